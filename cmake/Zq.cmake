@@ -1,0 +1,66 @@
+# Helpers shared by every module, stand-in, test, benchmark and fuzz target.
+
+# Options every target of the tree compiles with.
+add_library(zq_options INTERFACE)
+target_include_directories(zq_options INTERFACE ${CMAKE_SOURCE_DIR}/Source)
+target_compile_options(zq_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_definitions(zq_options INTERFACE
+  ZQ_VERSION="${PROJECT_VERSION}")
+if(ZQ_SANITIZE)
+  target_compile_options(zq_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(zq_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_link_libraries(zq_options INTERFACE Threads::Threads ${CMAKE_DL_LIBS})
+
+# zq_module(<target> SOURCES ... [DEPS ...]): one static library per module folder.
+function(zq_module target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_link_libraries(${target} PUBLIC zq_options ${ARG_DEPS})
+endfunction()
+
+# zq_test(<module> SOURCES ... [LIBS ...]): one GoogleTest program per module,
+# Tests/<module>; built into build/tests, run by ctest.
+function(zq_test module)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  string(REPLACE "/" "_" name "test_${module}")
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE zq_options zq_testmain ${ARG_LIBS} GTest::gtest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ZQ_BIN_DIR=${ZQ_BIN_DIR}")
+endfunction()
+
+# zq_bench(<name> SOURCES ... [LIBS ...]): a Google Benchmark program in build/bench.
+function(zq_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(${name} PRIVATE zq_options ${ARG_LIBS} benchmark::benchmark_main)
+endfunction()
+
+# zq_fuzz(<name> SOURCES ... [LIBS ...]): a libFuzzer target in build/fuzz.
+function(zq_fuzz name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE zq_options ${ARG_LIBS})
+endfunction()
+
+# zq_plugin(<target> SOURCES ... [DEPS ...] [OUTPUT_NAME name]): a shared library of
+# Platform/ or the product that is only loaded at run time, placed in build/bin.
+function(zq_plugin target)
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} SHARED ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE zq_options ${ARG_DEPS})
+  if(ARG_OUTPUT_NAME)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
+  endif()
+endfunction()
