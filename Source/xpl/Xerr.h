@@ -140,9 +140,11 @@ enum XerrCode : int {
     XERR_HWPOISON = 133,
 };
 
-// Fills the name and Win32 translation tables; always 0. Called by xplLibInit.
+// The name and Win32 tables are constant, usable before this; always 0. Called by xplLibInit.
 int xerrInit();
 // The XERR code of a Win32 error; unmapped codes come back plus 100000.
 int xerrFromWin32(int win32Error);
+// The XERR code of an errno value (the same number); 0 or less gives XERR_FAILURE.
+int xerrFromErrno(int errnoValue);
 // The code's name, or "NOTDEFINED: " and the number.
 std::string xerrToString(int code);

@@ -37,14 +37,24 @@ struct XlogLogger {
 // Installs the file logger on logPath (empty: standard output) or adopts the given pair.
 // Returns 0 or the XERR code of opening the file. Called once, through xplLibInit.
 int xlogLibInit(const XlogLogger* logger, const std::string& logPath);
-// The process-wide pair; usable from process start.
-XlogLogger* xlogGetLogger();
+// The process-wide pair, constant-initialised with the file logger so it is usable from process
+// start. Read through xlogGetLogger; only xlogLibInit replaces its callbacks.
+extern XlogLogger xlogProcessLogger;
+// The process-wide pair; inline so a disabled record costs one indirect call and a table read.
+inline XlogLogger* xlogGetLogger()
+{
+    return &xlogProcessLogger;
+}
 // Applies a level spec such as "*:I XMEM:D"; 0, or 22 at the first bad token.
 int xlogSetLevels(const std::string& spec);
 // Replaces the tag column of every later record. May be called from any thread.
 void xlogSetTag(const std::string& tag);
+// Turns the optional source file, function and line columns on or off (all off at start).
 void xlogSetRecordOptions(bool sourceFile, bool function, bool line);
+// Nonzero when the module logs at the level; 0 for an unknown module.
 int xlogIsEnabled(int moduleId, int level);
+// Writes one record line (at most 4093 characters before its newline) with one write call, so
+// lines of other threads and processes never interleave. Returns the bytes written, 0 on failure.
 int xlogWrite(int level, int moduleId, const char* sourcePath, const char* function, int line,
               const char* format, ...) __attribute__((format(printf, 6, 7)));
 

@@ -1,0 +1,10 @@
+// Adds the guest-call plug-ins: the "gcal" client first, so its request is pending before the
+// "hcal" client's boot calls make the host send.
+#include "GuestGcall.h"
+#include "GuestHcall.h"
+
+void guestSimAddCallPlugins(GuestSim& sim)
+{
+    sim.addPlugin(std::make_unique<GuestGcallClient>());
+    sim.addPlugin(std::make_unique<GuestHcallClient>());
+}

@@ -1,0 +1,176 @@
+// The store's instance set, the guest's property answer, default restore and type queries.
+#include <cstring>
+
+#include "conf/ConfState.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_CONF);
+
+namespace {
+
+constexpr std::string_view kConfEditionCode = "qim";
+constexpr std::string_view kConfProductVersion = ZQ_VERSION;
+// The guest's property names and values hold at most 32 and 92 bytes with their NUL.
+constexpr size_t kGuestMaxKeyLength = 31;
+constexpr size_t kGuestMaxValueLength = 91;
+
+std::string confInstancePrefix(std::string_view instance)
+{
+    return std::string(kConfInstancePrefix).append(instance).append(".");
+}
+
+// An instance name becomes part of keys that every process re-reads: a "." would move the
+// split between instance and property, an "=" the split between key and value.
+bool confIsValidInstanceName(std::string_view name)
+{
+    return !name.empty() &&
+           name.find_first_of(std::string_view(".=\r\n\0", 5)) == std::string_view::npos;
+}
+
+// The stored keys of an instance, in key order: [begin, end) of the stored values.
+template <typename Visit>
+void confForEachInstanceKey(ConfState& state, const std::string& prefix, Visit visit)
+{
+    for (auto it = state.stored.lower_bound(prefix);
+         it != state.stored.end() && it->first.starts_with(prefix); ++it)
+        visit(it->first, it->second);
+}
+
+// The answer's key of a stored key, or "" when the guest does not get the key: hidden
+// properties and other instances' keys.
+std::string confGuestKey(const ConfState& state, const std::string& key)
+{
+    ConfKeyParts parts = confSplitKey(key);
+    const ConfDirectory* dir = nullptr;
+    if (parts.isGlobal)
+        dir = &state.globalDir;
+    else if (parts.isInstance && !state.currentInstance.empty() &&
+             key.compare(kConfInstancePrefix.size(), state.currentInstance.size(),
+                         state.currentInstance) == 0)
+        dir = &state.instanceDir;
+    if (!dir)
+        return std::string();
+    auto prop = dir->find(parts.name);
+    if (prop == dir->end() || prop->second.guestHidden)
+        return std::string();
+    return parts.isGlobal ? key : std::string(kConfGlobalPrefix).append(parts.name);
+}
+
+} // namespace
+
+std::set<std::string> confGetInstanceNames()
+{
+    ConfState& state = confState();
+    std::lock_guard lock(state.mutex);
+    return std::set<std::string>(state.instanceNames.begin(), state.instanceNames.end());
+}
+
+int confCopyInstance(const std::string& from, const std::string& to)
+{
+    ConfState& state = confState();
+    std::lock_guard lock(state.mutex);
+    if (!state.instanceNames.contains(from)) {
+        XLOGE("Instance %s doesn't exist", from.c_str());
+        return -1;
+    }
+    if (!confIsValidInstanceName(to)) {
+        XLOGE("%s: invalid instance name '%s'", "confCopyInstance", to.c_str());
+        return XERR_INVAL;
+    }
+    std::string fromPrefix = confInstancePrefix(from);
+    std::string toPrefix = confInstancePrefix(to);
+    ConfValues copies;
+    int err = 0;
+    confForEachInstanceKey(state, fromPrefix, [&](const std::string& key, const std::string& value) {
+        if (err != 0 || state.deprecated.contains(key))
+            return;
+        std::string target = toPrefix + key.substr(fromPrefix.size());
+        err = confCheckEntry(target, value);
+        copies.emplace(std::move(target), value);
+    });
+    if (err != 0)
+        return err;
+    for (auto& [key, value] : copies) {
+        state.deletions.erase(key); // a copy over a deleted instance replaces it
+        state.staged.insert_or_assign(key, std::move(value));
+    }
+    state.instanceNames.insert(to);
+    return 0;
+}
+
+int confDeleteInstance(const std::string& name)
+{
+    ConfState& state = confState();
+    std::lock_guard lock(state.mutex);
+    confForEachInstanceKey(state, confInstancePrefix(name), [&](const std::string& key, const std::string&) {
+        state.deletions.insert(key);
+        state.staged.erase(key);
+    });
+    state.instanceNames.erase(name);
+    return 0;
+}
+
+int confGetInstanceAllConfigs(char* buffer, int size, int* length)
+{
+    if (!length || (size > 0 && !buffer))
+        return XERR_INVAL;
+    std::string answer;
+    std::string instance;
+    {
+        ConfState& state = confState();
+        std::lock_guard lock(state.mutex);
+        for (const auto& [key, value] : state.stored) {
+            std::string guestKey = confGuestKey(state, key);
+            if (guestKey.empty())
+                continue;
+            // A cut value could mislead the guest; an entry over its limits is left out.
+            if (guestKey.size() > kGuestMaxKeyLength || value.size() > kGuestMaxValueLength) {
+                XLOGE("Invalid conf entry. Key = '%s', value = '%s'", guestKey.c_str(),
+                      value.c_str());
+                continue;
+            }
+            answer.append(guestKey).append("=").append(value).append("\n");
+        }
+        instance = confGetInstance();
+    }
+    answer.append("wyr.oem=").append(kConfEditionCode).append("\n");
+    answer.append("wyr.version=").append(kConfProductVersion).append("\n");
+    answer.append("wyr.instance=").append(instance).append("\n");
+
+    size_t needed = answer.size() + 1;
+    *length = static_cast<int>(needed);
+    if (size < 0 || static_cast<size_t>(size) < needed)
+        return XERR_FBIG;
+    std::memcpy(buffer, answer.c_str(), needed);
+    return 0;
+}
+
+int confRestorePropDefault(const std::string& key)
+{
+    ConfState& state = confState();
+    std::lock_guard lock(state.mutex);
+    ConfKeyParts parts = confSplitKey(key);
+    auto prop = parts.isGlobal ? state.globalDir.find(parts.name) : state.globalDir.end();
+    if (prop == state.globalDir.end()) {
+        XLOGE("%s: %s is not a global property", "confRestorePropDefault", key.c_str());
+        XPL_FATAL();
+    }
+    auto stored = state.stored.find(key);
+    const std::string& current = stored == state.stored.end() ? std::string() : stored->second;
+    if (current == prop->second.defaultValue)
+        return 0;
+    return confSetStringInternal(key, CONF_TYPE_UNCHECKED, prop->second.defaultValue);
+}
+
+int confGetPropType(const std::string& name, bool instanceFirst)
+{
+    ConfState& state = confState();
+    std::lock_guard lock(state.mutex);
+    if (instanceFirst) {
+        if (auto prop = state.instanceDir.find(name); prop != state.instanceDir.end())
+            return prop->second.type;
+    }
+    auto prop = state.globalDir.find(name);
+    return prop == state.globalDir.end() ? 0 : prop->second.type;
+}

@@ -1,0 +1,85 @@
+// The configuration store's one state record, its key rules and the operations its files share.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "conf/Conf.h"
+#include "xpl/XmutexNamed.h"
+
+// Keys compare byte by byte, unsigned, a prefix before the longer key (std::string order);
+// std::less<> lets the maps be searched with a string_view.
+using ConfDirectory = std::map<std::string, ConfProp, std::less<>>;
+using ConfValues = std::map<std::string, std::string, std::less<>>;
+using ConfKeySet = std::set<std::string, std::less<>>;
+
+constexpr std::string_view kConfGlobalPrefix = "wyr.";
+constexpr std::string_view kConfInstancePrefix = "wyr.instance.";
+// Longest file line, its line feed included, that the store writes.
+constexpr size_t kConfMaxLineLength = 4096;
+
+struct ConfState {
+    ConfDirectory globalDir;
+    ConfDirectory instanceDir;
+    ConfValues stored;     // as last loaded from the file, plus what this process added
+    ConfValues staged;     // changes not yet committed
+    ConfKeySet deletions;  // keys to remove at the next commit
+    ConfKeySet deprecated; // keys of deprecated properties met in the directories or the file
+    std::string path;
+    std::recursive_mutex mutex; // over the whole record; taken before the file mutex
+    std::unique_ptr<XmutexNamed> fileMutex; // "conf", held only while the file is read or written
+    std::string currentInstance; // name + ".", empty until one is selected
+    bool allowDeprecated = false;
+    ConfKeySet instanceNames;
+};
+
+ConfState& confState();
+
+// A key cut into its parts. An instance key: the instance name runs to the first "." after
+// "wyr.instance.", the property name is the rest (empty when there is no such "."). A global
+// key: the property name follows "wyr.". Anything else is neither.
+struct ConfKeyParts {
+    bool isInstance = false;
+    bool isGlobal = false;
+    std::string_view instance;
+    std::string_view name;
+};
+ConfKeyParts confSplitKey(std::string_view key);
+
+// The key of the property name for the current instance.
+std::string confInstanceKey(const ConfState& state, std::string_view name);
+
+// The file line length of an entry: key="value" and the line feed.
+inline size_t confLineLength(std::string_view key, std::string_view value)
+{
+    return key.size() + value.size() + 4;
+}
+
+// Whether an entry may reach the file as one line that every process reads back as written.
+// 0, or (logged) XERR_INVAL for a CR, LF or NUL in the value or those or "=" in the key,
+// XERR_2BIG for a line over kConfMaxLineLength.
+int confCheckEntry(std::string_view key, std::string_view value);
+
+// Adds the instance to names and stores each instance default that values lacks.
+void confSeedInstance(const ConfDirectory& instanceDir, ConfValues& values, ConfKeySet& names,
+                      const std::string& instance);
+// confSeedInstance on the store's own values; returns 0.
+int confCreateInstanceProps(const std::string& name);
+
+// Reads the file into the stored values; on a failure the stored values are unchanged.
+// Called with the file mutex held.
+int confLoad();
+int confCommitToFile(const std::string& path);
+
+bool confValidateProp(const std::string& key, int type, bool allowDeprecated);
+std::string confGetStringInternal(const std::string& key, int type);
+// 0, or confCheckEntry's refusal.
+int confSetStringInternal(const std::string& key, int type, const std::string& value);
+
+// Fills both directories (global properties first); called by confInit before the load.
+void confDefineAllProps();

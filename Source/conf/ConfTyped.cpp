@@ -1,0 +1,195 @@
+// The typed getters and setters: text conversions over the store's untyped reads and writes.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "conf/ConfState.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_CONF);
+
+namespace {
+
+bool confToBool(const std::string& key, const std::string& text)
+{
+    if (text == "0")
+        return false;
+    if (text == "1")
+        return true;
+    XLOGE("confGetBool error for %s:%s\n", key.c_str(), text.c_str());
+    return false;
+}
+
+// Base-10 with leading white space and a sign, stopping at the first byte that is not a
+// digit, clamped to [min, max]. Accepted when not 0 or when the whole text was used, so ""
+// reads 0 and "12abc" 12, while "abc" and "0x" are errors (logged, 0).
+int64_t confToInteger(const std::string& key, const std::string& text, int64_t min, int64_t max,
+                      const char* getter)
+{
+    char* end = nullptr;
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    value = std::clamp<long long>(value, min, max);
+    if (value == 0 && end != text.c_str() + text.size()) {
+        XLOGE("%s error for %s:%s\n", getter, key.c_str(), text.c_str());
+        return 0;
+    }
+    return value;
+}
+
+int32_t confToI32(const std::string& key, const std::string& text)
+{
+    return static_cast<int32_t>(confToInteger(key, text, INT32_MIN, INT32_MAX, "confGetI32"));
+}
+
+int64_t confToI64(const std::string& key, const std::string& text)
+{
+    return confToInteger(key, text, INT64_MIN, INT64_MAX, "confGetI64");
+}
+
+std::list<std::string> confToList(const std::string&, const std::string& text)
+{
+    std::list<std::string> items;
+    if (text.empty())
+        return items;
+    size_t pos = 0;
+    for (;;) {
+        size_t comma = text.find(',', pos);
+        items.push_back(text.substr(pos, comma == std::string::npos ? comma : comma - pos));
+        if (comma == std::string::npos)
+            return items;
+        pos = comma + 1;
+    }
+}
+
+std::string confFromList(const std::list<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items) {
+        if (&item != &items.front())
+            text += ',';
+        text += item;
+    }
+    return text;
+}
+
+std::string confAsText(const std::string&, const std::string& text)
+{
+    return text;
+}
+
+// The current instance's key of the property, read under the store mutex.
+std::string confCurrentKey(const std::string& name)
+{
+    ConfState& state = confState();
+    std::lock_guard lock(state.mutex);
+    return confInstanceKey(state, name);
+}
+
+template <typename Convert>
+auto confGetGlobal(const std::string& key, int type, Convert convert)
+{
+    return convert(key, confGetStringInternal(key, type));
+}
+
+template <typename Convert>
+auto confGetCurrent(const std::string& name, int type, Convert convert)
+{
+    ConfState& state = confState();
+    std::unique_lock lock(state.mutex);
+    std::string key = confInstanceKey(state, name);
+    std::string text = confGetStringInternal(key, type);
+    lock.unlock();
+    return convert(key, text);
+}
+
+} // namespace
+
+bool confGetBool(const std::string& key) { return confGetGlobal(key, CONF_TYPE_BOOL, confToBool); }
+int32_t confGetI32(const std::string& key) { return confGetGlobal(key, CONF_TYPE_I32, confToI32); }
+int64_t confGetI64(const std::string& key) { return confGetGlobal(key, CONF_TYPE_I64, confToI64); }
+std::list<std::string> confGetList(const std::string& key)
+{
+    return confGetGlobal(key, CONF_TYPE_LIST, confToList);
+}
+std::string confGetListString(const std::string& key)
+{
+    return confGetStringInternal(key, CONF_TYPE_LIST);
+}
+std::string confGetString(const std::string& key)
+{
+    return confGetStringInternal(key, CONF_TYPE_STRING);
+}
+
+int confSetBool(const std::string& key, bool value)
+{
+    return confSetStringInternal(key, CONF_TYPE_BOOL, value ? "1" : "0");
+}
+int confSetI32(const std::string& key, int32_t value)
+{
+    return confSetStringInternal(key, CONF_TYPE_I32, std::to_string(value));
+}
+int confSetI64(const std::string& key, int64_t value)
+{
+    return confSetStringInternal(key, CONF_TYPE_I64, std::to_string(value));
+}
+int confSetList(const std::string& key, const std::list<std::string>& value)
+{
+    return confSetStringInternal(key, CONF_TYPE_LIST, confFromList(value));
+}
+int confSetListString(const std::string& key, const std::string& value)
+{
+    return confSetStringInternal(key, CONF_TYPE_LIST, value);
+}
+int confSetString(const std::string& key, const std::string& value)
+{
+    return confSetStringInternal(key, CONF_TYPE_STRING, value);
+}
+
+bool confGetInstanceBool(const std::string& name)
+{
+    return confGetCurrent(name, CONF_TYPE_BOOL, confToBool);
+}
+int32_t confGetInstanceI32(const std::string& name)
+{
+    return confGetCurrent(name, CONF_TYPE_I32, confToI32);
+}
+int64_t confGetInstanceI64(const std::string& name)
+{
+    return confGetCurrent(name, CONF_TYPE_I64, confToI64);
+}
+std::list<std::string> confGetInstanceList(const std::string& name)
+{
+    return confGetCurrent(name, CONF_TYPE_LIST, confToList);
+}
+std::string confGetInstanceString(const std::string& name)
+{
+    return confGetCurrent(name, CONF_TYPE_STRING, confAsText);
+}
+
+// The key is built and the value staged under one hold of the store mutex, so a concurrent
+// confSetCurrentInstance cannot split them.
+int confSetInstanceBool(const std::string& name, bool value)
+{
+    std::lock_guard lock(confState().mutex);
+    return confSetBool(confCurrentKey(name), value);
+}
+int confSetInstanceI32(const std::string& name, int32_t value)
+{
+    std::lock_guard lock(confState().mutex);
+    return confSetI32(confCurrentKey(name), value);
+}
+int confSetInstanceI64(const std::string& name, int64_t value)
+{
+    std::lock_guard lock(confState().mutex);
+    return confSetI64(confCurrentKey(name), value);
+}
+int confSetInstanceList(const std::string& name, const std::list<std::string>& value)
+{
+    std::lock_guard lock(confState().mutex);
+    return confSetList(confCurrentKey(name), value);
+}
+int confSetInstanceString(const std::string& name, const std::string& value)
+{
+    std::lock_guard lock(confState().mutex);
+    return confSetString(confCurrentKey(name), value);
+}

@@ -1,0 +1,41 @@
+// The local-socket server: one thread with its own event loop that reassembles and decodes packets.
+#pragma once
+
+#include <QThread>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QLocalServer;
+class QLocalSocket;
+
+// Dispatches one complete packet on the server thread. packet holds packetLen bytes, header
+// included, and is valid only during the call; reply is outLen zeroed bytes to fill, or null
+// when outLen is 0. Returns true when it recognised the opcode; the transport writes exactly
+// outLen reply bytes whatever it returns.
+using IpcDecodeFunction =
+    std::function<bool(QLocalSocket* socket, const char* packet, uint32_t packetLen, char* reply, uint32_t outLen)>;
+
+// Listens on the per-user socket of serverName and accepts connections of this user only.
+class IpcServerThread : public QThread {
+public:
+    IpcServerThread(const std::string& name, IpcDecodeFunction decode);
+    ~IpcServerThread() override;
+
+    std::string serverName;
+    IpcDecodeFunction decodeFunction;
+    QLocalServer* server = nullptr; // lives on the server thread, created by run
+
+protected:
+    void run() override;
+};
+
+// Creates and starts the server thread, stores it in *out. Returns 0; whether listening
+// succeeded shows on the new thread ("IpcServer Failed to listen ..." at E).
+int ipcServerInit(IpcServerThread** out, const std::string& name, IpcDecodeFunction decode);
+// Stops the thread's event loop, waits for it (at most kIpcServerStopMs) and deletes it. Returns 0.
+int ipcServerFini(IpcServerThread* thread);
+
+// How long the teardown waits for a request being handled to finish.
+constexpr int kIpcServerStopMs = 10000;

@@ -1,0 +1,337 @@
+// Reading the command line, taking ownership of the instance and handing a command over.
+#include "plr/PlrCmdLine.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+#include <QWindow>
+
+#include <cctype>
+#include <memory>
+
+#include "appc/Appc.h"
+#include "gcall/Gcall.h"
+#include "ipc/IpcClient.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
+#include "plr/client/PlrEnc.h"
+#include "utl/Utl.h"
+#include "xpl/Xfile.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xstr.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace {
+
+constexpr char kUrlPrefix[] = "tallowmersgp:";
+constexpr int kUrlJsonStart = 20;
+constexpr char kDefaultUrlInstance[] = "Nougat32";
+constexpr char kPlayStore[] = "com.android.vending";
+
+// The lifetime and status mutexes live only as long as the ownership; the takeover and
+// dontHandover ones sit in the context because a stop releases them.
+// Closing a handle is destroying its object.
+std::unique_ptr<XmutexNamed> g_lifetimeMutex;
+std::unique_ptr<XmutexNamed> g_statusMutex;
+
+std::string instanceObject(const std::string& suffix)
+{
+    return utlGlobalObjectName("plr_" + plrCtx().instanceName + suffix);
+}
+
+// Reads one optional string field of the URL's JSON object. False on a value of another type.
+bool readUrlField(const QJsonObject& object, const char* key, const QString& absent, QString& value)
+{
+    QJsonValue field = object.value(key);
+    if (field.isUndefined() || field.isNull()) {
+        value = absent;
+        return true;
+    }
+    if (!field.isString()) {
+        XLOGE("%s: %d: json value %s: Invalid type %d expected %s", "main", __LINE__, key,
+              static_cast<int>(field.type()), "String");
+        return false;
+    }
+    value = field.toString();
+    return true;
+}
+
+bool readWholeFile(const std::string& path, std::string& text)
+{
+    XfileHandle file = XFILE_INVALID;
+    if (xfileOpen(&file, path, XFILE_MODE_READ) != 0)
+        return false;
+    int64_t size = 0;
+    bool ok = xfileGetSize(&file, &size) == 0 && size >= 0;
+    if (ok) {
+        text.resize(static_cast<size_t>(size));
+        ok = xfileRead(&file, text.data(), text.size()) == 0;
+    }
+    xfileClose(&file);
+    return ok;
+}
+
+// Whether the configuration file names this instance. The page that starts us is not
+// trusted, so only an instance the user already has is accepted.
+bool isConfiguredInstance(const std::string& name)
+{
+    std::string conf = utlGetDataDir() + "tallowmers.conf";
+    std::string text;
+    if (!readWholeFile(conf, text))
+        return false;
+    std::string prefix = "wyr.instance." + name + ".";
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos)
+            end = text.size();
+        if (text.compare(pos, prefix.size(), prefix) == 0)
+            return true;
+        pos = end + 1;
+    }
+    return false;
+}
+
+// The URL-protocol start: an install request for the store, or the plain arguments
+// "--instance" alone when the URL cannot be used (main then ends as for a missing instance).
+QStringList urlArguments(const QString& url)
+{
+    QString decoded = QUrl::fromPercentEncoding(url.toUtf8());
+    QJsonObject object = QJsonDocument::fromJson(decoded.mid(kUrlJsonStart).toUtf8()).object();
+    QString package, name, instance;
+    if (!readUrlField(object, "app_pkg", QString(), package) || !readUrlField(object, "app_name", QString(), name)
+        || !readUrlField(object, "instance", kDefaultUrlInstance, instance)) {
+        XLOGE("Some error in parsing json");
+        return { " " };
+    }
+    std::string instanceText = instance.toStdString();
+    if (!plrIsSafeInstanceName(instanceText) || !isConfiguredInstance(instanceText)) {
+        XLOGE("%s: refusing unknown instance '%s' from a web page", "main", instanceText.c_str());
+        return { " " };
+    }
+    if (!plrIsValidPackageName(package.toStdString())) {
+        XLOGE("%s: refusing invalid package '%s' from a web page", "main", package.toUtf8().constData());
+        return { " " };
+    }
+    return { " ", "--instance", instance, "--cmd", "installApp", "--package", package, "--store", kPlayStore };
+}
+
+std::string option(const char* name)
+{
+    return plrCtx().cmdParser.value(name).toStdString();
+}
+
+void performLocal(const std::string& cmd)
+{
+    std::string package = option("package");
+    if (cmd == "installApp") {
+        if (plrIsAppInstallAllowed(package))
+            gcallLaunchAppStoreRpc(option("store"), package);
+    } else if (cmd == "searchApp") {
+        gcallLaunchAppStoreSearchRpc(option("store"), option("query"));
+    } else if (cmd == "launchApp") {
+        if (!plrIsAppLaunchAllowed(package))
+            return;
+        std::string activity;
+        if (package == kPlayStore) {
+            activity = "com.android.vending.AssetBrowserActivity";
+        } else {
+            AppcInstance* cache = appcGetInstance();
+            AppcAppInfo app;
+            if (!cache || cache->getApp(package, app) != 0)
+                return;
+            activity = app.activity;
+        }
+        gcallLaunchActivityRpc(package, activity);
+    } else if (cmd == "launchUrl") {
+        gcallLaunchUrlRpc(option("url"));
+    } else if (cmd == "installApk") {
+        plrInstallApk(option("filepath"));
+    } else if (cmd == "uninstallApp") {
+        gcallUninstallAppRpc(package);
+    }
+}
+
+void performRemote(IpcClient* client, const std::string& cmd)
+{
+    std::string package = option("package");
+    if (cmd == "installApp") {
+        plrLaunchAppStoreRpc(client, option("store"), package);
+        plrBringToFront(client);
+    } else if (cmd == "searchApp") {
+        plrLaunchAppStoreSearchRpc(client, option("store"), option("query"));
+        plrBringToFront(client);
+    } else if (cmd == "launchApp") {
+        plrLaunchAppRpc(client, package);
+        plrBringToFront(client);
+    } else if (cmd == "launchUrl") {
+        plrLaunchUrlRpc(client, option("url"));
+        plrBringToFront(client);
+    } else if (cmd == "installApk") {
+        plrBringToFront(client);
+        plrInstallApkRpc(client, option("filepath"));
+    } else if (cmd == "uninstallApp") {
+        plrUninstallAppRpc(client, package);
+    }
+}
+
+} // namespace
+
+bool plrIsSafeInstanceName(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '_')
+            return false;
+    return true;
+}
+
+bool plrIsValidPackageName(const std::string& name)
+{
+    int segments = 0;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('.', start);
+        if (end == std::string::npos)
+            end = name.size();
+        if (end == start || !std::isalpha(static_cast<unsigned char>(name[start])))
+            return false;
+        for (size_t i = start; i < end; ++i) {
+            unsigned char c = name[i];
+            if (!std::isalnum(c) && c != '_')
+                return false;
+        }
+        ++segments;
+        start = end + 1;
+    }
+    return segments >= 2;
+}
+
+PlrCmdLineResult plrReadCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser& parser = plrCtx().cmdParser;
+    for (const char* name : { "cmd", "filepath", "hidden", "instance", "package", "query", "store", "url", "warmup" }) {
+        bool flag = std::string(name) == "hidden" || std::string(name) == "warmup";
+        if (flag)
+            parser.addOption(QCommandLineOption(name, name));
+        else
+            parser.addOption(QCommandLineOption(name, name, name, QString()));
+    }
+
+    bool urlStart = arguments.size() >= 2 && arguments.at(1).startsWith(kUrlPrefix, Qt::CaseInsensitive);
+    parser.process(urlStart ? urlArguments(arguments.at(1)) : arguments);
+
+    if (!parser.isSet("instance")) {
+        XLOGE("Instance name missing");
+        return PlrCmdLineResult::InstanceMissing;
+    }
+    PlrMainContext& ctx = plrCtx();
+    ctx.instanceName = parser.value("instance").toStdString();
+    ctx.warmup = parser.isSet("warmup");
+    ctx.hidden = parser.isSet("hidden");
+    return PlrCmdLineResult::Ok;
+}
+
+bool plrTakeInstanceOwnership()
+{
+    PlrMainContext& ctx = plrCtx();
+    g_lifetimeMutex = std::make_unique<XmutexNamed>();
+    g_lifetimeMutex->init(instanceObject(""));
+    ctx.takeoverMutex.init(instanceObject("_takeover"));
+    ctx.dontHandoverMutex.init(instanceObject("_dontHandover"));
+
+    XLOGI("Trying to take takeover mutex");
+    if (ctx.takeoverMutex.try_lock()) {
+        XLOGI("Waiting for lifetime mutex");
+        g_lifetimeMutex->lock();
+        XLOGI("Acquired lifetime mutex waiting donthandover");
+        ctx.dontHandoverMutex.lock();
+        XLOGI("Acquired donthandover");
+        g_statusMutex = std::make_unique<XmutexNamed>();
+        g_statusMutex->init(instanceObject("_status"));
+        g_statusMutex->lock();
+        return true;
+    }
+
+    XLOGI("Takeover mutex failed, checking waiting lock");
+    if (ctx.dontHandoverMutex.try_lock()) {
+        XLOGI("DontHandover lock acquired, releasing");
+        ctx.dontHandoverMutex.unlock();
+        XLOGI("DontHandover released and exiting");
+    } else {
+        XLOGI("Handover lock failed passing cmd to another process");
+        plrPerformCommandLineAction(true);
+        XLOGE("Another process already running. Exiting.");
+    }
+    g_lifetimeMutex.reset();
+    return false;
+}
+
+void plrReleaseLifetimeMutex()
+{
+    std::lock_guard lock(plrCtx().stateLock);
+    if (g_lifetimeMutex)
+        g_lifetimeMutex->unlock();
+}
+
+void plrReleaseStatusMutex()
+{
+    if (g_statusMutex)
+        g_statusMutex->unlock();
+    g_statusMutex.reset();
+    g_lifetimeMutex.reset();
+}
+
+void plrPerformCommandLineAction(bool remote)
+{
+    PlrMainContext& ctx = plrCtx();
+    std::string server = utlObjectName("plr_" + ctx.instanceName);
+    auto client = std::make_unique<IpcClient>();
+    int err = ipcClientInit(client.get(), server);
+    if (err != 0) {
+        XLOGE("Plr IPC client init failed for %s: err %d", server.c_str(), err);
+        return;
+    }
+
+    if (!ctx.cmdParser.isSet("cmd")) {
+        XLOGI("No optional args provided");
+        if (!remote)
+            return;
+        if (ctx.hidden) {
+            XLOGI("Will not bring already running instance to front as current instance is hidden");
+        } else {
+            XLOGI("No optional args provided, calling bringToFrontRPC");
+            plrBringToFront(client.get());
+        }
+        return;
+    }
+
+    std::string cmd = option("cmd");
+    if ((cmd == "installApp" || cmd == "searchApp") && !ctx.cmdParser.isSet("store")) {
+        XLOGE("store not set for %s option", cmd.c_str());
+        return;
+    }
+    if (remote)
+        performRemote(client.get(), cmd);
+    else
+        performLocal(cmd);
+}
+
+bool plrBringToFront(IpcClient* client)
+{
+    std::uint64_t handle = plrBringToFrontRpc(client);
+    // The owner's window is a foreign window here; Qt can raise it by its native id.
+    QWindow* window = handle ? QWindow::fromWinId(static_cast<WId>(handle)) : nullptr;
+    bool foreground = false;
+    bool top = false;
+    if (window) {
+        window->requestActivate();
+        window->raise();
+        foreground = top = true;
+        delete window;
+    }
+    XLOGI("%s: SetForegroundWindowStatus = %d, bringWindowToTop = %d", "plrBringToFront", foreground ? 1 : 0,
+          top ? 1 : 0);
+    return foreground && top;
+}

@@ -1,0 +1,45 @@
+// The player's process-wide record and its state operations.
+#include "plr/PlrContext.h"
+
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+PlrMainContext& plrCtx()
+{
+    // Constructed on first use (before main's first step) and destroyed after main returns.
+    static PlrMainContext ctx;
+    return ctx;
+}
+
+PlrState plrGetState()
+{
+    PlrMainContext& ctx = plrCtx();
+    std::lock_guard lock(ctx.stateLock);
+    return ctx.state;
+}
+
+void plrSetState(PlrState newState)
+{
+    PlrMainContext& ctx = plrCtx();
+    std::lock_guard lock(ctx.stateLock);
+    ctx.state = newState;
+    xlogSetTag(xstrFmt("{} [{}]", ctx.instanceName, plrStateToString(newState)));
+}
+
+std::string plrStateToString(PlrState state)
+{
+    switch (state) {
+    case Initializing:
+        return "Initializing";
+    case StartingKernel:
+        return "StartingKernel";
+    case StartingAndroid:
+        return "StartingAndroid";
+    case Ready:
+        return "Ready";
+    case Stopping:
+        return "Stopping";
+    }
+    XPL_FATAL();
+}

@@ -1,0 +1,42 @@
+// What the player core asks of the player window and its front end.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "plr/PlrContext.h"
+
+// A popup button's or close action; empty means none.
+using PlrPopupAction = std::function<void()>;
+
+// Loads the player window for the guest display size; 0 or the error of the input window.
+int plrUiInit(int fbWidth, int fbHeight);
+// Loads ":/i18n.<locale>.qm" into the application translator (posted to the GUI thread).
+void plrLoadTranslations(const QString& locale);
+// Saves the window position and size as instance keys and commits them.
+void plrSaveGeometry();
+// Creates the speaker and microphone lists and hands the chosen devices to audio.
+void plrAudioModelsInit();
+// Builds the keyboard shortcut list.
+void plrShortcutInit();
+// Native handle of the input window (0 before it exists).
+PlrWindowHandle plrGetInputWindowHandle();
+
+// A one-button popup, posted to the GUI thread; when hidden, the close action runs at once.
+void plrShowPopup(int type, const QString& title, const QString& description, const QString& image,
+                  const QString& buttonText, PlrPopupAction buttonAction, PlrPopupAction closeAction,
+                  const QString& hyperlinkText, PlrPopupAction hyperlinkAction);
+// The same with two buttons.
+void plrShowTwoButtonPopup(int type, const QString& title, const QString& description, const QString& image,
+                           const QString& firstText, PlrPopupAction firstAction, const QString& secondText,
+                           PlrPopupAction secondAction, PlrPopupAction closeAction, const QString& hyperlinkText,
+                           PlrPopupAction hyperlinkAction);
+
+// Game-rule tests before an install or a launch; false after the rule's popup.
+bool plrIsAppInstallAllowed(const std::string& package);
+bool plrIsAppLaunchAllowed(const std::string& package);
+// Stages an APK in the shared folder and asks the guest to install it.
+void plrInstallApk(const std::string& path);

@@ -1,0 +1,229 @@
+// Handlers of the player requests: each logs the request and hands it to the subsystem that acts on it.
+#include "plr/PlrIpcClbk.h"
+
+#include <mutex>
+
+#include "appc/Appc.h"
+#include "conf/Conf.h"
+#include "gcall/Gcall.h"
+#include "ipc/IpcPacket.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
+#include "plr/PlrStop.h"
+#include "plr/client/PlrOps.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+// A request whose subsystem is not in this build yet: logged once with its values, no action.
+#define PLR_LOG_UNAVAILABLE(callee, format, ...)                                                   \
+    XLOGI(format " (%s not available yet)", __func__ __VA_OPT__(, ) __VA_ARGS__, callee)
+
+namespace {
+
+constexpr const char* kPlayStore = "com.android.vending";
+constexpr const char* kPlayStoreActivity = "com.android.vending.AssetBrowserActivity";
+
+void logGuestCallResult(const char* handler, const char* call, int err)
+{
+    if (err != 0)
+        XLOGE("%s: %s failed, err = %d [%s]", handler, call, err, xerrToString(err).c_str());
+}
+
+bool hiddenOrStopping()
+{
+    PlrMainContext& ctx = plrCtx();
+    std::lock_guard lock(ctx.stateLock);
+    return ctx.hidden || ctx.state == Stopping;
+}
+
+} // namespace
+
+uint64_t plrIpcDispatch(uint32_t opcode, const IpcArgs& a)
+{
+    switch (opcode) {
+    case PLR_OP_REQUEST_SHUTDOWN: plrRequestShutdownClbk(a.b(0)); break;
+    case PLR_OP_BRING_TO_FRONT: return plrBringToFrontClbk();
+    case PLR_OP_ENABLE_ECO_MODE: plrEnableEcoModeClbk(a.b(0)); break;
+    case PLR_OP_MUTE_MEDIA: plrMuteMediaClbk(a.b(0)); break;
+    case PLR_OP_RESIZE_WINDOW: plrResizeWindowClbk(a.i32(0), a.i32(1), a.i32(2), a.i32(3)); break;
+    case PLR_OP_LAUNCH_APP_STORE: plrLaunchAppStoreClbk(a.str(0), a.str(1)); break;
+    case PLR_OP_LAUNCH_APP_STORE_SEARCH: plrLaunchAppStoreSearchClbk(a.str(0), a.str(1)); break;
+    case PLR_OP_LAUNCH_APP: plrLaunchAppClbk(a.str(0)); break;
+    case PLR_OP_LAUNCH_URL: plrLaunchUrlClbk(a.str(0)); break;
+    case PLR_OP_UNINSTALL_APP: plrUninstallAppClbk(a.str(0)); break;
+    case PLR_OP_INSTALL_APK: plrInstallApkClbk(a.str(0)); break;
+    case PLR_OP_MNS_SYNC_KEY_EVENT: plrMnsSyncKeyEventClbk(a.i32(0), a.b(1)); break;
+    case PLR_OP_MNS_SYNC_MOUSE_EVENT: plrMnsSyncMouseEventClbk(a.i32(0), a.f64(1), a.f64(2), a.i32(3)); break;
+    case PLR_OP_MNS_SYNC_IME_EVENT: plrMnsSyncImeEventClbk(a.str(0)); break;
+    case PLR_OP_MNS_SYNC_UI_EVENT: plrMnsSyncUiEventClbk(a.i32(0)); break;
+    case PLR_OP_MNS_SYNC_START: plrMnsSyncStartClbk(a.str(0), a.str(1)); break;
+    case PLR_OP_MNS_SYNC_STOP: plrMnsSyncStopClbk(a.str(0)); break;
+    case PLR_OP_ON_CONF_CHANGED: plrOnConfChangedClbk(); break;
+    case PLR_OP_MNS_ON_ANY_MACRO_CHANGED: plrMnsOnAnyMacroChangedClbk(); break;
+    case PLR_OP_MNS_SYNC_PAUSE_RESUME: plrMnsSyncPauseResumeClbk(); break;
+    case PLR_OP_MNS_SYNC_UI_VOLUME_EVENT: plrMnsSyncUiVolumeEventClbk(a.b(0), a.i32(1), a.i32(2)); break;
+    case PLR_OP_LOCALE_CHANGED: plrLocaleChangedClbk(a.str(0)); break;
+    default: XPL_FATAL(); // plrDecode only dispatches opcodes of its table
+    }
+    return 0;
+}
+
+void plrRequestShutdownClbk(bool shutdownOnlyIfHidden)
+{
+    XLOGI("%s: shutdownOnlyIfHidden = %d", __func__, shutdownOnlyIfHidden);
+    plrStopPlayer(shutdownOnlyIfHidden, "Close_by_MIM", true);
+}
+
+uint64_t plrBringToFrontClbk()
+{
+    PLR_LOG_UNAVAILABLE("plrBringCurrentWindowToFront", "%s called");
+    return 0;
+}
+
+void plrEnableEcoModeClbk(bool enable)
+{
+    PLR_LOG_UNAVAILABLE("plrEnableEcoMode", "%s: enable = %d", enable);
+}
+
+void plrMuteMediaClbk(bool mute)
+{
+    PLR_LOG_UNAVAILABLE("plrSetMute", "%s: mute = %d", mute);
+}
+
+void plrResizeWindowClbk(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    XLOGI("%s: x = %d, y = %d, width = %d, height = %d", __func__, x, y, width, height);
+    if (hiddenOrStopping()) {
+        XLOGFI("Ignore {} function call  as Player is hidden or stopping", __func__);
+        return;
+    }
+    XLOGI("%s: plrResizeWindow not available yet", __func__);
+}
+
+void plrLaunchAppStoreClbk(const char* store, const char* package)
+{
+    XLOGI("%s: package = %s, store = %s", __func__, package, store);
+    if (!plrIsAppInstallAllowed(package)) {
+        XLOGI("App %s not allowed to install as GRM is set for the same.", package);
+        return;
+    }
+    logGuestCallResult(__func__, "gcallLaunchAppStoreRpc", gcallLaunchAppStoreRpc(store, package));
+}
+
+void plrLaunchAppStoreSearchClbk(const char* store, const char* query)
+{
+    XLOGI("%s: store = %s, query = %s", __func__, store, query);
+    logGuestCallResult(__func__, "gcallLaunchAppStoreSearchRpc", gcallLaunchAppStoreSearchRpc(store, query));
+}
+
+void plrLaunchAppClbk(const char* package)
+{
+    XLOGI("%s: package = %s", __func__, package);
+    plrLaunchPackage(package);
+}
+
+void plrLaunchPackage(const std::string& package)
+{
+    if (!plrIsAppLaunchAllowed(package)) {
+        XLOGI("AppLaunch not allowed for package %s", package.c_str());
+        return;
+    }
+    std::string activity;
+    if (package == kPlayStore) {
+        activity = kPlayStoreActivity;
+    } else {
+        AppcInstance* cache = appcGetInstance();
+        AppcAppInfo app;
+        if (!cache || cache->getApp(package, app) != 0) {
+            XLOGE("Launchable Activity not found for package %s in appc", package.c_str());
+            return;
+        }
+        activity = app.activity;
+    }
+    logGuestCallResult(__func__, "gcallLaunchActivityRpc", gcallLaunchActivityRpc(package, activity));
+}
+
+void plrLaunchUrlClbk(const char* url)
+{
+    XLOGI("%s: url = %s", __func__, url);
+    logGuestCallResult(__func__, "gcallLaunchUrlRpc", gcallLaunchUrlRpc(url));
+}
+
+void plrUninstallAppClbk(const char* package)
+{
+    XLOGI("%s: package = %s", __func__, package);
+    logGuestCallResult(__func__, "gcallUninstallAppRpc", gcallUninstallAppRpc(package));
+}
+
+void plrInstallApkClbk(const char* apkFilePath)
+{
+    XLOGI("%s: apkFilePath = %s", __func__, apkFilePath);
+    plrInstallApk(apkFilePath);
+}
+
+void plrMnsSyncKeyEventClbk(int32_t key, bool down)
+{
+    PLR_LOG_UNAVAILABLE("imapHandleKey", "%s: key = %d, down = %d", key, down);
+}
+
+void plrMnsSyncMouseEventClbk(int32_t event, double x, double y, int32_t delta)
+{
+    PLR_LOG_UNAVAILABLE("imapHandleEventMouse", "%s: event = %d, x = %lf, y = %lf, delta = %d", event, x, y, delta);
+}
+
+void plrMnsSyncImeEventClbk(const char* msg)
+{
+    PLR_LOG_UNAVAILABLE("imapHandleImeText", "%s: msg = %s", msg);
+}
+
+void plrMnsSyncUiEventClbk(int32_t event)
+{
+    PLR_LOG_UNAVAILABLE("plrInjectUiEvent", "%s: event = %d", event);
+}
+
+void plrMnsSyncStartClbk(const char* instance, const char* targets)
+{
+    PLR_LOG_UNAVAILABLE("mnsOnSyncStart", "%s: instance = %s, targets = %s", instance, targets);
+}
+
+void plrMnsSyncStopClbk(const char* instance)
+{
+    PLR_LOG_UNAVAILABLE("mnsOnSyncStop", "%s: instance = %s", instance);
+}
+
+void plrOnConfChangedClbk()
+{
+    XLOGI("%s", __func__);
+    confReload();
+    XLOGI("%s: plrReloadWindowTitle and mnsOnConfChanged not available yet", __func__);
+}
+
+void plrMnsOnAnyMacroChangedClbk()
+{
+    PLR_LOG_UNAVAILABLE("mnsOnAnyMacroChanged", "%s");
+}
+
+void plrMnsSyncPauseResumeClbk()
+{
+    PLR_LOG_UNAVAILABLE("mnsOnSyncPauseResume", "%s");
+}
+
+void plrMnsSyncUiVolumeEventClbk(bool mute, int32_t level, int32_t maxLevel)
+{
+    PLR_LOG_UNAVAILABLE("plrInjectUiVolumeSetEvent", "%s: mute = %d, level = %d, maxLevel = %d", mute, level,
+                        maxLevel);
+}
+
+void plrLocaleChangedClbk(const char* locale)
+{
+    XLOGI("%s: locale = %s", __func__, locale);
+    // Staged only; the settings window or the next commit writes it.
+    int err = confSetString("wyr.locale", locale);
+    if (err != 0) {
+        XLOGE("%s: locale refused, err = %d [%s]", __func__, err, xerrToString(err).c_str());
+        return;
+    }
+    XLOGI("%s: PlrBackend::setPlayerLocale not available yet", __func__);
+}

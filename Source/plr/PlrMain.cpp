@@ -1,0 +1,306 @@
+// Start-up in its fixed order, the event loop and the teardown of the player process.
+#include "plr/PlrMain.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QTranslator>
+#include <QVariant>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "cld/Cld.h"
+#include "conf/Conf.h"
+#include "csm/Csm.h"
+#include "gr/Gr.h"
+#include "imap/Imap.h"
+#include "imgd/Imgd.h"
+#include "ipc/IpcClient.h"
+#include "ipc/IpcServer.h"
+#include "kmm/Kmm.h"
+#include "mns/Mns.h"
+#include "plr/PlrCmdLine.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrCoreSvc.h"
+#include "plr/PlrDec.h"
+#include "plr/PlrFrontEnd.h"
+#include "plr/PlrImage.h"
+#include "plr/PlrStop.h"
+#include "plr/PlrSysInfo.h"
+#include "ui/Ui.h"
+#include "utl/Utl.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xpl.h"
+#include "xpl/Xproc.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace {
+
+// What main started, for the teardown.
+struct PlrStartup {
+    int result = 0;
+    std::thread coreSvcThread;
+    IpcServerThread* ipcServer = nullptr;
+};
+
+void quitApplication()
+{
+    QCoreApplication::quit();
+}
+
+void showFailurePopup(const QString& title, const QString& description, const QString& button)
+{
+    plrShowPopup(0, title, description, QString(), button, quitApplication, quitApplication, QString(), nullptr);
+}
+
+void showFatalPopup(int code)
+{
+    showFailurePopup(QCoreApplication::translate("main", "Cannot start Tallowmers"),
+                     QCoreApplication::translate("main", "An unexpected error has occurred (Error code: %1).")
+                         .arg(code),
+                     QCoreApplication::translate("main", "Okay"));
+}
+
+std::string joinArguments(int argc, char** argv)
+{
+    std::string joined;
+    for (int i = 1; i < argc; ++i) {
+        joined += argv[i];
+        joined += ' ';
+    }
+    return joined;
+}
+
+// A token of "wyr.mem_opt_mode" that is not base 36 leaves the default "0".
+std::uint64_t readMemOptMode()
+{
+    std::string value = confGetString("wyr.mem_opt_mode");
+    try {
+        return utlParseFlagList(value);
+    } catch (const std::exception& e) {
+        XLOGW("Ignoring wyr.mem_opt_mode '%s' (%s): using 0", value.c_str(), e.what());
+        return utlParseFlagList("0");
+    }
+}
+
+void showImageLabel()
+{
+    PlrMainContext& ctx = plrCtx();
+    auto image = plrFindImageForInstance(ctx.instanceName);
+    if (image == utlAndroidImages().end() || !ctx.mainWindow)
+        return;
+    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.mainWindow), "fSetImageName",
+                              Q_ARG(QVariant, QVariant(QString::fromStdString(image->shortDisplayName))));
+}
+
+// Steps 12 to 29 of the start-up; a failing step sets the result and skips the rest.
+void startSubsystems(PlrStartup& s)
+{
+    PlrMainContext& ctx = plrCtx();
+    XLOGI("Player initializing");
+
+    XLOGI("Initializing cld ...");
+    int err = cldInit(ctx.instanceName, ctx.warmup);
+    if (err != 0) {
+        XLOGE("FATAL: cld init failed: err %d", err);
+        showFatalPopup(kPlrExitCloud);
+        s.result = kPlrExitCloud;
+        return;
+    }
+
+    XLOGI("Initializing configuration ...");
+    err = confInit(utlGetDataDir() + "tallowmers.conf", false);
+    if (err != 0) {
+        XLOGE("FATAL: configuration init failed: err %d", err);
+        // Not translated: translations come from the configuration.
+        showFailurePopup("Cannot start Tallowmers", "Failed to read configuration file.", "Okay");
+        s.result = kPlrExitConfiguration;
+        return;
+    }
+    xlogSetLevels(confGetString("wyr.log_levels"));
+    ctx.translator = new QTranslator();
+    plrLoadTranslations(QString::fromStdString(confGetString("wyr.locale")));
+    ctx.memOptMode = readMemOptMode();
+
+    XLOGI("Setting configuration instance ...");
+    err = confSetCurrentInstance(ctx.instanceName);
+    if (err != 0) {
+        XLOGE("FATAL: setting configuration instance failed: err %d", err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+
+    s.coreSvcThread = std::thread(plrCoreSvcThreadEntry);
+
+    int width = confGetInstanceI32("fb_width");
+    int height = confGetInstanceI32("fb_height");
+    XLOGI("Initializing ui ...");
+    if ((err = plrUiInit(width, height)) != 0) {
+        XLOGE("FATAL: ui init failed: err %d", err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+    showImageLabel();
+
+    XLOGI("Initializing input mapping ...");
+    if ((err = imapLibInit(width, height, 0, 0, width, height)) != 0) {
+        XLOGE("FATAL: imap init failed: err %d", err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+
+    XLOGI("Initializing graphics ...");
+    GrHooks* hooks = grGetHooks();
+    imgdRegisterRendererHooks(imapSetTags, hooks);
+    if ((err = grLibInit(plrGetInputWindowHandle(), 0, 0, ctx.fbWidth, ctx.fbHeight, ctx.instanceName, "plus",
+                         hooks))
+        != 0) {
+        XLOGE("FATAL: graphics init failed: err %d", err);
+        showFailurePopup(QCoreApplication::translate("main", "Cannot start Tallowmers"),
+                         QCoreApplication::translate("main", "Unable to initialize graphics."),
+                         QCoreApplication::translate("main", "Okay"));
+        s.result = err;
+        return;
+    }
+
+    XLOGI("Initializing ipc ...");
+    if ((err = ipcServerInit(&s.ipcServer, utlObjectName("plr_" + ctx.instanceName), plrDecodeAll)) != 0) {
+        XLOGE("FATAL: Plr IPC init failed: err %d", err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+
+    XLOGI("Initializing csm ...");
+    if ((err = csmInit(ctx.instanceName)) != 0) {
+        XLOGE("FATAL: csmLib init failed: err %d", err);
+        ctx.coreSvcErr = err;
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+
+    XLOGI("Initializing launcher bridge ipc ...");
+    ctx.bridgeClient = new IpcClient();
+    if ((err = ipcClientInit(ctx.bridgeClient, utlObjectName("launcher_bridge"))) != 0) {
+        XLOGE("FATAL: Plr bridge IPC client init failed: err %d", err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+
+    XLOGI("Initializing mns ...");
+    mnsInit(ctx.instanceName, ctx.mainWindow);
+    XLOGI("Initializing shortcuts ...");
+    plrShortcutInit();
+    XLOGI("Initializing audio models...");
+    plrAudioModelsInit();
+    XLOGI("Initialization complete");
+    if (utlRegisterCrashHandler() != 0)
+        XLOGI("Failed to register custom crash handler");
+}
+
+void sendInitStatistic()
+{
+    GrApi* api = grGetApi();
+    int glMode = api && api->getGlMode ? api->getGlMode() : 0;
+    cldSendClientBootStats("init", glMode, grRendererFromName(confGetInstanceString("graphics_renderer")));
+}
+
+int teardown(PlrStartup& s, int argc, char** argv)
+{
+    PlrMainContext& ctx = plrCtx();
+    if (ctx.mainWindow) {
+        kmmOverlayShow(false);
+        ctx.mainWindow->hide();
+    }
+    ipcServerFini(s.ipcServer);
+    if (s.coreSvcThread.joinable()) {
+        // A start-up step that failed after the thread started leaves the VM booting: stop
+        // it the orderly way (a no-op when the player is already stopping).
+        plrStopPlayer(false, "", false);
+        s.coreSvcThread.join();
+    }
+
+    XLOGI("Releasing global instance lock");
+    plrReleaseLifetimeMutex();
+    if (s.result != 0 || ctx.coreSvcErr != 0)
+        plrStartLogCollector();
+
+    if (ctx.restartRequested) {
+        XLOGI("Player state : Restarting");
+        int err = xprocCreate(nullptr, plrRelaunchCommand(argc, argv));
+        if (err != 0)
+            XLOGE("Relaunching the player failed: err %d [%s]", err, xerrToString(err).c_str());
+    }
+
+    XLOGI("Player state : Exiting err: %d, coreSvcErr: %d", s.result, ctx.coreSvcErr);
+    int exitCode = s.result != 0 ? s.result : ctx.coreSvcErr;
+    plrReleaseStatusMutex();
+    return exitCode;
+}
+
+} // namespace
+
+std::vector<std::string> plrRelaunchCommand(int argc, char** argv)
+{
+    std::vector<std::string> command(argv, argv + argc);
+    if (command.empty())
+        command.emplace_back();
+    command[0] = utlGetInstallDir() + "/ZQ-Player.exe";
+    return command;
+}
+
+int plrMain(int argc, char** argv)
+{
+    int err = xplLibInit(nullptr, utlGetPlayerLogPath());
+    if (err != 0)
+        return err;
+    if (std::getenv("ZQ_EXIT_AFTER_XPLINIT")) // start-up cost baseline of the benchmark
+        return 0;
+
+    {
+        std::lock_guard lock(plrCtx().stateLock);
+        xlogSetTag(xstrFmt("[{}]", plrStateToString(plrCtx().state)));
+    }
+    if (utlRegisterCrashHandler() != 0)
+        XLOGI("Failed to register custom crash handler");
+    XLOGFI("{}: #################### Player state : launched with args: '{}' by Parent PID {}", "main",
+           joinArguments(argc, argv), utlGetParentPid());
+
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("ZQ-Player");
+    QApplication::setApplicationVersion("5.3.100.1064");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (plrReadCommandLine(QApplication::arguments()) != PlrCmdLineResult::Ok)
+        return kPlrExitNoInstance;
+    plrSetState(Initializing);
+    std::thread(plrLogSystemInfo).detach();
+
+    PlrMainContext& ctx = plrCtx();
+    if (!ctx.warmup && utlIsInstallerRunning()) {
+        XLOGE("An installer or uninstaller process is running. Exiting.");
+        return kPlrExitAlreadyRunning;
+    }
+    if (!plrTakeInstanceOwnership())
+        return kPlrExitAlreadyRunning;
+
+    uiLibInit();
+    // The desktop's application id plays the part of the process's AppUserModelID here.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(utlGetAppUserModelId()));
+
+    PlrStartup startup;
+    startSubsystems(startup);
+    if (startup.result != kPlrExitConfiguration && startup.result != kPlrExitCloud)
+        sendInitStatistic();
+    QApplication::exec();
+    return teardown(startup, argc, argv);
+}

@@ -1,0 +1,148 @@
+// Stopping and restarting the player, the power-down watchdog and the silent log collector.
+#include "plr/PlrStop.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <chrono>
+#include <thread>
+
+#include "aud/Aud.h"
+#include "bridge/client/Bridge.h"
+#include "conf/Conf.h"
+#include "csm/Csm.h"
+#include "kmm/Kmm.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
+#include "utl/Utl.h"
+#include "vmmgr/Vmmgr.h"
+#include "vmsg/Inp.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xproc.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace {
+
+// Runs fn on the GUI thread: at once when already there, queued otherwise.
+template <typename Fn>
+void runOnGuiThread(Fn fn)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}
+
+std::shared_ptr<VmmgrMachine> runningMachine()
+{
+    PlrMainContext& ctx = plrCtx();
+    std::lock_guard lock(ctx.stateLock);
+    return ctx.runningMachine;
+}
+
+void powerDownWatchdog()
+{
+    std::this_thread::sleep_for(std::chrono::seconds(kPlrPowerDownWatchdogSec));
+    if (std::shared_ptr<VmmgrMachine> machine = runningMachine()) {
+        XLOGW("VM did not power down in %d seconds. Forcing power down...", kPlrPowerDownWatchdogSec);
+        machine->stop();
+    }
+}
+
+void closeWindows()
+{
+    PlrMainContext& ctx = plrCtx();
+    if (!ctx.mainWindow)
+        return;
+    kmmEditorClose();
+    kmmOverlayShow(false);
+    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.mainWindow), "fCloseMacroManagerWindow");
+    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.mainWindow), "fCloseSyncWindow");
+    if (ctx.settingsWindow)
+        QMetaObject::invokeMethod(ctx.settingsWindow, "hide");
+    ctx.mainWindow->hide();
+}
+
+// The window and guest work of a stop, on the GUI thread.
+void stopOnGuiThread(PlrState oldState)
+{
+    PlrMainContext& ctx = plrCtx();
+    XLOGI("Releasing takeover lock before stopping");
+    ctx.takeoverMutex.unlock();
+    ctx.dontHandoverMutex.unlock();
+    XLOGI("Released takeover lock before stopping");
+    csmBroadcastState(CSM_STATE_STOPPING);
+
+    switch (oldState) {
+    case Initializing:
+        // The core-service thread sees Stopping and refuses to power on.
+        QCoreApplication::quit();
+        return;
+    case StartingKernel:
+    case StartingAndroid:
+    case Ready:
+        break;
+    default:
+        XLOGFE("{}: {}: Unexpected Player state: {}", "stopOnGuiThread", __LINE__, oldState);
+        XPL_FATAL();
+    }
+
+    plrSaveGeometry();
+    audPlaybackStop();
+    closeWindows();
+    std::thread(powerDownWatchdog).detach();
+    if (oldState == StartingKernel) {
+        if (std::shared_ptr<VmmgrMachine> machine = runningMachine())
+            machine->stop();
+    } else {
+        inpSendReset();
+    }
+}
+
+} // namespace
+
+void plrStopPlayer(bool onlyIfHidden, const std::string& reason, bool discardConf)
+{
+    PlrMainContext& ctx = plrCtx();
+    if (onlyIfHidden && !ctx.hidden)
+        return;
+    if (discardConf)
+        confDiscard();
+
+    PlrState oldState;
+    {
+        std::lock_guard lock(ctx.stateLock);
+        oldState = ctx.state;
+        if (oldState == Stopping)
+            return;
+        XLOGFI("{}: reason {}, Player state: {} -> Player state: {}", "plrStopPlayer", reason, oldState, Stopping);
+        plrSetState(Stopping);
+    }
+    runOnGuiThread([oldState] { stopOnGuiThread(oldState); });
+}
+
+void plrRestartPlayer()
+{
+    plrCtx().restartRequested = true;
+    plrStopPlayer(false, "", false);
+}
+
+void plrStartLogCollector()
+{
+    XLOGI("Sending problem report as one of the core service failed");
+    int err = xprocCreate(nullptr, { utlGetInstallDir() + "/ZQ-LogCollector.exe",
+                                     "-instance=" + plrCtx().instanceName, "-bootFailure", "-dontBoot" });
+    if (err != 0)
+        XLOGE("%s: Failed to launch silent LogCollector for boot failure reporting: err %d", "plrStartLogCollector",
+              err);
+}
+
+int plrNotifyInstanceConfigChanged()
+{
+    PlrMainContext& ctx = plrCtx();
+    return bridgeOnInstanceConfigurationChangedRpc(ctx.bridgeClient, ctx.instanceName);
+}

@@ -1,0 +1,113 @@
+// Product directories: the data and install directories from the registry, and the
+// directories and file-name parts derived from them.
+#include "utl/Utl.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xreg.h"
+#include "xpl/Xstr.h"
+
+XLOG_MODULE(XLOG_MOD_UTL);
+
+namespace {
+
+constexpr const char* kProductKey = "SOFTWARE\\Tallowmers_qim";
+constexpr const char* kDataDirValue = "UserDefinedDir";
+constexpr const char* kInstallDirValue = "InstallDir";
+
+std::string readProductValue(const char* valueName)
+{
+    return xregGetString(HKEY_LOCAL_MACHINE, kProductKey, valueName, "");
+}
+
+// Rooted on this host means absolute: the path starts at "/".
+bool isRooted(const std::wstring& path)
+{
+    return !path.empty() && path[0] == L'/';
+}
+
+// The registry value, fatal when empty; `what` names it in the log line.
+std::string readRequiredValue(const char* function, const char* valueName, const char* what)
+{
+    std::string value = readProductValue(valueName);
+    if (value.empty()) {
+        XLOGE("%s: Failed to get %s dir properly", function, what);
+        XPL_FATAL();
+    }
+    return value;
+}
+
+const std::string& cachedDataDir()
+{
+    static const std::string dir = readRequiredValue("utlGetDataDir", kDataDirValue, "data") + "/";
+    return dir;
+}
+
+const std::string& cachedInstallDir()
+{
+    static const std::string dir = readRequiredValue("utlGetInstallDir", kInstallDirValue, "install");
+    return dir;
+}
+
+} // namespace
+
+std::wstring utlDataDir()
+{
+    static const std::wstring dir = xstrUtf8ToWide(readProductValue(kDataDirValue));
+    if (!isRooted(dir))
+        XPL_FATAL();
+    return dir;
+}
+
+std::wstring utlInstallDir()
+{
+    static const std::wstring dir = xstrUtf8ToWide(readProductValue(kInstallDirValue));
+    if (!isRooted(dir)) {
+        XLOGFE("{}: Failed to initialize installDir properly: Got {}", __func__, xstrWideToUtf8(dir));
+        XPL_FATAL();
+    }
+    return dir;
+}
+
+std::string utlGetDataDir()
+{
+    return cachedDataDir();
+}
+
+std::string utlGetInstallDir()
+{
+    return cachedInstallDir();
+}
+
+std::string utlGetLogsDir()
+{
+    static const std::string dir = cachedDataDir() + "Logs/";
+    return dir;
+}
+
+std::string utlGetPlayerLogPath()
+{
+    return utlGetLogsDir() + "Player.log";
+}
+
+std::string utlGetClientAssetsDir()
+{
+    static const std::string dir = cachedDataDir() + "Client/Assets/";
+    return dir;
+}
+
+std::string utlGetSharedFolderDir()
+{
+    static const std::string dir = cachedDataDir() + "Engine/UserData/SharedFolder/";
+    return dir;
+}
+
+std::string utlGetFileName(const std::string& path)
+{
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string utlGetFileExtension(const std::string& path)
+{
+    size_t dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : path.substr(dot + 1);
+}

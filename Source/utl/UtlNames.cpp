@@ -1,0 +1,52 @@
+// Names of the product's process-wide objects and the test for a running installer.
+#include <iterator>
+
+#include "utl/Utl.h"
+#include "xpl/Xlog.h"
+#include "xpl/XmutexNamed.h"
+
+XLOG_MODULE(XLOG_MOD_UTL);
+
+namespace {
+
+constexpr const char* kObjectPrefix = "wyr_";
+constexpr const char* kGlobalPrefix = "Global\\";
+constexpr const char* kEditionSuffix = "_qim";
+// Held by the product's installers while they run; fixed names, not decorated.
+constexpr const char* kInstallerLocks[] = {
+    "Global\\Tallowmers_Installer_Lockqim",
+    "Global\\Tallowmers_MicroInstaller_Lockqim",
+    "Global\\Tallowmers_Uninstaller_Lockqim",
+};
+constexpr size_t kInstallerLockCount = std::size(kInstallerLocks);
+
+} // namespace
+
+std::string utlGlobalObjectName(const std::string& name)
+{
+    return kGlobalPrefix + utlObjectName(name);
+}
+
+std::string utlObjectName(const std::string& name)
+{
+    return kObjectPrefix + name + kEditionSuffix;
+}
+
+bool utlIsInstallerRunning()
+{
+    XmutexNamed locks[kInstallerLockCount];
+    bool taken[kInstallerLockCount] = {};
+    bool running = false;
+    for (size_t i = 0; i < kInstallerLockCount && !running; ++i) {
+        // A lock that cannot be created or tried counts as held.
+        taken[i] = locks[i].init(kInstallerLocks[i]) == 0 && locks[i].try_lock();
+        running = !taken[i];
+    }
+    // Our own tries are released before the handles close, so the locks stay free for an
+    // installer started later and for other threads of this process.
+    for (size_t i = 0; i < kInstallerLockCount; ++i) {
+        if (taken[i])
+            locks[i].unlock();
+    }
+    return running;
+}

@@ -1,0 +1,40 @@
+// Back-end start-up and the choice of hypervisor for this host.
+#include "vmmgr/Vmmgr.h"
+
+#include "utl/Utl.h"
+#include "vmmgr/VmmgrBackends.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_VMMGR);
+
+namespace {
+// The vendor text of the Hyper-V platform, compared over exactly these 12 characters.
+constexpr char kHypervVendor[] = "Microsoft Hv";
+} // namespace
+
+void vmmgrLibInit()
+{
+    vmmgrVboxInit();
+    // The Hyper-V back end has nothing to initialise: its platform libraries are bound at
+    // process start.
+}
+
+std::vector<std::string> vmmgrGetHypervisorVendors()
+{
+    return {utlGetHypervisorVendor()};
+}
+
+std::string vmmgrBackendNameForVendor(const std::string& vendor)
+{
+    return vendor == kHypervVendor ? "hyperv" : "vbox";
+}
+
+std::unique_ptr<VmmgrHypervisor> VmmgrHypervisor::select()
+{
+    const std::string vendor = vmmgrGetHypervisorVendors().front();
+    if (!vendor.empty())
+        XLOGFI("Hypervisor {} running", vendor);
+    if (vmmgrBackendNameForVendor(vendor) == "hyperv")
+        return vmmgrHypervNewHypervisor();
+    return vmmgrVboxNewHypervisor();
+}

@@ -1,0 +1,27 @@
+// Entry points each hypervisor back end library defines; the VM manager reaches back ends only here.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "vmmgr/Vmmgr.h"
+
+// The VirtualBox-derived back end (Source/vmmgr/vbox).
+// Start-up: sets the hypervisor home, loads the C API; 0, or throws VmmgrHypervisorInitFailed.
+int vmmgrVboxInit();
+std::unique_ptr<VmmgrHypervisor> vmmgrVboxNewHypervisor();
+// Each throws VmmgrInstanceCreationFailed on failure.
+void vmmgrVboxCreateInstance(const std::string& sourceInstance, const std::string& newInstance,
+                             bool fromOrigDisk);
+void vmmgrVboxCreateInstanceForNewImage(const std::string& instance);
+int vmmgrVboxDeleteInstance(const std::string& instance);
+void vmmgrVboxCancelCloning();
+int32_t vmmgrVboxCloningProgress();
+
+// The Hyper-V back end (Source/vmmgr/hyperv). Until that library is part of the build, these
+// log and throw VmmgrHypervisorInitFailed (VmmgrHypervMissing.cpp).
+std::unique_ptr<VmmgrHypervisor> vmmgrHypervNewHypervisor();
+void vmmgrHypervCreateInstance(const std::string& sourceInstance, const std::string& newInstance,
+                               bool fromOrigDisk);
+void vmmgrHypervCreateInstanceForNewImage(const std::string& instance);
+void vmmgrHypervDeleteInstance(const std::string& instance);

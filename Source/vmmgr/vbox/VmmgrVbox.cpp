@@ -1,0 +1,111 @@
+// The back end's start-up, its hypervisor object, the instance paths and opening a machine.
+#include "vmmgr/vbox/VmmgrVbox.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+
+#include "utl/Utl.h"
+#include "vmmgr/VmmgrBackends.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xproc.h"
+#include "xpl/Xstr.h"
+
+XLOG_MODULE(XLOG_MOD_VMMGR);
+
+namespace fs = std::filesystem;
+
+bool vmmgrVboxIsValidInstanceName(const std::string& instance)
+{
+    auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    return !instance.empty() && std::all_of(instance.begin(), instance.end(), allowed);
+}
+
+fs::path vmmgrVboxEngineDir()
+{
+    return fs::path(xstrWideToUtf8(utlDataDir())) / "Engine";
+}
+
+fs::path vmmgrVboxInstanceDir(const std::string& instance)
+{
+    return vmmgrVboxEngineDir() / instance;
+}
+
+fs::path vmmgrVboxMachineFile(const std::string& instance)
+{
+    return vmmgrVboxInstanceDir(instance) / (instance + ".vorp");
+}
+
+fs::path vmmgrVboxInstallPath(const std::string& file)
+{
+    return fs::path(xstrWideToUtf8(utlInstallDir())) / file;
+}
+
+int vmmgrVboxInit()
+{
+    xprocSetEnv("VBOX_APP_HOME", xstrWideToUtf8(utlInstallDir()));
+    const char* home = std::getenv("VBOX_APP_HOME");
+    XLOGFI("VBOX_APP_HOME: {}", home ? home : "");
+    if (vmmgrGlueInit() == 0)
+        return 0;
+    XPL_THROW(VmmgrHypervisorInitFailed());
+}
+
+std::unique_ptr<VmmgrHypervisor> vmmgrVboxNewHypervisor()
+{
+    return std::make_unique<VmmgrHypervisorVbox>();
+}
+
+VmmgrHypervisorVbox::~VmmgrHypervisorVbox()
+{
+    vmmgrGlueTerm();
+}
+
+namespace {
+
+// True when path exists; a failing status query other than "not found" throws the standard
+// filesystem error.
+bool fileExists(const fs::path& path)
+{
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw fs::filesystem_error("exists", path, ec);
+    return fs::exists(status);
+}
+
+// A machine file lost in an interrupted write comes back from its "-prev" backup.
+void restoreMachineFile(const fs::path& machineFile)
+{
+    if (fileExists(machineFile))
+        return;
+    fs::path backup = machineFile;
+    backup += "-prev";
+    if (!fileExists(backup))
+        return;
+    XLOGFW("Couldn't find file {}", machineFile.string());
+    std::error_code ec;
+    fs::copy_file(backup, machineFile, fs::copy_options::none, ec);
+    if (ec)
+        XLOGFW("Error copying prev file {} to {} ec {}", backup.string(), machineFile.string(), ec.value());
+}
+
+} // namespace
+
+std::unique_ptr<VmmgrMachine> VmmgrHypervisorVbox::openMachine(std::string instance)
+{
+    if (!vmmgrVboxIsValidInstanceName(instance)) {
+        XLOGFE("{}: invalid instance name '{}'", "openMachine", instance);
+        XPL_THROW(VmmgrMachineOpenFailed());
+    }
+    restoreMachineFile(vmmgrVboxMachineFile(instance));
+    VmmgrGlue* glue = nullptr;
+    int err = vmmgrGlueOpenVm(instance.c_str(), &glue);
+    if (err != 0) {
+        XLOGFE("{}: GlueOpenVm failed: err{}", "openMachine", err);
+        XPL_THROW(VmmgrMachineOpenFailed());
+    }
+    return std::make_unique<VmmgrMachineVbox>(std::move(instance), glue);
+}

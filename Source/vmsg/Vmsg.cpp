@@ -1,0 +1,527 @@
+// The messaging device "wyrvmsg": register callbacks, channel layout, interrupts and records.
+//
+// Contract with the guest driver (all values little-endian):
+//   BAR 0, 64 bytes of registers, 8 bytes apart:
+//     0  read  8  shared-area size (a narrower read gets its low-order bytes)
+//     8  write 8  guest-physical address of the shared area (mapped through an aperture)
+//    16  write 4  publish the channel count into shared word 0
+//    24  write 4  connect to the service id written; answer in shared words 1-6
+//    32  write 4  disconnect the cid written
+//    40  write 4  acknowledge the interrupt: line low, shared word 7 = 0xFFFFFFFF
+//    48  write 4  process the request on the cid written
+//    56  write 4  release the host buffer of the cid written
+//   BAR 1, the shared area: a 4096-byte header (words 0-7 above), one 12-byte channel
+//   header per cid at 0x1000 (status, requestLength, responseLength), then per channel in
+//   cid order its request and response areas, each rounded up to 4096 bytes.
+//
+// Locks: the device mutex guards the channel headers' status, the request callback and the
+// interrupt handshake; a channel's mutex guards its busy flag. They are never held together.
+#include "vmsg/Vmsg.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "vmmgr/Vmmgr.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_VMSG);
+
+namespace {
+
+constexpr uint16_t kVendorId = 0xB574;
+constexpr uint16_t kDeviceId = 0x1000;
+constexpr uint64_t kRegisterBarSize = 64;
+
+constexpr int64_t kRegSharedSize = 0;
+constexpr int64_t kRegSharedAddress = 8;
+constexpr int64_t kRegChannelCount = 16;
+constexpr int64_t kRegConnect = 24;
+constexpr int64_t kRegDisconnect = 32;
+constexpr int64_t kRegInterruptAck = 40;
+constexpr int64_t kRegProcessRequest = 48;
+constexpr int64_t kRegReleaseHostBuffer = 56;
+
+// Shared header words.
+constexpr size_t kWordChannelCount = 0;
+constexpr size_t kWordConnectCid = 1;  // words 1-6: the connect answer
+constexpr size_t kWordInterruptValue = 7;
+constexpr uint32_t kInterruptNone = 0xFFFFFFFF;
+
+constexpr uint32_t kPage = 0x1000;
+constexpr uint32_t kChannelHeadersOffset = 0x1000;
+constexpr uint32_t kChannelHeaderSize = 12;
+constexpr uint64_t kMaxSharedSize = 0x2000000;
+
+// Channel header words.
+constexpr size_t kHeaderStatus = 0;
+constexpr size_t kHeaderRequestLength = 1;
+constexpr size_t kHeaderResponseLength = 2;
+
+uint64_t roundUpPage(uint64_t n)
+{
+    return (n + kPage - 1) & ~uint64_t(kPage - 1);
+}
+
+struct VmsgService {
+    uint32_t id;
+    uint32_t channelCount;
+    uint32_t requestSize;
+    uint32_t responseSize;
+    VmsgConnectFn onConnect;
+    VmsgRequestFn onRequest;
+};
+
+struct VmsgChannel {
+    const VmsgService* service = nullptr;
+    std::atomic<bool> connected{false};
+    uint32_t headerOffset = 0;
+    uint32_t offset = 0;  // of the request area; the response area follows it
+    uint32_t responseOffset = 0;
+    // The host's own copies: the request is read from the shared area once, and the
+    // response length is checked before the guest sees it.
+    std::vector<uint8_t> requestCopy;
+    uint32_t responseLength = 0;
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool hostBufferBusy = false;
+};
+
+struct VmsgState {
+    int64_t deviceIndex = -1;
+    VmmgrMachine* machine = nullptr;
+    uint8_t* shared = nullptr;
+    bool interruptAcknowledged = true;
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<VmsgService> services;
+    std::vector<std::unique_ptr<VmsgChannel>> channels;
+    uint64_t sharedSize = 0;
+    std::chrono::milliseconds waitLimit{1000};
+};
+
+VmsgState& state()
+{
+    static VmsgState s;
+    return s;
+}
+
+// Shared-area words are read and written by the guest at any time.
+uint32_t* sharedWord(uint32_t byteOffset)
+{
+    return reinterpret_cast<uint32_t*>(state().shared + byteOffset);
+}
+
+void storeShared(uint32_t byteOffset, uint32_t value)
+{
+    __atomic_store_n(sharedWord(byteOffset), value, __ATOMIC_RELEASE);
+}
+
+uint32_t loadShared(uint32_t byteOffset)
+{
+    return __atomic_load_n(sharedWord(byteOffset), __ATOMIC_ACQUIRE);
+}
+
+void storeHeader(const VmsgChannel& channel, size_t word, uint32_t value)
+{
+    storeShared(channel.headerOffset + uint32_t(word * 4), value);
+}
+
+// The channel of a cid, or null (logged) when it lies outside the table.
+VmsgChannel* channelOf(const char* caller, int64_t cid)
+{
+    VmsgState& s = state();
+    if (cid < 0 || uint64_t(cid) >= s.channels.size()) {
+        XLOGFE("{}: cid {} outside the channel table ({} channels)", caller, cid,
+               s.channels.size());
+        return nullptr;
+    }
+    return s.channels[size_t(cid)].get();
+}
+
+// Under the device mutex: waits (limited) for the acknowledge, then raises with value.
+int raiseInterrupt(std::unique_lock<std::mutex>& lock, uint32_t value)
+{
+    VmsgState& s = state();
+    if (!s.cv.wait_for(lock, s.waitLimit, [&] { return s.interruptAcknowledged; })) {
+        XLOGE("%s: the guest did not acknowledge the previous interrupt within %lld ms; "
+              "interrupt for %u not raised",
+              __func__, (long long)s.waitLimit.count(), value);
+        return XERR_TIMEDOUT;
+    }
+    if (!s.shared || !s.machine) {
+        XLOGE("%s: no shared area; interrupt for %u not raised", __func__, value);
+        return XERR_INVAL;
+    }
+    storeShared(kWordInterruptValue * 4, value);
+    s.machine->setIrq(uint64_t(s.deviceIndex), 1);
+    s.interruptAcknowledged = false;
+    return 0;
+}
+
+int refuse(const char* what, int64_t offset, uint64_t value, uint32_t size)
+{
+    XLOGE("vmsgPciWrite: %s: offset %lld, value 0x%llx, size %u", what, (long long)offset,
+          (unsigned long long)value, size);
+    return XERR_INVAL;
+}
+
+void setSharedAddress(uint64_t address)
+{
+    VmsgState& s = state();
+    void* mapped =
+        s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, uint32_t(s.sharedSize));
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (mapped)
+        s.shared = static_cast<uint8_t*>(mapped);
+    else
+        XLOGI("%s: no aperture for 0x%llx; keeping the mapped shared area %p", __func__,
+              (unsigned long long)address, static_cast<void*>(s.shared));
+}
+
+int connect(uint32_t serviceId)
+{
+    VmsgState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    auto service = std::find_if(s.services.begin(), s.services.end(),
+                                [&](const VmsgService& svc) { return svc.id == serviceId; });
+    if (service == s.services.end()) {
+        XLOGE("%s: unknown service id 0x%08x", __func__, serviceId);
+        return XERR_INVAL;
+    }
+    VmsgChannel* free = nullptr;
+    int32_t cid = 0;
+    for (; size_t(cid) < s.channels.size(); ++cid) {
+        VmsgChannel& ch = *s.channels[size_t(cid)];
+        if (ch.service == &*service && !ch.connected) {
+            free = &ch;
+            break;
+        }
+    }
+    if (!free) {
+        XLOGFE("{}: Unable to allocate cid for service {}", __func__,
+               vmsgServiceIdToString(serviceId));
+        return XERR_INVAL;
+    }
+    free->connected = true;
+    if (service->onConnect)
+        service->onConnect(cid);
+    // The service knows its cid before the guest can read the answer.
+    const uint32_t answer[6] = {uint32_t(cid), free->offset, free->responseOffset,
+                                service->requestSize, service->responseSize, free->headerOffset};
+    for (size_t i = 0; i < 6; ++i)
+        storeShared(uint32_t((kWordConnectCid + i) * 4), answer[i]);
+    XLOGFI("{}:{}: service {}, cid {} connected", __func__, __LINE__,
+           vmsgServiceIdToString(serviceId), cid);
+    return 0;
+}
+
+int disconnect(uint32_t cid)
+{
+    VmsgChannel* ch = channelOf(__func__, cid);
+    if (!ch)
+        return XERR_INVAL;
+    ch->connected = false;
+    XLOGFI("{}:{}: service {}, cid {} disconnected", __func__, __LINE__,
+           vmsgServiceIdToString(ch->service->id), cid);
+    return 0;
+}
+
+void acknowledgeInterrupt()
+{
+    VmsgState& s = state();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.machine->setIrq(uint64_t(s.deviceIndex), 0);
+        storeShared(kWordInterruptValue * 4, kInterruptNone);
+        s.interruptAcknowledged = true;
+    }
+    s.cv.notify_one();
+}
+
+int processRequest(uint32_t cid)
+{
+    VmsgState& s = state();
+    VmsgChannel* ch = channelOf(__func__, cid);
+    if (!ch)
+        return XERR_INVAL;
+    const VmsgService& service = *ch->service;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    // Read once: the guest may change the shared area while the service works.
+    const uint32_t requestLength =
+        loadShared(ch->headerOffset + uint32_t(kHeaderRequestLength * 4));
+    int32_t status = VMSG_REQUEST_FAILED;
+    int result = 0;
+    if (!ch->connected) {
+        XLOGE("%s: cid %u is not connected", __func__, cid);
+        result = XERR_INVAL;
+    } else if (requestLength > service.requestSize) {
+        XLOGE("%s: cid %u request length %u exceeds the request area (%u bytes)", __func__,
+              cid, requestLength, service.requestSize);
+        result = XERR_INVAL;
+    } else if (!service.onRequest) {
+        XLOGFE("{}: service {} takes no requests (cid {})", __func__,
+               vmsgServiceIdToString(service.id), cid);
+        result = XERR_INVAL;
+    } else {
+        uint8_t* request = ch->requestCopy.data();
+        if (requestLength > 0)
+            std::memcpy(request, s.shared + ch->offset, requestLength);
+        ch->responseLength = 0;
+        status = service.onRequest(int32_t(cid), request, requestLength,
+                                   s.shared + ch->responseOffset, &ch->responseLength);
+        if (ch->responseLength > service.responseSize) {
+            XLOGE("%s: cid %u response length %u exceeds the response area (%u bytes)",
+                  __func__, cid, ch->responseLength, service.responseSize);
+            ch->responseLength = 0;
+            status = VMSG_REQUEST_FAILED;
+        }
+        storeHeader(*ch, kHeaderResponseLength, ch->responseLength);
+    }
+    storeHeader(*ch, kHeaderStatus, uint32_t(status));
+    XLOGFI("{}:{}: service {}, cid {} processed request, status {}", __func__, __LINE__,
+           vmsgServiceIdToString(service.id), cid, status);
+    return result;
+}
+
+int releaseHostBuffer(uint32_t cid)
+{
+    VmsgChannel* ch = channelOf(__func__, cid);
+    if (!ch)
+        return XERR_INVAL;
+    {
+        std::lock_guard<std::mutex> lock(ch->mutex);
+        ch->hostBufferBusy = false;
+    }
+    ch->cv.notify_one();
+    return 0;
+}
+
+} // namespace
+
+void vmsgSetMachine(VmmgrMachine* machine)
+{
+    state().machine = machine;
+}
+
+void vmsgRegisterService(uint32_t id, uint32_t channelCount, uint32_t requestSize,
+                         uint32_t responseSize, VmsgConnectFn onConnect, VmsgRequestFn onRequest)
+{
+    VmsgState& s = state();
+    XPL_ASSERT(s.channels.empty());
+    s.services.push_back({id, channelCount, requestSize, responseSize, onConnect, onRequest});
+}
+
+void vmsgInitRegisteredServices()
+{
+    VmsgState& s = state();
+    XPL_ASSERT(s.machine && s.channels.empty());
+    size_t n = 0;
+    for (const VmsgService& svc : s.services)
+        n += svc.channelCount;
+    uint64_t offset = kChannelHeadersOffset + roundUpPage(uint64_t(kChannelHeaderSize) * n);
+    for (const VmsgService& svc : s.services) {
+        for (uint32_t i = 0; i < svc.channelCount; ++i) {
+            auto ch = std::make_unique<VmsgChannel>();
+            ch->service = &svc;
+            ch->headerOffset = uint32_t(kChannelHeadersOffset + kChannelHeaderSize * s.channels.size());
+            ch->offset = uint32_t(std::min(offset, kMaxSharedSize));
+            offset += roundUpPage(svc.requestSize);
+            ch->responseOffset = uint32_t(std::min(offset, kMaxSharedSize));
+            offset += roundUpPage(svc.responseSize);
+            ch->requestCopy.resize(svc.requestSize);
+            s.channels.push_back(std::move(ch));
+        }
+    }
+    if (offset > kMaxSharedSize)
+        XPL_FATAL();
+    s.sharedSize = offset;
+
+    VmmgrDevice device;
+    device.type = VMMGR_DEVICE_PCI;
+    device.name = "wyrvmsg";
+    device.description = "Tallowmers Virtual Messaging Device";
+    device.pciConfig[0] = uint8_t(kVendorId);
+    device.pciConfig[1] = uint8_t(kVendorId >> 8);
+    device.pciConfig[2] = uint8_t(kDeviceId);
+    device.pciConfig[3] = uint8_t(kDeviceId >> 8);
+    device.bars.push_back({0, true, kRegisterBarSize, nullptr, nullptr});
+    device.bars.push_back({1, false, s.sharedSize, reinterpret_cast<void**>(&s.shared), nullptr});
+    device.pciReadFn = vmsgPciRead;
+    device.pciWriteFn = vmsgPciWrite;
+    device.teardownFn = vmsgTeardown;
+    s.machine->devices.push_back(std::move(device));
+    s.deviceIndex = int64_t(s.machine->devices.size()) - 1;
+}
+
+int32_t vmsgPciRead(int64_t offset, void* value, uint32_t size)
+{
+    VmsgState& s = state();
+    if (offset != kRegSharedSize || !value || (size != 1 && size != 2 && size != 4 && size != 8)) {
+        XLOGE("%s: invalid read: offset %lld, size %u", __func__, (long long)offset, size);
+        return XERR_INVAL;
+    }
+    std::memcpy(value, &s.sharedSize, size);  // little-endian: the low-order bytes
+    return 0;
+}
+
+int32_t vmsgPciWrite(int64_t offset, void* value, uint32_t size)
+{
+    VmsgState& s = state();
+    if (!value || (size != 4 && size != 8))
+        return refuse("invalid width", offset, 0, size);
+    uint64_t v = 0;
+    std::memcpy(&v, value, size);
+    if (offset % 8 != 0)
+        return refuse("misaligned register", offset, v, size);
+    if (offset <= kRegSharedSize || offset > kRegReleaseHostBuffer)
+        return refuse("no such register", offset, v, size);
+    if (offset == kRegSharedAddress) {
+        if (size != 8)
+            return refuse("invalid width", offset, v, size);
+        setSharedAddress(v);
+        return 0;
+    }
+    if (size != 4)
+        return refuse("invalid width", offset, v, size);
+    if (!s.shared)
+        return refuse("shared area not mapped", offset, v, size);
+    const uint32_t v32 = uint32_t(v);
+    switch (offset) {
+    case kRegChannelCount:
+        storeShared(kWordChannelCount * 4, uint32_t(s.channels.size()));
+        return 0;
+    case kRegConnect:
+        return connect(v32);
+    case kRegDisconnect:
+        return disconnect(v32);
+    case kRegInterruptAck:
+        acknowledgeInterrupt();
+        return 0;
+    case kRegProcessRequest:
+        return processRequest(v32);
+    case kRegReleaseHostBuffer:
+        return releaseHostBuffer(v32);
+    default:
+        return refuse("no such register", offset, v, size);
+    }
+}
+
+void vmsgTeardown()
+{
+    VmsgState& s = state();
+    uint8_t* shared = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        std::swap(shared, s.shared);
+    }
+    if (s.machine)
+        s.machine->destroyGuestMemoryAperture(uint64_t(s.deviceIndex), shared);
+}
+
+int vmsgCompleteRequest(int32_t cid, int32_t status)
+{
+    XPL_ASSERT(status != VMSG_REQUEST_PENDING);
+    VmsgState& s = state();
+    VmsgChannel* ch = channelOf(__func__, cid);
+    if (!ch)
+        return XERR_INVAL;
+    std::unique_lock<std::mutex> lock(s.mutex);
+    if (!s.shared) {
+        XLOGE("%s: no shared area (cid %d)", __func__, cid);
+        return XERR_INVAL;
+    }
+    uint32_t responseLength = ch->responseLength;
+    if (responseLength > ch->service->responseSize) {
+        XLOGE("%s: cid %d response length %u exceeds the response area (%u bytes)", __func__,
+              cid, responseLength, ch->service->responseSize);
+        responseLength = 0;
+        status = VMSG_REQUEST_FAILED;
+    }
+    storeHeader(*ch, kHeaderResponseLength, responseLength);
+    storeHeader(*ch, kHeaderStatus, uint32_t(status));
+    XLOGFI("{}: service {}, cid {} completing request, status {}", __func__,
+           vmsgServiceIdToString(ch->service->id), cid, status);
+    return raiseInterrupt(lock, uint32_t(cid));
+}
+
+uint8_t* vmsgAcquireSendBuffer(int32_t cid)
+{
+    if (cid < 0)
+        return nullptr;
+    VmsgState& s = state();
+    VmsgChannel* ch = channelOf(__func__, cid);
+    if (!ch)
+        return nullptr;
+    std::unique_lock<std::mutex> lock(ch->mutex);
+    if (!ch->connected)
+        return nullptr;
+    if (!ch->cv.wait_for(lock, s.waitLimit, [&] { return !ch->hostBufferBusy; })) {
+        XLOGE("%s: the guest did not release cid %d within %lld ms", __func__, cid,
+              (long long)s.waitLimit.count());
+        return nullptr;
+    }
+    uint8_t* shared = s.shared;  // set before the guest could connect
+    if (!shared)
+        return nullptr;
+    ch->hostBufferBusy = true;
+    return shared + ch->responseOffset;
+}
+
+int vmsgSend(int32_t cid, const void* buffer)
+{
+    VmsgState& s = state();
+    VmsgChannel* ch = channelOf(__func__, cid);
+    if (!ch)
+        return XERR_INVAL;
+    int err;
+    {
+        std::unique_lock<std::mutex> lock(s.mutex);
+        err = raiseInterrupt(lock, uint32_t(cid));
+    }
+    if (err != 0) {
+        // Never announced: the area is still the host's.
+        {
+            std::lock_guard<std::mutex> lock(ch->mutex);
+            ch->hostBufferBusy = false;
+        }
+        ch->cv.notify_one();
+    }
+    return err;
+}
+
+std::string vmsgServiceIdToString(uint32_t id)
+{
+    std::string text;
+    for (int i = 0; i < 4; ++i) {
+        const char c = char((id >> (8 * i)) & 0xFF);
+        if (c == 0)
+            break;
+        text += c;
+    }
+    return text;
+}
+
+void vmsgSetGuestWaitLimit(std::chrono::milliseconds limit)
+{
+    state().waitLimit = limit;
+}
+
+void vmsgResetState()
+{
+    VmsgState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.deviceIndex = -1;
+    s.machine = nullptr;
+    s.shared = nullptr;
+    s.interruptAcknowledged = true;
+    s.channels.clear();
+    s.services.clear();
+    s.sharedSize = 0;
+    s.waitLimit = std::chrono::milliseconds(1000);
+}

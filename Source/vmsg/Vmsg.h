@@ -1,0 +1,67 @@
+// The messaging device "wyrvmsg": services, channels and the register callbacks the guest drives.
+//
+// Threads: the hypervisor's device-callback threads run vmsgPciRead/vmsgPciWrite; any player
+// thread may call vmsgAcquireSendBuffer, vmsgSend and vmsgCompleteRequest. A service's request
+// callback runs under the device lock, so it must never send or complete on this device from
+// its own thread. The channel lock and the device lock are never held together.
+//
+// The guest is untrusted: every register access it makes is checked; a bad one is logged at
+// E and answered with 22 (XERR_INVAL), and the process goes on. No host thread waits for the
+// guest longer than the guest wait limit (1 second).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+class VmmgrMachine;
+
+// Channel-header status of the last request on a channel.
+enum VmsgRequestStatus : int32_t {
+    VMSG_REQUEST_DONE = 0,
+    VMSG_REQUEST_PENDING = 1,
+    VMSG_REQUEST_FAILED = 2,
+};
+
+// Called on a device-callback thread, under the device lock, when the guest connects cid.
+using VmsgConnectFn = void (*)(int32_t cid);
+// Called under the device lock for a guest request. request holds requestLength bytes
+// (already checked against the service's request size); the service writes at most its
+// response size into response and the length into *responseLength. A service that returns
+// VMSG_REQUEST_PENDING may keep both pointers until it calls vmsgCompleteRequest.
+using VmsgRequestFn = int32_t (*)(int32_t cid, uint8_t* request, uint32_t requestLength,
+                                  uint8_t* response, uint32_t* responseLength);
+
+void vmsgSetMachine(VmmgrMachine* machine);
+// Only before vmsgInitRegisteredServices. id: four ASCII characters, the first in the low byte.
+void vmsgRegisterService(uint32_t id, uint32_t channelCount, uint32_t requestSize,
+                         uint32_t responseSize, VmsgConnectFn onConnect, VmsgRequestFn onRequest);
+// Builds the channel table and the shared-area layout and appends the device to the machine.
+void vmsgInitRegisteredServices();
+
+// Completes a pending request: status into the channel header, then an interrupt with the
+// cid. 0; 22 for a cid outside the table; 110 (XERR_TIMEDOUT) when the guest did not
+// acknowledge the previous interrupt in time. Status 1 is a programming error.
+int vmsgCompleteRequest(int32_t cid, int32_t status);
+// The channel's response area reserved for one host-to-guest record, or null: a negative
+// cid, a cid outside the table, a channel that is not connected, or a guest that did not
+// release the previous record within the wait limit.
+uint8_t* vmsgAcquireSendBuffer(int32_t cid);
+// Posts the record written into the acquired area with an interrupt. 0, or 110 when the
+// guest did not acknowledge the previous interrupt in time (the area is then free again).
+int vmsgSend(int32_t cid, const void* buffer);
+
+// Register callbacks of BAR 0.
+int32_t vmsgPciRead(int64_t offset, void* value, uint32_t size);
+int32_t vmsgPciWrite(int64_t offset, void* value, uint32_t size);
+// Releases the shared-area aperture; called by the back end when it tears the device down.
+void vmsgTeardown();
+
+// The id's bytes up to the first zero byte (at most four).
+std::string vmsgServiceIdToString(uint32_t id);
+
+// How long a host thread waits for the guest (acknowledge, buffer release); 1 s by default.
+void vmsgSetGuestWaitLimit(std::chrono::milliseconds limit);
+// Forgets the machine, services, channels and shared area: the state of process start.
+// For tests, which build several devices in one process.
+void vmsgResetState();

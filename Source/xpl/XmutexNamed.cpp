@@ -1,0 +1,223 @@
+// Named mutexes: a flock per name in the per-user runtime directory plus an in-process
+// owner table, so the owning thread may lock again and other threads of the process wait.
+#include "xpl/XmutexNamed.h"
+
+#include <cerrno>
+#include <condition_variable>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "xpl/Xhost.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_XMUTEX);
+
+namespace {
+
+constexpr size_t kMaxFileName = 255;
+constexpr unsigned kErrorNotOwner = 288; // what Windows reports for a release by a non-owner
+
+int openLockFile(const std::string& path)
+{
+    int fd;
+    do {
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -errno;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid()) {
+        close(fd);
+        return -EACCES;
+    }
+    return fd;
+}
+
+int flockRetry(int fd, int operation)
+{
+    int rc;
+    do {
+        rc = flock(fd, operation);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0 ? 0 : errno;
+}
+
+} // namespace
+
+// One per name and process, shared by every XmutexNamed of that name. `owner` is set by the
+// thread that holds the flock, or is reserving it while it blocks in flock; other threads of
+// the process wait on `released` rather than on the flock, which the shared descriptor would
+// grant them at once.
+struct XmutexShared {
+    std::string name;
+    int fd = -1;
+    std::mutex mutex;
+    std::condition_variable released;
+    std::thread::id owner;
+    int recursion = 0;
+
+    ~XmutexShared()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+namespace {
+
+std::mutex gTableMutex;
+std::map<std::string, std::weak_ptr<XmutexShared>>& table()
+{
+    static auto* names = new std::map<std::string, std::weak_ptr<XmutexShared>>();
+    return *names;
+}
+
+std::shared_ptr<XmutexShared> openShared(const std::string& name, const std::string& path)
+{
+    std::lock_guard<std::mutex> guard(gTableMutex);
+    auto& names = table();
+    auto it = names.find(name);
+    if (it != names.end()) {
+        if (auto existing = it->second.lock())
+            return existing;
+    }
+    int fd = openLockFile(path);
+    if (fd < 0) {
+        XLOGE("Failed to create mutex '%s'. Error = %d", name.c_str(), -fd);
+        return nullptr;
+    }
+    auto shared = std::make_shared<XmutexShared>();
+    shared->name = name;
+    shared->fd = fd;
+    names[name] = shared;
+    return shared;
+}
+
+} // namespace
+
+std::string xmutexLockFileName(const std::string& name)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string file;
+    for (unsigned char c : name) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '_' || c == '-') {
+            file += static_cast<char>(c);
+        } else {
+            file += '%';
+            file += kHex[c >> 4];
+            file += kHex[c & 0xF];
+        }
+    }
+    file += ".lock";
+    return file.size() <= kMaxFileName ? file : std::string();
+}
+
+XmutexNamed::XmutexNamed() = default;
+
+XmutexNamed::~XmutexNamed()
+{
+    std::lock_guard<std::mutex> guard(gTableMutex);
+    if (shared_ && shared_.use_count() == 1)
+        table().erase(shared_->name);
+    shared_.reset();
+}
+
+int XmutexNamed::init(const std::string& name)
+{
+    std::string file = xmutexLockFileName(name);
+    std::string dir = xplUserRuntimeDir();
+    if (file.empty() || dir.empty()) {
+        XLOGE("Failed to set security attributes for mutex '%s'. Error = %d", name.c_str(),
+              file.empty() ? ENAMETOOLONG : EACCES);
+        return -1;
+    }
+    auto shared = openShared(name, dir + "/" + file);
+    if (!shared)
+        return -1;
+    std::lock_guard<std::mutex> guard(gTableMutex);
+    if (shared_ && shared_.use_count() == 1 && shared_ != shared)
+        table().erase(shared_->name);
+    shared_ = std::move(shared);
+    return 0;
+}
+
+void XmutexNamed::lock()
+{
+    if (!shared_) {
+        XLOGE("%s: Error in taking lock, GetLastError: %u", "lock", static_cast<unsigned>(EBADF));
+        XPL_FATAL();
+    }
+    XmutexShared& s = *shared_;
+    auto self = std::this_thread::get_id();
+    std::unique_lock<std::mutex> guard(s.mutex);
+    if (s.owner == self) {
+        ++s.recursion;
+        return;
+    }
+    s.released.wait(guard, [&] { return s.owner == std::thread::id(); });
+    s.owner = self;
+    guard.unlock();
+    int err = flockRetry(s.fd, LOCK_EX);
+    guard.lock();
+    if (err != 0) {
+        s.owner = std::thread::id();
+        s.released.notify_one();
+        guard.unlock();
+        XLOGE("%s: Error in taking lock, GetLastError: %u", "lock", static_cast<unsigned>(err));
+        XPL_FATAL();
+    }
+    s.recursion = 1;
+}
+
+bool XmutexNamed::try_lock()
+{
+    if (!shared_) {
+        XLOGE("%s: Error in try_lock, GetLastError: %u", "try_lock", static_cast<unsigned>(EBADF));
+        return false;
+    }
+    XmutexShared& s = *shared_;
+    auto self = std::this_thread::get_id();
+    std::lock_guard<std::mutex> guard(s.mutex);
+    if (s.owner == self) {
+        ++s.recursion;
+        return true;
+    }
+    if (s.owner != std::thread::id())
+        return false;
+    int err = flockRetry(s.fd, LOCK_EX | LOCK_NB);
+    if (err == EWOULDBLOCK)
+        return false;
+    if (err != 0) {
+        XLOGE("%s: Error in try_lock, GetLastError: %u", "try_lock", static_cast<unsigned>(err));
+        return false;
+    }
+    s.owner = self;
+    s.recursion = 1;
+    return true;
+}
+
+void XmutexNamed::unlock()
+{
+    unsigned err = kErrorNotOwner;
+    if (shared_) {
+        XmutexShared& s = *shared_;
+        std::lock_guard<std::mutex> guard(s.mutex);
+        if (s.owner == std::this_thread::get_id() && s.recursion > 0) {
+            if (--s.recursion > 0)
+                return;
+            err = static_cast<unsigned>(flockRetry(s.fd, LOCK_UN));
+            s.owner = std::thread::id();
+            s.released.notify_one();
+            if (err == 0)
+                return;
+        }
+    }
+    XLOGE("%s: Error in unlocking, GetLastError: %u", "unlock", err);
+    XPL_FATAL();
+}

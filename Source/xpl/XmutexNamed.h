@@ -1,0 +1,40 @@
+// A named mutex shared by the processes of one user, with Windows mutex semantics.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct XmutexShared;
+
+// Ownership belongs to the thread that acquired it: that thread may lock again (each lock
+// matched by one unlock) and must be the one that unlocks. Across processes it is an exclusive
+// flock on a file per name in the per-user runtime directory, so the kernel releases the lock
+// of a process that dies holding it; the next lock or try_lock then succeeds ("abandoned"
+// counts as acquired). All objects of one name in a process share one lock. Meets the
+// standard Lockable requirements, so std::lock_guard / std::unique_lock work.
+class XmutexNamed {
+public:
+    XmutexNamed();
+    ~XmutexNamed(); // drops this object's reference; the last one closes the lock file
+    XmutexNamed(const XmutexNamed&) = delete;
+    XmutexNamed& operator=(const XmutexNamed&) = delete;
+
+    // Creates or opens the mutex of that name (e.g. "Global\\wyr_conf_qim"), only for the
+    // current user. 0, or -1 after logging on any failure.
+    int init(const std::string& name);
+    // Waits without time-out. A failure (also: init never succeeded) is a broken invariant.
+    void lock();
+    // Never blocks: true when acquired (or already owned by this thread), false when held
+    // elsewhere or on a failure (logged).
+    bool try_lock();
+    // Releases one acquisition; from a thread that does not own it a broken invariant.
+    void unlock();
+
+private:
+    std::shared_ptr<XmutexShared> shared_;
+};
+
+// The lock file name of a mutex name: letters, digits, "_" and "-" kept, every other byte
+// written as "%XX", then ".lock"; so no name can reach outside the directory. "" when the
+// result would be too long for a file name.
+std::string xmutexLockFileName(const std::string& name);

@@ -1,0 +1,22 @@
+// Holds a named mutex for a test: takes it, prints "held", and keeps it until stdin closes.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "xpl/XmutexNamed.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return 2;
+    XmutexNamed mutex;
+    if (mutex.init(argv[1]) != 0 || !mutex.try_lock())
+        return 1;
+    std::printf("held\n");
+    std::fflush(stdout);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    mutex.unlock();
+    return 0;
+}

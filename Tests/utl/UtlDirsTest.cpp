@@ -1,0 +1,164 @@
+// Product directories and file-name parts; the directory values are read once per process,
+// so each case runs the probe program against its own registry file.
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "UtlTestRegistry.h"
+#include "common/TestUtil.h"
+#include "utl/Utl.h"
+#include "xpl/Xstr.h"
+
+namespace {
+
+struct ProbeResult {
+    bool crashed;
+    std::string output;
+};
+
+// Runs the probe of one utility with the registry holding the given product values (a null
+// value is left out).
+ProbeResult runProbe(const char* dataDir, const char* installDir, const std::string& probe)
+{
+    zqtest::TempDir dir;
+    QJsonObject values;
+    if (dataDir)
+        values["UserDefinedDir"] = QString::fromUtf8(dataDir);
+    if (installDir)
+        values["InstallDir"] = QString::fromUtf8(installDir);
+    std::string registry = dir.file("registry.json");
+    utltest::writeRegistry(registry, {{utltest::kProductKey, values}});
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("WYR_REGISTRY_FILE", QString::fromStdString(registry));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationDirPath() + "/utl_UtlProbeChild",
+                  {QString::fromStdString(probe)});
+    EXPECT_TRUE(process.waitForFinished(30000)) << probe;
+    return {process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0,
+            process.readAll().toStdString()};
+}
+
+struct DirCase {
+    const char* dataDir;
+    const char* installDir;
+    const char* probe;
+    const char* expected; // the printed value
+};
+
+TEST(UtlDirs, ValuesFromTheRegistry)
+{
+    const DirCase cases[] = {
+        {"/srv/Data", nullptr, "utlDataDir", "/srv/Data"},
+        {"/srv/Data", nullptr, "utlGetDataDir", "/srv/Data/"},
+        {"/srv/Data/", nullptr, "utlGetDataDir", "/srv/Data//"},
+        {"Data", nullptr, "utlGetDataDir", "Data/"},
+        {"/srv/Data", nullptr, "utlGetLogsDir", "/srv/Data/Logs/"},
+        {"/srv/Data", nullptr, "utlGetPlayerLogPath", "/srv/Data/Logs/Player.log"},
+        {"/srv/Data", nullptr, "utlGetClientAssetsDir", "/srv/Data/Client/Assets/"},
+        {"/srv/Data", nullptr, "utlGetSharedFolderDir", "/srv/Data/Engine/UserData/SharedFolder/"},
+        {"/home/zoë/Dätä", nullptr, "utlDataDir", "/home/zoë/Dätä"},
+        {nullptr, "/opt/zq/bin", "utlInstallDir", "/opt/zq/bin"},
+        {nullptr, "/opt/zq/bin/", "utlGetInstallDir", "/opt/zq/bin/"},
+        {nullptr, "bin", "utlGetInstallDir", "bin"},
+    };
+    for (const DirCase& c : cases) {
+        ProbeResult result = runProbe(c.dataDir, c.installDir, c.probe);
+        EXPECT_FALSE(result.crashed) << c.probe << " " << result.output;
+        EXPECT_EQ(result.output, std::string("= ") + c.expected + "\n") << c.probe;
+    }
+}
+
+struct FatalCase {
+    const char* dataDir;
+    const char* installDir;
+    const char* probe;
+    const char* message; // the E line before the FATAL line; null when there is none
+};
+
+TEST(UtlDirs, MissingOrRelativeValuesStopTheProcess)
+{
+    const FatalCase cases[] = {
+        {"Data", nullptr, "utlDataDir", nullptr},
+        {"C:\\Data", nullptr, "utlDataDir", nullptr},
+        {"", nullptr, "utlDataDir", nullptr},
+        {nullptr, nullptr, "utlGetDataDir", "utlGetDataDir: Failed to get data dir properly"},
+        {"", nullptr, "utlGetLogsDir", "utlGetDataDir: Failed to get data dir properly"},
+        {nullptr, "C:\\Apps", "utlInstallDir",
+         "utlInstallDir: Failed to initialize installDir properly: Got C:\\Apps"},
+        {nullptr, "", "utlGetInstallDir", "utlGetInstallDir: Failed to get install dir properly"},
+    };
+    for (const FatalCase& c : cases) {
+        ProbeResult result = runProbe(c.dataDir, c.installDir, c.probe);
+        EXPECT_TRUE(result.crashed) << c.probe << " " << (c.dataDir ? c.dataDir : "");
+        EXPECT_NE(result.output.find("FATAL: DEBUG BREAK"), std::string::npos) << result.output;
+        if (c.message) {
+            EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+        }
+        EXPECT_EQ(result.output.find("= "), std::string::npos) << result.output;
+    }
+}
+
+TEST(UtlDirs, TrimOnlyWhenThisProgramIsInTheInstallDirectory)
+{
+    std::string here = QCoreApplication::applicationDirPath().toStdString();
+    ProbeResult inside = runProbe("/srv/Data", here.c_str(), "utlTrimMemoryAllProcs");
+    EXPECT_FALSE(inside.crashed) << inside.output;
+    EXPECT_NE(inside.output.find("Trimming memory for process "), std::string::npos) << inside.output;
+    EXPECT_NE(inside.output.find("utl_UtlProbeChild"), std::string::npos) << inside.output;
+
+    // A directory whose name only starts like the program's directory is another one.
+    ProbeResult outside = runProbe("/srv/Data", (here + "-other").c_str(), "utlTrimMemoryAllProcs");
+    EXPECT_FALSE(outside.crashed) << outside.output;
+    EXPECT_EQ(outside.output.find("Trimming memory"), std::string::npos) << outside.output;
+    EXPECT_NE(outside.output.find("= 0\n"), std::string::npos) << outside.output;
+}
+
+TEST(UtlDirs, InProcessDirectoriesComeFromTheProcessRegistry)
+{
+    EXPECT_EQ(utlGetDataDir(), utltest::processDataDir() + "/");
+    EXPECT_EQ(utlGetInstallDir(), zqtest::binDir());
+    EXPECT_EQ(utlGetWindowsVersion(), "10.0");
+}
+
+TEST(UtlDirs, FileNameParts)
+{
+    const struct {
+        const char* path;
+        const char* name;
+        const char* extension;
+    } cases[] = {
+        {"C:\\a/b\\c.txt", "c.txt", "txt"},
+        {"/srv/data/Player.log", "Player.log", "log"},
+        {"abc", "abc", ""},
+        {"a.b.c", "a.b.c", "c"},
+        {"a.", "a.", ""},
+        {"dir/", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utlGetFileName(c.path), c.name) << c.path;
+        EXPECT_EQ(utlGetFileExtension(c.path), c.extension) << c.path;
+    }
+}
+
+TEST(UtlDirs, UserFoldersAreAbsoluteAndAgreeInBothForms)
+{
+    using Utf8Getter = std::string (*)();
+    using WideGetter = std::wstring (*)();
+    const std::pair<Utf8Getter, WideGetter> folders[] = {
+        {utlGetDocumentsDir, utlGetDocumentsPath},
+        {utlGetPicturesDir, utlGetPicturesPath},
+    };
+    for (auto [utf8, wide] : folders) {
+        std::string dir = utf8();
+        ASSERT_FALSE(dir.empty());
+        EXPECT_EQ(dir[0], '/');
+        EXPECT_EQ(xstrWideToUtf8(wide()), dir);
+    }
+}
+
+} // namespace

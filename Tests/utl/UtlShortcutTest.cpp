@@ -1,0 +1,58 @@
+// Shell links: written, then read back; anything else reads as no link.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "common/TestUtil.h"
+#include "utl/Utl.h"
+#include "xpl/Xstr.h"
+
+namespace {
+
+TEST(UtlShortcut, ArgumentsRoundTrip)
+{
+    zqtest::TempDir dir;
+    const char* cases[] = {
+        "",
+        "--cmd launchApp --package com.example.game",
+        "--name \"Spiel ä 日本\"",
+        "C:\\Users\\me\\ back\\slash\\",
+        "two\nlines\r\nArguments=forged",
+        "ends with a backslash\\",
+        "key=value=more",
+    };
+    for (const char* arguments : cases) {
+        std::string link = dir.file("Game.lnk");
+        ASSERT_EQ(utlCreateShortcut("/opt/zq/bin/ZQ-Player", link, arguments, "/icons/game.ico"), 0);
+        EXPECT_EQ(utlGetShortcutArguments(link), xstrUtf8ToWide(arguments)) << arguments;
+    }
+}
+
+TEST(UtlShortcut, LinkInAMissingDirectoryIsCreated)
+{
+    zqtest::TempDir dir;
+    std::string link = dir.file("Desktop/Apps/Game.lnk");
+    ASSERT_EQ(utlCreateShortcut("/t", link, "--x", ""), 0);
+    EXPECT_EQ(utlGetShortcutArguments(link), L"--x");
+}
+
+TEST(UtlShortcut, WhatIsNotALinkReadsAsEmpty)
+{
+    zqtest::TempDir dir;
+    zqtest::writeFile(dir.file("text.lnk"), "Arguments=--steal\n");
+    zqtest::writeFile(dir.file("empty.lnk"), "");
+    zqtest::writeFile(dir.file("huge.lnk"), "ZQ-Shortcut 1\nArguments=x\n" + std::string(1 << 20, ' '));
+    mkdir(dir.file("folder.lnk").c_str(), 0700);
+    for (const char* name : {"missing.lnk", "text.lnk", "empty.lnk", "huge.lnk", "folder.lnk"})
+        EXPECT_EQ(utlGetShortcutArguments(dir.file(name)), L"") << name;
+}
+
+TEST(UtlShortcut, FailedSaveReportsAndKeepsWhatWasThere)
+{
+    zqtest::TempDir dir;
+    mkdir(dir.file("folder.lnk").c_str(), 0700);
+    zqtest::writeFile(dir.file("folder.lnk/keep"), "x");
+    EXPECT_EQ(utlCreateShortcut("/t", dir.file("folder.lnk"), "--x", ""), -1);
+    EXPECT_EQ(zqtest::readFile(dir.file("folder.lnk/keep")), "x");
+}
+
+} // namespace

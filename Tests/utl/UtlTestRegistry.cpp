@@ -1,0 +1,50 @@
+// The registry every in-process utility test sees, installed before the first test runs:
+// the directories are read once per process.
+#include "UtlTestRegistry.h"
+
+#include <QJsonDocument>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/TestUtil.h"
+
+namespace utltest {
+
+namespace {
+
+class ProcessRegistry : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        dir_ = std::make_unique<zqtest::TempDir>();
+        std::string path = dir_->file("registry.json");
+        writeRegistry(path, {
+            {kProductKey, QJsonObject{{"UserDefinedDir", QString::fromStdString(processDataDir())},
+                                      {"InstallDir", QString::fromStdString(zqtest::binDir())}}},
+            {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
+             QJsonObject{{"CurrentMajorVersionNumber", 10}, {"CurrentMinorVersionNumber", 0}}},
+        });
+        setenv("WYR_REGISTRY_FILE", path.c_str(), 1);
+    }
+
+private:
+    std::unique_ptr<zqtest::TempDir> dir_;
+};
+
+[[maybe_unused]] testing::Environment* const processRegistry =
+    testing::AddGlobalTestEnvironment(new ProcessRegistry);
+
+} // namespace
+
+void writeRegistry(const std::string& path, const QJsonObject& keys)
+{
+    zqtest::writeFile(path, QJsonDocument(keys).toJson().toStdString());
+}
+
+std::string processDataDir()
+{
+    return "/srv/zq-test/Data";
+}
+
+} // namespace utltest

@@ -1,0 +1,382 @@
+// The file logger: record lines, zone suffix, line limit, rotation, level specs, tag and pairs.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdarg>
+#include <iomanip>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "XzoneScope.h"
+#include "common/TestUtil.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xtime.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace {
+
+using zqtest::readFile;
+using zqtest::TempDir;
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+// The level a module logs at: the highest level it answers for.
+int levelOf(int moduleId)
+{
+    int level = -1;
+    while (level < XLOG_LEVEL_V && xlogIsEnabled(moduleId, level + 1))
+        ++level;
+    return level;
+}
+
+// Every test starts from and returns to the state of a fresh start on standard output.
+class XlogTest : public testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset()
+    {
+        ASSERT_EQ(xlogLibInit(nullptr, ""), 0);
+        xlogSetTag("");
+        xlogSetRecordOptions(false, false, false);
+    }
+    std::string StartFile()
+    {
+        std::string path = dir_.file("Logs/Player.log");
+        EXPECT_EQ(xlogLibInit(nullptr, path), 0);
+        return path;
+    }
+    TempDir dir_;
+};
+
+} // namespace
+
+TEST_F(XlogTest, GoldenRecord)
+{
+    XzoneScope zone("UTC0");
+    std::string path = StartFile();
+    xlogSetTag("Nougat64[Running]");
+    char before[32], after[32];
+    xtimeFormat(before, sizeof before, "%Y-%m-%d %H:%M:%S", xtimeNowUs());
+    XLOGI("hello %d", 42);
+    xtimeFormat(after, sizeof after, "%Y-%m-%d %H:%M:%S", xtimeNowUs());
+
+    std::string text = readFile(path);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(text, m, std::regex(R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\.\d{3}-0000 (.*)\n)"))) << text;
+    EXPECT_GE(m[1].str(), before);
+    EXPECT_LE(m[1].str(), after);
+    std::ostringstream rest;
+    rest << std::left << std::setw(5) << getpid() << " " << std::setw(5) << gettid() << " "
+         << "PLR    Nougat64[Running] I: hello 42";
+    EXPECT_EQ(m[2].str(), rest.str());
+}
+
+TEST_F(XlogTest, ZoneSuffixIsFixedAtStart)
+{
+    struct Case {
+        const char* zone;
+        const char* suffix;
+    } cases[] = {
+        {"UTC0", "-0000"}, {"Asia/Kolkata", "+0530"}, {"IST-5:30", "+0530"}, {"BRT3", "-0300"},
+        {"NPT-5:45", "+0545"}, {"NST3:30", "-0330"},
+    };
+    for (const Case& c : cases) {
+        XzoneScope zone(c.zone);
+        std::string path = dir_.file(std::string("zone-") + c.suffix + ".log");
+        ASSERT_EQ(xlogLibInit(nullptr, path), 0);
+        XLOGI("stamp");
+        std::string line = readFile(path);
+        ASSERT_GT(line.size(), 28u);
+        EXPECT_EQ(line.substr(23, 5), c.suffix) << c.zone << ": " << line;
+        // The time shown is the local wall-clock time of that zone.
+        char now[32];
+        xtimeFormat(now, sizeof now, "%Y-%m-%d %H:%M", xtimeNowUs());
+        EXPECT_EQ(line.substr(0, 16), std::string(now).substr(0, 16)) << c.zone;
+    }
+}
+
+TEST_F(XlogTest, LineLengthLimit)
+{
+    std::string path = StartFile();
+    XLOGI("x");
+    const size_t header = readFile(path).find("I: ") + 3;
+    ASSERT_GT(header, 30u);
+
+    struct Case {
+        const char* what;
+        std::string message;
+        std::string tail; // the line's end, newline included
+        size_t length;
+    } cases[] = {
+        {"5000 characters", std::string(5000, 'a'), "aa\n", 4094},
+        {"fills the line exactly", std::string(4093 - header - 1, 'b') + "Z", "bZ\n", 4094},
+        {"one character over", std::string(4093 - header, 'c') + "Z", "cc\n", 4094},
+        {"ends in a newline", "one\n", "one\n", header + 4},
+        {"only a newline", "\n", "I: \n", header + 1},
+        {"empty", "", "I: \n", header + 1},
+    };
+    for (const Case& c : cases) {
+        std::string casePath = dir_.file(std::string(c.what) + ".log");
+        ASSERT_EQ(xlogLibInit(nullptr, casePath), 0);
+        int written = xlogGetLogger()->log(XLOG_LEVEL_I, XLOG_MOD_PLR, __FILE__, __func__, __LINE__, "%s", c.message.c_str());
+        std::string text = readFile(casePath);
+        EXPECT_EQ(text.size(), c.length) << c.what;
+        EXPECT_EQ(written, static_cast<int>(text.size())) << c.what;
+        EXPECT_EQ(text.substr(text.size() - c.tail.size()), c.tail) << c.what;
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << c.what << ": one line, one newline";
+    }
+}
+
+TEST_F(XlogTest, OverlongTagIsCutToo)
+{
+    std::string path = StartFile();
+    xlogSetTag(std::string(5000, 't'));
+    XLOGI("lost");
+    std::string text = readFile(path);
+    EXPECT_EQ(text.size(), 4094u);
+    EXPECT_EQ(text.substr(4090), "ttt\n");
+}
+
+TEST_F(XlogTest, OptionalColumns)
+{
+    std::string path = StartFile();
+    xlogSetRecordOptions(true, true, true);
+    xlogGetLogger()->log(XLOG_LEVEL_W, XLOG_MOD_PLR, "C:\\src\\plr\\PlrMain.cpp", "plrStart", 77, "go");
+    xlogGetLogger()->log(XLOG_LEVEL_W, XLOG_MOD_PLR, "/src/plr/PlrState.cpp", "plrSet", 8, "on");
+    xlogSetRecordOptions(false, true, false);
+    xlogGetLogger()->log(XLOG_LEVEL_W, XLOG_MOD_PLR, "/src/plr/PlrState.cpp", "plrSet", 8, "fn");
+    std::vector<std::string> lines = linesOf(readFile(path));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(" W: PlrMain.cpp plrStart 77 | go"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" W: PlrState.cpp plrSet 8 | on"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find(" W: plrSet fn"), std::string::npos) << lines[2];
+}
+
+TEST_F(XlogTest, RotationAtStart)
+{
+    struct Case {
+        const char* what;
+        off_t size; // of the log file, -1 when absent
+        const char* first;  // content of ".1" before, nullptr when absent
+        const char* second; // content of ".2" before
+        bool rotated;
+    } cases[] = {
+        {"exactly 0xA00000", 0xA00000, nullptr, nullptr, true},
+        {"0x9FFFFF", 0x9FFFFF, nullptr, nullptr, false},
+        {"absent", -1, nullptr, nullptr, false},
+        {"older files shift", 0xA00001, "one", "two", true},
+        {"small file keeps old ones", 10, "one", "two", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string path = dir.file("Player.log");
+        if (c.size >= 0) {
+            zqtest::writeFile(path, "");
+            ASSERT_EQ(truncate(path.c_str(), c.size), 0);
+        }
+        if (c.first)
+            zqtest::writeFile(path + ".1", c.first);
+        if (c.second)
+            zqtest::writeFile(path + ".2", c.second);
+
+        ASSERT_EQ(xlogLibInit(nullptr, path), 0);
+        XLOGI("after start");
+        struct stat st {};
+        if (c.rotated) {
+            ASSERT_EQ(stat((path + ".1").c_str(), &st), 0);
+            EXPECT_EQ(st.st_size, c.size);
+            if (c.first)
+                EXPECT_EQ(readFile(path + ".2"), c.first);
+            else
+                EXPECT_NE(stat((path + ".2").c_str(), &st), 0);
+            EXPECT_EQ(linesOf(readFile(path)).size(), 1u) << "a fresh file";
+        } else {
+            ASSERT_EQ(stat(path.c_str(), &st), 0);
+            EXPECT_GT(st.st_size, c.size < 0 ? 0 : c.size) << "appended to";
+            if (c.first)
+                EXPECT_EQ(readFile(path + ".1"), c.first);
+            else
+                EXPECT_NE(stat((path + ".1").c_str(), &st), 0);
+        }
+        xlogLibInit(nullptr, "");
+    }
+}
+
+TEST_F(XlogTest, OpenFailureIsReturned)
+{
+    zqtest::writeFile(dir_.file("plain"), "");
+    EXPECT_EQ(xlogLibInit(nullptr, dir_.file("plain/Logs/Player.log")), XERR_NOTDIR);
+}
+
+TEST_F(XlogTest, EmptyPathWritesToStandardOutput)
+{
+    testing::internal::CaptureStdout();
+    XLOGW("to the console %s", "now");
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(" PLR     W: to the console now\n"), std::string::npos) << out;
+}
+
+TEST_F(XlogTest, LevelSpecs)
+{
+    using Levels = std::map<int, int>; // module -> level, for the modules a case changes
+    struct Case {
+        const char* spec;
+        int result;
+        Levels changed;
+    } cases[] = {
+        {"*:D", 0, {{XLOG_MOD_AGA, XLOG_LEVEL_D}, {XLOG_MOD_PLR, XLOG_LEVEL_D}, {XLOG_MOD_XTIMER, XLOG_LEVEL_D}}},
+        {"*:E", 0, {{XLOG_MOD_XMEM, XLOG_LEVEL_E}, {XLOG_MOD_PLR, XLOG_LEVEL_E}}},
+        {"PLR:V XFILE:E", 0, {{XLOG_MOD_PLR, XLOG_LEVEL_V}, {XLOG_MOD_XFILE, XLOG_LEVEL_E}}},
+        {"PLR:V Bad XFILE:E", XERR_INVAL, {{XLOG_MOD_PLR, XLOG_LEVEL_V}}},
+        {"plr:V", 0, {}},
+        {"NOSUCH:V", 0, {}},
+        {"PLR:x", XERR_INVAL, {}},
+        {"PLR:", XERR_INVAL, {}},
+        {"PLR:i", XERR_INVAL, {}},
+        {"", XERR_INVAL, {}},
+        {"PLR:V:E", XERR_INVAL, {}},
+        {"PLR:Debug", 0, {{XLOG_MOD_PLR, XLOG_LEVEL_D}}},
+        {"PLR:W2", 0, {{XLOG_MOD_PLR, XLOG_LEVEL_W}}},
+        {"PLR:V  XFILE:E", XERR_INVAL, {{XLOG_MOD_PLR, XLOG_LEVEL_V}}}, // the empty token between
+        {"*:V PLR:E", 0, {{XLOG_MOD_XMEM, XLOG_LEVEL_V}, {XLOG_MOD_AUD, XLOG_LEVEL_V}, {XLOG_MOD_PLR, XLOG_LEVEL_E}}},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        EXPECT_EQ(xlogSetLevels(c.spec), c.result) << "[" << c.spec << "]";
+        for (int id = 0; id < XLOG_MOD_COUNT; ++id) {
+            int fresh = id == XLOG_MOD_XMEM ? XLOG_LEVEL_D : XLOG_LEVEL_I;
+            auto it = c.changed.find(id);
+            if (it != c.changed.end() || c.spec[0] != '*')
+                EXPECT_EQ(levelOf(id), it == c.changed.end() ? fresh : it->second) << "[" << c.spec << "] module " << id;
+        }
+    }
+}
+
+TEST_F(XlogTest, DefaultLevelsDecideWhatIsWritten)
+{
+    std::string path = StartFile();
+    XlogLogger* pair = xlogGetLogger();
+    for (int id : {XLOG_MOD_PLR, XLOG_MOD_XMEM}) {
+        if (pair->isEnabled(id, XLOG_LEVEL_D))
+            pair->log(XLOG_LEVEL_D, id, __FILE__, __func__, __LINE__, "debug of %d", id);
+    }
+    std::vector<std::string> lines = linesOf(readFile(path));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(" XMEM   "), std::string::npos) << lines[0];
+}
+
+TEST_F(XlogTest, UnknownModulesAndLevelsAreRefused)
+{
+    std::string path = StartFile();
+    EXPECT_EQ(xlogIsEnabled(-1, XLOG_LEVEL_E), 0);
+    EXPECT_EQ(xlogIsEnabled(XLOG_MOD_COUNT, XLOG_LEVEL_E), 0);
+    EXPECT_EQ(xlogWrite(XLOG_LEVEL_E, XLOG_MOD_COUNT, __FILE__, __func__, __LINE__, "x"), 0);
+    EXPECT_EQ(xlogWrite(5, XLOG_MOD_PLR, __FILE__, __func__, __LINE__, "x"), 0);
+    EXPECT_EQ(xlogWrite(-1, XLOG_MOD_PLR, __FILE__, __func__, __LINE__, "x"), 0);
+    EXPECT_GT(xlogWrite(XLOG_LEVEL_E, XLOG_MOD_PLR, nullptr, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(linesOf(readFile(path)).size(), 1u);
+}
+
+TEST_F(XlogTest, TagChangesWhileOtherThreadsLog)
+{
+    std::string path = StartFile();
+    const std::string shortTag = "a[Starting]";
+    const std::string longTag = std::string(300, 'b') + "[Running]";
+    std::atomic<bool> stop{false};
+    std::thread changer([&] {
+        for (int i = 0; !stop; ++i)
+            xlogSetTag(i % 2 ? shortTag : longTag);
+    });
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t)
+        writers.emplace_back([] {
+            for (int i = 0; i < 500; ++i)
+                XLOGI("record %d", i);
+        });
+    for (std::thread& w : writers)
+        w.join();
+    stop = true;
+    changer.join();
+
+    std::vector<std::string> lines = linesOf(readFile(path));
+    EXPECT_EQ(lines.size(), 2000u);
+    for (const std::string& line : lines) {
+        bool whole = line.find(" PLR    " + shortTag + " I: record ") != std::string::npos ||
+                     line.find(" PLR    " + longTag + " I: record ") != std::string::npos;
+        ASSERT_TRUE(whole) << line;
+    }
+}
+
+namespace {
+
+std::vector<std::string> gAdopted;
+
+int adoptedIsEnabled(int moduleId, int level)
+{
+    return level <= XLOG_LEVEL_D;
+}
+
+int adoptedLog(int level, int moduleId, const char*, const char*, int, const char* format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    gAdopted.push_back(std::to_string(moduleId) + ":" + text);
+    return 1;
+}
+
+} // namespace
+
+TEST_F(XlogTest, AdoptsAGivenPair)
+{
+    gAdopted.clear();
+    const XlogLogger pair{adoptedIsEnabled, adoptedLog};
+    std::string path = dir_.file("never.log");
+    ASSERT_EQ(xlogLibInit(&pair, path), 0);
+    XLOGI("through %s", "the pair");
+    XLOGV("not enabled");
+    EXPECT_EQ(gAdopted, (std::vector<std::string>{std::to_string(XLOG_MOD_XLOG) + ":xlog inited using logger",
+                                                  std::to_string(XLOG_MOD_PLR) + ":through the pair"}));
+    struct stat st {};
+    EXPECT_NE(stat(path.c_str(), &st), 0) << "no file is made";
+
+    const XlogLogger broken{nullptr, adoptedLog};
+    EXPECT_EQ(xlogLibInit(&broken, ""), XERR_INVAL);
+}
+
+TEST_F(XlogTest, FatalLogsThenStops)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string path = dir_.file("fatal.log");
+    EXPECT_EXIT(
+        {
+            xlogLibInit(nullptr, path);
+            XPL_ASSERT(path.empty());
+        },
+        testing::KilledBySignal(SIGABRT), "");
+    std::string text = readFile(path);
+    EXPECT_NE(text.find(" E: FATAL: DEBUG BREAK: "), std::string::npos) << text;
+    EXPECT_NE(text.find("XlogTest.cpp:"), std::string::npos) << text;
+    EXPECT_NE(text.find(" TestBody()\n"), std::string::npos) << text;
+}

@@ -1,0 +1,201 @@
+// Named mutexes: exclusion between processes and threads, ownership, abandoned holders.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "LogCapture.h"
+#include "common/TestUtil.h"
+#include "xpl/Xhost.h"
+#include "xpl/XmutexNamed.h"
+#include "xpl/Xproc.h"
+#include "xpl/Xtime.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A name of its own per test, so runs never meet leftovers of another test or process.
+std::string uniqueName(const std::string& what)
+{
+    return "Global\\wyr_test_" + what + "_" + std::to_string(getpid()) + "_qim";
+}
+
+std::string child()
+{
+    return "xpl_MutexChild.exe"; // the tests' own directory is their install directory
+}
+
+bool waitForFile(const std::string& path, int64_t limitMs)
+{
+    for (int64_t end = xtimeSteadyUs() + xtimeMsToUs(limitMs); xtimeSteadyUs() < end;) {
+        if (access(path.c_str(), F_OK) == 0)
+            return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return false;
+}
+
+int runChild(const std::vector<std::string>& args)
+{
+    std::vector<std::string> argv{child()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    XprocHandle process = nullptr;
+    if (xprocCreate(&process, argv) != 0)
+        return -1;
+    uint32_t code = 0;
+    return xprocWait(&process, &code) == 0 ? static_cast<int>(code) : -1;
+}
+
+} // namespace
+
+TEST(XmutexNamed, LockFileNamesStayInTheDirectory)
+{
+    struct Case {
+        std::string name;
+        std::string file;
+    } cases[] = {
+        {"Global\\wyr_conf_qim", "Global%5Cwyr_conf_qim.lock"},
+        {"Local\\wyr_conf_qim", "Local%5Cwyr_conf_qim.lock"},
+        {"../../etc/passwd", "%2E%2E%2F%2E%2E%2Fetc%2Fpasswd.lock"},
+        {"a-b_C9", "a-b_C9.lock"},
+        {"%5C", "%255C.lock"}, // the escape itself is escaped: no two names share a file
+        {"\xC3\xA9", "%C3%A9.lock"},
+        {std::string(80, 'x'), std::string(80, 'x') + ".lock"},
+        {std::string(90, '/'), ""}, // too long once escaped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(xmutexLockFileName(c.name), c.file);
+    }
+}
+
+TEST(XmutexNamed, LockFileIsPrivateToTheUser)
+{
+    std::string name = uniqueName("private");
+    XmutexNamed mutex;
+    ASSERT_EQ(mutex.init(name), 0);
+    struct stat st {};
+    ASSERT_EQ(stat((xplUserRuntimeDir() + "/" + xmutexLockFileName(name)).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_uid, getuid());
+}
+
+TEST(XmutexNamed, ProcessesExcludeEachOther)
+{
+    zqtest::TempDir dir;
+    std::string name = uniqueName("count");
+    std::string counter = dir.file("counter");
+    zqtest::writeFile(counter, "0");
+    constexpr int kRounds = 200;
+    std::vector<std::string> argv{child(), "count", name, counter, std::to_string(kRounds)};
+    XprocHandle a = nullptr, b = nullptr;
+    ASSERT_EQ(xprocCreate(&a, argv), 0);
+    ASSERT_EQ(xprocCreate(&b, argv), 0);
+    uint32_t codeA = 1, codeB = 1;
+    ASSERT_EQ(xprocWait(&a, &codeA), 0);
+    ASSERT_EQ(xprocWait(&b, &codeB), 0);
+    EXPECT_EQ(codeA, 0u);
+    EXPECT_EQ(codeB, 0u);
+    // A lost update (two read-modify-writes overlapping) would leave less.
+    EXPECT_EQ(zqtest::readFile(counter), std::to_string(2 * kRounds));
+}
+
+TEST(XmutexNamed, TryLockHeldElsewhereFailsAtOnceAndDeadHolderReleases)
+{
+    zqtest::TempDir dir;
+    std::string name = uniqueName("holder");
+    std::string ready = dir.file("ready");
+    XprocHandle holder = nullptr;
+    ASSERT_EQ(xprocCreate(&holder, {child(), "hold", name, ready}), 0);
+    ASSERT_TRUE(waitForFile(ready, 10000));
+
+    XmutexNamed mutex;
+    ASSERT_EQ(mutex.init(name), 0);
+    int64_t start = xtimeSteadyUs();
+    EXPECT_FALSE(mutex.try_lock());
+    EXPECT_LT(xtimeSteadyUs() - start, xtimeMsToUs(200));
+
+    // A waiter blocked in lock gets the mutex once the holder is killed (abandoned).
+    std::atomic<bool> acquired{false};
+    std::thread waiter([&] {
+        mutex.lock();
+        acquired = true;
+        mutex.unlock();
+    });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(acquired);
+    ASSERT_EQ(xprocKill(&holder, 9), 0);
+    uint32_t code = 0;
+    ASSERT_EQ(xprocWait(&holder, &code), 0);
+    waiter.join();
+    EXPECT_TRUE(acquired);
+    EXPECT_TRUE(mutex.try_lock());
+    mutex.unlock();
+}
+
+TEST(XmutexNamed, OtherProcessSeesOwnershipUntilLastUnlock)
+{
+    std::string name = uniqueName("owner");
+    XmutexNamed mutex;
+    ASSERT_EQ(mutex.init(name), 0);
+    mutex.lock();
+    ASSERT_TRUE(mutex.try_lock()); // the owner may take it again
+    EXPECT_EQ(runChild({"try", name}), 3);
+    mutex.unlock();
+    EXPECT_EQ(runChild({"try", name}), 3); // one acquisition still outstanding
+    mutex.unlock();
+    EXPECT_EQ(runChild({"try", name}), 0);
+}
+
+TEST(XmutexNamed, ThreadsOfOneProcessExcludeEachOther)
+{
+    std::string name = uniqueName("threads");
+    XmutexNamed first, second; // two objects of one name are one mutex
+    ASSERT_EQ(first.init(name), 0);
+    ASSERT_EQ(second.init(name), 0);
+    first.lock();
+    second.lock(); // same thread: recursion, not a deadlock
+
+    std::atomic<int> state{0};
+    std::thread other([&] {
+        state = second.try_lock() ? 1 : 2;
+        second.lock();
+        state = 3;
+        second.unlock();
+    });
+    while (state == 0)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(state, 2);
+    first.unlock();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(state, 2); // still held once
+    second.unlock();
+    other.join();
+    EXPECT_EQ(state, 3);
+}
+
+TEST(XmutexNamed, BrokenUseIsFatal)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string name = uniqueName("fatal");
+    EXPECT_DEATH(
+        {
+            logToStderr();
+            XmutexNamed mutex;
+            mutex.init(name);
+            std::thread([&] { mutex.lock(); }).join();
+            mutex.unlock();
+        },
+        "unlock: Error in unlocking, GetLastError: 288(.|\n)*FATAL: DEBUG BREAK");
+    EXPECT_DEATH(
+        {
+            logToStderr();
+            XmutexNamed never;
+            never.lock();
+        },
+        "lock: Error in taking lock(.|\n)*FATAL: DEBUG BREAK");
+}
