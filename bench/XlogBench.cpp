@@ -12,7 +12,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 __attribute__((noinline)) int emptyCall(int moduleId, int level)
 {
@@ -23,8 +24,7 @@ __attribute__((noinline)) int emptyCall(int moduleId, int level)
 int (*volatile gEmpty)(int, int) = emptyCall;
 
 // Nanoseconds per call of f over n calls, timed in this process for a same-run comparison.
-template <typename F>
-double nsPerCall(F&& f, int n)
+template <typename F> double nsPerCall(F&& f, int n)
 {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < n; ++i)
@@ -42,7 +42,7 @@ std::string benchLogPath(const char* name)
 void printLine(FILE* file, int i)
 {
     fprintf(file, "%s %-5d %-5s %-6s %s %-1s: benchmark record %d of the usual length\n",
-            "2026-03-02 14:05:09.042+0100", 1234, "1234", "PLR", "Nougat64[Running]", "I", i);
+        "2026-03-02 14:05:09.042+0100", 1234, "1234", "PLR", "Nougat64[Running]", "I", i);
 }
 
 void disabledCall(int i)

@@ -12,7 +12,8 @@
 #include "xpl/Xtime.h"
 #include "xpl/Xtimer.h"
 
-namespace {
+namespace
+{
 
 constexpr int kTicks = 1000;
 constexpr int64_t kPeriodUs = 16000;
@@ -30,18 +31,20 @@ std::vector<int64_t> timerfdLateness()
     std::vector<int64_t> late;
     int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
     int64_t start = xtimeSteadyUs() + kPeriodUs;
-    itimerspec spec{};
-    spec.it_interval.tv_nsec = kPeriodUs * 1000;
-    spec.it_value.tv_sec = start / 1000000;
-    spec.it_value.tv_nsec = (start % 1000000) * 1000;
-    timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    itimerspec period {};
+    period.it_interval.tv_nsec = kPeriodUs * 1000;
+    period.it_value.tv_sec = start / 1000000;
+    period.it_value.tv_nsec = (start % 1000000) * 1000;
+    timerfd_settime(fd, TFD_TIMER_ABSTIME, &period, nullptr);
     int64_t tick = 0;
     while (static_cast<int>(late.size()) < kTicks) {
         uint64_t expirations = 0;
         if (read(fd, &expirations, sizeof expirations) != sizeof expirations)
             break;
-        tick += static_cast<int64_t>(expirations);
-        late.push_back(xtimeSteadyUs() - (start + (tick - 1) * kPeriodUs));
+        // A late read covers several ticks; each counts as late as the service's would.
+        int64_t now = xtimeSteadyUs();
+        for (uint64_t i = 0; i < expirations && static_cast<int>(late.size()) < kTicks; ++i, ++tick)
+            late.push_back(now - (start + tick * kPeriodUs));
     }
     close(fd);
     return late;

@@ -66,7 +66,10 @@ GuestSim::GuestSim(GuestSimOptions options) : options_(std::move(options)), ram_
 GuestSim::~GuestSim()
 {
     powerOff();
-    // Joins a thread that powerOff could not join from inside the simulator.
+    // Joins a thread that powerOff could not join from inside the simulator. Destroying the
+    // simulator from one of its own threads is a programming error.
+    const auto self = std::this_thread::get_id();
+    XPL_ASSERT(irqThread_.get_id() != self && bootThread_.get_id() != self);
     if (irqThread_.joinable())
         irqThread_.join();
     if (bootThread_.joinable())
@@ -170,16 +173,28 @@ int GuestSim::powerOn()
 
 void GuestSim::powerOff()
 {
-    std::lock_guard<std::mutex> lock(powerMutex_);
     running_ = false;
     irqSequence_.fetch_add(1, std::memory_order_release);
     irqSequence_.notify_all();
-    const auto self = std::this_thread::get_id();
-    if (irqThread_.joinable() && irqThread_.get_id() != self)
-        irqThread_.join();
-    if (bootThread_.joinable() && bootThread_.get_id() != self)
-        bootThread_.join();
-    if (poweredOn_)
+    // Joined outside the lock: a thread being joined may itself call powerOff (through the
+    // power-off handler). A simulator thread cannot join itself; the destructor does that.
+    std::thread irq;
+    std::thread boot;
+    bool wasOn;
+    {
+        std::lock_guard<std::mutex> lock(powerMutex_);
+        const auto self = std::this_thread::get_id();
+        if (irqThread_.get_id() != self)
+            irq = std::move(irqThread_);
+        if (bootThread_.get_id() != self)
+            boot = std::move(bootThread_);
+        wasOn = poweredOn_;
+    }
+    if (irq.joinable())
+        irq.join();
+    if (boot.joinable())
+        boot.join();
+    if (wasOn)
         setStage(GuestSimStage::PoweredOff);
 }
 

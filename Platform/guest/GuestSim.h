@@ -19,7 +19,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -180,7 +179,7 @@ public:
     // One boot stage, on the boot thread, in plug-in order, after the messaging driver and
     // the input service are up. Should return within a few seconds.
     virtual void boot(GuestSim& sim) {}
-    // Before the simulator stops its threads.
+    // When the simulator is destroyed, after its threads have ended.
     virtual void detach(GuestSim& sim) {}
 };
 
@@ -244,11 +243,13 @@ public:
     int attach(std::vector<VmmgrDevice>& devices, GuestSimBus& bus);
     // Starts the interrupt thread and the boot. 0, or an XERR code.
     int powerOn();
-    // Ends the guest's threads; returns when they have ended. Idempotent.
+    // Ends the guest's threads; returns when they have ended (called on a simulator thread,
+    // that thread ends on its own). Idempotent; safe from several threads at once.
     void powerOff();
     // The interrupt line of a device; never blocks. Returns 0, 22 for an unknown device.
     int setIrq(uint64_t deviceIndex, int32_t level);
-    // Called (on a simulator thread) when the guest shuts itself down.
+    // Called on a simulator thread when the guest shuts itself down. The handler may call
+    // powerOff but must not destroy the simulator (do that from a thread of the host).
     void setPowerOffHandler(std::function<void()> handler);
     bool waitForStage(GuestSimStage stage, std::chrono::milliseconds timeout);
     GuestSimStage stage() const { return stage_.load(); }
@@ -266,7 +267,8 @@ public:
     // violation); 64-bit values carry narrower accesses in their low bytes.
     int32_t mmioRead(const GuestSimDevice& device, int64_t offset, uint64_t* value, uint32_t size);
     int32_t mmioWrite(const GuestSimDevice& device, int64_t offset, uint64_t value, uint32_t size);
-    // Runs handler on the interrupt thread on every rising edge of the device's line.
+    // Runs handler on the interrupt thread on every rising edge of the device's line. Set it
+    // before powerOn (a plug-in's attach); a handler should not block for long.
     void setIrqHandler(uint64_t deviceIndex, std::function<void()> handler);
     int32_t irqLevel(uint64_t deviceIndex) const;
 

@@ -30,7 +30,7 @@ struct ConfProp {
     int type = CONF_TYPE_STRING; // a ConfPropType
     std::string defaultValue;
     bool guestHidden = false; // left out of the guest's property answer
-    bool deprecated = false;  // only tolerated in old files; dropped by the next commit
+    bool deprecated = false; // only tolerated in old files; dropped by the next commit
 };
 
 // ---- The file ---------------------------------------------------------------------------
@@ -91,11 +91,10 @@ int confSetInstanceString(const std::string& name, const std::string& value);
 
 // Global property "wyr." + name; its default becomes the stored value. A later definition of
 // the same name replaces the earlier one.
-void confDefineProp(std::string name, int type, std::string defaultValue, bool guestHidden,
-                    bool deprecated);
+void confDefineProp(std::string name, int type, std::string defaultValue, bool guestHidden, bool deprecated);
 // Per-instance property; its default is stored for each instance as it becomes known.
-void confDefineInstanceProp(std::string name, int type, std::string defaultValue,
-                            bool guestHidden, bool deprecated);
+void confDefineInstanceProp(
+    std::string name, int type, std::string defaultValue, bool guestHidden, bool deprecated);
 
 // ---- Instances, defaults, types, the guest's answer -------------------------------------
 

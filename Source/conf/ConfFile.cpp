@@ -12,7 +12,8 @@
 
 XLOG_MODULE(XLOG_MOD_CONF);
 
-namespace {
+namespace
+{
 
 // What a load builds before it replaces the store's values.
 struct ConfLoaded {
@@ -66,20 +67,17 @@ bool confParseLine(const ConfState& state, std::string_view line, ConfLoaded& lo
     std::string value(begin < end ? line.substr(begin, end - begin) : std::string_view());
 
     ConfKeyParts parts = confSplitKey(key);
-    const ConfDirectory& dir = parts.isInstance ? state.instanceDir : state.globalDir;
-    auto prop = dir.find(parts.name);
-    if (!(parts.isInstance || parts.isGlobal) || prop == dir.end()) {
-        XLOGE(parts.isInstance ? "%s prop not found in iprop dir: %s"
-                               : "%s prop not found in prop dir: %s",
-              key.c_str(), std::string(line).c_str());
+    const ConfProp* prop = confFindProp(state, key);
+    if (!prop) {
+        XLOGE(parts.isInstance ? "%s prop not found in iprop dir: %s" : "%s prop not found in prop dir: %s",
+            key.c_str(), std::string(line).c_str());
         return false;
     }
     if (parts.isInstance && !loaded.instanceNames.contains(parts.instance))
-        confSeedInstance(state.instanceDir, loaded.values, loaded.instanceNames,
-                         std::string(parts.instance));
-    if (prop->second.deprecated)
+        confSeedInstance(state.instanceDir, loaded.values, loaded.instanceNames, std::string(parts.instance));
+    if (prop->deprecated)
         loaded.deprecated.insert(key);
-    loaded.values.insert_or_assign(std::move(key), std::move(value));
+    loaded.values.insert_or_assign(std::move(key), ConfValue { std::move(value), prop });
     return true;
 }
 
@@ -116,21 +114,25 @@ ConfValues confMergeStaged(const ConfState& state)
 int confRenderFile(const ConfValues& values, std::string& text)
 {
     for (const auto& [key, value] : values) {
-        size_t length = confLineLength(key, value);
+        size_t length = confLineLength(key, value.text);
         if (length > kConfMaxLineLength) {
             XLOGE("invalid conf entry %s=\"%s\", prop len = %d, max len = %d", key.c_str(),
-                  value.c_str(), static_cast<int>(length), static_cast<int>(kConfMaxLineLength));
+                value.text.c_str(), static_cast<int>(length), static_cast<int>(kConfMaxLineLength));
             return XERR_2BIG;
         }
-        text.append(key).append("=\"").append(value).append("\"\n");
+        text.append(key).append("=\"").append(value.text).append("\"\n");
     }
     return 0;
 }
 
 // The "-temp" file of a commit: closed, and deleted unless it was moved over the file.
-class ConfTempFile {
+class ConfTempFile
+{
 public:
-    explicit ConfTempFile(std::string path) : path_(std::move(path)) {}
+    explicit ConfTempFile(std::string path)
+        : path_(std::move(path))
+    {
+    }
     ~ConfTempFile()
     {
         if (handle_ != XFILE_INVALID)
@@ -145,8 +147,7 @@ public:
     {
         int err = xfileOpen(&handle_, path_, XFILE_MODE_TRUNCATE);
         if (err != 0)
-            XLOGE("%s: xfileOpen failed, err = %d [%s]", "confCommitToFile", err,
-                  xerrToString(err).c_str());
+            XLOGE("%s: xfileOpen failed, err = %d [%s]", "confCommitToFile", err, xerrToString(err).c_str());
         opened_ = err == 0;
         return err;
     }
@@ -156,8 +157,7 @@ public:
     {
         int err = xfileWrite(&handle_, text.data(), text.size());
         if (err != 0) {
-            XLOGE("xfileWrite failed for %s, err = %d [%s]", path_.c_str(), err,
-                  xerrToString(err).c_str());
+            XLOGE("xfileWrite failed for %s, err = %d [%s]", path_.c_str(), err, xerrToString(err).c_str());
             return err;
         }
         err = xfileClose(&handle_);
@@ -167,8 +167,7 @@ public:
         }
         err = xfileFlush(path_);
         if (err != 0)
-            XLOGE("xfileFlush failed for %s, err = %d [%s]", path_.c_str(), err,
-                  xerrToString(err).c_str());
+            XLOGE("xfileFlush failed for %s, err = %d [%s]", path_.c_str(), err, xerrToString(err).c_str());
         return err;
     }
 
@@ -187,6 +186,19 @@ private:
     bool opened_ = false;
     bool moved_ = false;
 };
+
+// The instance names become those of the stored keys (a commit adds and deletes instances),
+// each with its defaults.
+void confRebuildInstances(ConfState& state)
+{
+    ConfKeySet instances;
+    for (auto it = state.stored.lower_bound(kConfInstancePrefix);
+         it != state.stored.end() && it->first.starts_with(kConfInstancePrefix); ++it)
+        instances.emplace(confSplitKey(it->first).instance);
+    state.instanceNames.clear();
+    for (const std::string& instance : instances)
+        confSeedInstance(state.instanceDir, state.stored, state.instanceNames, instance);
+}
 
 } // namespace
 
@@ -247,9 +259,11 @@ int confCommitToFile(const std::string& path)
     if (int err = temp.moveOver(path); err != 0)
         return err;
 
-    // Only now, with the file replaced, are the changes no longer staged.
+    // Only now, with the file replaced, are the changes no longer staged. The store then
+    // holds what a load of the new file gives: its instances known, with their defaults.
     state.stored.swap(merged);
     state.staged.clear();
     state.deletions.clear();
+    confRebuildInstances(state);
     return 0;
 }

@@ -7,7 +7,8 @@
 
 XLOG_MODULE(XLOG_MOD_CONF);
 
-namespace {
+namespace
+{
 
 constexpr std::string_view kConfEditionCode = "qim";
 constexpr std::string_view kConfProductVersion = ZQ_VERSION;
@@ -24,11 +25,10 @@ std::string confInstancePrefix(std::string_view instance)
 // split between instance and property, an "=" the split between key and value.
 bool confIsValidInstanceName(std::string_view name)
 {
-    return !name.empty() &&
-           name.find_first_of(std::string_view(".=\r\n\0", 5)) == std::string_view::npos;
+    return !name.empty() && name.find_first_of(std::string_view(".=\r\n\0", 5)) == std::string_view::npos;
 }
 
-// The stored keys of an instance, in key order: [begin, end) of the stored values.
+// Visits the stored keys of an instance in key order.
 template <typename Visit>
 void confForEachInstanceKey(ConfState& state, const std::string& prefix, Visit visit)
 {
@@ -37,24 +37,19 @@ void confForEachInstanceKey(ConfState& state, const std::string& prefix, Visit v
         visit(it->first, it->second);
 }
 
-// The answer's key of a stored key, or "" when the guest does not get the key: hidden
+// The answer's key of a stored value, or "" when the guest does not get it: hidden
 // properties and other instances' keys.
-std::string confGuestKey(const ConfState& state, const std::string& key)
+std::string confGuestKey(const ConfState& state, const std::string& key, const ConfValue& value)
 {
+    if (value.prop->guestHidden)
+        return std::string();
     ConfKeyParts parts = confSplitKey(key);
-    const ConfDirectory* dir = nullptr;
     if (parts.isGlobal)
-        dir = &state.globalDir;
-    else if (parts.isInstance && !state.currentInstance.empty() &&
-             key.compare(kConfInstancePrefix.size(), state.currentInstance.size(),
-                         state.currentInstance) == 0)
-        dir = &state.instanceDir;
-    if (!dir)
+        return key;
+    if (state.currentInstance.empty()
+        || key.compare(kConfInstancePrefix.size(), state.currentInstance.size(), state.currentInstance) != 0)
         return std::string();
-    auto prop = dir->find(parts.name);
-    if (prop == dir->end() || prop->second.guestHidden)
-        return std::string();
-    return parts.isGlobal ? key : std::string(kConfGlobalPrefix).append(parts.name);
+    return std::string(kConfGlobalPrefix).append(parts.name);
 }
 
 } // namespace
@@ -82,11 +77,11 @@ int confCopyInstance(const std::string& from, const std::string& to)
     std::string toPrefix = confInstancePrefix(to);
     ConfValues copies;
     int err = 0;
-    confForEachInstanceKey(state, fromPrefix, [&](const std::string& key, const std::string& value) {
+    confForEachInstanceKey(state, fromPrefix, [&](const std::string& key, const ConfValue& value) {
         if (err != 0 || state.deprecated.contains(key))
             return;
         std::string target = toPrefix + key.substr(fromPrefix.size());
-        err = confCheckEntry(target, value);
+        err = confCheckEntry(target, value.text);
         copies.emplace(std::move(target), value);
     });
     if (err != 0)
@@ -103,7 +98,7 @@ int confDeleteInstance(const std::string& name)
 {
     ConfState& state = confState();
     std::lock_guard lock(state.mutex);
-    confForEachInstanceKey(state, confInstancePrefix(name), [&](const std::string& key, const std::string&) {
+    confForEachInstanceKey(state, confInstancePrefix(name), [&](const std::string& key, const ConfValue&) {
         state.deletions.insert(key);
         state.staged.erase(key);
     });
@@ -121,16 +116,15 @@ int confGetInstanceAllConfigs(char* buffer, int size, int* length)
         ConfState& state = confState();
         std::lock_guard lock(state.mutex);
         for (const auto& [key, value] : state.stored) {
-            std::string guestKey = confGuestKey(state, key);
+            std::string guestKey = confGuestKey(state, key, value);
             if (guestKey.empty())
                 continue;
             // A cut value could mislead the guest; an entry over its limits is left out.
-            if (guestKey.size() > kGuestMaxKeyLength || value.size() > kGuestMaxValueLength) {
-                XLOGE("Invalid conf entry. Key = '%s', value = '%s'", guestKey.c_str(),
-                      value.c_str());
+            if (guestKey.size() > kGuestMaxKeyLength || value.text.size() > kGuestMaxValueLength) {
+                XLOGE("Invalid conf entry. Key = '%s', value = '%s'", guestKey.c_str(), value.text.c_str());
                 continue;
             }
-            answer.append(guestKey).append("=").append(value).append("\n");
+            answer.append(guestKey).append("=").append(value.text).append("\n");
         }
         instance = confGetInstance();
     }
@@ -157,7 +151,9 @@ int confRestorePropDefault(const std::string& key)
         XPL_FATAL();
     }
     auto stored = state.stored.find(key);
-    const std::string& current = stored == state.stored.end() ? std::string() : stored->second;
+    std::string_view current;
+    if (stored != state.stored.end())
+        current = stored->second.text;
     if (current == prop->second.defaultValue)
         return 0;
     return confSetStringInternal(key, CONF_TYPE_UNCHECKED, prop->second.defaultValue);

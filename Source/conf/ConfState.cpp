@@ -29,6 +29,16 @@ ConfKeyParts confSplitKey(std::string_view key)
     return parts;
 }
 
+const ConfProp* confFindProp(const ConfState& state, std::string_view key)
+{
+    ConfKeyParts parts = confSplitKey(key);
+    if (!parts.isInstance && !parts.isGlobal)
+        return nullptr;
+    const ConfDirectory& dir = parts.isInstance ? state.instanceDir : state.globalDir;
+    auto prop = dir.find(parts.name);
+    return prop == dir.end() ? nullptr : &prop->second;
+}
+
 std::string confInstanceKey(const ConfState& state, std::string_view name)
 {
     std::string key;
@@ -42,25 +52,25 @@ int confCheckEntry(std::string_view key, std::string_view value)
     // A line feed (or a CR, which a reader drops before one, or a NUL, which ends a C text)
     // would let a value plant a second line, that is another key, in every process's file.
     if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
-        XLOGE("%s: refused value with a line break or NUL for %s", "confCheckEntry",
-              std::string(key).c_str());
+        XLOGE(
+            "%s: refused value with a line break or NUL for %s", "confCheckEntry", std::string(key).c_str());
         return XERR_INVAL;
     }
     if (key.find_first_of(std::string_view("=\r\n\0", 4)) != std::string_view::npos) {
         XLOGE("%s: refused key with \"=\", a line break or NUL: %s", "confCheckEntry",
-              std::string(key).c_str());
+            std::string(key).c_str());
         return XERR_INVAL;
     }
     if (confLineLength(key, value) > kConfMaxLineLength) {
-        XLOGE("%s: refused %s, prop len = %zu, max len = %zu", "confCheckEntry",
-              std::string(key).c_str(), confLineLength(key, value), kConfMaxLineLength);
+        XLOGE("%s: refused %s, prop len = %zu, max len = %zu", "confCheckEntry", std::string(key).c_str(),
+            confLineLength(key, value), kConfMaxLineLength);
         return XERR_2BIG;
     }
     return XERR_SUCCESS;
 }
 
-void confSeedInstance(const ConfDirectory& instanceDir, ConfValues& values, ConfKeySet& names,
-                      const std::string& instance)
+void confSeedInstance(
+    const ConfDirectory& instanceDir, ConfValues& values, ConfKeySet& names, const std::string& instance)
 {
     names.insert(instance);
     std::string key = std::string(kConfInstancePrefix) + instance + ".";
@@ -68,7 +78,7 @@ void confSeedInstance(const ConfDirectory& instanceDir, ConfValues& values, Conf
     for (const auto& [name, prop] : instanceDir) {
         key.resize(prefixLength);
         key += name;
-        values.try_emplace(key, prop.defaultValue); // stored values that exist are kept
+        values.try_emplace(key, ConfValue { prop.defaultValue, &prop }); // existing ones are kept
     }
 }
 

@@ -12,10 +12,18 @@
 #include "conf/Conf.h"
 #include "xpl/XmutexNamed.h"
 
-// Keys compare byte by byte, unsigned, a prefix before the longer key (std::string order);
-// std::less<> lets the maps be searched with a string_view.
+// Keys and names compare byte by byte, unsigned, a prefix before the longer text (std::string
+// order); std::less<> lets the containers be searched with a string_view. Map nodes never
+// move, so a ConfProp* into a directory stays valid.
 using ConfDirectory = std::map<std::string, ConfProp, std::less<>>;
-using ConfValues = std::map<std::string, std::string, std::less<>>;
+
+// A stored or staged value with the definition of its property, so that a read needs no
+// directory lookup. prop points into a directory (its nodes never move) and is never null.
+struct ConfValue {
+    std::string text;
+    const ConfProp* prop;
+};
+using ConfValues = std::map<std::string, ConfValue, std::less<>>;
 using ConfKeySet = std::set<std::string, std::less<>>;
 
 constexpr std::string_view kConfGlobalPrefix = "wyr.";
@@ -26,9 +34,9 @@ constexpr size_t kConfMaxLineLength = 4096;
 struct ConfState {
     ConfDirectory globalDir;
     ConfDirectory instanceDir;
-    ConfValues stored;     // as last loaded from the file, plus what this process added
-    ConfValues staged;     // changes not yet committed
-    ConfKeySet deletions;  // keys to remove at the next commit
+    ConfValues stored; // as last loaded from the file, plus what this process added
+    ConfValues staged; // changes not yet committed
+    ConfKeySet deletions; // keys to remove at the next commit
     ConfKeySet deprecated; // keys of deprecated properties met in the directories or the file
     std::string path;
     std::recursive_mutex mutex; // over the whole record; taken before the file mutex
@@ -51,6 +59,9 @@ struct ConfKeyParts {
 };
 ConfKeyParts confSplitKey(std::string_view key);
 
+// The definition of a key's property; null when the key names no property.
+const ConfProp* confFindProp(const ConfState& state, std::string_view key);
+
 // The key of the property name for the current instance.
 std::string confInstanceKey(const ConfState& state, std::string_view name);
 
@@ -66,8 +77,8 @@ inline size_t confLineLength(std::string_view key, std::string_view value)
 int confCheckEntry(std::string_view key, std::string_view value);
 
 // Adds the instance to names and stores each instance default that values lacks.
-void confSeedInstance(const ConfDirectory& instanceDir, ConfValues& values, ConfKeySet& names,
-                      const std::string& instance);
+void confSeedInstance(
+    const ConfDirectory& instanceDir, ConfValues& values, ConfKeySet& names, const std::string& instance);
 // confSeedInstance on the store's own values; returns 0.
 int confCreateInstanceProps(const std::string& name);
 
@@ -78,6 +89,10 @@ int confCommitToFile(const std::string& path);
 
 bool confValidateProp(const std::string& key, int type, bool allowDeprecated);
 std::string confGetStringInternal(const std::string& key, int type);
+// The two above with the store mutex held. confValueLocked: the staged, else the stored
+// value, else ""; an invalid key or type, or a key whose deletion is staged, is fatal.
+bool confValidateLocked(const ConfState& state, std::string_view key, int type, bool allowDeprecated);
+const std::string& confValueLocked(const ConfState& state, std::string_view key, int type);
 // 0, or confCheckEntry's refusal.
 int confSetStringInternal(const std::string& key, int type, const std::string& value);
 

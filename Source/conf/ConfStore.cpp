@@ -7,7 +7,8 @@
 
 XLOG_MODULE(XLOG_MOD_CONF);
 
-namespace {
+namespace
+{
 
 // Back to the record as it is before main: empty, no path, no file mutex.
 void confResetState(ConfState& state)
@@ -108,49 +109,77 @@ bool confValidateProp(const std::string& key, int type, bool allowDeprecated)
 {
     ConfState& state = confState();
     std::lock_guard lock(state.mutex);
-    ConfKeyParts parts = confSplitKey(key);
-    if (!parts.isInstance && !parts.isGlobal) {
-        XLOGE("%s prop not found in prop dir", key.c_str());
+    return confValidateLocked(state, key, type, allowDeprecated);
+}
+
+namespace
+{
+
+const std::string kEmptyValue;
+
+// The type and deprecation checks of a defined property, logged like confValidateProp.
+bool confCheckProp(
+    std::string_view key, bool isInstance, const ConfProp& prop, int type, bool allowDeprecated)
+{
+    const int length = static_cast<int>(key.size());
+    if (prop.type != type) {
+        XLOGE(isInstance ? "%.*s type of the iprop is not matching" : "%.*s type of the prop is not matching",
+            length, key.data());
         return false;
     }
-    const ConfDirectory& dir = parts.isInstance ? state.instanceDir : state.globalDir;
-    auto prop = dir.find(parts.name);
-    if (prop == dir.end()) {
-        if (parts.isInstance)
-            XLOGE("%s prop not found in iprop dir", key.c_str());
-        else
-            XLOGE("%s prop not found in prop dir", key.c_str());
-        return false;
-    }
-    if (prop->second.type != type) {
-        if (parts.isInstance)
-            XLOGE("%s type of the iprop is not matching", key.c_str());
-        else
-            XLOGE("%s type of the prop is not matching", key.c_str());
-        return false;
-    }
-    if (prop->second.deprecated && !allowDeprecated) {
-        XLOGE("%s: Deprecated conf %s", "confValidateProp", key.c_str());
+    if (prop.deprecated && !allowDeprecated) {
+        XLOGE("%s: Deprecated conf %.*s", "confValidateProp", length, key.data());
         return false;
     }
     return true;
+}
+
+// The staged, else the stored value of a key; null when it has neither.
+const ConfValue* confFindValue(const ConfState& state, std::string_view key)
+{
+    if (auto staged = state.staged.find(key); staged != state.staged.end())
+        return &staged->second;
+    if (auto stored = state.stored.find(key); stored != state.stored.end())
+        return &stored->second;
+    return nullptr;
+}
+
+} // namespace
+
+bool confValidateLocked(const ConfState& state, std::string_view key, int type, bool allowDeprecated)
+{
+    ConfKeyParts parts = confSplitKey(key);
+    const ConfProp* prop = confFindProp(state, key);
+    if (!prop) {
+        XLOGE(parts.isInstance ? "%.*s prop not found in iprop dir" : "%.*s prop not found in prop dir",
+            static_cast<int>(key.size()), key.data());
+        return false;
+    }
+    return confCheckProp(key, parts.isInstance, *prop, type, allowDeprecated);
+}
+
+const std::string& confValueLocked(const ConfState& state, std::string_view key, int type)
+{
+    // A key with a value is a defined property: only its type and deprecation need a check.
+    const ConfValue* value = confFindValue(state, key);
+    bool valid = value
+        ? confCheckProp(key, key.starts_with(kConfInstancePrefix), *value->prop, type, state.allowDeprecated)
+        : confValidateLocked(state, key, type, state.allowDeprecated);
+    if (!valid)
+        XPL_FATAL();
+    if (state.deletions.contains(key)) {
+        XLOGE("%s Trying to access deleted prop: [%.*s]", "confGetStringInternal",
+            static_cast<int>(key.size()), key.data());
+        XPL_FATAL();
+    }
+    return value ? value->text : kEmptyValue;
 }
 
 std::string confGetStringInternal(const std::string& key, int type)
 {
     ConfState& state = confState();
     std::lock_guard lock(state.mutex);
-    if (!confValidateProp(key, type, state.allowDeprecated))
-        XPL_FATAL();
-    if (state.deletions.contains(key)) {
-        XLOGE("%s Trying to access deleted prop: [%s]", "confGetStringInternal", key.c_str());
-        XPL_FATAL();
-    }
-    if (auto staged = state.staged.find(key); staged != state.staged.end())
-        return staged->second;
-    if (auto stored = state.stored.find(key); stored != state.stored.end())
-        return stored->second;
-    return std::string();
+    return confValueLocked(state, key, type);
 }
 
 int confSetStringInternal(const std::string& key, int type, const std::string& value)
@@ -162,37 +191,38 @@ int confSetStringInternal(const std::string& key, int type, const std::string& v
     if (int err = confCheckEntry(key, value); err != 0)
         return err;
 
+    const ConfProp* prop = confFindProp(state, key);
+    XPL_ASSERT(prop); // validated above, or a default being restored
     ConfKeyParts parts = confSplitKey(key);
     if (parts.isInstance && !state.instanceNames.contains(parts.instance))
         confCreateInstanceProps(std::string(parts.instance));
 
     auto stored = state.stored.find(key);
-    if (stored != state.stored.end() && stored->second == value)
+    if (stored != state.stored.end() && stored->second.text == value)
         state.staged.erase(key); // setting the stored value back cancels the change
     else
-        state.staged.insert_or_assign(key, value);
+        state.staged.insert_or_assign(key, ConfValue { value, prop });
     state.deletions.erase(key);
     return 0;
 }
 
-void confDefineProp(std::string name, int type, std::string defaultValue, bool guestHidden,
-                    bool deprecated)
+void confDefineProp(std::string name, int type, std::string defaultValue, bool guestHidden, bool deprecated)
 {
     ConfState& state = confState();
     std::lock_guard lock(state.mutex);
     std::string key = std::string(kConfGlobalPrefix) + name;
-    state.stored.insert_or_assign(key, defaultValue);
     if (deprecated)
         state.deprecated.insert(key);
-    state.globalDir.insert_or_assign(std::move(name),
-                                     ConfProp{type, std::move(defaultValue), guestHidden, deprecated});
+    auto [prop, inserted] = state.globalDir.insert_or_assign(
+        std::move(name), ConfProp { type, std::move(defaultValue), guestHidden, deprecated });
+    state.stored.insert_or_assign(std::move(key), ConfValue { prop->second.defaultValue, &prop->second });
 }
 
-void confDefineInstanceProp(std::string name, int type, std::string defaultValue,
-                            bool guestHidden, bool deprecated)
+void confDefineInstanceProp(
+    std::string name, int type, std::string defaultValue, bool guestHidden, bool deprecated)
 {
     ConfState& state = confState();
     std::lock_guard lock(state.mutex);
-    state.instanceDir.insert_or_assign(std::move(name),
-                                       ConfProp{type, std::move(defaultValue), guestHidden, deprecated});
+    state.instanceDir.insert_or_assign(
+        std::move(name), ConfProp { type, std::move(defaultValue), guestHidden, deprecated });
 }

@@ -8,45 +8,46 @@
 
 XLOG_MODULE(XLOG_MOD_CONF);
 
-namespace {
+namespace
+{
 
-bool confToBool(const std::string& key, const std::string& text)
+bool confToBool(std::string_view key, const std::string& text)
 {
     if (text == "0")
         return false;
     if (text == "1")
         return true;
-    XLOGE("confGetBool error for %s:%s\n", key.c_str(), text.c_str());
+    XLOGE("confGetBool error for %.*s:%s\n", static_cast<int>(key.size()), key.data(), text.c_str());
     return false;
 }
 
 // Base-10 with leading white space and a sign, stopping at the first byte that is not a
 // digit, clamped to [min, max]. Accepted when not 0 or when the whole text was used, so ""
 // reads 0 and "12abc" 12, while "abc" and "0x" are errors (logged, 0).
-int64_t confToInteger(const std::string& key, const std::string& text, int64_t min, int64_t max,
-                      const char* getter)
+int64_t confToInteger(
+    std::string_view key, const std::string& text, int64_t min, int64_t max, const char* getter)
 {
     char* end = nullptr;
     long long value = std::strtoll(text.c_str(), &end, 10);
     value = std::clamp<long long>(value, min, max);
     if (value == 0 && end != text.c_str() + text.size()) {
-        XLOGE("%s error for %s:%s\n", getter, key.c_str(), text.c_str());
+        XLOGE("%s error for %.*s:%s\n", getter, static_cast<int>(key.size()), key.data(), text.c_str());
         return 0;
     }
     return value;
 }
 
-int32_t confToI32(const std::string& key, const std::string& text)
+int32_t confToI32(std::string_view key, const std::string& text)
 {
     return static_cast<int32_t>(confToInteger(key, text, INT32_MIN, INT32_MAX, "confGetI32"));
 }
 
-int64_t confToI64(const std::string& key, const std::string& text)
+int64_t confToI64(std::string_view key, const std::string& text)
 {
     return confToInteger(key, text, INT64_MIN, INT64_MAX, "confGetI64");
 }
 
-std::list<std::string> confToList(const std::string&, const std::string& text)
+std::list<std::string> confToList(std::string_view, const std::string& text)
 {
     std::list<std::string> items;
     if (text.empty())
@@ -72,7 +73,7 @@ std::string confFromList(const std::list<std::string>& items)
     return text;
 }
 
-std::string confAsText(const std::string&, const std::string& text)
+std::string confAsText(std::string_view, const std::string& text)
 {
     return text;
 }
@@ -85,28 +86,62 @@ std::string confCurrentKey(const std::string& name)
     return confInstanceKey(state, name);
 }
 
-template <typename Convert>
-auto confGetGlobal(const std::string& key, int type, Convert convert)
-{
-    return convert(key, confGetStringInternal(key, type));
-}
-
-template <typename Convert>
-auto confGetCurrent(const std::string& name, int type, Convert convert)
+template <typename Convert> auto confGetGlobal(const std::string& key, int type, Convert convert)
 {
     ConfState& state = confState();
-    std::unique_lock lock(state.mutex);
-    std::string key = confInstanceKey(state, name);
-    std::string text = confGetStringInternal(key, type);
-    lock.unlock();
-    return convert(key, text);
+    std::lock_guard lock(state.mutex);
+    return convert(key, confValueLocked(state, key, type));
+}
+
+// The current instance's key of a property, built on the stack when it fits: instance reads
+// are the hot path and allocate nothing.
+class ConfCurrentKey
+{
+public:
+    ConfCurrentKey(const ConfState& state, std::string_view name)
+    {
+        const std::string& instance = state.currentInstance;
+        size_t size = kConfInstancePrefix.size() + instance.size() + name.size();
+        if (size > sizeof local_) {
+            heap_ = confInstanceKey(state, name);
+            view_ = heap_;
+            return;
+        }
+        char* out = std::copy(kConfInstancePrefix.begin(), kConfInstancePrefix.end(), local_);
+        out = std::copy(instance.begin(), instance.end(), out);
+        std::copy(name.begin(), name.end(), out);
+        view_ = std::string_view(local_, size);
+    }
+    std::string_view view() const { return view_; }
+
+private:
+    char local_[128];
+    std::string heap_;
+    std::string_view view_;
+};
+
+template <typename Convert> auto confGetCurrent(const std::string& name, int type, Convert convert)
+{
+    ConfState& state = confState();
+    std::lock_guard lock(state.mutex);
+    ConfCurrentKey key(state, name);
+    return convert(key.view(), confValueLocked(state, key.view(), type));
 }
 
 } // namespace
 
-bool confGetBool(const std::string& key) { return confGetGlobal(key, CONF_TYPE_BOOL, confToBool); }
-int32_t confGetI32(const std::string& key) { return confGetGlobal(key, CONF_TYPE_I32, confToI32); }
-int64_t confGetI64(const std::string& key) { return confGetGlobal(key, CONF_TYPE_I64, confToI64); }
+bool confGetBool(const std::string& key)
+{
+    return confGetGlobal(key, CONF_TYPE_BOOL, confToBool);
+}
+int32_t confGetI32(const std::string& key)
+{
+    return confGetGlobal(key, CONF_TYPE_I32, confToI32);
+}
+int64_t confGetI64(const std::string& key)
+{
+    return confGetGlobal(key, CONF_TYPE_I64, confToI64);
+}
 std::list<std::string> confGetList(const std::string& key)
 {
     return confGetGlobal(key, CONF_TYPE_LIST, confToList);

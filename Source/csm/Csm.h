@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdint>
 #include <string>
 
 class QLocalSocket;
@@ -19,8 +18,6 @@ enum CsmInstanceState : int {
 int csmInit(const std::string& ownInstance);
 // Stores the own state and sends it to every running sibling.
 void csmBroadcastState(CsmInstanceState state);
-// Decodes a sibling-state message (4000) on the IPC server thread; false for any other opcode.
-bool csmDecode(QLocalSocket* socket, const char* packet, uint32_t packetLen, char* reply, uint32_t outLen);
 
 // Decodes the sibling-state message (4000) on the player's server; false for any other opcode.
 bool csmDecode(QLocalSocket* socket, const char* packet, uint32_t packetLen, char* reply, uint32_t outLen);

@@ -25,7 +25,7 @@ static_assert(sizeof(GrApi) == 22 * sizeof(void*));
 
 // Image-detection hooks handed to the render library; filled by image detection.
 struct GrHooks {
-    void* slots[8];
+    void* entries[8];
 };
 
 // Loads the render library of the instance's engine and starts its renderer; 0 on success.

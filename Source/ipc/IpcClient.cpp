@@ -38,8 +38,8 @@ int connectAndWrite(const IpcClient& client, QLocalSocket& socket, const char* d
 
     XLOGD("%s: check if we are already connected to server: %s", fn, name);
     if (socket.state() == QLocalSocket::ConnectedState && socket.serverName() != path) {
-        XLOGW("%s: disconnecting from server: %s, orig server: %s", fn, socket.serverName().toUtf8().constData(),
-              client.serverPath.c_str());
+        XLOGW("%s: disconnecting from server: %s, orig server: %s", fn,
+            socket.serverName().toUtf8().constData(), client.serverPath.c_str());
         ipcDisconnectFromServer(&socket);
     }
     if (socket.state() != QLocalSocket::ConnectedState) {
@@ -47,13 +47,13 @@ int connectAndWrite(const IpcClient& client, QLocalSocket& socket, const char* d
         socket.connectToServer(path, QIODevice::ReadWrite);
     }
     if (socket.state() == QLocalSocket::UnconnectedState) {
-        XLOGD("%s: Socket in unconnected state, server: %s, socket error: %d(%s)", fn, name, int(socket.error()),
-              errorText(socket));
+        XLOGD("%s: Socket in unconnected state, server: %s, socket error: %d(%s)", fn, name,
+            int(socket.error()), errorText(socket));
         return -1;
     }
     if (!socket.waitForConnected(kIpcWaitMs)) {
         XLOGW("%s: cannot connect to server: %s, socket error: %d(%s)", fn, name, int(socket.error()),
-              errorText(socket));
+            errorText(socket));
         return -1;
     }
 
@@ -86,10 +86,11 @@ int send(const IpcClient& client, QLocalSocket& socket, const void* data, int32_
     if (disconnectAfter)
         ipcDisconnectFromServer(&socket);
 
-    auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
+    auto elapsed
+        = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
     if (elapsed.count() > kSlowSendNs)
         XLOGW("%s: function took %llu nsecs, err = %d, data size = %d, server = %s", fn,
-              static_cast<unsigned long long>(elapsed.count()), err, len, client.serverName.c_str());
+            static_cast<unsigned long long>(elapsed.count()), err, len, client.serverName.c_str());
     return err;
 }
 
@@ -107,8 +108,8 @@ int read(const IpcClient& client, QLocalSocket& socket, void* out, int32_t len)
     }
     XLOGD("%s: check if we are already connected to server: %s", fn, name);
     if (socket.serverName() != QString::fromStdString(client.serverPath)) {
-        XLOGE("%s: server mismatch, server: %s, orig server: %s", fn, socket.serverName().toUtf8().constData(),
-              client.serverPath.c_str());
+        XLOGE("%s: server mismatch, server: %s, orig server: %s", fn,
+            socket.serverName().toUtf8().constData(), client.serverPath.c_str());
         return -1;
     }
 
@@ -119,7 +120,8 @@ int read(const IpcClient& client, QLocalSocket& socket, void* out, int32_t len)
     int err = 0;
     while (got < len) {
         if (socket.bytesAvailable() == 0) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0 || !socket.waitForReadyRead(static_cast<int>(left.count()))) {
                 XLOGE("%s: Unable to read from server: %s", fn, name);
                 err = -1;
@@ -172,8 +174,8 @@ int ipcSendToServer(IpcClient* client, const void* data, int32_t len, bool disco
     if (ownsSocket(*client))
         return send(*client, *client->socket, data, len, disconnectAfter);
     if (!disconnectAfter) {
-        XLOGE("%s: a connection left open for a reply must be made on the client's thread, server %s", __func__,
-              client->serverName.c_str());
+        XLOGE("%s: a connection left open for a reply must be made on the client's thread, server %s",
+            __func__, client->serverName.c_str());
         return -1;
     }
     QLocalSocket socket;
@@ -209,13 +211,13 @@ int ipcDisconnectFromServer(QLocalSocket* socket)
     std::string name = socket->serverName().toStdString();
     XLOGD("%s called for server: %s", __func__, name.c_str());
     XLOGD("Before disconnectFromServer serverName: %s toWrite: %d state: %d", name.c_str(),
-          int(socket->bytesToWrite()), int(socket->state()));
+        int(socket->bytesToWrite()), int(socket->state()));
     socket->disconnectFromServer();
     XLOGD("After disconnectFromServer serverName: %s toWrite: %d state: %d", name.c_str(),
-          int(socket->bytesToWrite()), int(socket->state()));
+        int(socket->bytesToWrite()), int(socket->state()));
     if (socket->state() == QLocalSocket::UnconnectedState || socket->waitForDisconnected(kIpcWaitMs))
         return 0;
-    XLOGW("%s: cannot disconnect from server: %s, socket error: %d(%s)", __func__, name.c_str(), int(socket->error()),
-          errorText(*socket));
+    XLOGW("%s: cannot disconnect from server: %s, socket error: %d(%s)", __func__, name.c_str(),
+        int(socket->error()), errorText(*socket));
     return -1;
 }

@@ -14,15 +14,16 @@ constexpr int kIpcWaitMs = 30000;
 // The socket belongs to the thread that called ipcClientInit. That thread may split a request
 // into ipcSendToServer (without disconnect) and ipcReadFromServer; any other thread sends over a
 // socket of its own for the duration of the call. `lock` keeps two operations from overlapping.
-class IpcClient {
+class IpcClient
+{
 public:
     IpcClient() = default;
     ~IpcClient();
     IpcClient(const IpcClient&) = delete;
     IpcClient& operator=(const IpcClient&) = delete;
 
-    std::string serverName;  // as given, for log lines
-    std::string serverPath;  // where the socket lives
+    std::string serverName; // as given, for log lines
+    std::string serverPath; // where the socket lives
     QLocalSocket* socket = nullptr;
     std::mutex lock;
 };

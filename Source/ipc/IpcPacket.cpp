@@ -18,7 +18,7 @@ uint32_t loadU32(const char* at)
 IpcPacketHeader ipcReadHeader(const char* packet)
 {
     return { loadU32(packet + kIpcOffsetOpcode), loadU32(packet + kIpcOffsetPacketLen),
-             loadU32(packet + kIpcOffsetOutLen) };
+        loadU32(packet + kIpcOffsetOutLen) };
 }
 
 IpcPacketBuilder::IpcPacketBuilder(uint32_t opcode, uint32_t outLen)
@@ -75,12 +75,12 @@ void IpcPacketBuilder::updateLength()
 {
     uint64_t total = bytes_.size();
     uint32_t len = total > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                                 : static_cast<uint32_t>(total);
+                                                                : static_cast<uint32_t>(total);
     std::memcpy(bytes_.data() + kIpcOffsetPacketLen, &len, sizeof len);
 }
 
-bool ipcUnpackArgs(const char* packet, uint32_t packetLen, std::string_view signature, IpcArgs& out,
-                   const char** why)
+bool ipcUnpackArgs(
+    const char* packet, uint32_t packetLen, std::string_view signature, IpcArgs& out, const char** why)
 {
     out = IpcArgs();
     const char* reason = nullptr;

@@ -39,7 +39,8 @@ struct IpcPacketHeader {
 IpcPacketHeader ipcReadHeader(const char* packet);
 
 // Builds one packet: the header first, then the arguments in the order added.
-class IpcPacketBuilder {
+class IpcPacketBuilder
+{
 public:
     IpcPacketBuilder(uint32_t opcode, uint32_t outLen);
 
@@ -93,5 +94,5 @@ struct IpcArgs {
 // 'i' i32, 'b' bool (first byte of its slot), 'd' f64, 's' string. Every argument must lie
 // inside the packet's packetLen bytes, and a string's NUL must be its last counted byte.
 // Returns false, with the reason in *why, at the first argument that does not fit.
-bool ipcUnpackArgs(const char* packet, uint32_t packetLen, std::string_view signature, IpcArgs& out,
-                   const char** why);
+bool ipcUnpackArgs(
+    const char* packet, uint32_t packetLen, std::string_view signature, IpcArgs& out, const char** why);

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int64_t kOwnUid = -1;
-std::atomic<int64_t> g_allowedUid{ kOwnUid };
+std::atomic<int64_t> g_allowedUid { kOwnUid };
 
 uint32_t allowedUid()
 {

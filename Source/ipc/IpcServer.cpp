@@ -4,6 +4,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <algorithm>
 #include <memory>
 
 #include "ipc/IpcName.h"
@@ -22,8 +23,8 @@ constexpr int kStaleProbeMs = 1000;
 // signal connections, so it lives exactly as long as the socket.
 struct IpcConnectionInfo {
     QLocalSocket* socket = nullptr;
-    QByteArray buffer;       // the packet so far, header included
-    uint32_t packetLen = 0;  // 0 while no header has been read
+    QByteArray buffer; // the packet so far, header included
+    uint32_t packetLen = 0; // 0 while no header has been read
     uint32_t outLen = 0;
     const std::string* serverName = nullptr;
 };
@@ -42,12 +43,13 @@ bool headerIsValid(const IpcConnectionInfo& info)
     const char* name = info.serverName->c_str();
     if (info.packetLen < kIpcHeaderSize) {
         XLOGE("%s for serverName %s, bytesToRead %d is negative, packetLen = %u, buffer size = %d", fn, name,
-              int(int64_t(info.packetLen) - info.buffer.size()), info.packetLen, int(info.buffer.size()));
+            int(int64_t(info.packetLen) - info.buffer.size()), info.packetLen, int(info.buffer.size()));
     } else if (info.packetLen > kIpcMaxPacketLen) {
         XLOGE("%s for serverName %s, packetLen = %u is above the limit %u", fn, name, info.packetLen,
-              kIpcMaxPacketLen);
+            kIpcMaxPacketLen);
     } else if (info.outLen > kIpcMaxOutLen) {
-        XLOGE("%s for serverName %s, outLen = %u is above the limit %u", fn, name, info.outLen, kIpcMaxOutLen);
+        XLOGE(
+            "%s for serverName %s, outLen = %u is above the limit %u", fn, name, info.outLen, kIpcMaxOutLen);
     } else {
         return true;
     }
@@ -62,7 +64,7 @@ void dispatchPacket(IpcConnectionInfo& info, const IpcDecodeFunction& decode)
     QByteArray reply(static_cast<int>(info.outLen), '\0');
     if (decode)
         decode(info.socket, info.buffer.constData(), info.packetLen, info.outLen ? reply.data() : nullptr,
-               info.outLen);
+            info.outLen);
     if (info.outLen)
         info.socket->write(reply);
     info.packetLen = 0;
@@ -88,8 +90,8 @@ void ipcReadCommand(IpcConnectionInfo& info, const IpcDecodeFunction& decode)
             IpcPacketHeader header = ipcReadHeader(info.buffer.constData());
             info.packetLen = header.packetLen;
             info.outLen = header.outLen;
-            XLOGD("%s for serverName %s, packetLen = %u, buffer.size = %d, opcode = 0x%x, outLen = %d", fn, name,
-                  info.packetLen, int(info.buffer.size()), header.opcode, int(info.outLen));
+            XLOGD("%s for serverName %s, packetLen = %u, buffer.size = %d, opcode = 0x%x, outLen = %d", fn,
+                name, info.packetLen, int(info.buffer.size()), header.opcode, int(info.outLen));
             if (!headerIsValid(info)) {
                 info.packetLen = 0;
                 info.outLen = 0;
@@ -100,11 +102,12 @@ void ipcReadCommand(IpcConnectionInfo& info, const IpcDecodeFunction& decode)
         }
         int64_t bytesToRead = int64_t(info.packetLen) - info.buffer.size();
         XLOGD("%s for serverName %s, bytesToRead = %d", fn, name, int(bytesToRead));
+        // Only what has arrived: a peer that announces 1 MiB and trickles costs no more.
         if (bytesToRead > 0)
-            info.buffer.append(socket->read(bytesToRead));
+            info.buffer.append(socket->read(std::min<int64_t>(bytesToRead, socket->bytesAvailable())));
         if (static_cast<uint32_t>(info.buffer.size()) < info.packetLen) {
-            XLOGD("%s for serverName %s, bufferReadSize = %d, packetLen = %u", fn, name, int(info.buffer.size()),
-                  info.packetLen);
+            XLOGD("%s for serverName %s, bufferReadSize = %d, packetLen = %u", fn, name,
+                int(info.buffer.size()), info.packetLen);
             return;
         }
         dispatchPacket(info, decode);
@@ -114,7 +117,7 @@ void ipcReadCommand(IpcConnectionInfo& info, const IpcDecodeFunction& decode)
 void ipcDestroyConnection(IpcConnectionInfo& info)
 {
     XLOGD("%s called for serverName %s info %p bytes %d state %d", __func__, info.serverName->c_str(),
-          static_cast<void*>(&info), int(info.socket->bytesAvailable()), int(info.socket->state()));
+        static_cast<void*>(&info), int(info.socket->bytesAvailable()), int(info.socket->state()));
     info.socket->deleteLater();
 }
 
@@ -130,7 +133,8 @@ bool acceptPeer(QLocalSocket* socket, const std::string& serverName)
     return false;
 }
 
-void ipcHandleNewConnection(QLocalServer& server, const IpcDecodeFunction& decode, const std::string& serverName)
+void ipcHandleNewConnection(
+    QLocalServer& server, const IpcDecodeFunction& decode, const std::string& serverName)
 {
     while (QLocalSocket* socket = server.nextPendingConnection()) {
         if (!acceptPeer(socket, serverName))
@@ -138,11 +142,14 @@ void ipcHandleNewConnection(QLocalServer& server, const IpcDecodeFunction& decod
         auto info = std::make_shared<IpcConnectionInfo>();
         info->socket = socket;
         info->serverName = &serverName;
-        XLOGD("%s called for serverName %s, packetLen = %u", "IpcConnectionInfo", serverName.c_str(), info->packetLen);
+        XLOGD("%s called for serverName %s, packetLen = %u", "IpcConnectionInfo", serverName.c_str(),
+            info->packetLen);
         XLOGD("%s: New connection received for server %s", __func__, serverName.c_str());
 
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [info, &decode] { ipcReadCommand(*info, decode); });
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, [info] { ipcDestroyConnection(*info); });
+        QObject::connect(
+            socket, &QLocalSocket::readyRead, socket, [info, &decode] { ipcReadCommand(*info, decode); });
+        QObject::connect(
+            socket, &QLocalSocket::disconnected, socket, [info] { ipcDestroyConnection(*info); });
         QObject::connect(socket, &QLocalSocket::aboutToClose, socket, [raw = info.get()] {
             XLOGD("%s:%d AboutToClose cleaning info %p", __FILE__, __LINE__, static_cast<void*>(raw));
         });
@@ -167,7 +174,8 @@ bool removeStaleSocket(const QString& path)
 } // namespace
 
 IpcServerThread::IpcServerThread(const std::string& name, IpcDecodeFunction decode)
-    : serverName(name), decodeFunction(std::move(decode))
+    : serverName(name)
+    , decodeFunction(std::move(decode))
 {
     XLOGD("IpcServerThread %s called for server: %s", "IpcServerThread", serverName.c_str());
     setObjectName("IpcServerThread");
@@ -183,19 +191,22 @@ void IpcServerThread::run()
     XLOGD("IpcServerThread %s called for server: %s", "run", serverName.c_str());
     QLocalServer localServer;
     server = &localServer;
-    localServer.setSocketOptions(QLocalServer::UserAccessOption);
+    // No socket options: with them Qt renames its socket over an existing path, which would
+    // take the name from a live server. The runtime directory is private and every peer's
+    // user is checked on accept.
     QObject::connect(&localServer, &QLocalServer::newConnection, &localServer,
-                     [this] { ipcHandleNewConnection(*server, decodeFunction, serverName); });
+        [this] { ipcHandleNewConnection(*server, decodeFunction, serverName); });
 
     QString path = QString::fromStdString(ipcSocketPath(serverName));
     bool listening = !path.isEmpty() && localServer.listen(path);
-    if (!listening && localServer.serverError() == QAbstractSocket::AddressInUseError && removeStaleSocket(path)) {
+    if (!listening && localServer.serverError() == QAbstractSocket::AddressInUseError
+        && removeStaleSocket(path)) {
         XLOGW("IpcServer removed a stale socket of %s", serverName.c_str());
         listening = localServer.listen(path);
     }
     if (!listening) {
-        XLOGE("IpcServer Failed to listen on %s, error: %d(%s)", serverName.c_str(), int(localServer.serverError()),
-              errorText(localServer));
+        XLOGE("IpcServer Failed to listen on %s, error: %d(%s)", serverName.c_str(),
+            int(localServer.serverError()), errorText(localServer));
         server = nullptr;
         return;
     }
@@ -222,7 +233,8 @@ int ipcServerFini(IpcServerThread* thread)
     thread->quit();
     if (!thread->wait(kIpcServerStopMs)) {
         // A handler is still blocked on a peer; the process is ending, so leave the thread be.
-        XLOGE("%s: server %s did not stop within %d ms", __func__, thread->serverName.c_str(), kIpcServerStopMs);
+        XLOGE("%s: server %s did not stop within %d ms", __func__, thread->serverName.c_str(),
+            kIpcServerStopMs);
         return 0;
     }
     delete thread;

@@ -14,11 +14,12 @@ class QLocalSocket;
 // included, and is valid only during the call; reply is outLen zeroed bytes to fill, or null
 // when outLen is 0. Returns true when it recognised the opcode; the transport writes exactly
 // outLen reply bytes whatever it returns.
-using IpcDecodeFunction =
-    std::function<bool(QLocalSocket* socket, const char* packet, uint32_t packetLen, char* reply, uint32_t outLen)>;
+using IpcDecodeFunction = std::function<bool(
+    QLocalSocket* socket, const char* packet, uint32_t packetLen, char* reply, uint32_t outLen)>;
 
 // Listens on the per-user socket of serverName and accepts connections of this user only.
-class IpcServerThread : public QThread {
+class IpcServerThread : public QThread
+{
 public:
     IpcServerThread(const std::string& name, IpcDecodeFunction decode);
     ~IpcServerThread() override;

@@ -24,17 +24,28 @@ struct PlrRequestDesc {
 };
 
 constexpr PlrRequestDesc kRequests[] = {
-    { "plrRequestShutdown", "b" },    { "plrBringToFront", "" },
-    { "plrEnableEcoMode", "b" },      { "plrMuteMedia", "b" },
-    { "plrResizeWindow", "iiii" },    { "plrLaunchAppStore", "ss" },
-    { "plrLaunchAppStoreSearch", "ss" }, { "plrLaunchApp", "s" },
-    { "plrLaunchUrl", "s" },          { "plrUninstallApp", "s" },
-    { "plrInstallApk", "s" },         { "plrMnsSyncKeyEvent", "ib" },
-    { "plrMnsSyncMouseEvent", "iddi" }, { "plrMnsSyncImeEvent", "s" },
-    { "plrMnsSyncUiEvent", "i" },     { "plrMnsSyncStart", "ss" },
-    { "plrMnsSyncStop", "s" },        { "plrOnConfChanged", "" },
-    { "plrMnsOnAnyMacroChanged", "" }, { "plrMnsSyncPauseResume", "" },
-    { "plrMnsSyncUiVolumeEvent", "bii" }, { "plrLocaleChanged", "s" },
+    { "plrRequestShutdown", "b" },
+    { "plrBringToFront", "" },
+    { "plrEnableEcoMode", "b" },
+    { "plrMuteMedia", "b" },
+    { "plrResizeWindow", "iiii" },
+    { "plrLaunchAppStore", "ss" },
+    { "plrLaunchAppStoreSearch", "ss" },
+    { "plrLaunchApp", "s" },
+    { "plrLaunchUrl", "s" },
+    { "plrUninstallApp", "s" },
+    { "plrInstallApk", "s" },
+    { "plrMnsSyncKeyEvent", "ib" },
+    { "plrMnsSyncMouseEvent", "iddi" },
+    { "plrMnsSyncImeEvent", "s" },
+    { "plrMnsSyncUiEvent", "i" },
+    { "plrMnsSyncStart", "ss" },
+    { "plrMnsSyncStop", "s" },
+    { "plrOnConfChanged", "" },
+    { "plrMnsOnAnyMacroChanged", "" },
+    { "plrMnsSyncPauseResume", "" },
+    { "plrMnsSyncUiVolumeEvent", "bii" },
+    { "plrLocaleChanged", "s" },
 };
 static_assert(std::size(kRequests) == kPlrOpLast - kPlrOpFirst + 1);
 
@@ -60,7 +71,8 @@ void logCall(const PlrRequestDesc& request, const IpcArgs& args)
             std::snprintf(value, sizeof value, "%lf", args.f64(n));
             break;
         case 's':
-            std::snprintf(value, sizeof value, "%p(%u)", static_cast<const void*>(args.str(n)), args.v[n].count);
+            std::snprintf(
+                value, sizeof value, "%p(%u)", static_cast<const void*>(args.str(n)), args.v[n].count);
             break;
         default:
             std::snprintf(value, sizeof value, "%d", args.i32(n));
@@ -94,9 +106,9 @@ bool plrDecode(QLocalSocket* socket, const char* packet, uint32_t packetLen, cha
         XLOGE("%s: dropping %s request: %s, packetLen = %u", __func__, request.name, why, packetLen);
         return true;
     }
-    if (opcode == PLR_OP_BRING_TO_FRONT && outLen < kPlrBringToFrontReplyLen) {
-        XLOGE("%s: dropping %s request: reply of %u bytes cannot hold the window handle", __func__, request.name,
-              outLen);
+    if (opcode == PLR_OP_BRING_TO_FRONT && (!reply || outLen < kPlrBringToFrontReplyLen)) {
+        XLOGE("%s: dropping %s request: reply of %u bytes cannot hold the window handle", __func__,
+            request.name, outLen);
         return true;
     }
 

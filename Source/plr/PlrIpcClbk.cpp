@@ -17,7 +17,7 @@
 XLOG_MODULE(XLOG_MOD_PLR);
 
 // A request whose subsystem is not in this build yet: logged once with its values, no action.
-#define PLR_LOG_UNAVAILABLE(callee, format, ...)                                                   \
+#define PLR_LOG_UNAVAILABLE(callee, format, ...)                                                             \
     XLOGI(format " (%s not available yet)", __func__ __VA_OPT__(, ) __VA_ARGS__, callee)
 
 namespace {
@@ -43,29 +43,73 @@ bool hiddenOrStopping()
 uint64_t plrIpcDispatch(uint32_t opcode, const IpcArgs& a)
 {
     switch (opcode) {
-    case PLR_OP_REQUEST_SHUTDOWN: plrRequestShutdownClbk(a.b(0)); break;
-    case PLR_OP_BRING_TO_FRONT: return plrBringToFrontClbk();
-    case PLR_OP_ENABLE_ECO_MODE: plrEnableEcoModeClbk(a.b(0)); break;
-    case PLR_OP_MUTE_MEDIA: plrMuteMediaClbk(a.b(0)); break;
-    case PLR_OP_RESIZE_WINDOW: plrResizeWindowClbk(a.i32(0), a.i32(1), a.i32(2), a.i32(3)); break;
-    case PLR_OP_LAUNCH_APP_STORE: plrLaunchAppStoreClbk(a.str(0), a.str(1)); break;
-    case PLR_OP_LAUNCH_APP_STORE_SEARCH: plrLaunchAppStoreSearchClbk(a.str(0), a.str(1)); break;
-    case PLR_OP_LAUNCH_APP: plrLaunchAppClbk(a.str(0)); break;
-    case PLR_OP_LAUNCH_URL: plrLaunchUrlClbk(a.str(0)); break;
-    case PLR_OP_UNINSTALL_APP: plrUninstallAppClbk(a.str(0)); break;
-    case PLR_OP_INSTALL_APK: plrInstallApkClbk(a.str(0)); break;
-    case PLR_OP_MNS_SYNC_KEY_EVENT: plrMnsSyncKeyEventClbk(a.i32(0), a.b(1)); break;
-    case PLR_OP_MNS_SYNC_MOUSE_EVENT: plrMnsSyncMouseEventClbk(a.i32(0), a.f64(1), a.f64(2), a.i32(3)); break;
-    case PLR_OP_MNS_SYNC_IME_EVENT: plrMnsSyncImeEventClbk(a.str(0)); break;
-    case PLR_OP_MNS_SYNC_UI_EVENT: plrMnsSyncUiEventClbk(a.i32(0)); break;
-    case PLR_OP_MNS_SYNC_START: plrMnsSyncStartClbk(a.str(0), a.str(1)); break;
-    case PLR_OP_MNS_SYNC_STOP: plrMnsSyncStopClbk(a.str(0)); break;
-    case PLR_OP_ON_CONF_CHANGED: plrOnConfChangedClbk(); break;
-    case PLR_OP_MNS_ON_ANY_MACRO_CHANGED: plrMnsOnAnyMacroChangedClbk(); break;
-    case PLR_OP_MNS_SYNC_PAUSE_RESUME: plrMnsSyncPauseResumeClbk(); break;
-    case PLR_OP_MNS_SYNC_UI_VOLUME_EVENT: plrMnsSyncUiVolumeEventClbk(a.b(0), a.i32(1), a.i32(2)); break;
-    case PLR_OP_LOCALE_CHANGED: plrLocaleChangedClbk(a.str(0)); break;
-    default: XPL_FATAL(); // plrDecode only dispatches opcodes of its table
+    case PLR_OP_REQUEST_SHUTDOWN:
+        plrRequestShutdownClbk(a.b(0));
+        break;
+    case PLR_OP_BRING_TO_FRONT:
+        return plrBringToFrontClbk();
+    case PLR_OP_ENABLE_ECO_MODE:
+        plrEnableEcoModeClbk(a.b(0));
+        break;
+    case PLR_OP_MUTE_MEDIA:
+        plrMuteMediaClbk(a.b(0));
+        break;
+    case PLR_OP_RESIZE_WINDOW:
+        plrResizeWindowClbk(a.i32(0), a.i32(1), a.i32(2), a.i32(3));
+        break;
+    case PLR_OP_LAUNCH_APP_STORE:
+        plrLaunchAppStoreClbk(a.str(0), a.str(1));
+        break;
+    case PLR_OP_LAUNCH_APP_STORE_SEARCH:
+        plrLaunchAppStoreSearchClbk(a.str(0), a.str(1));
+        break;
+    case PLR_OP_LAUNCH_APP:
+        plrLaunchAppClbk(a.str(0));
+        break;
+    case PLR_OP_LAUNCH_URL:
+        plrLaunchUrlClbk(a.str(0));
+        break;
+    case PLR_OP_UNINSTALL_APP:
+        plrUninstallAppClbk(a.str(0));
+        break;
+    case PLR_OP_INSTALL_APK:
+        plrInstallApkClbk(a.str(0));
+        break;
+    case PLR_OP_MNS_SYNC_KEY_EVENT:
+        plrMnsSyncKeyEventClbk(a.i32(0), a.b(1));
+        break;
+    case PLR_OP_MNS_SYNC_MOUSE_EVENT:
+        plrMnsSyncMouseEventClbk(a.i32(0), a.f64(1), a.f64(2), a.i32(3));
+        break;
+    case PLR_OP_MNS_SYNC_IME_EVENT:
+        plrMnsSyncImeEventClbk(a.str(0));
+        break;
+    case PLR_OP_MNS_SYNC_UI_EVENT:
+        plrMnsSyncUiEventClbk(a.i32(0));
+        break;
+    case PLR_OP_MNS_SYNC_START:
+        plrMnsSyncStartClbk(a.str(0), a.str(1));
+        break;
+    case PLR_OP_MNS_SYNC_STOP:
+        plrMnsSyncStopClbk(a.str(0));
+        break;
+    case PLR_OP_ON_CONF_CHANGED:
+        plrOnConfChangedClbk();
+        break;
+    case PLR_OP_MNS_ON_ANY_MACRO_CHANGED:
+        plrMnsOnAnyMacroChangedClbk();
+        break;
+    case PLR_OP_MNS_SYNC_PAUSE_RESUME:
+        plrMnsSyncPauseResumeClbk();
+        break;
+    case PLR_OP_MNS_SYNC_UI_VOLUME_EVENT:
+        plrMnsSyncUiVolumeEventClbk(a.b(0), a.i32(1), a.i32(2));
+        break;
+    case PLR_OP_LOCALE_CHANGED:
+        plrLocaleChangedClbk(a.str(0));
+        break;
+    default:
+        XPL_FATAL(); // plrDecode only dispatches opcodes of its table
     }
     return 0;
 }
@@ -170,7 +214,8 @@ void plrMnsSyncKeyEventClbk(int32_t key, bool down)
 
 void plrMnsSyncMouseEventClbk(int32_t event, double x, double y, int32_t delta)
 {
-    PLR_LOG_UNAVAILABLE("imapHandleEventMouse", "%s: event = %d, x = %lf, y = %lf, delta = %d", event, x, y, delta);
+    PLR_LOG_UNAVAILABLE(
+        "imapHandleEventMouse", "%s: event = %d, x = %lf, y = %lf, delta = %d", event, x, y, delta);
 }
 
 void plrMnsSyncImeEventClbk(const char* msg)
@@ -212,8 +257,8 @@ void plrMnsSyncPauseResumeClbk()
 
 void plrMnsSyncUiVolumeEventClbk(bool mute, int32_t level, int32_t maxLevel)
 {
-    PLR_LOG_UNAVAILABLE("plrInjectUiVolumeSetEvent", "%s: mute = %d, level = %d, maxLevel = %d", mute, level,
-                        maxLevel);
+    PLR_LOG_UNAVAILABLE(
+        "plrInjectUiVolumeSetEvent", "%s: mute = %d, level = %d, maxLevel = %d", mute, level, maxLevel);
 }
 
 void plrLocaleChangedClbk(const char* locale)

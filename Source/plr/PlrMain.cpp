@@ -32,6 +32,7 @@
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

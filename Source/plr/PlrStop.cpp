@@ -18,7 +18,7 @@
 #include "plr/PlrFrontEnd.h"
 #include "utl/Utl.h"
 #include "vmmgr/Vmmgr.h"
-#include "vmsg/Inp.h"
+#include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xproc.h"
 

@@ -2,6 +2,7 @@
 // whose completed lines are logged as "GUEST: ...". Nothing is ever sent to the guest.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class VmmgrMachine;

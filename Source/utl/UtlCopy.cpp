@@ -55,6 +55,8 @@ bool makeFreshDir(const fs::path& path)
     fs::file_status status = fs::symlink_status(path, ec);
     if (fs::is_directory(status) || fs::is_symlink(status))
         fs::remove_all(path, ec);
+    else
+        ec.clear(); // nothing there yet
     if (!ec)
         fs::create_directories(path, ec);
     if (ec) {

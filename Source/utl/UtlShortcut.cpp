@@ -8,6 +8,7 @@
 // Values are escaped so that each stays on its line: "\\" for a backslash, "\n" and "\r"
 // for line ends.
 #include <cstdint>
+#include <vector>
 
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"

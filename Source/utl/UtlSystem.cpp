@@ -77,7 +77,7 @@ int utlRegisterCrashHandler()
 {
     static std::once_flag logged;
     std::call_once(logged, [] {
-        XLOGI("No error-reporting runtime on this host: crash handler not registered");
+        XLOGD("No error-reporting runtime on this host: crash handler not registered");
     });
     return 0;
 }

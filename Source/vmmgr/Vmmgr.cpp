@@ -1,6 +1,8 @@
 // Back-end start-up and the choice of hypervisor for this host.
 #include "vmmgr/Vmmgr.h"
 
+#include <mutex>
+
 #include "utl/Utl.h"
 #include "vmmgr/VmmgrBackends.h"
 #include "xpl/Xlog.h"
@@ -14,9 +16,16 @@ constexpr char kHypervVendor[] = "Microsoft Hv";
 
 void vmmgrLibInit()
 {
+    // Once per process; a failed start-up is tried again by the next call.
+    static std::mutex mutex;
+    static bool initialised = false;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (initialised)
+        return;
     vmmgrVboxInit();
     // The Hyper-V back end has nothing to initialise: its platform libraries are bound at
     // process start.
+    initialised = true;
 }
 
 std::vector<std::string> vmmgrGetHypervisorVendors()

@@ -90,6 +90,8 @@ struct VmsgChannel {
     std::mutex mutex;
     std::condition_variable cv;
     bool hostBufferBusy = false;
+    // The guest let a wait run out: later senders fail at once until it releases again.
+    bool releaseOverdue = false;
 };
 
 struct VmsgState {
@@ -97,6 +99,9 @@ struct VmsgState {
     VmmgrMachine* machine = nullptr;
     uint8_t* shared = nullptr;
     bool interruptAcknowledged = true;
+    // The guest let a wait run out: later raisers, and senders on a busy channel, fail at
+    // once until it acknowledges. Atomic: senders read it under their channel lock only.
+    std::atomic<bool> acknowledgeOverdue{false};
     std::mutex mutex;
     std::condition_variable cv;
     std::vector<VmsgService> services;
@@ -148,10 +153,13 @@ VmsgChannel* channelOf(const char* caller, int64_t cid)
 int raiseInterrupt(std::unique_lock<std::mutex>& lock, uint32_t value)
 {
     VmsgState& s = state();
-    if (!s.cv.wait_for(lock, s.waitLimit, [&] { return s.interruptAcknowledged; })) {
-        XLOGE("%s: the guest did not acknowledge the previous interrupt within %lld ms; "
-              "interrupt for %u not raised",
-              __func__, (long long)s.waitLimit.count(), value);
+    const auto limit = s.acknowledgeOverdue ? std::chrono::milliseconds(0) : s.waitLimit;
+    if (!s.cv.wait_for(lock, limit, [&] { return s.interruptAcknowledged; })) {
+        if (!s.acknowledgeOverdue)
+            XLOGE("%s: the guest did not acknowledge the previous interrupt within %lld ms; "
+                  "interrupt for %u not raised",
+                  __func__, (long long)s.waitLimit.count(), value);
+        s.acknowledgeOverdue = true;
         return XERR_TIMEDOUT;
     }
     if (!s.shared || !s.machine) {
@@ -188,6 +196,8 @@ int connect(uint32_t serviceId)
 {
     VmsgState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.shared)
+        return XERR_INVAL;  // torn down meanwhile
     auto service = std::find_if(s.services.begin(), s.services.end(),
                                 [&](const VmsgService& svc) { return svc.id == serviceId; });
     if (service == s.services.end()) {
@@ -232,14 +242,26 @@ int disconnect(uint32_t cid)
     return 0;
 }
 
+int publishChannelCount()
+{
+    VmsgState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.shared)
+        return XERR_INVAL;  // torn down meanwhile
+    storeShared(kWordChannelCount * 4, uint32_t(s.channels.size()));
+    return 0;
+}
+
 void acknowledgeInterrupt()
 {
     VmsgState& s = state();
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.machine->setIrq(uint64_t(s.deviceIndex), 0);
-        storeShared(kWordInterruptValue * 4, kInterruptNone);
+        if (s.shared)
+            storeShared(kWordInterruptValue * 4, kInterruptNone);
         s.interruptAcknowledged = true;
+        s.acknowledgeOverdue = false;
     }
     s.cv.notify_one();
 }
@@ -252,6 +274,8 @@ int processRequest(uint32_t cid)
         return XERR_INVAL;
     const VmsgService& service = *ch->service;
     std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.shared)
+        return XERR_INVAL;  // torn down meanwhile
     // Read once: the guest may change the shared area while the service works.
     const uint32_t requestLength =
         loadShared(ch->headerOffset + uint32_t(kHeaderRequestLength * 4));
@@ -297,6 +321,7 @@ int releaseHostBuffer(uint32_t cid)
     {
         std::lock_guard<std::mutex> lock(ch->mutex);
         ch->hostBufferBusy = false;
+        ch->releaseOverdue = false;
     }
     ch->cv.notify_one();
     return 0;
@@ -394,8 +419,7 @@ int32_t vmsgPciWrite(int64_t offset, void* value, uint32_t size)
     const uint32_t v32 = uint32_t(v);
     switch (offset) {
     case kRegChannelCount:
-        storeShared(kWordChannelCount * 4, uint32_t(s.channels.size()));
-        return 0;
+        return publishChannelCount();
     case kRegConnect:
         return connect(v32);
     case kRegDisconnect:
@@ -461,9 +485,13 @@ uint8_t* vmsgAcquireSendBuffer(int32_t cid)
     std::unique_lock<std::mutex> lock(ch->mutex);
     if (!ch->connected)
         return nullptr;
-    if (!ch->cv.wait_for(lock, s.waitLimit, [&] { return !ch->hostBufferBusy; })) {
-        XLOGE("%s: the guest did not release cid %d within %lld ms", __func__, cid,
-              (long long)s.waitLimit.count());
+    const bool overdue = ch->releaseOverdue || s.acknowledgeOverdue.load();
+    const auto limit = overdue ? std::chrono::milliseconds(0) : s.waitLimit;
+    if (!ch->cv.wait_for(lock, limit, [&] { return !ch->hostBufferBusy; })) {
+        if (!overdue)
+            XLOGE("%s: the guest did not release cid %d within %lld ms", __func__, cid,
+                  (long long)s.waitLimit.count());
+        ch->releaseOverdue = true;
         return nullptr;
     }
     uint8_t* shared = s.shared;  // set before the guest could connect
@@ -520,6 +548,7 @@ void vmsgResetState()
     s.machine = nullptr;
     s.shared = nullptr;
     s.interruptAcknowledged = true;
+    s.acknowledgeOverdue = false;
     s.channels.clear();
     s.services.clear();
     s.sharedSize = 0;

@@ -7,7 +7,9 @@
 //
 // The guest is untrusted: every register access it makes is checked; a bad one is logged at
 // E and answered with 22 (XERR_INVAL), and the process goes on. No host thread waits for the
-// guest longer than the guest wait limit (1 second).
+// guest longer than the guest wait limit (1 second); once a wait has run out, later ones fail
+// at once until the guest acknowledges (or releases) again, so a stalled guest costs one
+// limit, not one per event.
 #pragma once
 
 #include <chrono>

@@ -6,7 +6,8 @@
 
 #include "xpl/Xlog.h"
 
-namespace {
+namespace
+{
 
 bool debuggerAttached()
 {

@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_XFILE);
 
-namespace {
+namespace
+{
 
 constexpr mode_t kNewFilePerms = 0666; // narrowed by the umask, like any program's files
 constexpr mode_t kNewDirPerms = 0777;
@@ -203,7 +204,7 @@ int xfileWrite(XfileHandle* file, const void* buffer, uint64_t length)
 
 int xfileSeek(XfileHandle* file, int64_t offset, int origin, int64_t* newPosition)
 {
-    static constexpr int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+    static constexpr int kWhence[] = { SEEK_SET, SEEK_CUR, SEEK_END };
     if (!isOpenable(file))
         return XERR_BADF;
     if (origin < 0 || origin > 2)
@@ -218,9 +219,12 @@ int xfileSeek(XfileHandle* file, int64_t offset, int origin, int64_t* newPositio
 
 int xfileGetSize(XfileHandle* file, int64_t* size)
 {
-    if (!isOpenable(file) || !size)
-        return isOpenable(file) ? XERR_INVAL : XERR_BADF;
-    struct stat st {};
+    if (!isOpenable(file))
+        return XERR_BADF;
+    if (!size)
+        return XERR_INVAL;
+    struct stat st {
+    };
     if (fstat(*file, &st) != 0)
         return lastError();
     *size = st.st_size;
@@ -231,7 +235,8 @@ int xfileGetSizeByPath(const std::string& path, int64_t* size)
 {
     if (!size)
         return XERR_INVAL;
-    struct stat st {};
+    struct stat st {
+    };
     if (stat(path.c_str(), &st) != 0)
         return lastError();
     *size = st.st_size;
@@ -240,7 +245,8 @@ int xfileGetSizeByPath(const std::string& path, int64_t* size)
 
 int xfileExists(const std::string& path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return stat(path.c_str(), &st) == 0 ? XERR_SUCCESS : lastError();
 }
 
@@ -267,12 +273,28 @@ int xfileFlush(const std::string& path)
     return err ? err : closeErr;
 }
 
+// Makes a rename durable: the directory entry reaches the disk, not only the file's data.
+static void syncParentDirectory(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (fsync(fd) != 0)
+        XLOGW("Error in flushing directory %s to disk. Error = %d", dir.c_str(), errno);
+    close(fd);
+}
+
 int xfileMove(const std::string& source, const std::string& destination)
 {
     int err = xfileFlush(source);
     if (err)
         XLOGW("Error in flushing file %s to disk. Error = %d", source.c_str(), err);
-    return rename(source.c_str(), destination.c_str()) == 0 ? XERR_SUCCESS : lastError();
+    if (rename(source.c_str(), destination.c_str()) != 0)
+        return lastError();
+    syncParentDirectory(destination);
+    return XERR_SUCCESS;
 }
 
 int xfileCopy(const std::string& source, const std::string& destination)
@@ -281,7 +303,8 @@ int xfileCopy(const std::string& source, const std::string& destination)
     int err = xfileOpen(&from, source, XFILE_MODE_READ);
     if (err)
         return err;
-    struct stat st {};
+    struct stat st {
+    };
     if (fstat(from, &st) != 0) {
         err = lastError();
         xfileClose(&from);
@@ -318,8 +341,8 @@ int xfileMkdirs(const std::string& path)
     // blanks, so they are not trimmed).
     for (size_t end = full.find('/', 1);; end = full.find('/', end + 1)) {
         std::string probe = full.substr(0, end);
-        if (probe.size() > 1 && xfileExists(probe) != 0 && mkdir(probe.c_str(), kNewDirPerms) != 0 &&
-            errno != EEXIST)
+        if (probe.size() > 1 && xfileExists(probe) != 0 && mkdir(probe.c_str(), kNewDirPerms) != 0
+            && errno != EEXIST)
             return lastError();
         if (end == std::string::npos)
             return XERR_SUCCESS;

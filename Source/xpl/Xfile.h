@@ -11,11 +11,11 @@ constexpr XfileHandle XFILE_INVALID = -1;
 
 // Open modes; any other value behaves as XFILE_MODE_READ.
 enum XfileOpenMode : int {
-    XFILE_MODE_READ = 1,        // read an existing file
-    XFILE_MODE_READ_WRITE = 2,  // read and write, created if absent
-    XFILE_MODE_APPEND = 3,      // every write lands whole at the end (O_APPEND), created if absent
-    XFILE_MODE_TRUNCATE = 4,    // read and write, created or emptied
-    XFILE_MODE_UPDATE = 5,      // read and write an existing file
+    XFILE_MODE_READ = 1, // read an existing file
+    XFILE_MODE_READ_WRITE = 2, // read and write, created if absent
+    XFILE_MODE_APPEND = 3, // every write lands whole at the end (O_APPEND), created if absent
+    XFILE_MODE_TRUNCATE = 4, // read and write, created or emptied
+    XFILE_MODE_UPDATE = 5, // read and write an existing file
 };
 
 // Every function returns 0 or an XERR code (errno numbers) and is safe from any thread.

@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_XFILE);
 
-namespace {
+namespace
+{
 
 constexpr const char* kRuntimeSubdir = "tallowmers";
 
@@ -39,7 +40,7 @@ bool checkOwnedDir(const std::string& dir)
     }
     if (!S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
         XLOGE("runtime directory %s is not a directory owned by uid %u; refused", dir.c_str(),
-              static_cast<unsigned>(getuid()));
+            static_cast<unsigned>(getuid()));
         return false;
     }
     if ((st.st_mode & 077) != 0 && chmod(dir.c_str(), 0700) != 0) {
@@ -51,8 +52,7 @@ bool checkOwnedDir(const std::string& dir)
 
 bool isPlainName(std::string_view name)
 {
-    return !name.empty() && name.find('/') == std::string_view::npos && name != "." &&
-           name != "..";
+    return !name.empty() && name.find('/') == std::string_view::npos && name != "." && name != "..";
 }
 
 std::string dirOf(const std::string& path)

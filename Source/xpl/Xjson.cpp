@@ -15,7 +15,8 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
-namespace {
+namespace
+{
 
 constexpr const char* kIndentStep = "    ";
 
@@ -36,8 +37,8 @@ void printDouble(double d, std::ostream& out)
 }
 
 template <typename Range, typename WriteItem>
-void printContainer(const Range& items, char open, char close, std::ostream& out,
-                    std::string& indent, WriteItem writeItem)
+void printContainer(
+    const Range& items, char open, char close, std::ostream& out, std::string& indent, WriteItem writeItem)
 {
     out << open << "\n";
     indent += kIndentStep;
@@ -77,14 +78,14 @@ void printValue(const boost::json::value& value, std::ostream& out, std::string&
         break;
     case boost::json::kind::array:
         printContainer(value.get_array(), '[', ']', out, indent,
-                       [&](const boost::json::value& element) { printValue(element, out, indent); });
+            [&](const boost::json::value& element) { printValue(element, out, indent); });
         break;
     case boost::json::kind::object:
-        printContainer(value.get_object(), '{', '}', out, indent,
-                       [&](const boost::json::key_value_pair& member) {
-                           out << boost::json::serialize(member.key()) << " : ";
-                           printValue(member.value(), out, indent);
-                       });
+        printContainer(
+            value.get_object(), '{', '}', out, indent, [&](const boost::json::key_value_pair& member) {
+                out << boost::json::serialize(member.key()) << " : ";
+                printValue(member.value(), out, indent);
+            });
         break;
     }
 }
@@ -140,9 +141,9 @@ void xjsonWriteFile(const boost::json::value& value, const std::filesystem::path
     text.imbue(std::locale::classic());
     xjsonPrettyPrint(value, text, nullptr); // throws before anything on disk changes
 
-    static std::atomic<unsigned> counter{0};
-    std::string temp = file.string() + "-temp-" + std::to_string(getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1));
+    static std::atomic<unsigned> counter { 0 };
+    std::string temp
+        = file.string() + "-temp-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         throwIo("cannot create " + temp, errno);

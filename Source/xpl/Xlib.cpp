@@ -39,6 +39,6 @@ void* Xlib::resolve(const std::string& symbol)
     void* address = dlsym(handle_, symbol.c_str());
     if (!address)
         XLOGE("error finding symbol %s in library %s: err %u\n", symbol.c_str(), name_.c_str(),
-              static_cast<unsigned>(XERR_NOENT));
+            static_cast<unsigned>(XERR_NOENT));
     return address;
 }

@@ -4,7 +4,8 @@
 #include <string>
 
 // A loaded library is never unloaded. Nothing here throws or ends the process.
-class Xlib {
+class Xlib
+{
 public:
     Xlib() = default;
     // Stores the name and loads it; a failure is logged and leaves the library unloaded.

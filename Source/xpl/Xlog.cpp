@@ -1,6 +1,7 @@
 // The file logger: per-module levels, record lines, the tag column and start-up rotation.
 #include "xpl/Xlog.h"
 
+#include <pthread.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "xpl/Xerr.h"
@@ -22,36 +24,53 @@
 
 XLOG_MODULE(XLOG_MOD_XLOG);
 
-XlogLogger xlogProcessLogger = {xlogIsEnabled, xlogWrite};
+XlogLogger xlogProcessLogger = { xlogIsEnabled, xlogWrite };
 
-namespace {
+namespace
+{
 
 constexpr size_t kRecordBuffer = 4096;
-constexpr size_t kMaxLine = 4093;            // characters before the newline
+constexpr size_t kMaxLine = 4093; // characters before the newline
 constexpr size_t kHeaderLimit = kMaxLine + 1; // bytes the header may take
 constexpr int64_t kRotateAbove = 0x9FFFFF;
 constexpr const char* kDefaultLevels = "*:I XMEM:D";
 
-constexpr const char* kLevelLetters[] = {"E", "W", "I", "D", "V"};
+constexpr const char* kLevelLetters[] = { "E", "W", "I", "D", "V" };
 
+// clang-format off
 constexpr const char* kModuleNames[] = {
     "AGA", "APPC", "AUD", "BRIDGE", "CAM", "CLD", "CONF", "CSM", "DCRD", "GCALL", "GR", "GRM",
     "HCALL", "HVUTL", "HST", "IMAP", "IMGD", "INP", "IPC", "KMM", "MIM", "MNS", "PGA", "PGAIPC",
     "PLR", "SER", "UI", "UTL", "VMMGR", "VMSG", "WERH", "XCOND", "XFILE", "XLIB", "XLOCK", "XLOG",
     "XMEM", "XMUTEX", "XPROC", "XSOCK", "XSTR", "XTHR", "XTIME", "XTIMER",
 };
+// clang-format on
 static_assert(std::size(kModuleNames) == XLOG_MOD_COUNT);
 
-// Levels change at any time from any thread; relaxed atomics cost a plain load to read.
-std::atomic<int> gLevels[XLOG_MOD_COUNT];
+// Levels change at any time from any thread; relaxed atomics cost a plain load to read. They
+// start at the default levels, so records before xlogLibInit follow them too.
+constexpr int defaultLevel(size_t moduleId)
+{
+    return moduleId == XLOG_MOD_XMEM ? XLOG_LEVEL_D : XLOG_LEVEL_I;
+}
+
+template <size_t... Ids> struct LevelTable {
+    std::atomic<int> levels[sizeof...(Ids)] = { defaultLevel(Ids)... };
+};
+
+template <size_t... Ids>
+LevelTable<Ids...> levelTableFor(std::index_sequence<Ids...>); // only named in decltype
+
+constinit decltype(levelTableFor(std::make_index_sequence<XLOG_MOD_COUNT>())) gLevelTable;
+std::atomic<int> (&gLevels)[XLOG_MOD_COUNT] = gLevelTable.levels;
 
 // Module-level file-logger state. The descriptor is XFILE_INVALID while records go to
 // standard output.
-std::atomic<XfileHandle> gFile{XFILE_INVALID};
-std::atomic<long> gZoneOffsetSec{0};
-std::atomic<bool> gShowSource{false};
-std::atomic<bool> gShowFunction{false};
-std::atomic<bool> gShowLine{false};
+std::atomic<XfileHandle> gFile { XFILE_INVALID };
+std::atomic<long> gZoneOffsetSec { 0 };
+std::atomic<bool> gShowSource { false };
+std::atomic<bool> gShowFunction { false };
+std::atomic<bool> gShowLine { false };
 
 // The tag is swapped whole under a mutex; a writer keeps its own reference for the record, so
 // a change on another thread never frees text in use. Never destroyed: records may still be
@@ -72,6 +91,35 @@ std::shared_ptr<const std::string> currentTag()
     TagBox& box = tagBox();
     std::lock_guard<std::mutex> lock(box.mutex);
     return box.tag;
+}
+
+// Process and thread ids of the calling thread, cached because each id is a system call. A
+// forked child bumps the generation, so its threads fetch their new ids once.
+std::atomic<int> gForkGeneration { 0 };
+
+struct ThreadIds {
+    int generation = -1;
+    pid_t pid = 0;
+    pid_t tid = 0;
+};
+
+void onForkChild()
+{
+    gForkGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
+[[maybe_unused]] const int gAtForkRegistered = pthread_atfork(nullptr, nullptr, onForkChild);
+
+const ThreadIds& callerIds()
+{
+    thread_local ThreadIds ids;
+    int generation = gForkGeneration.load(std::memory_order_relaxed);
+    if (ids.generation != generation) {
+        ids.pid = getpid();
+        ids.tid = gettid();
+        ids.generation = generation;
+    }
+    return ids;
 }
 
 bool validModule(int moduleId)
@@ -111,14 +159,14 @@ void formatStamp(char* out, size_t size)
     long magnitude = offset < 0 ? -offset : offset;
     // A zone at or behind UTC prints "-": UTC itself is "-0000".
     snprintf(out, size, "%s.%03d%c%02ld%02ld", seconds, static_cast<int>((now / 1000) % 1000),
-             offset > 0 ? '+' : '-', magnitude / 3600, (magnitude % 3600) / 60);
+        offset > 0 ? '+' : '-', magnitude / 3600, (magnitude % 3600) / 60);
 }
 
 long currentZoneOffsetSec()
 {
     xtimeTzset();
     time_t now = time(nullptr);
-    tm local{};
+    tm local {};
     localtime_r(&now, &local);
     return local.tm_gmtoff;
 }
@@ -136,16 +184,18 @@ void appendColumn(char* buffer, size_t* pos, const char* format, ...)
     *pos = (n < 0 || *pos + static_cast<size_t>(n) >= kHeaderLimit) ? kHeaderLimit : *pos + n;
 }
 
-size_t formatPrefix(char* buffer, int level, int moduleId, const char* sourcePath, const char* function, int line)
+size_t formatPrefix(
+    char* buffer, int level, int moduleId, const char* sourcePath, const char* function, int line)
 {
     char stamp[64];
     formatStamp(stamp, sizeof stamp);
+    const ThreadIds& ids = callerIds();
     char threadId[24];
-    snprintf(threadId, sizeof threadId, "%d", static_cast<int>(gettid()));
+    snprintf(threadId, sizeof threadId, "%d", static_cast<int>(ids.tid));
     std::shared_ptr<const std::string> tag = currentTag();
     size_t pos = 0;
-    appendColumn(buffer, &pos, "%s %-5d %-5s %-6s %s %-1s: ", stamp, static_cast<int>(getpid()), threadId,
-                 kModuleNames[moduleId], tag->c_str(), kLevelLetters[level]);
+    appendColumn(buffer, &pos, "%s %-5d %-5s %-6s %s %-1s: ", stamp, static_cast<int>(ids.pid), threadId,
+        kModuleNames[moduleId], tag->c_str(), kLevelLetters[level]);
     if (gShowSource.load(std::memory_order_relaxed))
         appendColumn(buffer, &pos, "%s ", baseName(sourcePath ? sourcePath : ""));
     if (gShowFunction.load(std::memory_order_relaxed))
@@ -195,7 +245,7 @@ int xlogLibInit(const XlogLogger* logger, const std::string& logPath)
     int err = openLogFile(logPath);
     if (err)
         return err;
-    xlogProcessLogger = XlogLogger{xlogIsEnabled, xlogWrite};
+    xlogProcessLogger = XlogLogger { xlogIsEnabled, xlogWrite };
     resetLevels();
     xlogSetLevels(kDefaultLevels);
     gZoneOffsetSec.store(currentZoneOffsetSec(), std::memory_order_relaxed);
@@ -247,8 +297,8 @@ int xlogIsEnabled(int moduleId, int level)
     return validModule(moduleId) && gLevels[moduleId].load(std::memory_order_relaxed) >= level;
 }
 
-int xlogWrite(int level, int moduleId, const char* sourcePath, const char* function, int line,
-              const char* format, ...)
+int xlogWrite(
+    int level, int moduleId, const char* sourcePath, const char* function, int line, const char* format, ...)
 {
     if (!validModule(moduleId) || !validLevel(level))
         return 0;

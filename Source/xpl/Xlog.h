@@ -14,6 +14,7 @@ enum XlogLevel : int {
 };
 
 // Index into the logger's module table; the printed name is the name after XLOG_MOD_.
+// clang-format off
 enum XlogModuleId : int {
     XLOG_MOD_AGA, XLOG_MOD_APPC, XLOG_MOD_AUD, XLOG_MOD_BRIDGE, XLOG_MOD_CAM, XLOG_MOD_CLD,
     XLOG_MOD_CONF, XLOG_MOD_CSM, XLOG_MOD_DCRD, XLOG_MOD_GCALL, XLOG_MOD_GR, XLOG_MOD_GRM,
@@ -25,13 +26,14 @@ enum XlogModuleId : int {
     XLOG_MOD_XTIME, XLOG_MOD_XTIMER,
     XLOG_MOD_COUNT
 };
+// clang-format on
 
 // The pair every log call goes through. isEnabled answers nonzero when the module logs at
 // the level; log writes one record and returns the bytes written.
 struct XlogLogger {
     int (*isEnabled)(int moduleId, int level);
     int (*log)(int level, int moduleId, const char* sourcePath, const char* function, int line,
-               const char* format, ...) __attribute__((format(printf, 6, 7)));
+        const char* format, ...) __attribute__((format(printf, 6, 7)));
 };
 
 // Installs the file logger on logPath (empty: standard output) or adopts the given pair.
@@ -56,7 +58,7 @@ int xlogIsEnabled(int moduleId, int level);
 // Writes one record line (at most 4093 characters before its newline) with one write call, so
 // lines of other threads and processes never interleave. Returns the bytes written, 0 on failure.
 int xlogWrite(int level, int moduleId, const char* sourcePath, const char* function, int line,
-              const char* format, ...) __attribute__((format(printf, 6, 7)));
+    const char* format, ...) __attribute__((format(printf, 6, 7)));
 
 // Stops the process (in the debugger when one is attached). For broken invariants only.
 [[noreturn]] void xplDebugBreak();
@@ -66,11 +68,11 @@ int xlogWrite(int level, int moduleId, const char* sourcePath, const char* funct
 #define XLOG_MODULE(id) [[maybe_unused]] static constexpr int kXlogModule = (id)
 
 // printf-style records; nothing is formatted when the level is off.
-#define XLOG(level, ...)                                                                       \
-    do {                                                                                       \
-        XlogLogger* xlogPair_ = xlogGetLogger();                                               \
-        if (xlogPair_->isEnabled(kXlogModule, (level)))                                        \
-            xlogPair_->log((level), kXlogModule, __FILE__, __func__, __LINE__, __VA_ARGS__);   \
+#define XLOG(level, ...)                                                                                     \
+    do {                                                                                                     \
+        XlogLogger* xlogPair_ = xlogGetLogger();                                                             \
+        if (xlogPair_->isEnabled(kXlogModule, (level)))                                                      \
+            xlogPair_->log((level), kXlogModule, __FILE__, __func__, __LINE__, __VA_ARGS__);                 \
     } while (0)
 #define XLOGE(...) XLOG(XLOG_LEVEL_E, __VA_ARGS__)
 #define XLOGW(...) XLOG(XLOG_LEVEL_W, __VA_ARGS__)
@@ -87,19 +89,19 @@ int xlogWrite(int level, int moduleId, const char* sourcePath, const char* funct
 #define XLOGFV(...) XLOGF(XLOG_LEVEL_V, __VA_ARGS__)
 
 // A broken invariant: "FATAL: DEBUG BREAK: file:line function()" at E, then stop.
-#define XPL_FATAL()                                                                            \
-    do {                                                                                       \
-        XLOGE("FATAL: DEBUG BREAK: %s:%d %s()", __FILE__, __LINE__, __func__);                 \
-        xplDebugBreak();                                                                       \
+#define XPL_FATAL()                                                                                          \
+    do {                                                                                                     \
+        XLOGE("FATAL: DEBUG BREAK: %s:%d %s()", __FILE__, __LINE__, __func__);                               \
+        xplDebugBreak();                                                                                     \
     } while (0)
-#define XPL_ASSERT(cond)                                                                       \
-    do {                                                                                       \
-        if (!(cond))                                                                           \
-            XPL_FATAL();                                                                       \
+#define XPL_ASSERT(cond)                                                                                     \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            XPL_FATAL();                                                                                     \
     } while (0)
 // Logs "EXCEPTION: file:line function()" at E, then throws the given expression.
-#define XPL_THROW(ex)                                                                          \
-    do {                                                                                       \
-        XLOGE("EXCEPTION: %s:%d %s()", __FILE__, __LINE__, __func__);                          \
-        throw ex;                                                                              \
+#define XPL_THROW(ex)                                                                                        \
+    do {                                                                                                     \
+        XLOGE("EXCEPTION: %s:%d %s()", __FILE__, __LINE__, __func__);                                        \
+        throw ex;                                                                                            \
     } while (0)

@@ -17,7 +17,8 @@
 
 XLOG_MODULE(XLOG_MOD_XMUTEX);
 
-namespace {
+namespace
+{
 
 constexpr size_t kMaxFileName = 255;
 constexpr unsigned kErrorNotOwner = 288; // what Windows reports for a release by a non-owner
@@ -68,7 +69,8 @@ struct XmutexShared {
     }
 };
 
-namespace {
+namespace
+{
 
 std::mutex gTableMutex;
 std::map<std::string, std::weak_ptr<XmutexShared>>& table()
@@ -105,8 +107,8 @@ std::string xmutexLockFileName(const std::string& name)
     static const char kHex[] = "0123456789ABCDEF";
     std::string file;
     for (unsigned char c : name) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-            c == '_' || c == '-') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+            || c == '-') {
             file += static_cast<char>(c);
         } else {
             file += '%';
@@ -134,7 +136,7 @@ int XmutexNamed::init(const std::string& name)
     std::string dir = xplUserRuntimeDir();
     if (file.empty() || dir.empty()) {
         XLOGE("Failed to set security attributes for mutex '%s'. Error = %d", name.c_str(),
-              file.empty() ? ENAMETOOLONG : EACCES);
+            file.empty() ? ENAMETOOLONG : EACCES);
         return -1;
     }
     auto shared = openShared(name, dir + "/" + file);

@@ -12,7 +12,8 @@ struct XmutexShared;
 // of a process that dies holding it; the next lock or try_lock then succeeds ("abandoned"
 // counts as acquired). All objects of one name in a process share one lock. Meets the
 // standard Lockable requirements, so std::lock_guard / std::unique_lock work.
-class XmutexNamed {
+class XmutexNamed
+{
 public:
     XmutexNamed();
     ~XmutexNamed(); // drops this object's reference; the last one closes the lock file

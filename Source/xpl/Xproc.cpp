@@ -22,7 +22,8 @@ struct XprocProcess {
     uint32_t killExitCode = 0;
 };
 
-namespace {
+namespace
+{
 
 constexpr int kWin32ElevationRequired = 740;
 constexpr uint32_t kSignalExitBase = 128;
@@ -90,12 +91,12 @@ int start(XprocHandle* process, const std::vector<std::string>& argv, const char
     if (err == 0)
         err = spawn(program, argv, &pid);
     if (err != 0) {
-        XLOGE("%s: posix_spawn failed: cmdline %s err = %d [%s]", caller,
-              xprocCommandLine(argv).c_str(), err, xerrToString(err).c_str());
+        XLOGE("%s: posix_spawn failed: cmdline %s err = %d [%s]", caller, xprocCommandLine(argv).c_str(), err,
+            xerrToString(err).c_str());
         return err;
     }
     if (process)
-        *process = new XprocProcess{pid};
+        *process = new XprocProcess { pid };
     else
         reapInBackground(pid);
     return 0;
@@ -122,6 +123,8 @@ std::string xprocCommandLine(const std::vector<std::string>& argv)
 
 int xprocCreate(XprocHandle* process, const std::vector<std::string>& argv)
 {
+    if (process)
+        *process = nullptr;
     if (argv.empty())
         return XERR_INVAL;
     int err = xprocCreate_basic(process, argv);
@@ -144,7 +147,7 @@ int xprocCreate_elevated_basic(XprocHandle* process, const std::vector<std::stri
 {
     if (!argv.empty())
         XLOGI("%s: this host has no elevation; starting %s as is", "xprocCreate_elevated_basic",
-              argv[0].c_str());
+            argv[0].c_str());
     return start(process, argv, "xprocCreate_elevated_basic");
 }
 
@@ -180,8 +183,7 @@ int xprocKill(XprocHandle* process, uint32_t exitCode)
     if (err == 0 && kill((*process)->pid, SIGKILL) != 0)
         err = errno;
     if (err != 0) {
-        XLOGE("%s: TerminateProcess failed err=%d [%s]", "xprocKill", err,
-              xerrToString(err).c_str());
+        XLOGE("%s: TerminateProcess failed err=%d [%s]", "xprocKill", err, xerrToString(err).c_str());
         return err;
     }
     (*process)->killed = true;

@@ -13,8 +13,9 @@ using XprocHandle = XprocProcess*;
 // Starts argv[0] (Windows spelling, mapped by xplProgramPath: never a PATH search, never a
 // shell; the child's argv[0] is the mapped path) with the other elements as its arguments,
 // without waiting. The child inherits no descriptor beyond standard input, output and
-// error. process may be null: the child is then reaped in the background. 0, 22 for an empty vector or a name that maps to no program, or
-// the XERR code of the failure. A start refused for missing elevation is retried elevated.
+// error. process may be null: the child is then reaped in the background. 0, 22 for an
+// empty vector or a name that maps to no program, or the XERR code of the failure. A start
+// refused for missing elevation is retried elevated.
 int xprocCreate(XprocHandle* process, const std::vector<std::string>& argv);
 // Starts with elevation at once. This host has no elevation: the program runs as is.
 int xprocCreate_elevated(XprocHandle* process, const std::vector<std::string>& argv);

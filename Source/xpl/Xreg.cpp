@@ -18,10 +18,14 @@
 
 XLOG_MODULE(XLOG_MOD_XPROC);
 
-namespace {
+namespace
+{
 
 const char* const kRootNames[] = {
-    "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE", "HKEY_USERS",
+    "HKEY_CLASSES_ROOT",
+    "HKEY_CURRENT_USER",
+    "HKEY_LOCAL_MACHINE",
+    "HKEY_USERS",
     "HKEY_CURRENT_CONFIG",
 };
 
@@ -37,15 +41,21 @@ std::string homeDir()
 std::optional<boost::json::object> readRegistry()
 {
     std::string path = xregFilePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt; // no registry file: every value is missing
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return std::nullopt; // no registry file: every value is missing
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        XLOGW("registry file %s cannot be read: %s", path.c_str(), e.what());
+        return std::nullopt;
+    }
     boost::system::error_code ec;
     boost::json::value doc = boost::json::parse(text, ec);
     if (ec || !doc.is_object()) {
         XLOGW("registry file %s is not a JSON object: %s", path.c_str(),
-              ec ? ec.message().c_str() : "wrong top-level type");
+            ec ? ec.message().c_str() : "wrong top-level type");
         return std::nullopt;
     }
     return std::move(doc.as_object());
@@ -53,7 +63,7 @@ std::optional<boost::json::object> readRegistry()
 
 // The value named valueName of the key, or null; keys and names ignore ASCII case.
 const boost::json::value* findValue(const boost::json::object& registry, XregRoot root,
-                                    const std::string& subKey, const std::string& valueName)
+    const std::string& subKey, const std::string& valueName)
 {
     if (root < HKEY_CLASSES_ROOT || root > HKEY_CURRENT_CONFIG)
         return nullptr;
@@ -73,8 +83,8 @@ const boost::json::value* findValue(const boost::json::object& registry, XregRoo
 }
 
 template <typename T, typename Convert>
-T readValue(XregRoot root, const std::string& subKey, const std::string& valueName,
-            const T& defaultValue, Convert convert)
+T readValue(XregRoot root, const std::string& subKey, const std::string& valueName, const T& defaultValue,
+    Convert convert)
 {
     std::optional<boost::json::object> registry = readRegistry();
     if (!registry)
@@ -98,33 +108,32 @@ std::string xregFilePath()
     return base + "/tallowmers/registry.json";
 }
 
-int xregGetDword(XregRoot root, const std::string& subKey, const std::string& valueName,
-                 int defaultValue)
+int xregGetDword(XregRoot root, const std::string& subKey, const std::string& valueName, int defaultValue)
 {
-    return readValue<int>(root, subKey, valueName, defaultValue,
-                          [](const boost::json::value& v) -> std::optional<int> {
-                              // A DWORD is 32 bits; negative numbers are their bit pattern.
-                              int64_t n;
-                              if (v.is_int64())
-                                  n = v.get_int64();
-                              else if (v.is_uint64() && v.get_uint64() <= UINT32_MAX)
-                                  n = static_cast<int64_t>(v.get_uint64());
-                              else
-                                  return std::nullopt;
-                              if (n < INT32_MIN || n > static_cast<int64_t>(UINT32_MAX))
-                                  return std::nullopt;
-                              return static_cast<int>(static_cast<uint32_t>(n));
-                          });
+    return readValue<int>(
+        root, subKey, valueName, defaultValue, [](const boost::json::value& v) -> std::optional<int> {
+            // A DWORD is 32 bits; negative numbers are their bit pattern.
+            int64_t n;
+            if (v.is_int64())
+                n = v.get_int64();
+            else if (v.is_uint64() && v.get_uint64() <= UINT32_MAX)
+                n = static_cast<int64_t>(v.get_uint64());
+            else
+                return std::nullopt;
+            if (n < INT32_MIN || n > static_cast<int64_t>(UINT32_MAX))
+                return std::nullopt;
+            return static_cast<int>(static_cast<uint32_t>(n));
+        });
 }
 
-std::string xregGetString(XregRoot root, const std::string& subKey,
-                          const std::string& valueName, const std::string& defaultValue)
+std::string xregGetString(
+    XregRoot root, const std::string& subKey, const std::string& valueName, const std::string& defaultValue)
 {
-    return readValue<std::string>(root, subKey, valueName, defaultValue,
-                                  [](const boost::json::value& v) -> std::optional<std::string> {
-                                      if (!v.is_string())
-                                          return std::nullopt;
-                                      std::string text(v.get_string());
-                                      return text.substr(0, text.find('\0'));
-                                  });
+    return readValue<std::string>(
+        root, subKey, valueName, defaultValue, [](const boost::json::value& v) -> std::optional<std::string> {
+            if (!v.is_string())
+                return std::nullopt;
+            std::string text(v.get_string());
+            return text.substr(0, text.find('\0'));
+        });
 }

@@ -19,12 +19,11 @@ enum XregRoot : int {
 
 // The REG_DWORD value (its 32 bits as int); defaultValue when the file, key or value is
 // missing or unreadable, or the value is of another type.
-int xregGetDword(XregRoot root, const std::string& subKey, const std::string& valueName,
-                 int defaultValue);
+int xregGetDword(XregRoot root, const std::string& subKey, const std::string& valueName, int defaultValue);
 // The REG_SZ value up to its first zero character; defaultValue when the file, key or value
 // is missing or unreadable, or the value is of another type.
-std::string xregGetString(XregRoot root, const std::string& subKey,
-                          const std::string& valueName, const std::string& defaultValue);
+std::string xregGetString(
+    XregRoot root, const std::string& subKey, const std::string& valueName, const std::string& defaultValue);
 
 // The path of the registry file as described above.
 std::string xregFilePath();

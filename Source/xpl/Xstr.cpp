@@ -6,7 +6,8 @@
 
 #include "xpl/Xmem.h"
 
-namespace {
+namespace
+{
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -241,7 +242,8 @@ std::vector<std::string> xstrSplit(const std::string& s, const std::string& sepa
     size_t pos = 0;
     for (;;) {
         size_t found = s.find(separator, pos);
-        pieces.push_back(xstrTrim(s.substr(pos, found == std::string::npos ? std::string::npos : found - pos)));
+        pieces.push_back(
+            xstrTrim(s.substr(pos, found == std::string::npos ? std::string::npos : found - pos)));
         if (found == std::string::npos)
             return pieces;
         pos = found + separator.size();

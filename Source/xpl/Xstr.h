@@ -54,8 +54,7 @@ std::string xstrFormat(const char* format, ...) __attribute__((format(printf, 1,
 // Bounded printf writing at most size bytes: shorter text is terminated and its length
 // returned; text of exactly size bytes is not terminated, length returned; longer text is
 // cut to size bytes without a terminator and -1 returned; -1 on a format error too.
-int xstrPrintf(char* buffer, size_t size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+int xstrPrintf(char* buffer, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // xstrPrintf with a va_list.
 int xstrVPrintf(char* buffer, size_t size, const char* format, va_list args)
     __attribute__((format(printf, 3, 0)));

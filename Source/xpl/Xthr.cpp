@@ -7,7 +7,8 @@
 
 XLOG_MODULE(XLOG_MOD_XTHR);
 
-namespace {
+namespace
+{
 
 void workerLoop(XthrPool& pool)
 {

@@ -4,7 +4,8 @@
 #include <cerrno>
 #include <ctime>
 
-namespace {
+namespace
+{
 
 constexpr int64_t kUsPerSec = 1000000;
 
@@ -19,16 +20,16 @@ int64_t floorDiv(int64_t value, int64_t by)
 
 int64_t xtimeSteadyUs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * kUsPerSec + ts.tv_nsec / 1000;
 }
 
 int64_t xtimeNowUs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_REALTIME, &ts);
-    tm local{};
+    tm local {};
     localtime_r(&ts.tv_sec, &local);
     int64_t localSec = timegm(&local); // the local broken-down time read back as if UTC
     return localSec * kUsPerSec + (ts.tv_nsec / 1000000) * 1000;
@@ -37,7 +38,7 @@ int64_t xtimeNowUs()
 size_t xtimeFormat(char* buffer, size_t size, const char* format, int64_t stamp)
 {
     time_t sec = static_cast<time_t>(floorDiv(stamp, kUsPerSec));
-    tm broken{};
+    tm broken {};
     if (!gmtime_r(&sec, &broken)) {
         if (size > 0)
             buffer[0] = '\0';
@@ -51,7 +52,7 @@ int64_t xtimeLocalToUtcUs(int64_t stamp)
     int64_t sec = floorDiv(stamp, kUsPerSec);
     int64_t subUs = stamp - sec * kUsPerSec;
     time_t t = static_cast<time_t>(sec);
-    tm broken{};
+    tm broken {};
     gmtime_r(&t, &broken);
     xtimeTzset();
     broken.tm_isdst = -1; // let the date decide whether daylight-saving time applies
@@ -62,9 +63,9 @@ void xtimeSleepMs(int64_t milliseconds)
 {
     if (milliseconds <= 0)
         return;
-    timespec left{static_cast<time_t>(milliseconds / 1000), static_cast<long>((milliseconds % 1000) * 1000000)};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    timespec left { static_cast<time_t>(milliseconds / 1000),
+        static_cast<long>((milliseconds % 1000) * 1000000) };
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) { }
 }
 
 void xtimeTzset()

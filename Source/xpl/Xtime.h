@@ -22,7 +22,19 @@ void xtimeSleepMs(int64_t milliseconds);
 // Re-reads the time-zone settings (TZ).
 void xtimeTzset();
 
-constexpr int64_t xtimeMsToUs(int64_t ms) { return ms * 1000; }
-constexpr int64_t xtimeSecToUs(int64_t sec) { return sec * 1000000; }
-constexpr int64_t xtimeUsToMs(int64_t us) { return us / 1000; }
-constexpr int64_t xtimeUsToSec(int64_t us) { return us / 1000000; }
+constexpr int64_t xtimeMsToUs(int64_t ms)
+{
+    return ms * 1000;
+}
+constexpr int64_t xtimeSecToUs(int64_t sec)
+{
+    return sec * 1000000;
+}
+constexpr int64_t xtimeUsToMs(int64_t us)
+{
+    return us / 1000;
+}
+constexpr int64_t xtimeUsToSec(int64_t us)
+{
+    return us / 1000000;
+}

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_XTIMER);
 
-namespace {
+namespace
+{
 
 constexpr int64_t kMaxWaitUs = 864000000000; // ten days
 
@@ -24,7 +25,7 @@ struct TimerService {
     std::condition_variable wake;
     std::multimap<int64_t, std::function<void()>> queue; // equal keys keep insertion order
     bool threadStarted = false;
-    std::atomic<XtimerClock> clock{nullptr};
+    std::atomic<XtimerClock> clock { nullptr };
 
     int64_t now() const
     {
@@ -67,6 +68,7 @@ void timerLoop(TimerService& s)
 
 int xtimerAdd(int64_t delayUs, std::function<void()> function)
 {
+    XPL_ASSERT(function); // an empty one would only fail later, on the timer thread
     TimerService& s = service();
     std::lock_guard<std::mutex> guard(s.mutex);
     if (!s.threadStarted) {

@@ -10,7 +10,8 @@
 using conftest::ConfFile;
 using conftest::logged;
 
-namespace {
+namespace
+{
 
 // A store whose file holds one line key="text".
 std::unique_ptr<ConfFile> storeWith(const std::string& key, const std::string& text)
@@ -29,10 +30,17 @@ struct IntegerCase {
 TEST(ConfAccess, I32Conversion)
 {
     const IntegerCase cases[] = {
-        {"42", 42, false},      {"12abc", 12, false},   {" -5", -5, false},
-        {"+7", 7, false},       {"", 0, false},         {"0", 0, false},
-        {"abc", 0, true},       {"0x", 0, true},        {"-", 0, true},
-        {"99999999999", INT32_MAX, false},              {"-99999999999", INT32_MIN, false},
+        { "42", 42, false },
+        { "12abc", 12, false },
+        { " -5", -5, false },
+        { "+7", 7, false },
+        { "", 0, false },
+        { "0", 0, false },
+        { "abc", 0, true },
+        { "0x", 0, true },
+        { "-", 0, true },
+        { "99999999999", INT32_MAX, false },
+        { "-99999999999", INT32_MIN, false },
     };
     for (const IntegerCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -45,9 +53,9 @@ TEST(ConfAccess, I32Conversion)
 TEST(ConfAccess, I64ConversionOfTheInstanceKey)
 {
     const IntegerCase cases[] = {
-        {"8589934592", 8589934592LL, false},
-        {"99999999999999999999", INT64_MAX, false},
-        {"x1", 0, true},
+        { "8589934592", 8589934592LL, false },
+        { "99999999999999999999", INT64_MAX, false },
+        { "x1", 0, true },
     };
     const std::string key = "wyr.instance.Pie64.status.ip_addr_prefix_len";
     for (const IntegerCase& c : cases) {
@@ -65,14 +73,13 @@ TEST(ConfAccess, BoolConversion)
         std::string text;
         bool value;
         bool error;
-    } cases[] = {{"0", false, false}, {"1", true, false}, {"", false, true},
-                 {"true", false, true}, {"01", false, true}, {" 1", false, true}};
+    } cases[] = { { "0", false, false }, { "1", true, false }, { "", false, true }, { "true", false, true },
+        { "01", false, true }, { " 1", false, true } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         auto file = storeWith("wyr.mute_all_instances", c.text);
         EXPECT_EQ(confGetBool("wyr.mute_all_instances"), c.value);
-        EXPECT_EQ(logged('E', "confGetBool error for wyr.mute_all_instances:" + c.text + "\n"),
-                  c.error);
+        EXPECT_EQ(logged('E', "confGetBool error for wyr.mute_all_instances:" + c.text + "\n"), c.error);
     }
 }
 
@@ -82,12 +89,12 @@ TEST(ConfAccess, ListConversionBothWays)
         std::string text;
         std::list<std::string> items;
     } cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a,,b", {"a", "", "b"}},
-        {"a,", {"a", ""}},
-        {",", {"", ""}},
-        {" a , b", {" a ", " b"}},
+        { "", {} },
+        { "a", { "a" } },
+        { "a,,b", { "a", "", "b" } },
+        { "a,", { "a", "" } },
+        { ",", { "", "" } },
+        { " a , b", { " a ", " b" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -106,14 +113,14 @@ TEST(ConfAccess, SettersWriteTheTextForms)
     ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
     ASSERT_EQ(confSetBool("wyr.mute_all_instances", true), 0);
     ASSERT_EQ(confSetI32("wyr.next_vm_id", -12), 0);
-    ASSERT_EQ(confSetList("wyr.installed_images", {"Pie64", "Nougat32"}), 0);
+    ASSERT_EQ(confSetList("wyr.installed_images", { "Pie64", "Nougat32" }), 0);
     ASSERT_EQ(confSetListString("wyr.feedback_popup_ignored_apps", "a,b"), 0);
     ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
     ASSERT_EQ(confSetInstanceBool("pin_to_top", true), 0);
     ASSERT_EQ(confSetInstanceI32("dpi", 320), 0);
     ASSERT_EQ(confSetInstanceI64("status.ip_addr_prefix_len", -4294967296LL), 0);
     ASSERT_EQ(confSetInstanceList("abi_list", {}), 0);
-    ASSERT_EQ(confSetInstanceList("grm_ignored_rules", {"r1", "", "r2"}), 0);
+    ASSERT_EQ(confSetInstanceList("grm_ignored_rules", { "r1", "", "r2" }), 0);
     ASSERT_EQ(confSetInstanceString("display_name", "Mine"), 0);
     ASSERT_EQ(confCommit(), 0);
 
@@ -172,13 +179,13 @@ TEST(ConfAccess, SettersRefuseWhatWouldBreakTheFile)
         std::string value;
         int result;
     } cases[] = {
-        {"line feed", "wyr.locale", "en\nwyr.guid=\"planted\"", XERR_INVAL},
-        {"carriage return", "wyr.locale", "en\r", XERR_INVAL},
-        {"NUL", "wyr.locale", std::string("en\0x", 4), XERR_INVAL},
-        {"= in the instance name", "wyr.instance.a=b.dpi", "1", XERR_INVAL},
-        {"line feed in the instance name", "wyr.instance.a\nb.dpi", "1", XERR_INVAL},
-        {"line of 4097 bytes", "wyr.locale", longValue, XERR_2BIG},
-        {"line of 4096 bytes", "wyr.locale", longValue.substr(1), 0},
+        { "line feed", "wyr.locale", "en\nwyr.guid=\"planted\"", XERR_INVAL },
+        { "carriage return", "wyr.locale", "en\r", XERR_INVAL },
+        { "NUL", "wyr.locale", std::string("en\0x", 4), XERR_INVAL },
+        { "= in the instance name", "wyr.instance.a=b.dpi", "1", XERR_INVAL },
+        { "line feed in the instance name", "wyr.instance.a\nb.dpi", "1", XERR_INVAL },
+        { "line of 4097 bytes", "wyr.locale", longValue, XERR_2BIG },
+        { "line of 4096 bytes", "wyr.locale", longValue.substr(1), 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,7 +216,7 @@ TEST(ConfAccess, SettingAKeyOfANewInstanceMakesItKnown)
 {
     ConfFile file("wyr.locale=\"de-DE\"\n");
     ASSERT_EQ(confSetI32("wyr.instance.Pie64_1.dpi", 300), 0);
-    EXPECT_EQ(confGetInstanceNames(), std::set<std::string>{"Pie64_1"});
+    EXPECT_EQ(confGetInstanceNames(), std::set<std::string> { "Pie64_1" });
     ASSERT_EQ(confSetCurrentInstance("Pie64_1"), 0);
     EXPECT_EQ(confGetInstanceI32("dpi"), 300);
     EXPECT_EQ(confGetInstanceI32("adb_port"), 5555);
@@ -224,26 +231,25 @@ TEST(ConfAccessDeathTest, ProgrammingErrorsStop)
         void (*call)();
         const char* expected;
     } cases[] = {
-        {"undefined global", [] { confGetI32("wyr.no_such"); },
-         "wyr.no_such prop not found in prop dir"},
-        {"undefined instance property", [] { confGetI32("wyr.instance.Pie64.no_such"); },
-         "wyr.instance.Pie64.no_such prop not found in iprop dir"},
-        {"no wyr. prefix", [] { confGetString("locale"); }, "locale prop not found in prop dir"},
-        {"wrong type", [] { confGetI32("wyr.locale"); },
-         "wyr.locale type of the prop is not matching"},
-        {"wrong instance type", [] { confGetBool("wyr.instance.Pie64.dpi"); },
-         "wyr.instance.Pie64.dpi type of the iprop is not matching"},
-        {"wrong type on write", [] { confSetBool("wyr.locale", true); },
-         "wyr.locale type of the prop is not matching"},
-        {"no current instance", [] { confGetInstanceI32("dpi"); },
-         "wyr.instance.dpi prop not found in iprop dir"},
-        {"deleted key", [] {
-             confDeleteInstance("Pie64");
-             confGetI32("wyr.instance.Pie64.dpi");
-         },
-         "confGetStringInternal Trying to access deleted prop: \\[wyr.instance.Pie64.dpi\\]"},
-        {"restore of a non-global key", [] { confRestorePropDefault("wyr.instance.Pie64.dpi"); },
-         "is not a global property"},
+        { "undefined global", [] { confGetI32("wyr.no_such"); }, "wyr.no_such prop not found in prop dir" },
+        { "undefined instance property", [] { confGetI32("wyr.instance.Pie64.no_such"); },
+            "wyr.instance.Pie64.no_such prop not found in iprop dir" },
+        { "no wyr. prefix", [] { confGetString("locale"); }, "locale prop not found in prop dir" },
+        { "wrong type", [] { confGetI32("wyr.locale"); }, "wyr.locale type of the prop is not matching" },
+        { "wrong instance type", [] { confGetBool("wyr.instance.Pie64.dpi"); },
+            "wyr.instance.Pie64.dpi type of the iprop is not matching" },
+        { "wrong type on write", [] { confSetBool("wyr.locale", true); },
+            "wyr.locale type of the prop is not matching" },
+        { "no current instance", [] { confGetInstanceI32("dpi"); },
+            "wyr.instance.dpi prop not found in iprop dir" },
+        { "deleted key",
+            [] {
+                confDeleteInstance("Pie64");
+                confGetI32("wyr.instance.Pie64.dpi");
+            },
+            "confGetStringInternal Trying to access deleted prop: \\[wyr.instance.Pie64.dpi\\]" },
+        { "restore of a non-global key", [] { confRestorePropDefault("wyr.instance.Pie64.dpi"); },
+            "is not a global property" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

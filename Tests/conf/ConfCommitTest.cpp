@@ -11,7 +11,8 @@
 using conftest::ConfFile;
 using conftest::logged;
 
-namespace {
+namespace
+{
 
 bool exists(const std::string& path)
 {
@@ -29,28 +30,20 @@ TEST(ConfCommit, MergesOverAnotherProcessesCommitInKeyOrder)
     ASSERT_EQ(confCommit(), 0);
     EXPECT_TRUE(logged('I', "confCommitToFile args: " + file.path()));
 
-    std::string expected = "wyr.country=\"IT\"\n"
-                           "wyr.guid=\"g-1\"\n";
-    for (const char* line : {"abi_list=\"\"", "adb_port=\"5555\"", "android_google_ad_id=\"\"",
-                             "android_id=\"\"", "astc_decoding_mode=\"software\"",
-                             "boot_duration=\"-1\"", "cpus=\"\"", "device_carrier_code=\"\"",
-                             "device_country_code=\"\"", "device_profile_code=\"\"",
-                             "display_name=\"Tallowmers\"", "dpi=\"320\"", "eco_mode_max_fps=\"5\"",
-                             "enable_fps_display=\"0\"", "enable_high_fps=\"0\"",
-                             "enable_root_access=\"0\"", "enable_vsync=\"0\"", "fb_height=\"\"",
-                             "fb_width=\"\"", "gl_win_height=\"-1\"", "gl_win_screen=\"\"",
-                             "gl_win_x=\"0\"", "gl_win_y=\"0\"", "google_login_popup_shown=\"0\"",
-                             "graphics_engine=\"\"", "graphics_renderer=\"\"",
-                             "grm_ignored_rules=\"\"", "libc_mem_allocator=\"\"", "max_fps=\"60\"",
-                             "pin_to_top=\"0\"", "ram=\"\"", "show_sidebar=\"1\"",
-                             "status.adb_port=\"\"", "status.ip_addr_prefix_len=\"24\"",
-                             "status.ip_gateway_addr=\"10.0.2.2\"",
-                             "status.ip_guest_addr=\"10.0.2.15\""})
-        expected += std::string("wyr.instance.Pie64.") + line + "\n";
-    expected += "wyr.locale=\"fr-FR\"\n";
-    EXPECT_EQ(file.read(), expected);
+    // Seeded defaults of the new instance are not staged, so they are not written.
+    EXPECT_EQ(file.read(),
+        "wyr.country=\"IT\"\n"
+        "wyr.guid=\"g-1\"\n"
+        "wyr.instance.Pie64.dpi=\"320\"\n"
+        "wyr.locale=\"fr-FR\"\n");
     EXPECT_FALSE(confIsModified());
     EXPECT_FALSE(exists(file.path() + "-temp"));
+
+    // The store holds what a load of the new file gives: the instance known, its defaults.
+    EXPECT_EQ(confGetInstanceNames(), std::set<std::string> { "Pie64" });
+    ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
+    EXPECT_EQ(confGetInstanceI32("adb_port"), 5555);
+    EXPECT_EQ(confGetInstanceI32("dpi"), 320);
 }
 
 TEST(ConfCommit, InnerQuotesSurviveAReadWriteRoundTrip)
@@ -86,8 +79,8 @@ TEST(ConfCommit, FailureKeepsFileAndStagedChanges)
     conftest::clearLog();
     EXPECT_EQ(confCommit(), XERR_2BIG);
     std::string macro = tooLong.substr(36, 4096 - 20);
-    EXPECT_TRUE(logged('E', "invalid conf entry wyr.startup_macro=\"" + macro +
-                                "\", prop len = 4097, max len = 4096"));
+    EXPECT_TRUE(logged(
+        'E', "invalid conf entry wyr.startup_macro=\"" + macro + "\", prop len = 4097, max len = 4096"));
     EXPECT_EQ(file.read(), tooLong);
     EXPECT_FALSE(exists(file.path() + "-temp"));
     EXPECT_TRUE(confIsPropModified("wyr.locale"));
@@ -135,14 +128,15 @@ TEST(ConfCommit, DeletedInstanceLeavesTheFile)
 {
     ConfFile file(ConfFile::fixture("two-instances.conf"));
     ASSERT_EQ(confDeleteInstance("Pie64"), 0);
-    EXPECT_EQ(confGetInstanceNames(), std::set<std::string>{"Nougat32"});
+    EXPECT_EQ(confGetInstanceNames(), std::set<std::string> { "Nougat32" });
     EXPECT_TRUE(confIsPropModified("wyr.instance.Pie64.dpi"));
     ASSERT_EQ(confCommit(), 0);
     std::string text = file.read();
     EXPECT_EQ(text.find("wyr.instance.Pie64."), std::string::npos);
     EXPECT_NE(text.find("wyr.instance.Nougat32.dpi=\"160\"\n"), std::string::npos);
+    EXPECT_EQ(confGetInstanceNames(), std::set<std::string> { "Nougat32" });
     ASSERT_EQ(confReload(), 0);
-    EXPECT_EQ(confGetInstanceNames(), std::set<std::string>{"Nougat32"});
+    EXPECT_EQ(confGetInstanceNames(), std::set<std::string> { "Nougat32" });
 }
 
 } // namespace

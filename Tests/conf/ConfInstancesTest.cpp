@@ -10,7 +10,8 @@
 using conftest::ConfFile;
 using conftest::logged;
 
-namespace {
+namespace
+{
 
 std::string guestAnswer()
 {
@@ -28,8 +29,9 @@ TEST(ConfGuestAnswer, MatchesTheGoldenAnswer)
     ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
     conftest::clearLog();
     EXPECT_EQ(guestAnswer(), ConfFile::fixture("guest-answer-Pie64.txt"));
-    EXPECT_TRUE(logged('E', "Invalid conf entry. Key = 'wyr.tallowmers_cloud_url', value = '" +
-                                confGetString("wyr.tallowmers_cloud_url") + "'"));
+    EXPECT_TRUE(logged('E',
+        "Invalid conf entry. Key = 'wyr.tallowmers_cloud_url', value = '"
+            + confGetString("wyr.tallowmers_cloud_url") + "'"));
 }
 
 TEST(ConfGuestAnswer, BufferSizes)
@@ -41,8 +43,8 @@ TEST(ConfGuestAnswer, BufferSizes)
     const struct {
         int size;
         int result;
-    } cases[] = {{needed, 0}, {needed + 10, 0}, {needed - 1, XERR_FBIG}, {0, XERR_FBIG},
-                 {-1, XERR_FBIG}};
+    } cases[] = { { needed, 0 }, { needed + 10, 0 }, { needed - 1, XERR_FBIG }, { 0, XERR_FBIG },
+        { -1, XERR_FBIG } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         std::vector<char> buffer(static_cast<size_t>(needed) + 10, '\xAA');
@@ -75,8 +77,7 @@ TEST(ConfGuestAnswer, OnlyCommittedValuesReachTheGuest)
 TEST(ConfGuestAnswer, WithoutACurrentInstanceOnlyGlobals)
 {
     ConfFile file("wyr.country=\"DE\"\nwyr.instance.Pie64.dpi=\"240\"\n");
-    EXPECT_EQ(guestAnswer(),
-              "wyr.country=DE\nwyr.oem=qim\nwyr.version=5.3.100.1064\nwyr.instance=\n");
+    EXPECT_EQ(guestAnswer(), "wyr.country=DE\nwyr.oem=qim\nwyr.version=5.3.100.1064\nwyr.instance=\n");
 }
 
 TEST(ConfCopyInstance, StagesEveryStoredKeyUnderTheTarget)
@@ -84,7 +85,7 @@ TEST(ConfCopyInstance, StagesEveryStoredKeyUnderTheTarget)
     ConfFile file(ConfFile::fixture("two-instances.conf"));
     ASSERT_EQ(confCopyInstance("Pie64", "Pie64_1"), 0);
     EXPECT_TRUE(confIsModified());
-    EXPECT_EQ(confGetInstanceNames(), (std::set<std::string>{"Nougat32", "Pie64", "Pie64_1"}));
+    EXPECT_EQ(confGetInstanceNames(), (std::set<std::string> { "Nougat32", "Pie64", "Pie64_1" }));
     ASSERT_EQ(confSetCurrentInstance("Pie64_1"), 0);
     EXPECT_TRUE(confIsInstancePropModified("dpi"));
     EXPECT_EQ(confGetInstanceI32("dpi"), 320);
@@ -105,19 +106,19 @@ TEST(ConfCopyInstance, RefusedCopiesStageNothing)
         std::string to;
         int result;
     } cases[] = {
-        {"unknown source", "Pie", "Pie64_1", -1},
-        {"empty target", "Pie64", "", XERR_INVAL},
-        {"dot in target", "Pie64", "a.b", XERR_INVAL},
-        {"= in target", "Pie64", "a=b", XERR_INVAL},
-        {"line feed in target", "Pie64", "a\nb", XERR_INVAL},
-        {"target too long for its lines", "Pie64", std::string(4000, 'p'), XERR_2BIG},
+        { "unknown source", "Pie", "Pie64_1", -1 },
+        { "empty target", "Pie64", "", XERR_INVAL },
+        { "dot in target", "Pie64", "a.b", XERR_INVAL },
+        { "= in target", "Pie64", "a=b", XERR_INVAL },
+        { "line feed in target", "Pie64", "a\nb", XERR_INVAL },
+        { "target too long for its lines", "Pie64", std::string(4060, 'p'), XERR_2BIG },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ConfFile file(ConfFile::fixture("two-instances.conf"));
         EXPECT_EQ(confCopyInstance(c.from, c.to), c.result);
         EXPECT_FALSE(confIsModified());
-        EXPECT_EQ(confGetInstanceNames(), (std::set<std::string>{"Nougat32", "Pie64"}));
+        EXPECT_EQ(confGetInstanceNames(), (std::set<std::string> { "Nougat32", "Pie64" }));
     }
     ConfFile file(ConfFile::fixture("two-instances.conf"));
     confCopyInstance("Pie", "x");
@@ -147,12 +148,13 @@ TEST(ConfRestoreDefault, StagesTheDefaultOnlyWhenTheStoredValueDiffers)
 
     // The shortcut page's restore: discard, restore every shortcut, commit.
     confDiscard();
-    for (const char* key : {"wyr.shortcut.go_back", "wyr.shortcut.go_home", "wyr.shortcut.rotate"})
+    for (const char* key : { "wyr.shortcut.go_back", "wyr.shortcut.go_home", "wyr.shortcut.rotate" })
         ASSERT_EQ(confRestorePropDefault(key), 0);
     ASSERT_EQ(confCommit(), 0);
-    EXPECT_EQ(file.read(), "wyr.shortcut.go_back=\"Ctrl + Shift + 2\"\n"
-                           "wyr.shortcut.go_home=\"Ctrl + Shift + 1\"\n"
-                           "wyr.shortcut.rotate=\"Ctrl + Shift + 4\"\n");
+    EXPECT_EQ(file.read(),
+        "wyr.shortcut.go_back=\"Ctrl + Shift + 2\"\n"
+        "wyr.shortcut.go_home=\"Ctrl + Shift + 1\"\n"
+        "wyr.shortcut.rotate=\"Ctrl + Shift + 4\"\n");
 }
 
 } // namespace

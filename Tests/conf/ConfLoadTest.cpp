@@ -9,7 +9,8 @@
 using conftest::ConfFile;
 using conftest::logged;
 
-namespace {
+namespace
+{
 
 const std::string kLine4097 = ConfFile::fixture("line-4097.conf").substr(17, 4097);
 
@@ -22,15 +23,15 @@ struct FixtureCase {
 TEST(ConfLoad, FixturesGiveTheirResultAndLogLine)
 {
     const FixtureCase cases[] = {
-        {"two-instances.conf", 0, ""},
-        {"unknown-key.conf", -1,
-         "wyr.no_such_prop prop not found in prop dir: wyr.no_such_prop=\"1\""},
-        {"empty-line.conf", -1, "conf file not in correct format, "},
-        {"line-4096.conf", 0, ""},
-        {"line-4097.conf", -1, "conf file not in correct format, " + kLine4097},
-        {"inner-quotes.conf", 0, ""},
-        {"deprecated-key.conf", -1,
-         "wyr.legacy_renderer prop not found in prop dir: wyr.legacy_renderer=\"dx9\""},
+        { "two-instances.conf", 0, "" },
+        { "unknown-key.conf", -1, "wyr.no_such_prop prop not found in prop dir: wyr.no_such_prop=\"1\"" },
+        { "empty-line.conf", -1, "conf file not in correct format, " },
+        { "line-4096.conf", 0, "" },
+        { "line-4097.conf", -1, "conf file not in correct format, " + kLine4097 },
+        { "inner-quotes.conf", 0, "" },
+        // No property of the set is deprecated: to a store without the definition it is unknown.
+        { "deprecated-key.conf", -1,
+            "wyr.legacy_renderer prop not found in prop dir: wyr.legacy_renderer=\"dx9\"" },
     };
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -54,32 +55,32 @@ struct LineCase {
 TEST(ConfLoad, LineSyntax)
 {
     const LineCase cases[] = {
-        {"quoted", "wyr.locale=\"en-US\"\n", 0, "wyr.locale", "en-US"},
-        {"one byte after =", "wyr.locale=x\n", 0, "wyr.locale", ""},
-        {"empty quotes", "wyr.locale=\"\"\n", 0, "wyr.locale", ""},
-        {"quotes not checked", "wyr.locale=<en>\n", 0, "wyr.locale", "en"},
-        {"= inside value", "wyr.locale=\"a=b\"\n", 0, "wyr.locale", "a=b"},
-        {"later line wins", "wyr.locale=\"a\"\nwyr.locale=\"b\"\n", 0, "wyr.locale", "b"},
-        {"no final line feed", "wyr.country=\"DE\"\nwyr.locale=\"a\"", 0, "wyr.locale", "a"},
-        {"CR LF", "wyr.locale=\"a\"\r\nwyr.country=\"DE\"\r\n", 0, "wyr.locale", "a"},
-        {"zero bytes", "", 0, "wyr.locale", ""},
-        {"unknown instance property", "wyr.instance.Pie64.mim_x=\"1\"\n", -1, nullptr, nullptr},
-        {"ends after =", "wyr.locale=\n", -1, nullptr, nullptr},
-        {"no =", "wyr.locale\n", -1, nullptr, nullptr},
-        {"no wyr. prefix", "locale=\"x\"\n", -1, nullptr, nullptr},
-        {"empty key", "=\"x\"\n", -1, nullptr, nullptr},
-        {"trailing empty line", "wyr.locale=\"a\"\n\n", -1, nullptr, nullptr},
-        {"CR only line", "wyr.locale=\"a\"\n\r\n", -1, nullptr, nullptr},
-        {"instance without property", "wyr.instance.Pie64=\"1\"\n", -1, nullptr, nullptr},
-        {"global name as instance property", "wyr.instance.Pie64.locale=\"x\"\n", -1, nullptr,
-         nullptr},
+        { "quoted", "wyr.locale=\"en-US\"\n", 0, "wyr.locale", "en-US" },
+        { "one byte after =", "wyr.locale=x\n", 0, "wyr.locale", "" },
+        { "empty quotes", "wyr.locale=\"\"\n", 0, "wyr.locale", "" },
+        { "quotes not checked", "wyr.locale=<en>\n", 0, "wyr.locale", "en" },
+        { "= inside value", "wyr.locale=\"a=b\"\n", 0, "wyr.locale", "a=b" },
+        { "later line wins", "wyr.locale=\"a\"\nwyr.locale=\"b\"\n", 0, "wyr.locale", "b" },
+        { "no final line feed", "wyr.country=\"DE\"\nwyr.locale=\"a\"", 0, "wyr.locale", "a" },
+        { "CR LF", "wyr.locale=\"a\"\r\nwyr.country=\"DE\"\r\n", 0, "wyr.locale", "a" },
+        { "zero bytes", "", 0, "wyr.locale", "" },
+        { "unknown instance property", "wyr.instance.Pie64.mim_x=\"1\"\n", -1, nullptr, nullptr },
+        { "ends after =", "wyr.locale=\n", -1, nullptr, nullptr },
+        { "no =", "wyr.locale\n", -1, nullptr, nullptr },
+        { "no wyr. prefix", "locale=\"x\"\n", -1, nullptr, nullptr },
+        { "empty key", "=\"x\"\n", -1, nullptr, nullptr },
+        { "trailing empty line", "wyr.locale=\"a\"\n\n", -1, nullptr, nullptr },
+        { "CR only line", "wyr.locale=\"a\"\n\r\n", -1, nullptr, nullptr },
+        { "instance without property", "wyr.instance.Pie64=\"1\"\n", -1, nullptr, nullptr },
+        { "global name as instance property", "wyr.instance.Pie64.locale=\"x\"\n", -1, nullptr, nullptr },
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
         ConfFile file(c.content);
         ASSERT_EQ(file.initResult(), c.result);
-        if (c.key)
+        if (c.key) {
             EXPECT_EQ(confGetString(c.key), c.value);
+        }
     }
 }
 
@@ -87,8 +88,9 @@ TEST(ConfLoad, UnknownPropertyLinesNameTheDirectory)
 {
     ConfFile instance("wyr.instance.Pie64.no_such=\"1\"\n");
     EXPECT_EQ(instance.initResult(), -1);
-    EXPECT_TRUE(logged('E', "wyr.instance.Pie64.no_such prop not found in iprop dir: "
-                            "wyr.instance.Pie64.no_such=\"1\""));
+    EXPECT_TRUE(logged('E',
+        "wyr.instance.Pie64.no_such prop not found in iprop dir: "
+        "wyr.instance.Pie64.no_such=\"1\""));
     ConfFile global("other.locale=\"x\"\n");
     EXPECT_TRUE(logged('E', "other.locale prop not found in prop dir: other.locale=\"x\""));
 }
@@ -115,7 +117,7 @@ TEST(ConfLoad, AFailedLoadLeavesTheStoreAsItWas)
     EXPECT_EQ(confReload(), -1);
     EXPECT_EQ(confGetString("wyr.locale"), "de-DE");
     EXPECT_EQ(confGetInstanceI32("dpi"), 320);
-    EXPECT_EQ(confGetInstanceNames(), (std::set<std::string>{"Nougat32", "Pie64"}));
+    EXPECT_EQ(confGetInstanceNames(), (std::set<std::string> { "Nougat32", "Pie64" }));
     EXPECT_EQ(confGetString("wyr.country"), "FR"); // staged changes are untouched
 }
 
@@ -138,7 +140,7 @@ TEST(ConfLoad, DefaultsBeforeAndAfterALoad)
     EXPECT_EQ(confGetString("wyr.log_levels"), "*:I");
     EXPECT_EQ(confGetI32("wyr.key_controls_overlay_opacity"), 80);
     EXPECT_EQ(confGetList("wyr.shared_folders"),
-              (std::list<std::string>{"Documents", "Pictures", "InputMapper", "WyrSharedFolder"}));
+        (std::list<std::string> { "Documents", "Pictures", "InputMapper", "WyrSharedFolder" }));
     EXPECT_TRUE(confGetInstanceNames().empty());
 
     // A loaded file replaces the stored values: absent globals read empty, while every
@@ -158,7 +160,7 @@ TEST(ConfLoad, DefaultsBeforeAndAfterALoad)
 
 TEST(ConfLoad, DeprecatedKeysLoadAndAreReadableOnlyWhenAllowed)
 {
-    for (bool allow : {false, true}) {
+    for (bool allow : { false, true }) {
         SCOPED_TRACE(allow);
         ConfFile file("wyr.country=\"DE\"\n", allow);
         confDefineProp("legacy_renderer", CONF_TYPE_STRING, "", false, true);

@@ -11,13 +11,15 @@
 #include "conf/Conf.h"
 #include "xpl/Xpl.h"
 
-namespace conftest {
+namespace conftest
+{
 
-namespace {
+namespace
+{
 
 std::mutex gLogMutex;
 std::vector<std::string> gLog;
-std::atomic<bool> gEchoErrors{false};
+std::atomic<bool> gEchoErrors { false };
 
 int captureIsEnabled(int, int)
 {
@@ -40,9 +42,10 @@ int captureLog(int level, int, const char*, const char*, int, const char* format
     return length;
 }
 
-const XlogLogger kCaptureLogger = {captureIsEnabled, captureLog};
+const XlogLogger kCaptureLogger = { captureIsEnabled, captureLog };
 
-class CaptureEnvironment : public testing::Environment {
+class CaptureEnvironment : public testing::Environment
+{
 public:
     void SetUp() override
     {
@@ -51,8 +54,8 @@ public:
     }
 };
 
-[[maybe_unused]] testing::Environment* const gEnvironment =
-    testing::AddGlobalTestEnvironment(new CaptureEnvironment);
+[[maybe_unused]] testing::Environment* const gEnvironment
+    = testing::AddGlobalTestEnvironment(new CaptureEnvironment);
 
 } // namespace
 

@@ -6,7 +6,8 @@
 
 #include "common/TestUtil.h"
 
-namespace conftest {
+namespace conftest
+{
 
 // Records since the last clearLog(), each as "<level letter> <message>".
 std::vector<std::string> logLines();
@@ -19,7 +20,8 @@ int errorCount();
 void echoErrors();
 
 // A tallowmers.conf of the given bytes in a fresh directory, loaded by confInit.
-class ConfFile {
+class ConfFile
+{
 public:
     explicit ConfFile(const std::string& content, bool allowDeprecated = false);
     // The text of a fixture under Tests/fixtures/conf.

@@ -27,17 +27,17 @@ TEST(IpcPacket, BuildsTheWireLayout)
 {
     const BuildCase cases[] = {
         { "one string", [] { return ipcBuildPacket(2008, 0, std::string("a")); },
-          "D8 07 00 00 12 00 00 00 00 00 00 00 02 00 00 00 61 00" },
+            "D8 07 00 00 12 00 00 00 00 00 00 00 02 00 00 00 61 00" },
         { "header only, reply asked", [] { return ipcBuildPacket(2001, 8); },
-          "D1 07 00 00 0C 00 00 00 08 00 00 00" },
+            "D1 07 00 00 0C 00 00 00 08 00 00 00" },
         { "empty string is count 1 and a NUL", [] { return ipcBuildPacket(1, 0, std::string()); },
-          "01 00 00 00 11 00 00 00 00 00 00 00 01 00 00 00 00" },
+            "01 00 00 00 11 00 00 00 00 00 00 00 01 00 00 00 00" },
         { "bools fill 4-byte slots", [] { return ipcBuildPacket(2, 0, true, false); },
-          "02 00 00 00 14 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00" },
+            "02 00 00 00 14 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00" },
         { "f64 right after an i32, unaligned", [] { return ipcBuildPacket(3, 0, int32_t(-1), 1.0); },
-          "03 00 00 00 18 00 00 00 00 00 00 00 FF FF FF FF 00 00 00 00 00 00 F0 3F" },
+            "03 00 00 00 18 00 00 00 00 00 00 00 FF FF FF FF 00 00 00 00 00 00 F0 3F" },
         { "string then i32 directly after the NUL", [] { return ipcBuildPacket(4, 0, "xy", int32_t(7)); },
-          "04 00 00 00 17 00 00 00 00 00 00 00 03 00 00 00 78 79 00 07 00 00 00" },
+            "04 00 00 00 17 00 00 00 00 00 00 00 03 00 00 00 78 79 00 07 00 00 00" },
     };
     for (const BuildCase& c : cases)
         EXPECT_EQ(hex(bytesOf(c.build())), c.bytes) << c.what;
@@ -70,8 +70,8 @@ TEST(IpcPacket, UnpacksEveryArgumentType)
 
 struct UnpackCase {
     const char* what;
-    const char* bytes;      // the packet, header included
-    uint32_t packetLen;     // 0: the bytes' length
+    const char* bytes; // the packet, header included
+    uint32_t packetLen; // 0: the bytes' length
     const char* signature;
     bool ok;
 };
@@ -91,7 +91,10 @@ TEST(IpcPacket, RefusesArgumentsThatDoNotFit)
         { "NUL earlier than the count's end is a shorter text", "03 00 00 00 61 00 00", 0, "s", true },
         { "second string cut by packetLen", "02 00 00 00 61 00 02 00 00 00 62 00", 20, "ss", false },
         { "bytes after the arguments are ignored", "07 00 00 00 01 02", 0, "i", true },
-        { "more arguments than a message has", "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", 0, "iiiiiiiii", false },
+        { "more arguments than a message has",
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+            "00 00 00 00 00 00 00 00",
+            0, "iiiiiiiii", false },
         { "unknown type letter", "00 00 00 00", 0, "x", false },
     };
     for (const UnpackCase& c : cases) {

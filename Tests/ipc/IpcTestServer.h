@@ -54,44 +54,48 @@ inline std::string uniqueName(const std::string& tag)
     return "wyr_test_" + tag + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_qim";
 }
 
+// True once a connection to the named server succeeds (it listens from its own thread).
+inline bool waitListening(const std::string& name)
+{
+    for (int i = 0; i < 500; ++i) {
+        QLocalSocket probe;
+        probe.connectToServer(QString::fromStdString(ipcSocketPath(name)));
+        if (probe.waitForConnected(100)) {
+            probe.abort();
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 // Answers a packet: fills the reply and returns whether the opcode was recognised.
 using Answer = std::function<bool(const char* packet, uint32_t packetLen, char* reply, uint32_t outLen)>;
 
 // A real server thread whose decode function keeps a copy of every packet.
-class RecordingServer {
+class RecordingServer
+{
 public:
     explicit RecordingServer(const std::string& tag, Answer answer = {})
-        : name_(uniqueName(tag)), answer_(std::move(answer))
+        : name_(uniqueName(tag))
+        , answer_(std::move(answer))
     {
         ipcServerInit(&thread_, name_,
-                      [this](QLocalSocket*, const char* packet, uint32_t packetLen, char* reply, uint32_t outLen) {
-                          {
-                              std::lock_guard lock(mutex_);
-                              packets_.emplace_back(packet, packetLen);
-                          }
-                          cv_.notify_all();
-                          return answer_ ? answer_(packet, packetLen, reply, outLen) : false;
-                      });
+            [this](QLocalSocket*, const char* packet, uint32_t packetLen, char* reply, uint32_t outLen) {
+                {
+                    std::lock_guard lock(mutex_);
+                    packets_.emplace_back(packet, packetLen);
+                }
+                cv_.notify_all();
+                return answer_ ? answer_(packet, packetLen, reply, outLen) : false;
+            });
     }
     ~RecordingServer() { ipcServerFini(thread_); }
 
     const std::string& name() const { return name_; }
     std::string path() const { return ipcSocketPath(name_); }
 
-    // True once a connection succeeds (listening happens on the server thread).
-    bool waitListening() const
-    {
-        for (int i = 0; i < 500; ++i) {
-            QLocalSocket probe;
-            probe.connectToServer(QString::fromStdString(path()));
-            if (probe.waitForConnected(100)) {
-                probe.abort();
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
+    bool waitListening() const { return ipctest::waitListening(name_); }
 
     // Waits at most 5 s until count packets were decoded.
     bool waitForPackets(size_t count)

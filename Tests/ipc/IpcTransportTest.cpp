@@ -63,10 +63,14 @@ struct RawPeer {
             out += socket.read(len - int(out.size())).toStdString();
         return out;
     }
-    bool closedByServer() { return socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(5000); }
+    bool closedByServer()
+    {
+        return socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(5000);
+    }
 };
 
-class IpcTransport : public testing::Test {
+class IpcTransport : public testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(server.waitListening()); }
     void TearDown() override { ipcResetAllowedPeerUid(); }
@@ -79,7 +83,7 @@ protected:
         return ipcSendToServer(&client, bytes.data(), int32_t(bytes.size()), true);
     }
 
-    RecordingServer server{ "transport", countingAnswer };
+    RecordingServer server { "transport", countingAnswer };
 };
 
 TEST_F(IpcTransport, OneWayPacketArrivesWhole)
@@ -97,8 +101,7 @@ TEST_F(IpcTransport, ReplyHasExactlyOutLenBytes)
         uint32_t outLen;
         const char* reply;
     } cases[] = {
-        { kAnsweredOpcode, 8, "01 02 03 04 05 06 07 08" },
-        { kAnsweredOpcode, 1, "01" },
+        { kAnsweredOpcode, 8, "01 02 03 04 05 06 07 08" }, { kAnsweredOpcode, 1, "01" },
         { 5, 8, "00 00 00 00 00 00 00 00" }, // nobody recognised it: zeros, still 8 bytes
     };
     for (const auto& c : cases) {
@@ -106,7 +109,9 @@ TEST_F(IpcTransport, ReplyHasExactlyOutLenBytes)
         ipcClientInit(&client, server.name());
         std::string bytes = packetBytes(c.opcode, c.outLen, "q");
         std::string reply(c.outLen, '\xEE');
-        ASSERT_EQ(ipcRequestReply(&client, bytes.data(), int32_t(bytes.size()), reply.data(), int32_t(c.outLen)), 0);
+        ASSERT_EQ(
+            ipcRequestReply(&client, bytes.data(), int32_t(bytes.size()), reply.data(), int32_t(c.outLen)),
+            0);
         EXPECT_EQ(hex(reply), c.reply) << c.opcode << "/" << c.outLen;
     }
 }
@@ -179,7 +184,8 @@ TEST_F(IpcTransport, BrokenHeadersCloseTheConnectionAndTheServerGoesOn)
     IpcClient client;
     ipcClientInit(&client, server.name());
     std::string reply(kIpcMaxOutLen, '\0');
-    ASSERT_EQ(ipcRequestReply(&client, big.data(), int32_t(big.size()), reply.data(), int32_t(reply.size())), 0);
+    ASSERT_EQ(
+        ipcRequestReply(&client, big.data(), int32_t(big.size()), reply.data(), int32_t(reply.size())), 0);
     EXPECT_EQ(reply[kIpcMaxOutLen - 1], char(kIpcMaxOutLen & 0xFF));
     ASSERT_EQ(server.packets().size(), 1u);
 }
@@ -299,7 +305,8 @@ TEST(IpcServerStart, SecondServerOnALiveNameDoesNotStealIt)
     RecordingServer first("live");
     ASSERT_TRUE(first.waitListening());
     IpcServerThread* second = nullptr;
-    ipcServerInit(&second, first.name(), [](QLocalSocket*, const char*, uint32_t, char*, uint32_t) { return true; });
+    ipcServerInit(
+        &second, first.name(), [](QLocalSocket*, const char*, uint32_t, char*, uint32_t) { return true; });
     ASSERT_TRUE(second->wait(5000)); // its listen failed and the thread ended
     ipcServerFini(second);
 

@@ -17,9 +17,9 @@ struct ProbeResult {
     std::string output;
 };
 
-// Runs the probe of one utility with the registry holding the given product values (a null
-// value is left out).
-ProbeResult runProbe(const char* dataDir, const char* installDir, const std::string& probe)
+// Runs the probes of the named utilities, in order, with the registry holding the given
+// product values (a null value is left out).
+ProbeResult runProbe(const char* dataDir, const char* installDir, const QStringList& probes)
 {
     zqtest::TempDir dir;
     QJsonObject values;
@@ -35,9 +35,8 @@ ProbeResult runProbe(const char* dataDir, const char* installDir, const std::str
     env.insert("WYR_REGISTRY_FILE", QString::fromStdString(registry));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QCoreApplication::applicationDirPath() + "/utl_UtlProbeChild",
-                  {QString::fromStdString(probe)});
-    EXPECT_TRUE(process.waitForFinished(30000)) << probe;
+    process.start(QCoreApplication::applicationDirPath() + "/utl_UtlProbeChild", probes);
+    EXPECT_TRUE(process.waitForFinished(30000)) << probes.join(" ").toStdString();
     return {process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0,
             process.readAll().toStdString()};
 }
@@ -45,30 +44,36 @@ ProbeResult runProbe(const char* dataDir, const char* installDir, const std::str
 struct DirCase {
     const char* dataDir;
     const char* installDir;
-    const char* probe;
-    const char* expected; // the printed value
+    std::vector<std::pair<const char*, const char*>> probes; // utility, printed value
 };
 
 TEST(UtlDirs, ValuesFromTheRegistry)
 {
     const DirCase cases[] = {
-        {"/srv/Data", nullptr, "utlDataDir", "/srv/Data"},
-        {"/srv/Data", nullptr, "utlGetDataDir", "/srv/Data/"},
-        {"/srv/Data/", nullptr, "utlGetDataDir", "/srv/Data//"},
-        {"Data", nullptr, "utlGetDataDir", "Data/"},
-        {"/srv/Data", nullptr, "utlGetLogsDir", "/srv/Data/Logs/"},
-        {"/srv/Data", nullptr, "utlGetPlayerLogPath", "/srv/Data/Logs/Player.log"},
-        {"/srv/Data", nullptr, "utlGetClientAssetsDir", "/srv/Data/Client/Assets/"},
-        {"/srv/Data", nullptr, "utlGetSharedFolderDir", "/srv/Data/Engine/UserData/SharedFolder/"},
-        {"/home/zoë/Dätä", nullptr, "utlDataDir", "/home/zoë/Dätä"},
-        {nullptr, "/opt/zq/bin", "utlInstallDir", "/opt/zq/bin"},
-        {nullptr, "/opt/zq/bin/", "utlGetInstallDir", "/opt/zq/bin/"},
-        {nullptr, "bin", "utlGetInstallDir", "bin"},
+        {"/srv/Data", nullptr,
+         {{"utlDataDir", "/srv/Data"},
+          {"utlGetDataDir", "/srv/Data/"},
+          {"utlGetLogsDir", "/srv/Data/Logs/"},
+          {"utlGetPlayerLogPath", "/srv/Data/Logs/Player.log"},
+          {"utlGetClientAssetsDir", "/srv/Data/Client/Assets/"},
+          {"utlGetSharedFolderDir", "/srv/Data/Engine/UserData/SharedFolder/"}}},
+        {"/srv/Data/", nullptr, {{"utlGetDataDir", "/srv/Data//"}}},
+        {"Data", nullptr, {{"utlGetDataDir", "Data/"}}},
+        {"/home/zoë/Dätä", nullptr, {{"utlDataDir", "/home/zoë/Dätä"}}},
+        {nullptr, "/opt/zq/bin", {{"utlInstallDir", "/opt/zq/bin"}, {"utlGetInstallDir", "/opt/zq/bin"}}},
+        {nullptr, "/opt/zq/bin/", {{"utlGetInstallDir", "/opt/zq/bin/"}}},
+        {nullptr, "bin", {{"utlGetInstallDir", "bin"}}},
     };
     for (const DirCase& c : cases) {
-        ProbeResult result = runProbe(c.dataDir, c.installDir, c.probe);
-        EXPECT_FALSE(result.crashed) << c.probe << " " << result.output;
-        EXPECT_EQ(result.output, std::string("= ") + c.expected + "\n") << c.probe;
+        QStringList probes;
+        std::string expected;
+        for (auto [probe, value] : c.probes) {
+            probes << probe;
+            expected += std::string("= ") + value + "\n";
+        }
+        ProbeResult result = runProbe(c.dataDir, c.installDir, probes);
+        EXPECT_FALSE(result.crashed) << result.output;
+        EXPECT_EQ(result.output, expected);
     }
 }
 
@@ -92,7 +97,7 @@ TEST(UtlDirs, MissingOrRelativeValuesStopTheProcess)
         {nullptr, "", "utlGetInstallDir", "utlGetInstallDir: Failed to get install dir properly"},
     };
     for (const FatalCase& c : cases) {
-        ProbeResult result = runProbe(c.dataDir, c.installDir, c.probe);
+        ProbeResult result = runProbe(c.dataDir, c.installDir, {c.probe});
         EXPECT_TRUE(result.crashed) << c.probe << " " << (c.dataDir ? c.dataDir : "");
         EXPECT_NE(result.output.find("FATAL: DEBUG BREAK"), std::string::npos) << result.output;
         if (c.message) {
@@ -105,13 +110,13 @@ TEST(UtlDirs, MissingOrRelativeValuesStopTheProcess)
 TEST(UtlDirs, TrimOnlyWhenThisProgramIsInTheInstallDirectory)
 {
     std::string here = QCoreApplication::applicationDirPath().toStdString();
-    ProbeResult inside = runProbe("/srv/Data", here.c_str(), "utlTrimMemoryAllProcs");
+    ProbeResult inside = runProbe("/srv/Data", here.c_str(), {"utlTrimMemoryAllProcs"});
     EXPECT_FALSE(inside.crashed) << inside.output;
     EXPECT_NE(inside.output.find("Trimming memory for process "), std::string::npos) << inside.output;
     EXPECT_NE(inside.output.find("utl_UtlProbeChild"), std::string::npos) << inside.output;
 
     // A directory whose name only starts like the program's directory is another one.
-    ProbeResult outside = runProbe("/srv/Data", (here + "-other").c_str(), "utlTrimMemoryAllProcs");
+    ProbeResult outside = runProbe("/srv/Data", (here + "-other").c_str(), {"utlTrimMemoryAllProcs"});
     EXPECT_FALSE(outside.crashed) << outside.output;
     EXPECT_EQ(outside.output.find("Trimming memory"), std::string::npos) << outside.output;
     EXPECT_NE(outside.output.find("= 0\n"), std::string::npos) << outside.output;

@@ -1,11 +1,12 @@
-// The registry every in-process utility test sees, installed before the first test runs:
-// the directories are read once per process.
+// The registry and runtime directory every in-process utility test sees, installed before
+// the first test runs: the directories are read once per process.
 #include "UtlTestRegistry.h"
 
 #include <QJsonDocument>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 #include "common/TestUtil.h"
 
@@ -26,6 +27,11 @@ public:
              QJsonObject{{"CurrentMajorVersionNumber", 10}, {"CurrentMinorVersionNumber", 0}}},
         });
         setenv("WYR_REGISTRY_FILE", path.c_str(), 1);
+        // Named mutexes of this program stay apart from those of test programs running
+        // beside it.
+        std::string runtime = dir_->file("runtime");
+        mkdir(runtime.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
 
 private:

@@ -1,4 +1,5 @@
-// Registry files for the utility tests and the one every in-process test sees.
+// Registry files for the utility tests and the one every in-process test sees (with a
+// runtime directory of its own).
 #pragma once
 
 #include <QJsonObject>

@@ -9,12 +9,14 @@
 
 #include "xpl/Xlog.h"
 
-class LogCapture {
+class LogCapture
+{
 public:
-    LogCapture() : saved_(*xlogGetLogger())
+    LogCapture()
+        : saved_(*xlogGetLogger())
     {
         clear();
-        XlogLogger pair{[](int, int) { return 1; }, &record};
+        XlogLogger pair { [](int, int) { return 1; }, &record };
         xlogLibInit(&pair, "");
     }
     ~LogCapture() { xlogLibInit(&saved_, ""); }
@@ -75,6 +77,6 @@ inline int logLineToStderr(int, int, const char*, const char*, int, const char* 
 
 inline void logToStderr()
 {
-    XlogLogger pair{[](int, int) { return 1; }, &logLineToStderr};
+    XlogLogger pair { [](int, int) { return 1; }, &logLineToStderr };
     xlogLibInit(&pair, "");
 }

@@ -11,7 +11,8 @@
 #include "xpl/XmutexNamed.h"
 #include "xpl/Xpl.h"
 
-namespace {
+namespace
+{
 
 void addOne(const std::string& path)
 {

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "common/TestUtil.h"
 #include "XappendLine.h"
+#include "common/TestUtil.h"
 #include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
 
@@ -20,7 +20,8 @@ extern char** environ;
 
 XLOG_MODULE(XLOG_MOD_XFILE);
 
-namespace {
+namespace
+{
 
 constexpr int kLinesPerWriter = 2000;
 
@@ -49,7 +50,6 @@ int waitChild(pid_t pid)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-
 
 void appendLines(const std::string& how, const std::string& path, const std::string& writer)
 {
@@ -92,22 +92,23 @@ std::map<std::string, int> countWholeLines(const std::string& text)
 
 TEST(Xappend, ProcessesAndThreadsNeverInterleave)
 {
-    for (const std::string how : {"file", "log"}) {
+    for (const std::string how : { "file", "log" }) {
         SCOPED_TRACE(how);
         zqtest::TempDir dir;
         const std::string path = dir.file("shared/append.txt");
-        if (how == "log")
+        if (how == "log") {
             ASSERT_EQ(xlogLibInit(nullptr, path), 0);
+        }
 
         std::vector<pid_t> pids;
-        for (const char* writer : {"p1", "q2"}) {
-            pid_t pid = spawnChild({testProgramDir() + "/xpl_XfileAppendChild", how, path, writer,
-                                    std::to_string(kLinesPerWriter)});
+        for (const char* writer : { "p1", "q2" }) {
+            pid_t pid = spawnChild({ testProgramDir() + "/xpl_XfileAppendChild", how, path, writer,
+                std::to_string(kLinesPerWriter) });
             ASSERT_GT(pid, 0) << "cannot start the child program";
             pids.push_back(pid);
         }
         std::vector<std::thread> threads;
-        for (const char* writer : {"t3", "u4"})
+        for (const char* writer : { "t3", "u4" })
             threads.emplace_back([&, writer] { appendLines(how, path, writer); });
         for (std::thread& t : threads)
             t.join();
@@ -117,7 +118,7 @@ TEST(Xappend, ProcessesAndThreadsNeverInterleave)
             xlogLibInit(nullptr, "");
 
         std::map<std::string, int> expected;
-        for (const char* writer : {"p1", "q2", "t3", "u4"})
+        for (const char* writer : { "p1", "q2", "t3", "u4" })
             expected[writer] = kLinesPerWriter;
         EXPECT_EQ(countWholeLines(zqtest::readFile(path)), expected);
     }

@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
 
-namespace {
+namespace
+{
 
 using zqtest::readFile;
 using zqtest::TempDir;
@@ -18,7 +18,8 @@ using zqtest::writeFile;
 
 bool isDirectory(const std::string& path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -31,20 +32,16 @@ TEST(Xfile, OpenModes)
         int mode;
         bool existing;
         int openResult;
-        std::string write;   // written after a seek to the start
+        std::string write; // written after a seek to the start
         std::string content; // of the file afterwards
     } cases[] = {
-        {XFILE_MODE_READ, false, XERR_NOENT, "", ""},
-        {XFILE_MODE_READ, true, 0, "", "old text"},
-        {XFILE_MODE_READ_WRITE, false, 0, "new", "new"},
-        {XFILE_MODE_READ_WRITE, true, 0, "NEW", "NEW text"},
-        {XFILE_MODE_APPEND, false, 0, "new", "new"},
-        {XFILE_MODE_APPEND, true, 0, "+more", "old text+more"},
-        {XFILE_MODE_TRUNCATE, true, 0, "", ""},
-        {XFILE_MODE_TRUNCATE, true, 0, "x", "x"},
-        {XFILE_MODE_UPDATE, false, XERR_NOENT, "", ""},
-        {XFILE_MODE_UPDATE, true, 0, "OLD", "OLD text"},
-        {99, true, 0, "", "old text"}, // unknown modes read
+        { XFILE_MODE_READ, false, XERR_NOENT, "", "" }, { XFILE_MODE_READ, true, 0, "", "old text" },
+        { XFILE_MODE_READ_WRITE, false, 0, "new", "new" },
+        { XFILE_MODE_READ_WRITE, true, 0, "NEW", "NEW text" }, { XFILE_MODE_APPEND, false, 0, "new", "new" },
+        { XFILE_MODE_APPEND, true, 0, "+more", "old text+more" }, { XFILE_MODE_TRUNCATE, true, 0, "", "" },
+        { XFILE_MODE_TRUNCATE, true, 0, "x", "x" }, { XFILE_MODE_UPDATE, false, XERR_NOENT, "", "" },
+        { XFILE_MODE_UPDATE, true, 0, "OLD", "OLD text" },
+        { 99, true, 0, "", "old text" }, // unknown modes read
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -60,8 +57,9 @@ TEST(Xfile, OpenModes)
             continue;
         }
         EXPECT_EQ(xfileSeek(&file, 0, 0, nullptr), 0);
-        if (!c.write.empty())
+        if (!c.write.empty()) {
             EXPECT_EQ(xfileWrite(&file, c.write.data(), c.write.size()), 0);
+        }
         EXPECT_EQ(xfileClose(&file), 0);
         EXPECT_EQ(file, XFILE_INVALID);
         EXPECT_EQ(readFile(path), c.content);
@@ -83,7 +81,7 @@ TEST(Xfile, ReadOnlyHandleRefusesWrites)
 TEST(Xfile, DescriptorsAreCloseOnExec)
 {
     TempDir dir;
-    for (int mode : {XFILE_MODE_READ_WRITE, XFILE_MODE_APPEND, XFILE_MODE_READ}) {
+    for (int mode : { XFILE_MODE_READ_WRITE, XFILE_MODE_APPEND, XFILE_MODE_READ }) {
         XfileHandle file = XFILE_INVALID;
         ASSERT_EQ(xfileOpen(&file, dir.file("c"), mode), 0);
         EXPECT_TRUE(fcntl(file, F_GETFD) & FD_CLOEXEC) << mode;
@@ -180,13 +178,12 @@ TEST(Xfile, MoveReplacesTheDestination)
 
 TEST(Xfile, MoveStillMovesWhenTheFlushCannotOpenTheSource)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root opens read-only files for writing";
     TempDir dir;
-    writeFile(dir.file("ro"), "data");
-    chmod(dir.file("ro").c_str(), 0444);
-    EXPECT_EQ(xfileMove(dir.file("ro"), dir.file("moved")), 0);
-    EXPECT_EQ(readFile(dir.file("moved")), "data");
+    // A directory cannot be opened for writing, so its flush fails; the move goes on.
+    ASSERT_EQ(xfileMkdirs(dir.file("src/inner")), 0);
+    EXPECT_EQ(xfileMove(dir.file("src"), dir.file("moved")), 0);
+    EXPECT_TRUE(isDirectory(dir.file("moved/inner")));
+    EXPECT_EQ(xfileExists(dir.file("src")), XERR_NOENT);
 }
 
 TEST(Xfile, CopyNeverOverwrites)
@@ -241,11 +238,11 @@ TEST(Xfile, FullPath)
     struct Case {
         std::string in, out;
     } cases[] = {
-        {"/a/b/../c/./d", "/a/c/d"},
-        {"/a//b/", "/a/b"},
-        {"/..", "/"},
-        {"/", "/"},
-        {"rel/x", here == "/" ? "/rel/x" : here + "/rel/x"},
+        { "/a/b/../c/./d", "/a/c/d" },
+        { "/a//b/", "/a/b" },
+        { "/..", "/" },
+        { "/", "/" },
+        { "rel/x", here == "/" ? "/rel/x" : here + "/rel/x" },
     };
     for (const Case& c : cases) {
         std::string full;

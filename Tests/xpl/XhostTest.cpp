@@ -8,12 +8,15 @@
 #include "common/TestUtil.h"
 #include "xpl/Xhost.h"
 
-namespace {
+namespace
+{
 
 // Points XDG_RUNTIME_DIR somewhere else for one test.
-class RuntimeEnv {
+class RuntimeEnv
+{
 public:
-    explicit RuntimeEnv(const std::string& value) : saved_(getenv("XDG_RUNTIME_DIR"))
+    explicit RuntimeEnv(const std::string& value)
+        : saved_(getenv("XDG_RUNTIME_DIR"))
     {
         setenv("XDG_RUNTIME_DIR", value.c_str(), 1);
     }
@@ -25,7 +28,8 @@ private:
 
 mode_t modeOf(const std::string& path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return lstat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
@@ -81,23 +85,23 @@ TEST(Xhost, ProgramAndLibraryNames)
         std::string program;
         std::string library;
     } cases[] = {
-        {"ZQ-LogCollector.exe", install + "/ZQ-LogCollector", ""},
-        {"ZQ-GLCheck.EXE", install + "/ZQ-GLCheck", ""},
-        {"shutdown", install + "/shutdown", ""},
-        {"/opt/zq/bin/ZQ-Player.exe", "/opt/zq/bin/ZQ-Player", ""},
-        {"/usr/bin/tool", "/usr/bin/tool", "/usr/bin/tool"},
-        {"ZQ-Vdes-Service.dll", install + "/ZQ-Vdes-Service.dll", install + "/libZQ-Vdes-Service.so"},
-        {"/opt/vbox/VBoxCAPI.dll", "/opt/vbox/VBoxCAPI.dll", "/opt/vbox/libVBoxCAPI.so"},
-        {"/VBoxCAPI.DLL", "/VBoxCAPI.DLL", "/libVBoxCAPI.so"},
-        {"sub/tool.exe", "", ""},
-        {"../tool.exe", "", ""},
-        {"..", "", ""},
-        {"libfoo.so", install + "/libfoo.so", ""}, // libraries come by their Windows name
-        {".exe", "", ""},
-        {".dll", install + "/.dll", ""},
-        {"", "", ""},
-        {"/", "", ""},
-        {"/opt/dir/", "", ""},
+        { "ZQ-LogCollector.exe", install + "/ZQ-LogCollector", "" },
+        { "ZQ-GLCheck.EXE", install + "/ZQ-GLCheck", "" },
+        { "shutdown", install + "/shutdown", "" },
+        { "/opt/zq/bin/ZQ-Player.exe", "/opt/zq/bin/ZQ-Player", "/opt/zq/bin/ZQ-Player.exe" },
+        { "/usr/bin/tool", "/usr/bin/tool", "/usr/bin/tool" },
+        { "ZQ-Vdes-Service.dll", install + "/ZQ-Vdes-Service.dll", install + "/libZQ-Vdes-Service.so" },
+        { "/opt/vbox/VBoxCAPI.dll", "/opt/vbox/VBoxCAPI.dll", "/opt/vbox/libVBoxCAPI.so" },
+        { "/VBoxCAPI.DLL", "/VBoxCAPI.DLL", "/libVBoxCAPI.so" },
+        { "sub/tool.exe", "", "" },
+        { "../tool.exe", "", "" },
+        { "..", "", "" },
+        { "libfoo.so", install + "/libfoo.so", "" }, // libraries come by their Windows name
+        { ".exe", "", "" },
+        { ".dll", install + "/.dll", "" },
+        { "", "", "" },
+        { "/", "", "" },
+        { "/opt/dir/", "", "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

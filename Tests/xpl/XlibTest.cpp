@@ -10,12 +10,13 @@
 #include "xpl/Xerr.h"
 #include "xpl/Xlib.h"
 
-namespace {
+namespace
+{
 
 // The C math library this test program already has loaded, by its real path.
 std::string mathLibraryPath()
 {
-    Dl_info info{};
+    Dl_info info {};
     double (*cosine)(double) = &::cos;
     return dladdr(reinterpret_cast<void*>(cosine), &info) ? info.dli_fname : "";
 }
@@ -49,9 +50,9 @@ TEST(Xlib, MissingLibraryLogsOnceAndResolvesNothing)
         std::string name;
         int err;
     } cases[] = {
-        {"NoSuchLibrary.dll", XERR_NOENT},
-        {dir.file("Broken.dll"), XERR_LIBBAD},
-        {"sub/Relative.dll", XERR_INVAL},
+        { "NoSuchLibrary.dll", XERR_NOENT },
+        { dir.file("Broken.dll"), XERR_LIBBAD },
+        { "sub/Relative.dll", XERR_INVAL },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -22,7 +23,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 using zqtest::readFile;
 using zqtest::TempDir;
@@ -47,7 +49,8 @@ int levelOf(int moduleId)
 }
 
 // Every test starts from and returns to the state of a fresh start on standard output.
-class XlogTest : public testing::Test {
+class XlogTest : public testing::Test
+{
 protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
@@ -80,7 +83,9 @@ TEST_F(XlogTest, GoldenRecord)
 
     std::string text = readFile(path);
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(text, m, std::regex(R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\.\d{3}-0000 (.*)\n)"))) << text;
+    ASSERT_TRUE(
+        std::regex_match(text, m, std::regex(R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\.\d{3}-0000 (.*)\n)")))
+        << text;
     EXPECT_GE(m[1].str(), before);
     EXPECT_LE(m[1].str(), after);
     std::ostringstream rest;
@@ -95,10 +100,16 @@ TEST_F(XlogTest, ZoneSuffixIsFixedAtStart)
         const char* zone;
         const char* suffix;
     } cases[] = {
-        {"UTC0", "-0000"}, {"Asia/Kolkata", "+0530"}, {"IST-5:30", "+0530"}, {"BRT3", "-0300"},
-        {"NPT-5:45", "+0545"}, {"NST3:30", "-0330"},
+        { "UTC0", "-0000" },
+        { "Asia/Kolkata", "+0530" },
+        { "IST-5:30", "+0530" },
+        { "BRT3", "-0300" },
+        { "NPT-5:45", "+0545" },
+        { "NST3:30", "-0330" },
     };
     for (const Case& c : cases) {
+        if (c.zone[0] == 'A' && access(("/usr/share/zoneinfo/" + std::string(c.zone)).c_str(), R_OK) != 0)
+            continue; // no zone database on this host; the POSIX spelling below covers +0530
         XzoneScope zone(c.zone);
         std::string path = dir_.file(std::string("zone-") + c.suffix + ".log");
         ASSERT_EQ(xlogLibInit(nullptr, path), 0);
@@ -126,23 +137,43 @@ TEST_F(XlogTest, LineLengthLimit)
         std::string tail; // the line's end, newline included
         size_t length;
     } cases[] = {
-        {"5000 characters", std::string(5000, 'a'), "aa\n", 4094},
-        {"fills the line exactly", std::string(4093 - header - 1, 'b') + "Z", "bZ\n", 4094},
-        {"one character over", std::string(4093 - header, 'c') + "Z", "cc\n", 4094},
-        {"ends in a newline", "one\n", "one\n", header + 4},
-        {"only a newline", "\n", "I: \n", header + 1},
-        {"empty", "", "I: \n", header + 1},
+        { "5000 characters", std::string(5000, 'a'), "aa\n", 4094 },
+        { "fills the line exactly", std::string(4093 - header - 1, 'b') + "Z", "bZ\n", 4094 },
+        { "one character over", std::string(4093 - header, 'c') + "Z", "cc\n", 4094 },
+        { "ends in a newline", "one\n", "one\n", header + 4 },
+        { "only a newline", "\n", "I: \n", header + 1 },
+        { "empty", "", "I: \n", header + 1 },
     };
     for (const Case& c : cases) {
         std::string casePath = dir_.file(std::string(c.what) + ".log");
         ASSERT_EQ(xlogLibInit(nullptr, casePath), 0);
-        int written = xlogGetLogger()->log(XLOG_LEVEL_I, XLOG_MOD_PLR, __FILE__, __func__, __LINE__, "%s", c.message.c_str());
+        int written = xlogGetLogger()->log(
+            XLOG_LEVEL_I, XLOG_MOD_PLR, __FILE__, __func__, __LINE__, "%s", c.message.c_str());
         std::string text = readFile(casePath);
         EXPECT_EQ(text.size(), c.length) << c.what;
         EXPECT_EQ(written, static_cast<int>(text.size())) << c.what;
         EXPECT_EQ(text.substr(text.size() - c.tail.size()), c.tail) << c.what;
         EXPECT_EQ(text.find('\n'), text.size() - 1) << c.what << ": one line, one newline";
     }
+}
+
+TEST_F(XlogTest, ForkedChildShowsItsOwnIds)
+{
+    std::string path = StartFile();
+    XLOGI("parent"); // the parent's ids are now cached
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        XLOGI("child");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::vector<std::string> lines = linesOf(readFile(path));
+    ASSERT_EQ(lines.size(), 2u);
+    std::ostringstream ids;
+    ids << " " << std::left << std::setw(5) << child << " " << std::setw(5) << child << " PLR";
+    EXPECT_EQ(lines[1].substr(28, ids.str().size()), ids.str()) << lines[1];
 }
 
 TEST_F(XlogTest, OverlongTagIsCutToo)
@@ -175,15 +206,15 @@ TEST_F(XlogTest, RotationAtStart)
     struct Case {
         const char* what;
         off_t size; // of the log file, -1 when absent
-        const char* first;  // content of ".1" before, nullptr when absent
+        const char* first; // content of ".1" before, nullptr when absent
         const char* second; // content of ".2" before
         bool rotated;
     } cases[] = {
-        {"exactly 0xA00000", 0xA00000, nullptr, nullptr, true},
-        {"0x9FFFFF", 0x9FFFFF, nullptr, nullptr, false},
-        {"absent", -1, nullptr, nullptr, false},
-        {"older files shift", 0xA00001, "one", "two", true},
-        {"small file keeps old ones", 10, "one", "two", false},
+        { "exactly 0xA00000", 0xA00000, nullptr, nullptr, true },
+        { "0x9FFFFF", 0x9FFFFF, nullptr, nullptr, false },
+        { "absent", -1, nullptr, nullptr, false },
+        { "older files shift", 0xA00001, "one", "two", true },
+        { "small file keeps old ones", 10, "one", "two", false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,7 +231,8 @@ TEST_F(XlogTest, RotationAtStart)
 
         ASSERT_EQ(xlogLibInit(nullptr, path), 0);
         XLOGI("after start");
-        struct stat st {};
+        struct stat st {
+        };
         if (c.rotated) {
             ASSERT_EQ(stat((path + ".1").c_str(), &st), 0);
             EXPECT_EQ(st.st_size, c.size);
@@ -237,36 +269,40 @@ TEST_F(XlogTest, EmptyPathWritesToStandardOutput)
 
 TEST_F(XlogTest, LevelSpecs)
 {
-    using Levels = std::map<int, int>; // module -> level, for the modules a case changes
+    constexpr int kFresh = -1; // every module as after start: I, XMEM at D
+    using Levels = std::map<int, int>;
     struct Case {
         const char* spec;
         int result;
+        int everyModule; // level of the modules not in changed
         Levels changed;
     } cases[] = {
-        {"*:D", 0, {{XLOG_MOD_AGA, XLOG_LEVEL_D}, {XLOG_MOD_PLR, XLOG_LEVEL_D}, {XLOG_MOD_XTIMER, XLOG_LEVEL_D}}},
-        {"*:E", 0, {{XLOG_MOD_XMEM, XLOG_LEVEL_E}, {XLOG_MOD_PLR, XLOG_LEVEL_E}}},
-        {"PLR:V XFILE:E", 0, {{XLOG_MOD_PLR, XLOG_LEVEL_V}, {XLOG_MOD_XFILE, XLOG_LEVEL_E}}},
-        {"PLR:V Bad XFILE:E", XERR_INVAL, {{XLOG_MOD_PLR, XLOG_LEVEL_V}}},
-        {"plr:V", 0, {}},
-        {"NOSUCH:V", 0, {}},
-        {"PLR:x", XERR_INVAL, {}},
-        {"PLR:", XERR_INVAL, {}},
-        {"PLR:i", XERR_INVAL, {}},
-        {"", XERR_INVAL, {}},
-        {"PLR:V:E", XERR_INVAL, {}},
-        {"PLR:Debug", 0, {{XLOG_MOD_PLR, XLOG_LEVEL_D}}},
-        {"PLR:W2", 0, {{XLOG_MOD_PLR, XLOG_LEVEL_W}}},
-        {"PLR:V  XFILE:E", XERR_INVAL, {{XLOG_MOD_PLR, XLOG_LEVEL_V}}}, // the empty token between
-        {"*:V PLR:E", 0, {{XLOG_MOD_XMEM, XLOG_LEVEL_V}, {XLOG_MOD_AUD, XLOG_LEVEL_V}, {XLOG_MOD_PLR, XLOG_LEVEL_E}}},
+        { "*:D", 0, XLOG_LEVEL_D, {} },
+        { "*:E", 0, XLOG_LEVEL_E, {} },
+        { "PLR:V XFILE:E", 0, kFresh, { { XLOG_MOD_PLR, XLOG_LEVEL_V }, { XLOG_MOD_XFILE, XLOG_LEVEL_E } } },
+        { "PLR:V Bad XFILE:E", XERR_INVAL, kFresh, { { XLOG_MOD_PLR, XLOG_LEVEL_V } } },
+        { "plr:V", 0, kFresh, {} },
+        { "NOSUCH:V", 0, kFresh, {} },
+        { "PLR:x", XERR_INVAL, kFresh, {} },
+        { "PLR:", XERR_INVAL, kFresh, {} },
+        { "PLR:i", XERR_INVAL, kFresh, {} },
+        { "", XERR_INVAL, kFresh, {} },
+        { "PLR:V:E", XERR_INVAL, kFresh, {} },
+        { "PLR:Debug", 0, kFresh, { { XLOG_MOD_PLR, XLOG_LEVEL_D } } },
+        { "PLR:W2", 0, kFresh, { { XLOG_MOD_PLR, XLOG_LEVEL_W } } },
+        { "PLR:V  XFILE:E", XERR_INVAL, kFresh, { { XLOG_MOD_PLR, XLOG_LEVEL_V } } }, // empty token between
+        { "*:V PLR:E", 0, XLOG_LEVEL_V, { { XLOG_MOD_PLR, XLOG_LEVEL_E } } },
     };
     for (const Case& c : cases) {
         Reset();
         EXPECT_EQ(xlogSetLevels(c.spec), c.result) << "[" << c.spec << "]";
         for (int id = 0; id < XLOG_MOD_COUNT; ++id) {
-            int fresh = id == XLOG_MOD_XMEM ? XLOG_LEVEL_D : XLOG_LEVEL_I;
-            auto it = c.changed.find(id);
-            if (it != c.changed.end() || c.spec[0] != '*')
-                EXPECT_EQ(levelOf(id), it == c.changed.end() ? fresh : it->second) << "[" << c.spec << "] module " << id;
+            int expected = c.everyModule != kFresh ? c.everyModule
+                : id == XLOG_MOD_XMEM              ? XLOG_LEVEL_D
+                                                   : XLOG_LEVEL_I;
+            if (auto it = c.changed.find(id); it != c.changed.end())
+                expected = it->second;
+            EXPECT_EQ(levelOf(id), expected) << "[" << c.spec << "] module " << id;
         }
     }
 }
@@ -275,7 +311,7 @@ TEST_F(XlogTest, DefaultLevelsDecideWhatIsWritten)
 {
     std::string path = StartFile();
     XlogLogger* pair = xlogGetLogger();
-    for (int id : {XLOG_MOD_PLR, XLOG_MOD_XMEM}) {
+    for (int id : { XLOG_MOD_PLR, XLOG_MOD_XMEM }) {
         if (pair->isEnabled(id, XLOG_LEVEL_D))
             pair->log(XLOG_LEVEL_D, id, __FILE__, __func__, __LINE__, "debug of %d", id);
     }
@@ -301,7 +337,8 @@ TEST_F(XlogTest, TagChangesWhileOtherThreadsLog)
     std::string path = StartFile();
     const std::string shortTag = "a[Starting]";
     const std::string longTag = std::string(300, 'b') + "[Running]";
-    std::atomic<bool> stop{false};
+    xlogSetTag(shortTag);
+    std::atomic<bool> stop { false };
     std::thread changer([&] {
         for (int i = 0; !stop; ++i)
             xlogSetTag(i % 2 ? shortTag : longTag);
@@ -320,13 +357,14 @@ TEST_F(XlogTest, TagChangesWhileOtherThreadsLog)
     std::vector<std::string> lines = linesOf(readFile(path));
     EXPECT_EQ(lines.size(), 2000u);
     for (const std::string& line : lines) {
-        bool whole = line.find(" PLR    " + shortTag + " I: record ") != std::string::npos ||
-                     line.find(" PLR    " + longTag + " I: record ") != std::string::npos;
+        bool whole = line.find(" PLR    " + shortTag + " I: record ") != std::string::npos
+            || line.find(" PLR    " + longTag + " I: record ") != std::string::npos;
         ASSERT_TRUE(whole) << line;
     }
 }
 
-namespace {
+namespace
+{
 
 std::vector<std::string> gAdopted;
 
@@ -351,23 +389,24 @@ int adoptedLog(int level, int moduleId, const char*, const char*, int, const cha
 TEST_F(XlogTest, AdoptsAGivenPair)
 {
     gAdopted.clear();
-    const XlogLogger pair{adoptedIsEnabled, adoptedLog};
+    const XlogLogger pair { adoptedIsEnabled, adoptedLog };
     std::string path = dir_.file("never.log");
     ASSERT_EQ(xlogLibInit(&pair, path), 0);
     XLOGI("through %s", "the pair");
     XLOGV("not enabled");
-    EXPECT_EQ(gAdopted, (std::vector<std::string>{std::to_string(XLOG_MOD_XLOG) + ":xlog inited using logger",
-                                                  std::to_string(XLOG_MOD_PLR) + ":through the pair"}));
-    struct stat st {};
+    EXPECT_EQ(gAdopted,
+        (std::vector<std::string> { std::to_string(XLOG_MOD_XLOG) + ":xlog inited using logger",
+            std::to_string(XLOG_MOD_PLR) + ":through the pair" }));
+    struct stat st {
+    };
     EXPECT_NE(stat(path.c_str(), &st), 0) << "no file is made";
 
-    const XlogLogger broken{nullptr, adoptedLog};
+    const XlogLogger broken { nullptr, adoptedLog };
     EXPECT_EQ(xlogLibInit(&broken, ""), XERR_INVAL);
 }
 
 TEST_F(XlogTest, FatalLogsThenStops)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string path = dir_.file("fatal.log");
     EXPECT_EXIT(
         {

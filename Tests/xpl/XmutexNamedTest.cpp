@@ -14,7 +14,8 @@
 #include "xpl/Xproc.h"
 #include "xpl/Xtime.h"
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 
@@ -41,7 +42,7 @@ bool waitForFile(const std::string& path, int64_t limitMs)
 
 int runChild(const std::vector<std::string>& args)
 {
-    std::vector<std::string> argv{child()};
+    std::vector<std::string> argv { child() };
     argv.insert(argv.end(), args.begin(), args.end());
     XprocHandle process = nullptr;
     if (xprocCreate(&process, argv) != 0)
@@ -58,14 +59,12 @@ TEST(XmutexNamed, LockFileNamesStayInTheDirectory)
         std::string name;
         std::string file;
     } cases[] = {
-        {"Global\\wyr_conf_qim", "Global%5Cwyr_conf_qim.lock"},
-        {"Local\\wyr_conf_qim", "Local%5Cwyr_conf_qim.lock"},
-        {"../../etc/passwd", "%2E%2E%2F%2E%2E%2Fetc%2Fpasswd.lock"},
-        {"a-b_C9", "a-b_C9.lock"},
-        {"%5C", "%255C.lock"}, // the escape itself is escaped: no two names share a file
-        {"\xC3\xA9", "%C3%A9.lock"},
-        {std::string(80, 'x'), std::string(80, 'x') + ".lock"},
-        {std::string(90, '/'), ""}, // too long once escaped
+        { "Global\\wyr_conf_qim", "Global%5Cwyr_conf_qim.lock" },
+        { "Local\\wyr_conf_qim", "Local%5Cwyr_conf_qim.lock" },
+        { "../../etc/passwd", "%2E%2E%2F%2E%2E%2Fetc%2Fpasswd.lock" }, { "a-b_C9", "a-b_C9.lock" },
+        { "%5C", "%255C.lock" }, // the escape itself is escaped: no two names share a file
+        { "\xC3\xA9", "%C3%A9.lock" }, { std::string(80, 'x'), std::string(80, 'x') + ".lock" },
+        { std::string(90, '/'), "" }, // too long once escaped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,7 +77,8 @@ TEST(XmutexNamed, LockFileIsPrivateToTheUser)
     std::string name = uniqueName("private");
     XmutexNamed mutex;
     ASSERT_EQ(mutex.init(name), 0);
-    struct stat st {};
+    struct stat st {
+    };
     ASSERT_EQ(stat((xplUserRuntimeDir() + "/" + xmutexLockFileName(name)).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(st.st_uid, getuid());
@@ -91,7 +91,7 @@ TEST(XmutexNamed, ProcessesExcludeEachOther)
     std::string counter = dir.file("counter");
     zqtest::writeFile(counter, "0");
     constexpr int kRounds = 200;
-    std::vector<std::string> argv{child(), "count", name, counter, std::to_string(kRounds)};
+    std::vector<std::string> argv { child(), "count", name, counter, std::to_string(kRounds) };
     XprocHandle a = nullptr, b = nullptr;
     ASSERT_EQ(xprocCreate(&a, argv), 0);
     ASSERT_EQ(xprocCreate(&b, argv), 0);
@@ -110,7 +110,7 @@ TEST(XmutexNamed, TryLockHeldElsewhereFailsAtOnceAndDeadHolderReleases)
     std::string name = uniqueName("holder");
     std::string ready = dir.file("ready");
     XprocHandle holder = nullptr;
-    ASSERT_EQ(xprocCreate(&holder, {child(), "hold", name, ready}), 0);
+    ASSERT_EQ(xprocCreate(&holder, { child(), "hold", name, ready }), 0);
     ASSERT_TRUE(waitForFile(ready, 10000));
 
     XmutexNamed mutex;
@@ -120,7 +120,7 @@ TEST(XmutexNamed, TryLockHeldElsewhereFailsAtOnceAndDeadHolderReleases)
     EXPECT_LT(xtimeSteadyUs() - start, xtimeMsToUs(200));
 
     // A waiter blocked in lock gets the mutex once the holder is killed (abandoned).
-    std::atomic<bool> acquired{false};
+    std::atomic<bool> acquired { false };
     std::thread waiter([&] {
         mutex.lock();
         acquired = true;
@@ -144,11 +144,11 @@ TEST(XmutexNamed, OtherProcessSeesOwnershipUntilLastUnlock)
     ASSERT_EQ(mutex.init(name), 0);
     mutex.lock();
     ASSERT_TRUE(mutex.try_lock()); // the owner may take it again
-    EXPECT_EQ(runChild({"try", name}), 3);
+    EXPECT_EQ(runChild({ "try", name }), 3);
     mutex.unlock();
-    EXPECT_EQ(runChild({"try", name}), 3); // one acquisition still outstanding
+    EXPECT_EQ(runChild({ "try", name }), 3); // one acquisition still outstanding
     mutex.unlock();
-    EXPECT_EQ(runChild({"try", name}), 0);
+    EXPECT_EQ(runChild({ "try", name }), 0);
 }
 
 TEST(XmutexNamed, ThreadsOfOneProcessExcludeEachOther)
@@ -160,7 +160,7 @@ TEST(XmutexNamed, ThreadsOfOneProcessExcludeEachOther)
     first.lock();
     second.lock(); // same thread: recursion, not a deadlock
 
-    std::atomic<int> state{0};
+    std::atomic<int> state { 0 };
     std::thread other([&] {
         state = second.try_lock() ? 1 : 2;
         second.lock();

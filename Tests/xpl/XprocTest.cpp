@@ -16,7 +16,8 @@
 #include "xpl/Xproc.h"
 #include "xpl/Xtime.h"
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 
@@ -31,8 +32,8 @@ std::vector<std::string> lines(const std::string& text)
     return out;
 }
 
-// Zombie children of this process: what a start without a kept handle must not leave.
-int zombieChildren()
+// Children of this process, running or ended but never reaped (zombies).
+int children()
 {
     int count = 0;
     DIR* proc = opendir("/proc");
@@ -40,7 +41,7 @@ int zombieChildren()
         std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
         std::string pid, comm, state;
         long ppid = 0;
-        if (stat >> pid >> comm >> state >> ppid && ppid == getpid() && state == "Z")
+        if (stat >> pid >> comm >> state >> ppid && ppid == getpid())
             ++count;
     }
     closedir(proc);
@@ -55,9 +56,9 @@ TEST(Xproc, ExitCodes)
         std::vector<std::string> argv;
         uint32_t code;
     } cases[] = {
-        {{kChild, "exit", "0"}, 0},
-        {{kChild, "exit", "7"}, 7},
-        {{kChild, "exit", "255"}, 255},
+        { { kChild, "exit", "0" }, 0 },
+        { { kChild, "exit", "7" }, 7 },
+        { { kChild, "exit", "255" }, 255 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(xprocCommandLine(c.argv));
@@ -75,10 +76,18 @@ TEST(Xproc, ArgumentsArriveVerbatimWithoutAShell)
     zqtest::TempDir dir;
     std::string out = dir.file("args");
     std::vector<std::string> args = {
-        "args", out, "two words", "", "quote\"inside", "back\\slash\\", "$HOME", "a;rm -rf x",
-        "*", "\xC3\xA9t\xC3\xA9",
+        "args",
+        out,
+        "two words",
+        "",
+        "quote\"inside",
+        "back\\slash\\",
+        "$HOME",
+        "a;rm -rf x",
+        "*",
+        "\xC3\xA9t\xC3\xA9",
     };
-    std::vector<std::string> argv{kChild};
+    std::vector<std::string> argv { kChild };
     argv.insert(argv.end(), args.begin(), args.end());
     XprocHandle process = nullptr;
     ASSERT_EQ(xprocCreate(&process, argv), 0);
@@ -97,18 +106,17 @@ TEST(Xproc, ChildInheritsNoDescriptor)
     int leaky = open("/dev/null", O_RDONLY); // deliberately without close-on-exec
     ASSERT_GE(leaky, 3);
     XprocHandle process = nullptr;
-    int err = xprocCreate(&process, {kChild, "fds", dir.file("fds")});
+    int err = xprocCreate(&process, { kChild, "fds", dir.file("fds") });
     close(leaky);
     ASSERT_EQ(err, 0);
     ASSERT_EQ(xprocWait(&process, nullptr), 0);
-    EXPECT_EQ(lines(zqtest::readFile(dir.file("fds"))),
-              (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(lines(zqtest::readFile(dir.file("fds"))), (std::vector<std::string> { "0", "1", "2" }));
 }
 
 TEST(Xproc, KillEndsTheProcessWithTheGivenCode)
 {
     XprocHandle process = nullptr;
-    ASSERT_EQ(xprocCreate(&process, {kChild, "sleep"}), 0);
+    ASSERT_EQ(xprocCreate(&process, { kChild, "sleep" }), 0);
     ASSERT_EQ(xprocKill(&process, 42), 0);
     uint32_t code = 0;
     ASSERT_EQ(xprocWait(&process, &code), 0);
@@ -123,13 +131,13 @@ TEST(Xproc, RefusedStarts)
         std::vector<std::string> argv;
         int err;
     } cases[] = {
-        {{}, XERR_INVAL},
-        {{"sub/xpl_ProcChild.exe", "exit", "0"}, XERR_INVAL}, // relative paths are never searched
-        {{"../tests/xpl_ProcChild.exe"}, XERR_INVAL},
-        {{".exe"}, XERR_INVAL},
-        {{"sh", "-c", "exit 0"}, XERR_NOENT}, // a bare name is looked up in the install directory only
-        {{dir.file("missing.exe")}, XERR_NOENT},
-        {{dir.file("plain")}, XERR_ACCES},
+        { {}, XERR_INVAL },
+        { { "sub/xpl_ProcChild.exe", "exit", "0" }, XERR_INVAL }, // relative paths are never searched
+        { { "../tests/xpl_ProcChild.exe" }, XERR_INVAL },
+        { { ".exe" }, XERR_INVAL },
+        { { "sh", "-c", "exit 0" }, XERR_NOENT }, // a bare name is looked up in the install directory only
+        { { dir.file("missing.exe") }, XERR_NOENT },
+        { { dir.file("plain") }, XERR_ACCES },
     };
     LogCapture log;
     for (const Case& c : cases) {
@@ -144,7 +152,7 @@ TEST(Xproc, RefusedStarts)
 TEST(Xproc, ElevatedStartRunsTheProgramAsIs)
 {
     XprocHandle process = nullptr;
-    ASSERT_EQ(xprocCreate_elevated(&process, {kChild, "exit", "5"}), 0);
+    ASSERT_EQ(xprocCreate_elevated(&process, { kChild, "exit", "5" }), 0);
     uint32_t code = 0;
     ASSERT_EQ(xprocWait(&process, &code), 0);
     EXPECT_EQ(code, 5u);
@@ -153,15 +161,15 @@ TEST(Xproc, ElevatedStartRunsTheProgramAsIs)
 TEST(Xproc, ChildrenWithoutAHandleAreReaped)
 {
     XprocHandle kept = nullptr;
-    ASSERT_EQ(xprocCreate(&kept, {kChild, "exit", "0"}), 0);
+    ASSERT_EQ(xprocCreate(&kept, { kChild, "exit", "0" }), 0);
     xplCloseHandle(&kept);
     EXPECT_EQ(kept, nullptr);
-    ASSERT_EQ(xprocCreate(nullptr, {kChild, "exit", "0"}), 0);
+    ASSERT_EQ(xprocCreate(nullptr, { kChild, "exit", "0" }), 0);
+    // Both end at once; a child nobody reaps would stay behind as a zombie for good.
     int64_t end = xtimeSteadyUs() + xtimeSecToUs(10);
-    std::this_thread::sleep_for(100ms);
-    while (zombieChildren() > 0 && xtimeSteadyUs() < end)
+    while (children() > 0 && xtimeSteadyUs() < end)
         std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(zombieChildren(), 0);
+    EXPECT_EQ(children(), 0);
 }
 
 TEST(Xproc, CommandLineForLogs)
@@ -170,9 +178,9 @@ TEST(Xproc, CommandLineForLogs)
         std::vector<std::string> argv;
         std::string line;
     } cases[] = {
-        {{"tool.exe", "--cmd", "say \"hi\""}, R"("tool.exe" "--cmd" "say \"hi\"")"},
-        {{"C:\\Apps\\tool.exe"}, R"("C:\\Apps\\tool.exe")"},
-        {{"a", ""}, R"("a" "")"},
+        { { "tool.exe", "--cmd", "say \"hi\"" }, R"("tool.exe" "--cmd" "say \"hi\"")" },
+        { { "C:\\Apps\\tool.exe" }, R"("C:\\Apps\\tool.exe")" },
+        { { "a", "" }, R"("a" "")" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(xprocCommandLine(c.argv), c.line);

@@ -7,22 +7,23 @@
 #include "common/TestUtil.h"
 #include "xpl/Xreg.h"
 
-namespace {
+namespace
+{
 
 // Sets or clears environment variables for one test and puts them back afterwards.
-class EnvGuard {
+class EnvGuard
+{
 public:
     void set(const char* name, const char* value)
     {
         const char* old = getenv(name);
-        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        saved_.push_back({ name, old ? std::optional<std::string>(old) : std::nullopt });
         value ? setenv(name, value, 1) : unsetenv(name);
     }
     ~EnvGuard()
     {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
-            it->second ? setenv(it->first.c_str(), it->second->c_str(), 1)
-                       : unsetenv(it->first.c_str());
+            it->second ? setenv(it->first.c_str(), it->second->c_str(), 1) : unsetenv(it->first.c_str());
     }
 
 private:
@@ -41,28 +42,28 @@ TEST(Xreg, TypedReadersAndTheirDefaults)
         XregRoot root;
         std::string key;
         std::string value;
-        std::string text;  // xregGetString with default "def"
-        int dword;         // xregGetDword with default -7
+        std::string text; // xregGetString with default "def"
+        int dword; // xregGetDword with default -7
     } cases[] = {
-        {HKEY_LOCAL_MACHINE, kProduct, "InstallDir", "/opt/zq/bin", -7},
-        {HKEY_LOCAL_MACHINE, "software\\TALLOWMERS_QIM", "installdir", "/opt/zq/bin", -7},
-        {HKEY_LOCAL_MACHINE, kProduct, "Count", "def", 7},
-        {HKEY_LOCAL_MACHINE, kProduct, "AllBits", "def", -1},
-        {HKEY_LOCAL_MACHINE, kProduct, "Negative", "def", -2},
-        {HKEY_LOCAL_MACHINE, kProduct, "TooBig", "def", -7},
-        {HKEY_LOCAL_MACHINE, kProduct, "TooSmall", "def", -7},
-        {HKEY_LOCAL_MACHINE, kProduct, "Ratio", "def", -7},
-        {HKEY_LOCAL_MACHINE, kProduct, "Blob", "def", -7},
-        {HKEY_LOCAL_MACHINE, kProduct, "Flag", "def", -7},
-        {HKEY_LOCAL_MACHINE, kProduct, "Embedded", "abc", -7},
-        {HKEY_LOCAL_MACHINE, kProduct, "Missing", "def", -7},
-        {HKEY_LOCAL_MACHINE, kProduct, "Name", "def", -7}, // a sub-key's value is not the key's
-        {HKEY_LOCAL_MACHINE, kProduct + "\\Sub", "Name", "sub", -7},
-        {HKEY_LOCAL_MACHINE, "SOFTWARE\\Other", "InstallDir", "def", -7},
-        {HKEY_CURRENT_USER, kProduct, "InstallDir", "def", -7},
-        {HKEY_CURRENT_USER, "SOFTWARE\\Tallowmers X", "run", "/opt/x/run.exe", -7},
-        {HKEY_LOCAL_MACHINE, "NotAKey", "x", "def", -7},
-        {static_cast<XregRoot>(99), kProduct, "Count", "def", -7},
+        { HKEY_LOCAL_MACHINE, kProduct, "InstallDir", "/opt/zq/bin", -7 },
+        { HKEY_LOCAL_MACHINE, "software\\TALLOWMERS_QIM", "installdir", "/opt/zq/bin", -7 },
+        { HKEY_LOCAL_MACHINE, kProduct, "Count", "def", 7 },
+        { HKEY_LOCAL_MACHINE, kProduct, "AllBits", "def", -1 },
+        { HKEY_LOCAL_MACHINE, kProduct, "Negative", "def", -2 },
+        { HKEY_LOCAL_MACHINE, kProduct, "TooBig", "def", -7 },
+        { HKEY_LOCAL_MACHINE, kProduct, "TooSmall", "def", -7 },
+        { HKEY_LOCAL_MACHINE, kProduct, "Ratio", "def", -7 },
+        { HKEY_LOCAL_MACHINE, kProduct, "Blob", "def", -7 },
+        { HKEY_LOCAL_MACHINE, kProduct, "Flag", "def", -7 },
+        { HKEY_LOCAL_MACHINE, kProduct, "Embedded", "abc", -7 },
+        { HKEY_LOCAL_MACHINE, kProduct, "Missing", "def", -7 },
+        { HKEY_LOCAL_MACHINE, kProduct, "Name", "def", -7 }, // a sub-key's value is not the key's
+        { HKEY_LOCAL_MACHINE, kProduct + "\\Sub", "Name", "sub", -7 },
+        { HKEY_LOCAL_MACHINE, "SOFTWARE\\Other", "InstallDir", "def", -7 },
+        { HKEY_CURRENT_USER, kProduct, "InstallDir", "def", -7 },
+        { HKEY_CURRENT_USER, "SOFTWARE\\Tallowmers X", "run", "/opt/x/run.exe", -7 },
+        { HKEY_LOCAL_MACHINE, "NotAKey", "x", "def", -7 },
+        { static_cast<XregRoot>(99), kProduct, "Count", "def", -7 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + " " + c.value);
@@ -74,9 +75,11 @@ TEST(Xreg, TypedReadersAndTheirDefaults)
 TEST(Xreg, UnreadableFileGivesDefaults)
 {
     zqtest::TempDir dir;
-    zqtest::writeFile(dir.file("broken.json"), "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"Count\": 7,}");
+    zqtest::writeFile(
+        dir.file("broken.json"), "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"Count\": 7,}");
     zqtest::writeFile(dir.file("array.json"), "[1, 2]");
-    for (std::string file : {dir.file("missing.json"), dir.file("broken.json"), dir.file("array.json"), dir.path()}) {
+    for (std::string file :
+        { dir.file("missing.json"), dir.file("broken.json"), dir.file("array.json"), dir.path() }) {
         SCOPED_TRACE(file);
         EnvGuard env;
         env.set("WYR_REGISTRY_FILE", file.c_str());
@@ -93,11 +96,11 @@ TEST(Xreg, FileLocation)
         const char* home;
         std::string path;
     } cases[] = {
-        {"/r/registry.json", "/c", "/h", "/r/registry.json"},
-        {nullptr, "/c", "/h", "/c/tallowmers/registry.json"},
-        {"", "/c", "/h", "/c/tallowmers/registry.json"},
-        {nullptr, nullptr, "/h", "/h/.config/tallowmers/registry.json"},
-        {nullptr, "relative", "/h", "/h/.config/tallowmers/registry.json"},
+        { "/r/registry.json", "/c", "/h", "/r/registry.json" },
+        { nullptr, "/c", "/h", "/c/tallowmers/registry.json" },
+        { "", "/c", "/h", "/c/tallowmers/registry.json" },
+        { nullptr, nullptr, "/h", "/h/.config/tallowmers/registry.json" },
+        { nullptr, "relative", "/h", "/h/.config/tallowmers/registry.json" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

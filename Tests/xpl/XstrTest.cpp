@@ -12,19 +12,21 @@ TEST(XstrConvert, Utf8ToWide)
         std::string utf8;
         std::wstring wide;
     } cases[] = {
-        {"", L""},
-        {"abc", L"abc"},
-        {"\xC3\xA9", L"\u00E9"},
-        {"\xE2\x82\xAC", L"\u20AC"},
-        {"\xF0\x9F\x98\x80", std::wstring(1, wchar_t(0x1F600))},
-        {"\xFF", L"\uFFFD"},
-        {"a\xFF" "b", L"a\uFFFD" L"b"},
-        {"\xC3", L"\uFFFD"},                     // truncated sequence at the end
-        {"\xC3" "a", L"\uFFFD" L"a"},            // truncated before a plain byte
-        {"\xC0\xAF", L"\uFFFD\uFFFD"},           // overlong
-        {"\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"}, // an encoded surrogate
-        {"\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"}, // above U+10FFFF
-        {std::string("ab\0cd", 5), L"ab"},       // stops at the first zero
+        { "", L"" }, { "abc", L"abc" }, { "\xC3\xA9", L"\u00E9" }, { "\xE2\x82\xAC", L"\u20AC" },
+        { "\xF0\x9F\x98\x80", std::wstring(1, wchar_t(0x1F600)) }, { "\xFF", L"\uFFFD" },
+        { "a\xFF"
+          "b",
+            L"a\uFFFD"
+            L"b" },
+        { "\xC3", L"\uFFFD" }, // truncated sequence at the end
+        { "\xC3"
+          "a",
+            L"\uFFFD"
+            L"a" }, // truncated before a plain byte
+        { "\xC0\xAF", L"\uFFFD\uFFFD" }, // overlong
+        { "\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD" }, // an encoded surrogate
+        { "\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD" }, // above U+10FFFF
+        { std::string("ab\0cd", 5), L"ab" }, // stops at the first zero
     };
     for (const Case& c : cases)
         EXPECT_EQ(xstrUtf8ToWide(c.utf8), c.wide) << c.utf8;
@@ -36,13 +38,13 @@ TEST(XstrConvert, WideToUtf8)
         std::wstring wide;
         std::string utf8;
     } cases[] = {
-        {L"", ""},
-        {L"abc", "abc"},
-        {L"\u00E9", "\xC3\xA9"},
-        {std::wstring(1, wchar_t(0x1F600)), "\xF0\x9F\x98\x80"},
-        {std::wstring(1, wchar_t(0xD800)), "\xEF\xBF\xBD"},     // lone surrogate
-        {std::wstring(1, wchar_t(0x110000)), "\xEF\xBF\xBD"},   // out of range
-        {std::wstring(L"ab\0cd", 5), "ab"},
+        { L"", "" },
+        { L"abc", "abc" },
+        { L"\u00E9", "\xC3\xA9" },
+        { std::wstring(1, wchar_t(0x1F600)), "\xF0\x9F\x98\x80" },
+        { std::wstring(1, wchar_t(0xD800)), "\xEF\xBF\xBD" }, // lone surrogate
+        { std::wstring(1, wchar_t(0x110000)), "\xEF\xBF\xBD" }, // out of range
+        { std::wstring(L"ab\0cd", 5), "ab" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(xstrWideToUtf8(c.wide), c.utf8);
@@ -64,8 +66,8 @@ TEST(XstrConvert, NullPointersAndSingleUnits)
 TEST(XstrConvert, RoundTripOfEveryScalarValueRange)
 {
     std::wstring all;
-    for (wchar_t c : {wchar_t(1), wchar_t(0x7F), wchar_t(0x80), wchar_t(0x7FF), wchar_t(0x800),
-                      wchar_t(0xD7FF), wchar_t(0xE000), wchar_t(0xFFFF), wchar_t(0x10000), wchar_t(0x10FFFF)})
+    for (wchar_t c : { wchar_t(1), wchar_t(0x7F), wchar_t(0x80), wchar_t(0x7FF), wchar_t(0x800),
+             wchar_t(0xD7FF), wchar_t(0xE000), wchar_t(0xFFFF), wchar_t(0x10000), wchar_t(0x10FFFF) })
         all += c;
     EXPECT_EQ(xstrUtf8ToWide(xstrWideToUtf8(all)), all);
 }
@@ -79,26 +81,26 @@ TEST(XstrCompare, Predicates)
         std::string a, b;
         bool expected;
     } cases[] = {
-        {"equalsNoCase", xstrEqualsNoCase, "Hyperv", "HYPERV", true},
-        {"equalsNoCase", xstrEqualsNoCase, "abc", "abcd", false},
-        {"equalsNoCase", xstrEqualsNoCase, "", "", true},
-        {"equalsNoCase", xstrEqualsNoCase, "\xC3\xA9", "\xC3\x89", false}, // only ASCII folds
-        {"contains", xstrContains, "hello world", "o w", true},
-        {"contains", xstrContains, "hello", "Hell", false},
-        {"contains", xstrContains, "x", "", true},
-        {"containsNoCase", xstrContainsNoCase, "Hello World", "O WOR", true},
-        {"containsNoCase", xstrContainsNoCase, "Hello", "help", false},
-        {"startsWith", xstrStartsWith, "file.apk", "file", true},
-        {"startsWith", xstrStartsWith, "ab", "abc", false},
-        {"startsWith", xstrStartsWith, "abc", "", true},
-        {"startsWith", xstrStartsWith, "File", "file", false},
-        {"startsWithNoCase", xstrStartsWithNoCase, "Hello World", "hello", true},
-        {"startsWithNoCase", xstrStartsWithNoCase, "ab", "abc", false},
-        {"endsWith", xstrEndsWith, "file.apk", ".apk", true},
-        {"endsWith", xstrEndsWith, ".apk", "file.apk", false},
-        {"endsWith", xstrEndsWith, "file.APK", ".apk", false},
-        {"endsWithNoCase", xstrEndsWithNoCase, "file.APK", ".apk", true},
-        {"endsWithNoCase", xstrEndsWithNoCase, "apk", ".apk", false},
+        { "equalsNoCase", xstrEqualsNoCase, "Hyperv", "HYPERV", true },
+        { "equalsNoCase", xstrEqualsNoCase, "abc", "abcd", false },
+        { "equalsNoCase", xstrEqualsNoCase, "", "", true },
+        { "equalsNoCase", xstrEqualsNoCase, "\xC3\xA9", "\xC3\x89", false }, // only ASCII folds
+        { "contains", xstrContains, "hello world", "o w", true },
+        { "contains", xstrContains, "hello", "Hell", false },
+        { "contains", xstrContains, "x", "", true },
+        { "containsNoCase", xstrContainsNoCase, "Hello World", "O WOR", true },
+        { "containsNoCase", xstrContainsNoCase, "Hello", "help", false },
+        { "startsWith", xstrStartsWith, "file.apk", "file", true },
+        { "startsWith", xstrStartsWith, "ab", "abc", false },
+        { "startsWith", xstrStartsWith, "abc", "", true },
+        { "startsWith", xstrStartsWith, "File", "file", false },
+        { "startsWithNoCase", xstrStartsWithNoCase, "Hello World", "hello", true },
+        { "startsWithNoCase", xstrStartsWithNoCase, "ab", "abc", false },
+        { "endsWith", xstrEndsWith, "file.apk", ".apk", true },
+        { "endsWith", xstrEndsWith, ".apk", "file.apk", false },
+        { "endsWith", xstrEndsWith, "file.APK", ".apk", false },
+        { "endsWithNoCase", xstrEndsWithNoCase, "file.APK", ".apk", true },
+        { "endsWithNoCase", xstrEndsWithNoCase, "apk", ".apk", false },
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.fn(c.a, c.b), c.expected) << c.what << "(" << c.a << ", " << c.b << ")";
@@ -123,7 +125,11 @@ TEST(XstrTransform, CaseAndTrim)
     struct Case {
         std::string in, out;
     } trims[] = {
-        {"   ", ""}, {"", ""}, {" a b ", "a b"}, {"\t\n\v\f\r x \r\n", "x"}, {"x", "x"},
+        { "   ", "" },
+        { "", "" },
+        { " a b ", "a b" },
+        { "\t\n\v\f\r x \r\n", "x" },
+        { "x", "x" },
     };
     for (const Case& c : trims)
         EXPECT_EQ(xstrTrim(c.in), c.out) << "[" << c.in << "]";
@@ -136,13 +142,13 @@ TEST(XstrTransform, Split)
         std::string text, sep;
         V pieces;
     } cases[] = {
-        {" *:I  XMEM:D ", " ", V{"", "*:I", "", "XMEM:D", ""}},
-        {"a, ,b", ",", V{"a", "", "b"}},
-        {"", ",", V{""}},
-        {"abc", ":", V{"abc"}},
-        {"a:", ":", V{"a", ""}},
-        {"a::b", "::", V{"a", "b"}},
-        {" x _ y ", "_", V{"x", "y"}},
+        { " *:I  XMEM:D ", " ", V { "", "*:I", "", "XMEM:D", "" } },
+        { "a, ,b", ",", V { "a", "", "b" } },
+        { "", ",", V { "" } },
+        { "abc", ":", V { "abc" } },
+        { "a:", ":", V { "a", "" } },
+        { "a::b", "::", V { "a", "b" } },
+        { " x _ y ", "_", V { "x", "y" } },
     };
     for (const Case& c : cases)
         EXPECT_EQ(xstrSplit(c.text, c.sep), c.pieces) << "[" << c.text << "] at [" << c.sep << "]";
@@ -164,11 +170,11 @@ TEST(XstrFormatting, BoundedPrintf)
         int result;
         std::string written; // bytes from the start of the buffer, terminator included if written
     } cases[] = {
-        {12345, 4, -1, "1234"},
-        {123, 4, 3, std::string("123\0", 4)},
-        {1234, 4, 4, "1234"},
-        {5, 1, 1, "5"},
-        {5, 0, -1, ""},
+        { 12345, 4, -1, "1234" },
+        { 123, 4, 3, std::string("123\0", 4) },
+        { 1234, 4, 4, "1234" },
+        { 5, 1, 1, "5" },
+        { 5, 0, -1, "" },
     };
     for (const Case& c : cases) {
         char buffer[8];
@@ -177,7 +183,7 @@ TEST(XstrFormatting, BoundedPrintf)
         EXPECT_EQ(std::string(buffer, c.written.size()), c.written);
         EXPECT_EQ(buffer[c.written.size()], '#') << "wrote past what it should";
     }
-    char empty[2] = {'#', '#'};
+    char empty[2] = { '#', '#' };
     EXPECT_EQ(xstrPrintf(empty, 0, "%s", ""), 0);
     EXPECT_EQ(empty[0], '#');
 }

@@ -10,7 +10,8 @@
 #include "LogCapture.h"
 #include "xpl/Xthr.h"
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 
@@ -31,9 +32,19 @@ TEST(XthrPool, OneWorkerRunsTasksInQueueOrderAndShutdownDrains)
     XthrPool pool;
     Recorder rec;
     ASSERT_EQ(xthrPoolStart(pool, 1), 0);
-    EXPECT_EQ(xthrPoolAddTask(pool, [&] { std::this_thread::sleep_for(30ms); rec.add('A'); }), 0);
+    EXPECT_EQ(xthrPoolAddTask(pool,
+                  [&] {
+                      std::this_thread::sleep_for(30ms);
+                      rec.add('A');
+                  }),
+        0);
     EXPECT_EQ(xthrPoolAddTask(pool, [&] { rec.add('B'); }), 0);
-    EXPECT_EQ(xthrPoolAddTask(pool, [&] { std::this_thread::sleep_for(30ms); rec.add('C'); }), 0);
+    EXPECT_EQ(xthrPoolAddTask(pool,
+                  [&] {
+                      std::this_thread::sleep_for(30ms);
+                      rec.add('C');
+                  }),
+        0);
     xthrPoolShutdown(pool);
     EXPECT_EQ(rec.order, "ABC");
 }
@@ -41,16 +52,17 @@ TEST(XthrPool, OneWorkerRunsTasksInQueueOrderAndShutdownDrains)
 TEST(XthrPool, TasksMayQueueTasksAndEveryTaskRunsBeforeShutdownReturns)
 {
     XthrPool pool;
-    std::atomic<int> ran{0};
+    std::atomic<int> ran{0}, queued{0};
     ASSERT_EQ(xthrPoolStart(pool, 4), 0);
     for (int i = 0; i < 50; ++i) {
         xthrPoolAddTask(pool, [&] {
             ++ran;
             xthrPoolAddTask(pool, [&] { ++ran; });
+            ++queued;
         });
     }
     // Let the first wave queue its follow-ups before the shutdown flag goes up.
-    while (ran < 50)
+    while (queued < 50)
         std::this_thread::sleep_for(1ms);
     xthrPoolShutdown(pool);
     EXPECT_EQ(ran, 100);

@@ -6,7 +6,8 @@
 #include "XzoneScope.h"
 #include "xpl/Xtime.h"
 
-namespace {
+namespace
+{
 
 // 1970-01-02 12:00:00.345 as a local-time stamp.
 constexpr int64_t kNoonOfDayTwo = 129600345000;
@@ -18,7 +19,7 @@ TEST(Xtime, NowIsLocalWallClockInEveryZone)
     struct Case {
         const char* zone;
         int64_t offsetSec;
-    } cases[] = {{"UTC0", 0}, {"IST-5:30", 19800}, {"BRT3", -10800}};
+    } cases[] = { { "UTC0", 0 }, { "IST-5:30", 19800 }, { "BRT3", -10800 } };
     for (const Case& c : cases) {
         XzoneScope zone(c.zone);
         int64_t expected = (static_cast<int64_t>(time(nullptr)) + c.offsetSec) * 1000000;
@@ -45,9 +46,9 @@ TEST(Xtime, LocalToUtcKeepsTheSubSecondPart)
         const char* zone;
         int64_t utc;
     } cases[] = {
-        {"UTC0", kNoonOfDayTwo},
-        {"IST-5:30", kNoonOfDayTwo - 19800LL * 1000000},
-        {"BRT3", kNoonOfDayTwo + 10800LL * 1000000},
+        { "UTC0", kNoonOfDayTwo },
+        { "IST-5:30", kNoonOfDayTwo - 19800LL * 1000000 },
+        { "BRT3", kNoonOfDayTwo + 10800LL * 1000000 },
     };
     for (const Case& c : cases) {
         XzoneScope zone(c.zone);

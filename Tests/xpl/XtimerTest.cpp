@@ -12,7 +12,8 @@
 #include "xpl/Xtime.h"
 #include "xpl/Xtimer.h"
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 
@@ -36,7 +37,8 @@ struct Fired {
 };
 
 // A clock that stands still unless the test moves it; restores the steady clock at the end.
-class FrozenClock {
+class FrozenClock
+{
 public:
     FrozenClock()
     {
@@ -51,7 +53,7 @@ public:
     }
 
 private:
-    static inline std::atomic<int64_t> now_{0};
+    static inline std::atomic<int64_t> now_ { 0 };
 };
 
 } // namespace

@@ -7,7 +7,8 @@
 
 #include "xpl/Xtime.h"
 
-class XzoneScope {
+class XzoneScope
+{
 public:
     explicit XzoneScope(const char* zone)
     {

@@ -39,8 +39,8 @@ uint64_t plrBringToFrontRpc(IpcClient* client)
     if (err == 0)
         std::memcpy(&handle, reply, sizeof handle);
     else
-        XLOGE("%s: %s command failed, opcode = %d", __func__, err == -1 ? "ipcSendToServer" : "ipcReadFromServer",
-              int(PLR_OP_BRING_TO_FRONT));
+        XLOGE("%s: %s command failed, opcode = %d", __func__,
+            err == -1 ? "ipcSendToServer" : "ipcReadFromServer", int(PLR_OP_BRING_TO_FRONT));
     XLOGD("returning [%llu] from %s()\n", static_cast<unsigned long long>(handle), __func__);
     return handle;
 }

@@ -107,9 +107,11 @@ int vmmgrVboxCopyMedium(const std::string& source, const std::string& target)
         xfileDelete(target);
         return -1;
     }
+    // A copy without its own id cannot be registered beside its source: it goes too.
     int err = vmmgrGlueSetId(target.c_str());
     if (err != 0) {
         XLOGFE("Could not set ID for medium {}", target);
+        xfileDelete(target);
         return err;
     }
     return 0;

@@ -16,7 +16,7 @@ int vmmgrVboxWriteMachineFileFromTemplate(const std::string& instance,
 void vmmgrVboxEditVmFile(const char* name, const char* sourcePath, const char* targetPath,
                          const char* uuid);
 // Copies a disk image to a new file (an existing target is refused) in 1 MiB chunks and
-// gives the copy a new id. A cancelled or failed copy is deleted. 0 or -1.
+// gives the copy a new id. A cancelled or failed copy (also one whose id cannot be set) is deleted. 0 or -1.
 int vmmgrVboxCopyMedium(const std::string& source, const std::string& target);
 // Text with &, <, >, " and ' replaced by their XML entities.
 std::string vmmgrVboxXmlEscape(const std::string& text);

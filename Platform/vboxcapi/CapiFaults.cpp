@@ -1,0 +1,111 @@
+// Injected faults, the stand-in's records and its small helpers.
+#include <QString>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Capi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> findFault(const std::string& list, const std::string& step)
+{
+    std::string item;
+    std::istringstream in(list);
+    while (std::getline(in, item)) {
+        std::istringstream items(item);
+        std::string entry;
+        while (std::getline(items, entry, ',')) {
+            size_t eq = entry.find('=');
+            std::string name = entry.substr(0, eq);
+            if (name == step)
+                return eq == std::string::npos ? std::string() : entry.substr(eq + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+std::mutex recordLock;
+
+} // namespace
+
+std::string capiLibraryDir()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&capiLibraryDir), &info) && info.dli_fname)
+        return fs::absolute(info.dli_fname).parent_path().string();
+    return ".";
+}
+
+std::string capiRecordsDir()
+{
+    const char* env = std::getenv("WYR_STANDIN_RECORDS");
+    if (env && *env)
+        return env;
+    return capiLibraryDir() + "/standin-records";
+}
+
+std::optional<std::string> capiFault(const std::string& step)
+{
+    const char* env = std::getenv("WYR_VBOX_FAIL");
+    if (env) {
+        if (auto fault = findFault(env, step))
+            return fault;
+    }
+    std::ifstream file(capiRecordsDir() + "/VBoxCAPI.fail");
+    std::stringstream contents;
+    contents << file.rdbuf();
+    return findFault(contents.str(), step);
+}
+
+void capiRecord(const std::vector<std::string>& fields)
+{
+    std::lock_guard lock(recordLock);
+    std::error_code ec;
+    fs::create_directories(capiRecordsDir(), ec);
+    std::ofstream out(capiRecordsDir() + "/VBoxCAPI.log", std::ios::app);
+    for (size_t i = 0; i < fields.size(); ++i)
+        out << (i ? "\t" : "") << fields[i];
+    out << "\n";
+}
+
+std::string capiUtf8(const VboxUtf16* text)
+{
+    if (!text)
+        return "";
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text)).toStdString();
+}
+
+VboxUtf16* capiNewUtf16(const std::string& text)
+{
+    QString wide = QString::fromStdString(text);
+    auto* out = static_cast<VboxUtf16*>(std::calloc(wide.size() + 1, sizeof(VboxUtf16)));
+    if (out)
+        std::memcpy(out, wide.utf16(), wide.size() * sizeof(VboxUtf16));
+    return out;
+}
+
+void capiRelease(void* object)
+{
+    if (!object)
+        return;
+    auto* base = static_cast<CapiObject*>(object);
+    if (base->refs.fetch_sub(1) == 1)
+        delete base;
+}
+
+void VboxProgress::complete(int32_t result, const std::string& text)
+{
+    std::lock_guard guard(lock);
+    completed = true;
+    resultCode = result;
+    errorText = text;
+    changed.notify_all();
+}

@@ -1,0 +1,101 @@
+// Guest calls end to end through the guest simulator: the guest calls, the host answers and sends.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GuestSim.h"
+#include "gcall/Gcall.h"
+#include "hcall/Hcall.h"
+#include "hcall/HcallTestSupport.h"
+#include "vmsg/SimMachine.h"
+#include "vmsg/Vmsg.h"
+#include "xpl/LogCapture.h"
+
+using namespace hcalltest;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A guest booted with the guest-call clients against the real "hcal" and "gcal" services.
+class HcallSimTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vmsgResetState();
+        GuestSimOptions options;
+        options.defaultPlugins = false;
+        options.controlPath.clear();
+        machine_ = std::make_unique<SimMachine>(std::move(options));
+        guestSimAddCallPlugins(machine_->sim);
+        vmsgSetMachine(machine_.get());
+        hcallServiceStart();
+        gcallInit();
+        vmsgInitRegisteredServices();
+        machine_->start();
+        ASSERT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, 10s));
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(machine_->sim.violations().empty()) << machine_->sim.violations().front();
+        machine_.reset();
+        vmsgResetState();
+    }
+    GuestSimReply guest(const std::string& command) { return machine_->sim.runCommand(command); }
+
+    ConfScope conf_;
+    LogCapture log_;
+    std::unique_ptr<SimMachine> machine_;
+};
+
+} // namespace
+
+TEST_F(HcallSimTest, BootAsksForPropertiesAndShowsTheLauncher)
+{
+    EXPECT_EQ(log_.count("hcallGetPropsClbk : len = 4096"), 1);
+    EXPECT_EQ(log_.count("hcallGetProps returning (0)"), 1);
+    EXPECT_EQ(log_.count("hcallOnActivityDisplayedClbk : package = com.tallowmers.launcher"), 1);
+}
+
+TEST_F(HcallSimTest, GuestCallsAreAnswered)
+{
+    setLaunchAllowed(false);
+    GuestSimReply refused = guest("hcall isAppLaunchAllowed [\"com.game\"]");
+    setLaunchAllowed(true);
+    ASSERT_TRUE(refused.ok) << refused.text;
+    EXPECT_EQ(refused.text, R"({"status":0,"result":0,"texts":[],"numbers":[]})");
+
+    GuestSimReply props = guest("hcall getProps [64, 64, 4]");
+    ASSERT_TRUE(props.ok) << props.text;
+    EXPECT_NE(props.text.find(R"("result":27)"), std::string::npos) << props.text;
+
+    GuestSimReply cursor = guest("hcall onCursorLocationChanged [3, 4]");
+    ASSERT_TRUE(cursor.ok) << cursor.text;
+    EXPECT_EQ(log_.count("hcallOnCursorLocationChangedClbk : x = 3, y = 4"), 1);
+}
+
+TEST_F(HcallSimTest, HostileRequestsFailAndTheServiceGoesOn)
+{
+    EXPECT_EQ(guest("hcall-raw 27000000 00000000").text, "status 2");
+    EXPECT_EQ(guest("hcall-raw 03000000 00000000 FFFFFFFF").text, "status 2");
+    EXPECT_EQ(guest("hcall-raw 01000000 00000000 00400000 10000000 04000000").text, "status 2");
+    EXPECT_EQ(log_.count("invalid opcode: 39"), 1);
+    EXPECT_EQ(log_.count("out area of 4 bytes runs past the response area"), 1);
+    GuestSimReply after = guest("hcall onOrientationChanged [1]");
+    EXPECT_TRUE(after.ok) << after.text;
+}
+
+TEST_F(HcallSimTest, HostMessagesReachTheGuestOneAfterAnother)
+{
+    EXPECT_EQ(gcallLaunchActivityRpc("com.a", ".M"), 0);
+    EXPECT_EQ(gcallSetVolumeRpc(true, 7), 0);
+    EXPECT_EQ(gcallTakeScreenshotRpc(), 0);
+    EXPECT_EQ(gcallSetClipboardTextRpc(std::string(4000, 'c')), 0);
+    ASSERT_TRUE(guest("gcall-wait 4 5000").ok);
+    GuestSimReply got = guest("gcalls");
+    ASSERT_TRUE(got.ok);
+    EXPECT_EQ(got.text.substr(0, got.text.find("{\"op\":1013")),
+              R"([{"op":1009,"name":"launchActivity","length":25,"args":["com.a",".M"]},)"
+              R"({"op":1018,"name":"setVolume","length":16,"args":[true,7]},)"
+              R"({"op":1008,"name":"takeScreenshot","length":8,"args":[]},)");
+    EXPECT_NE(got.text.find(R"({"op":1013,"name":"setClipboardText","length":4013,)"), std::string::npos);
+}

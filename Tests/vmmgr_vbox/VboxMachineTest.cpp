@@ -1,0 +1,218 @@
+// The VirtualBox-derived machine against the stand-ins: opening, configuration, power-on with
+// the guest simulator, the raw-mode fall-back, power-down and the ends of a VM.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <future>
+
+#include "VboxTestEnv.h"
+#include "common/TestUtil.h"
+#include "conf/Conf.h"
+#include "ser/Ser.h"
+#include "vmmgr/LogCapture.h"
+#include "vmmgr/VmmgrBackends.h"
+#include "vmmgr/vbox/VmmgrGlueInternal.h"
+#include "vmmgr/vbox/VmmgrVbox.h"
+#include "xpl/Xerr.h"
+
+namespace fs = std::filesystem;
+using namespace vboxtest;
+using namespace std::chrono_literals;
+
+namespace {
+
+class MachineTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The hypervisor object of the previous test ended the glue.
+        if (!vmmgrGlueState().capi)
+            ASSERT_EQ(vmmgrGlueInit(), 0);
+        hypervisor_ = vmmgrVboxNewHypervisor();
+        clearFaults();
+        confSetBool("wyr.force_raw_mode", false);
+        confSetBool("wyr.enable_adb_remote_access", false);
+        confSetBool("wyr.status.raw_mode", false);
+    }
+    void TearDown() override { clearFaults(); }
+
+    std::unique_ptr<VmmgrMachine> open(const std::string& instance)
+    {
+        makeInstance(instance);
+        clearRecords();
+        std::unique_ptr<VmmgrMachine> machine = hypervisor_->openMachine(instance);
+        serLibInit(machine.get());
+        return machine;
+    }
+
+    // Waits for the VM's end on another thread; false when it did not end in time.
+    static bool finishes(VmmgrMachine& machine, const std::function<void()>& after = nullptr)
+    {
+        auto done = std::async(std::launch::async, [&machine] { machine.waitForFinish(); });
+        if (after)
+            after();
+        bool ended = done.wait_for(15s) == std::future_status::ready;
+        if (ended)
+            done.get();
+        return ended;
+    }
+
+    std::unique_ptr<VmmgrHypervisor> hypervisor_;
+    LogCapture log_;
+};
+
+TEST_F(MachineTest, StartConfiguresHandsOverDevicesAndBootsTheGuest)
+{
+    auto machine = open("Nougat64_run");
+    machine->start();
+    EXPECT_EQ(records("setExtraData")[0],
+              (std::vector<std::string>{ "setExtraData", "Nougat64_run", "VBoxInternal/HM/HMForced", "1" }));
+    EXPECT_EQ(records("setCpuCount")[0][2], "2");
+    EXPECT_EQ(records("setMemorySize")[0][2], "1024");
+    EXPECT_EQ(records("setHwVirt")[0][2], "1");
+    EXPECT_EQ(records("addRedirect")[0],
+              (std::vector<std::string>{ "addRedirect", "Nougat64_run", "127.0.0.1", "5555", "5555" }));
+    EXPECT_FALSE(confGetBool("wyr.status.raw_mode"));
+    EXPECT_EQ(confGetInstanceString("status.ip_guest_addr"), "10.0.2.15");
+    EXPECT_EQ(confGetString("wyr.dns_server2"), "10.0.2.3");
+    EXPECT_NE(machine->devices[0].backendHandle, nullptr);
+    EXPECT_TRUE(waitFor([&] { return log_.has(XLOG_LEVEL_I, "GUEST: Linux version"); }, 10s));
+
+    EXPECT_TRUE(finishes(*machine, [&] { machine->stop(); }));
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: PoweredOff"));
+    EXPECT_THROW(machine->stop(), VmmgrMachineStopFailed);
+}
+
+TEST_F(MachineTest, RemoteAdbAccessForwardsOnEveryAddress)
+{
+    confSetBool("wyr.enable_adb_remote_access", true);
+    auto machine = open("Nougat64_remote");
+    machine->start();
+    EXPECT_EQ(records("addRedirect")[0][2], "");
+    machine->stop();
+}
+
+TEST_F(MachineTest, SetIrqBeforeStartIsRefused)
+{
+    auto machine = open("Nougat64_irq");
+    EXPECT_EQ(machine->setIrq(0, 1), XERR_INVAL);
+    EXPECT_EQ(machine->createGuestMemoryAperture(0, 0x1000, 4096), nullptr);
+}
+
+TEST_F(MachineTest, PowerOnFailures)
+{
+    struct Case {
+        const char* instance;
+        bool forceRawMode;
+        const char* faults;
+        const char* outcome; // "ok", "plus", "failed"
+        size_t powerUps;
+        bool rawMode;
+    };
+    const Case cases[] = {
+        { "Nougat32_fb1", false, "powerUpHm=VERR_VMX_MSR_ALL_VMX_DISABLED", "ok", 2, true },
+        { "Nougat32_fb2", false, "powerUpHm=VERR_SVM_NO_SVM: no AMD-V", "ok", 2, true },
+        { "Nougat32_fb3", false, "powerUpHm=VERR_VM_DRIVER_NOT_INSTALLED", "failed", 1, false },
+        { "Nougat32_fb4", false, "powerUpProgress=VERR_NEM_INIT_FAILED", "failed", 2, true },
+        { "Nougat64_fb5", false, "powerUpHm=VERR_VMX_NO_VMX", "plus", 1, false },
+        { "Nougat64_fb6", true, "", "plus", 0, false },
+        { "Nougat32_fb7", true, "", "ok", 1, true },
+        { "Nougat32_fb8", true, "powerUpProgress=VERR_INTERNAL_ERROR", "failed", 1, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instance);
+        auto machine = open(c.instance);
+        confSetBool("wyr.force_raw_mode", c.forceRawMode);
+        setFaults(c.faults);
+        std::string outcome = "ok";
+        try {
+            machine->start();
+        } catch (const VmmgrMachineStartFailedNeedsPlusMode&) {
+            outcome = "plus";
+        } catch (const VmmgrMachineStartFailed&) {
+            outcome = "failed";
+        }
+        clearFaults();
+        EXPECT_EQ(outcome, c.outcome);
+        auto powerUps = records("powerUp");
+        EXPECT_EQ(powerUps.size(), c.powerUps);
+        EXPECT_EQ(confGetBool("wyr.status.raw_mode"), c.rawMode);
+        if (c.rawMode && !powerUps.empty()) {
+            // Raw mode: one processor, no hardware virtualisation.
+            EXPECT_EQ(powerUps.back()[2], "hm=0");
+            EXPECT_EQ(powerUps.back()[3], "cpus=1");
+        }
+        if (outcome == "ok")
+            machine->stop();
+        confSetBool("wyr.force_raw_mode", false);
+        confSetBool("wyr.status.raw_mode", false);
+    }
+}
+
+TEST_F(MachineTest, ForcedRawModeOn64BitTouchesNothing)
+{
+    auto machine = open("Nougat64_forced");
+    confSetBool("wyr.force_raw_mode", true);
+    clearRecords();
+    EXPECT_THROW(machine->start(), VmmgrMachineStartFailedNeedsPlusMode);
+    EXPECT_TRUE(records().empty());
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Raw mode not supported for 64 bit guest instance"));
+}
+
+TEST_F(MachineTest, FailingSettingFailsTheConfiguration)
+{
+    auto machine = open("Nougat64_nolib");
+    setFaults("setMemorySize");
+    EXPECT_THROW(machine->start(), VmmgrMachineConfigurationFailed);
+}
+
+TEST_F(MachineTest, AbortedAndStuckVmsEndTheWait)
+{
+    const char* cases[] = { "abort=100", "stuck=100" };
+    int n = 0;
+    for (const char* fault : cases) {
+        SCOPED_TRACE(fault);
+        auto machine = open("Nougat64_end" + std::to_string(n++));
+        setFaults(fault);
+        machine->start();
+        EXPECT_TRUE(finishes(*machine));
+        clearFaults();
+    }
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: Aborted"));
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: Stuck"));
+    EXPECT_EQ(records("powerDown").size(), 1u); // the stuck VM is powered off by the wait
+}
+
+TEST_F(MachineTest, FailingEventWaitsEndTheWaitAndPowerOff)
+{
+    auto machine = open("Nougat64_evfail");
+    machine->start();
+    setFaults("getEvent");
+    auto done = std::async(std::launch::async, [&] { machine->waitForFinish(); });
+    ASSERT_EQ(done.wait_for(60s), std::future_status::ready);
+    EXPECT_THROW(done.get(), VmmgrMachineWaitFailed);
+    clearFaults();
+    EXPECT_EQ(records("powerDown").size(), 1u);
+}
+
+TEST_F(MachineTest, OpenRestoresAMissingMachineFileFromItsBackup)
+{
+    makeInstance("Nougat64_prev");
+    std::string file = instanceDir("Nougat64_prev") + "/Nougat64_prev.vorp";
+    std::string bytes = zqtest::readFile(file);
+    fs::rename(file, file + "-prev");
+    auto machine = hypervisor_->openMachine("Nougat64_prev");
+    EXPECT_EQ(zqtest::readFile(file), bytes);
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "Couldn't find file"));
+}
+
+TEST_F(MachineTest, OpenFailures)
+{
+    const char* names[] = { "Nougat64_unknown", "../Nougat64_run", "", "Nougat64 run" };
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(hypervisor_->openMachine(name), VmmgrMachineOpenFailed);
+    }
+}
+
+} // namespace

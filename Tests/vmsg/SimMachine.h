@@ -1,0 +1,59 @@
+// A test machine: the device list runs against the guest simulator instead of a hypervisor.
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "GuestSim.h"
+#include "vmmgr/Vmmgr.h"
+
+class SimMachine : public VmmgrMachine {
+public:
+    // apertures: whether createGuestMemoryAperture maps guest RAM (a bus without memory BARs)
+    // or returns null like the VirtualBox-derived back end.
+    explicit SimMachine(GuestSimOptions options, bool apertures = false)
+        : sim(std::move(options)), apertures_(apertures)
+    {
+    }
+    ~SimMachine() override { sim.powerOff(); }
+
+    void start() override
+    {
+        bus_ = std::make_unique<GuestSimDirectBus>(devices);
+        sim.attach(devices, *bus_);
+        sim.powerOn();
+    }
+    void stop() override { sim.powerOff(); }
+    void waitForFinish() override
+    {
+        sim.waitForStage(GuestSimStage::PoweredOff, std::chrono::seconds(30));
+    }
+    int setIrq(uint64_t deviceIndex, int32_t level) override { return sim.setIrq(deviceIndex, level); }
+    void* createGuestMemoryAperture(uint64_t, uint64_t guestAddress, uint32_t size) override
+    {
+        ++aperturesCreated;
+        return apertures_ ? sim.ram().hostPointer(guestAddress, size) : nullptr;
+    }
+    void destroyGuestMemoryAperture(uint64_t, void* hostAddress) override
+    {
+        destroyedAperture = hostAddress;
+    }
+
+    int aperturesCreated = 0;
+    void* destroyedAperture = nullptr;
+    GuestSim sim;
+
+private:
+    std::unique_ptr<GuestSimDirectBus> bus_;
+    bool apertures_;
+};
+
+// Options of a simulator that a test drives by hand: no boot, no plug-ins, no socket.
+inline GuestSimOptions manualGuest()
+{
+    GuestSimOptions options;
+    options.boot = false;
+    options.defaultPlugins = false;
+    options.controlPath.clear();
+    return options;
+}

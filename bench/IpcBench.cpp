@@ -1,0 +1,213 @@
+// A bring-to-front round trip to a server in another process, beside a raw local-socket echo of the same
+// size.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "ipc/IpcClient.h"
+#include "ipc/IpcName.h"
+#include "ipc/IpcPacket.h"
+#include "ipc/IpcServer.h"
+#include "plr/client/PlrEnc.h"
+#include "xpl/Xlog.h"
+
+namespace {
+
+constexpr uint64_t kHandle = 0x42;
+constexpr int kRequestLen = kIpcHeaderSize; // a bring-to-front request
+constexpr int kReplyLen = kPlrBringToFrontReplyLen; // its reply
+constexpr int kWaitMs = 5000;
+
+// Child: the transport's server answering bring-to-front as a player does.
+int serveIpc(const std::string& name)
+{
+    IpcServerThread* server = nullptr;
+    ipcServerInit(
+        &server, name, [](QLocalSocket*, const char* packet, uint32_t, char* reply, uint32_t outLen) {
+            if (ipcReadHeader(packet).opcode != PLR_OP_BRING_TO_FRONT || outLen < sizeof kHandle)
+                return false;
+            std::memcpy(reply, &kHandle, sizeof kHandle);
+            return true;
+        });
+    server->wait();
+    return 0;
+}
+
+// Child: a bare echo server answering each 12 request bytes with 8 bytes.
+int serveRaw(const std::string& name)
+{
+    QLocalServer server;
+    QObject::connect(&server, &QLocalServer::newConnection, &server, [&server] {
+        while (QLocalSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+                while (socket->bytesAvailable() >= kRequestLen) {
+                    socket->read(kRequestLen);
+                    socket->write(reinterpret_cast<const char*>(&kHandle), kReplyLen);
+                }
+            });
+        }
+    });
+    if (!server.listen(QString::fromStdString(ipcSocketPath(name))))
+        return 1;
+    return QCoreApplication::exec();
+}
+
+// One server program started for the whole run and stopped at its end.
+class Child
+{
+public:
+    Child(const char* mode, const std::string& name)
+        : name_(name)
+    {
+        pid_ = fork();
+        if (pid_ == 0) {
+            execl("/proc/self/exe", "IpcBench", mode, name.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        waitUntilListening();
+    }
+    ~Child()
+    {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        QLocalServer::removeServer(QString::fromStdString(ipcSocketPath(name_)));
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    void waitUntilListening() const
+    {
+        for (int i = 0; i < 500; ++i) {
+            QLocalSocket probe;
+            probe.connectToServer(QString::fromStdString(ipcSocketPath(name_)));
+            if (probe.waitForConnected(100))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    std::string name_;
+    pid_t pid_ = -1;
+};
+
+std::string serverName(const char* tag)
+{
+    return std::string("wyr_bench_") + tag + "_" + std::to_string(getpid()) + "_qim";
+}
+
+Child& ipcChild()
+{
+    static Child child("--serve-ipc", serverName("ipc"));
+    return child;
+}
+
+Child& rawChild()
+{
+    static Child child("--serve-raw", serverName("raw"));
+    return child;
+}
+
+// What the transport's client does per request, with nothing else: connect, write, read, disconnect.
+bool rawRoundTrip(QLocalSocket& socket, const QString& path)
+{
+    static const char request[kRequestLen] = {};
+    char reply[kReplyLen];
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(kWaitMs) || socket.write(request, kRequestLen) != kRequestLen
+        || !socket.waitForBytesWritten(kWaitMs))
+        return false;
+    int got = 0;
+    while (got < kReplyLen && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(kWaitMs)))
+        got += int(socket.read(reply + got, kReplyLen - got));
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(kWaitMs);
+    return got == kReplyLen;
+}
+
+void BM_RawLocalSocketEcho(benchmark::State& state)
+{
+    QLocalSocket socket;
+    QString path = QString::fromStdString(ipcSocketPath(rawChild().name()));
+    for (auto _ : state)
+        if (!rawRoundTrip(socket, path))
+            state.SkipWithError("raw echo failed");
+}
+BENCHMARK(BM_RawLocalSocketEcho)->UseRealTime();
+
+void BM_PlrBringToFrontRoundTrip(benchmark::State& state)
+{
+    IpcClient client;
+    ipcClientInit(&client, ipcChild().name());
+    for (auto _ : state)
+        if (plrBringToFrontRpc(&client) != kHandle)
+            state.SkipWithError("bring-to-front failed");
+}
+BENCHMARK(BM_PlrBringToFrontRoundTrip)->UseRealTime();
+
+// Both round trips alternately, so drift hits both alike; "ratio" is transport / raw.
+void BM_RoundTripRatio(benchmark::State& state)
+{
+    QLocalSocket socket;
+    QString path = QString::fromStdString(ipcSocketPath(rawChild().name()));
+    IpcClient client;
+    ipcClientInit(&client, ipcChild().name());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration raw {}, ipc {};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        bool ok = rawRoundTrip(socket, path);
+        auto t1 = Clock::now();
+        ok = plrBringToFrontRpc(&client) == kHandle && ok;
+        auto t2 = Clock::now();
+        if (!ok)
+            state.SkipWithError("round trip failed");
+        raw += t1 - t0;
+        ipc += t2 - t1;
+    }
+    double rawUs = std::chrono::duration<double, std::micro>(raw).count() / double(state.iterations());
+    double ipcUs = std::chrono::duration<double, std::micro>(ipc).count() / double(state.iterations());
+    state.counters["raw_us"] = rawUs;
+    state.counters["ipc_us"] = ipcUs;
+    state.counters["ratio"] = rawUs > 0 ? ipcUs / rawUs : 0;
+}
+BENCHMARK(BM_RoundTripRatio)->UseRealTime();
+
+int noLevel(int, int)
+{
+    return 0;
+}
+
+int noLog(int, int, const char*, const char*, int, const char*, ...)
+{
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Logging is measured by its own benchmark; here only the transport counts.
+    *xlogGetLogger() = XlogLogger { noLevel, noLog };
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--serve-ipc") == 0)
+        return serveIpc(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--serve-raw") == 0)
+        return serveRaw(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,75 @@
+// Guest-to-host call requests from a hostile guest, decoded and handled as the device would.
+//
+// Input: the request bytes (at most one request area); the response area is the real size.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "conf/Conf.h"
+#include "hcall/Hcall.h"
+#include "hcall/HcallHandlers.h"
+#include "xpl/Xlog.h"
+
+namespace {
+
+int quietEnabled(int, int)
+{
+    return 0;
+}
+
+int quietLog(int, int, const char*, const char*, int, const char*, ...)
+{
+    return 0;
+}
+
+// Waits until the worker ran what this input queued, so the queue never outgrows the run.
+void drainWorker()
+{
+    std::promise<void> done;
+    std::future<void> ran = done.get_future();
+    hcallQueueTask([&done] { done.set_value(); });
+    ran.wait();
+}
+
+} // namespace
+
+// The front end's launch check: allowed.
+bool plrIsAppLaunchAllowed(const std::string&)
+{
+    return true;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static XlogLogger quiet{quietEnabled, quietLog};
+    xlogLibInit(&quiet, "");
+    char dir[] = "/tmp/hcallfuzz-XXXXXX";
+    if (!mkdtemp(dir))
+        abort();
+    std::string path = std::string(dir) + "/tallowmers.conf";
+    FILE* file = fopen(path.c_str(), "w");
+    if (!file)
+        abort();
+    fputs("wyr.instance.Pie64.dpi=\"320\"\n", file);
+    fclose(file);
+    if (confInit(path, false) != 0 || confSetCurrentInstance("Pie64") != 0)
+        abort();
+    hcallServiceStart();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > HCALL_REQUEST_SIZE)
+        return 0;
+    // Exactly the guest's bytes: a read past them trips the sanitizer.
+    std::vector<uint8_t> request(data, data + size);
+    static std::vector<uint8_t> response(HCALL_RESPONSE_SIZE);
+    hcallDecode(request.data(), static_cast<uint32_t>(request.size()), response.data(), HCALL_RESPONSE_SIZE);
+    drainWorker();
+    return 0;
+}

@@ -1,0 +1,108 @@
+// Register traffic of a hostile guest driver against the messaging device.
+//
+// Input: a sequence of 12-byte operations: u8 kind, u8 size, i16 offset, u64 value.
+//   kind % 4 == 0: register write; 1: register read; 2: the guest writes the low 32 bits of
+//   value into the shared area at offset (a channel header's lengths, for instance); 3: the
+//   host sends a record (value bit 0 set) or completes a request on cid offset.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "vmmgr/Vmmgr.h"
+#include "vmsg/Vmsg.h"
+#include "vmsg/VmsgInp.h"
+#include "xpl/Xlog.h"
+
+namespace {
+
+// A machine whose BAR mapping is a plain buffer and whose interrupts go nowhere.
+class FuzzMachine : public VmmgrMachine {
+public:
+    void start() override {}
+    void stop() override {}
+    void waitForFinish() override {}
+    int setIrq(uint64_t, int32_t) override { return 0; }
+    void* createGuestMemoryAperture(uint64_t, uint64_t address, uint32_t size) override
+    {
+        // Half the time the back end cannot map, as the VirtualBox-derived one.
+        return (address & 1) ? nullptr : shared.data();
+    }
+    void destroyGuestMemoryAperture(uint64_t, void*) override {}
+    std::vector<uint8_t> shared;
+};
+
+uint32_t g_connected = 0;
+void onConnect(int32_t) { ++g_connected; }
+
+int32_t onRequest(int32_t, uint8_t* request, uint32_t length, uint8_t* response,
+                  uint32_t* responseLength)
+{
+    // Touch every byte the device claims is there.
+    uint32_t sum = 0;
+    for (uint32_t i = 0; i < length; ++i)
+        sum += request[i];
+    std::memcpy(response, &sum, sizeof sum);
+    *responseLength = length % 2 ? 0x10000 : 4;  // sometimes more than the area
+    return int32_t(sum % 3);
+}
+
+int noLog(int, int) { return 0; }
+int dropLog(int, int, const char*, const char*, int, const char*, ...) { return 0; }
+
+void setUpDevice(FuzzMachine& machine)
+{
+    vmsgResetState();
+    inpResetState();
+    vmsgSetGuestWaitLimit(std::chrono::milliseconds(0));  // the guest never answers here
+    vmsgSetMachine(&machine);
+    inpOpenChannel();
+    vmsgRegisterService(0x6C616368, 2, 0x4000, 0x4000, onConnect, onRequest);
+    vmsgRegisterService(0x6C616367, 1, 4096, 4096, onConnect, onRequest);
+    vmsgInitRegisteredServices();
+    const VmmgrDeviceBar& bar = machine.devices.back().bars[1];
+    machine.shared.assign(bar.size, 0);
+    *bar.hostAddress = machine.shared.data();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static bool quiet = [] {
+        *xlogGetLogger() = XlogLogger{noLog, dropLog};
+        return true;
+    }();
+    (void)quiet;
+    FuzzMachine machine;
+    setUpDevice(machine);
+    for (size_t at = 0; at + 12 <= size; at += 12) {
+        const uint8_t kind = data[at] % 4;
+        const uint32_t width = data[at + 1] % 17;
+        int16_t offset;
+        uint64_t value;
+        std::memcpy(&offset, data + at + 2, 2);
+        std::memcpy(&value, data + at + 4, 8);
+        uint8_t bytes[16] = {};
+        std::memcpy(bytes, &value, 8);
+        if (kind == 0) {
+            vmsgPciWrite(offset, bytes, width);
+        } else if (kind == 1) {
+            vmsgPciRead(offset, bytes, width);
+        } else if (kind == 2) {
+            const size_t where = uint16_t(offset);
+            if (where + 4 <= machine.shared.size())
+                std::memcpy(machine.shared.data() + where, &value, 4);
+        } else if (value & 1) {
+            // The host keeps sending while the guest misbehaves.
+            if (uint8_t* area = vmsgAcquireSendBuffer(offset))
+                vmsgSend(offset, area);
+        } else {
+            vmsgCompleteRequest(offset, (value >> 8) % 2 ? VMSG_REQUEST_FAILED : VMSG_REQUEST_DONE);
+        }
+    }
+    vmsgTeardown();
+    vmsgResetState();
+    return 0;
+}
