@@ -139,6 +139,10 @@ void BM_MemcpyAndFutexWake(benchmark::State& state)
 
 } // namespace
 
+// Replacement allocation functions that count the send path's allocations. GCC 12 takes the
+// malloc/free pair of a replaced operator new/delete for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size)
 {
     if (t_onSendPath)

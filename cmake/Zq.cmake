@@ -31,9 +31,10 @@ function(zq_test module)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE zq_options zq_testmain ${ARG_LIBS} GTest::gtest)
+  # The headless Qt environment is set by the test main (discovery runs without the
+  # test properties' environment anyway).
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ZQ_BIN_DIR=${ZQ_BIN_DIR}")
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # zq_bench(<name> SOURCES ... [LIBS ...]): a Google Benchmark program in build/bench.

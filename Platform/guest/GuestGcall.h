@@ -1,6 +1,7 @@
 // The guest's "gcal" client: keeps a request pending, decodes and records each host message.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -42,6 +43,7 @@ public:
     // A message arrived: decode, record, post the next request.
     void onRequestCompleted(const GuestVmsgChannel& channel, uint32_t status, const uint8_t* response,
                             uint32_t responseLength) override;
+    bool requestsStayPending() const override { return true; }
 
     std::vector<GuestGcallMessage> messages() const;
     // Blocks until at least count messages arrived in total; false after the timeout.
@@ -53,7 +55,7 @@ private:
 
     GuestSim* sim_ = nullptr;
     GuestVmsgChannel channel_;
-    bool connected_ = false;
+    std::atomic<bool> connected_{false};
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
     std::vector<GuestGcallMessage> messages_;

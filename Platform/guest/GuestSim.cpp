@@ -1,6 +1,7 @@
 // The simulator's life: attachment and enumeration, interrupt lines, boot, records and findings.
 #include "GuestSim.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -77,6 +78,25 @@ GuestSim::~GuestSim()
     control_->stop();
     for (auto& plugin : plugins_)
         plugin->detach(*this);
+    tearDownMappedDevices();
+}
+
+// The guest RAM goes away with the simulator: devices that hold a pointer into it (a mapped
+// memory BAR) are torn down first, as a hypervisor does at power-off, so that they stop
+// using it.
+void GuestSim::tearDownMappedDevices()
+{
+    if (!deviceList_)
+        return;
+    for (const GuestSimDevice& d : devices_) {
+        const bool mapped = std::any_of(d.bars.begin(), d.bars.end(),
+                                        [](const GuestSimBar& b) { return b.host != nullptr; });
+        VmmgrDevice& record = (*deviceList_)[d.index];
+        if (mapped && record.teardownFn) {
+            XLOGI("guestsim: tearing down %s", d.name.c_str());
+            record.teardownFn();
+        }
+    }
 }
 
 void GuestSim::addPlugin(std::unique_ptr<GuestSimPlugin> plugin)
@@ -87,6 +107,7 @@ void GuestSim::addPlugin(std::unique_ptr<GuestSimPlugin> plugin)
 int GuestSim::attach(std::vector<VmmgrDevice>& devices, GuestSimBus& bus)
 {
     bus_ = &bus;
+    deviceList_ = &devices;
     enumerate(devices);
     lineCount_ = devices.size();
     lines_ = std::make_unique<Line[]>(lineCount_);

@@ -147,6 +147,9 @@ public:
     // are what the host wrote (responseLength already checked against the area).
     virtual void onRequestCompleted(const GuestVmsgChannel& channel, uint32_t status,
                                     const uint8_t* response, uint32_t responseLength) {}
+    // True for a service that always leaves requests pending ("gcal"): the host may complete
+    // one before the driver reads its status back, so a 0 read then still means pending.
+    virtual bool requestsStayPending() const { return false; }
 };
 
 // The answer to a guest-to-host request.
@@ -230,9 +233,11 @@ enum class GuestSimStage { Off, Console, Drivers, Services, Booted, PoweredOff }
 class GuestSim {
 public:
     explicit GuestSim(GuestSimOptions options = GuestSimOptions::fromEnvironment());
-    ~GuestSim();  // powers off
+    ~GuestSim();
     GuestSim(const GuestSim&) = delete;
     GuestSim& operator=(const GuestSim&) = delete;
+    // The destructor powers off, then calls the teardownFn of every device whose memory BAR
+    // it mapped (its RAM is about to go away).
 
     // -- Host side --
     // Before attach.
@@ -331,12 +336,14 @@ private:
     void bootLoop();
     void setStage(GuestSimStage stage);
     void addBuiltinCommands();
+    void tearDownMappedDevices();
     void vmsgInterrupt();
     int vmsgCheckConnectAnswer(uint32_t serviceId, const GuestVmsgChannel& ch);
 
     GuestSimOptions options_;
     GuestSimRam ram_;
     GuestSimBus* bus_ = nullptr;
+    std::vector<VmmgrDevice>* deviceList_ = nullptr;
     std::vector<GuestSimDevice> devices_;
     std::vector<std::unique_ptr<GuestSimPlugin>> plugins_;
     std::unique_ptr<GuestSimControl> control_;

@@ -187,6 +187,7 @@ int GuestSim::vmsgRequest(uint32_t cid, const void* request, uint32_t length,
                           GuestVmsgResponse* out)
 {
     GuestVmsgChannel ch;
+    bool staysPending = false;
     {
         std::lock_guard<std::mutex> lock(vmsgMutex_);
         if (!vmsgShared_ || cid >= vmsgChannelCount_ || !vmsgSlots_[cid].connected)
@@ -196,12 +197,15 @@ int GuestSim::vmsgRequest(uint32_t cid, const void* request, uint32_t length,
             return XERR_MSGSIZE;
         // Set before the write: the host may complete a pending request at once.
         vmsgSlots_[cid].pending = true;
+        staysPending = vmsgSlots_[cid].client && vmsgSlots_[cid].client->requestsStayPending();
     }
     if (length > 0)
         std::memcpy(ch.request, request, length);
     storeWord(vmsgShared_, ch.headerOffset + 4, length);
     const int32_t rc = bus_->mmioWrite(vmsg_->index, kRegProcessRequest, &cid, 4);
-    const uint32_t status = loadWord(vmsgShared_, ch.headerOffset);
+    uint32_t status = loadWord(vmsgShared_, ch.headerOffset);
+    if (rc == 0 && staysPending && status == 0)
+        status = 1; // already completed: its interrupt is on its way
     if (rc != 0 || status != 1) {
         std::lock_guard<std::mutex> lock(vmsgMutex_);
         vmsgSlots_[cid].pending = false;

@@ -25,12 +25,11 @@
 // is reference counted; release gives one reference back.
 
 struct CapiObject {
-    std::atomic<int> refs{ 1 };
+    std::atomic<int> refs { 1 };
     virtual ~CapiObject() = default;
 };
 
-template <typename T>
-T* capiAddRef(T* object)
+template <typename T> T* capiAddRef(T* object)
 {
     if (object)
         object->refs.fetch_add(1);
@@ -41,8 +40,10 @@ void capiRelease(void* object);
 struct CapiMachineData;
 struct CapiVm;
 
-struct VboxClient : CapiObject {};
-struct VboxHypervisor : CapiObject {};
+struct VboxClient : CapiObject {
+};
+struct VboxHypervisor : CapiObject {
+};
 
 struct VboxErrorInfo : CapiObject {
     int32_t resultCode = 0;
@@ -71,7 +72,8 @@ struct VboxEvent : CapiObject {
     int32_t type = 0;
     int32_t state = 0;
 };
-struct VboxStateChangedEvent : VboxEvent {};
+struct VboxStateChangedEvent : VboxEvent {
+};
 
 struct VboxEventListener : CapiObject {
     std::mutex lock;
@@ -108,7 +110,7 @@ struct VboxNatEngine : CapiObject {
 
 struct VboxSession : CapiObject {
     std::shared_ptr<CapiMachineData> data; // the locked machine, else null
-    int lockFd = -1;                        // flock on the machine file's lock file
+    int lockFd = -1; // flock on the machine file's lock file
     std::shared_ptr<CapiVm> vm;
     void unlock();
     ~VboxSession() override { unlock(); }
@@ -169,7 +171,7 @@ struct CapiVm {
     bool powerDownRequested = false;
     std::vector<VboxProgress*> powerDownWaiters; // each holds one reference
     std::thread monitor;
-    VdesHostOps host{};                       // handed to the device service library
+    VdesHostOps host {}; // handed to the device service library
     VdesPowerDownFn devicePowerDown = nullptr; // set by a power-up
 
     // Powers on: the power-up's result and, on failure, the hypervisor's error text.

@@ -13,7 +13,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 std::optional<std::string> findFault(const std::string& list, const std::string& step)
 {
@@ -38,7 +39,7 @@ std::mutex recordLock;
 
 std::string capiLibraryDir()
 {
-    Dl_info info{};
+    Dl_info info {};
     if (dladdr(reinterpret_cast<void*>(&capiLibraryDir), &info) && info.dli_fname)
         return fs::absolute(info.dli_fname).parent_path().string();
     return ".";

@@ -11,7 +11,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 constexpr int kDataPort = 1;
 constexpr int kDataDevice = 0;
@@ -72,7 +73,8 @@ QDomElement dataDiskDevice(const QDomElement& machine)
          c = c.nextSiblingElement("StorageController")) {
         if (c.attribute("name") != "SATA")
             continue;
-        for (QDomElement d = c.firstChildElement("AttachedDevice"); !d.isNull(); d = d.nextSiblingElement("AttachedDevice"))
+        for (QDomElement d = c.firstChildElement("AttachedDevice"); !d.isNull();
+             d = d.nextSiblingElement("AttachedDevice"))
             if (d.attribute("port").toInt() == kDataPort && d.attribute("device").toInt() == kDataDevice)
                 return d;
     }

@@ -10,9 +10,9 @@
 // "saveSettings", "unregister", "deleteConfig", "powerUp", "powerUpProgress=<text>",
 // "powerUpHm=<text>" (only while hardware virtualisation is on), "powerDown",
 // "eventSource", "listener", "getEvent", "abort=<ms>", "stuck=<ms>".
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -24,9 +24,15 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
-thread_local VboxErrorInfo* pendingError = nullptr;
+// The calling thread's pending error; given back when the thread ends.
+struct PendingError {
+    VboxErrorInfo* info = nullptr;
+    ~PendingError() { capiRelease(info); }
+};
+thread_local PendingError pending;
 
 // A failed step: records it, leaves the error for pfnGetException and gives its code.
 VboxResult fail(const std::string& step, VboxResult rc = VBOX_E_FAIL, const std::string& text = "")
@@ -46,8 +52,7 @@ bool sameGuid(const VboxGuid* a, const VboxGuid& b)
     return a && std::memcmp(a, &b, sizeof(VboxGuid)) == 0;
 }
 
-template <typename T>
-T** newArray(const std::vector<T*>& objects)
+template <typename T> T** newArray(const std::vector<T*>& objects)
 {
     auto** array = static_cast<T**>(std::calloc(objects.size() + 1, sizeof(T*)));
     for (size_t i = 0; i < objects.size(); ++i)
@@ -124,15 +129,15 @@ void utf8Free(char* text)
 
 VboxResult getException(void** error)
 {
-    *error = pendingError;
-    pendingError = nullptr;
+    *error = pending.info;
+    pending.info = nullptr;
     return VBOX_OK;
 }
 
 VboxResult clearException()
 {
-    capiRelease(pendingError);
-    pendingError = nullptr;
+    capiRelease(pending.info);
+    pending.info = nullptr;
     return VBOX_OK;
 }
 
@@ -189,7 +194,8 @@ VboxResult findMachine(VboxHypervisor*, const VboxUtf16* nameOrId, VboxMachine**
         return fail("findMachine");
     auto data = capiFindMachine(name);
     if (!data)
-        return fail("findMachine", VBOX_E_OBJECT_NOT_FOUND, "Could not find a registered machine named '" + name + "'");
+        return fail("findMachine", VBOX_E_OBJECT_NOT_FOUND,
+            "Could not find a registered machine named '" + name + "'");
     *machine = newMachine(data);
     return VBOX_OK;
 }
@@ -214,9 +220,10 @@ VboxResult registerMachine(VboxHypervisor*, VboxMachine* machine)
         return fail("register");
     for (const std::string& file : capiRegisteredFiles()) {
         auto known = capiReadMachine(file, nullptr);
-        if (known && file != machine->data->file && (known->name == machine->data->name || known->uuid == machine->data->uuid))
+        if (known && file != machine->data->file
+            && (known->name == machine->data->name || known->uuid == machine->data->uuid))
             return fail("register", VBOX_E_INVALID_OBJECT_STATE,
-                        "A machine with the name or uuid of " + machine->data->file + " is already registered");
+                "A machine with the name or uuid of " + machine->data->file + " is already registered");
     }
     if (!capiRegisterFile(machine->data->file))
         return fail("register");
@@ -225,7 +232,7 @@ VboxResult registerMachine(VboxHypervisor*, VboxMachine* machine)
 }
 
 VboxResult openMedium(VboxHypervisor*, const VboxUtf16* location, uint32_t deviceType, uint32_t accessMode,
-                      int32_t forceNewId, VboxMedium** medium)
+    int32_t forceNewId, VboxMedium** medium)
 {
     *medium = nullptr;
     std::string path = capiUtf8(location);
@@ -425,7 +432,7 @@ VboxResult detachDevice(VboxMachine* machine, const VboxUtf16* controller, int32
 }
 
 VboxResult attachDevice(VboxMachine* machine, const VboxUtf16* controller, int32_t port, int32_t device,
-                        uint32_t deviceType, VboxMedium* medium)
+    uint32_t deviceType, VboxMedium* medium)
 {
     if (faulted("attach"))
         return fail("attach");
@@ -437,8 +444,8 @@ VboxResult attachDevice(VboxMachine* machine, const VboxUtf16* controller, int32
     return VBOX_OK;
 }
 
-VboxResult getMediumAttachment(VboxMachine* machine, const VboxUtf16* controller, int32_t port, int32_t device,
-                               VboxMediumAttachment** attachment)
+VboxResult getMediumAttachment(VboxMachine* machine, const VboxUtf16* controller, int32_t port,
+    int32_t device, VboxMediumAttachment** attachment)
 {
     *attachment = nullptr;
     if (capiUtf8(controller) != "SATA" || port != 1 || device != 0 || machine->data->dataDisk.empty())
@@ -533,6 +540,13 @@ VboxResult consoleGetEventSource(VboxConsole* console, VboxEventSource** source)
     return VBOX_OK;
 }
 
+VboxResult consoleGetState(VboxConsole* console, int32_t* state)
+{
+    std::lock_guard lock(console->vm->lock);
+    *state = console->vm->state;
+    return VBOX_OK;
+}
+
 // ---- Network
 
 VboxResult adapterGetNatEngine(VboxNetworkAdapter* adapter, VboxNatEngine** engine)
@@ -546,15 +560,16 @@ VboxResult adapterGetNatEngine(VboxNetworkAdapter* adapter, VboxNatEngine** engi
 }
 
 VboxResult natAddRedirect(VboxNatEngine* engine, const VboxUtf16*, uint32_t protocol, const VboxUtf16* hostIp,
-                          uint16_t hostPort, const VboxUtf16*, uint16_t guestPort)
+    uint16_t hostPort, const VboxUtf16*, uint16_t guestPort)
 {
     if (auto index = capiFault("redirect"); index && std::to_string(engine->data->redirects.size()) == *index)
         return fail("redirect");
     if (protocol != VBOX_NAT_PROTOCOL_TCP)
         return fail("redirect", VBOX_E_INVALIDARG);
-    CapiRedirect rule{ capiUtf8(hostIp), hostPort, guestPort };
+    CapiRedirect rule { capiUtf8(hostIp), hostPort, guestPort };
     engine->data->redirects.push_back(rule);
-    capiRecord({ "addRedirect", engine->data->name, rule.hostIp, std::to_string(hostPort), std::to_string(guestPort) });
+    capiRecord({ "addRedirect", engine->data->name, rule.hostIp, std::to_string(hostPort),
+        std::to_string(guestPort) });
     return VBOX_OK;
 }
 
@@ -651,7 +666,8 @@ VboxResult createListener(VboxEventSource*, VboxEventListener** listener)
     return VBOX_OK;
 }
 
-VboxResult registerListener(VboxEventSource* source, VboxEventListener* listener, const int32_t*, uint32_t, int32_t)
+VboxResult registerListener(
+    VboxEventSource* source, VboxEventListener* listener, const int32_t*, uint32_t, int32_t)
 {
     std::lock_guard lock(source->lock);
     source->listeners.push_back(capiAddRef(listener));
@@ -706,22 +722,66 @@ VboxResult stateChangedEventGetState(VboxStateChangedEvent* event, int32_t* stat
 
 const VboxCapiFunctions kTable = {
     VBOXCAPI_VERSION,
-    clientInitialize, clientUninitialize, clientThreadInitialize, clientThreadUninitialize,
-    utf16ToUtf8, utf8ToUtf16, utf16Free, utf8Free,
-    getException, clearException,
-    capiRelease, queryInterface,
-    clientGetHypervisor, clientGetSession,
-    findMachine, openMachine, registerMachine, openMedium, getMachines, arrayFree,
-    sessionUnlockMachine, sessionGetMachine, sessionGetConsole,
-    lockMachine, machineGetName, machineGetAccessible, setExtraData, setCpuCount, setMemorySize,
-    setHwVirtExProperty, setPageFusionEnabled, getNetworkAdapter, detachDevice, attachDevice,
-    getMediumAttachment, saveSettings, unregisterMachine, deleteConfig,
-    consolePowerUp, consolePowerDown, consoleGetEventSource,
-    adapterGetNatEngine, natAddRedirect,
-    mediumGetName, attachmentGetMedium,
-    progressWaitForCompletion, progressGetCompleted, progressGetResultCode, progressGetErrorInfo,
-    errorInfoGetResultCode, errorInfoGetComponent, errorInfoGetText, errorInfoGetNext,
-    createListener, registerListener, unregisterListener, getEvent, eventProcessed, eventGetType,
+    clientInitialize,
+    clientUninitialize,
+    clientThreadInitialize,
+    clientThreadUninitialize,
+    utf16ToUtf8,
+    utf8ToUtf16,
+    utf16Free,
+    utf8Free,
+    getException,
+    clearException,
+    capiRelease,
+    queryInterface,
+    clientGetHypervisor,
+    clientGetSession,
+    findMachine,
+    openMachine,
+    registerMachine,
+    openMedium,
+    getMachines,
+    arrayFree,
+    sessionUnlockMachine,
+    sessionGetMachine,
+    sessionGetConsole,
+    lockMachine,
+    machineGetName,
+    machineGetAccessible,
+    setExtraData,
+    setCpuCount,
+    setMemorySize,
+    setHwVirtExProperty,
+    setPageFusionEnabled,
+    getNetworkAdapter,
+    detachDevice,
+    attachDevice,
+    getMediumAttachment,
+    saveSettings,
+    unregisterMachine,
+    deleteConfig,
+    consolePowerUp,
+    consolePowerDown,
+    consoleGetEventSource,
+    consoleGetState,
+    adapterGetNatEngine,
+    natAddRedirect,
+    mediumGetName,
+    attachmentGetMedium,
+    progressWaitForCompletion,
+    progressGetCompleted,
+    progressGetResultCode,
+    progressGetErrorInfo,
+    errorInfoGetResultCode,
+    errorInfoGetComponent,
+    errorInfoGetText,
+    errorInfoGetNext,
+    createListener,
+    registerListener,
+    unregisterListener,
+    getEvent,
+    eventProcessed,
+    eventGetType,
     stateChangedEventGetState,
 };
 
@@ -729,11 +789,11 @@ const VboxCapiFunctions kTable = {
 
 void capiSetError(int32_t resultCode, const std::string& text)
 {
-    capiRelease(pendingError);
-    pendingError = new VboxErrorInfo();
-    pendingError->resultCode = resultCode;
-    pendingError->component = "VirtualMachine";
-    pendingError->text = text;
+    capiRelease(pending.info);
+    pending.info = new VboxErrorInfo();
+    pending.info->resultCode = resultCode;
+    pending.info->component = "VirtualMachine";
+    pending.info->text = text;
 }
 
 void VboxSession::unlock()
@@ -745,7 +805,8 @@ void VboxSession::unlock()
     vm.reset();
 }
 
-extern "C" __attribute__((visibility("default"))) const VboxCapiFunctions* VBoxGetCAPIFunctions(unsigned version)
+extern "C" __attribute__((visibility("default"))) const VboxCapiFunctions* VBoxGetCAPIFunctions(
+    unsigned version)
 {
     if (faulted("load") || version != VBOXCAPI_VERSION)
         return nullptr;

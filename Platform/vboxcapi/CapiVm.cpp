@@ -10,7 +10,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 constexpr const char* kDeviceServiceKey = "ZQ/DeviceService/Path";
 constexpr auto kMonitorTick = std::chrono::milliseconds(20);
@@ -98,8 +99,8 @@ int32_t CapiVm::powerUp(std::string* errorText)
     if (state == VBOX_STATE_RUNNING || state == VBOX_STATE_STARTING || state == VBOX_STATE_STUCK)
         return VBOX_E_INVALID_OBJECT_STATE;
     bool hm = data->extraData["VBoxInternal/HM/HMForced"] == "1" || data->hwVirt;
-    capiRecord({ "powerUp", name, "hm=" + std::string(hm ? "1" : "0"), "cpus=" + std::to_string(data->cpuCount),
-                 "ram=" + std::to_string(data->memoryMb) });
+    capiRecord({ "powerUp", name, "hm=" + std::string(hm ? "1" : "0"),
+        "cpus=" + std::to_string(data->cpuCount), "ram=" + std::to_string(data->memoryMb) });
     if (auto text = capiFault("powerUpHm"); text && hm) {
         *errorText = text->empty() ? "VERR_VMX_MSR_ALL_VMX_DISABLED: VT-x is disabled in the BIOS" : *text;
         return VBOX_E_IPRT_ERROR;
@@ -114,7 +115,7 @@ int32_t CapiVm::powerUp(std::string* errorText)
         setState(VBOX_STATE_POWERED_OFF);
         return VBOX_E_IPRT_ERROR;
     }
-    host = VdesHostOps{ this, onGuestPoweredOff };
+    host = VdesHostOps { this, onGuestPoweredOff };
     devicePowerDown = service.powerDown;
     guestOff = false;
     powerDownRequested = false;
@@ -125,8 +126,8 @@ int32_t CapiVm::powerUp(std::string* errorText)
         guard.unlock();
         service.powerDown();
         guard.lock();
-        *errorText = "VERR_PDM_DEVICE_INIT_FAILED: the device service failed to start the devices (" +
-                     std::to_string(err) + ")";
+        *errorText = "VERR_PDM_DEVICE_INIT_FAILED: the device service failed to start the devices ("
+            + std::to_string(err) + ")";
         setState(VBOX_STATE_POWERED_OFF);
         return VBOX_E_IPRT_ERROR;
     }

@@ -20,7 +20,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 // The library's record of one device; its address is the device's backendHandle.
 struct VdesDevice {
@@ -35,9 +36,14 @@ bool validAccessSize(uint32_t size)
     return size == 1 || size == 2 || size == 4 || size == 8;
 }
 
-class VdesBus : public GuestSimBus {
+class VdesBus : public GuestSimBus
+{
 public:
-    VdesBus(std::vector<VmmgrDevice>& devices, VdesDevice* records) : devices_(devices), records_(records) {}
+    VdesBus(std::vector<VmmgrDevice>& devices, VdesDevice* records)
+        : devices_(devices)
+        , records_(records)
+    {
+    }
 
     int32_t mmioRead(uint64_t index, int64_t offset, void* value, uint32_t size) override
     {
@@ -106,7 +112,8 @@ private:
             return kNone;
         for (size_t i = 0; i < devices_.size(); ++i) {
             const VmmgrDevice& d = devices_[i];
-            if (d.type == VMMGR_DEVICE_PORT_IO && port >= d.ioPortBase && port < uint64_t(d.ioPortBase) + d.ioPortCount)
+            if (d.type == VMMGR_DEVICE_PORT_IO && port >= d.ioPortBase
+                && port < uint64_t(d.ioPortBase) + d.ioPortCount)
                 return i;
         }
         return kNone;
@@ -145,9 +152,8 @@ int32_t vdesInterrupt(void* backendHandle, int32_t level)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int vmmgrVboxPdmInit(XlogLogger* logger,
-                                                                       std::vector<VmmgrDevice>* devices,
-                                                                       VmmgrVboxInterruptCallback* interruptCallbackOut)
+extern "C" __attribute__((visibility("default"))) int vmmgrVboxPdmInit(
+    XlogLogger* logger, std::vector<VmmgrDevice>* devices, VmmgrVboxInterruptCallback* interruptCallbackOut)
 {
     if (!devices || !interruptCallbackOut)
         return XERR_INVAL;
@@ -165,7 +171,7 @@ extern "C" __attribute__((visibility("default"))) int vmmgrVboxPdmInit(XlogLogge
         s.records[i].index = i;
         (*devices)[i].backendHandle = &s.records[i];
         XLOGI("Device service: device %zu \"%s\" (%s)", i, (*devices)[i].name.c_str(),
-              (*devices)[i].type == VMMGR_DEVICE_PCI ? "PCI" : "port I/O");
+            (*devices)[i].type == VMMGR_DEVICE_PCI ? "PCI" : "port I/O");
     }
     s.bus = std::make_unique<VdesBus>(*devices, s.records.get());
     *interruptCallbackOut = vdesInterrupt;

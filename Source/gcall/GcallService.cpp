@@ -23,7 +23,8 @@ struct GcallState {
     bool bufferAvailable = false;
 };
 
-GcallState gGcall;
+// Never destroyed: a sender may still wait on it while the process exits.
+GcallState& gGcall = *new GcallState;
 
 } // namespace
 

@@ -12,9 +12,10 @@ XLOG_MODULE(XLOG_MOD_HCALL);
 
 namespace {
 
-// Created before main runs and kept for the life of the process. One worker, so queued
-// guest calls run strictly in the order the guest made them.
-XthrPool gHcallPool;
+// Created before main runs and never destroyed: its detached worker waits on the pool for
+// the life of the process, also while static objects are torn down at exit. One worker, so
+// queued guest calls run strictly in the order the guest made them.
+XthrPool& gHcallPool = *new XthrPool;
 std::once_flag gHcallPoolStarted;
 // Only remembered: every request is answered before its callback returns.
 std::atomic<int32_t> gHcallLastCid{-1};

@@ -9,11 +9,11 @@
 #include <cctype>
 #include <memory>
 
-#include "appc/Appc.h"
 #include "gcall/Gcall.h"
 #include "ipc/IpcClient.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrIpcClbk.h"
 #include "plr/client/PlrEnc.h"
 #include "utl/Utl.h"
 #include "xpl/Xfile.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr char kUrlPrefix[] = "tallowmersgp:";
 constexpr int kUrlJsonStart = 20;
 constexpr char kDefaultUrlInstance[] = "Nougat32";
-constexpr char kPlayStore[] = "com.android.vending";
+constexpr char kPlayStore[] = "com.android.vending"; // the store of a URL-protocol install
 
 // The lifetime and status mutexes live only as long as the ownership; the takeover and
 // dontHandover ones sit in the context because a stop releases them.
@@ -97,7 +97,10 @@ bool isConfiguredInstance(const std::string& name)
 QStringList urlArguments(const QString& url)
 {
     QString decoded = QUrl::fromPercentEncoding(url.toUtf8());
-    QJsonObject object = QJsonDocument::fromJson(decoded.mid(kUrlJsonStart).toUtf8()).object();
+    // The object starts at character 20; a link that spells its path longer
+    // ("tallowmersgp://install?data={...}") carries it at the first brace after that.
+    int start = decoded.indexOf('{', kUrlJsonStart);
+    QJsonObject object = QJsonDocument::fromJson(decoded.mid(start < 0 ? kUrlJsonStart : start).toUtf8()).object();
     QString package, name, instance;
     if (!readUrlField(object, "app_pkg", QString(), package) || !readUrlField(object, "app_name", QString(), name)
         || !readUrlField(object, "instance", kDefaultUrlInstance, instance)) {
@@ -130,19 +133,7 @@ void performLocal(const std::string& cmd)
     } else if (cmd == "searchApp") {
         gcallLaunchAppStoreSearchRpc(option("store"), option("query"));
     } else if (cmd == "launchApp") {
-        if (!plrIsAppLaunchAllowed(package))
-            return;
-        std::string activity;
-        if (package == kPlayStore) {
-            activity = "com.android.vending.AssetBrowserActivity";
-        } else {
-            AppcInstance* cache = appcGetInstance();
-            AppcAppInfo app;
-            if (!cache || cache->getApp(package, app) != 0)
-                return;
-            activity = app.activity;
-        }
-        gcallLaunchActivityRpc(package, activity);
+        plrLaunchPackage(package);
     } else if (cmd == "launchUrl") {
         gcallLaunchUrlRpc(option("url"));
     } else if (cmd == "installApk") {

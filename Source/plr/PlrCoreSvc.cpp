@@ -36,7 +36,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr int kAdbPortCount = 10;
 
@@ -78,34 +79,35 @@ PlrPopupAction openHelpArticleAndQuit(const QString& article)
 
 void showGenericPopup()
 {
-    plrShowPopup(0, QString(), tr("Cannot start Tallowmers. Please send a problem report."), QString(), tr("Okay"),
-                 quitApplication, quitApplication, QString(), nullptr);
+    plrShowPopup(0, QString(), tr("Cannot start Tallowmers. Please send a problem report."), QString(),
+        tr("Okay"), quitApplication, quitApplication, QString(), nullptr);
 }
 
 void showTwoButtonPopup(const QString& title, const QString& description, const QString& firstText,
-                        PlrPopupAction firstAction, const QString& secondText)
+    PlrPopupAction firstAction, const QString& secondText)
 {
     plrShowTwoButtonPopup(0, title, description, QString(), firstText, std::move(firstAction), secondText,
-                          quitApplication, quitApplication, QString(), nullptr);
+        quitApplication, quitApplication, QString(), nullptr);
 }
 
 void showHypervEnabledPopup()
 {
     showTwoButtonPopup(tr("Failed to launch"), tr("To use Tallowmers 5, please disable Hyper-V first."),
-                       tr("Check FAQ"), openHelpArticleAndQuit("disable_hyperv"), tr("Exit"));
+        tr("Check FAQ"), openHelpArticleAndQuit("disable_hyperv"), tr("Exit"));
 }
 
 void showNeedsPlusModePopup()
 {
-    showTwoButtonPopup(tr("Cannot start Tallowmers"),
-                       tr("Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. "
-                          "This can be enabled from your BIOS."),
-                       tr("View solution"),
-                       [] {
-                           invokeUiBackend("openRawModeHelp");
-                           QCoreApplication::quit();
-                       },
-                       tr("Exit"));
+    showTwoButtonPopup(
+        tr("Cannot start Tallowmers"),
+        tr("Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. "
+           "This can be enabled from your BIOS."),
+        tr("View solution"),
+        [] {
+            invokeUiBackend("openRawModeHelp");
+            QCoreApplication::quit();
+        },
+        tr("Exit"));
 }
 
 // Adds the user to the Hyper-V administrators and restarts the machine (the program
@@ -119,29 +121,30 @@ void grantHypervAccess()
 void showHypervInaccessiblePopup()
 {
     showTwoButtonPopup(tr("Hyper-V inaccessible"),
-                       tr("Would you like to grant permission to the current user to use Hyper-V? A restart will "
-                          "be required."),
-                       tr("Grant And Restart"), grantHypervAccess, tr("Exit"));
+        tr("Would you like to grant permission to the current user to use Hyper-V? A restart will "
+           "be required."),
+        tr("Grant And Restart"), grantHypervAccess, tr("Exit"));
 }
 
 void showMismatchPopup()
 {
     plrShowPopup(2, tr("Incompatible Windows settings"),
-                 tr("To launch Tallowmers, you may either change your Windows settings or install a new version of "
-                    "Tallowmers 5. We have an FAQ that explains your options in detail."),
-                 "ErrorLarge", tr("Review the FAQ"), openHelpArticleAndQuit("hyperv_unsupported"), quitApplication,
-                 QString(), nullptr);
+        tr("To launch Tallowmers, you may either change your Windows settings or install a new version of "
+           "Tallowmers 5. We have an FAQ that explains your options in detail."),
+        "ErrorLarge", tr("Review the FAQ"), openHelpArticleAndQuit("hyperv_unsupported"), quitApplication,
+        QString(), nullptr);
 }
 
 void showUnexpectedShutdownPopup()
 {
-    plrShowTwoButtonPopup(0, QString(), tr("Unexpected shutdown. Please send a problem report."), QString(),
-                          tr("Okay"), quitApplication, tr("Report problem"),
-                          [] {
-                              plrStartLogCollector();
-                              QCoreApplication::quit();
-                          },
-                          quitApplication, QString(), nullptr);
+    plrShowTwoButtonPopup(
+        0, QString(), tr("Unexpected shutdown. Please send a problem report."), QString(), tr("Okay"),
+        quitApplication, tr("Report problem"),
+        [] {
+            plrStartLogCollector();
+            QCoreApplication::quit();
+        },
+        quitApplication, QString(), nullptr);
 }
 
 // ---- Steps -------------------------------------------------------------------------------
@@ -164,8 +167,8 @@ void checkImage(const std::string& hypervisor)
 // A VDI data disk cannot run on Hyper-V and this build has no conversion for it.
 void checkDataDisk(const std::string& hypervisor)
 {
-    std::filesystem::path disk =
-        std::filesystem::path(xstrWideToUtf8(utlDataDir())) / "Engine" / plrCtx().instanceName / "Data.vdi";
+    std::filesystem::path disk
+        = std::filesystem::path(xstrWideToUtf8(utlDataDir())) / "Engine" / plrCtx().instanceName / "Data.vdi";
     if (std::filesystem::exists(disk) && hypervisor == "hyperv")
         throw std::runtime_error("the data disk " + disk.string() + " needs a conversion to VHD");
 }
@@ -211,7 +214,8 @@ void endRunningPhase()
 }
 
 // Ends the running phase when an exception leaves the running VM's steps.
-class RunningPhase {
+class RunningPhase
+{
 public:
     ~RunningPhase()
     {
@@ -256,7 +260,8 @@ void postVmStartedStatistic()
         [] {
             GrApi* api = grGetApi();
             int glMode = api && api->getGlMode ? api->getGlMode() : 0;
-            cldSendClientBootStats("vm_started", glMode, grRendererFromName(confGetInstanceString("graphics_renderer")));
+            cldSendClientBootStats(
+                "vm_started", glMode, grRendererFromName(confGetInstanceString("graphics_renderer")));
         },
         Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "conf/Conf.h"
+#include "plr/PlrContext.h"
 #include "plr/PlrHcall.h"
 #include "xpl/Xlog.h"
 
@@ -22,7 +23,16 @@ int32_t plrGetPropsHcall(char* data, int32_t len, int32_t& length)
     int needed = 0;
     int err = confGetInstanceAllConfigs(data, len, &needed);
     length = needed;
-    return err;
+    if (err != 0)
+        return err;
+    // Every answered property request means the guest's user space runs.
+    PlrMainContext& ctx = plrCtx();
+    std::lock_guard lock(ctx.stateLock);
+    if (ctx.state != Stopping) {
+        XLOGI("Player state: starting android");
+        plrSetState(StartingAndroid);
+    }
+    return 0;
 }
 
 void plrGetTimeZoneHcall(char* tzbuf, int32_t tzlen)

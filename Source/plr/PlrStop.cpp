@@ -37,6 +37,16 @@ void runOnGuiThread(Fn fn)
         QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
 }
 
+// Powers the machine off; a failure is logged, never thrown into a watchdog or the GUI loop.
+void stopMachine(VmmgrMachine& machine)
+{
+    try {
+        machine.stop();
+    } catch (const std::exception& e) {
+        XLOGE("Forcing the VM off failed: %s", e.what());
+    }
+}
+
 std::shared_ptr<VmmgrMachine> runningMachine()
 {
     PlrMainContext& ctx = plrCtx();
@@ -49,7 +59,7 @@ void powerDownWatchdog()
     std::this_thread::sleep_for(std::chrono::seconds(kPlrPowerDownWatchdogSec));
     if (std::shared_ptr<VmmgrMachine> machine = runningMachine()) {
         XLOGW("VM did not power down in %d seconds. Forcing power down...", kPlrPowerDownWatchdogSec);
-        machine->stop();
+        stopMachine(*machine);
     }
 }
 
@@ -97,7 +107,7 @@ void stopOnGuiThread(PlrState oldState)
     std::thread(powerDownWatchdog).detach();
     if (oldState == StartingKernel) {
         if (std::shared_ptr<VmmgrMachine> machine = runningMachine())
-            machine->stop();
+            stopMachine(*machine);
     } else {
         inpSendReset();
     }

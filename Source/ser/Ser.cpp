@@ -16,7 +16,8 @@ XLOG_MODULE(XLOG_MOD_SER);
 //   3 LCR        read/write; bit 7 is DLAB
 //   4 MCR        write: only 3 (DTR | RTS) is accepted
 //   5 LSR        read: transmit holding register always empty
-namespace {
+namespace
+{
 
 constexpr uint16_t kRegData = 0;
 constexpr uint16_t kRegInterruptEnable = 1;
@@ -90,10 +91,18 @@ int32_t serPortRead(uint16_t port, uint32_t* value, uint32_t size)
     }
     uint16_t offset = static_cast<uint16_t>(port - kSerPortBase);
     switch (offset) {
-    case kRegInterruptEnable: *value = serState().ier; return 0;
-    case kRegFifoControl: *value = 0; return 0;
-    case kRegLineControl: *value = serState().lcr; return 0;
-    case kRegLineStatus: *value = kLsrTransmitEmpty; return 0;
+    case kRegInterruptEnable:
+        *value = serState().ier;
+        return 0;
+    case kRegFifoControl:
+        *value = 0;
+        return 0;
+    case kRegLineControl:
+        *value = serState().lcr;
+        return 0;
+    case kRegLineStatus:
+        *value = kLsrTransmitEmpty;
+        return 0;
     default:
         XLOGW("%s: Cannot read from I/O register %04x", __func__, offset);
         return XERR_INVAL;

@@ -3,6 +3,8 @@
 
 #include <QThread>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -21,6 +23,7 @@ PlayerEnv::PlayerEnv()
     env_.insert("WYR_REGISTRY_FILE", QString::fromStdString(root_.file("registry.json")));
     env_.insert("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-control"));
     env_.insert("WYR_STANDIN_RECORDS", QString::fromStdString(root_.file("standin-records")));
+    env_.insert("ZQ_BIN_DIR", QString::fromStdString(zqtest::binDir()));
     env_.insert("QT_QPA_PLATFORM", "offscreen");
     env_.insert("QT_QUICK_BACKEND", "software");
     writeRegistry();
@@ -39,8 +42,12 @@ bool PlayerEnv::prepareDemo()
 {
     QProcess prep;
     prep.setProcessEnvironment(env_);
+    prep.setProcessChannelMode(QProcess::MergedChannels);
     prep.start(QString(ZQ_SOURCE_DIR) + "/tools/run", { "--prepare-only", QString::fromStdString(dataDir_) });
-    return prep.waitForFinished(120000) && prep.exitStatus() == QProcess::NormalExit && prep.exitCode() == 0;
+    bool ok = prep.waitForFinished(120000) && prep.exitStatus() == QProcess::NormalExit && prep.exitCode() == 0;
+    if (!ok)
+        std::fprintf(stderr, "tools/run --prepare-only failed:\n%s\n", prep.readAll().constData());
+    return ok;
 }
 
 std::unique_ptr<QProcess> PlayerEnv::start(const QStringList& args, const QString& program)

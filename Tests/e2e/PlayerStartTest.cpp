@@ -24,7 +24,8 @@ protected:
     {
         ASSERT_TRUE(env.prepareDemo());
         owner = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        // Booted far enough that a stop goes through the guest's own shutdown.
+        ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
     }
 
     void TearDown() override
@@ -37,8 +38,10 @@ protected:
 
     void requestShutdown()
     {
+        // The player's socket lives in the player's own runtime directory.
         IpcClient client;
-        ipcClientInit(&client, "wyr_plr_Nougat64_qim");
+        ipcClientInit(&client, env.environment().value("XDG_RUNTIME_DIR").toStdString()
+                                   + "/tallowmers/wyr_plr_Nougat64_qim");
         plrRequestShutdownRpc(&client, false);
     }
 
@@ -108,7 +111,7 @@ TEST(PlayerStart, UrlNamingAnUnknownInstanceOrBadPackageIsRefused)
         { R"({"app_pkg":5,"instance":"Nougat64"})" },
     };
     for (const Case& c : cases) {
-        QString url = "tallowmersgp://install?data=" + QUrl::toPercentEncoding(c.json);
+        QString url = "tallowmersgp://data=" + QUrl::toPercentEncoding(c.json);
         EXPECT_EQ(env.run({ url }), 22) << c.json;
     }
     EXPECT_NE(env.log().find("Instance name missing"), std::string::npos);
@@ -167,10 +170,15 @@ TEST_F(RunningPlayer, SecondStartHandsItsCommandToTheOwner)
 TEST_F(RunningPlayer, UrlStartBecomesAnInstallFromTheStore)
 {
     QString json = R"({"app_pkg":"com.example.game","app_name":"Game","instance":"Nougat64"})";
-    QString url = "tallowmersgp://install?data=" + QUrl::toPercentEncoding(json);
-    std::unique_ptr<QProcess> process = env.start({ url });
-    EXPECT_EQ(PlayerEnv::finish(*process, 60s), 114);
+    // The object at character 20, and the longer link form with it further on.
+    for (QString prefix : { "tallowmersgp://data=", "TallowmersGP://install?data=" }) {
+        std::unique_ptr<QProcess> process = env.start({ prefix + QUrl::toPercentEncoding(json) });
+        EXPECT_EQ(PlayerEnv::finish(*process, 60s), 114);
+    }
     EXPECT_TRUE(env.waitForLog("package = com.example.game, store = com.android.vending", 10s)) << env.log();
+    std::string log = env.log();
+    size_t first = log.find("package = com.example.game, store = com.android.vending");
+    EXPECT_NE(log.find("package = com.example.game, store = com.android.vending", first + 1), std::string::npos);
     EXPECT_EQ(env.log().find("Some error in parsing json"), std::string::npos);
 }
 

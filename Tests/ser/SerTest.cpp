@@ -10,7 +10,8 @@
 #include "vmmgr/Vmmgr.h"
 #include "xpl/Xerr.h"
 
-namespace {
+namespace
+{
 
 constexpr uint16_t kData = kSerPortBase + 0;
 constexpr uint16_t kIer = kSerPortBase + 1;
@@ -20,14 +21,15 @@ constexpr uint16_t kMcr = kSerPortBase + 4;
 constexpr uint16_t kLsr = kSerPortBase + 5;
 
 // A machine that only holds a device list.
-class ListMachine : public VmmgrMachine {
+class ListMachine : public VmmgrMachine
+{
 public:
-    void start() override {}
-    void stop() override {}
-    void waitForFinish() override {}
+    void start() override { }
+    void stop() override { }
+    void waitForFinish() override { }
     int setIrq(uint64_t, int32_t) override { return 0; }
     void* createGuestMemoryAperture(uint64_t, uint64_t, uint32_t) override { return nullptr; }
-    void destroyGuestMemoryAperture(uint64_t, void*) override {}
+    void destroyGuestMemoryAperture(uint64_t, void*) override { }
 };
 
 void writeText(const std::string& text)
@@ -46,9 +48,9 @@ struct UartReset {
     }
 };
 
-class SerTest : public testing::Test {
+class SerTest : public testing::Test
+{
 protected:
-
     std::vector<std::string> guestLines() const
     {
         std::vector<std::string> result;
@@ -82,9 +84,9 @@ TEST_F(SerTest, RegistersTheUartAsPortDevice)
 TEST_F(SerTest, CarriageReturnIsDroppedAndLineFeedEndsTheLine)
 {
     writeText("ab\r\nc");
-    EXPECT_EQ(guestLines(), std::vector<std::string>{ "ab\n" });
+    EXPECT_EQ(guestLines(), std::vector<std::string> { "ab\n" });
     writeText("d\n");
-    EXPECT_EQ(guestLines(), (std::vector<std::string>{ "ab\n", "cd\n" }));
+    EXPECT_EQ(guestLines(), (std::vector<std::string> { "ab\n", "cd\n" }));
 }
 
 TEST_F(SerTest, LongLinesAreLoggedInPieces)
@@ -111,7 +113,7 @@ TEST_F(SerTest, DivisorLatchTakesBytesWhileDlabIsSet)
 
     ASSERT_EQ(serPortWrite(kLcr, 0x03, 1), 0);
     writeText("\x01\n");
-    EXPECT_EQ(guestLines(), std::vector<std::string>{ "\x01\n" });
+    EXPECT_EQ(guestLines(), std::vector<std::string> { "\x01\n" });
 }
 
 struct Access {
@@ -179,7 +181,7 @@ TEST_F(SerTest, GuestConsoleBecomesLogLines)
     GuestSimDirectBus bus(machine.devices);
     ASSERT_EQ(sim.attach(machine.devices, bus), 0);
     sim.consoleWrite("Linux version 4.9\r\ninit: boot completed\n");
-    EXPECT_EQ(guestLines(), (std::vector<std::string>{ "Linux version 4.9\n", "init: boot completed\n" }));
+    EXPECT_EQ(guestLines(), (std::vector<std::string> { "Linux version 4.9\n", "init: boot completed\n" }));
     EXPECT_TRUE(sim.violations().empty());
 }
 

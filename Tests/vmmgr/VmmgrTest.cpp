@@ -66,8 +66,9 @@ TEST(VmmgrSelect, HypervWithoutItsBackendFailsAsUnavailable)
         EXPECT_STREQ(e.what(), "VmmgrHypervisorInitFailed");
         EXPECT_TRUE(log.has(XLOG_LEVEL_E, "EXCEPTION: "));
     }
-    if (hypervisor)  // the Hyper-V back end is part of this build
+    if (hypervisor) {  // the Hyper-V back end is part of this build
         EXPECT_EQ(hypervisor->name(), "hyperv");
+    }
     EXPECT_TRUE(log.has(XLOG_LEVEL_I, "Hypervisor Microsoft Hv running"));
 }
 

@@ -18,21 +18,23 @@
 namespace fs = std::filesystem;
 using namespace vboxtest;
 
-namespace {
+namespace
+{
 
-class GlueTest : public testing::Test {
+class GlueTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
         clearFaults();
         clearRecords();
-        if (!vmmgrGlueState().capi)
+        if (!vmmgrGlueState().ready())
             ASSERT_EQ(vmmgrGlueInit(), 0);
     }
     void TearDown() override
     {
         clearFaults();
-        if (!vmmgrGlueState().capi)
+        if (!vmmgrGlueState().ready())
             ASSERT_EQ(vmmgrGlueInit(), 0);
     }
 
@@ -59,7 +61,7 @@ TEST_F(GlueTest, InitFailsCleanlyWhenTheLibraryRefusesTheVersion)
     LogCapture log;
     EXPECT_EQ(vmmgrGlueInit(), -1);
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "FATAL: VBoxCGlueInit failed"));
-    EXPECT_EQ(vmmgrGlueState().capi, nullptr);
+    EXPECT_FALSE(vmmgrGlueState().ready());
 }
 
 TEST_F(GlueTest, InitFailsCleanlyWithoutClient)
@@ -137,7 +139,8 @@ TEST_F(GlueTest, ForwardingStopsAtTheFirstFailingRule)
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "AddRedirect failed for rule #1."));
     auto added = records("addRedirect");
     ASSERT_EQ(added.size(), 1u);
-    EXPECT_EQ(added[0], (std::vector<std::string>{ "addRedirect", "Nougat64_glue2", "127.0.0.1", "5555", "5555" }));
+    EXPECT_EQ(added[0],
+        (std::vector<std::string> { "addRedirect", "Nougat64_glue2", "127.0.0.1", "5555", "5555" }));
 }
 
 TEST_F(GlueTest, PowerOnErrorTextIsCutToTheGivenSize)
@@ -151,7 +154,8 @@ TEST_F(GlueTest, PowerOnErrorTextIsCutToTheGivenSize)
     };
     const Case cases[] = {
         { "powerUpProgress=VERR_SVM_DISABLED: AMD-V is disabled", 10, "VERR_SVM_D" },
-        { "powerUpProgress=VERR_SVM_DISABLED: AMD-V is disabled", 511, "VERR_SVM_DISABLED: AMD-V is disabled" },
+        { "powerUpProgress=VERR_SVM_DISABLED: AMD-V is disabled", 511,
+            "VERR_SVM_DISABLED: AMD-V is disabled" },
         { "powerUp", 511, "" },
     };
     for (const Case& c : cases) {
@@ -220,8 +224,14 @@ TEST_F(GlueTest, DeleteInstanceUnregistersAndDeletesItsFiles)
 TEST_F(GlueTest, StateNames)
 {
     const std::pair<int32_t, const char*> cases[] = {
-        { 0, "<null>" }, { 1, "PoweredOff" }, { 4, "Aborted" }, { 7, "Stuck" }, { 19, "no idea" },
-        { 22, "SettingUp" }, { 23, "no idea" }, { -1, "no idea" },
+        { 0, "<null>" },
+        { 1, "PoweredOff" },
+        { 4, "Aborted" },
+        { 7, "Stuck" },
+        { 19, "no idea" },
+        { 22, "SettingUp" },
+        { 23, "no idea" },
+        { -1, "no idea" },
     };
     for (const auto& [state, name] : cases)
         EXPECT_STREQ(vmmgrGlueStateName(state), name) << state;

@@ -18,7 +18,8 @@
 namespace fs = std::filesystem;
 using namespace vboxtest;
 
-namespace {
+namespace
+{
 
 QDomDocument readXml(const std::string& path)
 {
@@ -50,13 +51,14 @@ std::string namedAttribute(const QDomDocument& doc, const char* tag, const char*
     return "<missing>";
 }
 
-class InstanceTest : public testing::Test {
+class InstanceTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
         clearFaults();
         clearRecords();
-        if (!vmmgrGlueState().capi)
+        if (!vmmgrGlueState().ready())
             ASSERT_EQ(vmmgrGlueInit(), 0);
     }
     void TearDown() override { clearFaults(); }
@@ -70,16 +72,16 @@ TEST_F(InstanceTest, NewImageGetsItsMachineFileAndPristineDisk)
     QDomElement machine = machineOf(doc);
     EXPECT_EQ(attribute(machine, "name"), "Nougat64_new");
     EXPECT_EQ(attribute(machine, "uuid"),
-              attribute(machineOf(readXml(dir + "/Android.vorp.in")), "uuid")); // as in the template
+        attribute(machineOf(readXml(dir + "/Android.vorp.in")), "uuid")); // as in the template
     // Paths with XML's special characters come back intact.
     EXPECT_EQ(namedAttribute(doc, "SharedFolder", "SharedFolder", "hostPath"),
-              dataDir() + "/Engine/UserData/SharedFolder");
+        dataDir() + "/Engine/UserData/SharedFolder");
     EXPECT_EQ(namedAttribute(doc, "SharedFolder", "InputMapper", "hostPath"),
-              dataDir() + "/Engine/UserData/InputMapper");
+        dataDir() + "/Engine/UserData/InputMapper");
     EXPECT_EQ(namedAttribute(doc, "ExtraDataItem", "ZQ/DeviceService/Path", "value"),
-              zqtest::binDir() + "/ZQ-Vdes-Service.dll");
+        zqtest::binDir() + "/ZQ-Vdes-Service.dll");
     EXPECT_EQ(doc.elementsByTagName("Memory").item(0).toElement().attribute("RAMSize").toInt(),
-              utlGetDefaultGuestRamMb());
+        utlGetDefaultGuestRamMb());
     EXPECT_EQ(zqtest::readFile(dir + "/Nougat64_new.vorp").find("@@"), std::string::npos);
     EXPECT_EQ(zqtest::readFile(dir + "/Data_orig.vhd"), zqtest::readFile(dir + "/Data.vhd"));
     ASSERT_EQ(records("registerMachine").size(), 1u);
@@ -129,17 +131,19 @@ TEST_F(InstanceTest, CloneCopiesIntoTheNewInstanceOnly)
         after.erase(sourceDir + "/" + c.source + ".vorp.lock");
         EXPECT_EQ(after, before);
         std::string dir = instanceDir(c.target);
-        EXPECT_EQ(zqtest::readFile(dir + "/" + c.targetDisk), zqtest::readFile(sourceDir + "/" + c.sourceDisk));
+        EXPECT_EQ(
+            zqtest::readFile(dir + "/" + c.targetDisk), zqtest::readFile(sourceDir + "/" + c.sourceDisk));
         QDomDocument doc = readXml(dir + "/" + c.target + ".vorp");
         QDomElement machine = machineOf(doc);
         EXPECT_EQ(attribute(machine, "name"), c.target);
         std::string uuid = attribute(machine, "uuid");
-        EXPECT_TRUE(std::regex_match(uuid, std::regex("\\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\}"))) << uuid;
+        EXPECT_TRUE(std::regex_match(uuid, std::regex("\\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\}")))
+            << uuid;
         EXPECT_NE(uuid, attribute(machineOf(readXml(sourceDir + "/" + c.source + ".vorp")), "uuid"));
         EXPECT_TRUE(doc.elementsByTagName("MediaRegistry").isEmpty());
         // The registered machine now uses the copy.
         EXPECT_EQ(doc.elementsByTagName("Image").item(0).toElement().attribute("location").toStdString(),
-                  dir + "/" + c.targetDisk);
+            dir + "/" + c.targetDisk);
     }
 }
 
@@ -155,9 +159,9 @@ TEST_F(InstanceTest, CloneRefusals)
         bool fromOrigDisk;
     };
     const Case cases[] = {
-        { "Nougat64_r0", "Nougat64_r1", true },   // no pristine disk
-        { "Nougat64_rX", "Nougat64_r1", false },  // no source at all
-        { "Nougat64_r0", "Nougat64_r2", false },  // the target's machine file exists
+        { "Nougat64_r0", "Nougat64_r1", true }, // no pristine disk
+        { "Nougat64_rX", "Nougat64_r1", false }, // no source at all
+        { "Nougat64_r0", "Nougat64_r2", false }, // the target's machine file exists
         { "Nougat64_r0", "../Nougat64_r1", false },
         { "Nougat64_r0", "Nougat64/r1", false },
         { "Nougat64_r0", "", false },
@@ -165,7 +169,8 @@ TEST_F(InstanceTest, CloneRefusals)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
-        EXPECT_THROW(vmmgrVboxCreateInstance(c.source, c.target, c.fromOrigDisk), VmmgrInstanceCreationFailed);
+        EXPECT_THROW(
+            vmmgrVboxCreateInstance(c.source, c.target, c.fromOrigDisk), VmmgrInstanceCreationFailed);
     }
     EXPECT_FALSE(fs::exists(instanceDir("Nougat64_r1")));
     EXPECT_FALSE(fs::exists(dataDir() + "/Nougat64_r1"));

@@ -19,14 +19,16 @@ namespace fs = std::filesystem;
 using namespace vboxtest;
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
-class MachineTest : public testing::Test {
+class MachineTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
         // The hypervisor object of the previous test ended the glue.
-        if (!vmmgrGlueState().capi)
+        if (!vmmgrGlueState().ready())
             ASSERT_EQ(vmmgrGlueInit(), 0);
         hypervisor_ = vmmgrVboxNewHypervisor();
         clearFaults();
@@ -66,12 +68,12 @@ TEST_F(MachineTest, StartConfiguresHandsOverDevicesAndBootsTheGuest)
     auto machine = open("Nougat64_run");
     machine->start();
     EXPECT_EQ(records("setExtraData")[0],
-              (std::vector<std::string>{ "setExtraData", "Nougat64_run", "VBoxInternal/HM/HMForced", "1" }));
+        (std::vector<std::string> { "setExtraData", "Nougat64_run", "VBoxInternal/HM/HMForced", "1" }));
     EXPECT_EQ(records("setCpuCount")[0][2], "2");
     EXPECT_EQ(records("setMemorySize")[0][2], "1024");
     EXPECT_EQ(records("setHwVirt")[0][2], "1");
     EXPECT_EQ(records("addRedirect")[0],
-              (std::vector<std::string>{ "addRedirect", "Nougat64_run", "127.0.0.1", "5555", "5555" }));
+        (std::vector<std::string> { "addRedirect", "Nougat64_run", "127.0.0.1", "5555", "5555" }));
     EXPECT_FALSE(confGetBool("wyr.status.raw_mode"));
     EXPECT_EQ(confGetInstanceString("status.ip_guest_addr"), "10.0.2.15");
     EXPECT_EQ(confGetString("wyr.dns_server2"), "10.0.2.3");
@@ -80,7 +82,17 @@ TEST_F(MachineTest, StartConfiguresHandsOverDevicesAndBootsTheGuest)
 
     EXPECT_TRUE(finishes(*machine, [&] { machine->stop(); }));
     EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: PoweredOff"));
+    machine->stop(); // already off: nothing to do, no failure
+}
+
+TEST_F(MachineTest, FailingPowerDownOfARunningVmThrows)
+{
+    auto machine = open("Nougat64_nostop");
+    machine->start();
+    setFaults("powerDown");
     EXPECT_THROW(machine->stop(), VmmgrMachineStopFailed);
+    clearFaults();
+    EXPECT_TRUE(finishes(*machine, [&] { machine->stop(); }));
 }
 
 TEST_F(MachineTest, RemoteAdbAccessForwardsOnEveryAddress)
@@ -181,6 +193,14 @@ TEST_F(MachineTest, AbortedAndStuckVmsEndTheWait)
     EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: Aborted"));
     EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: Stuck"));
     EXPECT_EQ(records("powerDown").size(), 1u); // the stuck VM is powered off by the wait
+}
+
+TEST_F(MachineTest, WaitForAVmThatEndedAlreadyReturns)
+{
+    auto machine = open("Nougat64_early");
+    machine->start();
+    machine->stop(); // before anyone listens for the state change
+    EXPECT_TRUE(finishes(*machine));
 }
 
 TEST_F(MachineTest, FailingEventWaitsEndTheWaitAndPowerOff)

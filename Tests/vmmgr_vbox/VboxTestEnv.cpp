@@ -21,9 +21,11 @@
 
 namespace fs = std::filesystem;
 
-namespace vboxtest {
+namespace vboxtest
+{
 
-namespace {
+namespace
+{
 
 std::unique_ptr<zqtest::TempDir> root;
 
@@ -32,16 +34,17 @@ std::string recordsDir()
     return root->file("records");
 }
 
-class VboxEnvironment : public testing::Environment {
+class VboxEnvironment : public testing::Environment
+{
 public:
     void SetUp() override
     {
         root = std::make_unique<zqtest::TempDir>();
         fs::create_directories(dataDir());
         fs::create_directories(recordsDir());
-        QJsonObject product{ { "UserDefinedDir", QString::fromStdString(dataDir()) },
-                             { "InstallDir", QString::fromStdString(zqtest::binDir()) } };
-        QJsonObject registry{ { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim", product } };
+        QJsonObject product { { "UserDefinedDir", QString::fromStdString(dataDir()) },
+            { "InstallDir", QString::fromStdString(zqtest::binDir()) } };
+        QJsonObject registry { { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim", product } };
         zqtest::writeFile(root->file("registry.json"), QJsonDocument(registry).toJson().toStdString());
         setenv("WYR_REGISTRY_FILE", root->file("registry.json").c_str(), 1);
         setenv("WYR_STANDIN_RECORDS", recordsDir().c_str(), 1);
@@ -57,7 +60,8 @@ public:
     void TearDown() override { root.reset(); }
 };
 
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new VboxEnvironment);
+[[maybe_unused]] testing::Environment* const environment
+    = testing::AddGlobalTestEnvironment(new VboxEnvironment);
 
 std::vector<std::string> splitTabs(const std::string& line)
 {
@@ -99,7 +103,7 @@ void makeInstance(const std::string& instance, size_t diskBytes)
     std::string tpl = zqtest::readFile(zqtest::binDir() + "/Android.vorp.in");
     std::string templateId = "{6f1d2c3a-8e4b-4a57-9c0d-3b2e1f4a5c6d}";
     tpl.replace(tpl.find(templateId), templateId.size(),
-                QUuid::createUuid().toString(QUuid::WithBraces).toLower().toStdString());
+        QUuid::createUuid().toString(QUuid::WithBraces).toLower().toStdString());
     zqtest::writeFile(instanceDir(instance) + "/Android.vorp.in", tpl);
     std::string disk(diskBytes, '\0');
     for (size_t i = 0; i < disk.size(); ++i)

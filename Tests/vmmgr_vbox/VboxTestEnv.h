@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace vboxtest {
+namespace vboxtest
+{
 
 // <data directory>/Engine/<instance>.
 std::string instanceDir(const std::string& instance);

@@ -12,10 +12,13 @@ public:
     // apertures: whether createGuestMemoryAperture maps guest RAM (a bus without memory BARs)
     // or returns null like the VirtualBox-derived back end.
     explicit SimMachine(GuestSimOptions options, bool apertures = false)
-        : sim(std::move(options)), apertures_(apertures)
+        : guest_(std::make_unique<GuestSim>(std::move(options))), sim(*guest_), apertures_(apertures)
     {
     }
-    ~SimMachine() override { sim.powerOff(); }
+    ~SimMachine() override { guest_.reset(); }
+
+    // Ends the guest and frees its RAM, as a hypervisor at power-off; `sim` is gone after.
+    void destroyGuest() { guest_.reset(); }
 
     void start() override
     {
@@ -39,9 +42,13 @@ public:
         destroyedAperture = hostAddress;
     }
 
+private:
+    std::unique_ptr<GuestSim> guest_;
+
+public:
     int aperturesCreated = 0;
     void* destroyedAperture = nullptr;
-    GuestSim sim;
+    GuestSim& sim;
 
 private:
     std::unique_ptr<GuestSimDirectBus> bus_;

@@ -162,8 +162,9 @@ protected:
         vmsgRegisterService(kGcal, 1, 4096, 4096, ignoreConnect, gcalPending);
         vmsgInitRegisteredServices();
         machine_->start();
-        if (!machine_->sim.options().boot)
+        if (!machine_->sim.options().boot) {
             ASSERT_EQ(sim().vmsgProbe(), 0);
+        }
     }
 
     void stopMachine()
@@ -279,8 +280,9 @@ TEST_F(VmsgTest, InputRecordsHaveTheirExactBytes)
     for (const auto& c : cases) {
         tap.clear();
         EXPECT_EQ(c.send(), c.result) << c.name;
-        if (!c.records.empty())
+        if (!c.records.empty()) {
             ASSERT_TRUE(tap.waitRecords(c.records.size())) << c.name;
+        }
         std::this_thread::sleep_for(10ms);  // nothing more may arrive
         const auto got = tap.records();
         ASSERT_EQ(got.size(), c.records.size()) << c.name;
@@ -534,6 +536,17 @@ TEST_F(VmsgTest, TeardownReleasesTheApertureAndLaterAccessesAreRefused)
     vmsgTeardown();
     EXPECT_EQ(machine_->destroyedAperture, shared);
     EXPECT_EQ(sim().vmsgWriteRegister(16, 0, 4), XERR_INVAL);
+}
+
+TEST_F(VmsgTest, SendsAfterTheGuestIsGoneFailWithoutTouchingItsMemory)
+{
+    connect(kInp);
+    uint8_t* shared = sim().vmsgSharedArea();
+    machine_->destroyGuest();
+    EXPECT_EQ(machine_->destroyedAperture, shared);
+    EXPECT_EQ(inpSendKey(0x1E, true), -1);
+    EXPECT_EQ(inpSendText("late"), -1);
+    machine_.reset();
 }
 
 TEST(VmsgServiceId, TextIsTheBytesUpToTheFirstZero)

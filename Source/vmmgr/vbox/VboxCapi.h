@@ -57,14 +57,14 @@ typedef struct VboxStateChangedEvent VboxStateChangedEvent;
 
 // Fixed values of the API.
 enum {
-    VBOX_LOCK_TYPE_VM = 3,             // the VM runs inside the locking process
+    VBOX_LOCK_TYPE_VM = 3, // the VM runs inside the locking process
     VBOX_DEVICE_TYPE_HARD_DISK = 3,
     VBOX_ACCESS_MODE_READ_ONLY = 1,
     VBOX_ACCESS_MODE_READ_WRITE = 2,
     VBOX_NAT_PROTOCOL_TCP = 1,
     VBOX_HW_VIRT_PROPERTY_ENABLED = 1,
     VBOX_CLEANUP_DETACH_ALL_RETURN_HARD_DISKS = 3,
-    VBOX_EVENT_TYPE_FIRST_CONSOLE = 43,  // console events are 43..59
+    VBOX_EVENT_TYPE_FIRST_CONSOLE = 43, // console events are 43..59
     VBOX_EVENT_TYPE_LAST_CONSOLE = 59,
     VBOX_EVENT_TYPE_STATE_CHANGED = 46,
 };
@@ -81,11 +81,21 @@ enum {
 };
 
 // {42F3338D-DA7D-400C-8914-831B48512B1A}: an event as a state-changed event.
-#define VBOX_IID_STATE_CHANGED_EVENT \
-    { 0x42F3338D, 0xDA7D, 0x400C, { 0x89, 0x14, 0x83, 0x1B, 0x48, 0x51, 0x2B, 0x1A } }
+#define VBOX_IID_STATE_CHANGED_EVENT                                                                         \
+    {                                                                                                        \
+        0x42F3338D, 0xDA7D, 0x400C,                                                                          \
+        {                                                                                                    \
+            0x89, 0x14, 0x83, 0x1B, 0x48, 0x51, 0x2B, 0x1A                                                   \
+        }                                                                                                    \
+    }
 // {F964331F-3B7F-4AF7-94FE-6C017CA442A2}: an error object as the hypervisor's error info.
-#define VBOX_IID_ERROR_INFO \
-    { 0xF964331F, 0x3B7F, 0x4AF7, { 0x94, 0xFE, 0x6C, 0x01, 0x7C, 0xA4, 0x42, 0xA2 } }
+#define VBOX_IID_ERROR_INFO                                                                                  \
+    {                                                                                                        \
+        0xF964331F, 0x3B7F, 0x4AF7,                                                                          \
+        {                                                                                                    \
+            0x94, 0xFE, 0x6C, 0x01, 0x7C, 0xA4, 0x42, 0xA2                                                   \
+        }                                                                                                    \
+    }
 
 typedef struct VboxCapiFunctions {
     uint32_t version; // VBOXCAPI_VERSION
@@ -117,17 +127,14 @@ typedef struct VboxCapiFunctions {
     VboxResult (*clientGetSession)(VboxClient* client, VboxSession** session);
 
     // ---- Hypervisor (the main object)
-    VboxResult (*hypervisorFindMachine)(VboxHypervisor* hv, const VboxUtf16* nameOrId,
-                                        VboxMachine** machine);
-    VboxResult (*hypervisorOpenMachine)(VboxHypervisor* hv, const VboxUtf16* settingsFile,
-                                        VboxMachine** machine);
+    VboxResult (*hypervisorFindMachine)(VboxHypervisor* hv, const VboxUtf16* nameOrId, VboxMachine** machine);
+    VboxResult (*hypervisorOpenMachine)(
+        VboxHypervisor* hv, const VboxUtf16* settingsFile, VboxMachine** machine);
     VboxResult (*hypervisorRegisterMachine)(VboxHypervisor* hv, VboxMachine* machine);
-    VboxResult (*hypervisorOpenMedium)(VboxHypervisor* hv, const VboxUtf16* location,
-                                       uint32_t deviceType, uint32_t accessMode,
-                                       int32_t forceNewId, VboxMedium** medium);
+    VboxResult (*hypervisorOpenMedium)(VboxHypervisor* hv, const VboxUtf16* location, uint32_t deviceType,
+        uint32_t accessMode, int32_t forceNewId, VboxMedium** medium);
     // *machines is an array of *count objects, freed with arrayFree after each is released.
-    VboxResult (*hypervisorGetMachines)(VboxHypervisor* hv, VboxMachine*** machines,
-                                        uint32_t* count);
+    VboxResult (*hypervisorGetMachines)(VboxHypervisor* hv, VboxMachine*** machines, uint32_t* count);
     void (*arrayFree)(void* array);
 
     // ---- Session
@@ -136,44 +143,38 @@ typedef struct VboxCapiFunctions {
     VboxResult (*sessionGetConsole)(VboxSession* session, VboxConsole** console);
 
     // ---- Machine
-    VboxResult (*machineLockMachine)(VboxMachine* machine, VboxSession* session,
-                                     uint32_t lockType);
+    VboxResult (*machineLockMachine)(VboxMachine* machine, VboxSession* session, uint32_t lockType);
     VboxResult (*machineGetName)(VboxMachine* machine, VboxUtf16** name);
     VboxResult (*machineGetAccessible)(VboxMachine* machine, int32_t* accessible);
-    VboxResult (*machineSetExtraData)(VboxMachine* machine, const VboxUtf16* key,
-                                      const VboxUtf16* value);
+    VboxResult (*machineSetExtraData)(VboxMachine* machine, const VboxUtf16* key, const VboxUtf16* value);
     VboxResult (*machineSetCpuCount)(VboxMachine* machine, uint32_t count);
     VboxResult (*machineSetMemorySize)(VboxMachine* machine, uint32_t megabytes);
-    VboxResult (*machineSetHwVirtExProperty)(VboxMachine* machine, uint32_t property,
-                                             int32_t value);
+    VboxResult (*machineSetHwVirtExProperty)(VboxMachine* machine, uint32_t property, int32_t value);
     VboxResult (*machineSetPageFusionEnabled)(VboxMachine* machine, int32_t enabled);
-    VboxResult (*machineGetNetworkAdapter)(VboxMachine* machine, uint32_t slot,
-                                           VboxNetworkAdapter** adapter);
-    VboxResult (*machineDetachDevice)(VboxMachine* machine, const VboxUtf16* controller,
-                                      int32_t port, int32_t device);
-    VboxResult (*machineAttachDevice)(VboxMachine* machine, const VboxUtf16* controller,
-                                      int32_t port, int32_t device, uint32_t deviceType,
-                                      VboxMedium* medium);
-    VboxResult (*machineGetMediumAttachment)(VboxMachine* machine, const VboxUtf16* controller,
-                                             int32_t port, int32_t device,
-                                             VboxMediumAttachment** attachment);
+    VboxResult (*machineGetNetworkAdapter)(VboxMachine* machine, uint32_t slot, VboxNetworkAdapter** adapter);
+    VboxResult (*machineDetachDevice)(
+        VboxMachine* machine, const VboxUtf16* controller, int32_t port, int32_t device);
+    VboxResult (*machineAttachDevice)(VboxMachine* machine, const VboxUtf16* controller, int32_t port,
+        int32_t device, uint32_t deviceType, VboxMedium* medium);
+    VboxResult (*machineGetMediumAttachment)(VboxMachine* machine, const VboxUtf16* controller, int32_t port,
+        int32_t device, VboxMediumAttachment** attachment);
     VboxResult (*machineSaveSettings)(VboxMachine* machine);
     // *media receives the hard disks the machine hands back (array of *count, see arrayFree).
-    VboxResult (*machineUnregister)(VboxMachine* machine, uint32_t cleanupMode,
-                                    VboxMedium*** media, uint32_t* count);
-    VboxResult (*machineDeleteConfig)(VboxMachine* machine, VboxMedium** media, uint32_t count,
-                                      VboxProgress** progress);
+    VboxResult (*machineUnregister)(
+        VboxMachine* machine, uint32_t cleanupMode, VboxMedium*** media, uint32_t* count);
+    VboxResult (*machineDeleteConfig)(
+        VboxMachine* machine, VboxMedium** media, uint32_t count, VboxProgress** progress);
 
     // ---- Console
     VboxResult (*consolePowerUp)(VboxConsole* console, VboxProgress** progress);
     VboxResult (*consolePowerDown)(VboxConsole* console, VboxProgress** progress);
     VboxResult (*consoleGetEventSource)(VboxConsole* console, VboxEventSource** source);
+    VboxResult (*consoleGetState)(VboxConsole* console, int32_t* state);
 
     // ---- Network
     VboxResult (*adapterGetNatEngine)(VboxNetworkAdapter* adapter, VboxNatEngine** engine);
     VboxResult (*natAddRedirect)(VboxNatEngine* engine, const VboxUtf16* name, uint32_t protocol,
-                                 const VboxUtf16* hostIp, uint16_t hostPort,
-                                 const VboxUtf16* guestIp, uint16_t guestPort);
+        const VboxUtf16* hostIp, uint16_t hostPort, const VboxUtf16* guestIp, uint16_t guestPort);
 
     // ---- Media
     VboxResult (*mediumGetName)(VboxMedium* medium, VboxUtf16** name);
@@ -193,17 +194,14 @@ typedef struct VboxCapiFunctions {
     VboxResult (*errorInfoGetNext)(VboxErrorInfo* info, VboxErrorInfo** next);
 
     // ---- Events (timeoutMs -1: without limit; *event null when none arrived in time)
-    VboxResult (*eventSourceCreateListener)(VboxEventSource* source,
-                                            VboxEventListener** listener);
-    VboxResult (*eventSourceRegisterListener)(VboxEventSource* source,
-                                              VboxEventListener* listener, const int32_t* types,
-                                              uint32_t typeCount, int32_t active);
-    VboxResult (*eventSourceUnregisterListener)(VboxEventSource* source,
-                                                VboxEventListener* listener);
-    VboxResult (*eventSourceGetEvent)(VboxEventSource* source, VboxEventListener* listener,
-                                      int32_t timeoutMs, VboxEvent** event);
-    VboxResult (*eventSourceEventProcessed)(VboxEventSource* source,
-                                            VboxEventListener* listener, VboxEvent* event);
+    VboxResult (*eventSourceCreateListener)(VboxEventSource* source, VboxEventListener** listener);
+    VboxResult (*eventSourceRegisterListener)(VboxEventSource* source, VboxEventListener* listener,
+        const int32_t* types, uint32_t typeCount, int32_t active);
+    VboxResult (*eventSourceUnregisterListener)(VboxEventSource* source, VboxEventListener* listener);
+    VboxResult (*eventSourceGetEvent)(
+        VboxEventSource* source, VboxEventListener* listener, int32_t timeoutMs, VboxEvent** event);
+    VboxResult (*eventSourceEventProcessed)(
+        VboxEventSource* source, VboxEventListener* listener, VboxEvent* event);
     VboxResult (*eventGetType)(VboxEvent* event, int32_t* type);
     VboxResult (*stateChangedEventGetState)(VboxStateChangedEvent* event, int32_t* state);
 } VboxCapiFunctions;

@@ -8,7 +8,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 constexpr const char* kCapiLibrary = "VBoxCAPI.dll";
 

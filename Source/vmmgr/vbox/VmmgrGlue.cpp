@@ -38,9 +38,12 @@ std::string vmmgrTakeUtf8(VboxUtf16* text, const char* fallback)
     return result;
 }
 
-namespace {
+namespace
+{
 
-// Gives back whatever the start-up obtained; the library stays loaded.
+// Gives back whatever the start-up obtained. The table stays known (its library is never
+// unloaded): a session still in use on another thread, such as a late power-down, may outlive
+// the client.
 void releaseModuleState()
 {
     VmmgrGlueState& s = vmmgrGlueState();
@@ -51,7 +54,8 @@ void releaseModuleState()
     if (s.client)
         s.capi->release(s.client);
     s.capi->pfnClientUninitialize();
-    s = VmmgrGlueState();
+    s.hypervisor = nullptr;
+    s.client = nullptr;
 }
 
 VboxResult initializeClient()
@@ -84,11 +88,12 @@ bool retryClientAfterRegistration(VboxResult rc)
 int vmmgrGlueInit()
 {
     VmmgrGlueState& s = vmmgrGlueState();
-    s.capi = vmmgrCapiLoad();
-    if (!s.capi) {
+    const VboxCapiFunctions* table = vmmgrCapiLoad();
+    if (!table) {
         XLOGE("FATAL: VBoxCGlueInit failed. Err = 0x%x\n", static_cast<unsigned>(VBOX_E_FAIL));
         return -1;
     }
+    s.capi = table;
     VboxResult rc = initializeClient();
     if (VBOX_FAILED(rc) || !s.client) {
         XLOGW("Get VirtualBoxClient failed. Err = 0x%x\n", static_cast<unsigned>(rc));
@@ -130,11 +135,11 @@ void vmmgrGlueThreadUninit()
 
 int vmmgrGlueFindMachine(const char* name, VmmgrRef<VboxMachine>& machine)
 {
-    VboxResult rc = vmmgrCapi().hypervisorFindMachine(vmmgrGlueState().hypervisor,
-                                                      VmmgrUtf16(name).get(), machine.out());
+    VboxResult rc = vmmgrCapi().hypervisorFindMachine(
+        vmmgrGlueState().hypervisor, VmmgrUtf16(name).get(), machine.out());
     if (VBOX_FAILED(rc) || !machine) {
-        XLOGE("FindMachine failed for %s. Err = 0x%x. machine = %p\n", name,
-              static_cast<unsigned>(rc), static_cast<void*>(machine.get()));
+        XLOGE("FindMachine failed for %s. Err = 0x%x. machine = %p\n", name, static_cast<unsigned>(rc),
+            static_cast<void*>(machine.get()));
         return -1;
     }
     return 0;
@@ -160,20 +165,20 @@ int vmmgrGlueOpenVm(const char* name, VmmgrGlue** glue)
     VmmgrRef<VboxConsole> console;
     rc = capi.sessionGetMachine(session.get(), machine.out());
     if (VBOX_FAILED(rc) || !machine) {
-        XLOGE("Failed to get mutable machine %s. Err = 0x%x. machine = %p\n", name,
-              static_cast<unsigned>(rc), static_cast<void*>(machine.get()));
+        XLOGE("Failed to get mutable machine %s. Err = 0x%x. machine = %p\n", name, static_cast<unsigned>(rc),
+            static_cast<void*>(machine.get()));
         capi.sessionUnlockMachine(session.get());
         return -1;
     }
     found.reset();
     rc = capi.sessionGetConsole(session.get(), console.out());
     if (VBOX_FAILED(rc) || !console) {
-        XLOGE("get_Console failed for %s. Err = 0x%x. machine = %p\n", name,
-              static_cast<unsigned>(rc), static_cast<void*>(machine.get()));
+        XLOGE("get_Console failed for %s. Err = 0x%x. machine = %p\n", name, static_cast<unsigned>(rc),
+            static_cast<void*>(machine.get()));
         capi.sessionUnlockMachine(session.get());
         return -1;
     }
-    *glue = new VmmgrGlue{ console.take(), machine.take(), session.take() };
+    *glue = new VmmgrGlue { console.take(), machine.take(), session.take() };
     return 0;
 }
 
@@ -223,11 +228,11 @@ int vmmgrGlueSetMemorySize(VmmgrGlue* glue, uint32_t megabytes)
 
 int vmmgrGlueSetHwVirt(VmmgrGlue* glue, bool enabled)
 {
-    VboxResult rc = vmmgrCapi().machineSetHwVirtExProperty(glue->machine,
-                                                           VBOX_HW_VIRT_PROPERTY_ENABLED, enabled);
+    VboxResult rc
+        = vmmgrCapi().machineSetHwVirtExProperty(glue->machine, VBOX_HW_VIRT_PROPERTY_ENABLED, enabled);
     if (VBOX_FAILED(rc)) {
         XLOGE("SetHWVirtExProperty enabled %d failed. Err = 0x%x\n", enabled ? 1 : 0,
-              static_cast<unsigned>(rc));
+            static_cast<unsigned>(rc));
         return -1;
     }
     return 0;
@@ -243,29 +248,29 @@ int vmmgrGlueEnablePageFusion(VmmgrGlue* glue, bool enabled)
     return 0;
 }
 
-int vmmgrGlueAddForwardPort(VmmgrGlue* glue, const VmmgrGlueForwardRule* rules, int32_t count,
-                            bool remoteAccess)
+int vmmgrGlueAddForwardPort(
+    VmmgrGlue* glue, const VmmgrGlueForwardRule* rules, int32_t count, bool remoteAccess)
 {
     const VboxCapiFunctions& capi = vmmgrCapi();
     VmmgrRef<VboxNetworkAdapter> adapter;
     VboxResult rc = capi.machineGetNetworkAdapter(glue->machine, 0, adapter.out());
     if (VBOX_FAILED(rc) || !adapter) {
         XLOGE("GetNetworkAdapter failed. Err = 0x%x. adapter = %p\n", static_cast<unsigned>(rc),
-              static_cast<void*>(adapter.get()));
+            static_cast<void*>(adapter.get()));
         return -1;
     }
     VmmgrRef<VboxNatEngine> engine;
     rc = capi.adapterGetNatEngine(adapter.get(), engine.out());
     if (VBOX_FAILED(rc) || !engine) {
         XLOGE("get_NATEngine failed. Err = 0x%x. engine = %p\n", static_cast<unsigned>(rc),
-              static_cast<void*>(engine.get()));
+            static_cast<void*>(engine.get()));
         return -1;
     }
     VmmgrUtf16 empty("");
     VmmgrUtf16 hostIp(remoteAccess ? "" : "127.0.0.1");
     for (int32_t i = 0; i < count; ++i) {
         rc = capi.natAddRedirect(engine.get(), empty.get(), VBOX_NAT_PROTOCOL_TCP, hostIp.get(),
-                                 rules[i].hostPort, empty.get(), rules[i].guestPort);
+            rules[i].hostPort, empty.get(), rules[i].guestPort);
         if (VBOX_FAILED(rc)) {
             XLOGE("AddRedirect failed for rule #%d. Err = 0x%x\n", i, static_cast<unsigned>(rc));
             return -1;

@@ -43,11 +43,12 @@ int vmmgrGlueSetCPUCount(VmmgrGlue* glue, uint32_t count);
 int vmmgrGlueSetMemorySize(VmmgrGlue* glue, uint32_t megabytes);
 int vmmgrGlueSetHwVirt(VmmgrGlue* glue, bool enabled);
 int vmmgrGlueEnablePageFusion(VmmgrGlue* glue, bool enabled);
-int vmmgrGlueAddForwardPort(VmmgrGlue* glue, const VmmgrGlueForwardRule* rules, int32_t count,
-                            bool remoteAccess);
+int vmmgrGlueAddForwardPort(
+    VmmgrGlue* glue, const VmmgrGlueForwardRule* rules, int32_t count, bool remoteAccess);
 // On a failed power-on whose progress carries an error, errorText receives at most size
 // bytes of the hypervisor's text (the caller's buffer is size + 1 zeroed bytes).
 int vmmgrGlueStartVm(VmmgrGlue* glue, char* errorText, uint32_t size);
+// Powers the machine down and waits for it; a machine that is already off counts as done.
 int vmmgrGluePowerDownMachine(VmmgrGlue* glue);
 // The hypervisor's result code unchanged (negative on failure).
 int vmmgrGluePowerDownNoWait(VmmgrGlue* glue);

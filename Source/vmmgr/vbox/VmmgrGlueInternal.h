@@ -6,26 +6,32 @@
 #include "vmmgr/vbox/VboxCapi.h"
 #include "vmmgr/vbox/VmmgrGlue.h"
 
-// Module state: the table, the client and the main object (vmmgrGlueInit / vmmgrGlueTerm).
+// Module state: the table (known from the first successful load on), the client and the main
+// object (between vmmgrGlueInit and vmmgrGlueTerm).
 struct VmmgrGlueState {
     const VboxCapiFunctions* capi = nullptr;
     VboxClient* client = nullptr;
     VboxHypervisor* hypervisor = nullptr;
+    bool ready() const { return client && hypervisor; }
 };
 
 VmmgrGlueState& vmmgrGlueState();
 
-// The table; only valid between a successful vmmgrGlueInit and vmmgrGlueTerm.
+// The table; valid once a vmmgrGlueInit has loaded it.
 inline const VboxCapiFunctions& vmmgrCapi()
 {
     return *vmmgrGlueState().capi;
 }
 
 // A UTF-16 copy of a UTF-8 text for one call, freed through the table when it goes away.
-class VmmgrUtf16 {
+class VmmgrUtf16
+{
 public:
     explicit VmmgrUtf16(const char* text);
-    explicit VmmgrUtf16(const std::string& text) : VmmgrUtf16(text.c_str()) {}
+    explicit VmmgrUtf16(const std::string& text)
+        : VmmgrUtf16(text.c_str())
+    {
+    }
     ~VmmgrUtf16();
     VmmgrUtf16(const VmmgrUtf16&) = delete;
     VmmgrUtf16& operator=(const VmmgrUtf16&) = delete;
@@ -39,11 +45,14 @@ private:
 std::string vmmgrTakeUtf8(VboxUtf16* text, const char* fallback = "");
 
 // Holds one API object reference and gives it back when it goes away.
-template <typename T>
-class VmmgrRef {
+template <typename T> class VmmgrRef
+{
 public:
     VmmgrRef() = default;
-    explicit VmmgrRef(T* object) : object_(object) {}
+    explicit VmmgrRef(T* object)
+        : object_(object)
+    {
+    }
     ~VmmgrRef() { reset(); }
     VmmgrRef(const VmmgrRef&) = delete;
     VmmgrRef& operator=(const VmmgrRef&) = delete;
@@ -75,5 +84,5 @@ private:
 int vmmgrGlueFindMachine(const char* name, VmmgrRef<VboxMachine>& machine);
 // Opens a medium (device type hard disk); logs "OpenMedium failed ..." with `what` naming
 // the pointer in the message ("oldMedium" or "medium").
-int vmmgrGlueOpenMedium(const char* path, uint32_t accessMode, bool newId, const char* what,
-                        VmmgrRef<VboxMedium>& medium);
+int vmmgrGlueOpenMedium(
+    const char* path, uint32_t accessMode, bool newId, const char* what, VmmgrRef<VboxMedium>& medium);

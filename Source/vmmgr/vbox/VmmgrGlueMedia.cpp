@@ -8,7 +8,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 // The data disk sits on the SATA controller, port 1, device 0.
 constexpr const char* kDataController = "SATA";
@@ -19,8 +20,8 @@ const char* kConversionFailed = "pfnUtf16ToUtf8 failed";
 
 int detachDataDisk(VboxMachine* machine)
 {
-    VboxResult rc = vmmgrCapi().machineDetachDevice(machine, VmmgrUtf16(kDataController).get(), kDataPort,
-                                                    kDataDevice);
+    VboxResult rc
+        = vmmgrCapi().machineDetachDevice(machine, VmmgrUtf16(kDataController).get(), kDataPort, kDataDevice);
     if (VBOX_FAILED(rc)) {
         XLOGE("DetachDevice failed. rc = 0x%x\n", static_cast<unsigned>(rc));
         return -1;
@@ -31,7 +32,7 @@ int detachDataDisk(VboxMachine* machine)
 int attachDataDisk(VboxMachine* machine, VboxMedium* medium)
 {
     VboxResult rc = vmmgrCapi().machineAttachDevice(machine, VmmgrUtf16(kDataController).get(), kDataPort,
-                                                    kDataDevice, VBOX_DEVICE_TYPE_HARD_DISK, medium);
+        kDataDevice, VBOX_DEVICE_TYPE_HARD_DISK, medium);
     if (VBOX_FAILED(rc)) {
         XLOGE("AttachDevice failed. rc = 0x%x\n", static_cast<unsigned>(rc));
         return -1;
@@ -58,8 +59,7 @@ int switchMedium(VmmgrGlue* glue, const char* name, const char* path)
 }
 
 // Releases every object of an array the API handed out, then the array.
-template <typename T>
-void releaseArray(T** objects, uint32_t count)
+template <typename T> void releaseArray(T** objects, uint32_t count)
 {
     const VboxCapiFunctions& capi = vmmgrCapi();
     for (uint32_t i = 0; i < count; ++i)
@@ -69,14 +69,14 @@ void releaseArray(T** objects, uint32_t count)
 
 } // namespace
 
-int vmmgrGlueOpenMedium(const char* path, uint32_t accessMode, bool newId, const char* what,
-                        VmmgrRef<VboxMedium>& medium)
+int vmmgrGlueOpenMedium(
+    const char* path, uint32_t accessMode, bool newId, const char* what, VmmgrRef<VboxMedium>& medium)
 {
     VboxResult rc = vmmgrCapi().hypervisorOpenMedium(vmmgrGlueState().hypervisor, VmmgrUtf16(path).get(),
-                                                     VBOX_DEVICE_TYPE_HARD_DISK, accessMode, newId, medium.out());
+        VBOX_DEVICE_TYPE_HARD_DISK, accessMode, newId, medium.out());
     if (VBOX_FAILED(rc) || !medium) {
         XLOGE("OpenMedium failed for %s. rc = 0x%x. %s = %p\n", path, static_cast<unsigned>(rc), what,
-              static_cast<void*>(medium.get()));
+            static_cast<void*>(medium.get()));
         return -1;
     }
     return 0;
@@ -125,7 +125,8 @@ int vmmgrGlueDeleteInstance(const char* name)
         return -1;
     VboxMedium** media = nullptr;
     uint32_t count = 0;
-    VboxResult rc = capi.machineUnregister(machine.get(), VBOX_CLEANUP_DETACH_ALL_RETURN_HARD_DISKS, &media, &count);
+    VboxResult rc
+        = capi.machineUnregister(machine.get(), VBOX_CLEANUP_DETACH_ALL_RETURN_HARD_DISKS, &media, &count);
     if (VBOX_FAILED(rc)) {
         XLOGE("Unregister failed for %s. rc = 0x%x\n", name, static_cast<unsigned>(rc));
         vmmgrPrintDetailedErrorInfo(rc);
@@ -163,18 +164,18 @@ char* vmmgrGlueGetVmDataDiskName(VmmgrGlue* glue)
 {
     const VboxCapiFunctions& capi = vmmgrCapi();
     VmmgrRef<VboxMediumAttachment> attachment;
-    VboxResult rc = capi.machineGetMediumAttachment(glue->machine, VmmgrUtf16(kDataController).get(), kDataPort,
-                                                    kDataDevice, attachment.out());
+    VboxResult rc = capi.machineGetMediumAttachment(
+        glue->machine, VmmgrUtf16(kDataController).get(), kDataPort, kDataDevice, attachment.out());
     if (VBOX_FAILED(rc) || !attachment) {
         XLOGE("Failed to get SATA(1,0) attachment. rc = 0x%x. medium = %p\n", static_cast<unsigned>(rc),
-              static_cast<void*>(attachment.get()));
+            static_cast<void*>(attachment.get()));
         return nullptr;
     }
     VmmgrRef<VboxMedium> medium;
     rc = capi.attachmentGetMedium(attachment.get(), medium.out());
     if (VBOX_FAILED(rc) || !medium) {
         XLOGE("Failed to get SATA(1,0) medium. rc = 0x%x. medium = %p\n", static_cast<unsigned>(rc),
-              static_cast<void*>(medium.get()));
+            static_cast<void*>(medium.get()));
         return nullptr;
     }
     VboxUtf16* name = nullptr;

@@ -10,7 +10,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 // The event loop waits in slices so that it never blocks without a time limit.
 constexpr int32_t kEventWaitMs = 1000;
@@ -21,10 +22,29 @@ constexpr int kEventBackoffFirstMs = 50;
 constexpr int kEventBackoffMaxMs = 2000;
 
 constexpr const char* kStateNames[] = {
-    "<null>", "PoweredOff", "Saved", "Teleported", "Aborted", "Running", "Paused", "Stuck",
-    "Teleporting", "LiveSnapshotting", "Starting", "Stopping", "Saving", "Restoring",
-    "TeleportingPausedVM", "TeleportingIn", "FaultTolerantSyncing", "DeletingSnapshotOnline",
-    "DeletingSnapshotPaused", "no idea", "RestoringSnapshot", "DeletingSnapshot", "SettingUp",
+    "<null>",
+    "PoweredOff",
+    "Saved",
+    "Teleported",
+    "Aborted",
+    "Running",
+    "Paused",
+    "Stuck",
+    "Teleporting",
+    "LiveSnapshotting",
+    "Starting",
+    "Stopping",
+    "Saving",
+    "Restoring",
+    "TeleportingPausedVM",
+    "TeleportingIn",
+    "FaultTolerantSyncing",
+    "DeletingSnapshotOnline",
+    "DeletingSnapshotPaused",
+    "no idea",
+    "RestoringSnapshot",
+    "DeletingSnapshot",
+    "SettingUp",
 };
 
 // Copies the progress's error text into errorText (at most size bytes).
@@ -57,7 +77,7 @@ int32_t stateOfEvent(VboxEvent* event)
     VboxResult rc = capi.queryInterface(event, &kStateChangedIid, reinterpret_cast<void**>(changed.out()));
     if (VBOX_FAILED(rc) || !changed) {
         XLOGW("cannot get StateChangedEvent interface. Err = 0x%x. ev = %p\n", static_cast<unsigned>(rc),
-              static_cast<void*>(event));
+            static_cast<void*>(event));
         return -1;
     }
     int32_t state = 0;
@@ -76,6 +96,34 @@ bool isEndState(int32_t state)
     return state == VBOX_STATE_POWERED_OFF || state == VBOX_STATE_ABORTED || state == VBOX_STATE_STUCK;
 }
 
+bool isPoweredOff(VmmgrGlue* glue)
+{
+    int32_t state = VBOX_STATE_NULL;
+    return !VBOX_FAILED(vmmgrCapi().consoleGetState(glue->console, &state))
+        && (state == VBOX_STATE_POWERED_OFF || state == VBOX_STATE_ABORTED);
+}
+
+// Ends the loop for a machine in an end state (a stuck machine is powered off first).
+bool endsLoop(VmmgrGlue* glue, int32_t state)
+{
+    if (!isEndState(state))
+        return false;
+    if (state == VBOX_STATE_STUCK)
+        vmmgrGluePowerDownMachine(glue);
+    return true;
+}
+
+// A machine that ended before the listener was registered sends no event any more: its
+// state is read once the listener is in place.
+bool endedBeforeListening(VmmgrGlue* glue)
+{
+    int32_t state = VBOX_STATE_NULL;
+    if (VBOX_FAILED(vmmgrCapi().consoleGetState(glue->console, &state)) || !isEndState(state))
+        return false;
+    XLOGI("Machine state before the event loop: %s", vmmgrGlueStateName(state));
+    return endsLoop(glue, state);
+}
+
 // Handles one event; true when it ended the VM.
 bool handleEvent(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* listener, VboxEvent* event)
 {
@@ -90,11 +138,8 @@ bool handleEvent(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* li
         int32_t state = stateOfEvent(event);
         if (state < 0)
             return false;
-        if (isEndState(state)) {
-            if (state == VBOX_STATE_STUCK)
-                vmmgrGluePowerDownMachine(glue);
+        if (endsLoop(glue, state))
             return true;
-        }
     }
     rc = capi.eventSourceEventProcessed(source, listener, event);
     if (VBOX_FAILED(rc))
@@ -113,7 +158,7 @@ int runEventLoop(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* li
         VboxResult rc = capi.eventSourceGetEvent(source, listener, kEventWaitMs, event.out());
         if (VBOX_FAILED(rc)) {
             XLOGW("GetEvent failed. Err = 0x%x, event = %p\n", static_cast<unsigned>(rc),
-                  static_cast<void*>(event.get()));
+                static_cast<void*>(event.get()));
             if (++failures >= kEventWaitMaxFailures) {
                 XLOGE("Event wait failed %d times in a row; powering the VM off", failures);
                 vmmgrGluePowerDownNoWait(glue);
@@ -185,7 +230,7 @@ int vmmgrWaitForCompletion(VboxProgress* progress)
     if (!VBOX_FAILED(rc) && result == 0)
         return 0;
     XLOGE("Get result code failed, or invalid result. rc = 0x%x, result = 0x%x", static_cast<unsigned>(rc),
-          static_cast<unsigned>(result));
+        static_cast<unsigned>(result));
     vmmgrPrintDetailedErrorInfo(rc);
     return -1;
 }
@@ -196,7 +241,7 @@ int vmmgrGlueStartVm(VmmgrGlue* glue, char* errorText, uint32_t size)
     VboxResult rc = vmmgrCapi().consolePowerUp(glue->console, progress.out());
     if (VBOX_FAILED(rc) || !progress) {
         XLOGE("PowerUp failed. rc = 0x%x. progress = %p\n", static_cast<unsigned>(rc),
-              static_cast<void*>(progress.get()));
+            static_cast<void*>(progress.get()));
         return -1;
     }
     int result = vmmgrWaitForCompletion(progress.get());
@@ -210,9 +255,14 @@ int vmmgrGluePowerDownMachine(VmmgrGlue* glue)
 {
     VmmgrRef<VboxProgress> progress;
     VboxResult rc = vmmgrCapi().consolePowerDown(glue->console, progress.out());
+    if (VBOX_FAILED(rc) && isPoweredOff(glue)) {
+        // The VM ended on its own meanwhile (the guest's shutdown raced a forced stop).
+        XLOGI("Machine %p is already powered off", static_cast<void*>(glue->machine));
+        return 0;
+    }
     if (VBOX_FAILED(rc) || !progress) {
         XLOGW("PowerDown failed for machine %p. rc = 0x%x\n", static_cast<void*>(glue->machine),
-              static_cast<unsigned>(rc));
+            static_cast<unsigned>(rc));
         return -1;
     }
     return vmmgrWaitForCompletion(progress.get());
@@ -231,7 +281,7 @@ int vmmgrGlueEventLoop(VmmgrGlue* glue)
     VboxResult rc = capi.consoleGetEventSource(glue->console, source.out());
     if (VBOX_FAILED(rc) || !source) {
         XLOGE("get_EventSource failed. Err = 0x%x, eventSrc = %p\n", static_cast<unsigned>(rc),
-              static_cast<void*>(source.get()));
+            static_cast<void*>(source.get()));
         return -1;
     }
     int32_t types[VBOX_EVENT_TYPE_LAST_CONSOLE - VBOX_EVENT_TYPE_FIRST_CONSOLE + 1];
@@ -241,17 +291,17 @@ int vmmgrGlueEventLoop(VmmgrGlue* glue)
     rc = capi.eventSourceCreateListener(source.get(), listener.out());
     if (VBOX_FAILED(rc) || !listener) {
         XLOGE("Event CreateListener failed. Err = 0x%x, consoleListener = %p\n", static_cast<unsigned>(rc),
-              static_cast<void*>(listener.get()));
+            static_cast<void*>(listener.get()));
         return -1;
     }
     rc = capi.eventSourceRegisterListener(source.get(), listener.get(), types, std::size(types), 0);
     if (VBOX_FAILED(rc)) {
         XLOGE("Registeristener failed. Err = 0x%x, consoleListener = %p\n", static_cast<unsigned>(rc),
-              static_cast<void*>(listener.get()));
+            static_cast<void*>(listener.get()));
         return -1;
     }
     XLOGI("Starting event loop...");
-    int result = runEventLoop(glue, source.get(), listener.get());
+    int result = endedBeforeListening(glue) ? 0 : runEventLoop(glue, source.get(), listener.get());
     if (result == 0)
         XLOGI("Exited event loop.");
     capi.eventSourceUnregisterListener(source.get(), listener.get());

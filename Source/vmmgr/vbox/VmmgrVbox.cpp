@@ -63,7 +63,8 @@ VmmgrHypervisorVbox::~VmmgrHypervisorVbox()
     vmmgrGlueTerm();
 }
 
-namespace {
+namespace
+{
 
 // True when path exists; a failing status query other than "not found" throws the standard
 // filesystem error.

@@ -9,7 +9,8 @@
 #include "vmmgr/vbox/VmmgrGlue.h"
 #include "vmmgr/vbox/VmmgrVboxPdm.h"
 
-class VmmgrHypervisorVbox : public VmmgrHypervisor {
+class VmmgrHypervisorVbox : public VmmgrHypervisor
+{
 public:
     // Ends the glue (hypervisor objects released, client uninitialised).
     ~VmmgrHypervisorVbox() override;
@@ -21,7 +22,8 @@ public:
 
 // One machine locked to this process. start, waitForFinish run on the core-service thread;
 // stop on the stop path or its watchdog while waitForFinish blocks; setIrq on any thread.
-class VmmgrMachineVbox : public VmmgrMachine {
+class VmmgrMachineVbox : public VmmgrMachine
+{
 public:
     VmmgrMachineVbox(std::string instance, VmmgrGlue* glue);
     // Frees the glue session (unlocks the machine).
@@ -31,7 +33,7 @@ public:
     void waitForFinish() override;
     int setIrq(uint64_t deviceIndex, int32_t level) override;
     void* createGuestMemoryAperture(uint64_t, uint64_t, uint32_t) override { return nullptr; }
-    void destroyGuestMemoryAperture(uint64_t, void*) override {}
+    void destroyGuestMemoryAperture(uint64_t, void*) override { }
 
 private:
     void configureMachine(bool rawMode);

@@ -10,13 +10,14 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 constexpr int kChunkSize = 0x100000;
 
 // Shared by every copy of the process: written by the copying thread, read by any.
-std::atomic<int32_t> cloningProgress{0};
-std::atomic<bool> cloningCancel{false};
+std::atomic<int32_t> cloningProgress { 0 };
+std::atomic<bool> cloningCancel { false };
 
 // The two open files of one copy, closed when it ends.
 struct CopyFiles {

@@ -14,7 +14,8 @@ XLOG_MODULE(XLOG_MOD_VMMGR);
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 [[noreturn]] void failCreation()
 {
@@ -30,7 +31,8 @@ void requireValidName(const std::string& instance)
 }
 
 // Brackets a clone with the client's per-thread initialisation.
-class GlueThreadScope {
+class GlueThreadScope
+{
 public:
     GlueThreadScope()
     {
@@ -44,9 +46,13 @@ public:
 };
 
 // Removes the new instance directory when a clone fails, if it was made here and is empty.
-class NewDirectoryScope {
+class NewDirectoryScope
+{
 public:
-    explicit NewDirectoryScope(fs::path dir) : dir_(std::move(dir)) {}
+    explicit NewDirectoryScope(fs::path dir)
+        : dir_(std::move(dir))
+    {
+    }
     ~NewDirectoryScope()
     {
         if (!done_ && made_) {
@@ -82,7 +88,7 @@ struct CloneDisks {
 CloneDisks chooseDisks(const fs::path& sourceDir, const fs::path& newDir, bool fromOrigDisk)
 {
     std::string stem = fromOrigDisk ? "Data_orig" : "Data";
-    CloneDisks disks{ sourceDir / (stem + ".vhd"), newDir / "Data.vhd" };
+    CloneDisks disks { sourceDir / (stem + ".vhd"), newDir / "Data.vhd" };
     if (xfileExists(disks.source.string()) != 0)
         disks = { sourceDir / (stem + ".vdi"), newDir / "Data.vdi" };
     int err = xfileExists(disks.source.string());
@@ -139,8 +145,8 @@ void vmmgrVboxCreateInstanceForNewImage(const std::string& instance)
     }
 }
 
-void vmmgrVboxCreateInstance(const std::string& sourceInstance, const std::string& newInstance,
-                             bool fromOrigDisk)
+void vmmgrVboxCreateInstance(
+    const std::string& sourceInstance, const std::string& newInstance, bool fromOrigDisk)
 {
     GlueThreadScope threadScope;
     requireValidName(sourceInstance);
@@ -161,8 +167,8 @@ void vmmgrVboxCreateInstance(const std::string& sourceInstance, const std::strin
         failCreation();
     }
     XLOGFI("Editing the vm file {} to {}", sourceMachineFile.string(), newMachineFile.string());
-    vmmgrVboxEditVmFile(newInstance.c_str(), sourceMachineFile.string().c_str(), newMachineFile.string().c_str(),
-                        newMachineUuid().c_str());
+    vmmgrVboxEditVmFile(newInstance.c_str(), sourceMachineFile.string().c_str(),
+        newMachineFile.string().c_str(), newMachineUuid().c_str());
     XLOGFI("Registering the VM {}", newMachineFile.string());
     if (vmmgrGlueRegisterVmByFileName(newMachineFile.string().c_str()) != 0)
         failCreation();

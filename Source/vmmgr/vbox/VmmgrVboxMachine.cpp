@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 constexpr size_t kErrorTextSize = 512;
 constexpr uint16_t kAdbGuestPort = 5555;
@@ -21,14 +22,17 @@ constexpr const char* kDriverService = "tallowmersdrv_qim";
 constexpr const char* kCpuNoHvm[] = { "VERR_VMX_NO_VMX", "VERR_SVM_NO_SVM" };
 // Power-on error texts that say the firmware turned hardware virtualisation off.
 constexpr const char* kBiosNoHvm[] = {
-    "VERR_VMX_MSR_VMXON_DISABLED", "VERR_SVM_DISABLED",          "VERR_VMX_MSR_ALL_VMX_DISABLED",
-    "VERR_VMX_MSR_VMX_DISABLED",   "VERR_VMX_INVALID_VXMON_PTR", "VERR_VMX_IN_VMX_ROOT_MODE",
+    "VERR_VMX_MSR_VMXON_DISABLED",
+    "VERR_SVM_DISABLED",
+    "VERR_VMX_MSR_ALL_VMX_DISABLED",
+    "VERR_VMX_MSR_VMX_DISABLED",
+    "VERR_VMX_INVALID_VXMON_PTR",
+    "VERR_VMX_IN_VMX_ROOT_MODE",
 };
 // Power-on error texts that raw mode cannot mend either.
 constexpr const char* kNoRetry[] = { "VERR_UNSUPPORTED_CPU", "VERR_VM_DRIVER_NOT_INSTALLED" };
 
-template <size_t N>
-bool containsAny(const std::string& text, const char* const (&parts)[N])
+template <size_t N> bool containsAny(const std::string& text, const char* const (&parts)[N])
 {
     for (const char* part : parts)
         if (xstrContains(text, part))
@@ -71,7 +75,8 @@ VmmgrVboxPdmInitFn pdmInitFunction()
 } // namespace
 
 VmmgrMachineVbox::VmmgrMachineVbox(std::string instance, VmmgrGlue* glue)
-    : instance_(std::move(instance)), glue_(glue)
+    : instance_(std::move(instance))
+    , glue_(glue)
 {
 }
 
@@ -98,7 +103,7 @@ void VmmgrMachineVbox::configureMachine(bool rawMode)
 
     bool remoteAccess = confGetBool("wyr.enable_adb_remote_access");
     uint16_t hostPort = static_cast<uint16_t>(confGetInstanceI32("status.adb_port"));
-    VmmgrGlueForwardRule rule{ hostPort, kAdbGuestPort };
+    VmmgrGlueForwardRule rule { hostPort, kAdbGuestPort };
     if (vmmgrGlueAddForwardPort(glue_, &rule, 1, remoteAccess) != 0)
         XPL_THROW(VmmgrMachineConfigurationFailed());
     XLOGFI("NAT forwarding applied up with remoteAccess {} adb hostPort {}", remoteAccess, hostPort);
@@ -142,7 +147,7 @@ void VmmgrMachineVbox::fallBackToRawMode()
     std::string errorText;
     if (powerOn(errorText) != 0) {
         XLOGFE("{}: vmmgrGlueStartVm failed when retrying with fall back to raw mode, errStr {}", "start",
-               errorText);
+            errorText);
         XPL_THROW(VmmgrMachineStartFailed());
     }
 }
@@ -167,7 +172,8 @@ void VmmgrMachineVbox::start()
     if (powerOn(errorText) == 0)
         return;
     XLOGFW("GlueStartVM failed, forceRawMode {} errStr: {}", forceRawMode, errorText);
-    XLOGFI("CpuHvm = {}, BiosHvm = {}", !containsAny(errorText, kCpuNoHvm), !containsAny(errorText, kBiosNoHvm));
+    XLOGFI(
+        "CpuHvm = {}, BiosHvm = {}", !containsAny(errorText, kCpuNoHvm), !containsAny(errorText, kBiosNoHvm));
     if (forceRawMode)
         XPL_THROW(VmmgrMachineStartFailed());
     if (is64Bit)
@@ -195,8 +201,8 @@ int VmmgrMachineVbox::setIrq(uint64_t deviceIndex, int32_t level)
 {
     if (!interruptCallback_ || deviceIndex >= devices.size()) {
         XLOGE("setIrq: device %llu has no interrupt (devices %zu, callback %p)",
-              static_cast<unsigned long long>(deviceIndex), devices.size(),
-              reinterpret_cast<void*>(interruptCallback_));
+            static_cast<unsigned long long>(deviceIndex), devices.size(),
+            reinterpret_cast<void*>(interruptCallback_));
         return XERR_INVAL;
     }
     return interruptCallback_(devices[deviceIndex].backendHandle, level);

@@ -18,7 +18,8 @@ XLOG_MODULE(XLOG_MOD_VMMGR);
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 // The machine file is written at one space of indentation per level.
 constexpr int kIndent = 1;
@@ -36,14 +37,15 @@ std::string sharedFolderElement(const std::string& name, const std::string& host
     if (hostPath.empty())
         return "";
     return "<SharedFolder name=\"" + name + "\" hostPath=\"" + vmmgrVboxXmlEscape(hostPath)
-           + "\" writable=\"true\" autoMount=\"false\"/>";
+        + "\" writable=\"true\" autoMount=\"false\"/>";
 }
 
 std::vector<std::pair<std::string, std::string>> templateValues()
 {
     fs::path engine = vmmgrVboxEngineDir();
     return {
-        { "@@ZQ_VDES_SERVICE_DLL_PATH@@", vmmgrVboxXmlEscape(vmmgrVboxInstallPath(kVmmgrVboxPdmLibrary).string()) },
+        { "@@ZQ_VDES_SERVICE_DLL_PATH@@",
+            vmmgrVboxXmlEscape(vmmgrVboxInstallPath(kVmmgrVboxPdmLibrary).string()) },
         { "@@USER_DOCUMENTS_FOLDER@@", sharedFolderElement("Documents", utlGetDocumentsDir()) },
         { "@@USER_PICTURES_FOLDER@@", sharedFolderElement("Pictures", utlGetPicturesDir()) },
         { "@@INPUT_MAPPER_FOLDER@@", vmmgrVboxXmlEscape((engine / "UserData" / "InputMapper").string()) },
@@ -79,19 +81,30 @@ std::string vmmgrVboxXmlEscape(const std::string& text)
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
 }
 
-int vmmgrVboxWriteMachineFileFromTemplate(const std::string& instance, const fs::path& templatePath,
-                                          const fs::path& machineFile)
+int vmmgrVboxWriteMachineFileFromTemplate(
+    const std::string& instance, const fs::path& templatePath, const fs::path& machineFile)
 {
     QFile file(QString::fromStdString(templatePath.string()));
     if (!file.open(QIODevice::ReadOnly)) {

@@ -16,8 +16,8 @@ using VmmgrVboxInterruptCallback = int32_t (*)(void* backendHandle, int32_t leve
 // hypervisor for the coming power-on, keeps the list's address for the VM's lifetime, sets
 // each device's backendHandle, fills the interrupt callback and logs through the logger.
 // 0 on success.
-using VmmgrVboxPdmInitFn = int (*)(XlogLogger* logger, std::vector<VmmgrDevice>* devices,
-                                   VmmgrVboxInterruptCallback* interruptCallbackOut);
+using VmmgrVboxPdmInitFn = int (*)(
+    XlogLogger* logger, std::vector<VmmgrDevice>* devices, VmmgrVboxInterruptCallback* interruptCallbackOut);
 
 constexpr const char* kVmmgrVboxPdmLibrary = "ZQ-Vdes-Service.dll";
 constexpr const char* kVmmgrVboxPdmInitName = "vmmgrVboxPdmInit";

@@ -1,0 +1,224 @@
+// The player on the VirtualBox-derived back end with the simulated guest: the boot, the orderly
+// stop, the forced power-down, injected hypervisor failures and the adb port scan.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTcpServer>
+#include <QUuid>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "E2eHarness.h"
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
+
+using namespace std::chrono_literals;
+using e2e::findIn;
+using e2e::hostExit;
+using e2e::PlayerEnv;
+
+namespace
+{
+
+constexpr int kFailureExit = hostExit(-1);
+
+class VboxRun : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(env.prepareDemo()); }
+
+    void TearDown() override
+    {
+        if (player && player->state() != QProcess::NotRunning) {
+            requestShutdown();
+            PlayerEnv::finish(*player, 60s);
+        }
+    }
+
+    void requestShutdown()
+    {
+        // The player's socket lives in its runtime directory.
+        qputenv("XDG_RUNTIME_DIR", env.environment().value("XDG_RUNTIME_DIR").toUtf8());
+        IpcClient client;
+        ipcClientInit(&client, "wyr_plr_" + instance + "_qim");
+        plrRequestShutdownRpc(&client, false);
+    }
+
+    std::string conf() const { return zqtest::readFile(env.dataDir() + "/tallowmers.conf"); }
+
+    void appendConf(const std::string& lines)
+    {
+        std::ofstream out(env.dataDir() + "/tallowmers.conf", std::ios::app);
+        out << lines;
+    }
+
+    // A Nougat32 instance beside the demo's Nougat64, made the way the installer makes one.
+    void makeNougat32()
+    {
+        instance = "Nougat32";
+        std::string dir = env.dataDir() + "/Engine/Nougat32";
+        std::filesystem::create_directories(dir);
+        std::string tpl = zqtest::readFile(zqtest::binDir() + "/Android.vorp.in");
+        size_t id = tpl.find("uuid=\"{") + 6;
+        tpl.replace(id, 38, QUuid::createUuid().toString(QUuid::WithBraces).toLower().toStdString());
+        zqtest::writeFile(dir + "/Android.vorp.in", tpl);
+        zqtest::writeFile(dir + "/Data.vhd", std::string(1 << 20, '\0'));
+        QProcess tool;
+        tool.setProcessEnvironment(env.environment());
+        tool.start(QString::fromStdString(zqtest::binDir()) + "/vbox-newinstance", { "Nougat32" });
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0);
+        appendConf("wyr.instance.Nougat32.adb_port=\"5555\"\nwyr.instance.Nougat32.cpus=\"2\"\n"
+                   "wyr.instance.Nougat32.ram=\"1024\"\nwyr.instance.Nougat32.fb_width=\"1280\"\n"
+                   "wyr.instance.Nougat32.fb_height=\"720\"\n");
+    }
+
+    std::unique_ptr<QProcess> startPlayer()
+    {
+        return env.start({ "--instance", QString::fromStdString(instance) });
+    }
+
+    std::string records() const
+    {
+        return zqtest::readFile(
+            env.environment().value("WYR_STANDIN_RECORDS").toStdString() + "/VBoxCAPI.log");
+    }
+
+    PlayerEnv env;
+    std::string instance = "Nougat64";
+    std::unique_ptr<QProcess> player;
+};
+
+TEST_F(VboxRun, BootsTheGuestAndStopsIt)
+{
+    player = startPlayer();
+    ASSERT_TRUE(env.waitForLog("hcallGetPropsClbk", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 30s)) << env.log();
+    std::string log = env.log();
+    const char* order[] = {
+        "Selected hypervisor vbox",
+        "Trying to find instance...",
+        "Initializing inp...",
+        "Initializing ser...",
+        "Initializing inp...",
+        "Initializing cam...",
+        "Initializing audio...",
+        "Initializing hst...",
+        "Initializing hcall...",
+        "Initializing gcall...",
+        "Initializing registered vmsg services...",
+        "Scanning for available host adb port...",
+        "Available host port 5555",
+        "Player state: starting kernel",
+        "GUEST: Linux version",
+    };
+    size_t at = 0;
+    for (const char* line : order) {
+        at = findIn(log, line, at);
+        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
+        ++at;
+    }
+    for (const char* service : { "service inp, cid 0 connected", "service hcal", "service gcal" })
+        EXPECT_NE(findIn(log, service, at), std::string::npos) << service;
+    EXPECT_NE(conf().find("wyr.status.hypervisor=\"vbox\""), std::string::npos);
+    EXPECT_NE(conf().find("wyr.instance.Nougat64.status.adb_port=\"5555\""), std::string::npos);
+
+    requestShutdown();
+    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    log = env.log();
+    // The guest was asked to shut down (input reset) and powered itself off.
+    EXPECT_NE(log.find("guestsim: the guest shuts down"), std::string::npos) << log;
+    EXPECT_NE(log.find("VM is powered off"), std::string::npos) << log;
+    EXPECT_NE(log.find("OnStateChanged: PoweredOff"), std::string::npos);
+    EXPECT_EQ(log.find("Unexpected shutdown"), std::string::npos);
+    EXPECT_EQ(log.find("Forcing power down"), std::string::npos);
+}
+
+TEST_F(VboxRun, GuestIgnoringTheResetIsPoweredDownAfter20Seconds)
+{
+    env.setEnv("WYR_GUEST_OPTIONS", "ignore-reset");
+    player = startPlayer();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
+    requestShutdown();
+    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    std::string log = env.log();
+    EXPECT_NE(log.find("VM did not power down in 20 seconds. Forcing power down..."), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("VM is powered off"), std::string::npos);
+}
+
+TEST_F(VboxRun, InjectedFailuresEndWithTheirPopup)
+{
+    struct Case {
+        const char* fault;
+        std::vector<const char*> expected; // log lines, in order
+    };
+    const Case cases[] = {
+        { "load",
+            { "FATAL: VBoxCGlueInit failed", "vmmgrVboxInit()",
+                "Cannot start Tallowmers. Please send a problem report." } },
+        { "findMachine",
+            { "Trying to find instance...", "GlueOpenVm failed: err-1",
+                "Cannot start Tallowmers. Please send a problem report." } },
+        { "powerUpHm=VERR_VMX_MSR_ALL_VMX_DISABLED",
+            { "GlueStartVM failed, forceRawMode false", "CpuHvm = true, BiosHvm = false",
+                "Raw mode not supported for 64 bit guest instance",
+                "hardware-assisted virtualization is disabled" } },
+        { "abort=2000",
+            { "Player state: starting kernel", "OnStateChanged: Aborted",
+                "FATAL: Unexpected shutdown. PlrState: ",
+                "Unexpected shutdown. Please send a problem report." } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::filesystem::remove(env.logPath());
+        env.setEnv("WYR_VBOX_FAIL", c.fault);
+        EXPECT_EQ(env.run({ "--instance", "Nougat64" }, 60s), kFailureExit) << env.log();
+        std::string log = env.log();
+        size_t at = 0;
+        for (const char* line : c.expected) {
+            at = findIn(log, line, at);
+            EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
+        }
+        EXPECT_NE(log.find("Sending problem report as one of the core service failed"), std::string::npos);
+    }
+}
+
+TEST_F(VboxRun, HardwareVirtualisationErrorFallsBackToRawModeOn32Bit)
+{
+    makeNougat32();
+    env.setEnv("WYR_VBOX_FAIL", "powerUpHm=VERR_VMX_MSR_ALL_VMX_DISABLED: VT-x is disabled in the BIOS");
+    player = startPlayer();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
+    std::string log = env.log();
+    EXPECT_NE(log.find("Trying to start, raw mode = true"), std::string::npos) << log;
+    EXPECT_NE(conf().find("wyr.status.raw_mode=\"1\""), std::string::npos) << conf();
+    EXPECT_NE(records().find("powerUp\tNougat32\thm=0\tcpus=1"), std::string::npos) << records();
+    requestShutdown();
+    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+}
+
+TEST_F(VboxRun, TakenAdbPortsPublishTheFirstOfTheRange)
+{
+    constexpr int kFirst = 47555;
+    std::string text = conf();
+    size_t at = text.find("adb_port=\"5555\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 15, "adb_port=\"" + std::to_string(kFirst) + "\"");
+    zqtest::writeFile(env.dataDir() + "/tallowmers.conf", text);
+    std::vector<std::unique_ptr<QTcpServer>> taken;
+    for (int port = kFirst; port < kFirst + 10; ++port) {
+        taken.push_back(std::make_unique<QTcpServer>());
+        ASSERT_TRUE(taken.back()->listen(QHostAddress::LocalHost, port)) << port;
+    }
+    player = startPlayer();
+    ASSERT_TRUE(env.waitForLog("Player state: starting kernel", 60s)) << env.log();
+    std::string log = env.log();
+    EXPECT_NE(log.find("Host port not available in range 47555-47565"), std::string::npos) << log;
+    EXPECT_NE(conf().find("wyr.instance.Nougat64.status.adb_port=\"47555\""), std::string::npos) << conf();
+    EXPECT_TRUE(env.waitForLog("NAT forwarding applied up with remoteAccess false adb hostPort 47555", 10s));
+}
+
+} // namespace
