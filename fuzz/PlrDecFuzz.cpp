@@ -25,7 +25,9 @@ uint64_t touchArguments(uint32_t opcode, const IpcArgs& args)
     uint64_t sum = opcode;
     for (unsigned n = 0; n < args.count; ++n) {
         const IpcArg& arg = args.v[n];
-        sum += uint64_t(arg.i32) + uint64_t(arg.f64);
+        uint64_t bits;
+        std::memcpy(&bits, &arg.f64, sizeof bits); // any bit pattern, NaN and infinities included
+        sum += uint64_t(arg.i32) + bits;
         if (arg.str)
             sum += std::strlen(arg.str) + uint8_t(arg.str[arg.count - 1]);
     }

@@ -12,3 +12,11 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-fast_unwind_on_malloc=0:detect_leaks=1:abor
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/Tests/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+
+# Configures the shared build directory the same way for tools/test and tools/run: Debug with
+# AddressSanitizer and UndefinedBehaviorSanitizer, line tables only (all a sanitizer report
+# needs; full debug info doubles compile and link time).
+zq_configure() {
+  cmake -S "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZQ_SANITIZE=ON >/dev/null
+}

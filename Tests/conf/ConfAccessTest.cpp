@@ -21,6 +21,19 @@ std::unique_ptr<ConfFile> storeWith(const std::string& key, const std::string& t
     return file;
 }
 
+// Reads key, stored as each case's text, through get: the value and whether the getter logged
+// a conversion error must be the case's.
+template <typename Cases, typename Get>
+void expectConversions(const std::string& getter, const std::string& key, const Cases& cases, Get get)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto file = storeWith(key, c.text);
+        EXPECT_EQ(get(key), c.value);
+        EXPECT_EQ(logged('E', getter + " error for " + key + ":" + c.text + "\n"), c.error);
+    }
+}
+
 struct IntegerCase {
     std::string text;
     int64_t value;
@@ -42,12 +55,7 @@ TEST(ConfAccess, I32Conversion)
         { "99999999999", INT32_MAX, false },
         { "-99999999999", INT32_MIN, false },
     };
-    for (const IntegerCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        auto file = storeWith("wyr.mem_pcd_pclimit", c.text);
-        EXPECT_EQ(confGetI32("wyr.mem_pcd_pclimit"), c.value);
-        EXPECT_EQ(logged('E', "confGetI32 error for wyr.mem_pcd_pclimit:" + c.text + "\n"), c.error);
-    }
+    expectConversions("confGetI32", "wyr.mem_pcd_pclimit", cases, confGetI32);
 }
 
 TEST(ConfAccess, I64ConversionOfTheInstanceKey)
@@ -75,12 +83,7 @@ TEST(ConfAccess, BoolConversion)
         bool error;
     } cases[] = { { "0", false, false }, { "1", true, false }, { "", false, true }, { "true", false, true },
         { "01", false, true }, { " 1", false, true } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        auto file = storeWith("wyr.mute_all_instances", c.text);
-        EXPECT_EQ(confGetBool("wyr.mute_all_instances"), c.value);
-        EXPECT_EQ(logged('E', "confGetBool error for wyr.mute_all_instances:" + c.text + "\n"), c.error);
-    }
+    expectConversions("confGetBool", "wyr.mute_all_instances", cases, confGetBool);
 }
 
 TEST(ConfAccess, ListConversionBothWays)

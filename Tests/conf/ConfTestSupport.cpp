@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdarg>
-#include <cstdio>
-#include <mutex>
+#include <memory>
 
+#include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "xpl/Xpl.h"
 
@@ -17,32 +15,8 @@ namespace conftest
 namespace
 {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
-std::atomic<bool> gEchoErrors { false };
-
-int captureIsEnabled(int, int)
-{
-    return 1;
-}
-
-int captureLog(int level, int, const char*, const char*, int, const char* format, ...)
-{
-    char message[8192];
-    va_list args;
-    va_start(args, format);
-    int length = vsnprintf(message, sizeof message, format, args);
-    va_end(args);
-    static const char kLetters[] = "EWIDV";
-    std::string record = std::string(1, kLetters[level]) + " " + message;
-    if (level == 0 && gEchoErrors)
-        fprintf(stderr, "%s\n", record.c_str());
-    std::lock_guard lock(gLogMutex);
-    gLog.push_back(std::move(record));
-    return length;
-}
-
-const XlogLogger kCaptureLogger = { captureIsEnabled, captureLog };
+// The process's logger from the environment's set-up on.
+std::unique_ptr<zqtest::LogCapture> gCapture;
 
 class CaptureEnvironment : public testing::Environment
 {
@@ -50,8 +24,10 @@ public:
     void SetUp() override
     {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
-        ASSERT_EQ(xplLibInit(&kCaptureLogger, ""), 0);
+        ASSERT_EQ(xplLibInit(nullptr, ""), 0);
+        gCapture = std::make_unique<zqtest::LogCapture>();
     }
+    void TearDown() override { gCapture.reset(); }
 };
 
 [[maybe_unused]] testing::Environment* const gEnvironment
@@ -59,23 +35,16 @@ public:
 
 } // namespace
 
-std::vector<std::string> logLines()
-{
-    std::lock_guard lock(gLogMutex);
-    return gLog;
-}
-
 void clearLog()
 {
-    std::lock_guard lock(gLogMutex);
-    gLog.clear();
+    gCapture->clear();
 }
 
 bool logged(char level, const std::string& message)
 {
-    std::string record = std::string(1, level) + " " + message;
-    for (const std::string& line : logLines())
-        if (line == record)
+    static const std::string kLetters = "EWIDV";
+    for (const zqtest::LogCapture::Record& record : gCapture->records())
+        if (record.level == static_cast<int>(kLetters.find(level)) && record.text == message)
             return true;
     return false;
 }
@@ -83,14 +52,14 @@ bool logged(char level, const std::string& message)
 int errorCount()
 {
     int count = 0;
-    for (const std::string& line : logLines())
-        count += line[0] == 'E';
+    for (const zqtest::LogCapture::Record& record : gCapture->records())
+        count += record.level == XLOG_LEVEL_E;
     return count;
 }
 
 void echoErrors()
 {
-    gEchoErrors = true;
+    gCapture->setEcho(zqtest::LogCapture::Echo::Stderr);
 }
 
 ConfFile::ConfFile(const std::string& content, bool allowDeprecated)

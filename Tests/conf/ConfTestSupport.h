@@ -2,21 +2,19 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "common/TestUtil.h"
 
 namespace conftest
 {
 
-// Records since the last clearLog(), each as "<level letter> <message>".
-std::vector<std::string> logLines();
+// Forgets the records so far.
 void clearLog();
-// Some record equals "<level> <message>" exactly.
+// Some record since the last clearLog() is at level (a letter of "EWIDV") and equals message.
 bool logged(char level, const std::string& message);
 // Records of level E since the last clearLog().
 int errorCount();
-// From now on this process also prints E records to stderr (for death-test expectations).
+// From now on this process prints its records to stderr (for death-test expectations).
 void echoErrors();
 
 // A tallowmers.conf of the given bytes in a fresh directory, loaded by confInit.

@@ -5,11 +5,12 @@
 #include <chrono>
 #include <cstring>
 
+#include "common/LogCapture.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallTestSupport.h"
-#include "xpl/LogCapture.h"
 
 using namespace hcalltest;
+using zqtest::LogCapture;
 
 namespace {
 

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
+#include "common/LogCapture.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallTestSupport.h"
-#include "xpl/LogCapture.h"
 
 using namespace hcalltest;
+using zqtest::LogCapture;
 
 namespace {
 

@@ -3,13 +3,14 @@
 
 #include <future>
 
+#include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
 #include "hcall/HcallTestSupport.h"
-#include "xpl/LogCapture.h"
 
 using namespace hcalltest;
+using zqtest::LogCapture;
 
 namespace {
 

@@ -4,15 +4,16 @@
 #include <memory>
 
 #include "GuestSim.h"
+#include "common/LogCapture.h"
 #include "gcall/Gcall.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallTestSupport.h"
 #include "vmsg/SimMachine.h"
 #include "vmsg/Vmsg.h"
-#include "xpl/LogCapture.h"
 
 using namespace hcalltest;
 using namespace std::chrono_literals;
+using zqtest::LogCapture;
 
 namespace {
 

@@ -9,46 +9,12 @@
 #include "plr/PlrMain.h"
 #include "plr/PlrStop.h"
 #include "xpl/Xlog.h"
+#include "common/LogCapture.h"
 #include "common/TestUtil.h"
 
-#include <cstdarg>
 #include <unistd.h>
 
-namespace {
-
-// Collects every record written while it lives.
-struct LogCapture {
-    LogCapture()
-    {
-        records().clear();
-        static XlogLogger pair = { [](int, int) { return 1; }, &LogCapture::write };
-        xlogLibInit(&pair, "");
-    }
-    static std::vector<std::string>& records()
-    {
-        static std::vector<std::string> all;
-        return all;
-    }
-    static int write(int, int, const char*, const char*, int, const char* format, ...)
-    {
-        char line[4096];
-        va_list args;
-        va_start(args, format);
-        vsnprintf(line, sizeof line, format, args);
-        va_end(args);
-        records().emplace_back(line);
-        return 1;
-    }
-    size_t count(const std::string& text) const
-    {
-        size_t n = 0;
-        for (const std::string& r : records())
-            n += r.find(text) != std::string::npos;
-        return n;
-    }
-};
-
-} // namespace
+using zqtest::LogCapture;
 
 TEST(PlrState, NamesEveryStateAndBuildsTheTag)
 {
@@ -119,8 +85,8 @@ TEST(PlrStop, StopsOnceAndOnlyHiddenPlayersWhenAsked)
     plrStopPlayer(false, "Close_by_user", false);
     EXPECT_EQ(plrGetState(), Stopping);
     EXPECT_EQ(log.count("plrStopPlayer: reason Close_by_user, Player state: Initializing -> Player state: Stopping"),
-              1u);
-    EXPECT_EQ(log.count("Released takeover lock before stopping"), 1u);
+              1);
+    EXPECT_EQ(log.count("Released takeover lock before stopping"), 1);
     // The successor can now take the instance.
     XmutexNamed successor;
     successor.init("Global\\wyr_plr_" + ctx.instanceName + "_takeover_qim");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "ipc/IpcClient.h"
 #include "ipc/IpcPacket.h"
@@ -15,10 +16,9 @@
 #include "plr/PlrDec.h"
 #include "plr/client/PlrEnc.h"
 #include "plr/client/PlrOps.h"
-#include "plrdec/LogCapture.h"
 
 using ipctest::unhex;
-using plrtest::LogCapture;
+using zqtest::LogCapture;
 
 namespace {
 
@@ -171,7 +171,7 @@ TEST_F(PlrDecRecorded, DecodeAllFallsBackToTheSiblingDecoderThenRefuses)
     LogCapture log;
     std::string unknown = bytesOf(ipcBuildPacket(9999, 0));
     EXPECT_FALSE(plrDecodeAll(nullptr, unknown.data(), uint32_t(unknown.size()), nullptr, 0));
-    EXPECT_TRUE(log.contains("plrDecodeAll: invalid opcode : 9999")) << log.all();
+    EXPECT_TRUE(log.contains("plrDecodeAll: invalid opcode : 9999")) << log.text();
 
     std::string tiny = unhex("D7 07");
     EXPECT_FALSE(plrDecodeAll(nullptr, tiny.data(), uint32_t(tiny.size()), nullptr, 0));
@@ -209,7 +209,7 @@ TEST(PlrDecHandlers, HandlersLogTheirDecodedValues)
         std::string reply(ipcReadHeader(packet.data()).outLen, '\0');
         EXPECT_TRUE(plrDecode(nullptr, packet.data(), uint32_t(packet.size()),
             reply.empty() ? nullptr : reply.data(), uint32_t(reply.size())));
-        EXPECT_TRUE(log.contains(c.line)) << c.line << "\n" << log.all();
+        EXPECT_TRUE(log.contains(c.line)) << c.line << "\n" << log.text();
     }
 }
 
@@ -221,9 +221,9 @@ TEST(PlrDecHandlers, ResizeIsIgnoredWhileHidden)
     std::string packet = bytesOf(ipcBuildPacket(2004, 0, 0, 0, 800, 600));
     EXPECT_TRUE(plrDecode(nullptr, packet.data(), uint32_t(packet.size()), nullptr, 0));
     ctx.hidden = false;
-    EXPECT_TRUE(log.contains("plrResizeWindowClbk: x = 0, y = 0, width = 800, height = 600")) << log.all();
+    EXPECT_TRUE(log.contains("plrResizeWindowClbk: x = 0, y = 0, width = 800, height = 600")) << log.text();
     EXPECT_TRUE(log.contains("Ignore plrResizeWindowClbk function call  as Player is hidden or stopping"))
-        << log.all();
+        << log.text();
 }
 
 TEST(PlrDecHandlers, ShutdownRequestTakesTheStopPath)
@@ -272,7 +272,7 @@ TEST(PlrDecHandlers, GuestRequestsPassOnTheGuestCallResult)
         std::string packet = bytesOf(c.packet);
         EXPECT_TRUE(plrDecode(nullptr, packet.data(), uint32_t(packet.size()), nullptr, 0));
         for (const char* line : c.lines)
-            EXPECT_TRUE(log.contains(line)) << line << "\n" << log.all();
+            EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
     }
 }
 
@@ -287,7 +287,7 @@ TEST(PlrDecHandlers, LocaleIsStagedAndUnsafeTextRefused)
     std::string bad = bytesOf(ipcBuildPacket(2021, 0, "fr\nwyr.instance.x.y=1"));
     EXPECT_TRUE(plrDecode(nullptr, bad.data(), uint32_t(bad.size()), nullptr, 0));
     EXPECT_EQ(confGetString("wyr.locale"), "de-DE");
-    EXPECT_TRUE(log.contains("plrLocaleChangedClbk: locale refused, err = 22")) << log.all();
+    EXPECT_TRUE(log.contains("plrLocaleChangedClbk: locale refused, err = 22")) << log.text();
     confDiscard();
 }
 
@@ -308,7 +308,7 @@ TEST(PlrDecServer, RequestsSentToTheServerReachTheirHandlers)
     ASSERT_TRUE(ipctest::waitListening(name));
 
     plrMnsSyncKeyEventRpc(&client, 65, true);
-    EXPECT_TRUE(logged("plrMnsSyncKeyEventClbk: key = 65, down = 1")) << log.all();
+    EXPECT_TRUE(logged("plrMnsSyncKeyEventClbk: key = 65, down = 1")) << log.text();
     plrMnsSyncMouseEventRpc(&client, 512, 10.25, 99.5, 0);
     EXPECT_TRUE(logged("plrMnsSyncMouseEventClbk: event = 512, x = 10.250000, y = 99.500000, delta = 0"));
     EXPECT_EQ(plrBringToFrontRpc(&client), 0u); // no window in this build: the neutral answer

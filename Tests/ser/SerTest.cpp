@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "GuestSim.h"
+#include "common/LogCapture.h"
 #include "ser/Ser.h"
-#include "vmmgr/LogCapture.h"
 #include "vmmgr/Vmmgr.h"
 #include "xpl/Xerr.h"
+
+using zqtest::LogCapture;
 
 namespace
 {
@@ -54,7 +56,7 @@ protected:
     std::vector<std::string> guestLines() const
     {
         std::vector<std::string> result;
-        for (const auto& line : log_.all())
+        for (const auto& line : log_.records())
             if (line.text.rfind("GUEST: ", 0) == 0)
                 result.push_back(line.text.substr(7));
         return result;
@@ -151,8 +153,9 @@ TEST_F(SerTest, RegisterAccesses)
         } else {
             uint32_t value = 0xDEADBEEF;
             EXPECT_EQ(serPortRead(c.port, &value, c.size), c.result);
-            if (c.result == 0)
+            if (c.result == 0) {
                 EXPECT_EQ(value, c.readBack);
+            }
         }
     }
     EXPECT_TRUE(guestLines().empty()); // a refused wide write produced no character

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <functional>
 
-#include "LogCapture.h"
+#include "common/LogCapture.h"
 #include "vmmgr/Vmmgr.h"
+
+using zqtest::LogCapture;
 
 namespace {
 

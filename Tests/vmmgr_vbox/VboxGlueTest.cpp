@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <set>
 
+#include "VboxGlueReadyTest.h"
 #include "VboxTestEnv.h"
+#include "common/LogCapture.h"
 #include "common/TestUtil.h"
-#include "vmmgr/LogCapture.h"
 #include "vmmgr/vbox/VmmgrGlue.h"
 #include "vmmgr/vbox/VmmgrGlueInternal.h"
 #include "xpl/Xerr.h"
@@ -17,25 +18,28 @@
 
 namespace fs = std::filesystem;
 using namespace vboxtest;
+using zqtest::LogCapture;
 
 namespace
 {
 
-class GlueTest : public testing::Test
+class GlueTest : public GlueReadyTest
 {
 protected:
-    void SetUp() override
-    {
-        clearFaults();
-        clearRecords();
-        if (!vmmgrGlueState().ready())
-            ASSERT_EQ(vmmgrGlueInit(), 0);
-    }
     void TearDown() override
     {
-        clearFaults();
-        if (!vmmgrGlueState().ready())
+        GlueReadyTest::TearDown();
+        if (!vmmgrGlueState().ready()) {
             ASSERT_EQ(vmmgrGlueInit(), 0);
+        }
+    }
+
+    // Ends the glue and starts it again with the stand-in fault injected; the start must fail.
+    static void expectRestartFailsWith(const char* fault)
+    {
+        vmmgrGlueTerm();
+        setFaults(fault);
+        EXPECT_EQ(vmmgrGlueInit(), -1);
     }
 
     // An open session on a fresh instance, freed at the end of the test.
@@ -56,20 +60,16 @@ protected:
 
 TEST_F(GlueTest, InitFailsCleanlyWhenTheLibraryRefusesTheVersion)
 {
-    vmmgrGlueTerm();
-    setFaults("load");
     LogCapture log;
-    EXPECT_EQ(vmmgrGlueInit(), -1);
+    expectRestartFailsWith("load");
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "FATAL: VBoxCGlueInit failed"));
     EXPECT_FALSE(vmmgrGlueState().ready());
 }
 
 TEST_F(GlueTest, InitFailsCleanlyWithoutClient)
 {
-    vmmgrGlueTerm();
-    setFaults("client");
     LogCapture log;
-    EXPECT_EQ(vmmgrGlueInit(), -1);
+    expectRestartFailsWith("client");
     EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Get VirtualBoxClient failed. Err = 0x80004005"));
     EXPECT_FALSE(log.has(XLOG_LEVEL_I, "Trying to register COM server"));
     EXPECT_EQ(vmmgrGlueState().client, nullptr);

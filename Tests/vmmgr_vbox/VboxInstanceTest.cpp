@@ -7,16 +7,18 @@
 #include <filesystem>
 #include <regex>
 
+#include "VboxGlueReadyTest.h"
 #include "VboxTestEnv.h"
+#include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "utl/Utl.h"
-#include "vmmgr/LogCapture.h"
 #include "vmmgr/VmmgrBackends.h"
 #include "vmmgr/vbox/VmmgrGlueInternal.h"
 #include "vmmgr/vbox/VmmgrVboxFiles.h"
 
 namespace fs = std::filesystem;
 using namespace vboxtest;
+using zqtest::LogCapture;
 
 namespace
 {
@@ -51,18 +53,7 @@ std::string namedAttribute(const QDomDocument& doc, const char* tag, const char*
     return "<missing>";
 }
 
-class InstanceTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        clearFaults();
-        clearRecords();
-        if (!vmmgrGlueState().ready())
-            ASSERT_EQ(vmmgrGlueInit(), 0);
-    }
-    void TearDown() override { clearFaults(); }
-};
+using InstanceTest = GlueReadyTest;
 
 TEST_F(InstanceTest, NewImageGetsItsMachineFileAndPristineDisk)
 {

@@ -6,10 +6,10 @@
 #include <future>
 
 #include "VboxTestEnv.h"
+#include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "ser/Ser.h"
-#include "vmmgr/LogCapture.h"
 #include "vmmgr/VmmgrBackends.h"
 #include "vmmgr/vbox/VmmgrGlueInternal.h"
 #include "vmmgr/vbox/VmmgrVbox.h"
@@ -18,6 +18,7 @@
 namespace fs = std::filesystem;
 using namespace vboxtest;
 using namespace std::chrono_literals;
+using zqtest::LogCapture;
 
 namespace
 {
@@ -28,8 +29,9 @@ protected:
     void SetUp() override
     {
         // The hypervisor object of the previous test ended the glue.
-        if (!vmmgrGlueState().ready())
+        if (!vmmgrGlueState().ready()) {
             ASSERT_EQ(vmmgrGlueInit(), 0);
+        }
         hypervisor_ = vmmgrVboxNewHypervisor();
         clearFaults();
         confSetBool("wyr.force_raw_mode", false);
@@ -81,7 +83,10 @@ TEST_F(MachineTest, StartConfiguresHandsOverDevicesAndBootsTheGuest)
     EXPECT_TRUE(waitFor([&] { return log_.has(XLOG_LEVEL_I, "GUEST: Linux version"); }, 10s));
 
     EXPECT_TRUE(finishes(*machine, [&] { machine->stop(); }));
-    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: PoweredOff"));
+    // The event loop sees the power-off as an event, or as the state it finds when the VM
+    // went off before the loop started listening.
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: PoweredOff")
+                || log_.has(XLOG_LEVEL_I, "Machine state before the event loop: PoweredOff"));
     machine->stop(); // already off: nothing to do, no failure
 }
 

@@ -8,13 +8,14 @@
 #include <mutex>
 #include <thread>
 
-#include "LogCapture.h"
 #include "SimMachine.h"
+#include "common/LogCapture.h"
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xerr.h"
 
 using namespace std::chrono_literals;
+using zqtest::LogCapture;
 
 namespace {
 

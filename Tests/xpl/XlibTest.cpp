@@ -5,10 +5,12 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include "LogCapture.h"
+#include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlib.h"
+
+using zqtest::LogCapture;
 
 namespace
 {

@@ -7,12 +7,14 @@
 #include <thread>
 #include <unistd.h>
 
-#include "LogCapture.h"
+#include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "xpl/Xhost.h"
 #include "xpl/XmutexNamed.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xtime.h"
+
+using zqtest::LogCapture;
 
 namespace
 {
@@ -184,7 +186,7 @@ TEST(XmutexNamed, BrokenUseIsFatal)
     std::string name = uniqueName("fatal");
     EXPECT_DEATH(
         {
-            logToStderr();
+            LogCapture echo(LogCapture::Echo::Stderr);
             XmutexNamed mutex;
             mutex.init(name);
             std::thread([&] { mutex.lock(); }).join();
@@ -193,7 +195,7 @@ TEST(XmutexNamed, BrokenUseIsFatal)
         "unlock: Error in unlocking, GetLastError: 288(.|\n)*FATAL: DEBUG BREAK");
     EXPECT_DEATH(
         {
-            logToStderr();
+            LogCapture echo(LogCapture::Echo::Stderr);
             XmutexNamed never;
             never.lock();
         },

@@ -9,12 +9,14 @@
 #include <thread>
 #include <unistd.h>
 
-#include "LogCapture.h"
+#include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xhost.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xtime.h"
+
+using zqtest::LogCapture;
 
 namespace
 {

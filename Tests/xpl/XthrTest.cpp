@@ -7,8 +7,10 @@
 #include <string>
 #include <thread>
 
-#include "LogCapture.h"
+#include "common/LogCapture.h"
 #include "xpl/Xthr.h"
+
+using zqtest::LogCapture;
 
 namespace
 {
@@ -73,7 +75,7 @@ TEST(XthrPool, AddingAfterShutdownIsFatal)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
-            logToStderr();
+            LogCapture echo(LogCapture::Echo::Stderr);
             XthrPool pool;
             xthrPoolStart(pool, 1);
             xthrPoolShutdown(pool);
