@@ -13,10 +13,13 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
-# Configures the shared build directory the same way for tools/test and tools/run: Debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer, line tables only (all a sanitizer report
-# needs; full debug info doubles compile and link time).
+# Configures a build directory the same way for tools/test, tools/run and tools/fuzz: clang,
+# Debug with AddressSanitizer and UndefinedBehaviorSanitizer, line tables only (all a sanitizer
+# report needs), and coverage instrumentation everywhere so the same objects also make the
+# libFuzzer targets: one build serves the tests, the player and the fuzzers.
 zq_configure() {
-  cmake -S "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZQ_SANITIZE=ON >/dev/null
+  cmake -S "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)" -B "$1" -G Ninja \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZQ_SANITIZE=ON -DZQ_BUILD_FUZZ=ON \
+    -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 }
