@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "GuestSim.h"
+#include "vmsg/VmsgLayout.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -13,29 +14,7 @@ XLOG_MODULE(XLOG_MOD_VMMGR);
 
 namespace {
 
-constexpr int64_t kRegSharedSize = 0;
-constexpr int64_t kRegSharedAddress = 8;
-constexpr int64_t kRegChannelCount = 16;
-constexpr int64_t kRegConnect = 24;
-constexpr int64_t kRegDisconnect = 32;
-constexpr int64_t kRegInterruptAck = 40;
-constexpr int64_t kRegProcessRequest = 48;
-constexpr int64_t kRegReleaseHostBuffer = 56;
-
-constexpr uint32_t kWordChannelCount = 0;
-constexpr uint32_t kWordConnect = 1;  // cid, request, response, sizes, header offset
-constexpr uint32_t kWordInterruptValue = 7;
-constexpr uint32_t kInterruptNone = 0xFFFFFFFF;
-
-constexpr uint64_t kPage = 0x1000;
-constexpr uint32_t kChannelHeaders = 0x1000;
-constexpr uint32_t kChannelHeaderSize = 12;
-constexpr uint64_t kMaxSharedSize = 0x2000000;
-
-uint64_t roundUpPage(uint64_t n)
-{
-    return (n + kPage - 1) & ~(kPage - 1);
-}
+using namespace vmsg_layout;
 
 uint32_t loadWord(const uint8_t* shared, uint64_t byteOffset)
 {
@@ -86,7 +65,7 @@ int GuestSim::vmsgProbe()
     if (mmioWrite(*vmsg_, kRegChannelCount, 0, 4) != 0)
         return XERR_IO;
     const uint32_t count = loadWord(shared, kWordChannelCount * 4);
-    if (count == 0 || kChannelHeaders + roundUpPage(uint64_t(count) * kChannelHeaderSize) >= size) {
+    if (count == 0 || kChannelHeadersOffset + roundUpPage(uint64_t(count) * kChannelHeaderSize) >= size) {
         violation(xstrFmt("wyrvmsg: channel count {} does not fit a shared area of {}", count, size));
         return XERR_PROTO;
     }
@@ -102,7 +81,7 @@ int GuestSim::vmsgProbe()
 
 int GuestSim::vmsgCheckConnectAnswer(uint32_t serviceId, const GuestVmsgChannel& ch)
 {
-    const uint64_t areas = kChannelHeaders + roundUpPage(uint64_t(vmsgChannelCount_) * kChannelHeaderSize);
+    const uint64_t areas = kChannelHeadersOffset + roundUpPage(uint64_t(vmsgChannelCount_) * kChannelHeaderSize);
     const uint64_t requestEnd = uint64_t(ch.requestOffset) + roundUpPage(ch.requestSize);
     const uint64_t responseEnd = uint64_t(ch.responseOffset) + roundUpPage(ch.responseSize);
     std::string problem;
@@ -110,7 +89,7 @@ int GuestSim::vmsgCheckConnectAnswer(uint32_t serviceId, const GuestVmsgChannel&
         problem = "cid outside the channel table";
     else if (vmsgSlots_[ch.cid].connected)
         problem = "cid already connected";
-    else if (ch.headerOffset != kChannelHeaders + kChannelHeaderSize * ch.cid)
+    else if (ch.headerOffset != kChannelHeadersOffset + kChannelHeaderSize * ch.cid)
         problem = "channel header offset";
     else if (ch.requestOffset % kPage != 0 || ch.requestOffset < areas)
         problem = "request area offset";
@@ -150,7 +129,7 @@ int GuestSim::vmsgConnect(uint32_t serviceId, GuestVmsgClient* client, GuestVmsg
     ch.serviceId = serviceId;
     uint32_t answer[6];
     for (uint32_t i = 0; i < 6; ++i)
-        answer[i] = loadWord(vmsgShared_, (kWordConnect + i) * 4);
+        answer[i] = loadWord(vmsgShared_, (kWordConnectCid + i) * 4);
     ch.cid = answer[0];
     ch.requestOffset = answer[1];
     ch.responseOffset = answer[2];

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "vmmgr/Vmmgr.h"
+#include "vmsg/VmsgLayout.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -38,35 +39,7 @@ constexpr uint16_t kVendorId = 0xB574;
 constexpr uint16_t kDeviceId = 0x1000;
 constexpr uint64_t kRegisterBarSize = 64;
 
-constexpr int64_t kRegSharedSize = 0;
-constexpr int64_t kRegSharedAddress = 8;
-constexpr int64_t kRegChannelCount = 16;
-constexpr int64_t kRegConnect = 24;
-constexpr int64_t kRegDisconnect = 32;
-constexpr int64_t kRegInterruptAck = 40;
-constexpr int64_t kRegProcessRequest = 48;
-constexpr int64_t kRegReleaseHostBuffer = 56;
-
-// Shared header words.
-constexpr size_t kWordChannelCount = 0;
-constexpr size_t kWordConnectCid = 1;  // words 1-6: the connect answer
-constexpr size_t kWordInterruptValue = 7;
-constexpr uint32_t kInterruptNone = 0xFFFFFFFF;
-
-constexpr uint32_t kPage = 0x1000;
-constexpr uint32_t kChannelHeadersOffset = 0x1000;
-constexpr uint32_t kChannelHeaderSize = 12;
-constexpr uint64_t kMaxSharedSize = 0x2000000;
-
-// Channel header words.
-constexpr size_t kHeaderStatus = 0;
-constexpr size_t kHeaderRequestLength = 1;
-constexpr size_t kHeaderResponseLength = 2;
-
-uint64_t roundUpPage(uint64_t n)
-{
-    return (n + kPage - 1) & ~uint64_t(kPage - 1);
-}
+using namespace vmsg_layout;
 
 struct VmsgService {
     uint32_t id;
