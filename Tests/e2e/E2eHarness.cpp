@@ -24,6 +24,11 @@ PlayerEnv::PlayerEnv()
     env_.insert("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-control"));
     env_.insert("WYR_STANDIN_RECORDS", QString::fromStdString(root_.file("standin-records")));
     env_.insert("ZQ_BIN_DIR", QString::fromStdString(zqtest::binDir()));
+    // Qt leaks a few objects of its own at exit; without these the sanitizer fails the player.
+    if (!env_.contains("LSAN_OPTIONS"))
+        env_.insert("LSAN_OPTIONS", QString("suppressions=") + ZQ_SOURCE_DIR + "/Tests/lsan.supp:print_suppressions=0");
+    if (!env_.contains("ASAN_OPTIONS"))
+        env_.insert("ASAN_OPTIONS", "fast_unwind_on_malloc=0");
     env_.insert("QT_QPA_PLATFORM", "offscreen");
     env_.insert("QT_QUICK_BACKEND", "software");
     writeRegistry();
