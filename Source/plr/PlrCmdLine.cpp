@@ -27,6 +27,8 @@ namespace {
 constexpr char kUrlPrefix[] = "tallowmersgp:";
 constexpr int kUrlJsonStart = 20;
 constexpr char kDefaultUrlInstance[] = "Nougat32";
+// Far beyond any configuration file: the whole property set is a few kilobytes.
+constexpr int64_t kMaxConfBytes = 16 * 1024 * 1024;
 constexpr char kPlayStore[] = "com.android.vending"; // the store of a URL-protocol install
 
 // The lifetime and status mutexes live only as long as the ownership; the takeover and
@@ -57,28 +59,13 @@ bool readUrlField(const QJsonObject& object, const char* key, const QString& abs
     return true;
 }
 
-bool readWholeFile(const std::string& path, std::string& text)
-{
-    XfileHandle file = XFILE_INVALID;
-    if (xfileOpen(&file, path, XFILE_MODE_READ) != 0)
-        return false;
-    int64_t size = 0;
-    bool ok = xfileGetSize(&file, &size) == 0 && size >= 0;
-    if (ok) {
-        text.resize(static_cast<size_t>(size));
-        ok = xfileRead(&file, text.data(), text.size()) == 0;
-    }
-    xfileClose(&file);
-    return ok;
-}
-
 // Whether the configuration file names this instance. The page that starts us is not
 // trusted, so only an instance the user already has is accepted.
 bool isConfiguredInstance(const std::string& name)
 {
     std::string conf = utlGetDataDir() + "tallowmers.conf";
     std::string text;
-    if (!readWholeFile(conf, text))
+    if (xfileReadAll(conf, text, kMaxConfBytes) != 0)
         return false;
     std::string prefix = "wyr.instance." + name + ".";
     for (size_t pos = 0; pos < text.size();) {

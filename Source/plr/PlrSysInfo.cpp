@@ -4,8 +4,6 @@
 #include <QStorageInfo>
 #include <QSysInfo>
 
-#include <cpuid.h>
-#include <cstring>
 
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
@@ -16,24 +14,13 @@ XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace {
 
-// The processor's own brand text (CPUID leaves 0x80000002-4).
-std::string cpuBrand()
-{
-    unsigned int words[12] = {};
-    for (unsigned int leaf = 0; leaf < 3; ++leaf)
-        if (!__get_cpuid(0x80000002 + leaf, &words[leaf * 4], &words[leaf * 4 + 1], &words[leaf * 4 + 2],
-                         &words[leaf * 4 + 3]))
-            return "";
-    return std::string(reinterpret_cast<const char*>(words), strnlen(reinterpret_cast<const char*>(words), 48));
-}
-
 // The registry's processor name; this host's own brand text when the registry has none.
 std::string processorName()
 {
     std::string name = xregGetString(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0",
                                      "ProcessorNameString", "");
     if (name.empty())
-        name = cpuBrand();
+        name = utlGetProcessorBrand();
     return xstrTrim(name);
 }
 

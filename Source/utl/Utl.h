@@ -96,6 +96,8 @@ bool utlIsSsse3Supported();
 // The hypervisor vendor text ("KVMKVMKVM", "Microsoft Hv"), empty without a hypervisor.
 // The environment variable WYR_HYPERVISOR_VENDOR, when set, is the answer instead (tests).
 std::string utlGetHypervisorVendor();
+// The processor's brand text (as the processor reports it); empty when it has none.
+std::string utlGetProcessorBrand();
 // Process id of the parent process; -1 when not found.
 int utlGetParentPid();
 

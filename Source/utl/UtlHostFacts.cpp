@@ -87,6 +87,19 @@ std::string utlGetHypervisorVendor()
     return vendor;
 }
 
+std::string utlGetProcessorBrand()
+{
+    // Leaves 0x80000002-4 hold 48 bytes of text, cut at the first zero byte.
+    uint32_t regs[12] = {};
+    if (!utlHostCpuid(0x80000000, regs) || regs[0] < 0x80000004)
+        return {};
+    for (uint32_t i = 0; i < 3; ++i)
+        if (!utlHostCpuid(0x80000002 + i, &regs[i * 4]))
+            return {};
+    const char* text = reinterpret_cast<const char*>(regs);
+    return std::string(text, strnlen(text, sizeof regs));
+}
+
 int utlGetParentPid()
 {
     return utlHostParentPid();

@@ -70,24 +70,6 @@ int writeWhole(const std::string& path, const std::string& bytes)
     return err;
 }
 
-int readWhole(const std::string& path, std::string* bytes)
-{
-    XfileHandle file = XFILE_INVALID;
-    int err = xfileOpen(&file, path, XFILE_MODE_READ);
-    if (err != 0)
-        return err;
-    int64_t size = 0;
-    err = xfileGetSize(&file, &size);
-    if (err == 0 && (size < 0 || size > kMaxLinkBytes))
-        err = XERR_FBIG;
-    if (err == 0) {
-        bytes->resize(static_cast<size_t>(size));
-        err = xfileRead(&file, bytes->data(), bytes->size());
-    }
-    xfileClose(&file);
-    return err;
-}
-
 // The value of key in the link text; false when the text is not a link.
 bool findValue(const std::string& text, const std::string& key, std::string* value)
 {
@@ -135,7 +117,7 @@ std::wstring utlGetShortcutArguments(const std::string& linkPath)
 {
     std::string text;
     std::string arguments;
-    if (readWhole(linkPath, &text) != 0 || !findValue(text, kArgumentsKey, &arguments))
+    if (xfileReadAll(linkPath, text, kMaxLinkBytes) != 0 || !findValue(text, kArgumentsKey, &arguments))
         return {};
     return xstrUtf8ToWide(arguments);
 }

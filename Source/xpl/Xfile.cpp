@@ -231,6 +231,24 @@ int xfileGetSize(XfileHandle* file, int64_t* size)
     return XERR_SUCCESS;
 }
 
+int xfileReadAll(const std::string& path, std::string& bytes, int64_t maxBytes)
+{
+    XfileHandle file = XFILE_INVALID;
+    int err = xfileOpen(&file, path, XFILE_MODE_READ);
+    if (err != 0)
+        return err;
+    int64_t size = 0;
+    err = xfileGetSize(&file, &size);
+    if (err == 0 && (size < 0 || size > maxBytes))
+        err = XERR_FBIG;
+    if (err == 0) {
+        bytes.resize(static_cast<size_t>(size));
+        err = xfileRead(&file, bytes.data(), bytes.size());
+    }
+    xfileClose(&file);
+    return err;
+}
+
 int xfileGetSizeByPath(const std::string& path, int64_t* size)
 {
     if (!size)

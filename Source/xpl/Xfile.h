@@ -38,6 +38,8 @@ int xfileSeek(XfileHandle* file, int64_t offset, int origin, int64_t* newPositio
 int xfileGetSize(XfileHandle* file, int64_t* size);
 // Size of the named file, also while it is open elsewhere.
 int xfileGetSizeByPath(const std::string& path, int64_t* size);
+// The whole content of a file of at most maxBytes bytes; XERR_FBIG for a larger one.
+int xfileReadAll(const std::string& path, std::string& bytes, int64_t maxBytes);
 // 0 when a file or directory of that name exists, else the failure (XERR_NOENT if missing).
 int xfileExists(const std::string& path);
 // Deletes a file; a missing file counts as deleted (0).
