@@ -1,0 +1,25 @@
+// What the cloud client's files share: the module state written by cldInit and the queue
+// to CldThread.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QNetworkAccessManager;
+
+// Written by cldInit before the first request can be built, only read afterwards.
+struct CldModuleState {
+    std::string instanceName;
+    std::string imageName;
+    bool warmBoot = false;
+    std::string primaryGpu;
+};
+CldModuleState& cldState();
+
+// Runs work on CldThread with the one network manager: at once when the caller already runs
+// there, otherwise queued behind earlier work (also when the manager does not exist yet).
+void cldRunOnThread(std::function<void(QNetworkAccessManager&)> work);
+
+// The product's version text, sent in headers and parameters.
+constexpr const char* kCldProductVersion = "5.3.100.1064";
+constexpr const char* kCldOem = "qim";

@@ -1,0 +1,91 @@
+// The cloud client thread: it owns the process's one network access manager and runs, in
+// order, every piece of network work the senders queue.
+#include <QNetworkAccessManager>
+#include <QThread>
+
+#include <mutex>
+#include <vector>
+
+#include "cld/Cld.h"
+#include "cld/CldInternal.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_CLD);
+
+namespace {
+
+using CldWork = std::function<void(QNetworkAccessManager&)>;
+
+// Guards the manager pointer and the work queued before the manager existed.
+std::mutex cldQueueLock;
+QNetworkAccessManager* cldNetworkManager = nullptr;
+std::vector<CldWork> cldEarlyWork;
+
+class CldThread : public QThread {
+protected:
+    void run() override
+    {
+        auto* manager = new QNetworkAccessManager(); // lives as long as the process
+        std::vector<CldWork> early;
+        {
+            std::lock_guard lock(cldQueueLock);
+            cldNetworkManager = manager;
+            early.swap(cldEarlyWork);
+        }
+        // Work queued from now on is posted to this thread's event loop, so it runs after these.
+        for (CldWork& work : early)
+            work(*manager);
+        exec();
+    }
+};
+
+CldThread* cldThread = nullptr; // started once, never stopped
+
+} // namespace
+
+CldModuleState& cldState()
+{
+    static CldModuleState state;
+    return state;
+}
+
+void cldRunOnThread(CldWork work)
+{
+    std::unique_lock lock(cldQueueLock);
+    QNetworkAccessManager* manager = cldNetworkManager;
+    if (!manager) {
+        cldEarlyWork.push_back(std::move(work));
+        return;
+    }
+    lock.unlock();
+    // Automatic connection: direct on CldThread itself, queued from any other thread.
+    QMetaObject::invokeMethod(manager, [manager, work = std::move(work)] { work(*manager); }, Qt::AutoConnection);
+}
+
+int cldInit(const std::string& instanceName, bool warmBoot)
+{
+    CldModuleState& state = cldState();
+    state.instanceName = instanceName;
+    state.warmBoot = warmBoot;
+    state.imageName = instanceName.substr(0, instanceName.find('_'));
+    {
+        std::lock_guard lock(cldQueueLock);
+        if (!cldThread) {
+            cldThread = new CldThread();
+            cldThread->setObjectName("CldThread");
+            cldThread->start(QThread::InheritPriority);
+        }
+    }
+    cldSetPrimaryGpu();
+    return 0;
+}
+
+std::string cldGetImageName()
+{
+    return cldState().imageName;
+}
+
+std::string cldGetPrimaryGpu()
+{
+    return cldState().primaryGpu;
+}
