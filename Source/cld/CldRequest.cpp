@@ -15,6 +15,13 @@ QByteArray utf8(const std::string& text)
     return QByteArray::fromStdString(text);
 }
 
+// Qt drops a raw header whose value is empty; a lone blank is sent instead, which the
+// receiver trims to the empty value.
+void setHeader(QNetworkRequest& request, const char* name, const std::string& value)
+{
+    request.setRawHeader(name, value.empty() ? QByteArray(" ") : utf8(value));
+}
+
 void addItem(QUrlQuery& query, const char* key, const std::string& value)
 {
     query.addQueryItem(QString::fromLatin1(key), QString::fromStdString(value));
@@ -31,13 +38,12 @@ QNetworkRequest* cldMakeBaseRequest(const std::string& path)
                             + " gzip"));
     request->setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     const CldModuleState& state = cldState();
-    request->setRawHeader("x_email", utf8(confGetString("wyr.tallowmers_account_id")));
-    request->setRawHeader("x_google_aid",
-                          state.instanceName.empty() ? QByteArray()
-                                                     : utf8(confGetInstanceString("android_google_ad_id")));
-    request->setRawHeader("x_machine_id", utf8(confGetString("wyr.machine_id")));
-    request->setRawHeader("x_oem", kCldOem);
-    request->setRawHeader("x_version_machine_id", utf8(confGetString("wyr.version_machine_id")));
+    setHeader(*request, "x_email", confGetString("wyr.tallowmers_account_id"));
+    setHeader(*request, "x_google_aid",
+              state.instanceName.empty() ? std::string() : confGetInstanceString("android_google_ad_id"));
+    setHeader(*request, "x_machine_id", confGetString("wyr.machine_id"));
+    setHeader(*request, "x_oem", kCldOem);
+    setHeader(*request, "x_version_machine_id", confGetString("wyr.version_machine_id"));
     return request;
 }
 
@@ -45,9 +51,9 @@ QNetworkRequest* cldMakeRequest(const std::string& path)
 {
     QNetworkRequest* request = cldMakeBaseRequest(path);
     const CldModuleState& state = cldState();
-    request->setRawHeader("vmname", utf8(state.instanceName));
-    request->setRawHeader("x_android_image", utf8(state.imageName));
-    request->setRawHeader("x_android_id", utf8(confGetInstanceString("android_id")));
+    setHeader(*request, "vmname", state.instanceName);
+    setHeader(*request, "x_android_image", state.imageName);
+    setHeader(*request, "x_android_id", confGetInstanceString("android_id"));
     return request;
 }
 

@@ -80,11 +80,12 @@ QNetworkReply::NetworkError replyError(QNetworkReply* reply, QString& text)
     return error;
 }
 
-// The request as it is sent: bounded in time and in redirects, redirects checked by us.
+// The request as it is sent: bounded in time and in redirects. The network stack follows
+// redirects that do not leave https; watchReply refuses the rest of what we do not follow.
 QNetworkRequest boundedRequest(const QNetworkRequest& request, const CldLimits& limits)
 {
     QNetworkRequest bounded(request);
-    bounded.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    bounded.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     bounded.setMaximumRedirectsAllowed(limits.maxRedirects);
     bounded.setTransferTimeout(limits.transferTimeoutMs);
     return bounded;
@@ -95,9 +96,7 @@ void watchReply(QNetworkReply* reply, qint64 cap, bool capBuffered)
 {
     QString scheme = reply->request().url().scheme();
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, scheme](const QUrl& target) {
-        if (target.scheme() == scheme && isAllowedUrl(target))
-            emit reply->redirectAllowed();
-        else
+        if (target.scheme() != scheme || !isAllowedUrl(target))
             refuse(reply, QNetworkReply::InsecureRedirectError,
                    "Redirect refused to " + target.toString(QUrl::FullyEncoded));
     });
