@@ -13,6 +13,7 @@
 #include "appc/Appc.h"
 #include "conf/Conf.h"
 #include "dcrd/DcrdSdk.h"
+#include "utl/Utl.h"
 #include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
 
@@ -69,7 +70,8 @@ DcrdTexts textsFor(const std::string& package)
 
 DcrdSdkCore* createCore()
 {
-    static Xlib library(kSdkLibrary);
+    // From the install directory the registry names, beside the player.
+    static Xlib library(utlGetInstallDir() + "/" + kSdkLibrary);
     auto create = reinterpret_cast<DcrdSdkCreateFn>(library.resolve("DiscordCreate"));
     if (!create)
         return nullptr;

@@ -237,6 +237,8 @@ public:
                                 "wyr.machine_id=\"m-7\"\nwyr.version_machine_id=\"vm-8\"\n"
                                 "wyr.tallowmers_account_id=\"user@example.com\"\nwyr.country=\"DE\"\n"
                                 "wyr.status.hypervisor=\"vbox\"\nwyr.status.raw_mode=\"0\"\n"
+                                "wyr.discord_application_id=\"1171453915012817010\"\n"
+                                "wyr.enable_discord_integration=\"1\"\nwyr.translate_token_salt=\"k7Qz2mWx9Rpa\"\n"
                                 + key + ".fb_width=\"1600\"\n" + key + ".fb_height=\"900\"\n" + key
                                 + ".cpus=\"4\"\n" + key + ".ram=\"4096\"\n" + key + ".android_id=\"aid-3\"\n" + key
                                 + ".android_google_ad_id=\"gaid-5\"\n" + key + ".device_country_code=\"de\"\n");
