@@ -70,17 +70,8 @@ QString campaignJson(const std::string& campaign)
 // The second step of the configuration request: the file the info answer names.
 void fetchCfgFile(int status, const QByteArray& body, const CldReplyCallback& callback)
 {
-    if (status != 0) {
-        if (callback)
-            callback(XERR_FAILURE, QByteArray());
-        return;
-    }
-    QJsonObject answer = QJsonDocument::fromJson(body).object();
-    if (xlogGetLogger()->isEnabled(kXlogModule, XLOG_LEVEL_I))
-        XLOGI("%s", QJsonDocument(answer).toJson(QJsonDocument::Indented).constData());
-    QJsonValue success = answer.value("success");
-    std::string url = answer.value("cfg_file_url").toObject().value("normal").toString().toStdString();
-    if (success.isBool() && success.toBool() && !url.empty()) {
+    std::string url = status == 0 ? cldParseCfgInfoAnswer(body) : std::string();
+    if (!url.empty()) {
         cldGetUrlAsync(url, callback);
         return;
     }
@@ -89,6 +80,17 @@ void fetchCfgFile(int status, const QByteArray& body, const CldReplyCallback& ca
 }
 
 } // namespace
+
+std::string cldParseCfgInfoAnswer(const QByteArray& body)
+{
+    QJsonObject answer = QJsonDocument::fromJson(body).object();
+    if (xlogGetLogger()->isEnabled(kXlogModule, XLOG_LEVEL_I))
+        XLOGI("%s", QJsonDocument(answer).toJson(QJsonDocument::Indented).constData());
+    QJsonValue success = answer.value("success");
+    if (!success.isBool() || !success.toBool())
+        return {};
+    return answer.value("cfg_file_url").toObject().value("normal").toString().toStdString();
+}
 
 int cldCheckForUpgradeAsync(CldReplyCallback callback)
 {

@@ -2,6 +2,8 @@
 // to CldThread.
 #pragma once
 
+#include <QByteArray>
+
 #include <functional>
 #include <string>
 
@@ -19,6 +21,10 @@ CldModuleState& cldState();
 // Runs work on CldThread with the one network manager: at once when the caller already runs
 // there, otherwise queued behind earlier work (also when the manager does not exist yet).
 void cldRunOnThread(std::function<void(QNetworkAccessManager&)> work);
+
+// The configuration file's address in a "/get_cfg_info" answer; empty when the answer is not
+// a success or names none.
+std::string cldParseCfgInfoAnswer(const QByteArray& body);
 
 // The product's version text, sent in headers and parameters.
 constexpr const char* kCldProductVersion = "5.3.100.1064";

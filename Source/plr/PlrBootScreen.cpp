@@ -74,11 +74,12 @@ void plrApplyBootPromotion()
     int32_t displayTime = 0;
     if (plrPromotionsNextImage(path, buttonText, clickStatusText, displayTime) != 0)
         return;
-    XLOGI("Boot promotion image %s, button '%s'", path.c_str(), buttonText.c_str());
-    plrCallMainWindow("fChangeBootPromotion", { text(path), text(buttonText), text(clickStatusText) });
-    // A negative time is treated like 0: the image stays.
+    // The next change is due display time after this one, however long showing takes. A
+    // negative time is treated like 0: the image stays.
     if (displayTime > 0)
         xtimerAdd(xtimeMsToUs(displayTime), plrApplyBootPromotion);
+    XLOGI("Boot promotion image %s, button '%s'", path.c_str(), buttonText.c_str());
+    plrCallMainWindow("fChangeBootPromotion", { text(path), text(buttonText), text(clickStatusText) });
 }
 
 void plrSetDefaultAppSpecificBootBanner(const std::string& filePath, const std::string& title,

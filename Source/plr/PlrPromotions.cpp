@@ -30,14 +30,19 @@ std::string plrPromotionsOrientation()
 
 std::string plrPromotionsFolder()
 {
-    return plrPromotionsState().folder;
+    PlrPromotionsState& state = plrPromotionsState();
+    std::lock_guard lock(state.lock);
+    return state.folder;
 }
 
 void plrPromotionsInit(const std::string& instanceName)
 {
     PlrPromotionsState& state = plrPromotionsState();
-    state.instanceName = instanceName;
-    state.folder = utlGetDataDir() + "Engine/" + instanceName + "/Promotions";
+    {
+        std::lock_guard lock(state.lock);
+        state.instanceName = instanceName;
+        state.folder = utlGetDataDir() + "Engine/" + instanceName + "/Promotions";
+    }
     std::thread(plrPromotionsThread).detach();
 }
 

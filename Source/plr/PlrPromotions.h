@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,27 @@ struct PlrBootPromotionBundle {
     int32_t displayTime = 0; // milliseconds each image stays; 0 keeps the first image
     std::vector<std::unique_ptr<PlrBootPromotionImage>> images;
 };
+
+// The app-specific banner an answer describes.
+struct PlrAppBanner {
+    std::string package; // the package the promotions were asked for
+    std::string name;
+    std::string category;
+    std::string developer;
+    std::string iconUrl;
+};
+
+// The cloud's promotions answer as far as it is valid, in the order it is acted on: a failed
+// check (logged) ends it at the step reached.
+struct PlrPromotionsAnswer {
+    enum Step { Refused, RootAccess, Banner, BundleId };
+    Step step = Refused;
+    bool rootAccess = false;            // from RootAccess on
+    std::optional<PlrAppBanner> banner; // from Banner on, when the answer has one
+    std::string bundleId;               // at BundleId
+    QJsonObject object;                 // the whole answer
+};
+PlrPromotionsAnswer plrParsePromotionsAnswer(const QByteArray& body);
 
 // Records the instance and its promotions folder, then starts the promotions thread.
 void plrPromotionsInit(const std::string& instanceName);

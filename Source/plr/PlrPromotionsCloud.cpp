@@ -29,13 +29,6 @@ constexpr char kImagePrefix[] = "BootPromotion_";
 constexpr char kAppImagePrefix[] = "BootPromoApp_";
 const char* const kImageExtensions[] = { ".png", ".jpg", ".jpeg", ".gif", ".webp", ".bmp" };
 
-struct AppBanner {
-    std::string package;
-    std::string name;
-    std::string category;
-    std::string developer;
-};
-
 // The lower-cased extension of the address's path when it names an image type; else empty.
 std::string imageExtension(const std::string& url)
 {
@@ -117,7 +110,7 @@ void onImageDownloaded(const std::shared_ptr<PlrBootPromotionBundle>& bundle, si
         deleteOldFiles(*oldBundle, *bundle);
 }
 
-void onAppImageDownloaded(const AppBanner& banner, int status, const QByteArray& body)
+void onAppImageDownloaded(const PlrAppBanner& banner, int status, const QByteArray& body)
 {
     PlrPromotionsState& state = plrPromotionsState();
     std::string name = kAppImagePrefix + banner.package;
@@ -145,75 +138,86 @@ void onAppImageDownloaded(const AppBanner& banner, int status, const QByteArray&
                                            banner.category + " | " + banner.developer);
 }
 
-// The answer's "auto_gen_boot_banner", when present: its icon is requested. False when the
-// object is malformed, which ends the handling of the answer.
-bool requestAppBanner(const QJsonObject& answer, const std::string& package)
+void commitRootAccess(bool enabled)
 {
-    if (!answer.contains("auto_gen_boot_banner"))
-        return true;
-    QJsonObject object;
-    QString name, category, developer, iconUrl;
-    if (!utlJsonGetObject(answer, "auto_gen_boot_banner", object, UTL_JSON_SITE(kReplyFunction))
-        || !utlJsonGetString(object, "app_name", name, UTL_JSON_SITE(kReplyFunction))
-        || !utlJsonGetString(object, "app_category", category, UTL_JSON_SITE(kReplyFunction))
-        || !utlJsonGetString(object, "developer_name", developer, UTL_JSON_SITE(kReplyFunction))
-        || !utlJsonGetString(object, "app_icon_url", iconUrl, UTL_JSON_SITE(kReplyFunction)))
-        return false;
-    AppBanner banner{ package, name.toStdString(), category.toStdString(), developer.toStdString() };
-    cldGetUrlAsync(iconUrl.toStdString(),
-                   [banner](int status, const QByteArray& body) { onAppImageDownloaded(banner, status, body); });
-    return true;
-}
-
-// Stores the answer's root-access setting; false when it is of the wrong type.
-bool applyRootAccess(const QJsonObject& answer)
-{
-    QJsonValue value = answer.value("is_root_access_enabled");
-    bool enabled = false;
-    if (!value.isUndefined() && !value.isNull()) {
-        if (!utlJsonCheck(value, QJsonValue::Bool, "is_root_access_enabled", UTL_JSON_SITE(kReplyFunction)))
-            return false;
-        enabled = value.toBool();
-    }
     // Only this key: other modules' staged changes are theirs to commit.
     confSetBool("wyr.feature.rooting", enabled);
     confCommitKey("wyr.feature.rooting");
     XLOGI("%s: Root Access setting: %d", kReplyFunction, enabled ? 1 : 0);
-    return true;
 }
 
 void onPromotionsAnswer(const std::string& package, int status, const QByteArray& body)
 {
     if (status != 0)
         return;
-    QJsonObject answer = QJsonDocument::fromJson(body).object();
-    bool success = false;
-    if (!utlJsonGetBool(answer, "success", success, UTL_JSON_SITE(kReplyFunction)))
+    PlrPromotionsAnswer answer = plrParsePromotionsAnswer(body);
+    if (answer.step < PlrPromotionsAnswer::RootAccess)
         return;
-    if (!success) {
-        XLOGW("%s: Promotions call returned failure", kReplyFunction);
+    commitRootAccess(answer.rootAccess);
+    if (answer.step < PlrPromotionsAnswer::Banner)
         return;
+    if (answer.banner) {
+        PlrAppBanner banner = *answer.banner;
+        banner.package = package;
+        cldGetUrlAsync(banner.iconUrl,
+                       [banner](int status, const QByteArray& body) { onAppImageDownloaded(banner, status, body); });
     }
-    if (!applyRootAccess(answer) || !requestAppBanner(answer, package))
-        return;
-    QJsonObject bundleObject;
-    QString id;
-    if (!utlJsonGetObject(answer, "boot_promotion_obj", bundleObject, UTL_JSON_SITE(kReplyFunction))
-        || !utlJsonGetString(bundleObject, "boot_promotion_id", id, UTL_JSON_SITE(kReplyFunction)))
+    if (answer.step < PlrPromotionsAnswer::BundleId)
         return;
     PlrPromotionsState& state = plrPromotionsState();
     {
         std::lock_guard lock(state.lock);
-        if (state.current && state.current->id == id.toStdString()) {
-            XLOGI("%s: Boot Promotions already downloaded: id %s", kReplyFunction, id.toUtf8().constData());
+        if (state.current && state.current->id == answer.bundleId) {
+            XLOGI("%s: Boot Promotions already downloaded: id %s", kReplyFunction, answer.bundleId.c_str());
             return;
         }
     }
-    if (std::shared_ptr<PlrBootPromotionBundle> bundle = plrGetPromotionBundleFromJsonObj(answer))
+    if (std::shared_ptr<PlrBootPromotionBundle> bundle = plrGetPromotionBundleFromJsonObj(answer.object))
         plrPromotionsDownloadImagesAndSwitchBundle(std::move(bundle));
 }
 
 } // namespace
+
+PlrPromotionsAnswer plrParsePromotionsAnswer(const QByteArray& body)
+{
+    PlrPromotionsAnswer answer;
+    answer.object = QJsonDocument::fromJson(body).object();
+    const QJsonObject& object = answer.object;
+    bool success = false;
+    if (!utlJsonGetBool(object, "success", success, UTL_JSON_SITE(kReplyFunction)))
+        return answer;
+    if (!success) {
+        XLOGW("%s: Promotions call returned failure", kReplyFunction);
+        return answer;
+    }
+    QJsonValue root = object.value("is_root_access_enabled");
+    if (!root.isUndefined() && !root.isNull()
+        && !utlJsonCheck(root, QJsonValue::Bool, "is_root_access_enabled", UTL_JSON_SITE(kReplyFunction)))
+        return answer;
+    answer.rootAccess = root.toBool(false);
+    answer.step = PlrPromotionsAnswer::RootAccess;
+    if (object.contains("auto_gen_boot_banner")) {
+        QJsonObject banner;
+        QString name, category, developer, iconUrl;
+        if (!utlJsonGetObject(object, "auto_gen_boot_banner", banner, UTL_JSON_SITE(kReplyFunction))
+            || !utlJsonGetString(banner, "app_name", name, UTL_JSON_SITE(kReplyFunction))
+            || !utlJsonGetString(banner, "app_category", category, UTL_JSON_SITE(kReplyFunction))
+            || !utlJsonGetString(banner, "developer_name", developer, UTL_JSON_SITE(kReplyFunction))
+            || !utlJsonGetString(banner, "app_icon_url", iconUrl, UTL_JSON_SITE(kReplyFunction)))
+            return answer;
+        answer.banner = PlrAppBanner{ {}, name.toStdString(), category.toStdString(), developer.toStdString(),
+                                      iconUrl.toStdString() };
+    }
+    answer.step = PlrPromotionsAnswer::Banner;
+    QJsonObject bundle;
+    QString id;
+    if (!utlJsonGetObject(object, "boot_promotion_obj", bundle, UTL_JSON_SITE(kReplyFunction))
+        || !utlJsonGetString(bundle, "boot_promotion_id", id, UTL_JSON_SITE(kReplyFunction)))
+        return answer;
+    answer.bundleId = id.toStdString();
+    answer.step = PlrPromotionsAnswer::BundleId;
+    return answer;
+}
 
 PlrWriteResult plrPromotionsWriteFile(const std::string& name, const QByteArray& bytes)
 {

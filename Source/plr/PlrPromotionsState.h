@@ -8,9 +8,9 @@
 #include "plr/PlrPromotions.h"
 
 struct PlrPromotionsState {
-    std::string instanceName; // written once by plrPromotionsInit, read afterwards
-    std::string folder;       // likewise
     std::recursive_mutex lock; // guards the fields below (downloadFailed: read under it)
+    std::string instanceName; // set by plrPromotionsInit
+    std::string folder;
     std::shared_ptr<PlrBootPromotionBundle> current;
     std::unique_ptr<PlrAction> currentAction; // a clone of the action of the image on screen
     bool clicked = false;

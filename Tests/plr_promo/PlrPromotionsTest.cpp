@@ -97,6 +97,10 @@ protected:
 
     void TearDown() override
     {
+        // Changes still scheduled hand out nothing, and nothing of this test runs on later.
+        plrCtx().state = Ready;
+        plrPromotionsReset();
+        settle();
         plrSetQmlCallSink(nullptr);
         plrSetUrlOpener(nullptr);
         xtimerSetClock(nullptr);
