@@ -4,7 +4,8 @@
 // Threads: builders and senders may be called from any thread; senders queue their work to
 // CldThread and return 0 at once. Every callback runs on CldThread, once per request, one at
 // a time; a callback must not block and reaches the GUI thread only by queued invocation. A
-// request sent from a callback starts at once, before the sender returns.
+// request sent from a callback starts at once, before the sender returns. CldThread ends when
+// the application object is destroyed; requests still running then get no callback.
 //
 // Every request is bounded: a transfer time-out, a cap on the answer's size, at most a few
 // redirects that keep the scheme; only https addresses leave the host (http is accepted for

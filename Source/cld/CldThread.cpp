@@ -1,6 +1,7 @@
 // The cloud client thread: it owns the process's one network access manager and runs, in
 // order, every piece of network work the senders queue.
 #include <QNetworkAccessManager>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <mutex>
@@ -20,6 +21,7 @@ using CldWork = std::function<void(QNetworkAccessManager&)>;
 std::mutex cldQueueLock;
 QNetworkAccessManager* cldNetworkManager = nullptr;
 std::vector<CldWork> cldEarlyWork;
+bool cldStopping = false; // the application is going: the thread ends instead of serving
 
 class CldThread : public QThread {
 protected:
@@ -30,6 +32,8 @@ protected:
         {
             std::lock_guard lock(cldQueueLock);
             cldNetworkManager = manager;
+            if (cldStopping)
+                return;
             early.swap(cldEarlyWork);
         }
         // Work queued from now on is posted to this thread's event loop, so it runs after these.
@@ -39,7 +43,23 @@ protected:
     }
 };
 
-CldThread* cldThread = nullptr; // started once, never stopped
+CldThread* cldThread = nullptr; // started once; ends with the application object
+
+// Runs when the application object goes: requests still running are abandoned without their
+// callbacks, and the thread ends before Qt's own state does.
+void cldStopThread()
+{
+    QNetworkAccessManager* manager = nullptr;
+    {
+        std::lock_guard lock(cldQueueLock);
+        cldStopping = true;
+        manager = cldNetworkManager;
+    }
+    if (manager)
+        QMetaObject::invokeMethod(manager, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    if (!cldThread->wait(10000))
+        XLOGW("CldThread did not end in time");
+}
 
 } // namespace
 
@@ -74,6 +94,7 @@ int cldInit(const std::string& instanceName, bool warmBoot)
             cldThread = new CldThread();
             cldThread->setObjectName("CldThread");
             cldThread->start(QThread::InheritPriority);
+            qAddPostRoutine(cldStopThread);
         }
     }
     cldSetPrimaryGpu();
