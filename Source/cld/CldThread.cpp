@@ -1,6 +1,7 @@
 // The cloud client thread: it owns the process's one network access manager and runs, in
 // order, every piece of network work the senders queue.
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QCoreApplication>
 #include <QThread>
 
@@ -27,19 +28,36 @@ class CldThread : public QThread {
 protected:
     void run() override
     {
-        auto* manager = new QNetworkAccessManager(); // lives as long as the process
+        auto* manager = new QNetworkAccessManager();
         std::vector<CldWork> early;
+        bool stopping = false;
         {
             std::lock_guard lock(cldQueueLock);
             cldNetworkManager = manager;
-            if (cldStopping)
-                return;
+            stopping = cldStopping;
             early.swap(cldEarlyWork);
         }
         // Work queued from now on is posted to this thread's event loop, so it runs after these.
-        for (CldWork& work : early)
-            work(*manager);
-        exec();
+        if (!stopping) {
+            for (CldWork& work : early)
+                work(*manager);
+            exec();
+        }
+        release(manager);
+    }
+
+private:
+    // The manager's own network thread must end before Qt's state goes; replies still
+    // running are dropped without their callbacks.
+    static void release(QNetworkAccessManager* manager)
+    {
+        {
+            std::lock_guard lock(cldQueueLock);
+            cldNetworkManager = nullptr;
+        }
+        for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>())
+            reply->disconnect();
+        delete manager;
     }
 };
 
@@ -77,9 +95,14 @@ void cldRunOnThread(CldWork work)
         cldEarlyWork.push_back(std::move(work));
         return;
     }
-    lock.unlock();
-    // Automatic connection: direct on CldThread itself, queued from any other thread.
-    QMetaObject::invokeMethod(manager, [manager, work = std::move(work)] { work(*manager); }, Qt::AutoConnection);
+    // On CldThread itself the work runs at once (the manager cannot go meanwhile: only this
+    // thread releases it); from any other thread it is posted while the lock keeps it alive.
+    if (QThread::currentThread() == manager->thread()) {
+        lock.unlock();
+        work(*manager);
+        return;
+    }
+    QMetaObject::invokeMethod(manager, [manager, work = std::move(work)] { work(*manager); }, Qt::QueuedConnection);
 }
 
 int cldInit(const std::string& instanceName, bool warmBoot)
