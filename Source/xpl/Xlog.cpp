@@ -1,7 +1,6 @@
 // The file logger: per-module levels, record lines, the tag column and start-up rotation.
 #include "xpl/Xlog.h"
 
-#include <pthread.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -14,11 +13,13 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/XlogSink.h"
 #include "xpl/Xstr.h"
 #include "xpl/Xtime.h"
 
@@ -30,10 +31,13 @@ namespace
 {
 
 constexpr size_t kRecordBuffer = 4096;
-constexpr size_t kMaxLine = 4093; // characters before the newline
-constexpr size_t kHeaderLimit = kMaxLine + 1; // bytes the header may take
+constexpr size_t kMaxLine = 4093; // characters before the newline, the stamp included
+// What the record may take after the stamp, newline excluded.
+constexpr size_t kMaxRest = kMaxLine - kXlogStampLength;
 constexpr int64_t kRotateAbove = 0x9FFFFF;
 constexpr const char* kDefaultLevels = "*:I XMEM:D";
+// Written in place of a message whose format or arguments could not be formatted.
+constexpr const char* kUnformattable = "<message could not be formatted>";
 
 constexpr const char* kLevelLetters[] = { "E", "W", "I", "D", "V" };
 
@@ -64,10 +68,6 @@ LevelTable<Ids...> levelTableFor(std::index_sequence<Ids...>); // only named in 
 constinit decltype(levelTableFor(std::make_index_sequence<XLOG_MOD_COUNT>())) gLevelTable;
 std::atomic<int> (&gLevels)[XLOG_MOD_COUNT] = gLevelTable.levels;
 
-// Module-level file-logger state. The descriptor is XFILE_INVALID while records go to
-// standard output.
-std::atomic<XfileHandle> gFile { XFILE_INVALID };
-std::atomic<long> gZoneOffsetSec { 0 };
 std::atomic<bool> gShowSource { false };
 std::atomic<bool> gShowFunction { false };
 std::atomic<bool> gShowLine { false };
@@ -94,26 +94,17 @@ std::shared_ptr<const std::string> currentTag()
 }
 
 // Process and thread ids of the calling thread, cached because each id is a system call. A
-// forked child bumps the generation, so its threads fetch their new ids once.
-std::atomic<int> gForkGeneration { 0 };
-
+// forked child has another fork generation, so its threads fetch their new ids once.
 struct ThreadIds {
     int generation = -1;
     pid_t pid = 0;
     pid_t tid = 0;
 };
 
-void onForkChild()
-{
-    gForkGeneration.fetch_add(1, std::memory_order_relaxed);
-}
-
-[[maybe_unused]] const int gAtForkRegistered = pthread_atfork(nullptr, nullptr, onForkChild);
-
 const ThreadIds& callerIds()
 {
     thread_local ThreadIds ids;
-    int generation = gForkGeneration.load(std::memory_order_relaxed);
+    int generation = xlogForkGeneration();
     if (ids.generation != generation) {
         ids.pid = getpid();
         ids.tid = gettid();
@@ -149,17 +140,11 @@ const char* baseName(const char* path)
     return base;
 }
 
-// "2026-03-02 14:05:09.042+0100": local wall-clock time with milliseconds and zone suffix.
-void formatStamp(char* out, size_t size)
+int64_t realtimeNs()
 {
-    int64_t now = xtimeNowUs();
-    char seconds[32];
-    xtimeFormat(seconds, sizeof seconds, "%Y-%m-%d %H:%M:%S", now);
-    long offset = gZoneOffsetSec.load(std::memory_order_relaxed);
-    long magnitude = offset < 0 ? -offset : offset;
-    // A zone at or behind UTC prints "-": UTC itself is "-0000".
-    snprintf(out, size, "%s.%03d%c%02ld%02ld", seconds, static_cast<int>((now / 1000) % 1000),
-        offset > 0 ? '+' : '-', magnitude / 3600, (magnitude % 3600) / 60);
+    timespec ts {};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
 long currentZoneOffsetSec()
@@ -171,30 +156,29 @@ long currentZoneOffsetSec()
     return local.tm_gmtoff;
 }
 
-// Appends printf output at *pos, never past kHeaderLimit; *pos becomes kHeaderLimit when cut.
+// Appends printf output at *pos, never past kMaxRest; *pos becomes kMaxRest when cut.
 void appendColumn(char* buffer, size_t* pos, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void appendColumn(char* buffer, size_t* pos, const char* format, ...)
 {
-    if (*pos >= kHeaderLimit)
+    if (*pos >= kMaxRest)
         return;
     va_list args;
     va_start(args, format);
-    int n = vsnprintf(buffer + *pos, kHeaderLimit - *pos, format, args);
+    int n = vsnprintf(buffer + *pos, kMaxRest + 1 - *pos, format, args);
     va_end(args);
-    *pos = (n < 0 || *pos + static_cast<size_t>(n) >= kHeaderLimit) ? kHeaderLimit : *pos + n;
+    *pos = (n < 0 || *pos + static_cast<size_t>(n) >= kMaxRest) ? kMaxRest : *pos + n;
 }
 
-size_t formatPrefix(
+// The header after the stamp: " %-5d %-5s %-6s %s %-1s: " and the optional columns.
+size_t formatHeader(
     char* buffer, int level, int moduleId, const char* sourcePath, const char* function, int line)
 {
-    char stamp[64];
-    formatStamp(stamp, sizeof stamp);
     const ThreadIds& ids = callerIds();
     char threadId[24];
     snprintf(threadId, sizeof threadId, "%d", static_cast<int>(ids.tid));
     std::shared_ptr<const std::string> tag = currentTag();
     size_t pos = 0;
-    appendColumn(buffer, &pos, "%s %-5d %-5s %-6s %s %-1s: ", stamp, static_cast<int>(ids.pid), threadId,
+    appendColumn(buffer, &pos, " %-5d %-5s %-6s %s %-1s: ", static_cast<int>(ids.pid), threadId,
         kModuleNames[moduleId], tag->c_str(), kLevelLetters[level]);
     if (gShowSource.load(std::memory_order_relaxed))
         appendColumn(buffer, &pos, "%s ", baseName(sourcePath ? sourcePath : ""));
@@ -203,6 +187,75 @@ size_t formatPrefix(
     if (gShowLine.load(std::memory_order_relaxed))
         appendColumn(buffer, &pos, "%d | ", line);
     return pos;
+}
+
+bool isControl(unsigned char c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+// Copies text into out (at most room bytes) with every control character written as an
+// escape ("\n", "\r", "\t", else "\xHH"), so a message can never start a line of its own;
+// an escape that does not fit whole is left out. Returns the bytes written.
+size_t copyEscaped(const char* text, size_t length, char* out, size_t room)
+{
+    static const char kHex[] = "0123456789abcdef";
+    size_t pos = 0;
+    for (size_t i = 0; i < length; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        char escape[4];
+        size_t escapeLength = 0;
+        if (!isControl(c)) {
+            if (pos == room)
+                break;
+            out[pos++] = static_cast<char>(c);
+            continue;
+        }
+        escape[0] = '\\';
+        if (c == '\n' || c == '\r' || c == '\t') {
+            escape[1] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+            escapeLength = 2;
+        } else {
+            escape[1] = 'x';
+            escape[2] = kHex[c >> 4];
+            escape[3] = kHex[c & 0xF];
+            escapeLength = 4;
+        }
+        if (pos + escapeLength > room)
+            break;
+        memcpy(out + pos, escape, escapeLength);
+        pos += escapeLength;
+    }
+    return pos;
+}
+
+// The message after the header at buffer + pos, escaped and cut so the line stays within
+// kMaxRest; returns the new end. A message that ends in a newline keeps it as its line end.
+size_t appendMessage(char* buffer, size_t pos, const char* format, va_list args)
+{
+    if (!format || pos >= kMaxRest)
+        return pos;
+    char message[kRecordBuffer];
+    int n = vsnprintf(message, sizeof message, format, args);
+    const char* text = message;
+    size_t length;
+    if (n < 0) {
+        text = kUnformattable; // never the buffer: it holds nothing defined
+        length = strlen(kUnformattable);
+    } else {
+        length = std::min(static_cast<size_t>(n), sizeof message - 1);
+        if (length > 0 && message[length - 1] == '\n' && static_cast<size_t>(n) < sizeof message)
+            --length; // the record's own line end, added below
+    }
+    return pos + copyEscaped(text, length, buffer + pos, kMaxRest - pos);
+}
+
+// FATAL and EXCEPTION lines announce that the process may stop: they are written before the
+// call returns.
+bool isUrgent(const char* message, size_t length)
+{
+    std::string_view text(message, length);
+    return text.starts_with("FATAL") || text.starts_with("EXCEPTION");
 }
 
 void rotate(const std::string& path)
@@ -220,15 +273,22 @@ int openLogFile(const std::string& path)
 {
     XfileHandle file = XFILE_INVALID;
     if (!path.empty()) {
+        xlogSinkFlush(); // what is queued belongs to the file it was written for
         rotate(path);
         int err = xfileOpen(&file, path, XFILE_MODE_APPEND);
         if (err)
             return err;
     }
-    XfileHandle old = gFile.exchange(file);
-    if (old != XFILE_INVALID)
-        xfileClose(&old);
+    xlogSinkUseFile(file);
     return XERR_SUCCESS;
+}
+
+// Control characters in the tag would let it start lines of its own too.
+std::string escapedTag(const std::string& tag)
+{
+    std::string out(tag.size() * 4, '\0');
+    out.resize(copyEscaped(tag.data(), tag.size(), out.data(), out.size()));
+    return out;
 }
 
 } // namespace
@@ -248,9 +308,14 @@ int xlogLibInit(const XlogLogger* logger, const std::string& logPath)
     xlogProcessLogger = XlogLogger { xlogIsEnabled, xlogWrite };
     resetLevels();
     xlogSetLevels(kDefaultLevels);
-    gZoneOffsetSec.store(currentZoneOffsetSec(), std::memory_order_relaxed);
+    xlogSinkSetZone(currentZoneOffsetSec());
     XLOGD("xlog lib init done.");
     return XERR_SUCCESS;
+}
+
+bool xlogFlush()
+{
+    return xlogSinkFlush();
 }
 
 int xlogSetLevels(const std::string& spec)
@@ -279,7 +344,7 @@ int xlogSetLevels(const std::string& spec)
 
 void xlogSetTag(const std::string& tag)
 {
-    auto fresh = std::make_shared<const std::string>(tag);
+    auto fresh = std::make_shared<const std::string>(escapedTag(tag));
     TagBox& box = tagBox();
     std::lock_guard<std::mutex> lock(box.mutex);
     box.tag.swap(fresh); // writers holding the old text keep it alive until they finish
@@ -302,27 +367,14 @@ int xlogWrite(
 {
     if (!validModule(moduleId) || !validLevel(level))
         return 0;
+    int64_t now = realtimeNs();
     char buffer[kRecordBuffer];
-    size_t pos = formatPrefix(buffer, level, moduleId, sourcePath, function, line);
-    size_t length = kMaxLine;
-    if (pos <= kMaxLine && format) {
-        va_list args;
-        va_start(args, format);
-        int n = vsnprintf(buffer + pos, kHeaderLimit - pos, format, args);
-        va_end(args);
-        if (n >= 0 && pos + static_cast<size_t>(n) <= kMaxLine)
-            length = pos + n;
-    } else if (pos <= kMaxLine) {
-        length = pos;
-    }
-    if (length == 0 || buffer[length - 1] != '\n')
-        buffer[length++] = '\n';
-
-    XfileHandle file = gFile.load(std::memory_order_acquire);
-    if (file == XFILE_INVALID)
-        file = STDOUT_FILENO;
-    uint64_t written = 0;
-    if (xfileWriteSome(&file, buffer, static_cast<int>(length), &written) != 0)
-        return 0;
-    return static_cast<int>(written);
+    size_t header = formatHeader(buffer, level, moduleId, sourcePath, function, line);
+    va_list args;
+    va_start(args, format);
+    size_t length = appendMessage(buffer, header, format, args);
+    va_end(args);
+    bool urgent = isUrgent(buffer + header, length - header);
+    buffer[length++] = '\n';
+    return xlogSinkPut(now, buffer, length, urgent);
 }
