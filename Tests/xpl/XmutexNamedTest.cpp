@@ -9,6 +9,7 @@
 
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xhost.h"
 #include "xpl/XmutexNamed.h"
 #include "xpl/Xproc.h"
@@ -178,6 +179,113 @@ TEST(XmutexNamed, ThreadsOfOneProcessExcludeEachOther)
     second.unlock();
     other.join();
     EXPECT_EQ(state, 3);
+}
+
+TEST(XmutexNamed, ThreadThatEndsHoldingItAbandonsIt)
+{
+    std::string name = uniqueName("abandoned");
+    XmutexNamed mutex;
+    ASSERT_EQ(mutex.init(name), 0);
+    LogCapture log;
+
+    std::atomic<bool> taken { false };
+    std::atomic<bool> acquired { false };
+    std::thread waiter;
+    std::thread holder([&] {
+        mutex.lock();
+        mutex.lock(); // twice: the whole hold is abandoned, not one level
+        taken = true;
+        waiter = std::thread([&] {
+            mutex.lock();
+            acquired = true;
+            mutex.unlock();
+        });
+        std::this_thread::sleep_for(50ms);
+    }); // ends holding it
+    holder.join();
+    waiter.join();
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(acquired) << "a waiter gets an abandoned mutex";
+    EXPECT_TRUE(log.has(XLOG_LEVEL_W, "mutex '" + name + "' abandoned"));
+
+    // Another process sees it free too.
+    EXPECT_EQ(runChild({ "try", name }), 0);
+}
+
+TEST(XmutexNamed, LaterThreadIsNeverTheDeadOwner)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string name = uniqueName("reuse");
+    EXPECT_DEATH(
+        {
+            LogCapture echo(LogCapture::Echo::Stderr);
+            XmutexNamed mutex;
+            mutex.init(name);
+            std::thread([&] { mutex.lock(); }).join();
+            // The next thread very likely gets the dead one's id; it owns nothing.
+            std::thread([&] { mutex.unlock(); }).join();
+        },
+        "unlock: Error in unlocking, GetLastError: 288(.|\n)*FATAL: DEBUG BREAK");
+}
+
+// Points the per-user runtime directory somewhere else for one test.
+class RuntimeDirScope
+{
+public:
+    explicit RuntimeDirScope(const std::string& dir)
+    {
+        const char* old = getenv("XDG_RUNTIME_DIR");
+        had_ = old != nullptr;
+        old_ = old ? old : "";
+        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    }
+    ~RuntimeDirScope()
+    {
+        if (had_)
+            setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+    }
+
+private:
+    bool had_;
+    std::string old_;
+};
+
+TEST(XmutexNamed, UnusableLockDirectoryGivesItsCause)
+{
+    zqtest::TempDir dir;
+    zqtest::writeFile(dir.file("plain"), "");
+    ASSERT_EQ(mkdir(dir.file("file-named").c_str(), 0700), 0);
+    zqtest::writeFile(dir.file("file-named/tallowmers"), "");
+    ASSERT_EQ(mkdir(dir.file("foreign").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(dir.file("foreign/tallowmers").c_str(), 0700), 0);
+    const bool canChown = chown(dir.file("foreign/tallowmers").c_str(), 65534, 65534) == 0;
+
+    struct Case {
+        std::string runtimeDir;
+        int code;
+    } cases[] = {
+        { dir.file("plain"), XERR_NOTDIR }, // cannot be created below a file
+        { dir.file("missing/deeper"), XERR_NOENT },
+        { dir.file("file-named"), XERR_NOTDIR }, // the name is taken by a file
+        { dir.file("foreign"), XERR_PERM }, // another user's directory
+    };
+    for (const Case& c : cases) {
+        if (c.code == XERR_PERM && !canChown)
+            continue; // only the superuser can make another user's directory
+        SCOPED_TRACE(c.runtimeDir);
+        RuntimeDirScope scope(c.runtimeDir);
+        LogCapture log;
+        XmutexNamed mutex;
+        EXPECT_EQ(mutex.init(uniqueName("dir")), c.code);
+        EXPECT_TRUE(log.has(XLOG_LEVEL_E, "the lock directory cannot be used")) << log.text();
+        std::string runtimeDir;
+        EXPECT_EQ(xplOpenUserRuntimeDir(&runtimeDir), c.code);
+        EXPECT_EQ(xplUserRuntimeDir(), "");
+    }
+    XmutexNamed tooLong;
+    EXPECT_EQ(tooLong.init(std::string(300, 'x')), -1);
 }
 
 TEST(XmutexNamed, BrokenUseIsFatal)
