@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -38,27 +37,19 @@ std::string homeDir()
     return pw && pw->pw_dir ? pw->pw_dir : "";
 }
 
-std::optional<boost::json::object> readRegistry()
+// The registry file's text; empty when there is none (every value is then missing).
+std::string readRegistryText()
 {
     std::string path = xregFilePath();
-    std::string text;
     try {
         std::ifstream in(path, std::ios::binary);
         if (!in)
-            return std::nullopt; // no registry file: every value is missing
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return {};
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } catch (const std::exception& e) {
         XLOGW("registry file %s cannot be read: %s", path.c_str(), e.what());
-        return std::nullopt;
+        return {};
     }
-    boost::system::error_code ec;
-    boost::json::value doc = boost::json::parse(text, ec);
-    if (ec || !doc.is_object()) {
-        XLOGW("registry file %s is not a JSON object: %s", path.c_str(),
-            ec ? ec.message().c_str() : "wrong top-level type");
-        return std::nullopt;
-    }
-    return std::move(doc.as_object());
 }
 
 // The value named valueName of the key, or null; keys and names ignore ASCII case.
@@ -82,18 +73,31 @@ const boost::json::value* findValue(const boost::json::object& registry, XregRoo
     return nullptr;
 }
 
-template <typename T, typename Convert>
-T readValue(XregRoot root, const std::string& subKey, const std::string& valueName, const T& defaultValue,
-    Convert convert)
+XregValue toValue(const boost::json::value& v)
 {
-    std::optional<boost::json::object> registry = readRegistry();
-    if (!registry)
-        return defaultValue;
-    const boost::json::value* value = findValue(*registry, root, subKey, valueName);
-    if (!value)
-        return defaultValue;
-    std::optional<T> result = convert(*value);
-    return result ? *result : defaultValue;
+    XregValue value;
+    if (v.is_string()) {
+        std::string text(v.get_string());
+        value.kind = XregValue::String;
+        value.text = text.substr(0, text.find('\0'));
+        return value;
+    }
+    // A DWORD is 32 bits; negative numbers are their bit pattern.
+    int64_t n = 0;
+    bool integer = true;
+    if (v.is_int64())
+        n = v.get_int64();
+    else if (v.is_uint64() && v.get_uint64() <= UINT32_MAX)
+        n = static_cast<int64_t>(v.get_uint64());
+    else
+        integer = false;
+    if (integer && n >= INT32_MIN && n <= static_cast<int64_t>(UINT32_MAX)) {
+        value.kind = XregValue::Dword;
+        value.dword = static_cast<int>(static_cast<uint32_t>(n));
+        return value;
+    }
+    value.kind = XregValue::Other;
+    return value;
 }
 
 } // namespace
@@ -108,32 +112,31 @@ std::string xregFilePath()
     return base + "/tallowmers/registry.json";
 }
 
+XregValue xregLookup(
+    std::string_view registryText, XregRoot root, const std::string& subKey, const std::string& valueName)
+{
+    if (registryText.empty())
+        return {};
+    boost::system::error_code ec;
+    boost::json::value doc = boost::json::parse(registryText, ec);
+    if (ec || !doc.is_object()) {
+        XLOGW("registry file %s is not a JSON object: %s", xregFilePath().c_str(),
+            ec ? ec.message().c_str() : "wrong top-level type");
+        return {};
+    }
+    const boost::json::value* value = findValue(doc.as_object(), root, subKey, valueName);
+    return value ? toValue(*value) : XregValue {};
+}
+
 int xregGetDword(XregRoot root, const std::string& subKey, const std::string& valueName, int defaultValue)
 {
-    return readValue<int>(
-        root, subKey, valueName, defaultValue, [](const boost::json::value& v) -> std::optional<int> {
-            // A DWORD is 32 bits; negative numbers are their bit pattern.
-            int64_t n;
-            if (v.is_int64())
-                n = v.get_int64();
-            else if (v.is_uint64() && v.get_uint64() <= UINT32_MAX)
-                n = static_cast<int64_t>(v.get_uint64());
-            else
-                return std::nullopt;
-            if (n < INT32_MIN || n > static_cast<int64_t>(UINT32_MAX))
-                return std::nullopt;
-            return static_cast<int>(static_cast<uint32_t>(n));
-        });
+    XregValue value = xregLookup(readRegistryText(), root, subKey, valueName);
+    return value.kind == XregValue::Dword ? value.dword : defaultValue;
 }
 
 std::string xregGetString(
     XregRoot root, const std::string& subKey, const std::string& valueName, const std::string& defaultValue)
 {
-    return readValue<std::string>(
-        root, subKey, valueName, defaultValue, [](const boost::json::value& v) -> std::optional<std::string> {
-            if (!v.is_string())
-                return std::nullopt;
-            std::string text(v.get_string());
-            return text.substr(0, text.find('\0'));
-        });
+    XregValue value = xregLookup(readRegistryText(), root, subKey, valueName);
+    return value.kind == XregValue::String ? value.text : defaultValue;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The registry is one JSON file: $WYR_REGISTRY_FILE, else
 // $XDG_CONFIG_HOME/tallowmers/registry.json (XDG_CONFIG_HOME defaulting to ~/.config).
@@ -24,6 +25,17 @@ int xregGetDword(XregRoot root, const std::string& subKey, const std::string& va
 // is missing or unreadable, or the value is of another type.
 std::string xregGetString(
     XregRoot root, const std::string& subKey, const std::string& valueName, const std::string& defaultValue);
+
+// One value as a registry file holds it.
+struct XregValue {
+    enum Kind { Missing, Dword, String, Other } kind = Missing;
+    int dword = 0; // a REG_DWORD's 32 bits
+    std::string text; // a REG_SZ up to its first zero character
+};
+// Looks a value up in the text of a registry file (untrusted: any bytes are safe). Missing
+// when the text is empty, not a JSON object of keys, or lacks the key or the value.
+XregValue xregLookup(
+    std::string_view registryText, XregRoot root, const std::string& subKey, const std::string& valueName);
 
 // The path of the registry file as described above.
 std::string xregFilePath();
