@@ -1,9 +1,11 @@
 // The file logger: per-module levels, record lines, the tag column and start-up rotation.
 #include "xpl/Xlog.h"
 
+#include <pthread.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -11,7 +13,6 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
-#include <memory>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -72,12 +73,15 @@ std::atomic<bool> gShowSource { false };
 std::atomic<bool> gShowFunction { false };
 std::atomic<bool> gShowLine { false };
 
-// The tag is swapped whole under a mutex; a writer keeps its own reference for the record, so
-// a change on another thread never frees text in use. Never destroyed: records may still be
+// The tag is replaced whole under a mutex and a generation counts the changes. Each thread
+// keeps a copy of the tag in a fixed buffer (nothing to destroy when the thread ends, so
+// records made by other thread-exit code still work) and re-reads it only when the generation
+// moved: a record costs one atomic load for its tag. Never destroyed: records may still be
 // written while static objects are torn down at exit.
 struct TagBox {
     std::mutex mutex;
-    std::shared_ptr<const std::string> tag = std::make_shared<const std::string>();
+    std::string tag;
+    std::atomic<uint64_t> generation { 1 };
 };
 
 TagBox& tagBox()
@@ -86,19 +90,47 @@ TagBox& tagBox()
     return *box;
 }
 
-std::shared_ptr<const std::string> currentTag()
+// A forked child logs with the tag: its lock must not be held by a thread the child lacks.
+void lockTagForFork()
 {
-    TagBox& box = tagBox();
-    std::lock_guard<std::mutex> lock(box.mutex);
-    return box.tag;
+    tagBox().mutex.lock();
 }
 
-// Process and thread ids of the calling thread, cached because each id is a system call. A
-// forked child has another fork generation, so its threads fetch their new ids once.
+void unlockTagAfterFork()
+{
+    tagBox().mutex.unlock();
+}
+
+[[maybe_unused]] const int gTagAtForkRegistered
+    = pthread_atfork(lockTagForFork, unlockTagAfterFork, unlockTagAfterFork);
+
+struct TagCopy {
+    uint64_t generation = 0;
+    size_t length = 0;
+    char text[kMaxRest];
+};
+
+// The current tag, cut at kMaxRest bytes (more never fits a line anyway).
+std::string_view currentTag()
+{
+    thread_local TagCopy copy;
+    TagBox& box = tagBox();
+    if (copy.generation != box.generation.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> lock(box.mutex);
+        copy.length = std::min(box.tag.size(), sizeof copy.text);
+        memcpy(copy.text, box.tag.data(), copy.length);
+        copy.generation = box.generation.load(std::memory_order_relaxed);
+    }
+    return std::string_view(copy.text, copy.length);
+}
+
+// The process and thread id columns of the calling thread ("%-5d %-5d "), made once per
+// thread because each id is a system call. A forked child has another fork generation, so
+// its threads make theirs once more.
 struct ThreadIds {
     int generation = -1;
-    pid_t pid = 0;
-    pid_t tid = 0;
+    size_t length = 0;
+    char text[32];
 };
 
 const ThreadIds& callerIds()
@@ -106,8 +138,9 @@ const ThreadIds& callerIds()
     thread_local ThreadIds ids;
     int generation = xlogForkGeneration();
     if (ids.generation != generation) {
-        ids.pid = getpid();
-        ids.tid = gettid();
+        int n = snprintf(
+            ids.text, sizeof ids.text, "%-5d %-5d ", static_cast<int>(getpid()), static_cast<int>(gettid()));
+        ids.length = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof ids.text - 1);
         ids.generation = generation;
     }
     return ids;
@@ -169,17 +202,32 @@ void appendColumn(char* buffer, size_t* pos, const char* format, ...)
     *pos = (n < 0 || *pos + static_cast<size_t>(n) >= kMaxRest) ? kMaxRest : *pos + n;
 }
 
-// The header after the stamp: " %-5d %-5s %-6s %s %-1s: " and the optional columns.
+// Appends text at *pos, cut at kMaxRest.
+void appendText(char* buffer, size_t* pos, std::string_view text)
+{
+    size_t n = std::min(text.size(), kMaxRest - std::min(*pos, kMaxRest));
+    memcpy(buffer + *pos, text.data(), n);
+    *pos += n;
+}
+
+// The header after the stamp, as " %-5d %-5s %-6s %s %-1s: " makes it (process id, thread id,
+// module, tag, level), then the optional columns. Built by copying: it is made under the
+// callers' locks.
 size_t formatHeader(
     char* buffer, int level, int moduleId, const char* sourcePath, const char* function, int line)
 {
     const ThreadIds& ids = callerIds();
-    char threadId[24];
-    snprintf(threadId, sizeof threadId, "%d", static_cast<int>(ids.tid));
-    std::shared_ptr<const std::string> tag = currentTag();
     size_t pos = 0;
-    appendColumn(buffer, &pos, " %-5d %-5s %-6s %s %-1s: ", static_cast<int>(ids.pid), threadId,
-        kModuleNames[moduleId], tag->c_str(), kLevelLetters[level]);
+    appendText(buffer, &pos, " ");
+    appendText(buffer, &pos, std::string_view(ids.text, ids.length));
+    std::string_view module = kModuleNames[moduleId];
+    appendText(buffer, &pos, module);
+    appendText(buffer, &pos, std::string_view("      ", module.size() < 6 ? 6 - module.size() : 0));
+    appendText(buffer, &pos, " ");
+    appendText(buffer, &pos, currentTag());
+    appendText(buffer, &pos, " ");
+    appendText(buffer, &pos, kLevelLetters[level]);
+    appendText(buffer, &pos, ": ");
     if (gShowSource.load(std::memory_order_relaxed))
         appendColumn(buffer, &pos, "%s ", baseName(sourcePath ? sourcePath : ""));
     if (gShowFunction.load(std::memory_order_relaxed))
@@ -231,23 +279,30 @@ size_t copyEscaped(const char* text, size_t length, char* out, size_t room)
 
 // The message after the header at buffer + pos, escaped and cut so the line stays within
 // kMaxRest; returns the new end. A message that ends in a newline keeps it as its line end.
+// Formatted straight into the line; only a message holding control characters is copied
+// once more to escape them.
 size_t appendMessage(char* buffer, size_t pos, const char* format, va_list args)
 {
     if (!format || pos >= kMaxRest)
         return pos;
-    char message[kRecordBuffer];
-    int n = vsnprintf(message, sizeof message, format, args);
-    const char* text = message;
-    size_t length;
+    char* out = buffer + pos;
+    const size_t room = kMaxRest - pos;
+    int n = vsnprintf(out, room + 1, format, args); // room + 1: the NUL may take the newline's place
     if (n < 0) {
-        text = kUnformattable; // never the buffer: it holds nothing defined
-        length = strlen(kUnformattable);
-    } else {
-        length = std::min(static_cast<size_t>(n), sizeof message - 1);
-        if (length > 0 && message[length - 1] == '\n' && static_cast<size_t>(n) < sizeof message)
-            --length; // the record's own line end, added below
+        // Never what vsnprintf left behind: it need not be defined.
+        size_t length = std::min(strlen(kUnformattable), room);
+        memcpy(out, kUnformattable, length);
+        return pos + length;
     }
-    return pos + copyEscaped(text, length, buffer + pos, kMaxRest - pos);
+    size_t length = std::min(static_cast<size_t>(n), room);
+    if (length > 0 && out[length - 1] == '\n' && static_cast<size_t>(n) <= room)
+        --length; // the record's own line end, added by the caller
+    char* end = out + length;
+    if (std::find_if(out, end, [](char c) { return isControl(static_cast<unsigned char>(c)); }) == end)
+        return pos + length;
+    char raw[kRecordBuffer];
+    memcpy(raw, out, length);
+    return pos + copyEscaped(raw, length, out, room);
 }
 
 // FATAL and EXCEPTION lines announce that the process may stop: they are written before the
@@ -344,10 +399,11 @@ int xlogSetLevels(const std::string& spec)
 
 void xlogSetTag(const std::string& tag)
 {
-    auto fresh = std::make_shared<const std::string>(escapedTag(tag));
+    std::string fresh = escapedTag(tag);
     TagBox& box = tagBox();
     std::lock_guard<std::mutex> lock(box.mutex);
-    box.tag.swap(fresh); // writers holding the old text keep it alive until they finish
+    box.tag.swap(fresh);
+    box.generation.fetch_add(1, std::memory_order_release);
 }
 
 void xlogSetRecordOptions(bool sourceFile, bool function, bool line)

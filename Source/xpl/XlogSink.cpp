@@ -27,6 +27,12 @@ namespace
 
 // Queued bytes above which a caller waits for the writer: a few thousand records.
 constexpr size_t kQueueBytes = 1 << 20;
+// Once woken, the writer lets records gather this long before it writes them, unless the
+// queue passes kWakeBytes or someone waits for the file: a burst of records then costs a few
+// large writes and a few wake-ups, not one of each per record, which would take processor
+// time from the threads the records came from.
+constexpr std::chrono::milliseconds kGather { 5 };
+constexpr size_t kWakeBytes = kQueueBytes / 4;
 // The longest line a record makes, newline included, and the head queued before it.
 constexpr size_t kMaxLineBytes = 4094;
 constexpr std::chrono::seconds kFlushLimit { 10 };
@@ -38,15 +44,14 @@ struct RecordHead {
 
 std::atomic<int> gForkGeneration { 0 };
 
-void flushBeforeFork();
+void beforeFork();
+void afterForkInParent();
+void afterForkInChild();
 
-void onForkChild()
-{
-    gForkGeneration.fetch_add(1, std::memory_order_relaxed);
-}
-
-// A child writes its records itself at once: the parent's earlier records go first.
-[[maybe_unused]] const int gAtForkRegistered = pthread_atfork(flushBeforeFork, nullptr, onForkChild);
+// A child writes its records itself at once: the parent's earlier records go first, and no
+// lock the child needs is held by a thread that does not exist in it.
+[[maybe_unused]] const int gAtForkRegistered
+    = pthread_atfork(beforeFork, afterForkInParent, afterForkInChild);
 
 std::atomic<long> gZoneOffsetSec { 0 };
 std::atomic<unsigned> gZoneGeneration { 0 };
@@ -157,6 +162,9 @@ public:
     void useFile(int fd);
     // Called once exit() has begun: every later record is written before its call returns.
     void beginExit();
+    // Around fork(): what is queued is written, and the descriptor lock is held across it.
+    void prepareFork();
+    void finishFork();
 
 private:
     enum class Writer { NotStarted, Running, Unavailable };
@@ -167,13 +175,15 @@ private:
     bool waitWritten(std::unique_lock<std::mutex>& lock, uint64_t sequence);
 
     std::mutex mutex_; // the queue and the counters below
-    std::condition_variable work_; // the writer: records were queued
+    std::condition_variable work_; // the writer: records were queued, or are awaited
     std::condition_variable progress_; // callers: room was made, records were written
     std::string pending_;
     uint64_t queued_ = 0; // records queued so far
     uint64_t written_ = 0; // records written so far
-    int waiters_ = 0;
-    bool writerSleeping_ = false;
+    int waiters_ = 0; // callers waiting on progress_
+    int awaited_ = 0; // callers waiting for records to reach the file: no gathering
+    bool writerIdle_ = false; // the writer waits for a first record
+    bool writerGathering_ = false; // the writer lets records gather
     bool exiting_ = false;
     Writer writer_ = Writer::NotStarted;
 
@@ -193,9 +203,20 @@ void flushAtExit()
     sink().beginExit();
 }
 
-void flushBeforeFork()
+void beforeFork()
 {
-    sink().flush();
+    sink().prepareFork();
+}
+
+void afterForkInParent()
+{
+    sink().finishFork();
+}
+
+void afterForkInChild()
+{
+    gForkGeneration.fetch_add(1, std::memory_order_relaxed);
+    sink().finishFork();
 }
 
 bool Sink::startWriter()
@@ -225,10 +246,13 @@ void Sink::writerLoop()
         {
             std::unique_lock<std::mutex> lock(mutex_);
             while (pending_.empty()) {
-                writerSleeping_ = true;
+                writerIdle_ = true;
                 work_.wait(lock);
             }
-            writerSleeping_ = false;
+            writerIdle_ = false;
+            writerGathering_ = true;
+            work_.wait_for(lock, kGather, [&] { return awaited_ > 0 || pending_.size() >= kWakeBytes; });
+            writerGathering_ = false;
             batch.swap(pending_);
             upTo = queued_;
             if (waiters_ > 0)
@@ -256,7 +280,10 @@ void Sink::writerLoop()
 bool Sink::waitWritten(std::unique_lock<std::mutex>& lock, uint64_t sequence)
 {
     ++waiters_;
+    ++awaited_;
+    work_.notify_one(); // the writer stops gathering
     bool done = progress_.wait_for(lock, kFlushLimit, [&] { return written_ >= sequence; });
+    --awaited_;
     --waiters_;
     return done;
 }
@@ -298,8 +325,10 @@ int Sink::put(int64_t realtimeNs, const char* rest, size_t length, bool urgent)
     RecordHead head { realtimeNs, static_cast<uint32_t>(length) };
     pending_.append(reinterpret_cast<const char*>(&head), sizeof head).append(rest, length);
     uint64_t sequence = ++queued_;
-    if (writerSleeping_) {
-        writerSleeping_ = false;
+    // Wake the writer for a first record, or when a gathering writer's queue grows large.
+    if (writerIdle_
+        || (writerGathering_ && pending_.size() >= kWakeBytes && pending_.size() - bytes < kWakeBytes)) {
+        writerIdle_ = false;
         work_.notify_one();
     }
     if ((urgent || exiting_) && !waitWritten(lock, sequence))
@@ -324,6 +353,17 @@ void Sink::useFile(int fd)
     int old = fd_.exchange(fd, std::memory_order_acq_rel);
     if (old != XFILE_INVALID)
         close(old);
+}
+
+void Sink::prepareFork()
+{
+    flush();
+    fileMutex_.lock();
+}
+
+void Sink::finishFork()
+{
+    fileMutex_.unlock();
 }
 
 void Sink::beginExit()
