@@ -228,61 +228,17 @@ TEST(XmutexNamed, LaterThreadIsNeverTheDeadOwner)
         "unlock: Error in unlocking, GetLastError: 288(.|\n)*FATAL: DEBUG BREAK");
 }
 
-// Points the per-user runtime directory somewhere else for one test.
-class RuntimeDirScope
-{
-public:
-    explicit RuntimeDirScope(const std::string& dir)
-    {
-        const char* old = getenv("XDG_RUNTIME_DIR");
-        had_ = old != nullptr;
-        old_ = old ? old : "";
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    }
-    ~RuntimeDirScope()
-    {
-        if (had_)
-            setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-    }
-
-private:
-    bool had_;
-    std::string old_;
-};
-
+// The caller learns why the lock directory cannot be used (the cases are in XhostTest).
 TEST(XmutexNamed, UnusableLockDirectoryGivesItsCause)
 {
     zqtest::TempDir dir;
-    zqtest::writeFile(dir.file("plain"), "");
-    ASSERT_EQ(mkdir(dir.file("file-named").c_str(), 0700), 0);
-    zqtest::writeFile(dir.file("file-named/tallowmers"), "");
-    ASSERT_EQ(mkdir(dir.file("foreign").c_str(), 0700), 0);
-    ASSERT_EQ(mkdir(dir.file("foreign/tallowmers").c_str(), 0700), 0);
-    const bool canChown = chown(dir.file("foreign/tallowmers").c_str(), 65534, 65534) == 0;
-
-    struct Case {
-        std::string runtimeDir;
-        int code;
-    } cases[] = {
-        { dir.file("plain"), XERR_NOTDIR }, // cannot be created below a file
-        { dir.file("missing/deeper"), XERR_NOENT },
-        { dir.file("file-named"), XERR_NOTDIR }, // the name is taken by a file
-        { dir.file("foreign"), XERR_PERM }, // another user's directory
-    };
-    for (const Case& c : cases) {
-        if (c.code == XERR_PERM && !canChown)
-            continue; // only the superuser can make another user's directory
-        SCOPED_TRACE(c.runtimeDir);
-        RuntimeDirScope scope(c.runtimeDir);
+    zqtest::writeFile(dir.file("tallowmers"), ""); // the directory's name is taken by a file
+    {
+        zqtest::EnvScope env("XDG_RUNTIME_DIR", dir.path().c_str());
         LogCapture log;
         XmutexNamed mutex;
-        EXPECT_EQ(mutex.init(uniqueName("dir")), c.code);
+        EXPECT_EQ(mutex.init(uniqueName("dir")), XERR_NOTDIR);
         EXPECT_TRUE(log.has(XLOG_LEVEL_E, "the lock directory cannot be used")) << log.text();
-        std::string runtimeDir;
-        EXPECT_EQ(xplOpenUserRuntimeDir(&runtimeDir), c.code);
-        EXPECT_EQ(xplUserRuntimeDir(), "");
     }
     XmutexNamed tooLong;
     EXPECT_EQ(tooLong.init(std::string(300, 'x')), -1);
