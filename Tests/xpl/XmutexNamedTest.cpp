@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -212,22 +213,6 @@ TEST(XmutexNamed, ThreadThatEndsHoldingItAbandonsIt)
     EXPECT_EQ(runChild({ "try", name }), 0);
 }
 
-TEST(XmutexNamed, LaterThreadIsNeverTheDeadOwner)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::string name = uniqueName("reuse");
-    EXPECT_DEATH(
-        {
-            LogCapture echo(LogCapture::Echo::Stderr);
-            XmutexNamed mutex;
-            mutex.init(name);
-            std::thread([&] { mutex.lock(); }).join();
-            // The next thread very likely gets the dead one's id; it owns nothing.
-            std::thread([&] { mutex.unlock(); }).join();
-        },
-        "unlock: Error in unlocking, GetLastError: 288(.|\n)*FATAL: DEBUG BREAK");
-}
-
 // The caller learns why the lock directory cannot be used (the cases are in XhostTest).
 TEST(XmutexNamed, UnusableLockDirectoryGivesItsCause)
 {
@@ -247,21 +232,44 @@ TEST(XmutexNamed, UnusableLockDirectoryGivesItsCause)
 TEST(XmutexNamed, BrokenUseIsFatal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::string name = uniqueName("fatal");
-    EXPECT_DEATH(
-        {
-            LogCapture echo(LogCapture::Echo::Stderr);
-            XmutexNamed mutex;
-            mutex.init(name);
-            std::thread([&] { mutex.lock(); }).join();
-            mutex.unlock();
-        },
-        "unlock: Error in unlocking, GetLastError: 288(.|\n)*FATAL: DEBUG BREAK");
-    EXPECT_DEATH(
-        {
-            LogCapture echo(LogCapture::Echo::Stderr);
-            XmutexNamed never;
-            never.lock();
-        },
-        "lock: Error in taking lock(.|\n)*FATAL: DEBUG BREAK");
+    const std::string name = uniqueName("fatal");
+    const char* const notOwner = "unlock: Error in unlocking, GetLastError: 288(.|\n)*FATAL: DEBUG BREAK";
+    const struct {
+        const char* what;
+        std::function<void()> use;
+        const char* expected;
+    } cases[] = {
+        { "unlock by a thread that does not own it",
+            [&] {
+                XmutexNamed mutex;
+                mutex.init(name);
+                std::thread([&] { mutex.lock(); }).join();
+                mutex.unlock();
+            },
+            notOwner },
+        // The next thread very likely gets the dead owner's id: it still owns nothing.
+        { "unlock by a later thread",
+            [&] {
+                XmutexNamed mutex;
+                mutex.init(name);
+                std::thread([&] { mutex.lock(); }).join();
+                std::thread([&] { mutex.unlock(); }).join();
+            },
+            notOwner },
+        { "lock without init",
+            [] {
+                XmutexNamed never;
+                never.lock();
+            },
+            "lock: Error in taking lock(.|\n)*FATAL: DEBUG BREAK" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DEATH(
+            {
+                LogCapture echo(LogCapture::Echo::Stderr);
+                c.use();
+            },
+            c.expected);
+    }
 }
