@@ -327,10 +327,12 @@ int confCommitToFile(const std::string& path)
     std::string current;
     if (confReadFile(state.path, current) != 0)
         return -1;
-    if (current != state.fileText && confLoadText(state, std::move(current)) != 0)
+    // Parsed only when it is not what this process last read or wrote.
+    bool unchanged = state.fileText && current == *state.fileText;
+    if (!unchanged && confLoadText(state, std::move(current)) != 0)
         return -1;
     std::string text;
-    text.reserve(state.fileText.size() + 4096);
+    text.reserve(state.fileText->size() + 4096);
     if (int err = confRenderFile(state, text); err != 0)
         return err;
     if (int err = temp.write(text); err != 0)

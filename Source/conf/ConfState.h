@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -62,7 +63,9 @@ struct ConfState {
     ConfKeySet transientInstances;
     // The file's bytes as this process last read or wrote them: while the file still holds
     // them, the stored values are what a load would give, and a commit need not parse it.
-    std::string fileText;
+    // Empty before the first load, and whenever the stored values changed otherwise
+    // (definitions).
+    std::optional<std::string> fileText;
 };
 
 ConfState& confState();

@@ -26,7 +26,7 @@ void confResetState(ConfState& state)
     state.instanceNames.clear();
     state.storedInstances.clear();
     state.transientInstances.clear();
-    state.fileText.clear();
+    state.fileText.reset();
 }
 
 } // namespace
@@ -232,6 +232,7 @@ void confDefineProp(std::string name, int type, std::string defaultValue, bool g
     std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
     std::string key = std::string(kConfGlobalPrefix) + name;
+    state.fileText.reset(); // the stored values are no longer what the file gives
     if (deprecated)
         state.deprecated.insert(key);
     auto [prop, inserted] = state.globalDir.insert_or_assign(

@@ -132,6 +132,17 @@ TEST(ConfCommit, VanishedFileFailsAndIsNotCreated)
     EXPECT_TRUE(confIsModified());
 }
 
+TEST(ConfCommit, FirstCommitAfterAFailedStartReadsTheFile)
+{
+    zqtest::TempDir dir;
+    const std::string path = dir.file("tallowmers.conf");
+    ASSERT_EQ(confInit(path, false), -1); // no file yet: only the global defaults are stored
+    zqtest::writeFile(path, "");
+    ASSERT_EQ(confSetString("wyr.country", "FR"), 0);
+    ASSERT_EQ(confCommit(), 0);
+    EXPECT_EQ(zqtest::readFile(path), "wyr.country=\"FR\"\n"); // not every default besides
+}
+
 TEST(ConfCommit, WithoutAFileNothingIsWritten)
 {
     ASSERT_EQ(confInit("", false), 0);
