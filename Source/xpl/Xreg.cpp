@@ -1,6 +1,7 @@
 // Registry readers over one JSON file of keys and values.
 #include "xpl/Xreg.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/value.hpp>
 
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
 
@@ -61,9 +63,8 @@ std::optional<boost::json::object> readRegistry()
     return std::move(doc.as_object());
 }
 
-// The value named valueName of the key, or null; keys and names ignore ASCII case.
-const boost::json::value* findValue(const boost::json::object& registry, XregRoot root,
-    const std::string& subKey, const std::string& valueName)
+// The key's object, or null; key paths ignore ASCII case.
+const boost::json::object* findKey(const boost::json::object& registry, XregRoot root, const std::string& subKey)
 {
     if (root < HKEY_CLASSES_ROOT || root > HKEY_CURRENT_CONFIG)
         return nullptr;
@@ -71,15 +72,43 @@ const boost::json::value* findValue(const boost::json::object& registry, XregRoo
     if (!subKey.empty())
         keyPath += "\\" + subKey;
     for (const auto& key : registry) {
-        if (!key.value().is_object() || !xstrEqualsNoCase(std::string(key.key()), keyPath))
-            continue;
-        for (const auto& value : key.value().as_object()) {
-            if (xstrEqualsNoCase(std::string(value.key()), valueName))
-                return &value.value();
-        }
-        return nullptr;
+        if (key.value().is_object() && xstrEqualsNoCase(std::string(key.key()), keyPath))
+            return &key.value().as_object();
     }
     return nullptr;
+}
+
+// The value named valueName of the key, or null; keys and names ignore ASCII case.
+const boost::json::value* findValue(const boost::json::object& registry, XregRoot root,
+    const std::string& subKey, const std::string& valueName)
+{
+    const boost::json::object* key = findKey(registry, root, subKey);
+    if (!key)
+        return nullptr;
+    for (const auto& value : *key) {
+        if (xstrEqualsNoCase(std::string(value.key()), valueName))
+            return &value.value();
+    }
+    return nullptr;
+}
+
+// The bytes of {"binary": "<hex>"}; false for another shape or odd or non-hex digits.
+bool decodeBinary(const boost::json::value& v, std::vector<uint8_t>* data)
+{
+    if (!v.is_object())
+        return false;
+    const boost::json::value* hex = v.as_object().if_contains("binary");
+    if (!hex || !hex->is_string() || hex->get_string().size() % 2 != 0)
+        return false;
+    const boost::json::string& text = hex->get_string();
+    data->clear();
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const std::string pair(text.data() + i, 2);
+        if (!std::isxdigit(static_cast<unsigned char>(pair[0])) || !std::isxdigit(static_cast<unsigned char>(pair[1])))
+            return false;
+        data->push_back(uint8_t(std::strtoul(pair.c_str(), nullptr, 16)));
+    }
+    return true;
 }
 
 template <typename T, typename Convert>
@@ -124,6 +153,17 @@ int xregGetDword(XregRoot root, const std::string& subKey, const std::string& va
                 return std::nullopt;
             return static_cast<int>(static_cast<uint32_t>(n));
         });
+}
+
+int xregGetBinary(XregRoot root, const std::string& subKey, const std::string& valueName, std::vector<uint8_t>* data)
+{
+    std::optional<boost::json::object> registry = readRegistry();
+    if (!registry || !findKey(*registry, root, subKey))
+        return XERR_NOENT;
+    const boost::json::value* value = findValue(*registry, root, subKey, valueName);
+    if (!value || !decodeBinary(*value, data))
+        return XERR_NODATA;
+    return 0;
 }
 
 std::string xregGetString(

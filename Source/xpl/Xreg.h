@@ -1,7 +1,9 @@
 // Registry readers over this host's registry file (module XPROC).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The registry is one JSON file: $WYR_REGISTRY_FILE, else
 // $XDG_CONFIG_HOME/tallowmers/registry.json (XDG_CONFIG_HOME defaulting to ~/.config).
@@ -24,6 +26,10 @@ int xregGetDword(XregRoot root, const std::string& subKey, const std::string& va
 // is missing or unreadable, or the value is of another type.
 std::string xregGetString(
     XregRoot root, const std::string& subKey, const std::string& valueName, const std::string& defaultValue);
+// The REG_BINARY value ({"binary": "<hex>"}) into data: 0; XERR_NOENT when the file or the
+// key is missing (the key cannot be opened); XERR_NODATA when the key has no such value, or
+// it is not binary or not valid hex.
+int xregGetBinary(XregRoot root, const std::string& subKey, const std::string& valueName, std::vector<uint8_t>* data);
 
 // The path of the registry file as described above.
 std::string xregFilePath();
