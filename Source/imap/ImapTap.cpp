@@ -104,6 +104,11 @@ void ImapTapPrimitive::exclusiveReset()
     ImapTapActivate(this, false);
 }
 
+void ImapTapPrimitive::leaveMapping()
+{
+    ImapTapActivate(this, false);
+}
+
 void ImapTapPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)
 {
     pairs.push_back({&x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION});
@@ -180,6 +185,11 @@ void ImapTapRepeatPrimitive::exclusiveReset()
     touchUp(touchSlot);
     repeatState = 0;
     tapsLeft = 0;
+}
+
+void ImapTapRepeatPrimitive::leaveMapping()
+{
+    exclusiveReset();
 }
 
 void ImapTapRepeatPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)

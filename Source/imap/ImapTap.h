@@ -23,6 +23,8 @@ public:
     int handleKey(ImapKeyCode code, int32_t pressed) override;
     void handleTimer(int32_t elapsedMs) override;
     void exclusiveReset() override;
+    // Mapping turned off while the key is held: the key's release will not come here.
+    void leaveMapping() override;
     void coordPairs(std::vector<ImapCoordPair>& pairs) override;
 };
 
@@ -48,6 +50,7 @@ public:
     int handleKey(ImapKeyCode code, int32_t pressed) override;
     void handleTimer(int32_t elapsedMs) override;
     void exclusiveReset() override;
+    void leaveMapping() override;
     void coordPairs(std::vector<ImapCoordPair>& pairs) override;
 };
 

@@ -127,6 +127,8 @@ void ImapTest::SetUp()
 void ImapTest::TearDown()
 {
     imapLibFini();
+    // Nothing a test sent may arrive in the next one.
+    records();
     imapSetClock(nullptr);
     imapSetFrontEndHooks({});
     imapSetHostMouseInput(nullptr);
