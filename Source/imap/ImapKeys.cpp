@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 #include "xpl/Xerr.h"
 
@@ -85,9 +87,16 @@ struct Entry {
     int code;
 };
 
+// Lowered names are looked up as views, without building a string.
+struct ViewHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 struct KeyTable {
     std::vector<Entry> byName;                          // case-insensitive order
     std::array<int16_t, kImapKeyGamepadLast + 1> first; // code -> index of its first name, or -1
+    std::unordered_map<std::string, int, ViewHash, std::equal_to<>> codes; // lowered name -> code
 };
 
 KeyTable buildTable()
@@ -107,7 +116,12 @@ KeyTable buildTable()
     std::sort(table.byName.begin(), table.byName.end(),
         [](const Entry& a, const Entry& b) { return compareNoCase(a.name.c_str(), b.name.c_str()) < 0; });
     table.first.fill(-1);
+    table.codes.reserve(table.byName.size());
     for (size_t i = 0; i < table.byName.size(); ++i) {
+        std::string lower = table.byName[i].name;
+        for (char& c : lower)
+            c = char(lowered(c));
+        table.codes.emplace(std::move(lower), table.byName[i].code);
         int16_t& slot = table.first[size_t(table.byName[i].code)];
         if (slot < 0)
             slot = int16_t(i);
@@ -124,22 +138,21 @@ const KeyTable& keyTable()
 // Built before main so no thread ever races the first use.
 [[maybe_unused]] const KeyTable& kTableAtStart = keyTable();
 
+// Longer than every name of the table.
+constexpr size_t kLongestName = 32;
+
 int lookupCode(const char* name)
 {
-    const std::vector<Entry>& entries = keyTable().byName;
-    size_t lo = 0;
-    size_t hi = entries.size();
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        const int cmp = compareNoCase(entries[mid].name.c_str(), name);
-        if (cmp == 0)
-            return entries[mid].code;
-        if (cmp < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
+    char lower[kLongestName];
+    size_t length = 0;
+    for (; name[length]; ++length) {
+        if (length == kLongestName)
+            return -1;
+        lower[length] = char(lowered(name[length]));
     }
-    return -1;
+    const auto& codes = keyTable().codes;
+    const auto it = codes.find(std::string_view(lower, length));
+    return it == codes.end() ? -1 : it->second;
 }
 
 int codeOf(const char* name)
