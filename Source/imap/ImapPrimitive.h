@@ -177,6 +177,8 @@ public:
     virtual void engineEnable() {}
     // Just before the record is released by an unload.
     virtual void unload() {}
+    // Starts playing a recorded sequence from its first event (the orientation sequences).
+    virtual void play() {}
     // The coordinate pairs control selection moves and reports, in placement order.
     virtual void coordPairs(std::vector<ImapCoordPair>& pairs) {}
     // Fills the type's extra placement fields (overlay flags) after the pairs were moved.

@@ -253,6 +253,10 @@ int imapHandleOrientation(int orientation)
         return 22;
     }
     ctx.orientation = orientation;
+    // The package that needs it gets an accelerometer sequence for portrait and landscape.
+    ImapPrimitive* sequence = orientation <= 1 ? ctx.orientationSequences[size_t(orientation)] : nullptr;
+    if (ctx.foxNextFlag && sequence)
+        sequence->play();
     return 0;
 }
 
