@@ -27,18 +27,6 @@
 
 namespace {
 
-int quietIsEnabled(int, int)
-{
-    return 0;
-}
-
-int quietLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
-const XlogLogger kQuietLogger = {quietIsEnabled, quietLog};
-
 // 100 Tap controls on distinct keys, ten of them following tracked images.
 std::string hundredControls()
 {
@@ -74,18 +62,11 @@ std::string hundredControls()
 struct Rig {
     Rig()
     {
-        xplLibInit(&kQuietLogger, "");
+        // Errors only, and nowhere to be seen.
+        xplLibInit(nullptr, "/dev/null");
+        xlogSetLevels("*:E");
         confInit("", false);
-        GuestSimOptions options;
-        options.defaultPlugins = false;
-        options.controlPath.clear();
-        machine = std::make_unique<SimMachine>(options);
-        machine->sim.addPlugin(guestSimNewInputPlugin());
-        vmsgSetMachine(machine.get());
-        inpOpenChannel();
-        vmsgInitRegisteredServices();
-        machine->start();
-        machine->sim.waitForStage(GuestSimStage::Booted, std::chrono::seconds(10));
+        machine = bootInputGuest();
         imapSetTimerThreadEnabled(false);
         imapLibInit(1280, 720, 0, 0, 1280, 720);
         json_t* root = json_loads(hundredControls().c_str(), 0, nullptr);

@@ -16,18 +16,6 @@
 
 namespace {
 
-int quietIsEnabled(int, int)
-{
-    return 0;
-}
-
-int quietLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
-const XlogLogger kQuietLogger = {quietIsEnabled, quietLog};
-
 int64_t g_now = 0;
 int64_t fakeNow()
 {
@@ -38,7 +26,9 @@ int64_t fakeNow()
 struct Engine {
     Engine()
     {
-        xplLibInit(&kQuietLogger, "");
+        // Errors only, and nowhere to be seen.
+        xplLibInit(nullptr, "/dev/null");
+        xlogSetLevels("*:E");
         confInit("", false);
         imapSetClock(fakeNow);
         imapSetTimerThreadEnabled(false);

@@ -81,13 +81,20 @@ int ImapCfgRead::string(const char* key, const char** value) const
     return 0;
 }
 
+int ImapCfgRead::nonEmptyString(const char* key, const char** value) const
+{
+    if (string(key, value) != 0)
+        return 22;
+    if (*value && !**value)
+        *value = nullptr;
+    return 0;
+}
+
 int ImapCfgRead::keyList(const char* key, ImapKeyList& list) const
 {
     const char* text = nullptr;
-    if (string(key, &text) != 0)
-        return 22;
-    if (!text || !*text)
-        return 0;
+    if (int err = nonEmptyString(key, &text); err != 0 || !text)
+        return err;
     const bool alt = isAlt1(key);
     if (ImapParseKeyList(text, list) != 0) {
         // A bad name rejects this control; what is loaded so far stays.
@@ -113,10 +120,8 @@ int ImapCfgRead::keyField(const char* key, ImapKeyField& field) const
 int ImapCfgRead::keyCode(const char* key, ImapKeyCode& code) const
 {
     const char* text = nullptr;
-    if (string(key, &text) != 0)
-        return 22;
-    if (!text || !*text)
-        return 0;
+    if (int err = nonEmptyString(key, &text); err != 0 || !text)
+        return err;
     const bool alt = isAlt1(key);
     int found = 0;
     if (ImapKeyNameToCode(text, &found) != 0) {
@@ -135,10 +140,8 @@ int ImapCfgRead::keyCode(const char* key, ImapKeyCode& code) const
 int ImapCfgRead::analog(const char* key, int32_t& index) const
 {
     const char* text = nullptr;
-    if (string(key, &text) != 0)
-        return 22;
-    if (!text || !*text)
-        return 0;
+    if (int err = nonEmptyString(key, &text); err != 0 || !text)
+        return err;
     int found = 0;
     if (ImapParseAnalogName(text, &found) != 0) {
         IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get analog type for analog name %s...rejecting control!", text);

@@ -59,6 +59,8 @@ public:
 private:
     // The member as a string, or null; a member of another type is logged and rejected.
     int string(const char* key, const char** value) const;
+    // The same, with an empty text given as null (an empty key field sets nothing).
+    int nonEmptyString(const char* key, const char** value) const;
     int wrongType(const char* key, json_t* value) const;
 
     json_t* object_;

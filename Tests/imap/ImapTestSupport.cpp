@@ -51,16 +51,8 @@ public:
     GuestSim& sim()
     {
         if (!machine_) {
-            GuestSimOptions options;
-            options.defaultPlugins = false;
-            options.controlPath.clear();
-            machine_ = std::make_unique<SimMachine>(options);
-            machine_->sim.addPlugin(guestSimNewInputPlugin());
-            vmsgSetMachine(machine_.get());
-            inpOpenChannel();
-            vmsgInitRegisteredServices();
-            machine_->start();
-            EXPECT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, std::chrono::seconds(30)));
+            machine_ = bootInputGuest();
+            EXPECT_EQ(machine_->sim.stage(), GuestSimStage::Booted);
         }
         return machine_->sim;
     }
