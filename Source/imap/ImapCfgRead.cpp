@@ -97,12 +97,12 @@ int ImapCfgRead::keyList(const char* key, ImapKeyList& list) const
         return err;
     const bool alt = isAlt1(key);
     if (ImapParseKeyList(text, list) != 0) {
-        // A bad name rejects this control; what is loaded so far stays.
+        // A bad name rejects this control only: one typo does not cost the other controls.
         if (alt)
             IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get keylist for key %s... rejecting control!", text);
         else
             IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get keylist for keyExpr %s...rejecting control!", text);
-        return 22;
+        return kImapSkipControl;
     }
     ImapKeyVectorToSet(list, alt ? primitive_->keysAlt1 : primitive_->keys);
     ImapRegisterKeyPair(list);
@@ -112,8 +112,8 @@ int ImapCfgRead::keyList(const char* key, ImapKeyList& list) const
 int ImapCfgRead::keyField(const char* key, ImapKeyField& field) const
 {
     const std::string alt = std::string(key) + "_alt1";
-    if (keyList(key, field.main) != 0)
-        return 22;
+    if (int err = keyList(key, field.main); err != 0)
+        return err;
     return keyList(alt.c_str(), field.alt1);
 }
 
@@ -129,7 +129,7 @@ int ImapCfgRead::keyCode(const char* key, ImapKeyCode& code) const
             IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get keycode for key %s... rejecting control!", text);
         else
             IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get keycode for key %s...rejecting control!", text);
-        return 22;
+        return kImapSkipControl;
     }
     code = found;
     (alt ? primitive_->keysAlt1 : primitive_->keys).insert(found);
@@ -145,7 +145,7 @@ int ImapCfgRead::analog(const char* key, int32_t& index) const
     int found = 0;
     if (ImapParseAnalogName(text, &found) != 0) {
         IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get analog type for analog name %s...rejecting control!", text);
-        return 22;
+        return kImapSkipControl;
     }
     index = found;
     IMAP_LOG_AS(XLOG_LEVEL_D, function_, "index %d, %s = 0x%x \n", int(index_), key, found);

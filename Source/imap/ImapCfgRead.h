@@ -2,7 +2,8 @@
 // with the engine's log lines, defaults and rejections.
 //
 // Every reader leaves the field at its default when the key is absent (logged at D). A reader
-// returning 22 has logged why at E; the caller then releases the control and rejects it.
+// returning 22 or kImapSkipControl has logged why at E; the caller then releases the control
+// and passes the result on.
 // Called by the type loaders under the engine lock.
 #pragma once
 
@@ -12,6 +13,10 @@
 #include <string>
 
 #include "imap/ImapPrimitive.h"
+
+// A reader's result for a key or stick name the engine does not know: this control is rejected
+// (logged), and the rest of the configuration loads on.
+constexpr int kImapSkipControl = -22;
 
 // Logs with the given function name in the record's function column.
 #define IMAP_LOG_AS(level, function, ...)                                                                    \

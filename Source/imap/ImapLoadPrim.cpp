@@ -108,8 +108,8 @@ int ImapLoadPrimitive(json_t* control, int64_t index)
         return 0;
     ImapPrimitivePtr primitive;
     try {
-        if (row->load(control, index, primitive) != 0)
-            return 22;
+        if (int err = row->load(control, index, primitive); err != 0)
+            return err == kImapSkipControl ? 0 : 22;
         const ImapCfgRead common(control, index, primitive.get());
         if (imapReadCommonKeys(common, *primitive) != 0)
             return 22;

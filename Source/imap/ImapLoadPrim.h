@@ -12,7 +12,7 @@
 
 // One row of the control-type table. load creates the record (throwing std::bad_alloc when it
 // cannot) and reads the type's keys from the control object: 0 with the record in out, or 22
-// (logged; the record is released).
+// or kImapSkipControl (logged; the record is released).
 struct ImapTypeRow {
     const char* typeName; // the "Type" text, compared without regard to case
     ImapPrimitiveType type;
@@ -22,8 +22,9 @@ struct ImapTypeRow {
 // Rows in the order the "Type" text is matched.
 const std::vector<ImapTypeRow>& imapTypeRows();
 
-// Builds, fills and appends the control's primitive: 0 (also for a skipped unknown type),
-// 12 no memory, 22 invalid (this control released; earlier ones stay).
+// Builds, fills and appends the control's primitive: 0 (also for a skipped unknown type and a
+// control rejected for a key or stick name the engine does not know), 12 no memory, 22 invalid
+// (this control released; earlier ones stay).
 int ImapLoadPrimitive(json_t* control, int64_t index);
 // The keys shared by every type, read after the type's own keys.
 int imapReadCommonKeys(const ImapCfgRead& reader, ImapPrimitive& primitive);

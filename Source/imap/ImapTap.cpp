@@ -40,8 +40,8 @@ void touchUp(int32_t& slot)
 // The keys and texts both tap types read, in their file order around the type's own keys.
 int readPosition(const ImapCfgRead& r, double& x, double& y, bool wideWindow)
 {
-    if (r.number("X", x) != 0)
-        return 22;
+    if (int err = r.number("X", x); err != 0)
+        return err;
     if (wideWindow)
         x = ImapWideWindowX(x);
     return r.number("Y", y);
@@ -50,8 +50,9 @@ int readPosition(const ImapCfgRead& r, double& x, double& y, bool wideWindow)
 template <typename Tap>
 int readOverlayAndExpressions(const ImapCfgRead& r, Tap& tap)
 {
-    if (r.text("XOverlayOffset", tap.xOverlayOffset) != 0 || r.text("YOverlayOffset", tap.yOverlayOffset) != 0)
-        return 22;
+    int err = 0;
+    if ((err = r.text("XOverlayOffset", tap.xOverlayOffset)) != 0 || (err = r.text("YOverlayOffset", tap.yOverlayOffset)) != 0)
+        return err;
     return r.position("XExpr", "YExpr", tap.xExpr, tap.yExpr);
 }
 
@@ -202,9 +203,10 @@ int ImapTapLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     auto tap = std::make_unique<ImapTapPrimitive>();
     tap->onActivate = ImapTapActivate;
     const ImapCfgRead r(control, index, tap.get());
-    if (readPosition(r, tap->x, tap->y, true) != 0 || r.keyField("Key", tap->key) != 0 ||
-        readOverlayAndExpressions(r, *tap) != 0)
-        return 22;
+    int err = 0;
+    if ((err = readPosition(r, tap->x, tap->y, true)) != 0 || (err = r.keyField("Key", tap->key)) != 0 ||
+        (err = readOverlayAndExpressions(r, *tap)) != 0)
+        return err;
     out = std::move(tap);
     return 0;
 }
@@ -215,12 +217,13 @@ int ImapTapRepeatLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     // Switched off while it taps, it lifts its touch like a Tap does.
     tap->onActivate = ImapTapRepeatActivate;
     const ImapCfgRead r(control, index, tap.get());
-    if (readPosition(r, tap->x, tap->y, false) != 0 || r.keyField("Key", tap->key) != 0)
-        return 22;
+    int err = 0;
+    if ((err = readPosition(r, tap->x, tap->y, false)) != 0 || (err = r.keyField("Key", tap->key)) != 0)
+        return err;
     r.integer("Count", tap->count);
     r.integer("Delay", tap->delayMs);
-    if (r.flag("RepeatUntilKeyUp", tap->repeatUntilKeyUp) != 0 || readOverlayAndExpressions(r, *tap) != 0)
-        return 22;
+    if ((err = r.flag("RepeatUntilKeyUp", tap->repeatUntilKeyUp)) != 0 || (err = readOverlayAndExpressions(r, *tap)) != 0)
+        return err;
     out = std::move(tap);
     return 0;
 }

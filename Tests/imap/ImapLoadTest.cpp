@@ -93,8 +93,9 @@ TEST_F(ImapLoad, CorpusResultsAndLogLines)
         {"flag-wrong-type.cfg", 22, 0, 0, E, "Unexpected type 3 for RepeatUntilKeyUp at index 0"},
         {"exclusive-wrong-type.cfg", 22, 0, 0, E, "Unexpected type 2 for Exclusive at index 0"},
         {"tags-element-number.cfg", 22, 0, 0, E, "Unexpected json type 3 in Tags for index 0"},
-        {"key-name-unknown.cfg", 22, 2, 0, E, "Could not get keylist for keyExpr Ctrl+Foo"},
-        {"alt-key-name-unknown.cfg", 22, 1, 0, E, "Could not get keylist for key GamepadA.4"},
+        // A name the engine does not know costs that control only.
+        {"key-name-unknown.cfg", 0, 3, 0, E, "Could not get keylist for keyExpr Ctrl+Foo"},
+        {"alt-key-name-unknown.cfg", 0, 1, 0, E, "Could not get keylist for key GamepadA.4"},
         {"key-wrong-type.cfg", 22, 0, 0, E, "Unexpected type 3 for Key at index 0"},
         {"text-wrong-type.cfg", 22, 0, 0, E, "Unexpected type 3 for XOverlayOffset at index 0"},
         {"expression-wrong-type.cfg", 22, 0, 0, E, "Unexpected type 5 for EnableCondition at index 0"},
@@ -131,6 +132,10 @@ TEST_F(ImapLoad, SchemeChoiceAndSkippedTypes)
     ASSERT_EQ(loadFixture("unknown-types-skipped.cfg"), 0);
     EXPECT_EQ(log_.count("PRIM TYPE"), 3);
     EXPECT_EQ(keyList(primitive<ImapTapPrimitive>(1)->key.main), std::vector<int>{'C'});
+    // The control with an unknown key name is left out; the one after it loads and is selected.
+    ASSERT_EQ(loadFixture("key-name-unknown.cfg"), 0);
+    EXPECT_EQ(keyList(primitive<ImapTapPrimitive>(2)->key.main), std::vector<int>{'D'});
+    EXPECT_EQ(imapCtx().placements.size(), 3u);
 }
 
 TEST_F(ImapLoad, AbsentKeysTakeTheirDefaults)
