@@ -85,5 +85,9 @@ int imapLoadCfg(const std::string& package);
 int imapReloadCfg(const std::string& package);
 // Releases held keys, every control and image; called with the lock held.
 int imapUnloadCfg();
+// Checks a Script control's command text ({"Commands": [...]}) without loading it: 0, or 22
+// with *failed 1 and the failing line in *errorIndex when a line is wrong (*failed 0 when the
+// text itself is not such an object).
+int imapValidateScriptCommands(const char* text, int* errorIndex, int* failed);
 // Image detection's callback with the ids of the images it sees in the current frame.
 void imapSetTags(void* context, const char* const* tags, int count);

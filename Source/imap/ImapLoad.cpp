@@ -13,6 +13,7 @@
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapSeams.h"
+#include "imap/ImapScript.h"
 #include "imap/ImapSelect.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
@@ -283,4 +284,40 @@ int imapUnloadCfg()
     if (hooks.requestOverlayRefresh)
         hooks.requestOverlayRefresh(ctx.placements);
     return 0;
+}
+
+int imapValidateScriptCommands(const char* text, int* errorIndex, int* failed)
+{
+    if (!failed)
+        return 22;
+    if (!text) {
+        XLOGE("cmdObj passed is NULL!");
+        return 22;
+    }
+    *failed = 0;
+    ImapLockGuard lock(imapCtx().lock);
+    json_error_t error;
+    std::unique_ptr<json_t, JsonDeleter> root{json_loads(text, 0, &error)};
+    if (!root) {
+        XLOGE("Failed loading json string, err line %d, column %d, position %d, source %s, text %s\n", error.line,
+            error.column, error.position, error.source, error.text);
+        return 22;
+    }
+    if (!json_is_object(root.get())) {
+        XLOGE("Invalid json type %d for input cmd obj", int(json_typeof(root.get())));
+        return 22;
+    }
+    json_t* commands = json_object_get(root.get(), "Commands");
+    if (!commands) {
+        XLOGE("Couldn't find object Commands");
+        return 22;
+    }
+    if (!json_is_array(commands)) {
+        XLOGE("Invalid json type %d for Commands array", int(json_typeof(commands)));
+        return 22;
+    }
+    const int err = ImapScriptLoadCmds(commands, nullptr, true, errorIndex);
+    if (err != 0)
+        *failed = 1;
+    return err;
 }

@@ -10,6 +10,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
+#include "imap/ImapLoadPrim.h"
 #include "imap/ImapTap.h"
 #include "xpl/Xlog.h"
 
@@ -361,4 +362,83 @@ TEST_F(ImapLoad, WithImageDetectionOffImagesAreNotReadButConditionsStillSelect)
     EXPECT_EQ(imapCtx().placements[0].x, 5);
     EXPECT_EQ(imapCtx().placements[1].selected, 1);
     EXPECT_EQ(imapCtx().placements[1].x, 7);
+}
+
+TEST_F(ImapLoad, EventsAndTheirPoints)
+{
+    struct Case {
+        const char* json;
+        int result;
+        std::vector<std::pair<double, double>> points;
+        const char* line;
+    };
+    const Case cases[] = {
+        {R"({"EventType": "Touch", "X": "1"})", 22, {}, "Unexpected type 2 for X at index 4"},
+        {R"({"Ay": true})", 22, {}, "Unexpected type 5 for Ay at index 4"},
+        {R"({"Points": [{"X": 1, "Y": 2}, {"X": "s"}, {"X": 3}]})", 0, {{1, 2}, {3, 0}}, "Unexpected type 2 for X at index 1"},
+        {R"({"Points": [{"X": 1}, 5, {"X": 2}]})", 0, {{1, 0}}, "Unexpected json type 3, index 1"},
+        {R"({"Points": "none"})", 0, {}, ""},
+    };
+    for (const Case& c : cases) {
+        log_.clear();
+        json_t* object = json_loads(c.json, 0, nullptr);
+        ImapEvent event;
+        EXPECT_EQ(ImapLoadEvent(object, 4, event), c.result) << c.json;
+        std::vector<std::pair<double, double>> points;
+        for (const ImapPoint& p : event.points)
+            points.emplace_back(p.x, p.y);
+        EXPECT_EQ(points, c.points) << c.json;
+        EXPECT_TRUE(!*c.line || log_.contains(c.line)) << c.json << "\n" << log_.text();
+        json_decref(object);
+    }
+    json_t* full = json_loads(R"({"EventType": "Tilt", "Timestamp": 50, "X": 1.5, "Y": 2, "Delta": -120,
+        "KeyName": "A", "Msg": "m", "Ax": 0.5, "Ay": -1, "Az": 9})", 0, nullptr);
+    ImapEvent event;
+    ASSERT_EQ(ImapLoadEvent(full, 0, event), 0);
+    EXPECT_EQ(event.eventType, "Tilt");
+    EXPECT_EQ(event.timestamp, 50);
+    EXPECT_EQ(event.x, 1.5);
+    EXPECT_EQ(event.delta, -120);
+    EXPECT_EQ(event.keyName, "A");
+    EXPECT_EQ(event.msg, "m");
+    EXPECT_EQ(event.az, 9);
+    json_decref(full);
+    json_t* only = json_loads(R"({"EventType": "Touch"})", 0, nullptr);
+    ImapEvent defaults;
+    ASSERT_EQ(ImapLoadEvent(only, 0, defaults), 0);
+    EXPECT_EQ(defaults.timestamp, 0);
+    EXPECT_EQ(defaults.x, 0);
+    EXPECT_TRUE(defaults.keyName.empty());
+    EXPECT_TRUE(defaults.points.empty());
+    json_decref(only);
+}
+
+TEST_F(ImapLoad, ScriptCommandTextIsChecked)
+{
+    struct Case {
+        const char* text;
+        int result;
+        int failed;
+        int errorIndex;
+        const char* line;
+    };
+    const Case cases[] = {
+        {nullptr, 22, 0, -1, "cmdObj passed is NULL!"},
+        {"{", 22, 0, -1, "Failed loading json string, err line 1"},
+        {"[]", 22, 0, -1, "Invalid json type 1 for input cmd obj"},
+        {"{}", 22, 0, -1, "Couldn't find object Commands"},
+        {R"({"Commands": "tap"})", 22, 0, -1, "Invalid json type 2 for Commands array"},
+        {R"({"Commands": ["wait 10", 5]})", 22, 1, 1, "Script line 1 is not a text"},
+        {R"({"Commands": ["wait 10"]})", 0, 0, -1, ""},
+    };
+    for (const Case& c : cases) {
+        log_.clear();
+        int failed = -1;
+        int errorIndex = -1;
+        EXPECT_EQ(imapValidateScriptCommands(c.text, &errorIndex, &failed), c.result) << (c.text ? c.text : "null");
+        EXPECT_EQ(failed, c.text ? c.failed : -1);
+        EXPECT_EQ(errorIndex, c.errorIndex);
+        EXPECT_TRUE(!*c.line || log_.contains(c.line)) << c.line;
+    }
+    EXPECT_EQ(imapValidateScriptCommands("{}", nullptr, nullptr), 22);
 }
