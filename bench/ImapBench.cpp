@@ -25,7 +25,8 @@
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xpl.h"
 
-namespace {
+namespace
+{
 
 // 100 Tap controls on distinct keys, ten of them following tracked images.
 std::string hundredControls()
@@ -45,8 +46,8 @@ std::string hundredControls()
         keys.push_back(std::string("Shift+") + c);
     std::string controls;
     for (size_t i = 0; i < 100; ++i) {
-        controls += (i ? "," : "") + std::string(R"({"Type": "Tap", "Key": ")") + keys[i] + R"(", "X": )" +
-            std::to_string(i % 100) + R"(, "Y": 50)";
+        controls += (i ? "," : "") + std::string(R"({"Type": "Tap", "Key": ")") + keys[i] + R"(", "X": )"
+            + std::to_string(i % 100) + R"(, "Y": 50)";
         if (i < 10)
             controls += R"(, "XExpr": "Img)" + std::to_string(i) + R"( + 1")";
         controls += "}";
@@ -54,8 +55,8 @@ std::string hundredControls()
     std::string images;
     for (int i = 0; i < 10; ++i)
         images += (i ? "," : "") + std::string(R"({"ImageId": "Img)") + std::to_string(i) + R"("})";
-    return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Selected": true, "GameControls": [)" +
-        controls + R"(], "Images": [)" + images + "]}]}";
+    return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Selected": true, "GameControls": [)"
+        + controls + R"(], "Images": [)" + images + "]}]}";
 }
 
 // A booted guest with the input client and an engine holding the 100 controls.
@@ -96,15 +97,15 @@ double percentile(std::vector<double>& ns, double p)
 }
 
 // Waits until the guest holds one more record than before.
-template <typename Send>
-double timedToGuest(GuestSim& sim, Send send)
+template <typename Send> double timedToGuest(GuestSim& sim, Send send)
 {
     const uint64_t target = sim.inputRecordCount() + 1;
     const auto begin = std::chrono::steady_clock::now();
     send();
-    while (sim.inputRecordCount() < target) {
-    }
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begin).count());
+    while (sim.inputRecordCount() < target) { }
+    return double(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begin)
+            .count());
 }
 
 // Each iteration: the engine turns a key press or release into a touch record, then the bare
@@ -143,8 +144,8 @@ void BM_ImapKeyToTouchBesideBareSend(benchmark::State& state)
 void BM_ImapSetTagsUnchangedBesideChanged(benchmark::State& state)
 {
     rig();
-    const char* five[] = {"Img0", "Img1", "Img2", "Img3", "Img4"};
-    const char* other[] = {"Img5", "Img6", "Img7", "Img8", "Img9"};
+    const char* five[] = { "Img0", "Img1", "Img2", "Img3", "Img4" };
+    const char* other[] = { "Img5", "Img6", "Img7", "Img8", "Img9" };
     imapSetTags(nullptr, five, 5);
     std::vector<double> unchanged, changed;
     bool flip = false;

@@ -14,7 +14,8 @@
 #include "imap/ImapSeams.h"
 #include "xpl/Xpl.h"
 
-namespace {
+namespace
+{
 
 int64_t g_now = 0;
 int64_t fakeNow()

@@ -17,7 +17,8 @@
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
-namespace {
+namespace
+{
 
 int usage()
 {
@@ -26,7 +27,8 @@ int usage()
         "       plrctl [-i instance] mouse EVENT X Y [DELTA]   a mouse event, X and Y in percent (513 down,\n"
         "                                                      512 move, 514 up)\n"
         "       plrctl [-i instance] text TEXT                 text as the IME sends it\n"
-        "       plrctl cfg-install PACKAGE FILE                installs FILE as PACKAGE's user key-mapping file\n"
+        "       plrctl cfg-install PACKAGE FILE                installs FILE as PACKAGE's user key-mapping "
+        "file\n"
         "  the instance defaults to $ZQ_INSTANCE, else Nougat64\n");
     return 2;
 }

@@ -18,7 +18,8 @@
 // publishes the parser version and starts the 16 ms timer thread. 0.
 int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, int glHeight);
 // Stops the timer thread (joins it), unloads the configuration and returns the context to its
-// constructed state. The player calls it at exit; tests between cases.
+// constructed state. The player calls it at exit; tests between cases. Not with imapLock held
+// (the timer thread may be waiting for it).
 void imapLibFini();
 void imapLock();
 void imapUnlock();
@@ -65,7 +66,7 @@ int imapHandleEventMouse(int source, int message, float x, float y, int wheel);
 // The raw mouse record the input window hands on while raw input is on.
 struct ImapRawMouse {
     uint32_t headerType = 0; // 0 mouse
-    uint16_t flags = 0;      // 0 relative motion
+    uint16_t flags = 0; // 0 relative motion
     uint16_t buttonFlags = 0;
     uint16_t buttonData = 0; // the wheel delta with button flag 0x400
     uint32_t rawButtons = 0;

@@ -10,7 +10,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 bool isAlt1(const char* key)
 {
@@ -30,8 +31,8 @@ json_t* ImapCfgRead::member(const char* key) const
 
 int ImapCfgRead::wrongType(const char* key, json_t* value) const
 {
-    IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Unexpected type %d for %s at index %d\n", int(json_typeof(value)), key,
-        int(index_));
+    IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Unexpected type %d for %s at index %d\n", int(json_typeof(value)),
+        key, int(index_));
     return 22;
 }
 
@@ -99,9 +100,11 @@ int ImapCfgRead::keyList(const char* key, ImapKeyList& list) const
     if (ImapParseKeyList(text, list) != 0) {
         // A bad name rejects this control only: one typo does not cost the other controls.
         if (alt)
-            IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get keylist for key %s... rejecting control!", text);
+            IMAP_LOG_AS(
+                XLOG_LEVEL_E, function_, "Could not get keylist for key %s... rejecting control!", text);
         else
-            IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get keylist for keyExpr %s...rejecting control!", text);
+            IMAP_LOG_AS(
+                XLOG_LEVEL_E, function_, "Could not get keylist for keyExpr %s...rejecting control!", text);
         return kImapSkipControl;
     }
     ImapKeyVectorToSet(list, alt ? primitive_->keysAlt1 : primitive_->keys);
@@ -126,9 +129,11 @@ int ImapCfgRead::keyCode(const char* key, ImapKeyCode& code) const
     int found = 0;
     if (ImapKeyNameToCode(text, &found) != 0) {
         if (alt)
-            IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get keycode for key %s... rejecting control!", text);
+            IMAP_LOG_AS(
+                XLOG_LEVEL_E, function_, "Could not get keycode for key %s... rejecting control!", text);
         else
-            IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get keycode for key %s...rejecting control!", text);
+            IMAP_LOG_AS(
+                XLOG_LEVEL_E, function_, "Could not get keycode for key %s...rejecting control!", text);
         return kImapSkipControl;
     }
     code = found;
@@ -144,7 +149,8 @@ int ImapCfgRead::analog(const char* key, int32_t& index) const
         return err;
     int found = 0;
     if (ImapParseAnalogName(text, &found) != 0) {
-        IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Could not get analog type for analog name %s...rejecting control!", text);
+        IMAP_LOG_AS(XLOG_LEVEL_E, function_,
+            "Could not get analog type for analog name %s...rejecting control!", text);
         return kImapSkipControl;
     }
     index = found;
@@ -180,7 +186,7 @@ int ImapCfgRead::position(const char* xKey, const char* yKey, ImapCoordExpr& x, 
 {
     if (expr(xKey, x) != 0 || expr(yKey, y) != 0)
         return 22;
-    for (ImapCoordExpr* e : {&x, &y}) {
+    for (ImapCoordExpr* e : { &x, &y }) {
         e->vars.clear();
         ImapExprCollectVars(e->tree.get(), e->vars);
         ImapNoteExprImages(e->vars);

@@ -26,10 +26,15 @@ constexpr int kImapSkipControl = -22;
             xlogPair_->log((level), kXlogModule, __FILE__, (function), __LINE__, __VA_ARGS__);               \
     } while (0)
 
-class ImapCfgRead {
+class ImapCfgRead
+{
 public:
-    ImapCfgRead(json_t* object, int64_t index, ImapPrimitive* primitive, const char* function = "ImapLoadPrimitive")
-        : object_(object), index_(index), primitive_(primitive), function_(function)
+    ImapCfgRead(
+        json_t* object, int64_t index, ImapPrimitive* primitive, const char* function = "ImapLoadPrimitive")
+        : object_(object)
+        , index_(index)
+        , primitive_(primitive)
+        , function_(function)
     {
     }
 

@@ -100,7 +100,7 @@ enum ImapState : int {
 
 struct ImapContext {
     int32_t initialized = 0;
-    std::atomic<int32_t> state{0};
+    std::atomic<int32_t> state { 0 };
     int32_t guestWidth = 0;
     int32_t guestHeight = 0;
     int32_t orientation = 0;
@@ -111,15 +111,15 @@ struct ImapContext {
     std::string package;
     bool imageDetectionOff = false;
     std::map<ImapKeyCode, bool> pressedKeys;
-    std::array<ImapTouchPoint, kImapTouchSlots> touchPoints{};
+    std::array<ImapTouchPoint, kImapTouchSlots> touchPoints {};
     bool touchDirty = false;
     std::recursive_mutex lock;
     bool mouseTouch = false;
     int32_t mouseTouchSlot = 0;
     int64_t lastMouseMoveUs = 0; // last left-button move sent (the 8 ms filter)
-    std::array<int32_t, 4> sourceTouchSlots{-1, -1, -1, -1};
-    std::array<bool, 9> dpadReleased{};  // per stick analog index 1-8: back at rest
-    std::array<int64_t, 9> dpadReleaseTime{};
+    std::array<int32_t, 4> sourceTouchSlots { -1, -1, -1, -1 };
+    std::array<bool, 9> dpadReleased {}; // per stick analog index 1-8: back at rest
+    std::array<int64_t, 9> dpadReleaseTime {};
     int32_t glX = 0;
     int32_t glY = 0;
     int32_t glWidth = 0;
@@ -127,7 +127,7 @@ struct ImapContext {
     bool mouseAcceleration = false;
     ImapPrimitive* mobaSkillCapture = nullptr;
     bool gamepadMouse = false;
-    ImapGamepadState injectedGamepadState{};
+    ImapGamepadState injectedGamepadState {};
     std::map<std::string, ImapFoundPosition> activeTags;
     std::vector<ImapCurvePoint> inflectionPoints;
     std::vector<std::string> alwaysForwardKeys;
@@ -137,12 +137,12 @@ struct ImapContext {
     bool leftDown = false;
     bool middleDown = false;
     bool rightDown = false;
-    std::atomic<bool> scrollOnEdge{false};
+    std::atomic<bool> scrollOnEdge { false };
     int32_t freeLookState = 0;
     bool brawlFlag = false;
     bool freeFireFlag = false;
     bool foxNextFlag = false;
-    std::atomic<int32_t> resumeState{-1};
+    std::atomic<int32_t> resumeState { -1 };
     std::map<int32_t, int32_t> rawButtonMessages;
     int32_t pointerX = 0;
     int32_t pointerY = 0;
@@ -152,7 +152,7 @@ struct ImapContext {
     std::set<std::string> exprImageNames;
     std::unordered_map<std::string, ImapImage*> imagesById;
     std::set<ImapPrimitive*> exclusiveActive;
-    std::array<ImapPrimitive*, 2> orientationSequences{};
+    std::array<ImapPrimitive*, 2> orientationSequences {};
     std::vector<ImapControlPlacement> placements;
     // Overrides of the inbuilt primitives by the loaded file, and the MouseZoom gesture flag.
     bool zoomOverride = false;

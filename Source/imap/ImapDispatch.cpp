@@ -12,7 +12,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 // Window messages of the mouse, and the engine's own numbers for the X buttons.
 constexpr int kMouseMove = 512;
@@ -76,7 +77,8 @@ void countPress(ImapContext& ctx, const std::string& name, int state)
 
 void textEntryKey(ImapKeyCode code, int pressed)
 {
-    if (ImapIsCharacterKey(code) && !ImapIsShortcutCharKey(code, imapKeyHeld(codeOf("Ctrl")), imapKeyHeld(codeOf("Alt"))))
+    if (ImapIsCharacterKey(code)
+        && !ImapIsShortcutCharKey(code, imapKeyHeld(codeOf("Ctrl")), imapKeyHeld(codeOf("Alt"))))
         return;
     ImapSendKeyToGuest(code, pressed);
 }
@@ -138,7 +140,8 @@ bool leftButtonTouch(ImapContext& ctx, int message, int x, int y)
         ImapTPSend();
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -146,21 +149,38 @@ bool leftButtonTouch(ImapContext& ctx, int message, int x, int y)
 void buttonsAsKeys(int message, int wheel)
 {
     switch (message) {
-    case kRightDown: imapHandleKey(kImapKeyMouseRButton, 1); break;
-    case kRightUp: imapHandleKey(kImapKeyMouseRButton, 0); break;
-    case kMiddleDown: imapHandleKey(kImapKeyMouseMButton, 1); break;
-    case kMiddleUp: imapHandleKey(kImapKeyMouseMButton, 0); break;
-    case kX1Down: imapHandleKey(kImapKeyMouseXButton1, 1); break;
-    case kX1Up: imapHandleKey(kImapKeyMouseXButton1, 0); break;
-    case kX2Down: imapHandleKey(kImapKeyMouseXButton2, 1); break;
-    case kX2Up: imapHandleKey(kImapKeyMouseXButton2, 0); break;
+    case kRightDown:
+        imapHandleKey(kImapKeyMouseRButton, 1);
+        break;
+    case kRightUp:
+        imapHandleKey(kImapKeyMouseRButton, 0);
+        break;
+    case kMiddleDown:
+        imapHandleKey(kImapKeyMouseMButton, 1);
+        break;
+    case kMiddleUp:
+        imapHandleKey(kImapKeyMouseMButton, 0);
+        break;
+    case kX1Down:
+        imapHandleKey(kImapKeyMouseXButton1, 1);
+        break;
+    case kX1Up:
+        imapHandleKey(kImapKeyMouseXButton1, 0);
+        break;
+    case kX2Down:
+        imapHandleKey(kImapKeyMouseXButton2, 1);
+        break;
+    case kX2Up:
+        imapHandleKey(kImapKeyMouseXButton2, 0);
+        break;
     case kWheel: {
         const ImapKeyCode key = wheel < 0 ? kImapKeyWheelDown : kImapKeyWheelUp;
         imapHandleKey(key, 1);
         imapHandleKey(key, 0);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -224,13 +244,26 @@ int imapHandleMouse(int message, int x, int y, int wheel)
     ctx.mouseX = x;
     ctx.mouseY = y;
     switch (message) {
-    case kLeftDown: ctx.leftDown = true; break;
-    case kLeftUp: ctx.leftDown = false; break;
-    case kRightDown: ctx.rightDown = true; break;
-    case kRightUp: ctx.rightDown = false; break;
-    case kMiddleDown: ctx.middleDown = true; break;
-    case kMiddleUp: ctx.middleDown = false; break;
-    default: break;
+    case kLeftDown:
+        ctx.leftDown = true;
+        break;
+    case kLeftUp:
+        ctx.leftDown = false;
+        break;
+    case kRightDown:
+        ctx.rightDown = true;
+        break;
+    case kRightUp:
+        ctx.rightDown = false;
+        break;
+    case kMiddleDown:
+        ctx.middleDown = true;
+        break;
+    case kMiddleUp:
+        ctx.middleDown = false;
+        break;
+    default:
+        break;
     }
     if (ctx.mouseTouch) {
         x = std::clamp(x, 0, std::max(ctx.glWidth, 0));
@@ -244,7 +277,8 @@ int imapHandleMouse(int message, int x, int y, int wheel)
         ImapPrimitive* primitive = ctx.primitives[i].get();
         if (!primitive->enabled || !primitive->takesMouse())
             continue;
-        const bool wheelDriven = primitive->type == IMAP_PRIM_SCROLL || primitive->type == IMAP_PRIM_MOUSE_ZOOM;
+        const bool wheelDriven
+            = primitive->type == IMAP_PRIM_SCROLL || primitive->type == IMAP_PRIM_MOUSE_ZOOM;
         if (wheelDriven && !ctx.mouseTouch)
             continue;
         if (primitive->type != IMAP_PRIM_SCROLL && !mapping)
@@ -292,7 +326,8 @@ int imapHandleEventMouse(int source, int message, float x, float y, int wheel)
     case kWheel:
         imapHandleMouse(message, toPixels(ctx.glWidth, x), toPixels(ctx.glHeight, y), wheel);
         break;
-    default: break;
+    default:
+        break;
     }
     return 0;
 }

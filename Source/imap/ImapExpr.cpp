@@ -13,15 +13,24 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 constexpr char kDelimiters[] = "&!|()+-*/^";
 
 const std::unordered_map<std::string, int>& operatorRanks()
 {
     static const std::unordered_map<std::string, int> ranks = {
-        {"(", 0}, {")", 1}, {"^", 2}, {"/", 3}, {"*", 4}, {"-", 5}, {"+", 6}, {"!", 7},
-        {"&&", 8}, {"||", 9},
+        { "(", 0 },
+        { ")", 1 },
+        { "^", 2 },
+        { "/", 3 },
+        { "*", 4 },
+        { "-", 5 },
+        { "+", 6 },
+        { "!", 7 },
+        { "&&", 8 },
+        { "||", 9 },
     };
     return ranks;
 }
@@ -34,12 +43,12 @@ int rankOf(const std::string& op)
 void appendOperand(std::vector<ImapExprToken>& tokens, const std::string& text)
 {
     if (!text.empty())
-        tokens.push_back({text, 0, IMAP_TOKEN_OPERAND});
+        tokens.push_back({ text, 0, IMAP_TOKEN_OPERAND });
 }
 
 void appendOperator(std::vector<ImapExprToken>& tokens, const std::string& op, int kind = IMAP_TOKEN_OPERATOR)
 {
-    tokens.push_back({op, rankOf(op), kind});
+    tokens.push_back({ op, rankOf(op), kind });
 }
 
 // strtod over the whole leading number: true when at least one character converts without a
@@ -82,7 +91,7 @@ std::vector<ImapExprToken> ImapTokenize(const std::string& text)
     for (;;) {
         const size_t p = text.find_first_of(kDelimiters, start);
         if (p == std::string::npos) {
-            tokens.push_back({text.substr(start), 0, IMAP_TOKEN_OPERAND});
+            tokens.push_back({ text.substr(start), 0, IMAP_TOKEN_OPERAND });
             return tokens;
         }
         const std::string before = text.substr(start, p - start);
@@ -139,7 +148,8 @@ std::vector<ImapExprToken> ImapGetRPN(const std::string& text)
             compact += c;
     }
     if (compact.size() > kImapExprMaxText) {
-        XLOGE("Expression of %zu characters is longer than %zu: Returning\n", compact.size(), kImapExprMaxText);
+        XLOGE(
+            "Expression of %zu characters is longer than %zu: Returning\n", compact.size(), kImapExprMaxText);
         return {};
     }
     const std::vector<ImapExprToken> tokens = ImapTokenize(compact);
@@ -151,8 +161,12 @@ std::vector<ImapExprToken> ImapGetRPN(const std::string& text)
     std::vector<ImapExprToken> stack;
     for (const ImapExprToken& token : tokens) {
         switch (token.kind) {
-        case IMAP_TOKEN_OPERAND: output.push_back(token); break;
-        case IMAP_TOKEN_OPEN: stack.push_back(token); break;
+        case IMAP_TOKEN_OPERAND:
+            output.push_back(token);
+            break;
+        case IMAP_TOKEN_OPEN:
+            stack.push_back(token);
+            break;
         case IMAP_TOKEN_CLOSE:
             while (!stack.empty() && stack.back().rank != 0) {
                 output.push_back(stack.back());
@@ -165,7 +179,8 @@ std::vector<ImapExprToken> ImapGetRPN(const std::string& text)
             stack.pop_back();
             break;
         default:
-            while (!stack.empty() && stack.back().kind == IMAP_TOKEN_OPERATOR && stack.back().rank <= token.rank) {
+            while (!stack.empty() && stack.back().kind == IMAP_TOKEN_OPERATOR
+                && stack.back().rank <= token.rank) {
                 output.push_back(stack.back());
                 stack.pop_back();
             }
@@ -191,20 +206,21 @@ ImapExprNode* ImapCreateExprTree(const std::string& text)
     std::vector<Built> stack;
     for (const ImapExprToken& token : rpn) {
         if (token.kind == IMAP_TOKEN_OPERAND) {
-            stack.push_back({NodePtr(new ImapExprNode{token.text, -1, token.kind, nullptr, nullptr}), 1});
+            stack.push_back(
+                { NodePtr(new ImapExprNode { token.text, -1, token.kind, nullptr, nullptr }), 1 });
             continue;
         }
         if (token.kind == IMAP_TOKEN_OPEN || token.kind == IMAP_TOKEN_CLOSE)
             continue;
         if (stack.empty())
             return nullptr;
-        Built built{NodePtr(new ImapExprNode{token.text, token.rank, token.kind, nullptr, nullptr}), 1};
+        Built built { NodePtr(new ImapExprNode { token.text, token.rank, token.kind, nullptr, nullptr }), 1 };
         built.depth = stack.back().depth + 1;
         built.node->right = stack.back().node.release();
         stack.pop_back();
         if (token.text != "!") {
             if (stack.empty()) {
-                built.node->left = new ImapExprNode{"0", -1, IMAP_TOKEN_OPERAND, nullptr, nullptr};
+                built.node->left = new ImapExprNode { "0", -1, IMAP_TOKEN_OPERAND, nullptr, nullptr };
             } else {
                 built.depth = std::max(built.depth, stack.back().depth + 1);
                 built.node->left = stack.back().node.release();
@@ -301,7 +317,7 @@ void ImapExprCollectVars(const ImapExprNode* tree, std::vector<ImapExprVar>& var
     }
     double value = 0;
     if (!readNumber(tree->text, &value)) {
-        vars.push_back({tree->text, 0.0});
+        vars.push_back({ tree->text, 0.0 });
         return;
     }
     if (vars.empty() || !parent)
@@ -317,8 +333,8 @@ bool ImapExprCheckNames(const ImapExprNode* tree, const std::set<std::string>& n
     if (!tree)
         return true;
     double value = 0;
-    const bool known = operatorRanks().count(tree->text) > 0 || names.count(tree->text) > 0 ||
-        readNumber(tree->text, &value);
+    const bool known = operatorRanks().count(tree->text) > 0 || names.count(tree->text) > 0
+        || readNumber(tree->text, &value);
     return known && ImapExprCheckNames(tree->left, names) && ImapExprCheckNames(tree->right, names);
 }
 

@@ -68,8 +68,8 @@ bool ImapEvalCondition(const ImapExprNode* tree, const std::map<std::string, Val
 // The arithmetic value; a null tree is 0; a leaf not in the map is read as a number.
 double ImapEvalExprValue(const ImapExprNode* tree, const std::map<std::string, double>& variables);
 // Appends the names of a coordinate expression with their constant offsets, left to right.
-void ImapExprCollectVars(const ImapExprNode* tree, std::vector<ImapExprVar>& vars,
-    const ImapExprNode* parent = nullptr);
+void ImapExprCollectVars(
+    const ImapExprNode* tree, std::vector<ImapExprVar>& vars, const ImapExprNode* parent = nullptr);
 // Every node is an operator, a name of the set, or a number.
 bool ImapExprCheckNames(const ImapExprNode* tree, const std::set<std::string>& names);
 // Logs the tree in order at level D.

@@ -10,15 +10,16 @@ void ImapGamepadInit()
     XLOGI("No game controller backend in this build: gamepads are not read");
 }
 
-void ImapGamepadPollState() {}
+void ImapGamepadPollState() { }
 
 void ImapGamepadEnableDetection(bool on)
 {
     XLOGD("Gamepad detection %d: no game controller backend in this build", int(on));
 }
 
-void ImapGamepadStartEnumThread() {}
+void ImapGamepadStartEnumThread() { }
 
-void ImapGamepadProcessNewState(const ImapGamepadState& previous, const ImapGamepadState& next, int slot, bool injected)
+void ImapGamepadProcessNewState(
+    const ImapGamepadState& previous, const ImapGamepadState& next, int slot, bool injected)
 {
 }

@@ -10,4 +10,5 @@ void ImapGamepadPollState();
 void ImapGamepadEnableDetection(bool on);
 void ImapGamepadStartEnumThread();
 // A new state of the pad slot (3 for macro playback, injected true).
-void ImapGamepadProcessNewState(const ImapGamepadState& previous, const ImapGamepadState& next, int slot, bool injected);
+void ImapGamepadProcessNewState(
+    const ImapGamepadState& previous, const ImapGamepadState& next, int slot, bool injected);

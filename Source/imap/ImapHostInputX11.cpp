@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 // SendInput mouse flags: each down flag is the matching up flag shifted right by one.
 constexpr uint32_t kLeftDown = 0x0002;

@@ -10,7 +10,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 constexpr const char* kLoadImage = "ImapLoadImage";
 

@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 int releasedCount(const ImapKeyList& list)
 {
@@ -57,7 +58,8 @@ bool ImapKeyIsAlt1(const ImapPrimitive* primitive, ImapKeyCode code)
     return primitive->keysAlt1.count(code) > 0;
 }
 
-const ImapKeyList& imapApplyingList(const ImapPrimitive* primitive, const ImapKeyField& field, ImapKeyCode code)
+const ImapKeyList& imapApplyingList(
+    const ImapPrimitive* primitive, const ImapKeyField& field, ImapKeyCode code)
 {
     return ImapKeyIsAlt1(primitive, code) ? field.alt1 : field.main;
 }

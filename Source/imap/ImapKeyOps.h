@@ -18,7 +18,8 @@ bool ImapPrimHasKey(const ImapPrimitive* primitive, ImapKeyCode code);
 // The code is in the "_alt1" key set: the "_alt1" lists apply to it.
 bool ImapKeyIsAlt1(const ImapPrimitive* primitive, ImapKeyCode code);
 // The list of the field that applies to the code.
-const ImapKeyList& imapApplyingList(const ImapPrimitive* primitive, const ImapKeyField& field, ImapKeyCode code);
+const ImapKeyList& imapApplyingList(
+    const ImapPrimitive* primitive, const ImapKeyField& field, ImapKeyCode code);
 // The applying list is not empty and every key of it is held (a key not yet seen is entered
 // as released).
 bool ImapAreKeysPressed(const ImapPrimitive* primitive, const ImapKeyField& field, ImapKeyCode code);

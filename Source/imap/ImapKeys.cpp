@@ -14,7 +14,8 @@
 
 #include "xpl/Xerr.h"
 
-namespace {
+namespace
+{
 
 struct KeyName {
     const char* name;
@@ -22,6 +23,7 @@ struct KeyName {
 };
 
 // The keyboard, mouse and gesture names; the 96 gamepad names are generated below.
+// clang-format off
 constexpr KeyName kFixedNames[] = {
     {"Backspace", 8}, {"Tab", 9}, {"Clear", 12}, {"Enter", 13}, {"Return", 13}, {"Shift", 16},
     {"Ctrl", 17}, {"Alt", 18}, {"Pause", 19}, {"CapsLock", 20}, {"Kana", 21}, {"Hangeul", 21},
@@ -54,12 +56,34 @@ constexpr KeyName kFixedNames[] = {
     {"MouseLButton", 257}, {"MouseMButton", 258}, {"MouseRButton", 259}, {"MouseXButton1", 260},
     {"MouseXButton2", 261}, {"Shake", 262}, {"MouseWheelUp", 263}, {"MouseWheelDown", 264},
 };
+// clang-format on
 
 // Control names in control-index order; the pad-0 name is "Gamepad" + control.
 constexpr const char* kGamepadControls[kImapGamepadControls] = {
-    "DpadUp", "DpadDown", "DpadLeft", "DpadRight", "Start", "Back", "LeftThumb", "RightThumb",
-    "LeftShoulder", "RightShoulder", "A", "B", "X", "Y", "LStickUp", "LStickDown", "LStickLeft",
-    "LStickRight", "RStickUp", "RStickDown", "RStickLeft", "RStickRight", "LTrigger", "RTrigger",
+    "DpadUp",
+    "DpadDown",
+    "DpadLeft",
+    "DpadRight",
+    "Start",
+    "Back",
+    "LeftThumb",
+    "RightThumb",
+    "LeftShoulder",
+    "RightShoulder",
+    "A",
+    "B",
+    "X",
+    "Y",
+    "LStickUp",
+    "LStickDown",
+    "LStickLeft",
+    "LStickRight",
+    "RStickUp",
+    "RStickDown",
+    "RStickLeft",
+    "RStickRight",
+    "LTrigger",
+    "RTrigger",
 };
 
 constexpr int kFixedCount = int(sizeof kFixedNames / sizeof kFixedNames[0]);
@@ -94,7 +118,7 @@ struct ViewHash {
 };
 
 struct KeyTable {
-    std::vector<Entry> byName;                          // case-insensitive order
+    std::vector<Entry> byName; // case-insensitive order
     std::array<int16_t, kImapKeyGamepadLast + 1> first; // code -> index of its first name, or -1
     std::unordered_map<std::string, int, ViewHash, std::equal_to<>> codes; // lowered name -> code
 };
@@ -104,13 +128,13 @@ KeyTable buildTable()
     KeyTable table;
     table.byName.reserve(kNameCount);
     for (const KeyName& k : kFixedNames)
-        table.byName.push_back({k.name, k.code});
+        table.byName.push_back({ k.name, k.code });
     for (int pad = 0; pad < 4; ++pad) {
         for (int control = 0; control < kImapGamepadControls; ++control) {
             std::string name = std::string("Gamepad") + kGamepadControls[control];
             if (pad > 0)
                 name += "." + std::to_string(pad);
-            table.byName.push_back({name, kImapKeyGamepadFirst + kImapGamepadControls * pad + control});
+            table.byName.push_back({ name, kImapKeyGamepadFirst + kImapGamepadControls * pad + control });
         }
     }
     std::sort(table.byName.begin(), table.byName.end(),
@@ -208,30 +232,30 @@ const std::unordered_map<std::string, std::string>& ImapGamepadLabelTable()
         bool translated;
     };
     static const Label kLabels[] = {
-        {"GamepadDpadUp", "Up", false},
-        {"GamepadDpadDown", "Down", false},
-        {"GamepadDpadLeft", "Left", false},
-        {"GamepadDpadRight", "Right", false},
-        {"GamepadLTrigger", "LT", false},
-        {"GamepadRTrigger", "RT", false},
-        {"LeftStick", QT_TRANSLATE_NOOP("QObject", "Left stick"), true},
-        {"RightStick", QT_TRANSLATE_NOOP("QObject", "Right stick"), true},
-        {"GamepadX", "X", false},
-        {"GamepadY", "Y", false},
-        {"GamepadA", "A", false},
-        {"GamepadB", "B", false},
-        {"GamepadLeftShoulder", "LB", false},
-        {"GamepadRightShoulder", "RB", false},
-        {"GamepadLeftThumb", "L3", false},
-        {"GamepadRightThumb", "R3", false},
-        {"GamepadRStickUp", QT_TRANSLATE_NOOP("QObject", "RS Up"), true},
-        {"GamepadRStickDown", QT_TRANSLATE_NOOP("QObject", "RS Down"), true},
-        {"GamepadRStickLeft", QT_TRANSLATE_NOOP("QObject", "RS Left"), true},
-        {"GamepadRStickRight", QT_TRANSLATE_NOOP("QObject", "RS Right"), true},
-        {"GamepadLStickUp", QT_TRANSLATE_NOOP("QObject", "LS Up"), true},
-        {"GamepadLStickDown", QT_TRANSLATE_NOOP("QObject", "LS Down"), true},
-        {"GamepadLStickLeft", QT_TRANSLATE_NOOP("QObject", "LS Left"), true},
-        {"GamepadLStickRight", QT_TRANSLATE_NOOP("QObject", "LS Right"), true},
+        { "GamepadDpadUp", "Up", false },
+        { "GamepadDpadDown", "Down", false },
+        { "GamepadDpadLeft", "Left", false },
+        { "GamepadDpadRight", "Right", false },
+        { "GamepadLTrigger", "LT", false },
+        { "GamepadRTrigger", "RT", false },
+        { "LeftStick", QT_TRANSLATE_NOOP("QObject", "Left stick"), true },
+        { "RightStick", QT_TRANSLATE_NOOP("QObject", "Right stick"), true },
+        { "GamepadX", "X", false },
+        { "GamepadY", "Y", false },
+        { "GamepadA", "A", false },
+        { "GamepadB", "B", false },
+        { "GamepadLeftShoulder", "LB", false },
+        { "GamepadRightShoulder", "RB", false },
+        { "GamepadLeftThumb", "L3", false },
+        { "GamepadRightThumb", "R3", false },
+        { "GamepadRStickUp", QT_TRANSLATE_NOOP("QObject", "RS Up"), true },
+        { "GamepadRStickDown", QT_TRANSLATE_NOOP("QObject", "RS Down"), true },
+        { "GamepadRStickLeft", QT_TRANSLATE_NOOP("QObject", "RS Left"), true },
+        { "GamepadRStickRight", QT_TRANSLATE_NOOP("QObject", "RS Right"), true },
+        { "GamepadLStickUp", QT_TRANSLATE_NOOP("QObject", "LS Up"), true },
+        { "GamepadLStickDown", QT_TRANSLATE_NOOP("QObject", "LS Down"), true },
+        { "GamepadLStickLeft", QT_TRANSLATE_NOOP("QObject", "LS Left"), true },
+        { "GamepadLStickRight", QT_TRANSLATE_NOOP("QObject", "LS Right"), true },
     };
     static const std::unordered_map<std::string, std::string> table = [] {
         std::unordered_map<std::string, std::string> out;
@@ -246,11 +270,13 @@ const std::unordered_map<std::string, std::string>& ImapGamepadLabelTable()
 
 const std::unordered_map<std::string, int>& ImapOemKeyTable()
 {
+    // clang-format off
     static const std::unordered_map<std::string, int> table = {
         {"Oem1", 186}, {"Oem2", 191}, {"Oem3", 192}, {"Oem4", 219}, {"Oem5", 220},
         {"Oem6", 221}, {"Oem7", 222}, {"Oem8", 223}, {"Oem102", 226}, {"OemPlus", 187},
         {"OemComma", 188}, {"OemMinus", 189}, {"OemPeriod", 190},
     };
+    // clang-format on
     return table;
 }
 
@@ -277,7 +303,10 @@ int ImapParseKeyList(const std::string& text, std::vector<ImapKeyCode>& codes)
 int ImapParseAnalogName(const char* name, int* index)
 {
     static const KeyName kBases[] = {
-        {"LeftStick", 1}, {"RightStick", 5}, {"LeftTrigger", 9}, {"RightTrigger", 13},
+        { "LeftStick", 1 },
+        { "RightStick", 5 },
+        { "LeftTrigger", 9 },
+        { "RightTrigger", 13 },
     };
     if (!name)
         return XERR_INVAL;
@@ -325,9 +354,16 @@ void ImapSplitPadSuffix(std::string& name, int* pad)
 int ImapGamepadKeyToNative(const char* name, int* code)
 {
     static const std::unordered_map<std::string, int> kNative = {
-        {"GamepadA", 304}, {"GamepadB", 305}, {"GamepadX", 307}, {"GamepadY", 308},
-        {"GamepadLeftShoulder", 310}, {"GamepadRightShoulder", 311}, {"GamepadBack", 314},
-        {"GamepadStart", 315}, {"GamepadLeftThumb", 317}, {"GamepadRightThumb", 318},
+        { "GamepadA", 304 },
+        { "GamepadB", 305 },
+        { "GamepadX", 307 },
+        { "GamepadY", 308 },
+        { "GamepadLeftShoulder", 310 },
+        { "GamepadRightShoulder", 311 },
+        { "GamepadBack", 314 },
+        { "GamepadStart", 315 },
+        { "GamepadLeftThumb", 317 },
+        { "GamepadRightThumb", 318 },
     };
     if (!name)
         return XERR_INVAL;
@@ -341,9 +377,15 @@ int ImapGamepadKeyToNative(const char* name, int* code)
 void ImapMouseButtonToInputFlags(ImapKeyCode code, uint32_t* flags, uint32_t* mouseData)
 {
     switch (code) {
-    case kImapKeyMouseLButton: *flags = kImapMouseLeftUp; break;
-    case kImapKeyMouseMButton: *flags = kImapMouseMiddleUp; break;
-    case kImapKeyMouseRButton: *flags = kImapMouseRightUp; break;
+    case kImapKeyMouseLButton:
+        *flags = kImapMouseLeftUp;
+        break;
+    case kImapKeyMouseMButton:
+        *flags = kImapMouseMiddleUp;
+        break;
+    case kImapKeyMouseRButton:
+        *flags = kImapMouseRightUp;
+        break;
     case kImapKeyMouseXButton1:
         *flags = kImapMouseXUp;
         *mouseData = kImapXButton1;
@@ -352,15 +394,16 @@ void ImapMouseButtonToInputFlags(ImapKeyCode code, uint32_t* flags, uint32_t* mo
         *flags = kImapMouseXUp;
         *mouseData = kImapXButton2;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 bool ImapIsCharacterKey(ImapKeyCode code)
 {
-    return inRange(code, "A", "Z") || inRange(code, "0", "9") || inRange(code, "Num0", "Num9") ||
-        inRange(code, "Oem1", "Oem3") || inRange(code, "Oem4", "Oem8") || inRange(code, "Mul", "Add") ||
-        inRange(code, "Sub", "Div") || code == codeOf("Space");
+    return inRange(code, "A", "Z") || inRange(code, "0", "9") || inRange(code, "Num0", "Num9")
+        || inRange(code, "Oem1", "Oem3") || inRange(code, "Oem4", "Oem8") || inRange(code, "Mul", "Add")
+        || inRange(code, "Sub", "Div") || code == codeOf("Space");
 }
 
 bool ImapIsShortcutCharKey(ImapKeyCode code, bool ctrlHeld, bool altHeld)

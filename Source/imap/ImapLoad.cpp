@@ -12,8 +12,8 @@
 #include "imap/ImapInbuilt.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
-#include "imap/ImapSeams.h"
 #include "imap/ImapScript.h"
+#include "imap/ImapSeams.h"
 #include "imap/ImapSelect.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
@@ -23,7 +23,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 // Package names with behaviour of their own.
 constexpr const char* kBrawlPackage = "com.supercell.brawlstars";
@@ -48,11 +49,13 @@ bool isDigit(char c)
 // The parsed file, or null (logged) when it is missing, too large or not JSON.
 json_t* loadFile(const std::string& path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return nullptr;
     if (st.st_size > kImapMaxCfgBytes) {
-        XLOGE("cfg %s holds %lld bytes, more than %ld: refused", path.c_str(), (long long)st.st_size, kImapMaxCfgBytes);
+        XLOGE("cfg %s holds %lld bytes, more than %ld: refused", path.c_str(), (long long)st.st_size,
+            kImapMaxCfgBytes);
         return nullptr;
     }
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
@@ -63,7 +66,8 @@ json_t* loadFile(const std::string& path)
     json_error_t error;
     json_t* root = json_loadb(bytes.data(), read, 0, &error);
     if (!root)
-        XLOGI("cfg %s is not usable JSON: line %d, column %d: %s", path.c_str(), error.line, error.column, error.text);
+        XLOGI("cfg %s is not usable JSON: line %d, column %d: %s", path.c_str(), error.line, error.column,
+            error.text);
     return root;
 }
 
@@ -127,7 +131,7 @@ json_t* imapLoadJsonFromFile(const std::string& package)
 {
     const std::string name = package + ".cfg";
     const std::string dir = imapCfgDir();
-    for (const std::string& path : {dir + "UserFiles/" + name, dir + name}) {
+    for (const std::string& path : { dir + "UserFiles/" + name, dir + name }) {
         if (json_t* root = loadFile(path)) {
             XLOGI("package %s: using cfg %s", package.c_str(), path.c_str());
             return root;
@@ -152,7 +156,7 @@ int imapLoadCfg(const std::string& package)
         // The name becomes a file name: only the package grammar may reach the file system.
         XLOGE("package %s: not a valid package name, no cfg read", package.c_str());
         result = 22;
-    } else if (std::unique_ptr<json_t, JsonDeleter> root{imapLoadJsonFromFile(package)}) {
+    } else if (std::unique_ptr<json_t, JsonDeleter> root { imapLoadJsonFromFile(package) }) {
         result = imapLoadCfgFromJson(root.get());
     }
     ImapLoadInbuiltConfig();
@@ -213,7 +217,7 @@ int ImapReadGameControls(json_t* scheme)
     }
     ctx.activeTags.clear();
     // The overlay shows the loaded controls whether or not image detection runs.
-    ctx.placements.assign(ctx.primitives.size(), ImapControlPlacement{});
+    ctx.placements.assign(ctx.primitives.size(), ImapControlPlacement {});
     ImapSelectControls();
     return 0;
 }
@@ -233,7 +237,8 @@ int ImapReadImages(json_t* scheme)
     for (size_t i = 0; i < json_array_size(images); ++i) {
         json_t* image = json_array_get(images, i);
         if (!json_is_object(image)) {
-            XLOGE("Unexpected json type %d, index %d for object \"Images\"\n", int(json_typeof(image)), int(i));
+            XLOGE(
+                "Unexpected json type %d, index %d for object \"Images\"\n", int(json_typeof(image)), int(i));
             ImapClearImages();
             return 22;
         }
@@ -267,7 +272,7 @@ int imapUnloadCfg()
     ImapClearImages();
     imapTPLiftAll();
     ctx.mouseTouchSlot = -1;
-    ctx.sourceTouchSlots = {-1, -1, -1, -1};
+    ctx.sourceTouchSlots = { -1, -1, -1, -1 };
     ctx.pointTouchSlots.clear();
     ctx.zoomOverride = ctx.scrollOverride = ctx.mouseZoomOverride = false;
     ctx.mouseTouch = true;
@@ -297,10 +302,10 @@ int imapValidateScriptCommands(const char* text, int* errorIndex, int* failed)
     *failed = 0;
     ImapLockGuard lock(imapCtx().lock);
     json_error_t error;
-    std::unique_ptr<json_t, JsonDeleter> root{json_loads(text, 0, &error)};
+    std::unique_ptr<json_t, JsonDeleter> root { json_loads(text, 0, &error) };
     if (!root) {
-        XLOGE("Failed loading json string, err line %d, column %d, position %d, source %s, text %s\n", error.line,
-            error.column, error.position, error.source, error.text);
+        XLOGE("Failed loading json string, err line %d, column %d, position %d, source %s, text %s\n",
+            error.line, error.column, error.position, error.source, error.text);
         return 22;
     }
     if (!json_is_object(root.get())) {

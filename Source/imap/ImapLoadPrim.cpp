@@ -11,12 +11,13 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 constexpr const char* kLoadPrimitive = "ImapLoadPrimitive";
 
 // Packages whose controls were placed for a 16:9 window: their X is stretched to a wider one.
-constexpr const char* kWideWindowPackages[] = {"com.riotgames.league.wildrift"};
+constexpr const char* kWideWindowPackages[] = { "com.riotgames.league.wildrift" };
 
 const ImapTypeRow* findRow(const char* typeName)
 {
@@ -32,8 +33,8 @@ const ImapTypeRow* findRow(const char* typeName)
 const std::vector<ImapTypeRow>& imapTypeRows()
 {
     static const std::vector<ImapTypeRow> rows = {
-        {"Tap", IMAP_PRIM_TAP, "Memory allocation for tap config failed\n", ImapTapLoad},
-        {"TapRepeat", IMAP_PRIM_TAP_REPEAT, "Memory allocation for tap config failed\n", ImapTapRepeatLoad},
+        { "Tap", IMAP_PRIM_TAP, "Memory allocation for tap config failed\n", ImapTapLoad },
+        { "TapRepeat", IMAP_PRIM_TAP_REPEAT, "Memory allocation for tap config failed\n", ImapTapRepeatLoad },
     };
     return rows;
 }
@@ -118,8 +119,8 @@ int ImapLoadPrimitive(json_t* control, int64_t index)
         return 12;
     }
     primitive->type = row->type;
-    IMAP_LOG_AS(XLOG_LEVEL_D, kLoadPrimitive, "Enable val %d for primitive %d\n", primitive->tags.empty() ? 1 : 0,
-        int(row->type));
+    IMAP_LOG_AS(XLOG_LEVEL_D, kLoadPrimitive, "Enable val %d for primitive %d\n",
+        primitive->tags.empty() ? 1 : 0, int(row->type));
     return ImapAddPrimitive(std::move(primitive), true, false);
 }
 
@@ -144,7 +145,8 @@ int ImapLoadEvent(json_t* object, int64_t index, ImapEvent& event)
     reader.integer("Delta", event.delta);
     if (reader.text("KeyName", event.keyName) != 0)
         return 22;
-    if (reader.number("Ax", event.ax) != 0 || reader.number("Ay", event.ay) != 0 || reader.number("Az", event.az) != 0)
+    if (reader.number("Ax", event.ax) != 0 || reader.number("Ay", event.ay) != 0
+        || reader.number("Az", event.az) != 0)
         return 22;
     if (reader.text("Msg", event.msg) != 0)
         return 22;
@@ -154,8 +156,8 @@ int ImapLoadEvent(json_t* object, int64_t index, ImapEvent& event)
     for (size_t i = 0; i < json_array_size(points); ++i) {
         json_t* point = json_array_get(points, i);
         if (!json_is_object(point)) {
-            IMAP_LOG_AS(XLOG_LEVEL_E, "ImapLoadEvent", "Unexpected json type %d, index %d\n", int(json_typeof(point)),
-                int(i));
+            IMAP_LOG_AS(XLOG_LEVEL_E, "ImapLoadEvent", "Unexpected json type %d, index %d\n",
+                int(json_typeof(point)), int(i));
             break;
         }
         // A rejected point is simply not added.

@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 constexpr const char* kMouseKey = "Control Panel\\Mouse";
 constexpr uint32_t kCurveBytes = 100;
@@ -114,8 +115,8 @@ int ImapGetPointerFromMouseData(int32_t delta, int32_t* pointer)
         const double magnitude = std::ceil(e * 96 / 150);
         const int32_t out = std::isfinite(magnitude) ? int32_t(std::clamp(magnitude, -1e9, 1e9)) : 0;
         *pointer = delta < 0 ? -out : out;
-        XLOGD("MouseVirtVel %d, MousePhysVel %lf, Inflection Pt %lf, vPointerPhys %lf, vPointerVert %d", delta, v,
-            q.x, e, *pointer);
+        XLOGD("MouseVirtVel %d, MousePhysVel %lf, Inflection Pt %lf, vPointerPhys %lf, vPointerVert %d",
+            delta, v, q.x, e, *pointer);
         return 0;
     }
     return 0;
@@ -135,7 +136,8 @@ int imapHandleRawInput(const ImapRawMouse* record)
         XLOGE("Not handling Raw input type %d\n", int(record->headerType));
         return 0;
     }
-    XLOGD("Mouse: usFlags=%04x ulButtons=%04x usButtonFlags=%04x usButtonData=%04x ulRawButtons=%04x lLastX=%04x "
+    XLOGD("Mouse: usFlags=%04x ulButtons=%04x usButtonFlags=%04x usButtonData=%04x ulRawButtons=%04x "
+          "lLastX=%04x "
           "lLastY=%04x ExtraInformation=%04x\r\n",
         record->flags, record->buttonFlags, record->buttonFlags, record->buttonData, record->rawButtons,
         record->lastX, record->lastY, record->extraInformation);
@@ -168,7 +170,8 @@ int imapHandleRawInput(const ImapRawMouse* record)
         if (!(buttons & (1 << bit)))
             continue;
         const auto it = ctx.rawButtonMessages.find(1 << bit);
-        imapHandleMouse(it != ctx.rawButtonMessages.end() ? it->second : 0, ctx.pointerX, ctx.pointerY, wheel);
+        imapHandleMouse(
+            it != ctx.rawButtonMessages.end() ? it->second : 0, ctx.pointerX, ctx.pointerY, wheel);
     }
     return 0;
 }

@@ -131,9 +131,13 @@ class ImapPrimitive;
 using ImapActivateFn = void (*)(ImapPrimitive* primitive, bool active);
 using ImapImageDetectFn = void (*)(ImapPrimitive* primitive, const char* const* names, int count);
 
-class ImapPrimitive {
+class ImapPrimitive
+{
 public:
-    explicit ImapPrimitive(ImapPrimitiveType primitiveType) : type(primitiveType) {}
+    explicit ImapPrimitive(ImapPrimitiveType primitiveType)
+        : type(primitiveType)
+    {
+    }
     virtual ~ImapPrimitive() = default;
     ImapPrimitive(const ImapPrimitive&) = delete;
     ImapPrimitive& operator=(const ImapPrimitive&) = delete;
@@ -143,7 +147,7 @@ public:
     bool inbuilt = false; // created by the inbuilt loader; selection leaves it alone
     bool builtin = false; // kept by an unload (no loader sets it)
     std::vector<std::string> tags;
-    std::unordered_set<ImapKeyCode> keys;     // every code of the main key fields
+    std::unordered_set<ImapKeyCode> keys; // every code of the main key fields
     std::unordered_set<ImapKeyCode> keysAlt1; // every code of the "_alt1" key fields
     ImapExprTree enableCondition;
     ImapExprTree startCondition;
@@ -165,24 +169,24 @@ public:
     virtual bool takesGamepadAnalog() const { return false; }
     virtual int handleGamepadAnalog(const ImapAnalog& analog) { return 22; }
     // One timer step of elapsedMs (always 16).
-    virtual void handleTimer(int32_t elapsedMs) {}
+    virtual void handleTimer(int32_t elapsedMs) { }
     // Another exclusive primitive fired: end this one's touch.
-    virtual void exclusiveReset() {}
+    virtual void exclusiveReset() { }
     // The engine leaves the mapping state for off or pass-through.
-    virtual void leaveMapping() {}
+    virtual void leaveMapping() { }
     // The gamepad turned into a mouse.
-    virtual void resetGamepad() {}
+    virtual void resetGamepad() { }
     // imapEnable: the engine is switched off (held host input released) or on again.
-    virtual void engineDisable() {}
-    virtual void engineEnable() {}
+    virtual void engineDisable() { }
+    virtual void engineEnable() { }
     // Just before the record is released by an unload.
-    virtual void unload() {}
+    virtual void unload() { }
     // Starts playing a recorded sequence from its first event (the orientation sequences).
-    virtual void play() {}
+    virtual void play() { }
     // The coordinate pairs control selection moves and reports, in placement order.
-    virtual void coordPairs(std::vector<ImapCoordPair>& pairs) {}
+    virtual void coordPairs(std::vector<ImapCoordPair>& pairs) { }
     // Fills the type's extra placement fields (overlay flags) after the pairs were moved.
-    virtual void completePlacement(ImapControlPlacement& placement) {}
+    virtual void completePlacement(ImapControlPlacement& placement) { }
 };
 
 using ImapPrimitivePtr = std::unique_ptr<ImapPrimitive>;

@@ -7,16 +7,17 @@
 
 #include "xpl/Xtime.h"
 
-namespace {
+namespace
+{
 
-std::atomic<ImapClockFn> g_clock{nullptr};
-std::atomic<bool> g_timerThread{true};
-std::atomic<ImapHostMouseFn> g_hostMouse{nullptr};
+std::atomic<ImapClockFn> g_clock { nullptr };
+std::atomic<bool> g_timerThread { true };
+std::atomic<ImapHostMouseFn> g_hostMouse { nullptr };
 
 std::mutex g_randomMutex;
 std::mt19937& generator()
 {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine { std::random_device {}() };
     return engine;
 }
 

@@ -10,17 +10,22 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 constexpr double kPositionEpsilon = 1e-5;
 
 double& placementField(ImapControlPlacement& placement, ImapPlacementPoint point, bool y)
 {
     switch (point) {
-    case IMAP_PLACE_LOOK_AROUND: return y ? placement.lookAroundY : placement.lookAroundX;
-    case IMAP_PLACE_SHOOT: return y ? placement.shootY : placement.shootX;
-    case IMAP_PLACE_CANCEL: return y ? placement.cancelY : placement.cancelX;
-    default: return y ? placement.y : placement.x;
+    case IMAP_PLACE_LOOK_AROUND:
+        return y ? placement.lookAroundY : placement.lookAroundX;
+    case IMAP_PLACE_SHOOT:
+        return y ? placement.shootY : placement.shootX;
+    case IMAP_PLACE_CANCEL:
+        return y ? placement.cancelY : placement.cancelX;
+    default:
+        return y ? placement.y : placement.x;
     }
 }
 
@@ -28,7 +33,8 @@ double& placementField(ImapControlPlacement& placement, ImapPlacementPoint point
 void placeControl(ImapPrimitive* primitive, ImapControlPlacement& placement, bool followImages)
 {
     placement = {};
-    placement.selected = primitive->enableCondition ? primitive->enabled : primitive->type != IMAP_PRIM_SEND_ORIGINAL_KEYS;
+    placement.selected
+        = primitive->enableCondition ? primitive->enabled : primitive->type != IMAP_PRIM_SEND_ORIGINAL_KEYS;
     placement.x = placement.y = -1;
     std::vector<ImapCoordPair> pairs;
     primitive->coordPairs(pairs);
@@ -73,7 +79,7 @@ void ImapActivateTag(const char* tag)
     ImapFoundPosition position;
     const auto image = ctx.imagesById.find(tag);
     if (image != ctx.imagesById.end())
-        position = {image->second->foundX, image->second->foundY};
+        position = { image->second->foundX, image->second->foundY };
     ctx.activeTags[tag] = position;
 }
 
@@ -140,8 +146,8 @@ bool ImapSameFoundImages(const char* const* tags, int count)
         const auto image = ctx.imagesById.find(tags[i]);
         if (tag == ctx.activeTags.end() || image == ctx.imagesById.end())
             return false;
-        if (std::fabs(tag->second.x - image->second->foundX) > kPositionEpsilon ||
-            std::fabs(tag->second.y - image->second->foundY) > kPositionEpsilon)
+        if (std::fabs(tag->second.x - image->second->foundX) > kPositionEpsilon
+            || std::fabs(tag->second.y - image->second->foundY) > kPositionEpsilon)
             return false;
     }
     return true;
@@ -196,7 +202,7 @@ void imapSetTags(void* context, const char* const* tags, int count)
         const auto image = ctx.imagesById.find(tags[i]);
         if (image == ctx.imagesById.end())
             continue;
-        ctx.foundImages.emplace(tags[i], ImapFoundPosition{image->second->foundX, image->second->foundY});
+        ctx.foundImages.emplace(tags[i], ImapFoundPosition { image->second->foundX, image->second->foundY });
         XLOGD("images: %s", tags[i]);
         ImapActivateTag(tags[i]);
     }

@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 constexpr int kUninitialisedMinVersion = 2;
 
@@ -45,8 +46,8 @@ int ImapHandleGamepadAnalog(const ImapAnalog& analog)
     if (ctx.state == 0 || ctx.state == IMAP_STATE_OFF)
         return 0;
     if (ctx.gamepadMode != 0) {
-        ImapSendNativeGamepadAnalog(analog.pad, analog.rawLeftTrigger, analog.rawRightTrigger, analog.rawLeftX,
-            analog.rawLeftY, analog.rawRightX, analog.rawRightY);
+        ImapSendNativeGamepadAnalog(analog.pad, analog.rawLeftTrigger, analog.rawRightTrigger,
+            analog.rawLeftX, analog.rawLeftY, analog.rawRightX, analog.rawRightY);
         return 0;
     }
     int result = 22;

@@ -8,12 +8,12 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 // The entry whose key equals the value, else the greatest key below it; the first entry below
 // the range.
-template <typename Map>
-typename Map::const_iterator chooseEntry(const Map& map, double value)
+template <typename Map> typename Map::const_iterator chooseEntry(const Map& map, double value)
 {
     auto it = map.upper_bound(value);
     if (it == map.begin())
@@ -51,9 +51,9 @@ void setData(ImapCubicSpline& spline, const std::vector<double>& xs, const std::
         c[k] = z[k] - mu[k] * c[k + 1];
         b[k] = delta[k] / h[k] - h[k] * (c[k + 1] + 2 * c[k]) / 3;
         d[k] = (c[k + 1] - c[k]) / (3 * h[k]);
-        spline.emplace(xs[k], ImapCubicKnot{ys[k], b[k], c[k], d[k]});
+        spline.emplace(xs[k], ImapCubicKnot { ys[k], b[k], c[k], d[k] });
     }
-    spline.emplace(xs[n], ImapCubicKnot{ys[n], b[n - 1], c[n - 1], d[n - 1]});
+    spline.emplace(xs[n], ImapCubicKnot { ys[n], b[n - 1], c[n - 1], d[n - 1] });
 }
 
 double ImapSplineEval(const ImapCubicSpline& spline, double x)
@@ -81,8 +81,8 @@ bool ImapBicubicLookup(const ImapBicubicGrid& grid, double x, double y, double* 
     return true;
 }
 
-void ImapBicubicAddSpline(ImapBicubicGrid& grid, double key, const std::vector<double>& xs,
-    const std::vector<double>& ys, bool row)
+void ImapBicubicAddSpline(
+    ImapBicubicGrid& grid, double key, const std::vector<double>& xs, const std::vector<double>& ys, bool row)
 {
     ImapCubicSpline spline;
     setData(spline, xs, ys);
@@ -98,8 +98,8 @@ bool ImapReadBicubicData(const float* values, int length, ImapBicubicData* out)
     const double rows = values[0];
     const double columns = values[1];
     // Both counts must be sizes before they are turned into integers.
-    if (!std::isfinite(rows) || !std::isfinite(columns) || rows < 0 || columns < 0 || rows > kMaxGridSide ||
-        columns > kMaxGridSide) {
+    if (!std::isfinite(rows) || !std::isfinite(columns) || rows < 0 || columns < 0 || rows > kMaxGridSide
+        || columns > kMaxGridSide) {
         XLOGE("Not enough bicubic data");
         return false;
     }

@@ -17,19 +17,40 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 constexpr int kGamepadModeEvent = 2;
 
 const char* const kExtendedKeyNames[] = {
-    "LWin", "RWin", "Apps", "Home", "End", "PgUp", "PgDn", "Left", "Right", "Up", "Down",
+    "LWin",
+    "RWin",
+    "Apps",
+    "Home",
+    "End",
+    "PgUp",
+    "PgDn",
+    "Left",
+    "Right",
+    "Up",
+    "Down",
 };
 
 void fillRawButtonMessages(std::map<int32_t, int32_t>& table)
 {
     table = {
-        {0x0, 512}, {0x1, 513}, {0x2, 514}, {0x4, 516}, {0x8, 517}, {0x10, 519},
-        {0x20, 520}, {0x40, 2}, {0x80, 1}, {0x100, 4}, {0x200, 3}, {0x400, 522},
+        { 0x0, 512 },
+        { 0x1, 513 },
+        { 0x2, 514 },
+        { 0x4, 516 },
+        { 0x8, 517 },
+        { 0x10, 519 },
+        { 0x20, 520 },
+        { 0x40, 2 },
+        { 0x80, 1 },
+        { 0x100, 4 },
+        { 0x200, 3 },
+        { 0x400, 522 },
     };
 }
 
@@ -51,7 +72,7 @@ void resetContext(ImapContext& ctx)
     ctx.mouseTouch = false;
     ctx.mouseTouchSlot = 0;
     ctx.lastMouseMoveUs = 0;
-    ctx.sourceTouchSlots = {-1, -1, -1, -1};
+    ctx.sourceTouchSlots = { -1, -1, -1, -1 };
     ctx.dpadReleased = {};
     ctx.dpadReleaseTime = {};
     ctx.glX = ctx.glY = ctx.glWidth = ctx.glHeight = 0;
@@ -111,10 +132,11 @@ size_t utf8Prefix(const std::string& text, size_t from, size_t limit)
 int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, int glHeight)
 {
     ImapContext& ctx = imapCtx();
+    confSetI32("wyr.status.imap_schema_version", kImapParserVersion);
+    confCommit();
+    const bool imageDetection = confGetBool("wyr.enable_image_detection");
     {
         ImapLockGuard lock(ctx.lock);
-        confSetI32("wyr.status.imap_schema_version", kImapParserVersion);
-        confCommit();
         ctx.state = IMAP_STATE_MAPPING;
         ctx.guestWidth = guestWidth;
         ctx.guestHeight = guestHeight;
@@ -122,7 +144,7 @@ int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, 
         ctx.glY = glY;
         ctx.glWidth = glWidth;
         ctx.glHeight = glHeight;
-        ctx.imageDetectionOff = !confGetBool("wyr.enable_image_detection");
+        ctx.imageDetectionOff = !imageDetection;
         ctx.gamepadMode = 0;
         ctx.scrollOnEdge = false;
         ctx.orientationSequences = {};
@@ -134,7 +156,7 @@ int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, 
         ctx.orientation = 0;
         ctx.leftDown = ctx.middleDown = ctx.rightDown = false;
         ctx.mobaSkillCapture = nullptr;
-        ctx.sourceTouchSlots = {-1, -1, -1, -1};
+        ctx.sourceTouchSlots = { -1, -1, -1, -1 };
         fillRawButtonMessages(ctx.rawButtonMessages);
         ctx.images.clear();
         ctx.initialized = 1;
@@ -146,7 +168,7 @@ int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, 
         imapResetNativeAxes();
         ImapGamepadInit();
         ImapExprInit();
-        ctx.alwaysForwardKeys = {"Esc"};
+        ctx.alwaysForwardKeys = { "Esc" };
         ctx.extendedKeys.clear();
         for (const char* name : kExtendedKeyNames) {
             int code = 0;
@@ -197,7 +219,8 @@ void imapSetState(int state)
         ImapGenerateFakeKeyUps();
     if (old == IMAP_STATE_TEXT && (state == IMAP_STATE_MAPPING || state == IMAP_STATE_PASS_THROUGH))
         ImapGenerateFakeKeyUps();
-    if (old == IMAP_STATE_MAPPING && (state == IMAP_STATE_PASS_THROUGH || state == IMAP_STATE_OFF) && ctx.initialized)
+    if (old == IMAP_STATE_MAPPING && (state == IMAP_STATE_PASS_THROUGH || state == IMAP_STATE_OFF)
+        && ctx.initialized)
         forEachEnabled(&ImapPrimitive::leaveMapping);
     if (state == IMAP_STATE_OFF) {
         bool deactivated = false;
@@ -333,7 +356,8 @@ void imapSetGamepadState(uint32_t packetNumber, uint16_t buttons, uint8_t leftTr
     ImapContext& ctx = imapCtx();
     // The poll processes pad states on the timer thread under the same lock.
     ImapLockGuard lock(ctx.lock);
-    const ImapGamepadState next{packetNumber, buttons, leftTrigger, rightTrigger, leftX, leftY, rightX, rightY};
+    const ImapGamepadState next { packetNumber, buttons, leftTrigger, rightTrigger, leftX, leftY, rightX,
+        rightY };
     const ImapGamepadState previous = ctx.injectedGamepadState;
     ctx.injectedGamepadState = next;
     ImapGamepadProcessNewState(previous, next, 3, true);

@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 // The key event concerns a combination of the field that is not torn (two or more keys up).
 bool acceptsEvent(const ImapPrimitive* primitive, const ImapKeyField& key, ImapKeyCode code, int32_t pressed)
@@ -47,11 +48,11 @@ int readPosition(const ImapCfgRead& r, double& x, double& y, bool wideWindow)
     return r.number("Y", y);
 }
 
-template <typename Tap>
-int readOverlayAndExpressions(const ImapCfgRead& r, Tap& tap)
+template <typename Tap> int readOverlayAndExpressions(const ImapCfgRead& r, Tap& tap)
 {
     int err = 0;
-    if ((err = r.text("XOverlayOffset", tap.xOverlayOffset)) != 0 || (err = r.text("YOverlayOffset", tap.yOverlayOffset)) != 0)
+    if ((err = r.text("XOverlayOffset", tap.xOverlayOffset)) != 0
+        || (err = r.text("YOverlayOffset", tap.yOverlayOffset)) != 0)
         return err;
     return r.position("XExpr", "YExpr", tap.xExpr, tap.yExpr);
 }
@@ -112,7 +113,7 @@ void ImapTapPrimitive::leaveMapping()
 
 void ImapTapPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)
 {
-    pairs.push_back({&x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION});
+    pairs.push_back({ &x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION });
 }
 
 void ImapTapRepeatActivate(ImapPrimitive* primitive, bool active)
@@ -195,7 +196,7 @@ void ImapTapRepeatPrimitive::leaveMapping()
 
 void ImapTapRepeatPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)
 {
-    pairs.push_back({&x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION});
+    pairs.push_back({ &x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION });
 }
 
 int ImapTapLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
@@ -204,8 +205,8 @@ int ImapTapLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     tap->onActivate = ImapTapActivate;
     const ImapCfgRead r(control, index, tap.get());
     int err = 0;
-    if ((err = readPosition(r, tap->x, tap->y, true)) != 0 || (err = r.keyField("Key", tap->key)) != 0 ||
-        (err = readOverlayAndExpressions(r, *tap)) != 0)
+    if ((err = readPosition(r, tap->x, tap->y, true)) != 0 || (err = r.keyField("Key", tap->key)) != 0
+        || (err = readOverlayAndExpressions(r, *tap)) != 0)
         return err;
     out = std::move(tap);
     return 0;
@@ -222,7 +223,8 @@ int ImapTapRepeatLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
         return err;
     r.integer("Count", tap->count);
     r.integer("Delay", tap->delayMs);
-    if ((err = r.flag("RepeatUntilKeyUp", tap->repeatUntilKeyUp)) != 0 || (err = readOverlayAndExpressions(r, *tap)) != 0)
+    if ((err = r.flag("RepeatUntilKeyUp", tap->repeatUntilKeyUp)) != 0
+        || (err = readOverlayAndExpressions(r, *tap)) != 0)
         return err;
     out = std::move(tap);
     return 0;

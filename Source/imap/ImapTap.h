@@ -6,9 +6,13 @@
 
 #include "imap/ImapPrimitive.h"
 
-class ImapTapPrimitive : public ImapPrimitive {
+class ImapTapPrimitive : public ImapPrimitive
+{
 public:
-    ImapTapPrimitive() : ImapPrimitive(IMAP_PRIM_TAP) {}
+    ImapTapPrimitive()
+        : ImapPrimitive(IMAP_PRIM_TAP)
+    {
+    }
 
     ImapKeyField key;
     double x = 50;
@@ -28,9 +32,13 @@ public:
     void coordPairs(std::vector<ImapCoordPair>& pairs) override;
 };
 
-class ImapTapRepeatPrimitive : public ImapPrimitive {
+class ImapTapRepeatPrimitive : public ImapPrimitive
+{
 public:
-    ImapTapRepeatPrimitive() : ImapPrimitive(IMAP_PRIM_TAP_REPEAT) {}
+    ImapTapRepeatPrimitive()
+        : ImapPrimitive(IMAP_PRIM_TAP_REPEAT)
+    {
+    }
 
     ImapKeyField key;
     double x = 50;

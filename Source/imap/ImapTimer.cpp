@@ -14,7 +14,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 std::mutex g_mutex;
 std::condition_variable g_wake;

@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-namespace {
+namespace
+{
 
 // Linux input codes of the native gamepad events.
 constexpr int kEventButton = 0;
@@ -28,7 +29,7 @@ constexpr int kAbsHat0X = 16;
 constexpr int kAbsHat0Y = 17;
 
 // Per pad and axis (left trigger, right trigger, lx, ly, rx, ry): the last value sent was not 0.
-std::array<std::array<bool, 6>, 4> g_axisActive{};
+std::array<std::array<bool, 6>, 4> g_axisActive {};
 
 int32_t scaled(double percent)
 {
@@ -84,7 +85,8 @@ bool imapTPConvert(double x, double y, bool snap, int32_t* outX, int32_t* outY)
         rx = y;
         ry = 100 - x;
         break;
-    default: break;
+    default:
+        break;
     }
     int32_t gx = scaled(rx);
     int32_t gy = scaled(ry);
@@ -108,7 +110,7 @@ void ImapTPSet(int slot, double x, double y, bool snap)
         return;
     }
     ImapContext& ctx = imapCtx();
-    ctx.touchPoints[size_t(slot)] = {gx, gy};
+    ctx.touchPoints[size_t(slot)] = { gx, gy };
     ctx.touchDirty = true;
 }
 
@@ -119,7 +121,7 @@ void ImapTPFree(int* slot)
         return;
     }
     ImapContext& ctx = imapCtx();
-    ctx.touchPoints[size_t(*slot)] = {kImapLifted, kImapLifted};
+    ctx.touchPoints[size_t(*slot)] = { kImapLifted, kImapLifted };
     ctx.touchDirty = true;
     *slot = -1;
 }
@@ -142,7 +144,7 @@ void ImapTPSend()
 void imapTPLiftAll()
 {
     for (ImapTouchPoint& point : imapCtx().touchPoints)
-        point = {kImapLifted, kImapLifted};
+        point = { kImapLifted, kImapLifted };
 }
 
 int32_t ImapVkToScanCode(ImapKeyCode code)
@@ -178,10 +180,10 @@ void ImapSendNativeGamepadKey(ImapKeyCode code, int32_t pressed)
         int value;
     };
     static const Hat kHats[] = {
-        {"GamepadDpadUp", kAbsHat0Y, -1},
-        {"GamepadDpadDown", kAbsHat0Y, 1},
-        {"GamepadDpadLeft", kAbsHat0X, -1},
-        {"GamepadDpadRight", kAbsHat0X, 1},
+        { "GamepadDpadUp", kAbsHat0Y, -1 },
+        { "GamepadDpadDown", kAbsHat0Y, 1 },
+        { "GamepadDpadLeft", kAbsHat0X, -1 },
+        { "GamepadDpadRight", kAbsHat0X, 1 },
     };
     for (const Hat& hat : kHats) {
         if (name == hat.name) {

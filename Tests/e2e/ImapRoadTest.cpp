@@ -14,12 +14,14 @@
 using namespace std::chrono_literals;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
 constexpr char kCfg[] = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Selected": true,
   "Images": [], "GameControls": [{"Type": "Tap", "Key": "A", "X": 25, "Y": 75}]}]})";
 
-class ImapRoad : public ::testing::Test {
+class ImapRoad : public ::testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -66,7 +68,7 @@ TEST_F(ImapRoad, DisplayedAppsKeyMappingTurnsAMirroredKeyIntoATouch)
     const std::string dir = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles";
     std::filesystem::create_directories(dir);
     zqtest::writeFile(dir + "/com.example.game.cfg", kCfg);
-    player = env.start({"--instance", "Nougat64"});
+    player = env.start({ "--instance", "Nougat64" });
     ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
 
     ASSERT_EQ(guest(R"(hcall onActivityDisplayed ["com.example.game", "Main"])").rfind("ok", 0), 0u);

@@ -12,9 +12,11 @@
 using imaptest::Touch;
 using imaptest::touchWith;
 
-namespace {
+namespace
+{
 
-class ImapDispatch : public imaptest::ImapTest {
+class ImapDispatch : public imaptest::ImapTest
+{
 protected:
     const Touch lifted = touchWith({});
 };
@@ -31,10 +33,10 @@ TEST_F(ImapDispatch, AutoRepeatReachesPrimitivesOnceAndUnmappedKeysReachTheGuest
     release("A");
     press("B");
     release("B");
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 16383, 16383}}), lifted}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, 16383, 16383 } }), lifted }));
     press("B");
     release("B");
-    EXPECT_EQ(scanCodes(), (std::vector<int>{0x30, 0xB0}));
+    EXPECT_EQ(scanCodes(), (std::vector<int> { 0x30, 0xB0 }));
     EXPECT_EQ(log_.count("Ignoring key down (1) event for key 41"), 2);
 }
 
@@ -58,20 +60,22 @@ TEST_F(ImapDispatch, TextEntrySendsCharactersOnlyAsShortcuts)
         int pressed;
     };
     // A alone; Ctrl+A; Ctrl+Alt+A; Enter.
-    for (const Step& s : {Step{"A", 1}, Step{"A", 0}, Step{"Ctrl", 1}, Step{"A", 1}, Step{"A", 0}, Step{"Alt", 1},
-                          Step{"A", 1}, Step{"A", 0}, Step{"Alt", 0}, Step{"Ctrl", 0}, Step{"Enter", 1},
-                          Step{"Enter", 0}})
+    for (const Step& s : { Step { "A", 1 }, Step { "A", 0 }, Step { "Ctrl", 1 }, Step { "A", 1 },
+             Step { "A", 0 }, Step { "Alt", 1 }, Step { "A", 1 }, Step { "A", 0 }, Step { "Alt", 0 },
+             Step { "Ctrl", 0 }, Step { "Enter", 1 }, Step { "Enter", 0 } })
         imapHandleKey(code(s.key), s.pressed);
-    EXPECT_EQ(scanCodes(), (std::vector<int>{0x1D, 0x1E, 0x9E, 0x38, 0xB8, 0x9D, 0x1C, 0x9C}));
+    EXPECT_EQ(scanCodes(), (std::vector<int> { 0x1D, 0x1E, 0x9E, 0x38, 0xB8, 0x9D, 0x1C, 0x9C }));
 }
 
 TEST_F(ImapDispatch, LeftAndRightModifiersArriveAsThePlainModifier)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tap", "Key": "LShift", "X": 10}, {"Type": "Tap", "Key": "Shift", "X": 90}])")),
+    ASSERT_EQ(
+        loadJson(scheme(
+            R"([{"Type": "Tap", "Key": "LShift", "X": 10}, {"Type": "Tap", "Key": "Shift", "X": 90}])")),
         0);
     imapHandleKey(code("LShift"), 1);
     imapHandleKey(code("RShift"), 0);
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 29490, 16383}}), lifted}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, 29490, 16383 } }), lifted }));
     EXPECT_TRUE(imapCtx().primitives[0]->keys.count(code("LShift")));
 }
 
@@ -83,9 +87,9 @@ TEST_F(ImapDispatch, MouseButtonsAndTheWheelBecomeKeysOnlyWhileMapping)
     imapHandleMouse(522, 10, 10, 120);
     imapHandleMouse(516, 10, 10, 0);
     imapHandleMouse(517, 10, 10, 0);
-    const Touch wheel = touchWith({{0, 3276, 16383}});
-    const Touch right = touchWith({{0, 29490, 16383}});
-    EXPECT_EQ(touches(), (std::vector<Touch>{wheel, lifted, right, lifted}));
+    const Touch wheel = touchWith({ { 0, 3276, 16383 } });
+    const Touch right = touchWith({ { 0, 29490, 16383 } });
+    EXPECT_EQ(touches(), (std::vector<Touch> { wheel, lifted, right, lifted }));
     imapHandleMouse(522, 10, 10, -120); // down: no control
     imapSetState(1);
     imapHandleMouse(522, 10, 10, 120);
@@ -101,12 +105,13 @@ TEST_F(ImapDispatch, TheLeftButtonDrivesOneTouchAtTheClampedCursor)
     imapHandleMouse(512, 0, 0, 0); // within 8 ms of the last move: dropped
     advanceMs(8);
     imapHandleMouse(512, 2000, -50, 0); // clamped into the window
-    imapHandleMouse(513, 320, 180, 0);  // a press lifts what the left button still held
+    imapHandleMouse(513, 320, 180, 0); // a press lifts what the left button still held
     imapHandleMouse(514, 320, 180, 0);
     imapHandleMouse(512, 100, 100, 0); // no button held: no touch
-    const Touch center = touchWith({{0, 16383, 16383}});
-    EXPECT_EQ(touches(), (std::vector<Touch>{center, touchWith({{0, 32767, 32767}}), touchWith({{0, 32767, 0}}),
-                             lifted, touchWith({{0, 8191, 8191}}), lifted}));
+    const Touch center = touchWith({ { 0, 16383, 16383 } });
+    EXPECT_EQ(touches(),
+        (std::vector<Touch> { center, touchWith({ { 0, 32767, 32767 } }), touchWith({ { 0, 32767, 0 } }),
+            lifted, touchWith({ { 0, 8191, 8191 } }), lifted }));
     EXPECT_EQ(imapCtx().mouseX, 100);
 }
 
@@ -131,9 +136,10 @@ TEST_F(ImapDispatch, AutomaticSourcesHoldOneTouchEach)
     EXPECT_EQ(imapHandleEventMouse(1, 514, 30, 30, 0), 0);
     EXPECT_EQ(imapHandleEventMouse(1, 512, 40, 40, 0), 0); // no touch held: nothing
     EXPECT_EQ(imapHandleEventMouse(3, 512, 1e30f, 0, 0), 0);
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 8191, 24575}}),
-                             touchWith({{0, 8191, 24575}, {1, 16383, 16383}}),
-                             touchWith({{0, 9830, 9830}, {1, 16383, 16383}}), touchWith({{1, 16383, 16383}})}));
+    EXPECT_EQ(touches(),
+        (std::vector<Touch> { touchWith({ { 0, 8191, 24575 } }),
+            touchWith({ { 0, 8191, 24575 }, { 1, 16383, 16383 } }),
+            touchWith({ { 0, 9830, 9830 }, { 1, 16383, 16383 } }), touchWith({ { 1, 16383, 16383 } }) }));
 }
 
 TEST_F(ImapDispatch, RawMouseRecordsMoveTheVirtualPointer)
@@ -165,8 +171,9 @@ TEST_F(ImapDispatch, RawMouseRecordsMoveTheVirtualPointer)
     both.buttonData = uint16_t(-120);
     imapHandleRawInput(&both);
     EXPECT_TRUE(imapCtx().leftDown);
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 16383, 16383}}),
-                             touchWith({{0, 16383, 16383}, {1, 29490, 16383}}), touchWith({{0, 16383, 16383}})}));
+    EXPECT_EQ(touches(),
+        (std::vector<Touch> { touchWith({ { 0, 16383, 16383 } }),
+            touchWith({ { 0, 16383, 16383 }, { 1, 29490, 16383 } }), touchWith({ { 0, 16383, 16383 } }) }));
 
     // With acceleration on and no curve, movement adds nothing.
     imapCtx().mouseAcceleration = true;
@@ -234,5 +241,6 @@ TEST_F(ImapDispatch, GamepadKeysAreHandedToTheEditorWhileItListens)
     press("GamepadB.2");
     release("GamepadB.2");
     press("A");
-    EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"GamepadB.2", true}, {"GamepadB.2", false}}));
+    EXPECT_EQ(heard,
+        (std::vector<std::pair<std::string, bool>> { { "GamepadB.2", true }, { "GamepadB.2", false } }));
 }

@@ -6,7 +6,8 @@
 #include "common/LogCapture.h"
 #include "imap/ImapExpr.h"
 
-namespace {
+namespace
+{
 
 std::string rpnText(const std::string& text)
 {
@@ -17,7 +18,10 @@ std::string rpnText(const std::string& text)
 }
 
 struct Tree {
-    explicit Tree(const std::string& text) : root(ImapCreateExprTree(text)) {}
+    explicit Tree(const std::string& text)
+        : root(ImapCreateExprTree(text))
+    {
+    }
     ~Tree() { ImapFreeExprTree(root); }
     ImapExprNode* root;
 };
@@ -32,25 +36,25 @@ TEST(ImapExpr, WorkedExamples)
         const char* tree; // in order; "" for no tree
     };
     const Case cases[] = {
-        {"Tag1 && !Tag2", "Tag1 Tag2 ! &&", "Tag1 && ! Tag2"},
-        {"A || B && C", "A B C && ||", "A || B && C"},
-        {"(A || B) && C", "A B || C &&", "A || B && C"},
-        {"x*2+10", "x 2 * 10 +", "x * 2 + 10"},
-        {"a - b + c", "a b - c +", "a - b + c"},
-        {"a + b - c", "a b c - +", "a + b - c"},
-        {"2^3^2", "2 3 ^ 2 ^", "2 ^ 3 ^ 2"},
-        {"-5 + x", "5 - x +", "0 - 5 + x"},
-        {"x * -5", "x * 5 -", "0 * x - 5"},
-        {"a +", "a +", "0 + a"},
-        {"!!a", "! a !", ""},
-        {"a && !!b", "a ! b ! &&", "! a && ! b"},
-        {"(a", "a (", "a"},
-        {"abc(def)", "def", "def"},
-        {"a&b", "", ""},
-        {"a|b", "", ""},
-        {"a!b", "", ""},
-        {"a)", "", ""},
-        {"", "", ""},
+        { "Tag1 && !Tag2", "Tag1 Tag2 ! &&", "Tag1 && ! Tag2" },
+        { "A || B && C", "A B C && ||", "A || B && C" },
+        { "(A || B) && C", "A B || C &&", "A || B && C" },
+        { "x*2+10", "x 2 * 10 +", "x * 2 + 10" },
+        { "a - b + c", "a b - c +", "a - b + c" },
+        { "a + b - c", "a b c - +", "a + b - c" },
+        { "2^3^2", "2 3 ^ 2 ^", "2 ^ 3 ^ 2" },
+        { "-5 + x", "5 - x +", "0 - 5 + x" },
+        { "x * -5", "x * 5 -", "0 * x - 5" },
+        { "a +", "a +", "0 + a" },
+        { "!!a", "! a !", "" },
+        { "a && !!b", "a ! b ! &&", "! a && ! b" },
+        { "(a", "a (", "a" },
+        { "abc(def)", "def", "def" },
+        { "a&b", "", "" },
+        { "a|b", "", "" },
+        { "a!b", "", "" },
+        { "a)", "", "" },
+        { "", "", "" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rpnText(c.text), c.rpn) << c.text;
@@ -61,15 +65,23 @@ TEST(ImapExpr, WorkedExamples)
 
 TEST(ImapExpr, ConditionsOverNameSets)
 {
-    const std::set<std::string> set = {"Tag1", "B", "C", "1", "name\t"};
+    const std::set<std::string> set = { "Tag1", "B", "C", "1", "name\t" };
     struct Case {
         const char* text;
         bool value;
     };
     const Case cases[] = {
-        {"Tag1 && !Tag2", true}, {"Tag1 && !B", false}, {"A || B && C", true}, {"(A || B) && C", true},
-        {"A || B && Q", false}, {"A + B", false}, {"1", true}, {"2", false}, {"na me\t", true},
-        {"tag1", false}, {"! Tag1", false},
+        { "Tag1 && !Tag2", true },
+        { "Tag1 && !B", false },
+        { "A || B && C", true },
+        { "(A || B) && C", true },
+        { "A || B && Q", false },
+        { "A + B", false },
+        { "1", true },
+        { "2", false },
+        { "na me\t", true },
+        { "tag1", false },
+        { "! Tag1", false },
     };
     for (const Case& c : cases) {
         Tree tree(c.text);
@@ -80,19 +92,27 @@ TEST(ImapExpr, ConditionsOverNameSets)
     Tree empty("  ");
     ASSERT_NE(empty.root, nullptr);
     EXPECT_FALSE(ImapEvalExprTree(empty.root, set));
-    EXPECT_TRUE(ImapEvalExprTree(empty.root, {""}));
+    EXPECT_TRUE(ImapEvalExprTree(empty.root, { "" }));
 }
 
 TEST(ImapExpr, ArithmeticValues)
 {
-    const std::map<std::string, double> vars = {{"x", 3}, {"a", 10}, {"b", 4}, {"c", 1}};
+    const std::map<std::string, double> vars = { { "x", 3 }, { "a", 10 }, { "b", 4 }, { "c", 1 } };
     struct Case {
         const char* text;
         double value;
     };
     const Case cases[] = {
-        {"x*2+10", 16}, {"a - b + c", 7}, {"a + b - c", 13}, {"2^3^2", 64}, {"-5 + x", -2},
-        {"x * -5", -5}, {"a +", 10}, {"5abc", 5}, {"nosuch", 0}, {"(x + 1) * 2", 8},
+        { "x*2+10", 16 },
+        { "a - b + c", 7 },
+        { "a + b - c", 13 },
+        { "2^3^2", 64 },
+        { "-5 + x", -2 },
+        { "x * -5", -5 },
+        { "a +", 10 },
+        { "5abc", 5 },
+        { "nosuch", 0 },
+        { "(x + 1) * 2", 8 },
     };
     for (const Case& c : cases) {
         Tree tree(c.text);
@@ -112,12 +132,12 @@ TEST(ImapExpr, CollectedNamesAndOffsets)
         std::vector<std::pair<std::string, double>> vars;
     };
     const Case cases[] = {
-        {"Img1 + 5", {{"Img1", 5}}},
-        {"Img1 - 5", {{"Img1", -5}}},
-        {"5 + Img1", {{"Img1", 0}}},
-        {"Img1 + Img2 + 3", {{"Img1", 0}, {"Img2", 3}}},
-        {"Img1 * 2", {{"Img1", 0}}},
-        {"", {{"", 0}}},
+        { "Img1 + 5", { { "Img1", 5 } } },
+        { "Img1 - 5", { { "Img1", -5 } } },
+        { "5 + Img1", { { "Img1", 0 } } },
+        { "Img1 + Img2 + 3", { { "Img1", 0 }, { "Img2", 3 } } },
+        { "Img1 * 2", { { "Img1", 0 } } },
+        { "", { { "", 0 } } },
     };
     for (const Case& c : cases) {
         Tree tree(c.text);
@@ -137,9 +157,9 @@ TEST(ImapExpr, CollectedNamesAndOffsets)
 TEST(ImapExpr, NameChecks)
 {
     Tree ok("x * 2 + y");
-    EXPECT_TRUE(ImapExprCheckNames(ok.root, {"x", "y"}));
+    EXPECT_TRUE(ImapExprCheckNames(ok.root, { "x", "y" }));
     Tree bad("x * z");
-    EXPECT_FALSE(ImapExprCheckNames(bad.root, {"x", "y"}));
+    EXPECT_FALSE(ImapExprCheckNames(bad.root, { "x", "y" }));
     EXPECT_TRUE(ImapExprCheckNames(nullptr, {}));
 }
 

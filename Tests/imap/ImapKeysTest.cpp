@@ -1,4 +1,5 @@
 // The key-name table both ways, its companion tables, and the parsers over key names.
+// clang-format off
 #include <gtest/gtest.h>
 
 #include <map>

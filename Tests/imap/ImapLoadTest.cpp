@@ -1,4 +1,5 @@
 // Loading key-mapping files: the corpus of good and bad files with the engine's log lines, the
+// clang-format off
 // fields of Tap and TapRepeat records, tracked images, and the files themselves.
 #include <jansson.h>
 

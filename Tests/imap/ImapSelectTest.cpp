@@ -1,21 +1,23 @@
 // Control selection: tags, enable and start conditions, controls following found images, the
 // overlay placements, and the found-images callback.
+#include "imap/ImapSelect.h"
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
-#include "imap/ImapSelect.h"
 #include "imap/ImapTap.h"
 #include "xpl/Xlog.h"
 
 using imaptest::Touch;
 using imaptest::touchWith;
 
-namespace {
+namespace
+{
 
-class ImapSelect : public imaptest::ImapTest {
+class ImapSelect : public imaptest::ImapTest
+{
 protected:
     void found(const char* id, double x, double y)
     {
@@ -25,13 +27,20 @@ protected:
         image->foundY = y;
     }
 
-    ImapTapPrimitive* tap(size_t index) { return dynamic_cast<ImapTapPrimitive*>(imapCtx().primitives.at(index).get()); }
+    ImapTapPrimitive* tap(size_t index)
+    {
+        return dynamic_cast<ImapTapPrimitive*>(imapCtx().primitives.at(index).get());
+    }
 };
 
 // A control that starts on images, as the image-driven control types do.
-class Watcher : public ImapPrimitive {
+class Watcher : public ImapPrimitive
+{
 public:
-    Watcher() : ImapPrimitive(IMAP_PRIM_PAN) {}
+    Watcher()
+        : ImapPrimitive(IMAP_PRIM_PAN)
+    {
+    }
     static void onImages(ImapPrimitive* p, const char* const* names, int count)
     {
         auto* w = static_cast<Watcher*>(p);
@@ -46,14 +55,15 @@ public:
 
 TEST_F(ImapSelect, ControlsFollowTheFirstFoundImageTheyNamePlusItsOffset)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tap", "Key": "A", "X": 10, "Y": 10, "XExpr": "Gone + 1 + Door + 5",
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "Tap", "Key": "A", "X": 10, "Y": 10, "XExpr": "Gone + 1 + Door + 5",
                                    "YExpr": "Door - 2"}])",
-                  R"([{"ImageId": "Door"}, {"ImageId": "Gone"}])")),
+            R"([{"ImageId": "Door"}, {"ImageId": "Gone"}])")),
         0);
     EXPECT_TRUE(ImapGetImageObj("Door")->positionWanted);
     found("Door", 30, 40);
     found("Gone", 0, 0); // a position of zero counts as not found
-    const char* seen[] = {"Door", "Gone", "NotAnImage"};
+    const char* seen[] = { "Door", "Gone", "NotAnImage" };
     imapSetTags(nullptr, seen, 3);
     EXPECT_EQ(tap(0)->x, 35);
     EXPECT_EQ(tap(0)->y, 38);
@@ -69,14 +79,15 @@ TEST_F(ImapSelect, ControlsFollowTheFirstFoundImageTheyNamePlusItsOffset)
     EXPECT_EQ(tap(0)->x, 35);
     EXPECT_EQ(imapCtx().placements[0].x, 35);
     press("A");
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 11468, 12451}})}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, 11468, 12451 } }) }));
 }
 
 TEST_F(ImapSelect, UnchangedImagesAreCheapAndMovedOnesReselect)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tap", "Key": "A", "XExpr": "Door"}])", R"([{"ImageId": "Door"}])")), 0);
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "Tap", "Key": "A", "XExpr": "Door"}])", R"([{"ImageId": "Door"}])")), 0);
     found("Door", 20, 20);
-    const char* seen[] = {"Door"};
+    const char* seen[] = { "Door" };
     imapSetTags(nullptr, seen, 1);
     EXPECT_EQ(tap(0)->x, 20);
     log_.clear();
@@ -135,13 +146,13 @@ TEST_F(ImapSelect, StartConditionsAreEvaluatedOverTheFoundImages)
     imapUnlock();
     found("Map", 10, 10);
     found("Menu", 20, 20);
-    const char* map[] = {"Map"};
-    const char* both[] = {"Map", "Menu"};
+    const char* map[] = { "Map" };
+    const char* both[] = { "Map", "Menu" };
     imapSetTags(nullptr, map, 1);
     EXPECT_TRUE(w->startConditionMet);
     imapSetTags(nullptr, both, 2);
     EXPECT_FALSE(w->startConditionMet);
-    EXPECT_EQ(w->calls, (std::vector<std::vector<std::string>>{{"Map"}, {"Map", "Menu"}}));
+    EXPECT_EQ(w->calls, (std::vector<std::vector<std::string>> { { "Map" }, { "Map", "Menu" } }));
 }
 
 TEST_F(ImapSelect, TheOverlayIsAskedToRefreshWithThePlacements)
@@ -149,11 +160,12 @@ TEST_F(ImapSelect, TheOverlayIsAskedToRefreshWithThePlacements)
     static std::vector<size_t> refreshes;
     refreshes.clear();
     ImapFrontEndHooks hooks;
-    hooks.requestOverlayRefresh = [](const std::vector<ImapControlPlacement>& p) { refreshes.push_back(p.size()); };
+    hooks.requestOverlayRefresh
+        = [](const std::vector<ImapControlPlacement>& p) { refreshes.push_back(p.size()); };
     imapSetFrontEndHooks(hooks);
     ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tap"}, {"Type": "TapRepeat", "X": 3}])")), 0);
     // The unload before the load (no controls), then the selection after it.
-    EXPECT_EQ(refreshes, (std::vector<size_t>{0, 2}));
+    EXPECT_EQ(refreshes, (std::vector<size_t> { 0, 2 }));
     EXPECT_EQ(imapCtx().placements[1].x, 3);
     EXPECT_EQ(imapCtx().placements[1].lookAroundX, 0);
 }

@@ -1,24 +1,31 @@
 // Operations across primitives: gamepad analog dispatch, raw touch points, the version check,
 // type names, and the host-input seam.
+#include "imap/ImapShared.h"
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
-#include "imap/ImapShared.h"
 #include "xpl/Xlog.h"
 
 using imaptest::Touch;
 using imaptest::touchWith;
 
-namespace {
+namespace
+{
 
-class ImapShared : public imaptest::ImapTest {};
+class ImapShared : public imaptest::ImapTest
+{
+};
 
 // A stick-driven control as the gamepad-driven types are.
-class Stick : public ImapPrimitive {
+class Stick : public ImapPrimitive
+{
 public:
-    Stick() : ImapPrimitive(IMAP_PRIM_DPAD) {}
+    Stick()
+        : ImapPrimitive(IMAP_PRIM_DPAD)
+    {
+    }
     bool takesGamepadAnalog() const override { return true; }
     int handleGamepadAnalog(const ImapAnalog& analog) override
     {
@@ -46,8 +53,20 @@ TEST_F(ImapShared, VersionsAndTypeNames)
     EXPECT_EQ(ImapGetParserVersion(), 17);
     EXPECT_EQ(ImapGetMinParserVersion(), 14);
     const std::pair<int, const char*> names[] = {
-        {0, "ALIAS"}, {1, "TAP"}, {2, "TAPREPEAT"}, {4, ""}, {8, "PAN_AUTO_DISABLE"}, {11, ""}, {15, ""},
-        {18, "SEND_ORIGINAL_KEYS"}, {20, "COMBO"}, {24, "SCRIPT"}, {25, ""}, {26, ""}, {-1, ""}, {99, ""},
+        { 0, "ALIAS" },
+        { 1, "TAP" },
+        { 2, "TAPREPEAT" },
+        { 4, "" },
+        { 8, "PAN_AUTO_DISABLE" },
+        { 11, "" },
+        { 15, "" },
+        { 18, "SEND_ORIGINAL_KEYS" },
+        { 20, "COMBO" },
+        { 24, "SCRIPT" },
+        { 25, "" },
+        { 26, "" },
+        { -1, "" },
+        { 99, "" },
     };
     for (const auto& [type, name] : names)
         EXPECT_STREQ(ImapGetPrimTypeName(type), name) << type;
@@ -66,7 +85,7 @@ TEST_F(ImapShared, GamepadAnalogGoesToStickControlsWhileMapping)
     EXPECT_EQ(ImapHandleGamepadAnalog(analog), 0);
     imapSetState(1);
     EXPECT_EQ(ImapHandleGamepadAnalog(analog), 0);
-    EXPECT_EQ(s->seen, std::vector<double>{0.5});
+    EXPECT_EQ(s->seen, std::vector<double> { 0.5 });
     imapSetState(2);
     // In native mode the raw values go to the guest instead.
     ASSERT_EQ(ImapSetGamepadMode(1), 0);
@@ -93,15 +112,17 @@ TEST_F(ImapShared, TouchPointsReplaceTheirPreviousCall)
     points[2] = kImapLifted;
     EXPECT_EQ(ImapSetTouchPoints(points), 0);
     imapUnlock();
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 16383, 16383}, {1, 0, 0}}), touchWith({{0, 16383, 16383}})}));
-    EXPECT_EQ(imapCtx().pointTouchSlots, std::vector<int32_t>{0});
+    EXPECT_EQ(touches(),
+        (std::vector<Touch> {
+            touchWith({ { 0, 16383, 16383 }, { 1, 0, 0 } }), touchWith({ { 0, 16383, 16383 } }) }));
+    EXPECT_EQ(imapCtx().pointTouchSlots, std::vector<int32_t> { 0 });
     // Without a window size the points have no place: no slot, nothing sent.
     imapSetGlWindowParams(0, 0, 0, 720);
     imapLock();
     EXPECT_EQ(ImapSetTouchPoints(points), 0);
     imapUnlock();
-    EXPECT_EQ(imapCtx().pointTouchSlots, std::vector<int32_t>{-1});
-    EXPECT_EQ(touches(), std::vector<Touch>{touchWith({})});
+    EXPECT_EQ(imapCtx().pointTouchSlots, std::vector<int32_t> { -1 });
+    EXPECT_EQ(touches(), std::vector<Touch> { touchWith({}) });
 }
 
 TEST_F(ImapShared, StepTowardATarget)
@@ -124,5 +145,5 @@ TEST_F(ImapShared, HostMouseInputGoesThroughTheSeam)
     uint32_t flags = 0, data = 0;
     ImapMouseButtonToInputFlags(kImapKeyMouseXButton2, &flags, &data);
     imapHostSendMouse(flags, data);
-    EXPECT_EQ(sent, (std::vector<std::pair<uint32_t, uint32_t>>{{0x100, 2}}));
+    EXPECT_EQ(sent, (std::vector<std::pair<uint32_t, uint32_t>> { { 0x100, 2 } }));
 }

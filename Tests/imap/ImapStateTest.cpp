@@ -12,9 +12,12 @@
 using imaptest::Touch;
 using imaptest::touchWith;
 
-namespace {
+namespace
+{
 
-class ImapStateTest : public imaptest::ImapTest {};
+class ImapStateTest : public imaptest::ImapTest
+{
+};
 
 std::vector<std::string> texts(const std::vector<GuestInpRecord>& records)
 {
@@ -47,8 +50,8 @@ TEST_F(ImapStateTest, StartPublishesTheParserVersionAndTheKeyTables)
     EXPECT_EQ(confGetI32("wyr.status.imap_schema_version"), 17);
     EXPECT_EQ(imapGetState(), 2);
     const ImapContext& ctx = imapCtx();
-    EXPECT_EQ(ctx.extendedKeys, (std::set<ImapKeyCode>{91, 92, 93, 36, 35, 33, 34, 37, 39, 38, 40}));
-    EXPECT_EQ(ctx.alwaysForwardKeys, std::vector<std::string>{"Esc"});
+    EXPECT_EQ(ctx.extendedKeys, (std::set<ImapKeyCode> { 91, 92, 93, 36, 35, 33, 34, 37, 39, 38, 40 }));
+    EXPECT_EQ(ctx.alwaysForwardKeys, std::vector<std::string> { "Esc" });
     EXPECT_TRUE(ctx.mouseTouch);
     EXPECT_EQ(ctx.mouseTouchSlot, -1);
     EXPECT_EQ(ctx.resumeState, -1);
@@ -74,9 +77,9 @@ TEST_F(ImapStateTest, InvalidStatesAreRefused)
 TEST_F(ImapStateTest, TransitionsReleaseHeldKeysThroughTheStateInForce)
 {
     ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tap", "Key": "Left"}])")), 0);
-    const Touch down = touchWith({{0, 16383, 16383}});
+    const Touch down = touchWith({ { 0, 16383, 16383 } });
     const Touch lifted = touchWith({});
-    const std::vector<int> pressRelease = {0xE0, 0x4B, 0xE0, 0xCB};
+    const std::vector<int> pressRelease = { 0xE0, 0x4B, 0xE0, 0xCB };
     struct Case {
         int from;
         int to;
@@ -84,14 +87,14 @@ TEST_F(ImapStateTest, TransitionsReleaseHeldKeysThroughTheStateInForce)
         std::vector<int> keys;
     };
     const Case cases[] = {
-        {2, 1, {down, lifted}, {}}, // fake key-up while mapping: the Tap lets go
-        {2, 3, {down, lifted}, {}},
-        {2, 4, {down, lifted}, {}}, // leaving mapping lifts the touch; the key stays held
-        {3, 2, {}, pressRelease},   // leaving text entry: the guest gets the release
-        {3, 4, {}, pressRelease},
-        {4, 1, {}, pressRelease},
-        {4, 2, {}, {0xE0, 0x4B}},
-        {1, 2, {}, {}},
+        { 2, 1, { down, lifted }, {} }, // fake key-up while mapping: the Tap lets go
+        { 2, 3, { down, lifted }, {} },
+        { 2, 4, { down, lifted }, {} }, // leaving mapping lifts the touch; the key stays held
+        { 3, 2, {}, pressRelease }, // leaving text entry: the guest gets the release
+        { 3, 4, {}, pressRelease },
+        { 4, 1, {}, pressRelease },
+        { 4, 2, {}, { 0xE0, 0x4B } },
+        { 1, 2, {}, {} },
     };
     for (const Case& c : cases) {
         imapSetState(c.from);
@@ -157,7 +160,7 @@ TEST_F(ImapStateTest, ImeTextGoesOutInRecordsThatEndOnACharacter)
     const std::string text = std::string(124, 'a') + "\xC3\xA9" + "z";
     EXPECT_EQ(imapHandleImeText(text), 0);
     EXPECT_EQ(imapHandleImeText(""), 0);
-    EXPECT_EQ(texts(records()), (std::vector<std::string>{std::string(124, 'a'), "\xC3\xA9z"}));
+    EXPECT_EQ(texts(records()), (std::vector<std::string> { std::string(124, 'a'), "\xC3\xA9z" }));
 }
 
 TEST_F(ImapStateTest, GamepadModeIsToldToTheGuestOnceForEveryPad)
@@ -201,19 +204,27 @@ TEST_F(ImapStateTest, ThePointerCurveComesFromTheRegistry)
     const std::string registry = zqtest::readFile(imaptest::registryFile());
     const auto withCurve = [&](const std::string& values) {
         zqtest::writeFile(imaptest::registryFile(),
-            registry.substr(0, registry.size() - 1) + R"(, "HKEY_CURRENT_USER\\Control Panel\\Mouse": {)" + values +
-                "}}");
+            registry.substr(0, registry.size() - 1) + R"(, "HKEY_CURRENT_USER\\Control Panel\\Mouse": {)"
+                + values + "}}");
         imapLibFini();
         EXPECT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
         zqtest::writeFile(imaptest::registryFile(), registry);
     };
     // Five 8-byte entries per axis: x 0, 0.5, 1.25, 4, 40 and y 0, 1, 5, 24, 568 (16.16).
     const std::string xs = R"("SmoothMouseXCurve": {"binary": ")"
-                           "0000000000000000" "0080000000000000" "0040010000000000" "0000040000000000"
-                           "0000280000000000" "\"}";
+                           "0000000000000000"
+                           "0080000000000000"
+                           "0040010000000000"
+                           "0000040000000000"
+                           "0000280000000000"
+                           "\"}";
     const std::string ys = R"("SmoothMouseYCurve": {"binary": ")"
-                           "0000000000000000" "0000010000000000" "0000050000000000" "0000180000000000"
-                           "0000380200000000" "\"}";
+                           "0000000000000000"
+                           "0000010000000000"
+                           "0000050000000000"
+                           "0000180000000000"
+                           "0000380200000000"
+                           "\"}";
     withCurve(xs + ", " + ys);
     const auto& curve = imapCtx().inflectionPoints;
     ASSERT_EQ(curve.size(), 5u);

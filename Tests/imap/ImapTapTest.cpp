@@ -1,9 +1,9 @@
 // Tap and TapRepeat from a loaded configuration to the touch records in the guest's input area.
+#include "imap/ImapTap.h"
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
-#include "imap/ImapTap.h"
 #include "vmsg/VmsgInp.h"
 
 #include <cstdio>
@@ -11,14 +11,15 @@
 using imaptest::Touch;
 using imaptest::touchWith;
 
-namespace {
+namespace
+{
 
-class ImapTapTest : public imaptest::ImapTest {
+class ImapTapTest : public imaptest::ImapTest
+{
 protected:
     const Touch lifted = touchWith({});
 
-    template <typename T>
-    T* primitive(size_t index)
+    template <typename T> T* primitive(size_t index)
     {
         return dynamic_cast<T*>(imapCtx().primitives.at(index).get());
     }
@@ -31,7 +32,8 @@ std::string recordHex(const Touch& t)
     for (int32_t v : t) {
         char bytes[9];
         const uint32_t u = uint32_t(v);
-        std::snprintf(bytes, sizeof bytes, "%02x%02x%02x%02x", u & 0xFF, (u >> 8) & 0xFF, (u >> 16) & 0xFF, u >> 24);
+        std::snprintf(
+            bytes, sizeof bytes, "%02x%02x%02x%02x", u & 0xFF, (u >> 8) & 0xFF, (u >> 16) & 0xFF, u >> 24);
         hex += bytes;
     }
     return hex;
@@ -46,11 +48,13 @@ TEST_F(ImapTapTest, PressTouchesThePointInEveryOrientationAndReleaseLifts)
         int orientation;
         int32_t x, y;
     };
-    for (const Case& c : {Case{0, 9830, 26213}, Case{1, 6553, 9830}, Case{2, 22936, 6553}, Case{3, 26213, 22936}}) {
+    for (const Case& c : { Case { 0, 9830, 26213 }, Case { 1, 6553, 9830 }, Case { 2, 22936, 6553 },
+             Case { 3, 26213, 22936 } }) {
         ASSERT_EQ(imapHandleOrientation(c.orientation), 0);
         press("A");
         release("A");
-        EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, c.x, c.y}}), lifted})) << c.orientation;
+        EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, c.x, c.y } }), lifted }))
+            << c.orientation;
     }
 }
 
@@ -60,7 +64,9 @@ TEST_F(ImapTapTest, TheRecordBytesInTheGuestsInputArea)
     press("Space");
     const auto sent = touches();
     ASSERT_EQ(sent.size(), 1u);
-    std::string expected = "02000000" "ff3f0000" "ff3f0000";
+    std::string expected = "02000000"
+                           "ff3f0000"
+                           "ff3f0000";
     for (int slot = 1; slot < 16; ++slot)
         expected += "ffffff7fffffff7f";
     EXPECT_EQ(recordHex(sent[0]), expected);
@@ -76,21 +82,22 @@ TEST_F(ImapTapTest, OneKeyBindingWaitsWhileItsPartnerIsHeld)
     press("A");
     release("A");
     release("Ctrl");
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 29490, 29490}}), lifted}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, 29490, 29490 } }), lifted }));
     press("A");
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 3276, 3276}})}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, 3276, 3276 } }) }));
 }
 
 TEST_F(ImapTapTest, SecondBindingMovesTheSameTouch)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tap", "Key": "A", "Key_alt1": "GamepadA", "X": 20, "Y": 20}])")), 0);
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "Tap", "Key": "A", "Key_alt1": "GamepadA", "X": 20, "Y": 20}])")), 0);
     press("A");
     press("GamepadA");
     release("GamepadA");
     release("A");
     // One slot only: the second press moves the touch it holds instead of leaving it behind.
-    const Touch down = touchWith({{0, 6553, 6553}});
-    EXPECT_EQ(touches(), (std::vector<Touch>{down, down, lifted}));
+    const Touch down = touchWith({ { 0, 6553, 6553 } });
+    EXPECT_EQ(touches(), (std::vector<Touch> { down, down, lifted }));
     EXPECT_EQ(imapCtx().touchPoints[1].x, kImapLifted);
 }
 
@@ -103,15 +110,15 @@ TEST_F(ImapTapTest, ExclusiveTapWaitsForTheHoldersDelay)
     press("A");
     EXPECT_TRUE(touches().empty()); // the touch goes down at the next tick
     tick();
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 3276, 3276}})}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, 3276, 3276 } }) }));
     press("B"); // resets A at once, waits 100 ms after A's last activity
-    EXPECT_EQ(touches(), (std::vector<Touch>{lifted}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { lifted }));
     tick(6);
     EXPECT_TRUE(touches().empty());
     tick();
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 29490, 29490}})}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, 29490, 29490 } }) }));
     release("B");
-    EXPECT_EQ(touches(), (std::vector<Touch>{lifted}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { lifted }));
 }
 
 TEST_F(ImapTapTest, DisabledByItsConditionTheTapLetsGo)
@@ -123,23 +130,24 @@ TEST_F(ImapTapTest, DisabledByItsConditionTheTapLetsGo)
     press("A");
     EXPECT_TRUE(touches().empty()); // disabled: the key goes to the guest instead
     release("A");
-    const char* door[] = {"door"};
+    const char* door[] = { "door" };
     imapSetTags(nullptr, door, 1);
     press("A");
     press("B");
     EXPECT_EQ(touches().size(), 2u);
     imapSetTags(nullptr, door, 0);
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{1, 29490, 16383}}), lifted}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 1, 29490, 16383 } }), lifted }));
     tick(10);
     EXPECT_TRUE(touches().empty());
 }
 
 TEST_F(ImapTapTest, TapRepeatCountsTapsOnTheTimer)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "TapRepeat", "Key": "A", "X": 50, "Y": 50, "Count": 3, "Delay": 100,
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "TapRepeat", "Key": "A", "X": 50, "Y": 50, "Count": 3, "Delay": 100,
                                    "RepeatUntilKeyUp": false}])")),
         0);
-    const Touch down = touchWith({{0, 16383, 16383}});
+    const Touch down = touchWith({ { 0, 16383, 16383 } });
     press("A");
     release("A"); // the series runs on after an early release
     std::vector<Touch> seen = touches();
@@ -151,21 +159,21 @@ TEST_F(ImapTapTest, TapRepeatCountsTapsOnTheTimer)
             changesAt.push_back(t * 16);
         }
     }
-    EXPECT_EQ(seen, (std::vector<Touch>{down, lifted, down, lifted, down, lifted}));
+    EXPECT_EQ(seen, (std::vector<Touch> { down, lifted, down, lifted, down, lifted }));
     // Each change comes on the first 16 ms tick at least 100 ms after the last one.
-    EXPECT_EQ(changesAt, (std::vector<int>{112, 224, 336, 448}));
+    EXPECT_EQ(changesAt, (std::vector<int> { 112, 224, 336, 448 }));
 }
 
 TEST_F(ImapTapTest, TapRepeatWithDefaultsTapsEveryTickUntilRelease)
 {
     ASSERT_EQ(loadJson(scheme(R"([{"Type": "TapRepeat", "Key": "A"}])")), 0);
-    const Touch down = touchWith({{0, 16383, 16383}});
+    const Touch down = touchWith({ { 0, 16383, 16383 } });
     press("A");
     tick(4);
-    EXPECT_EQ(touches(), (std::vector<Touch>{down, lifted, down, lifted, down}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { down, lifted, down, lifted, down }));
     release("A");
     tick(4);
-    EXPECT_EQ(touches(), (std::vector<Touch>{lifted}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { lifted }));
 }
 
 TEST_F(ImapTapTest, TapRepeatWithoutTapsIsRefusedOnEveryKey)
@@ -189,9 +197,9 @@ TEST_F(ImapTapTest, ExclusiveTapRepeatStartsAfterTheWaitAndIsResetByAnotherExclu
     press("A");
     EXPECT_TRUE(touches().empty());
     tick();
-    EXPECT_EQ(touches(), (std::vector<Touch>{touchWith({{0, 3276, 3276}})}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, 3276, 3276 } }) }));
     press("B");
-    EXPECT_EQ(touches(), (std::vector<Touch>{lifted}));
+    EXPECT_EQ(touches(), (std::vector<Touch> { lifted }));
     auto* repeat = primitive<ImapTapRepeatPrimitive>(0);
     EXPECT_EQ(repeat->repeatState, 0);
     EXPECT_EQ(repeat->tapsLeft, 0);

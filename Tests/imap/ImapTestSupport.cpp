@@ -4,8 +4,8 @@
 #include <jansson.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "SimMachine.h"
@@ -18,11 +18,13 @@
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
 
-namespace imaptest {
+namespace imaptest
+{
 
-namespace {
+namespace
+{
 
-std::atomic<int64_t> g_now{1'000'000'000};
+std::atomic<int64_t> g_now { 1'000'000'000 };
 const char kMarker[] = "<end of test records>";
 
 int64_t readClock()
@@ -32,13 +34,14 @@ int64_t readClock()
 
 // Boots the guest for the whole program and shuts it down at its end. The program's own
 // registry names a data directory of its own, so no test reads the user's files.
-class GuestEnvironment : public testing::Environment {
+class GuestEnvironment : public testing::Environment
+{
 public:
     GuestEnvironment()
     {
         zqtest::writeFile(home_.file("registry.json"),
-            R"({"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim": {"InstallDir": ")" + home_.path() +
-                R"(", "UserDefinedDir": ")" + home_.path() + R"("}})");
+            R"({"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim": {"InstallDir": ")" + home_.path()
+                + R"(", "UserDefinedDir": ")" + home_.path() + R"("}})");
         setenv("WYR_REGISTRY_FILE", home_.file("registry.json").c_str(), 1);
     }
     const zqtest::TempDir& home() const { return home_; }
@@ -62,8 +65,8 @@ private:
     std::unique_ptr<SimMachine> machine_;
 };
 
-GuestEnvironment* g_environment = static_cast<GuestEnvironment*>(
-    testing::AddGlobalTestEnvironment(new GuestEnvironment()));
+GuestEnvironment* g_environment
+    = static_cast<GuestEnvironment*>(testing::AddGlobalTestEnvironment(new GuestEnvironment()));
 
 } // namespace
 
@@ -187,8 +190,8 @@ int ImapTest::loadJson(const std::string& json)
 std::string ImapTest::scheme(const std::string& controls, const std::string& images)
 {
     return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default", "Selected": true, )"
-           R"("GameControls": )" +
-        controls + R"(, "Images": )" + images + "}]}";
+           R"("GameControls": )"
+        + controls + R"(, "Images": )" + images + "}]}";
 }
 
 void ImapTest::advanceMs(int64_t ms)

@@ -12,7 +12,8 @@
 #include "GuestSim.h"
 #include "common/LogCapture.h"
 
-namespace imaptest {
+namespace imaptest
+{
 
 using Touch = std::array<int32_t, 32>;
 
@@ -29,7 +30,8 @@ std::string registryFile();
 // A lifted slot and a touch record with the given (slot, x, y) held, every other slot lifted.
 Touch touchWith(std::initializer_list<std::array<int32_t, 3>> held);
 
-class ImapTest : public testing::Test {
+class ImapTest : public testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

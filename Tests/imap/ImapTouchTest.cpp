@@ -1,8 +1,8 @@
 // Touch slots, their conversion to the guest's range, and keys and gamepad events to the guest.
+#include "imap/ImapTouch.h"
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapTouch.h"
 #include "vmsg/VmsgInp.h"
 
 #include <cmath>
@@ -10,9 +10,12 @@
 
 using imaptest::touchWith;
 
-namespace {
+namespace
+{
 
-class ImapTouch : public imaptest::ImapTest {};
+class ImapTouch : public imaptest::ImapTest
+{
+};
 
 } // namespace
 
@@ -25,18 +28,18 @@ TEST_F(ImapTouch, PointsTurnForTheOrientationAndScaleToTheGuestRange)
         int32_t gx, gy;
     };
     const Case cases[] = {
-        {0, 50, 50, false, 16383, 16383},
-        {1, 50, 0, false, 32767, 16383},
-        {2, 0, 0, false, 32767, 32767},
-        {3, 25, 50, false, 16383, 24575},
-        {0, 100, 100, false, 32767, 32767},
-        {0, 50, 50, true, 16357, 16337},
-        {1, 30, 80, false, 6553, 9830},
-        {2, 30, 80, false, 22936, 6553},
-        {3, 30, 80, false, 26213, 22936},
+        { 0, 50, 50, false, 16383, 16383 },
+        { 1, 50, 0, false, 32767, 16383 },
+        { 2, 0, 0, false, 32767, 32767 },
+        { 3, 25, 50, false, 16383, 24575 },
+        { 0, 100, 100, false, 32767, 32767 },
+        { 0, 50, 50, true, 16357, 16337 },
+        { 1, 30, 80, false, 6553, 9830 },
+        { 2, 30, 80, false, 22936, 6553 },
+        { 3, 30, 80, false, 26213, 22936 },
         // Beyond the screen the touch stays at its edge: the guest holds 0..0x7FFF only.
-        {0, -10, 150, false, 0, 32767},
-        {1, -10, 150, false, 0, 0},
+        { 0, -10, 150, false, 0, 32767 },
+        { 1, -10, 150, false, 0, 0 },
     };
     for (const Case& c : cases) {
         ASSERT_EQ(imapHandleOrientation(c.orientation), 0);
@@ -85,7 +88,7 @@ TEST_F(ImapTouch, PointsThatAreNotNumbersAreIgnored)
     ImapTPSet(0, 50, 50, false);
     ImapTPSend();
     imapUnlock();
-    EXPECT_EQ(touches(), std::vector<imaptest::Touch>{touchWith({{0, 16383, 16383}})});
+    EXPECT_EQ(touches(), std::vector<imaptest::Touch> { touchWith({ { 0, 16383, 16383 } }) });
 }
 
 TEST_F(ImapTouch, KeysGoOutAsScanCodeBytes)
@@ -98,7 +101,7 @@ TEST_F(ImapTouch, KeysGoOutAsScanCodeBytes)
     ImapSendKeyToGuest(code("MouseRButton"), 1);
     ImapSendKeyToGuest(code("GamepadA"), 1);
     imapUnlock();
-    EXPECT_EQ(scanCodes(), (std::vector<int>{0xE0, 0x47, 0xE0, 0xC7, 0x52}));
+    EXPECT_EQ(scanCodes(), (std::vector<int> { 0xE0, 0x47, 0xE0, 0xC7, 0x52 }));
 }
 
 TEST_F(ImapTouch, NativeGamepadKeysAndAxes)
@@ -119,13 +122,13 @@ TEST_F(ImapTouch, NativeGamepadKeysAndAxes)
     std::vector<std::array<int32_t, 4>> events;
     for (const GuestInpRecord& r : records()) {
         if (r.type == INP_MSG_GAMEPAD)
-            events.push_back({r.gamepad[0], r.gamepad[1], r.gamepad[2], r.gamepad[3]});
+            events.push_back({ r.gamepad[0], r.gamepad[1], r.gamepad[2], r.gamepad[3] });
     }
     const std::vector<std::array<int32_t, 4>> expected = {
-        {2, 0, 1, 0}, {2, 0, 1, 1}, {2, 0, 1, 2}, {2, 0, 1, 3}, // mode events, pads 0-3
-        {1, 16, -1, 2}, {1, 16, 0, 2}, {0, 304, 1, 1},          // hat X of pad 2, button A of pad 1
-        {1, 10, 255, 0}, {1, 0, 1000, 0}, {1, 1, 2000, 0},      // left trigger, left stick
-        {1, 10, 0, 0}, {1, 0, 0, 0}, {1, 1, 0, 0},              // back to rest, once
+        { 2, 0, 1, 0 }, { 2, 0, 1, 1 }, { 2, 0, 1, 2 }, { 2, 0, 1, 3 }, // mode events, pads 0-3
+        { 1, 16, -1, 2 }, { 1, 16, 0, 2 }, { 0, 304, 1, 1 }, // hat X of pad 2, button A of pad 1
+        { 1, 10, 255, 0 }, { 1, 0, 1000, 0 }, { 1, 1, 2000, 0 }, // left trigger, left stick
+        { 1, 10, 0, 0 }, { 1, 0, 0, 0 }, { 1, 1, 0, 0 }, // back to rest, once
     };
     EXPECT_EQ(events, expected);
     EXPECT_TRUE(log_.has(0, "Couldn't find guest key for Gamepad key GamepadLTrigger"));
