@@ -227,6 +227,7 @@ int teardown(PlrStartup& s, int argc, char** argv)
         plrStopPlayer(false, "", false);
         s.coreSvcThread.join();
     }
+    imapLibFini();
 
     XLOGI("Releasing global instance lock");
     plrReleaseLifetimeMutex();

@@ -1,6 +1,7 @@
 // Registry readers over one JSON file of keys and values.
 #include "xpl/Xreg.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/value.hpp>
 
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
 
@@ -52,9 +54,8 @@ std::string readRegistryText()
     }
 }
 
-// The value named valueName of the key, or null; keys and names ignore ASCII case.
-const boost::json::value* findValue(const boost::json::object& registry, XregRoot root,
-    const std::string& subKey, const std::string& valueName)
+// The key's object, or null; key paths ignore ASCII case.
+const boost::json::object* findKey(const boost::json::object& registry, XregRoot root, const std::string& subKey)
 {
     if (root < HKEY_CLASSES_ROOT || root > HKEY_CURRENT_CONFIG)
         return nullptr;
@@ -62,20 +63,51 @@ const boost::json::value* findValue(const boost::json::object& registry, XregRoo
     if (!subKey.empty())
         keyPath += "\\" + subKey;
     for (const auto& key : registry) {
-        if (!key.value().is_object() || !xstrEqualsNoCase(std::string(key.key()), keyPath))
-            continue;
-        for (const auto& value : key.value().as_object()) {
-            if (xstrEqualsNoCase(std::string(value.key()), valueName))
-                return &value.value();
-        }
-        return nullptr;
+        if (key.value().is_object() && xstrEqualsNoCase(std::string(key.key()), keyPath))
+            return &key.value().as_object();
     }
     return nullptr;
+}
+
+// The value named valueName of the key, or null; value names ignore ASCII case.
+const boost::json::value* findValue(const boost::json::object& key, const std::string& valueName)
+{
+    for (const auto& value : key) {
+        if (xstrEqualsNoCase(std::string(value.key()), valueName))
+            return &value.value();
+    }
+    return nullptr;
+}
+
+// The bytes of {"binary": "<hex>"}; false for another shape or odd or non-hex digits.
+bool decodeBinary(const boost::json::value& v, std::vector<uint8_t>* data)
+{
+    if (!v.is_object())
+        return false;
+    const boost::json::value* hex = v.as_object().if_contains("binary");
+    if (!hex || !hex->is_string() || hex->get_string().size() % 2 != 0)
+        return false;
+    const boost::json::string& text = hex->get_string();
+    data->clear();
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const unsigned char hi = static_cast<unsigned char>(text[i]);
+        const unsigned char lo = static_cast<unsigned char>(text[i + 1]);
+        if (!std::isxdigit(hi) || !std::isxdigit(lo))
+            return false;
+        const char pair[3] = {char(hi), char(lo), 0};
+        data->push_back(uint8_t(std::strtoul(pair, nullptr, 16)));
+    }
+    return true;
 }
 
 XregValue toValue(const boost::json::value& v)
 {
     XregValue value;
+    value.keyFound = true;
+    if (decodeBinary(v, &value.bytes)) {
+        value.kind = XregValue::Binary;
+        return value;
+    }
     if (v.is_string()) {
         std::string text(v.get_string());
         value.kind = XregValue::String;
@@ -124,14 +156,33 @@ XregValue xregLookup(
             ec ? ec.message().c_str() : "wrong top-level type");
         return {};
     }
-    const boost::json::value* value = findValue(doc.as_object(), root, subKey, valueName);
-    return value ? toValue(*value) : XregValue {};
+    const boost::json::object* key = findKey(doc.as_object(), root, subKey);
+    if (!key)
+        return {};
+    const boost::json::value* value = findValue(*key, valueName);
+    if (!value) {
+        XregValue missing;
+        missing.keyFound = true;
+        return missing;
+    }
+    return toValue(*value);
 }
 
 int xregGetDword(XregRoot root, const std::string& subKey, const std::string& valueName, int defaultValue)
 {
     XregValue value = xregLookup(readRegistryText(), root, subKey, valueName);
     return value.kind == XregValue::Dword ? value.dword : defaultValue;
+}
+
+int xregGetBinary(XregRoot root, const std::string& subKey, const std::string& valueName, std::vector<uint8_t>* data)
+{
+    XregValue value = xregLookup(readRegistryText(), root, subKey, valueName);
+    if (!value.keyFound)
+        return XERR_NOENT;
+    if (value.kind != XregValue::Binary)
+        return XERR_NODATA;
+    *data = std::move(value.bytes);
+    return 0;
 }
 
 std::string xregGetString(
