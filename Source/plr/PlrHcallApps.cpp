@@ -1,5 +1,5 @@
 // The front end's reactions to the guest's app calls as far as the app cache, the cloud, the
-// boot promotions and rich presence take part: installs, uninstalls, the installed-app list,
+// boot promotions, rich presence and key mapping take part: installs, uninstalls, the installed-app list,
 // the app in front, the Google login and the first orientation change. Guest-call worker.
 #include <atomic>
 #include <list>
@@ -8,6 +8,8 @@
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "dcrd/Dcrd.h"
+#include "imap/Imap.h"
+#include "kmm/Kmm.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrHcall.h"
 #include "plr/PlrPromotions.h"
@@ -65,8 +67,13 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
     }
     if (bootCompleted)
         onBootCompleted();
-    if (plrGetState() == Ready && !ctx.warmup)
+    if (plrGetState() == Ready && !ctx.warmup) {
+        // The displayed app's key mapping becomes the active one.
+        imapLock();
+        kmmSetActivePackage(package);
+        imapUnlock();
         dcrdUpdateActivity(package);
+    }
     AppcAppInfo app = cachedApp(package);
     cldSendAppClickStats(app.appLabel, package, app.versionCode);
 }
