@@ -1,0 +1,131 @@
+// The host network and the network endpoint: opened or created from the VM document, and
+// how the guest is reached from the host published in the configuration.
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include "conf/Conf.h"
+#include "vmmgr/hyperv/VmmgrHyperv.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_VMMGR);
+
+namespace
+{
+
+constexpr int64_t kGuestAdbPort = 5555;
+
+// A member of the document serialised compactly, as the platform takes it.
+std::u16string platformSettings(boost::json::value& document, const char* member)
+{
+    return vmmgrHypervWide(boost::json::serialize(vmmgrHypervMember(document, { member })));
+}
+
+GUID parseGuid(const char* step, const char* what, const std::string& text)
+{
+    GUID guid {};
+    if (vmmgrHypervUuidFromString(text, &guid) != 0) {
+        XLOGFE("{}: Failed to parse {} guid: {}", step, what, text);
+        XPL_THROW(VmmgrMachineStartFailed());
+    }
+    return guid;
+}
+
+} // namespace
+
+VmmgrHypervEndpointInfo vmmgrHypervReadEndpoint(const std::string& properties)
+{
+    boost::json::value parsed = boost::json::parse(properties);
+    const boost::json::object& endpoint = parsed.as_object();
+    VmmgrHypervEndpointInfo info;
+    // Every matching policy is looked at: the last one wins.
+    for (const boost::json::value& policy : endpoint.at("Policies").as_array()) {
+        const boost::json::object& p = policy.as_object();
+        if (p.at("Type").as_string() == "NAT" && p.at("InternalPort").as_int64() == kGuestAdbPort)
+            info.adbPort = p.at("ExternalPort").as_int64();
+    }
+    // Without the port the start fails before the addresses are read.
+    if (info.adbPort < 0)
+        return info;
+    std::string_view dns = endpoint.at("DNSServerList").as_string();
+    info.dnsServer = std::string(dns.substr(0, dns.find(',')));
+    info.ipAddress = std::string(endpoint.at("IPAddress").as_string());
+    info.gatewayAddress = std::string(endpoint.at("GatewayAddress").as_string());
+    info.prefixLength = endpoint.at("PrefixLength").as_int64();
+    return info;
+}
+
+void VmmgrMachineHyperv::configureHcnNetwork()
+{
+    const char* step = "configureHcnNetwork";
+    boost::json::value& document = vmDocument_.root();
+    GUID id = parseGuid(step, "Network", std::string(vmmgrHypervMember(document, { "HcnNetwork", "ID" }).as_string()));
+    releaseNetwork();
+    PWSTR errorRecord = nullptr;
+    HRESULT result = HC(HcnOpenNetwork)(&id, &network_, &errorRecord);
+    std::string error = vmmgrHypervTakeText(errorRecord);
+    if (result == kHcNetworkNotFound) {
+        std::u16string settings = platformSettings(document, "HcnNetwork");
+        result = HC(HcnCreateNetwork)(&id, settings.c_str(), &network_, &errorRecord);
+        error = vmmgrHypervTakeText(errorRecord);
+        if (result != kHcOk) {
+            XLOGFE("{}: Failed to create network: result {} errStr {}", step, result, error);
+            XPL_THROW(VmmgrMachineStartFailed());
+        }
+    } else if (result != kHcOk) {
+        XLOGFE("{}: Failed to open network: result {} errStr {}", step, result, error);
+        XPL_THROW(VmmgrMachineStartOpenNetworkFailed());
+    }
+    PWSTR properties = nullptr;
+    result = HC(HcnQueryNetworkProperties)(network_, nullptr, &properties, &errorRecord);
+    std::string text = vmmgrHypervTakeText(properties);
+    error = vmmgrHypervTakeText(errorRecord);
+    if (result != kHcOk) {
+        XLOGFE("{}: Failed to query network properties: result {} errStr {}", step, result, error);
+        XPL_THROW(VmmgrMachineStartFailed());
+    }
+    XLOGFI("HcnNetwork Properties returned {}", boost::json::serialize(boost::json::parse(text)));
+}
+
+void VmmgrMachineHyperv::configureHcnEndpoint()
+{
+    const char* step = "configureHcnEndpoint";
+    boost::json::value& document = vmDocument_.root();
+    GUID id = parseGuid(step, "Endpoint",
+        std::string(vmmgrHypervMember(
+            document, { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" })
+                        .as_string()));
+    PWSTR errorRecord = nullptr;
+    HRESULT result = HC(HcnDeleteEndpoint)(&id, &errorRecord);
+    std::string error = vmmgrHypervTakeText(errorRecord);
+    if (result != kHcOk && result != kHcEndpointNotFound) {
+        XLOGFE("{}: Failed to delete an existing endpoint: result {} errStr {}", step, result, error);
+        XPL_THROW(VmmgrMachineStartFailed());
+    }
+    releaseEndpoint();
+    std::u16string settings = platformSettings(document, "HcnEndpoint");
+    result = HC(HcnCreateEndpoint)(network_, &id, settings.c_str(), &endpoint_, &errorRecord);
+    error = vmmgrHypervTakeText(errorRecord);
+    if (result != kHcOk) {
+        XLOGFE("{}: Failed to create an endpoint: result {} errStr {}", step, result, error);
+        XPL_THROW(VmmgrMachineStartFailed());
+    }
+    PWSTR properties = nullptr;
+    result = HC(HcnQueryEndpointProperties)(endpoint_, nullptr, &properties, &errorRecord);
+    std::string text = vmmgrHypervTakeText(properties);
+    error = vmmgrHypervTakeText(errorRecord);
+    if (result != kHcOk) {
+        XLOGFE("{}: Failed to query endpoint properties: result {} errStr {}", step, result, error);
+        XPL_THROW(VmmgrMachineStartFailed());
+    }
+    XLOGFI("HcnEndpoint Properties returned {}", boost::json::serialize(boost::json::parse(text)));
+    VmmgrHypervEndpointInfo info = vmmgrHypervReadEndpoint(text);
+    if (info.adbPort < 0) {
+        XLOGFE("{}: Failed to find external adb port", step);
+        XPL_THROW(VmmgrMachineStartFailed());
+    }
+    confSetString("wyr.dns_server2", info.dnsServer);
+    confSetInstanceI32("status.adb_port", static_cast<int32_t>(info.adbPort));
+    confSetInstanceString("status.ip_guest_addr", info.ipAddress);
+    confSetInstanceString("status.ip_gateway_addr", info.gatewayAddress);
+    confSetInstanceI64("status.ip_addr_prefix_len", info.prefixLength);
+}
