@@ -95,6 +95,9 @@ std::filesystem::path vmmgrHypervDocumentPath(const std::string& instance);
 // The instance's image: its name up to the first "_", trimmed of white space.
 std::string vmmgrHypervImageName(const std::string& instance);
 
+// The callbacks every device instance is created with (context: its VmmgrDevice record).
+const HDV_PCI_DEVICE_INTERFACE& vmmgrHypervDeviceInterface();
+
 // The serial-console reader of one machine start: a detached thread that logs each non-empty
 // line of the pipe as "[GUEST]: ..." until the pipe ends or the machine stops it.
 class VmmgrHypervConsole

@@ -40,6 +40,8 @@ constexpr uint8_t kSubClassOther = 0x80;
 constexpr uint8_t kBaseClassSystemPeripheral = 0x08;
 constexpr uint8_t kCapabilityMsi = 0x05;
 constexpr uint16_t kMsiControl64Bit = 0x0080;
+// MSI enable in the word at 0x40 (message control bit 0).
+constexpr uint32_t kMsiEnableBit = 1u << 16;
 constexpr uint16_t kSubsystemId = 0xFFFF;
 
 constexpr uint64_t kMaxRegisterBar = 4096;
@@ -167,9 +169,14 @@ HRESULT writeConfigSpace(void* context, uint32_t offset, uint32_t value)
         return kHcOk;
     // Command/status and the MSI header keep bits once set: the guest cannot clear the
     // capability bits or turn MSI off again.
+    uint32_t old = loadConfig(device, offset);
     if (offset == kConfigCommand || offset == kConfigMsi)
-        value |= loadConfig(device, offset);
+        value |= old;
     storeConfig(device, offset, value);
+    if (offset == kConfigMsi && !(old & kMsiEnableBit) && (value & kMsiEnableBit))
+        XLOGFI("{}: device {}: MSI enabled, address {} data {}", "writeConfigSpace", device.name,
+            uint64_t(loadConfig(device, kConfigMsiAddressHigh)) << 32 | loadConfig(device, kConfigMsiAddressLow),
+            loadConfig(device, kConfigMsiData) & 0xFFFF);
     return kHcOk;
 }
 
@@ -221,6 +228,11 @@ const HDV_PCI_DEVICE_INTERFACE kDeviceInterface = {
 };
 
 } // namespace
+
+const HDV_PCI_DEVICE_INTERFACE& vmmgrHypervDeviceInterface()
+{
+    return kDeviceInterface;
+}
 
 void VmmgrMachineHyperv::configureHdvHost()
 {
@@ -285,13 +297,15 @@ void VmmgrMachineHyperv::createDeviceInstance(VmmgrDevice& device, HDV_HOST devi
         XPL_THROW(VmmgrMachineStartFailed());
     }
     HDV_DEVICE handle = nullptr;
-    HRESULT result = HC(HdvCreateDeviceInstance)(deviceHost, kHdvDeviceTypePci, &id, &id, &kDeviceInterface, &device, &handle);
+    HRESULT result
+        = HC(HdvCreateDeviceInstance)(deviceHost, kHdvDeviceTypePci, &id, &id, &kDeviceInterface, &device, &handle);
     if (result != kHcOk) {
         XLOGE("%s: Failed to create device instance for device %s, result %X", step, device.name.c_str(),
             static_cast<unsigned>(result));
         XPL_THROW(VmmgrMachineStartFailed());
     }
     device.backendHandle = handle;
+    XLOGFI("{}: device {} is emulator {}", step, device.name, emulatorId);
     XLOGFI("{}: Successfully exiting", step);
 }
 

@@ -1,6 +1,7 @@
 // Pass-through JSON documents: number texts kept from the source, the program's layout on write.
 #include "vmmgr/hyperv/VmmgrHypervDocument.h"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -105,8 +106,10 @@ void VmmgrHypervDocument::writeDouble(const boost::json::value& number, std::ost
     auto it = numberTexts_.find(&number);
     if (it != numberTexts_.end() && sameDouble(it->second, number.get_double()))
         out << it->second;
-    else
+    else if (std::isfinite(number.get_double()))
         out << boost::json::serialize(number);
+    else // Boost.JSON would write a word no JSON reader takes
+        throw std::invalid_argument("JSON cannot hold an infinite or NaN number");
 }
 
 void VmmgrHypervDocument::write(const std::filesystem::path& file) const

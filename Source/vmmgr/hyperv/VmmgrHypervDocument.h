@@ -25,7 +25,8 @@ public:
     static VmmgrHypervDocument read(const std::filesystem::path& file);
     static VmmgrHypervDocument parse(std::string_view text);
     // Four blanks a level, written to a temporary file beside file, synced and renamed over
-    // it. Throws std::ios_base::failure (file unchanged).
+    // it. Throws std::ios_base::failure, or std::invalid_argument for an infinite number
+    // without its source text (file unchanged).
     void write(const std::filesystem::path& file) const;
     // The indented text that write stores.
     std::string text() const;

@@ -66,5 +66,7 @@ void VmmgrMachineHyperv::configureMachineJson()
     int64_t cpus = confGetInstanceI32("cpus");
     int64_t ram = confGetInstanceI32("ram");
     vmmgrHypervFillDocument(vmDocument_.root(), instanceName_, cpus, ram);
-    vmDocument_.write(vmmgrHypervDocumentPath(instanceName_));
+    fs::path file = vmmgrHypervDocumentPath(instanceName_);
+    vmDocument_.write(file);
+    XLOGFI("{}: wrote {}", "configureMachineJson", file.string());
 }

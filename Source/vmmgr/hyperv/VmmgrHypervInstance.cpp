@@ -45,16 +45,19 @@ void makeDocument(const fs::path& source, const std::string& instance)
     if (ec)
         throw fs::filesystem_error("create_directory", dir, ec);
     fs::path target = dir / "HypervVm.json";
-    if (!fs::copy_file(source, target, fs::copy_options::none, ec) || ec)
-        throw fs::filesystem_error("copy", source, target, ec ? ec : std::make_error_code(std::errc::file_exists));
+    bool copied = false;
     try {
+        copied = fs::copy_file(source, target, fs::copy_options::none, ec);
+        if (!copied || ec)
+            throw fs::filesystem_error("copy", source, target, ec ? ec : std::make_error_code(std::errc::file_exists));
         VmmgrHypervDocument document = VmmgrHypervDocument::read(target);
         vmmgrHypervSetString(vmmgrHypervMember(document.root(),
                                  { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" }),
             utlUuidToString(utlGenerateUuid()));
         document.write(target);
     } catch (...) {
-        fs::remove(target, ec);
+        if (copied)
+            fs::remove(target, ec);
         if (madeDir)
             fs::remove(dir, ec); // only when empty
         throw;

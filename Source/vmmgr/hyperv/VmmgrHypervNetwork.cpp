@@ -71,9 +71,12 @@ void VmmgrMachineHyperv::configureHcnNetwork()
             XLOGFE("{}: Failed to create network: result {} errStr {}", step, result, error);
             XPL_THROW(VmmgrMachineStartFailed());
         }
+        XLOGFI("{}: created network {}", step, vmmgrHypervMember(document, { "HcnNetwork", "ID" }).as_string());
     } else if (result != kHcOk) {
         XLOGFE("{}: Failed to open network: result {} errStr {}", step, result, error);
         XPL_THROW(VmmgrMachineStartOpenNetworkFailed());
+    } else {
+        XLOGFI("{}: opened network {}", step, vmmgrHypervMember(document, { "HcnNetwork", "ID" }).as_string());
     }
     PWSTR properties = nullptr;
     result = HC(HcnQueryNetworkProperties)(network_, nullptr, &properties, &errorRecord);
@@ -128,4 +131,6 @@ void VmmgrMachineHyperv::configureHcnEndpoint()
     confSetInstanceString("status.ip_guest_addr", info.ipAddress);
     confSetInstanceString("status.ip_gateway_addr", info.gatewayAddress);
     confSetInstanceI64("status.ip_addr_prefix_len", info.prefixLength);
+    XLOGFI("{}: endpoint ready, guest {}/{} gateway {}, host adb port {}", step, info.ipAddress, info.prefixLength,
+        info.gatewayAddress, info.adbPort);
 }

@@ -46,6 +46,7 @@ void VmmgrMachineHyperv::configureHcsSystem()
         XLOGFE("{}: Failed to get compute system properties", step);
         XPL_THROW(VmmgrMachineStartFailed());
     }
+    XLOGFI("{}: created compute system {}_qim", step, instanceName_);
     std::string properties;
     result = operation.wait(kHcsInfinite, &properties);
     if (result != kHcOk) {
