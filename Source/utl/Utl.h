@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,31 @@ int utlCreateShortcut(const std::string& target, const std::string& linkPath,
                       const std::string& arguments, const std::string& iconPath);
 // The arguments stored in the link at linkPath; empty when it is not a readable link.
 std::wstring utlGetShortcutArguments(const std::string& linkPath);
+
+// ---- Data-disk conversion ----------------------------------------------------------------
+
+// What a conversion may be given besides the instance: the tool's time limit and where the
+// free space comes from (tests hand in both).
+struct UtlConvertOptions {
+    uint32_t toolTimeoutMs = 1800000; // per run of "VorpVMMgr.exe"; a tool still running is killed
+    // Bytes available to the user on the data directory's volume; false when unknown. Empty:
+    // the host's answer.
+    std::function<bool(uint64_t* bytes)> freeSpace;
+};
+
+// Converts the instance's data disk "Data.vdi" to "Data.vhd" with "VorpVMMgr.exe" and makes
+// its machine file name the new disk; for the base instance of an image (named like the
+// image) also the pristine copy "Data_orig.vdi" and the template "Android.vorp.in". Nothing
+// is deleted before its replacement is complete: a new disk is written under a temporary name
+// and renamed once the tool succeeded, the machine file is replaced atomically, and only then
+// is the old disk deleted. Blocking (a tool run may take up to the time limit); holds no lock;
+// the instance's VM must not run. 0 when done or when there is nothing to convert (the
+// machine file names no "Data.vdi", or the disk is gone), else an XERR code after logging:
+// XERR_INVAL (a file that is not XML), XERR_NOSPC (less than 1.1 times the disk free, or the
+// free space unknown), XERR_TIMEDOUT, XERR_IO (the tool failed), XERR_NOENT (it left no
+// disk), or the file system's error.
+int utlConvertDataDisk(const std::string& instanceName);
+int utlConvertDataDisk(const std::string& instanceName, const UtlConvertOptions& options);
 
 // ---- Tree copy --------------------------------------------------------------------------
 

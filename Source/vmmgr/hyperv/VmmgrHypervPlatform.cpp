@@ -58,7 +58,7 @@ Platform& platform()
 }
 
 // Binds with the platform's mutex held.
-void bind(Platform& p, const std::filesystem::path& directory)
+void bindLibraries(Platform& p, const std::filesystem::path& directory)
 {
     // Loaded libraries are never unloaded, so entry points stay valid for the process.
     static std::list<Xlib> libraries;
@@ -81,14 +81,14 @@ void vmmgrHypervBindPlatform()
     Platform& p = platform();
     std::lock_guard lock(p.mutex);
     if (!p.bound)
-        bind(p, xstrWideToUtf8(utlInstallDir()));
+        bindLibraries(p, xstrWideToUtf8(utlInstallDir()));
 }
 
 void vmmgrHypervBindPlatformFrom(const std::string& directory)
 {
     Platform& p = platform();
     std::lock_guard lock(p.mutex);
-    bind(p, directory);
+    bindLibraries(p, directory);
 }
 
 void* vmmgrHypervEntry(VmmgrHypervEntry entry)
