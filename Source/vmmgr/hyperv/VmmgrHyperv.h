@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "vmmgr/Vmmgr.h"
 #include "vmmgr/hyperv/HostCompute.h"
@@ -127,6 +128,12 @@ struct VmmgrHypervEndpointInfo {
     int64_t prefixLength = 0;
 };
 VmmgrHypervEndpointInfo vmmgrHypervReadEndpoint(const std::string& properties);
+
+// The members of a VM document the device host reads: the "EmulatorId" of each "FlexibleIov"
+// member in order, and the named pipe of the first COM port ("" when it has none). Throw
+// Boost.JSON's errors for a member that is missing or of another type.
+std::vector<std::string> vmmgrHypervEmulatorIds(boost::json::value& document);
+std::string vmmgrHypervSerialPipe(boost::json::value& document);
 
 // Sets every instance-specific member of a VM document (owner, memory, processors, kernel,
 // initial RAM disk, serial pipe, disks, shared folders). Throws Boost.JSON's errors for a

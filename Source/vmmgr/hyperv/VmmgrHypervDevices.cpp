@@ -229,6 +229,23 @@ const HDV_PCI_DEVICE_INTERFACE kDeviceInterface = {
 
 } // namespace
 
+std::vector<std::string> vmmgrHypervEmulatorIds(boost::json::value& document)
+{
+    // The members' names play no part, only their order.
+    std::vector<std::string> ids;
+    for (const auto& slot :
+        vmmgrHypervMember(document, { "HcsSystem", "VirtualMachine", "Devices", "FlexibleIov" }).as_object())
+        ids.emplace_back(slot.value().as_object().at("EmulatorId").as_string());
+    return ids;
+}
+
+std::string vmmgrHypervSerialPipe(boost::json::value& document)
+{
+    const boost::json::object& ports
+        = vmmgrHypervMember(document, { "HcsSystem", "VirtualMachine", "Devices", "ComPorts" }).as_object();
+    return ports.empty() ? std::string() : std::string(ports.begin()->value().as_object().at("NamedPipe").as_string());
+}
+
 const HDV_PCI_DEVICE_INTERFACE& vmmgrHypervDeviceInterface()
 {
     return kDeviceInterface;
@@ -244,20 +261,17 @@ void VmmgrMachineHyperv::configureHdvHost()
         XLOGE("%s: HdvInitializeDeviceHost failed, result %X", step, static_cast<unsigned>(result));
         XPL_THROW(VmmgrMachineStartFailed());
     }
-    boost::json::object slots
-        = vmmgrHypervMember(vmDocument_.root(), { "HcsSystem", "VirtualMachine", "Devices", "FlexibleIov" }).as_object();
-    auto slot = slots.begin();
+    std::vector<std::string> emulatorIds = vmmgrHypervEmulatorIds(vmDocument_.root());
+    auto emulatorId = emulatorIds.begin();
     for (VmmgrDevice& device : devices) {
         if (device.type != VMMGR_DEVICE_PCI)
             continue;
         // The document comes with the product's data files: a short one fails the start.
-        if (slot == slots.end()) {
+        if (emulatorId == emulatorIds.end()) {
             XLOGFE("{}: FlexibleIov has fewer members than the machine has PCI devices (at {})", step, device.name);
             XPL_THROW(VmmgrMachineStartFailed());
         }
-        std::string emulatorId(slot->value().as_object().at("EmulatorId").as_string());
-        createDeviceInstance(device, deviceHost_, emulatorId);
-        ++slot;
+        createDeviceInstance(device, deviceHost_, *emulatorId++);
     }
     startConsoleReader();
 }
@@ -267,13 +281,11 @@ void VmmgrMachineHyperv::startConsoleReader()
 {
     if (console_)
         console_->stop();
-    const boost::json::object& ports
-        = vmmgrHypervMember(vmDocument_.root(), { "HcsSystem", "VirtualMachine", "Devices", "ComPorts" }).as_object();
-    if (ports.empty()) {
+    std::string pipe = vmmgrHypervSerialPipe(vmDocument_.root());
+    if (pipe.empty()) {
         XLOGFW("{}: the VM document names no serial port; the guest console is not read", "configureHdvHost");
         return;
     }
-    std::string pipe(ports.begin()->value().as_object().at("NamedPipe").as_string());
     console_ = VmmgrHypervConsole::start(pipe);
 }
 
