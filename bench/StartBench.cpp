@@ -1,6 +1,7 @@
 // Player start-up to power-on: wall time from process start to "Player state: starting kernel"
 // on the demo instance, beside a bare start of the same binary that ends right after
-// xplLibInit (ZQ_EXIT_AFTER_XPLINIT). The counters give both times and their ratio.
+// xplLibInit (ZQ_EXIT_AFTER_XPLINIT); and the same on the Hyper-V back end beside the
+// VirtualBox-derived one, the two runs interleaved. The counters give the times and ratios.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
@@ -56,12 +57,20 @@ bool logHolds(const fs::path& log, const std::string& text)
     return bytes.str().find(text) != std::string::npos;
 }
 
+// The demo's environment on a host whose processor reports the hypervisor vendor.
+QProcessEnvironment withVendor(const Demo& demo, const QString& vendor)
+{
+    QProcessEnvironment env = demo.env;
+    env.insert("WYR_HYPERVISOR_VENDOR", vendor);
+    return env;
+}
+
 // Seconds from start to the log line (the player is then killed); negative on a time-out.
-double secondsToStartingKernel(const Demo& demo)
+double secondsToStartingKernel(const Demo& demo, const QProcessEnvironment& env)
 {
     fs::remove(demo.log());
     QProcess player;
-    player.setProcessEnvironment(demo.env);
+    player.setProcessEnvironment(env);
     auto start = Clock::now();
     player.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
     double seconds = -1;
@@ -100,7 +109,7 @@ void BM_StartToStartingKernel(benchmark::State& state)
     double kernel = 0;
     double bare = 0;
     for (auto _ : state) {
-        double seconds = secondsToStartingKernel(demo);
+        double seconds = secondsToStartingKernel(demo, demo.env);
         if (seconds < 0) {
             state.SkipWithError("no \"Player state: starting kernel\" within 30 s");
             return;
@@ -115,5 +124,34 @@ void BM_StartToStartingKernel(benchmark::State& state)
     state.counters["ratio"] = bare > 0 ? kernel / bare : 0;
 }
 BENCHMARK(BM_StartToStartingKernel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_HypervBesideVboxToStartingKernel(benchmark::State& state)
+{
+    Demo demo;
+    if (!demo.prepared) {
+        state.SkipWithError("tools/run --prepare-only failed");
+        return;
+    }
+    const QProcessEnvironment hyperv = withVendor(demo, "Microsoft Hv");
+    const QProcessEnvironment vbox = withVendor(demo, "");
+    double hypervTotal = 0;
+    double vboxTotal = 0;
+    for (auto _ : state) {
+        double h = secondsToStartingKernel(demo, hyperv);
+        double v = secondsToStartingKernel(demo, vbox);
+        if (h < 0 || v < 0) {
+            state.SkipWithError("no \"Player state: starting kernel\" within 30 s");
+            return;
+        }
+        state.SetIterationTime(h);
+        hypervTotal += h;
+        vboxTotal += v;
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["hyperv_ms"] = hypervTotal / n * 1000;
+    state.counters["vbox_ms"] = vboxTotal / n * 1000;
+    state.counters["ratio"] = vboxTotal > 0 ? hypervTotal / vboxTotal : 0;
+}
+BENCHMARK(BM_HypervBesideVboxToStartingKernel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
