@@ -14,6 +14,7 @@
 
 #include "HcsExport.h"
 #include "HcsService.h"
+#include "Platform/programs/StandinRecord.h"
 #include "xpl/Xlog.h"
 
 namespace fs = std::filesystem;
@@ -22,20 +23,6 @@ namespace
 {
 
 std::mutex recordLock;
-
-std::optional<std::string> findFault(const std::string& list, const std::string& step)
-{
-    std::istringstream lines(list);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream items(line);
-        for (std::string item; std::getline(items, item, ',');) {
-            size_t eq = item.find('=');
-            if (item.substr(0, eq) == step)
-                return eq == std::string::npos ? std::string() : item.substr(eq + 1);
-        }
-    }
-    return std::nullopt;
-}
 
 std::string libraryDir()
 {
@@ -68,12 +55,12 @@ std::optional<HRESULT> hcsFault(const std::string& step, HRESULT fallback)
 {
     std::optional<std::string> value;
     if (const char* env = std::getenv("WYR_HCS_FAIL"))
-        value = findFault(env, step);
+        value = standinFindItem(env, step);
     if (!value) {
         std::ifstream file(hcsRecordsDir() + "/HostCompute.fail");
         std::stringstream contents;
         contents << file.rdbuf();
-        value = findFault(contents.str(), step);
+        value = standinFindItem(contents.str(), step);
     }
     if (!value)
         return std::nullopt;

@@ -19,7 +19,9 @@ std::string envName(const std::string& prefix, const std::string& program, const
     return name + suffix;
 }
 
-std::optional<std::string> findItem(const std::string& list, const std::string& key)
+} // namespace
+
+std::optional<std::string> standinFindItem(const std::string& list, const std::string& key)
 {
     std::istringstream lines(list);
     for (std::string line; std::getline(lines, line);) {
@@ -32,8 +34,6 @@ std::optional<std::string> findItem(const std::string& list, const std::string& 
     }
     return std::nullopt;
 }
-
-} // namespace
 
 fs::path standinRecordsDir(const fs::path& self)
 {
@@ -68,10 +68,10 @@ std::optional<std::string> standinFault(const fs::path& self, const std::string&
 {
     const std::string program = self.filename().string();
     if (const char* env = std::getenv(envName("WYR_", program, "_FAIL").c_str()))
-        if (auto value = findItem(env, key))
+        if (auto value = standinFindItem(env, key))
             return value;
     std::ifstream file(standinRecordsDir(self) / (program + ".fail"));
     std::stringstream contents;
     contents << file.rdbuf();
-    return findItem(contents.str(), key);
+    return standinFindItem(contents.str(), key);
 }

@@ -12,16 +12,7 @@
 #include <string>
 #include <vector>
 
-#ifndef GUID_DEFINED
-#define GUID_DEFINED
-// A UUID in the platform's field layout.
-struct GUID {
-    uint32_t Data1;
-    uint16_t Data2;
-    uint16_t Data3;
-    uint8_t Data4[8];
-};
-#endif
+#include "xpl/Xguid.h"
 
 // ---- Directories ------------------------------------------------------------------------
 // Read once from HKEY_LOCAL_MACHINE\SOFTWARE\Tallowmers_qim ("UserDefinedDir", "InstallDir")
@@ -110,6 +101,8 @@ GUID utlGenerateUuid();
 std::string utlUuidToString(const GUID& uuid);
 // Parses the 36-character form (either case); fatal on anything else.
 GUID utlStringToUuid(const std::string& text);
+// The same for text from outside: false (uuid unchanged) on anything else.
+bool utlTryStringToUuid(const std::string& text, GUID* uuid);
 // A random 64-bit number in lower-case hexadecimal without leading zeros.
 std::string utlGenerateRandomHexId();
 // The ABI bit set (1 x86, 2 x64, 4 arm, 8 arm64) as "x86,x64,..."; 64-bit ABIs only for a

@@ -85,6 +85,13 @@ int checkSpace(const Conversion& c, const fs::path& source)
     return 0;
 }
 
+// One disk to convert: the new disk gets the old one's id when uuid is not empty.
+struct DiskPair {
+    fs::path source;
+    fs::path target;
+    std::string uuid;
+};
+
 // Converts source to target through a temporary file that takes target's name only once the
 // tool succeeded (and, when uuid is given, gave it the old disk's id). source is untouched.
 int convertDisk(const Conversion& c, const fs::path& source, const fs::path& target, const std::string& uuid)
@@ -146,6 +153,24 @@ int writeXml(const fs::path& file, const QDomDocument& document)
     return err;
 }
 
+// The new disk, then the XML file naming it (xml, already edited), then the old disk's
+// deletion: a failure on the way leaves the old disk and the file as they were.
+int replaceDisk(const Conversion& c, const DiskPair& disk, const fs::path& xmlFile, const QDomDocument& xml)
+{
+    if (int err = convertDisk(c, disk.source, disk.target, disk.uuid))
+        return err;
+    if (int err = writeXml(xmlFile, xml)) {
+        xfileDelete(disk.target.string());
+        return err;
+    }
+    if (int err = xfileDelete(disk.source.string())) {
+        XLOGE("Cannot delete %s after its conversion: err %d", disk.source.string().c_str(), err);
+        return err;
+    }
+    XLOGI("Converted %s to %s", disk.source.string().c_str(), disk.target.string().c_str());
+    return 0;
+}
+
 // Points every "HardDisk" named "Data.vdi" at "Data.vhd" in VHD format; the id of the last
 // such disk without its braces, or "".
 std::string pointAtVhd(QDomDocument& document)
@@ -185,22 +210,9 @@ int convertOwnDisk(const Conversion& c, const std::string& instance, bool* goOn)
         XLOGW("%s names Data.vdi, which does not exist: nothing to convert", machineFile.string().c_str());
         return 0;
     }
-    if (int err = convertDisk(c, vdi, vhd, uuid)) {
-        *goOn = false;
-        return err;
-    }
-    if (int err = writeXml(machineFile, machine)) {
-        *goOn = false;
-        xfileDelete(vhd.string());
-        return err;
-    }
-    if (int err = xfileDelete(vdi.string())) {
-        *goOn = false;
-        XLOGE("Cannot delete %s after its conversion: err %d", vdi.string().c_str(), err);
-        return err;
-    }
-    XLOGI("Converted %s to %s", vdi.string().c_str(), vhd.string().c_str());
-    return 0;
+    int err = replaceDisk(c, { vdi, vhd, uuid }, machineFile, machine);
+    *goOn = err == 0;
+    return err;
 }
 
 // The base instance's pristine copy and the template new instances are made from.
@@ -215,18 +227,7 @@ int convertPristineDisk(const Conversion& c)
     const fs::path vhd = c.dir / "Data_orig.vhd";
     if (!fileExists(vdi))
         return 0;
-    if (int err = convertDisk(c, vdi, vhd, ""))
-        return err;
-    if (int err = writeXml(templateFile, machineTemplate)) {
-        xfileDelete(vhd.string());
-        return err;
-    }
-    if (int err = xfileDelete(vdi.string())) {
-        XLOGE("Cannot delete %s after its conversion: err %d", vdi.string().c_str(), err);
-        return err;
-    }
-    XLOGI("Converted %s to %s", vdi.string().c_str(), vhd.string().c_str());
-    return 0;
+    return replaceDisk(c, { vdi, vhd, "" }, templateFile, machineTemplate);
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 // Converting a data disk from VDI to VHD with the disk tool's stand-in: what a base instance
 // and a sibling convert, and that no failure ever loses the disk or its machine file.
 #include <QDomDocument>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -40,16 +38,11 @@ public:
     {
         root = std::make_unique<zqtest::TempDir>();
         fs::create_directories(dataDir() + "/Engine");
+        fs::create_directories(recordsDir());
         fs::create_directories(root->file("runtime"));
         chmod(root->file("runtime").c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", root->file("runtime").c_str(), 1);
-        QJsonObject product { { "UserDefinedDir", QString::fromStdString(dataDir()) },
-            { "InstallDir", QString::fromStdString(zqtest::binDir()) } };
-        zqtest::writeFile(root->file("registry.json"),
-            QJsonDocument(QJsonObject { { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim", product } })
-                .toJson()
-                .toStdString());
-        setenv("WYR_REGISTRY_FILE", root->file("registry.json").c_str(), 1);
+        zqtest::installProductRegistry(root->file("registry.json"), dataDir(), zqtest::binDir());
         setenv("WYR_STANDIN_RECORDS", recordsDir().c_str(), 1);
         unsetenv("WYR_VORPVMMGR_FAIL");
         unsetenv("WYR_STANDIN_EXIT_VORPVMMGR");

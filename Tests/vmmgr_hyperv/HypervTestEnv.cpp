@@ -1,9 +1,6 @@
 // The installation of the Hyper-V back-end tests, set up once per process.
 #include "HypervTestEnv.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -51,11 +48,7 @@ public:
         setenv("XDG_RUNTIME_DIR", root->file("runtime").c_str(), 1);
         fs::create_directories(engineDir() + "/UserData/SharedFolder");
         fs::create_directories(recordsDir());
-        QJsonObject product { { "UserDefinedDir", QString::fromStdString(dataDir()) },
-            { "InstallDir", QString::fromStdString(zqtest::binDir()) } };
-        QJsonObject registry { { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim", product } };
-        zqtest::writeFile(root->file("registry.json"), QJsonDocument(registry).toJson().toStdString());
-        setenv("WYR_REGISTRY_FILE", root->file("registry.json").c_str(), 1);
+        zqtest::installProductRegistry(root->file("registry.json"), dataDir(), zqtest::binDir());
         setenv("WYR_STANDIN_RECORDS", recordsDir().c_str(), 1);
         setenv("WYR_GUEST_OPTIONS", "no-plugins", 1);
         setenv("WYR_VBOX_HOME", root->file("vbox").c_str(), 1);
@@ -72,15 +65,6 @@ public:
 };
 
 [[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new HypervEnvironment);
-
-std::vector<std::string> splitTabs(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, '\t');)
-        fields.push_back(field);
-    return fields;
-}
 
 int32_t testRead(int64_t offset, void* value, uint32_t size)
 {
@@ -197,42 +181,39 @@ void selectInstance(const std::string& instance)
     ASSERT_EQ(confSetCurrentInstance(instance), 0);
 }
 
+zqtest::StandinFiles standin()
+{
+    return zqtest::StandinFiles(recordsDir(), "HostCompute");
+}
+
 std::vector<std::vector<std::string>> records()
 {
-    std::vector<std::vector<std::string>> lines;
-    std::ifstream in(recordsDir() + "/HostCompute.log");
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(splitTabs(line));
-    return lines;
+    return standin().records();
 }
 
 std::vector<std::vector<std::string>> records(const std::string& op)
 {
-    std::vector<std::vector<std::string>> result;
-    for (auto& fields : records())
-        if (!fields.empty() && fields[0] == op)
-            result.push_back(fields);
-    return result;
+    return standin().records(op);
 }
 
 std::string recordText()
 {
-    return zqtest::readFile(recordsDir() + "/HostCompute.log");
+    return standin().recordText();
 }
 
 void clearRecords()
 {
-    fs::remove(recordsDir() + "/HostCompute.log");
+    standin().clearRecords();
 }
 
 void setFaults(const std::string& faults)
 {
-    zqtest::writeFile(recordsDir() + "/HostCompute.fail", faults);
+    standin().setFaults(faults);
 }
 
 void clearFaults()
 {
-    fs::remove(recordsDir() + "/HostCompute.fail");
+    standin().clearFaults();
 }
 
 } // namespace hypervtest

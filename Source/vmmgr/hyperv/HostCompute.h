@@ -10,16 +10,7 @@
 
 #include <cstdint>
 
-#ifndef GUID_DEFINED
-#define GUID_DEFINED
-// A UUID in the platform's field layout.
-struct GUID {
-    uint32_t Data1;
-    uint16_t Data2;
-    uint16_t Data3;
-    uint8_t Data4[8];
-};
-#endif
+#include "xpl/Xguid.h"
 
 using HRESULT = int32_t;
 using HcWchar = char16_t;

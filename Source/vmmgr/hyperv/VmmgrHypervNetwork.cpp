@@ -30,6 +30,23 @@ GUID parseGuid(const char* step, const char* what, const std::string& text)
     return guid;
 }
 
+// The properties text of a network or an endpoint, logged; the JSON library's error when it is
+// not JSON.
+template <typename Query> std::string queryProperties(const char* step, const char* what, const char* kind, Query query)
+{
+    PWSTR properties = nullptr;
+    PWSTR errorRecord = nullptr;
+    HRESULT result = query(&properties, &errorRecord);
+    std::string text = vmmgrHypervTakeText(properties);
+    std::string error = vmmgrHypervTakeText(errorRecord);
+    if (result != kHcOk) {
+        XLOGFE("{}: Failed to query {} properties: result {} errStr {}", step, what, result, error);
+        XPL_THROW(VmmgrMachineStartFailed());
+    }
+    XLOGFI("{} Properties returned {}", kind, boost::json::serialize(boost::json::parse(text)));
+    return text;
+}
+
 } // namespace
 
 VmmgrHypervEndpointInfo vmmgrHypervReadEndpoint(const std::string& properties)
@@ -78,15 +95,9 @@ void VmmgrMachineHyperv::configureHcnNetwork()
     } else {
         XLOGFI("{}: opened network {}", step, vmmgrHypervMember(document, { "HcnNetwork", "ID" }).as_string());
     }
-    PWSTR properties = nullptr;
-    result = HC(HcnQueryNetworkProperties)(network_, nullptr, &properties, &errorRecord);
-    std::string text = vmmgrHypervTakeText(properties);
-    error = vmmgrHypervTakeText(errorRecord);
-    if (result != kHcOk) {
-        XLOGFE("{}: Failed to query network properties: result {} errStr {}", step, result, error);
-        XPL_THROW(VmmgrMachineStartFailed());
-    }
-    XLOGFI("HcnNetwork Properties returned {}", boost::json::serialize(boost::json::parse(text)));
+    queryProperties(step, "network", "HcnNetwork", [this](PWSTR* properties, PWSTR* errorRecord) {
+        return HC(HcnQueryNetworkProperties)(network_, nullptr, properties, errorRecord);
+    });
 }
 
 void VmmgrMachineHyperv::configureHcnEndpoint()
@@ -112,15 +123,9 @@ void VmmgrMachineHyperv::configureHcnEndpoint()
         XLOGFE("{}: Failed to create an endpoint: result {} errStr {}", step, result, error);
         XPL_THROW(VmmgrMachineStartFailed());
     }
-    PWSTR properties = nullptr;
-    result = HC(HcnQueryEndpointProperties)(endpoint_, nullptr, &properties, &errorRecord);
-    std::string text = vmmgrHypervTakeText(properties);
-    error = vmmgrHypervTakeText(errorRecord);
-    if (result != kHcOk) {
-        XLOGFE("{}: Failed to query endpoint properties: result {} errStr {}", step, result, error);
-        XPL_THROW(VmmgrMachineStartFailed());
-    }
-    XLOGFI("HcnEndpoint Properties returned {}", boost::json::serialize(boost::json::parse(text)));
+    std::string text = queryProperties(step, "endpoint", "HcnEndpoint", [this](PWSTR* properties, PWSTR* errorRecord) {
+        return HC(HcnQueryEndpointProperties)(endpoint_, nullptr, properties, errorRecord);
+    });
     VmmgrHypervEndpointInfo info = vmmgrHypervReadEndpoint(text);
     if (info.adbPort < 0) {
         XLOGFE("{}: Failed to find external adb port", step);
