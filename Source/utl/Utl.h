@@ -46,6 +46,8 @@ std::string utlGetFileExtension(const std::string& path);
 
 // ---- Object names -----------------------------------------------------------------------
 
+// True for an instance name that may appear in paths: letters, digits and "_", not empty.
+bool utlIsValidInstanceName(const std::string& instance);
 // "Global\wyr_" + name + "_qim": the name of every named mutex of the product.
 std::string utlGlobalObjectName(const std::string& name);
 // "wyr_" + name + "_qim": the name of every local-socket server of the product.
@@ -173,7 +175,7 @@ struct UtlConvertOptions {
 // is the old disk deleted. Blocking (a tool run may take up to the time limit); holds no lock;
 // the instance's VM must not run. 0 when done or when there is nothing to convert (the
 // machine file names no "Data.vdi", or the disk is gone), else an XERR code after logging:
-// XERR_INVAL (a file that is not XML), XERR_NOSPC (less than 1.1 times the disk free, or the
+// XERR_INVAL (a file that is not XML, or a name that is not letters, digits and "_"), XERR_NOSPC (less than 1.1 times the disk free, or the
 // free space unknown), XERR_TIMEDOUT, XERR_IO (the tool failed), XERR_NOENT (it left no
 // disk), or the file system's error.
 int utlConvertDataDisk(const std::string& instanceName);

@@ -239,6 +239,10 @@ int utlConvertDataDisk(const std::string& instanceName)
 
 int utlConvertDataDisk(const std::string& instanceName, const UtlConvertOptions& options)
 {
+    if (!utlIsValidInstanceName(instanceName)) {
+        XLOGE("%s: invalid instance name '%s'", __func__, instanceName.c_str());
+        return XERR_INVAL;
+    }
     Conversion c { options, fs::path(xstrWideToUtf8(utlDataDir())) / "Engine" / instanceName };
     bool goOn = false;
     if (int err = convertOwnDisk(c, instanceName, &goOn); err != 0 || !goOn)

@@ -225,8 +225,11 @@ TEST_F(UtlConvert, FailuresLeaveDiskAndMachineFileUntouched)
     }
 }
 
-TEST_F(UtlConvert, UnknownFreeSpaceOrABrokenMachineFileChangeNothing)
+TEST_F(UtlConvert, UnknownFreeSpaceBrokenMachineFilesAndBadNamesChangeNothing)
 {
+    for (const char* name : { "", "..", "../Engine", "Nougat64/..", "Nougat 64" })
+        EXPECT_EQ(utlConvertDataDisk(name), XERR_INVAL) << name;
+
     makeVdiInstance("Nougat64", true);
     auto before = snapshot("Nougat64");
     UtlConvertOptions unknown;

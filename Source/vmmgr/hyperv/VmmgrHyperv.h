@@ -87,8 +87,6 @@ private:
 
 std::unique_ptr<VmmgrHypervisor> vmmgrHypervNewHypervisor();
 
-// Instance names that may appear in paths: letters, digits and "_", not empty.
-bool vmmgrHypervIsValidInstanceName(const std::string& instance);
 // <data directory>/Engine.
 std::filesystem::path vmmgrHypervEngineDir();
 // <data directory>/Engine/<instance>/HypervVm.json.

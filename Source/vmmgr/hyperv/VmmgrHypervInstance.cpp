@@ -16,7 +16,7 @@ namespace
 
 void requireValidName(const std::string& instance)
 {
-    if (!vmmgrHypervIsValidInstanceName(instance)) {
+    if (!utlIsValidInstanceName(instance)) {
         XLOGFE("Invalid instance name '{}': only letters, digits and _ are allowed", instance);
         XPL_THROW(VmmgrInstanceCreationFailed());
     }

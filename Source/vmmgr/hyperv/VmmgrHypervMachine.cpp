@@ -2,8 +2,6 @@
 // the forced stop and the release of the platform handles.
 #include "vmmgr/hyperv/VmmgrHyperv.h"
 
-#include <algorithm>
-
 #include "utl/Utl.h"
 #include "vmmgr/VmmgrBackends.h"
 #include "vmmgr/hyperv/VmmgrHypervOperation.h"
@@ -21,14 +19,6 @@ namespace
 constexpr uint32_t kTerminateTimeoutMs = 30000;
 
 } // namespace
-
-bool vmmgrHypervIsValidInstanceName(const std::string& instance)
-{
-    auto allowed = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    };
-    return !instance.empty() && std::all_of(instance.begin(), instance.end(), allowed);
-}
 
 fs::path vmmgrHypervEngineDir()
 {
@@ -59,7 +49,7 @@ std::unique_ptr<VmmgrMachine> VmmgrHypervisorHyperv::openMachine(std::string ins
         XLOGFE("{}: the platform has no entry point {}", "openMachine", missing);
         XPL_THROW(VmmgrHypervisorInitFailed());
     }
-    if (!vmmgrHypervIsValidInstanceName(instance)) {
+    if (!utlIsValidInstanceName(instance)) {
         XLOGFE("{}: invalid instance name '{}'", "openMachine", instance);
         XPL_THROW(VmmgrMachineOpenFailed());
     }
