@@ -46,13 +46,15 @@ int GuestSim::vmsgProbe()
     if (mmioRead(*vmsg_, kRegSharedSize, &size, 8) != 0)
         return XERR_IO;
     const GuestSimBar* bar = vmsg_->bar(1);
-    if (!bar || bar->isRegisterBar || bar->size != size || size % kPage != 0 || size < 2 * kPage ||
-        size > kMaxSharedSize) {
+    // A bus without memory BARs (Hyper-V style) announces no BAR 1: the size register alone
+    // says how much guest memory the driver hands the device.
+    const bool barMatches = bar ? !bar->isRegisterBar && bar->size == size : !options_.mapMemoryBars;
+    if (!barMatches || size % kPage != 0 || size < 2 * kPage || size > kMaxSharedSize) {
         violation(xstrFmt("wyrvmsg: shared-area size {} does not match BAR 1 ({})", size,
                           bar ? bar->size : 0));
         return XERR_PROTO;
     }
-    uint8_t* shared = bar->host;
+    uint8_t* shared = bar ? bar->host : nullptr;
     if (!shared) {
         // No mapped BAR: hand the host a guest address, as on a bus without memory BARs.
         const uint64_t address = ram_.allocate(size);

@@ -22,6 +22,7 @@
 #include "hcall/Hcall.h"
 #include "hst/Hst.h"
 #include "plr/PlrContext.h"
+#include "plr/PlrConvert.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrImage.h"
 #include "plr/PlrStop.h"
@@ -164,15 +165,6 @@ void checkImage(const std::string& hypervisor)
     XPL_THROW(VmmgrHypervisorMismatch());
 }
 
-// A VDI data disk cannot run on Hyper-V and this build has no conversion for it.
-void checkDataDisk(const std::string& hypervisor)
-{
-    std::filesystem::path disk
-        = std::filesystem::path(xstrWideToUtf8(utlDataDir())) / "Engine" / plrCtx().instanceName / "Data.vdi";
-    if (std::filesystem::exists(disk) && hypervisor == "hyperv")
-        throw std::runtime_error("the data disk " + disk.string() + " needs a conversion to VHD");
-}
-
 void startDevices(VmmgrMachine& machine)
 {
     XLOGI("Initializing inp...");
@@ -306,7 +298,8 @@ void runCoreService()
     confSetString("wyr.status.hypervisor", name);
     XLOGFI("Selected hypervisor {}", name);
     checkImage(name);
-    checkDataDisk(name);
+    if (!plrConvertDataDiskIfNeeded(name, [](const QString& article) { invokeUiBackend("openHelpArticle", &article); }))
+        return;
 
     XLOGI("Trying to find instance...");
     std::unique_ptr<VmmgrMachine> machine = hypervisor->openMachine(plrCtx().instanceName);

@@ -1,6 +1,8 @@
 // Names of the product's process-wide objects and the test for a running installer.
 #include <iterator>
 
+#include <algorithm>
+
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 #include "xpl/XmutexNamed.h"
@@ -25,6 +27,14 @@ constexpr size_t kInstallerLockCount = std::size(kInstallerLocks);
 std::string utlGlobalObjectName(const std::string& name)
 {
     return kGlobalPrefix + utlObjectName(name);
+}
+
+bool utlIsValidInstanceName(const std::string& instance)
+{
+    auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    return !instance.empty() && std::all_of(instance.begin(), instance.end(), allowed);
 }
 
 std::string utlObjectName(const std::string& name)

@@ -63,4 +63,69 @@ void writeFile(const std::string& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+namespace {
+
+std::string jsonString(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+} // namespace
+
+void installProductRegistry(const std::string& registryFile, const std::string& dataDir, const std::string& installDir)
+{
+    writeFile(registryFile, "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": "
+                                + jsonString(dataDir) + ", \"InstallDir\": " + jsonString(installDir) + "}}\n");
+    setenv("WYR_REGISTRY_FILE", registryFile.c_str(), 1);
+}
+
+std::vector<std::vector<std::string>> StandinFiles::records() const
+{
+    std::vector<std::vector<std::string>> lines;
+    std::ifstream in(dir_ + "/" + name_ + ".log");
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream fieldsIn(line);
+        for (std::string field; std::getline(fieldsIn, field, '\t');)
+            fields.push_back(field);
+        lines.push_back(std::move(fields));
+    }
+    return lines;
+}
+
+std::vector<std::vector<std::string>> StandinFiles::records(const std::string& op) const
+{
+    std::vector<std::vector<std::string>> matching;
+    for (auto& fields : records())
+        if (!fields.empty() && fields[0] == op)
+            matching.push_back(fields);
+    return matching;
+}
+
+std::string StandinFiles::recordText() const
+{
+    return readFile(dir_ + "/" + name_ + ".log");
+}
+
+void StandinFiles::clearRecords() const
+{
+    std::filesystem::remove(dir_ + "/" + name_ + ".log");
+}
+
+void StandinFiles::setFaults(const std::string& faults) const
+{
+    writeFile(dir_ + "/" + name_ + ".fail", faults);
+}
+
+void StandinFiles::clearFaults() const
+{
+    std::filesystem::remove(dir_ + "/" + name_ + ".fail");
+}
+
 } // namespace zqtest

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zqtest {
 
@@ -41,5 +42,26 @@ std::string binDir();
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
+
+// Writes a registry file naming the product's data and install directories and points
+// WYR_REGISTRY_FILE at it.
+void installProductRegistry(const std::string& registryFile, const std::string& dataDir, const std::string& installDir);
+// A stand-in's files in a records directory: what it recorded (<name>.log, one line per
+// call, fields split at tabs) and the faults it is told to inject (<name>.fail).
+class StandinFiles {
+public:
+    StandinFiles(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {}
+    std::vector<std::vector<std::string>> records() const;
+    // The record lines whose first field is op.
+    std::vector<std::vector<std::string>> records(const std::string& op) const;
+    std::string recordText() const;
+    void clearRecords() const;
+    void setFaults(const std::string& faults) const;
+    void clearFaults() const;
+
+private:
+    std::string dir_;
+    std::string name_;
+};
 
 } // namespace zqtest

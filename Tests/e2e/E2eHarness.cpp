@@ -9,6 +9,9 @@
 #include <fstream>
 #include <thread>
 
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
+
 namespace e2e {
 
 PlayerEnv::PlayerEnv()
@@ -38,9 +41,26 @@ PlayerEnv::~PlayerEnv() = default;
 
 void PlayerEnv::writeRegistry()
 {
+    writeRegistry(zqtest::binDir());
+}
+
+void PlayerEnv::writeRegistry(const std::string& installDir)
+{
     std::ofstream out(root_.file("registry.json"), std::ios::trunc);
-    out << "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"InstallDir\": \"" << zqtest::binDir()
+    out << "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"InstallDir\": \"" << installDir
         << "\", \"UserDefinedDir\": \"" << dataDir_ << "\"}}\n";
+}
+
+void PlayerEnv::requestShutdown(const std::string& instance) const
+{
+    IpcClient client;
+    ipcClientInit(&client, env_.value("XDG_RUNTIME_DIR").toStdString() + "/tallowmers/wyr_plr_" + instance + "_qim");
+    plrRequestShutdownRpc(&client, false);
+}
+
+std::string PlayerEnv::standinRecords(const std::string& file) const
+{
+    return zqtest::readFile(env_.value("WYR_STANDIN_RECORDS").toStdString() + "/" + file);
 }
 
 bool PlayerEnv::prepareDemo()
