@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "GuestSimControl.h"
+#include "GuestVmsgRegs.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -111,7 +112,7 @@ int GuestSim::attach(std::vector<VmmgrDevice>& devices, GuestSimBus& bus)
     enumerate(devices);
     lineCount_ = devices.size();
     lines_ = std::make_unique<Line[]>(lineCount_);
-    vmsg_ = findDevice(0xB574, 0x1000);
+    vmsg_ = findDevice(guest_vmsg::kVendorId, guest_vmsg::kDeviceId);
     if (vmsg_)
         setIrqHandler(vmsg_->index, [this] { vmsgInterrupt(); });
 
