@@ -32,7 +32,7 @@ public:
 
 private:
     void acceptPending();
-    void refuseOneWithoutDescriptors();
+    bool refuseOneWithoutDescriptors();
     void pauseAccepting();
 
     std::function<void(intptr_t)> onAccepted_;

@@ -102,6 +102,10 @@ int IpcListener::listen(const std::string& path)
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { acceptPending(); });
     retry_ = std::make_unique<QTimer>();
     retry_->setSingleShot(true);
+    // Called once while descriptors are plentiful: the first calls on these objects must not
+    // fall into the out-of-descriptors path (the sanitizers' type checks open files).
+    notifier_->setEnabled(true);
+    retry_->stop();
     QObject::connect(retry_.get(), &QTimer::timeout, [this] {
         if (reserveFd_ < 0)
             reserveFd_ = openReserve();
@@ -149,8 +153,7 @@ void IpcListener::acceptPending()
         case ENFILE:
         case ENOBUFS:
         case ENOMEM:
-            refuseOneWithoutDescriptors();
-            if (!notifier_ || !notifier_->isEnabled())
+            if (!refuseOneWithoutDescriptors())
                 return;
             continue;
         default:
@@ -163,8 +166,8 @@ void IpcListener::acceptPending()
 
 // The pending connection stays in the backlog and keeps the socket readable: take it with
 // the reserve descriptor and close it at once, so the peer learns at once and the event
-// loop does not spin.
-void IpcListener::refuseOneWithoutDescriptors()
+// loop does not spin. False when accepting had to pause instead.
+bool IpcListener::refuseOneWithoutDescriptors()
 {
     if (!exhausted_)
         XLOGE("IpcServer %s: out of file descriptors (%s); refusing connections until some are free",
@@ -178,9 +181,10 @@ void IpcListener::refuseOneWithoutDescriptors()
             ::close(connection);
         reserveFd_ = openReserve();
         if (connection >= 0 && reserveFd_ >= 0)
-            return;
+            return true;
     }
     pauseAccepting();
+    return false;
 }
 
 void IpcListener::pauseAccepting()

@@ -2,6 +2,7 @@
 #include "xpl/Xreg.h"
 
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/value.hpp>
 
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
 
@@ -136,4 +138,20 @@ std::string xregGetString(
             std::string text(v.get_string());
             return text.substr(0, text.find('\0'));
         });
+}
+
+int xregCheckFile(std::string* problem)
+{
+    std::string path = xregFilePath();
+    if (access(path.c_str(), R_OK) != 0) {
+        int err = errno;
+        *problem = "the registry file " + path + (err == ENOENT ? " does not exist" : " cannot be read: ")
+            + (err == ENOENT ? "" : std::strerror(err));
+        return err == ENOENT ? XERR_NOENT : XERR_ACCES;
+    }
+    if (!readRegistry()) {
+        *problem = "the registry file " + path + " is not a JSON object of keys";
+        return XERR_BADMSG;
+    }
+    return 0;
 }
