@@ -7,40 +7,11 @@
 
 #include "ipc/IpcPacket.h"
 #include "ipc/IpcReassembler.h"
-#include "plr/PlrDec.h"
-#include "xpl/Xlog.h"
-
-namespace {
-
-int noLevel(int, int)
-{
-    return 0;
-}
-
-int noLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
-uint64_t touchArguments(uint32_t opcode, const IpcArgs& args)
-{
-    uint64_t sum = opcode;
-    for (unsigned n = 0; n < args.count; ++n)
-        if (args.v[n].str)
-            sum += std::strlen(args.v[n].str);
-    return sum;
-}
-
-} // namespace
+#include "PlrFuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = [] {
-        *xlogGetLogger() = XlogLogger { noLevel, noLog };
-        plrSetRequestDispatch(touchArguments);
-        return true;
-    }();
-    (void)ready;
+    plrfuzz::setUp();
     // The first byte chooses the read size (1 to 256 bytes); the rest is the stream.
     if (size < 1)
         return 0;

@@ -6,29 +6,11 @@
 #include <string>
 
 #include "plr/PlrCmdLine.h"
-#include "xpl/Xlog.h"
-
-namespace {
-
-int noLevel(int, int)
-{
-    return 0;
-}
-
-int noLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
-} // namespace
+#include "PlrFuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = [] {
-        *xlogGetLogger() = XlogLogger { noLevel, noLog };
-        return true;
-    }();
-    (void)ready;
+    plrfuzz::setUp();
     QString url = "tallowmersgp:" + QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     PlrUrlStart start = plrParseUrlStart(url, [](const std::string& name) { return name == "Nougat64"; });
     if (start.outcome != PlrUrlStart::Outcome::Install)

@@ -111,6 +111,14 @@ void PlayerEnv::requestShutdown(const std::string& instance) const
     plrRequestShutdownRpc(&client, false);
 }
 
+void PlayerEnv::shutDownIfRunning(std::unique_ptr<QProcess>& player, const std::string& instance) const
+{
+    if (player && player->state() != QProcess::NotRunning) {
+        requestShutdown(instance);
+        finish(*player, std::chrono::seconds(60));
+    }
+}
+
 std::string PlayerEnv::standinRecords(const std::string& program) const
 {
     return zqtest::readFile(env_.value("WYR_STANDIN_RECORDS").toStdString() + "/" + program + ".log");

@@ -42,6 +42,8 @@ public:
     std::string socketPath(const std::string& instance = "Nougat64") const;
     // Sends request 2000 (shut down, not only if hidden) to the instance's player.
     void requestShutdown(const std::string& instance = "Nougat64") const;
+    // A player a test left running is asked to shut down and waited for.
+    void shutDownIfRunning(std::unique_ptr<QProcess>& player, const std::string& instance = "Nougat64") const;
     // What a stand-in program recorded: one line of tab-separated arguments per start.
     std::string standinRecords(const std::string& program) const;
     // Runs ZQ-Player to its end; the exit code, or -1000 when it did not end in time.

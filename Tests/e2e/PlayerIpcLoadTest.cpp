@@ -52,13 +52,7 @@ bool answersARequest(const std::string& path)
 class PlayerIpcLoad : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(env.prepareDemo()); }
-    void TearDown() override
-    {
-        if (player && player->state() != QProcess::NotRunning) {
-            env.requestShutdown();
-            PlayerEnv::finish(*player, 60s);
-        }
-    }
+    void TearDown() override { env.shutDownIfRunning(player); }
     void start(int fdLimit = 0)
     {
         player = fdLimit ? env.startLimited({ "--instance", "Nougat64" }, fdLimit)

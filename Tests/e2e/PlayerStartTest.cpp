@@ -29,13 +29,7 @@ protected:
         ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
     }
 
-    void TearDown() override
-    {
-        if (owner && owner->state() != QProcess::NotRunning) {
-            requestShutdown();
-            PlayerEnv::finish(*owner, 60s);
-        }
-    }
+    void TearDown() override { env.shutDownIfRunning(owner); }
 
     void requestShutdown() { env.requestShutdown(); }
 

@@ -18,13 +18,7 @@ namespace {
 class PlayerStop : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(env.prepareDemo()); }
-    void TearDown() override
-    {
-        if (player && player->state() != QProcess::NotRunning) {
-            env.requestShutdown();
-            PlayerEnv::finish(*player, 60s);
-        }
-    }
+    void TearDown() override { env.shutDownIfRunning(player); }
 
     void startAndWaitFor(const std::string& line)
     {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/LogCapture.h"
+#include "common/WorkerGate.h"
 #include "gcall/Gcall.h"
 #include "gcall/GcallTestSupport.h"
 #include "xpl/Xerr.h"
@@ -18,32 +19,18 @@ using zqtest::LogCapture;
 
 namespace {
 
-// Holds the worker inside one queued send until released.
-class WorkerGate {
+// Holds the gcall worker inside one queued send.
+class WorkerGate : public zqtest::WorkerGate {
 public:
     WorkerGate()
+        : zqtest::WorkerGate([](std::function<void()> task) {
+            return gcallPost("gate", [task] {
+                task();
+                return 0;
+            });
+        })
     {
-        auto released = released_.get_future().share();
-        auto started = std::make_shared<std::promise<void>>();
-        std::future<void> running = started->get_future();
-        EXPECT_TRUE(gcallPost("gate", [released, started] {
-            started->set_value();
-            released.wait_for(5s);
-            return 0;
-        }));
-        EXPECT_EQ(running.wait_for(5s), std::future_status::ready);
     }
-    ~WorkerGate() { release(); }
-    void release()
-    {
-        if (!released)
-            released_.set_value();
-        released = true;
-    }
-
-private:
-    std::promise<void> released_;
-    bool released = false;
 };
 
 // Returns once everything posted before has been sent (a full queue is retried for a while).

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "common/LogCapture.h"
+#include "common/WorkerGate.h"
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
@@ -20,25 +21,13 @@ using zqtest::LogCapture;
 
 namespace {
 
-// Holds the worker until released, so the guest can reuse its request area first.
-class WorkerGate {
+// Holds the guest-call worker, so the guest can reuse its request area first.
+class WorkerGate : public zqtest::WorkerGate {
 public:
     WorkerGate()
+        : zqtest::WorkerGate(hcallQueueTask)
     {
-        auto released = released_.get_future().share();
-        EXPECT_TRUE(hcallQueueTask([released] { released.wait_for(std::chrono::seconds(10)); }));
     }
-    ~WorkerGate() { release(); }
-    void release()
-    {
-        if (!released)
-            released_.set_value();
-        released = true;
-    }
-
-private:
-    std::promise<void> released_;
-    bool released = false;
 };
 
 // Decodes into one reused request area, as the guest's channel does.
