@@ -77,15 +77,25 @@ void runPendingSaves()
         saves.swap(gWorker.pendingSaves);
         gWorker.saveQueued = false;
     }
-    bool staged = false;
-    for (const auto& [key, value] : saves) {
-        int err = confSetInstanceString(key, value);
-        if (err != 0)
-            XLOGE("%s: %s refused: err %d [%s]", __func__, key.c_str(), err, xerrToString(err).c_str());
-        staged = staged || err == 0;
+    // A stop that discards staged settings may come between staging and the commit (from
+    // the IPC thread): what did not reach the file is staged and committed again.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts && !saves.empty(); ++attempt) {
+        bool staged = false;
+        for (auto it = saves.begin(); it != saves.end();) {
+            int err = confSetInstanceString(it->first, it->second);
+            if (err != 0) {
+                XLOGE("%s: %s refused: err %d [%s]", __func__, it->first.c_str(), err, xerrToString(err).c_str());
+                it = saves.erase(it);
+                continue;
+            }
+            staged = true;
+            ++it;
+        }
+        if (!staged || confCommit() != 0)
+            return;
+        std::erase_if(saves, [](const auto& save) { return confGetInstanceString(save.first) == save.second; });
     }
-    if (staged)
-        confCommit();
 }
 
 } // namespace
