@@ -259,7 +259,9 @@ int teardown(PlrStartup& s, int argc, char** argv)
         plrStopPlayer(false, "", false);
         s.coreSvcThread.join();
     }
+    // Queued guest work may still reach the input mapper: it goes first.
     stopGuestWork();
+    imapLibFini();
 
     XLOGI("Releasing global instance lock");
     plrReleaseLifetimeMutex();
@@ -305,8 +307,6 @@ int plrMain(int argc, char** argv)
                            + (err > 0 ? std::strerror(err) : "error " + std::to_string(err)));
         return err;
     }
-    if (std::getenv("ZQ_EXIT_AFTER_XPLINIT")) // start-up cost baseline of the benchmark
-        return 0;
 
     {
         std::lock_guard lock(plrCtx().stateLock);

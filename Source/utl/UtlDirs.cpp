@@ -2,6 +2,7 @@
 // directories and file-name parts derived from them.
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
+#include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xreg.h"
 #include "xpl/Xstr.h"
@@ -20,15 +21,32 @@ std::string readProductValue(const char* valueName)
 }
 
 // Rooted on this host means absolute: the path starts at "/".
-bool isRooted(const std::wstring& path)
+template <typename Text> bool isRooted(const Text& path)
 {
-    return !path.empty() && path[0] == L'/';
+    return !path.empty() && path[0] == '/';
+}
+
+// Both registry values, read together once. The portability layer looks programs and
+// libraries up in the same install directory from then on.
+struct ProductDirs {
+    std::string dataDir;
+    std::string installDir;
+};
+
+const ProductDirs& productDirs()
+{
+    static const ProductDirs dirs = [] {
+        ProductDirs read { readProductValue(kDataDirValue), readProductValue(kInstallDirValue) };
+        if (isRooted(read.installDir))
+            xplSetInstallDir(read.installDir);
+        return read;
+    }();
+    return dirs;
 }
 
 // The registry value, fatal when empty; `what` names it in the log line.
-std::string readRequiredValue(const char* function, const char* valueName, const char* what)
+const std::string& requiredValue(const std::string& value, const char* function, const char* what)
 {
-    std::string value = readProductValue(valueName);
     if (value.empty()) {
         XLOGE("%s: Failed to get %s dir properly", function, what);
         XPL_FATAL();
@@ -38,14 +56,13 @@ std::string readRequiredValue(const char* function, const char* valueName, const
 
 const std::string& cachedDataDir()
 {
-    static const std::string dir = readRequiredValue("utlGetDataDir", kDataDirValue, "data") + "/";
+    static const std::string dir = requiredValue(productDirs().dataDir, "utlGetDataDir", "data") + "/";
     return dir;
 }
 
 const std::string& cachedInstallDir()
 {
-    static const std::string dir = readRequiredValue("utlGetInstallDir", kInstallDirValue, "install");
-    return dir;
+    return requiredValue(productDirs().installDir, "utlGetInstallDir", "install");
 }
 
 } // namespace
@@ -67,7 +84,7 @@ int utlCheckProductDirs(std::string* problem)
             *problem = std::string("no ") + dir.what + " directory is set" + where;
             return XERR_NOENT;
         }
-        if (!isRooted(xstrUtf8ToWide(path))) {
+        if (!isRooted(path)) {
             *problem = std::string("the ") + dir.what + " directory '" + path + "' is not an absolute path" + where;
             return XERR_INVAL;
         }
@@ -77,7 +94,7 @@ int utlCheckProductDirs(std::string* problem)
 
 std::wstring utlDataDir()
 {
-    static const std::wstring dir = xstrUtf8ToWide(readProductValue(kDataDirValue));
+    static const std::wstring dir = xstrUtf8ToWide(productDirs().dataDir);
     if (!isRooted(dir))
         XPL_FATAL();
     return dir;
@@ -85,7 +102,7 @@ std::wstring utlDataDir()
 
 std::wstring utlInstallDir()
 {
-    static const std::wstring dir = xstrUtf8ToWide(readProductValue(kInstallDirValue));
+    static const std::wstring dir = xstrUtf8ToWide(productDirs().installDir);
     if (!isRooted(dir)) {
         XLOGFE("{}: Failed to initialize installDir properly: Got {}", __func__, xstrWideToUtf8(dir));
         XPL_FATAL();
