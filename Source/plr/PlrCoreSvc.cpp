@@ -230,7 +230,7 @@ bool powerOn(std::unique_ptr<VmmgrMachine> machine)
     PlrMainContext& ctx = plrCtx();
     std::unique_lock lock(ctx.stateLock);
     if (ctx.state == Stopping) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         XLOGI("Not starting VM because we are shutting down");
         quitApplication();
         return false;
@@ -283,7 +283,7 @@ void runUntilVmEnds()
     PlrState state = ctx.state;
     lock.unlock();
     XLOGE("FATAL: Unexpected shutdown. PlrState: %d", static_cast<int>(state));
-    ctx.coreSvcErr = -1;
+    plrSetCoreSvcErr(-1);
     showUnexpectedShutdownPopup();
     phase.end();
 }
@@ -331,36 +331,35 @@ int plrGetAvailablePort(const int& first, const int& end, bool anyAddress)
 
 void plrCoreSvcThreadEntry()
 {
-    PlrMainContext& ctx = plrCtx();
     try {
         runCoreService();
     } catch (const VmmgrHypervisorSelectionFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrHypervisorSelectionFailedHypervEnabled&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showHypervEnabledPopup();
     } catch (const VmmgrHypervisorInitFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrMachineDeviceInitFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrMachineOpenFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrMachineDriverLoadFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrMachineStartFailedNeedsPlusMode&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showNeedsPlusModePopup();
     } catch (const VmmgrMachineStartFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrMachineStartOpenNetworkFailed&) {
         if (utlIsUserInHyperVAdmins()) {
-            ctx.coreSvcErr = -1;
+            plrSetCoreSvcErr(-1);
             showGenericPopup();
         } else {
             showHypervInaccessiblePopup();
@@ -369,7 +368,7 @@ void plrCoreSvcThreadEntry()
         showMismatchPopup();
     } catch (const std::exception& e) {
         XLOGFE("Got exception: {}", e.what());
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     }
 }

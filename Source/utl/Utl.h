@@ -57,6 +57,13 @@ std::string utlObjectName(const std::string& name);
 // True while an installer, micro-installer or uninstaller of the product holds its lock
 // (a lock that cannot be tried counts as held).
 bool utlIsInstallerRunning();
+// The same, telling a lock that cannot be created apart from one that is held: 0 and
+// *running, or the error of the first installer lock that could not be opened.
+int utlCheckInstallerRunning(bool* running);
+// Whether the registry names usable data and install directories: 0, or an XERR code with
+// what is wrong (the registry file, the key and value) in *problem. The directory getters
+// stop the process in those cases, so callers that can still report check first.
+int utlCheckProductDirs(std::string* problem);
 
 // ---- Android image catalogue ------------------------------------------------------------
 

@@ -42,15 +42,16 @@ std::string utlObjectName(const std::string& name)
     return kObjectPrefix + name + kEditionSuffix;
 }
 
-bool utlIsInstallerRunning()
+int utlCheckInstallerRunning(bool* running)
 {
     XmutexNamed locks[kInstallerLockCount];
     bool taken[kInstallerLockCount] = {};
-    bool running = false;
-    for (size_t i = 0; i < kInstallerLockCount && !running; ++i) {
-        // A lock that cannot be created or tried counts as held.
-        taken[i] = locks[i].init(kInstallerLocks[i]) == 0 && locks[i].try_lock();
-        running = !taken[i];
+    int err = 0;
+    *running = false;
+    for (size_t i = 0; i < kInstallerLockCount && !*running && err == 0; ++i) {
+        err = locks[i].init(kInstallerLocks[i]);
+        taken[i] = err == 0 && locks[i].try_lock();
+        *running = err == 0 && !taken[i];
     }
     // Our own tries are released before the handles close, so the locks stay free for an
     // installer started later and for other threads of this process.
@@ -58,5 +59,12 @@ bool utlIsInstallerRunning()
         if (taken[i])
             locks[i].unlock();
     }
-    return running;
+    return err;
+}
+
+bool utlIsInstallerRunning()
+{
+    bool running = false;
+    // A lock that cannot be created counts as held.
+    return utlCheckInstallerRunning(&running) != 0 || running;
 }

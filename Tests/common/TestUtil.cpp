@@ -2,6 +2,9 @@
 #include "common/TestUtil.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,10 +12,51 @@
 
 namespace zqtest {
 
+namespace {
+
+// The process whose run this is: this one, or for a death test's child run by its own
+// program (gtest's "threadsafe" style) the parent that started it. A forked child keeps
+// the value its parent computed.
+pid_t g_runPid = getpid();
+
+std::string runDir()
+{
+    return "/tmp/zqtest-run-" + std::to_string(g_runPid);
+}
+
+// The run directory, made on first use; "/tmp" when a directory of that name is not ours.
+std::string usableRunDir()
+{
+    std::string dir = runDir();
+    mkdir(dir.c_str(), 0700);
+    struct stat info;
+    if (lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
+        return "/tmp";
+    return dir;
+}
+
+} // namespace
+
+void beginTestRun(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--gtest_internal_run_death_test", 31) == 0)
+            g_runPid = getppid();
+    }
+}
+
+void endTestRun()
+{
+    if (g_runPid != getpid())
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(runDir(), ec);
+}
+
 TempDir::TempDir()
 {
-    char tmpl[] = "/tmp/zqtest-XXXXXX";
-    if (!mkdtemp(tmpl))
+    std::string tmpl = usableRunDir() + "/zqtest-XXXXXX";
+    if (!mkdtemp(tmpl.data()))
         throw std::runtime_error("mkdtemp failed");
     path_ = tmpl;
 }

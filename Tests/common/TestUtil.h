@@ -6,7 +6,9 @@
 
 namespace zqtest {
 
-// A fresh directory under /tmp, removed with everything in it when the object dies.
+// A fresh directory under the test program's run directory in /tmp, removed with everything
+// in it when the object dies. A death test's child dies without running destructors: its
+// directories lie in its parent's run directory, which the parent removes at its end.
 class TempDir {
 public:
     TempDir();
@@ -19,6 +21,11 @@ public:
 private:
     std::string path_;
 };
+
+// Called by main: argv tells whether this process is a death test's child, and a run's
+// first process removes the run directory when its tests are done.
+void beginTestRun(int argc, char** argv);
+void endTestRun();
 
 // Sets (or, with null, removes) an environment variable for a scope and restores it after.
 class EnvScope
