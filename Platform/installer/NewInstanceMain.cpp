@@ -1,9 +1,12 @@
-// vbox-newinstance <instance>: the installer's step that turns an unpacked image's
-// Engine/<instance> (its "Android.vorp.in" and "Data.vhd") into a registered machine, done
-// with the back end's own instance creation. Used by tools/run to prepare a demo data directory.
+// zq-newinstance <instance>: the installer's step that makes an unpacked image's instance on
+// every back end its image lists, with the back ends' own instance creation: the
+// VirtualBox-derived one turns Engine/<instance>'s "Android.vorp.in" and "Data.vhd" into a
+// registered machine, the Hyper-V one gives it its VM document from Engine/HypervVm.json.
+// Used by tools/run to prepare a demo data directory.
 #include <cstdio>
 #include <exception>
 
+#include "vmmgr/Vmmgr.h"
 #include "vmmgr/VmmgrBackends.h"
 #include "xpl/Xpl.h"
 
@@ -18,7 +21,7 @@ int main(int argc, char** argv)
         return err;
     try {
         vmmgrVboxInit();
-        vmmgrVboxCreateInstanceForNewImage(argv[1]);
+        vmmgrCreateInstanceForNewImage(argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: creating %s failed: %s\n", argv[0], argv[1], e.what());
         return 1;
