@@ -57,18 +57,6 @@ void PlayerEnv::writeRegistry(const std::string& installDir)
         << "\", \"UserDefinedDir\": \"" << dataDir_ << "\"}}\n";
 }
 
-void PlayerEnv::requestShutdown(const std::string& instance) const
-{
-    IpcClient client;
-    ipcClientInit(&client, env_.value("XDG_RUNTIME_DIR").toStdString() + "/tallowmers/wyr_plr_" + instance + "_qim");
-    plrRequestShutdownRpc(&client, false);
-}
-
-std::string PlayerEnv::standinRecords(const std::string& file) const
-{
-    return zqtest::readFile(env_.value("WYR_STANDIN_RECORDS").toStdString() + "/" + file);
-}
-
 bool PlayerEnv::prepareDemo()
 {
     QProcess prep;

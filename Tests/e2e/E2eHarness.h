@@ -26,10 +26,6 @@ public:
     // installDir).
     void writeRegistry();
     void writeRegistry(const std::string& installDir);
-    // Asks the player of instance to shut down (request 2000 over its IPC socket).
-    void requestShutdown(const std::string& instance) const;
-    // What the stand-ins recorded in <records>/<file>.
-    std::string standinRecords(const std::string& file) const;
 
     const std::string& dataDir() const { return dataDir_; }
     std::string logPath() const { return dataDir_ + "/Logs/Player.log"; }

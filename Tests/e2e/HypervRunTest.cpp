@@ -121,7 +121,7 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
         EXPECT_NE(log.find(service), std::string::npos) << service;
     EXPECT_NE(conf().find("wyr.status.hypervisor=\"hyperv\""), std::string::npos);
     EXPECT_NE(conf().find("wyr.status.raw_mode=\"0\""), std::string::npos) << conf();
-    std::string records = env.standinRecords("HostCompute.log");
+    std::string records = env.standinRecords("HostCompute");
     EXPECT_NE(records.find("aperture\t3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f001\t"), std::string::npos);
     EXPECT_EQ(records.find("violation"), std::string::npos) << records;
 
@@ -131,7 +131,7 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
     EXPECT_NE(log.find("VM is powered off"), std::string::npos) << log;
     EXPECT_EQ(log.find("Unexpected shutdown"), std::string::npos);
     EXPECT_EQ(log.find("Forcing power down"), std::string::npos);
-    records = env.standinRecords("HostCompute.log");
+    records = env.standinRecords("HostCompute");
     // The shutdown request reached the guest as an input record, announced by MSI.
     EXPECT_NE(records.find("msi\t3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f001\t0xFEE00000\t0x30"), std::string::npos) << records;
     EXPECT_NE(records.find("exited\tNougat64_qim\tGracefulExit"), std::string::npos) << records;
@@ -148,7 +148,7 @@ TEST_F(HypervRun, AGuestIgnoringTheResetIsTerminatedAfter20Seconds)
     EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
     expectInOrder(env.log(), { "VM did not power down in 20 seconds. Forcing power down...",
                                  "stop: terminating compute system Nougat64_qim", "VM is powered off" });
-    EXPECT_NE(env.standinRecords("HostCompute.log").find("exited\tNougat64_qim\tForced"), std::string::npos);
+    EXPECT_NE(env.standinRecords("HostCompute").find("exited\tNougat64_qim\tForced"), std::string::npos);
 }
 
 TEST_F(HypervRun, WithoutTheDeviceHostLibraryTheStartFailsWithItsPopup)
