@@ -15,8 +15,6 @@
 
 #include "E2eHarness.h"
 #include "cld/CldTestSupport.h"
-#include "ipc/IpcClient.h"
-#include "plr/client/PlrEnc.h"
 
 using namespace std::chrono_literals;
 using cldtest::formValue;
@@ -61,25 +59,14 @@ protected:
         ASSERT_TRUE(env.waitForLog("Player state: ready", 90s)) << env.log();
     }
 
-    void stop()
-    {
-        if (!player || player->state() == QProcess::NotRunning)
-            return;
-        qputenv("XDG_RUNTIME_DIR", env.environment().value("XDG_RUNTIME_DIR").toUtf8());
-        IpcClient client;
-        ipcClientInit(&client, "wyr_plr_" + kInstance + "_qim");
-        plrRequestShutdownRpc(&client, false);
-        EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
-    }
+    void stop() { env.shutDownIfRunning(player, kInstance); }
 
-    // Runs a guest-simulator command; its reply.
-    std::string guest(const QStringList& command)
+    // Runs a guest-simulator command; its reply line.
+    std::string guest(const std::string& command)
     {
-        QProcess ctl;
-        ctl.setProcessEnvironment(env.environment());
-        ctl.start(QString::fromStdString(zqtest::binDir()) + "/guestctl", command);
-        EXPECT_TRUE(ctl.waitForFinished(30000));
-        return ctl.readAll().toStdString();
+        e2e::GuestControl control(env);
+        EXPECT_TRUE(control.connected());
+        return control.command(command);
     }
 
     std::vector<std::string> sentOps(const std::string& path)
@@ -154,17 +141,18 @@ TEST_F(CloudRun, GuestAppsReachTheCacheTheStatisticsAndThePresence)
 
     QDir().mkpath(QString::fromStdString(env.dataDir() + "/Engine/UserData/SharedFolder/icons"));
     zqtest::writeFile(env.dataDir() + "/Engine/UserData/SharedFolder/icons/game.png", "ICON");
-    std::string reply = guest({ "hcall", "onAppInstalled",
-                                R"(["com.game", ".Main", "Space Game", 7, "7.0", "icons/game.png", "com.android.vending", false])" });
+    std::string reply = guest(
+        R"(hcall onAppInstalled ["com.game", ".Main", "Space Game", 7, "7.0", "icons/game.png", "com.android.vending", false])");
     ASSERT_NE(reply.find("\"status\":0"), std::string::npos) << reply;
     std::string cache = env.dataDir() + "/Engine/" + kInstance + "/AppCache";
-    ASSERT_TRUE(cldtest::waitUntil([&] { return QFileInfo::exists(QString::fromStdString(cache + "/com.game.png")); }))
-        << env.log();
-    EXPECT_NE(zqtest::readFile(cache + "/AppCache.json").find("\"appLabel\": \"Space Game\""), std::string::npos);
+    ASSERT_TRUE(cldtest::waitUntil([&] {
+        return zqtest::readFile(cache + "/AppCache.json").find("\"appLabel\": \"Space Game\"") != std::string::npos;
+    })) << env.log();
+    EXPECT_EQ(zqtest::readFile(cache + "/com.game.png"), "ICON");
     ASSERT_TRUE(server.waitForRequests("/stats/appinstallstats", 1));
     EXPECT_EQ(formValue(server.requestsTo("/stats/appinstallstats")[0].body, "app_pkg"), cldtest::b64("com.game"));
 
-    guest({ "hcall", "onActivityDisplayed", R"(["com.game", ".Main"])" });
+    guest(R"(hcall onActivityDisplayed ["com.game", ".Main"])");
     ASSERT_TRUE(cldtest::waitUntil([&] { return discordUpdates().back()["details"] == "Space Game"; })) << env.log();
     EXPECT_EQ(discordUpdates().back()["state"].toString(), "Playing");
     ASSERT_TRUE(cldtest::waitUntil([&] {
@@ -175,6 +163,6 @@ TEST_F(CloudRun, GuestAppsReachTheCacheTheStatisticsAndThePresence)
     }));
 
     // The guest's full list replaces the cache: the game is gone.
-    guest({ "hcall", "syncInstalledApps", R"(["{\"apps\": []}"])" });
+    guest(R"(hcall syncInstalledApps ["{\"apps\": []}"])");
     ASSERT_TRUE(cldtest::waitUntil([&] { return zqtest::readFile(cache + "/AppCache.json") == "[\n]\n"; })) << env.log();
 }

@@ -496,7 +496,7 @@ TEST_F(PlrPromotions, ClickOnAnAppDefersTheLaunchUntilTheBootCompletes)
     QByteArray stat = server.requestsTo("/stats/miscellaneousstats")[0].body;
     EXPECT_EQ(formValue(stat, "tag"), "BootPromotion");
     EXPECT_EQ(formValue(stat, "arg3"), R"({"click_action_packagename":"com.cached","click_generic_action":"InstallPlay"})");
-    EXPECT_EQ(guest.message(area)[0], 0xEE); // nothing reached the guest yet
+    EXPECT_FALSE(guest.completed(area)); // nothing reached the guest yet
     // The images stop changing at once.
     g_fakeNowUs += 3000000;
     xtimerSetClock(fakeClock);
@@ -527,7 +527,7 @@ TEST_F(PlrPromotions, ClickOnAWebImageOpensTheBrowserAtOnce)
     gcalltest::FakeGuest guest;
     size_t area = guest.post();
     plrPromotionsOnBootCompleted();
-    EXPECT_EQ(guest.message(area)[0], 0xEE);
+    EXPECT_FALSE(guest.completed(area));
 }
 
 TEST_F(PlrPromotions, BootCompletedWithoutAClickRunsNothing)
@@ -540,7 +540,7 @@ TEST_F(PlrPromotions, BootCompletedWithoutAClickRunsNothing)
     size_t area = guest.post();
     plrPromotionsOnBootCompleted();
     plrPromotionsOnButtonClicked(); // no action left: harmless
-    EXPECT_EQ(guest.message(area)[0], 0xEE);
+    EXPECT_FALSE(guest.completed(area));
     settle();
     EXPECT_TRUE(server.requestsTo("/stats/miscellaneousstats").empty());
 }
