@@ -105,7 +105,7 @@ int cldGetDeviceProfileListAsync(CldReplyCallback callback)
 {
     QNetworkRequest* request = cldMakeRequest("/kv4/get_device_profile_list");
     QUrlQuery* query = cldMakeCommonQuery();
-    addItem(*query, "ca_code", confGetInstanceString("device_country_code"));
+    addItem(*query, "ca_code", cldInstanceString("device_country_code"));
     addItem(*query, "country", confGetString("wyr.country"));
     return cldPostAsync(request, query, std::move(callback));
 }

@@ -26,6 +26,11 @@ void cldRunOnThread(std::function<void(QNetworkAccessManager&)> work);
 // a success or names none.
 std::string cldParseCfgInfoAnswer(const QByteArray& body);
 
+// An instance property of the configuration's current instance; "" or 0 when no instance is
+// selected (a start that failed to select one still reports its statistics).
+std::string cldInstanceString(const std::string& name);
+int cldInstanceI32(const std::string& name);
+
 // The product's version text, sent in headers and parameters.
 constexpr const char* kCldProductVersion = "5.3.100.1064";
 constexpr const char* kCldOem = "qim";

@@ -40,7 +40,7 @@ QNetworkRequest* cldMakeBaseRequest(const std::string& path)
     const CldModuleState& state = cldState();
     setHeader(*request, "x_email", confGetString("wyr.tallowmers_account_id"));
     setHeader(*request, "x_google_aid",
-              state.instanceName.empty() ? std::string() : confGetInstanceString("android_google_ad_id"));
+              state.instanceName.empty() ? std::string() : cldInstanceString("android_google_ad_id"));
     setHeader(*request, "x_machine_id", confGetString("wyr.machine_id"));
     setHeader(*request, "x_oem", kCldOem);
     setHeader(*request, "x_version_machine_id", confGetString("wyr.version_machine_id"));
@@ -53,7 +53,7 @@ QNetworkRequest* cldMakeRequest(const std::string& path)
     const CldModuleState& state = cldState();
     setHeader(*request, "vmname", state.instanceName);
     setHeader(*request, "x_android_image", state.imageName);
-    setHeader(*request, "x_android_id", confGetInstanceString("android_id"));
+    setHeader(*request, "x_android_id", cldInstanceString("android_id"));
     return request;
 }
 
@@ -98,6 +98,16 @@ std::string cldAppendUrlParams(std::string url)
     addItem(query, "installation_type", "FullEdition");
     target.setQuery(query);
     return target.toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::string cldInstanceString(const std::string& name)
+{
+    return confGetInstance().empty() ? std::string() : confGetInstanceString(name);
+}
+
+int cldInstanceI32(const std::string& name)
+{
+    return confGetInstance().empty() ? 0 : confGetInstanceI32(name);
 }
 
 std::string cldMaskForLog(const std::string& id)

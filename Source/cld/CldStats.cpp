@@ -171,15 +171,15 @@ int cldSendAppUninstallStats(const std::string& appName, const std::string& pack
 int cldSendClientBootStats(const std::string& op, int glMode, int glRenderMode)
 {
     XLOGI("Sending Client Boot Stats op : %s", op.c_str());
-    int width = confGetInstanceI32("fb_width");
-    int height = confGetInstanceI32("fb_height");
+    int width = cldInstanceI32("fb_width");
+    int height = cldInstanceI32("fb_height");
     CldStat stat(kEmulatorActivityPath);
     stat.add("op", op)
         .add("status", "success")
         .add("resolution", std::to_string(width) + "x" + std::to_string(height))
         .add("resolution_type", resolutionType(width, height))
-        .add("cpu", std::to_string(confGetInstanceI32("cpus")))
-        .add("ram", std::to_string(confGetInstanceI32("ram")))
+        .add("cpu", std::to_string(cldInstanceI32("cpus")))
+        .add("ram", std::to_string(cldInstanceI32("ram")))
         .add("gpu", cldState().primaryGpu)
         .add("hypervisor", hypervisor());
     if (op == "init")

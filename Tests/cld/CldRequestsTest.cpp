@@ -212,3 +212,23 @@ TEST_F(CldRequests, WarmBootAndRawModeChangeTheBootItems)
     EXPECT_EQ(formValue(body, "arg2"), "warm_boot");
     confSetBool("wyr.status.raw_mode", false);
 }
+
+TEST_F(CldRequests, StatisticsOfAStartWithoutAnInstanceAreStillSent)
+{
+    // A start whose instance is unknown sends its "init" statistic with no instance selected.
+    zqtest::TempDir dir;
+    zqtest::writeFile(dir.file("tallowmers.conf"), "wyr.guid=\"g-1\"\n");
+    ASSERT_EQ(confInit(dir.file("tallowmers.conf"), false), 0);
+    ASSERT_TRUE(confGetInstance().empty());
+    useCloud(server);
+    cldSendClientBootStats("init", 0, 0);
+    cldCheckForUpgradeAsync(nullptr);
+    ASSERT_TRUE(server.waitForRequests("/kv3/stats/emulator_activity", 1));
+    ASSERT_TRUE(server.waitForRequests("/kv3/check_upgrade", 1));
+    QByteArray body = server.requestsTo("/kv3/stats/emulator_activity")[0].body;
+    EXPECT_EQ(formValue(body, "resolution"), "0x0");
+    EXPECT_EQ(formValue(body, "cpu"), "0");
+    EXPECT_EQ(server.requestsTo("/kv3/check_upgrade")[0].header("x_android_id"), "");
+    ASSERT_EQ(confInit(dataDir() + "tallowmers.conf", false), 0);
+    ASSERT_EQ(confSetCurrentInstance(kInstance), 0);
+}
