@@ -53,15 +53,9 @@ void onActivate(bool active)
 
 class EventFilter : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static bool installed = false;
-        if (!installed)
-            uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivate);
-        installed = true;
-    }
     void SetUp() override
     {
+        uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivate);
         g_calls = Calls();
         for (uint32_t vk : { VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN })
             uiHostSetKeyDown(vk, false);
