@@ -45,13 +45,18 @@ void UiDialogButtonModelList::appendButton(UiDialogButtonModel* button)
     buttons_.append(button);
 }
 
-// The default list is the window's child, so it goes with the window even when the window was
+// A dialog shows on the monitor of the window it belongs to. The default list is the window's child, so it goes with the window even when the window was
 // made without a parent.
 UiDialogWindow::UiDialogWindow(QWindow* parent)
     : QQuickWindow(parent)
     , buttonsList_(new UiDialogButtonModelList(this))
 {
-    connect(this, &QWindow::visibleChanged, this, &UiDialogWindow::followTransientParentScreen);
+    // The window part alone: visibility also changes while the window is being destroyed.
+    QWindow* window = this;
+    connect(window, &QWindow::visibleChanged, window, [window] {
+        if (QWindow* parent = window->transientParent())
+            window->setScreen(parent->screen());
+    });
 }
 
 int UiDialogWindow::ownership() const
@@ -124,11 +129,4 @@ bool UiDialogWindow::event(QEvent* event)
     if (event->type() == QEvent::Close)
         emit closed();
     return QQuickWindow::event(event);
-}
-
-// A dialog shows on the monitor of the window it belongs to.
-void UiDialogWindow::followTransientParentScreen()
-{
-    if (QWindow* parent = transientParent())
-        setScreen(parent->screen());
 }

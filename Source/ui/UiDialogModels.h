@@ -122,8 +122,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void followTransientParentScreen();
-
     int dialogType_ = 1;
     UiDialogButtonModelList* buttonsList_;
     QString subtitle_;

@@ -23,17 +23,31 @@ UiDialogWindow {
         return Math.max(screenStart, Math.min(pos, screenStart + screenSize - ownSize))
     }
 
+    // The screen that holds the middle of the window, else the first one.
+    function screenOf(window) {
+        var screens = Qt.application.screens
+        var cx = window.x + window.width / 2
+        var cy = window.y + window.height / 2
+        for (var i = 0; i < screens.length; ++i) {
+            var s = screens[i]
+            if (cx >= s.virtualX && cx < s.virtualX + s.width && cy >= s.virtualY && cy < s.virtualY + s.height)
+                return s
+        }
+        return screens[0]
+    }
+
     onVisibleChanged: {
         if (!visible)
             return
         if (transientParent) {
             x = Qt.binding(function() {
-                return centredOnParent(transientParent.x, transientParent.width, width,
-                                       transientParent.screen.virtualX, transientParent.screen.width)
+                var screen = screenOf(transientParent)
+                return centredOnParent(transientParent.x, transientParent.width, width, screen.virtualX, screen.width)
             })
             y = Qt.binding(function() {
-                return centredOnParent(transientParent.y, transientParent.height, height,
-                                       transientParent.screen.virtualY, transientParent.screen.height)
+                var screen = screenOf(transientParent)
+                return centredOnParent(transientParent.y, transientParent.height, height, screen.virtualY,
+                                       screen.height)
             })
         }
         dialog.open()
