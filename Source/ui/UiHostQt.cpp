@@ -1,7 +1,6 @@
 // Capture, cursor visibility, raw mouse input and the keyboard state on this host, through Qt.
 #include <QCursor>
 #include <QGuiApplication>
-#include <QWindow>
 
 #include <bitset>
 
@@ -16,31 +15,13 @@ UiHwnd g_capture = 0;
 std::bitset<256> g_keysDown;
 bool g_rawMouseLogged = false;
 
-QWindow* windowOf(UiHwnd id)
-{
-    if (!id)
-        return nullptr;
-    for (QWindow* window : QGuiApplication::allWindows())
-        if (window->handle() && window->winId() == id)
-            return window;
-    return nullptr;
-}
-
-void grab(UiHwnd id, bool on)
-{
-    if (QWindow* window = windowOf(id))
-        window->setMouseGrabEnabled(on);
-}
-
 } // namespace
 
+// The window system already keeps sending the pointer to the window a button was pressed in
+// until the last button is up; the capturing window is what the input logic asks about.
 void uiHostSetCapture(UiHwnd window)
 {
-    if (g_capture == window)
-        return;
-    grab(g_capture, false);
     g_capture = window;
-    grab(window, true);
 }
 
 UiHwnd uiHostGetCapture()
@@ -50,7 +31,6 @@ UiHwnd uiHostGetCapture()
 
 void uiHostReleaseCapture()
 {
-    grab(g_capture, false);
     g_capture = 0;
 }
 

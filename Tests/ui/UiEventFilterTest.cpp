@@ -63,6 +63,7 @@ protected:
     }
     void TearDown() override
     {
+        g_calls = Calls();
         for (uint32_t vk : { VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN })
             uiHostSetKeyDown(vk, false);
         uiHostReleaseCapture();
