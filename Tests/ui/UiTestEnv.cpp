@@ -30,6 +30,9 @@ Environment* g_env = nullptr;
 constexpr const char* kConfiguration = "wyr.tallowmers_cloud_url=\"https://cloud.example.invalid\"\n"
                                        "wyr.guid=\"g-1\"\n"
                                        "wyr.locale=\"en-US\"\n"
+                                       "wyr.shortcut.go_back=\"Ctrl + Shift + 2\"\n"
+                                       "wyr.shortcut.go_home=\"Ctrl + Shift + 1\"\n"
+                                       "wyr.shortcut.rotate=\"\"\n"
                                        "wyr.instance.Nougat64.abi_list=\"arm64,x86\"\n"
                                        "wyr.instance.Nougat64.display_name=\"Nougat64\"\n"
                                        "wyr.instance.Pie64_3.display_name=\"Pie64_3\"\n";
