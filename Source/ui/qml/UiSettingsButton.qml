@@ -10,7 +10,7 @@ Rectangle {
     property bool pSelected: false
     property int pSettingIdx: 0
 
-    signal settingClicked(int index)
+    signal settingClicked()
 
     visible: pSettingsButtonVisible
     color: mouseArea.containsMouse && !pSelected ? UiTheme.colors.primary60 : pSettingBtnColor
@@ -36,6 +36,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: button.settingClicked(button.pSettingIdx)
+        onClicked: button.settingClicked()
     }
 }
