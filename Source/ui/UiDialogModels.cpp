@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "ui/UiListProperty.h"
+#include "ui/UiStoreSignal.h"
 
 UiDialogButtonModel::UiDialogButtonModel(QObject* parent)
     : QObject(parent)
@@ -14,20 +15,17 @@ UiDialogButtonModel::UiDialogButtonModel(QObject* parent)
 
 void UiDialogButtonModel::setSize(QObject* size)
 {
-    size_ = size;
-    emit sizeChanged();
+    uiStoreAndSignal(this, size_, size, &UiDialogButtonModel::sizeChanged);
 }
 
 void UiDialogButtonModel::setColor(QObject* color)
 {
-    color_ = color;
-    emit colorChanged();
+    uiStoreAndSignal(this, color_, color, &UiDialogButtonModel::colorChanged);
 }
 
 void UiDialogButtonModel::setText(const QString& text)
 {
-    text_ = text;
-    emit textChanged();
+    uiStoreAndSignal(this, text_, text, &UiDialogButtonModel::textChanged);
 }
 
 UiDialogButtonModelList::UiDialogButtonModelList(QObject* parent)
@@ -66,62 +64,52 @@ int UiDialogWindow::ownership() const
 
 void UiDialogWindow::setDialogType(int type)
 {
-    dialogType_ = type;
-    emit dialogTypeChanged();
+    uiStoreAndSignal(this, dialogType_, type, &UiDialogWindow::dialogTypeChanged);
 }
 
 void UiDialogWindow::setButtonsList(UiDialogButtonModelList* list)
 {
-    buttonsList_ = list;
-    emit buttonsListChanged();
+    uiStoreAndSignal(this, buttonsList_, list, &UiDialogWindow::buttonsListChanged);
 }
 
 void UiDialogWindow::setSubtitle(const QString& text)
 {
-    subtitle_ = text;
-    emit subtitleChanged();
+    uiStoreAndSignal(this, subtitle_, text, &UiDialogWindow::subtitleChanged);
 }
 
 void UiDialogWindow::setDescription(const QString& text)
 {
-    description_ = text;
-    emit descriptionChanged();
+    uiStoreAndSignal(this, description_, text, &UiDialogWindow::descriptionChanged);
 }
 
 void UiDialogWindow::setNotice(const QString& text)
 {
-    notice_ = text;
-    emit noticeChanged();
+    uiStoreAndSignal(this, notice_, text, &UiDialogWindow::noticeChanged);
 }
 
 void UiDialogWindow::setDialogImageSource(const QString& source)
 {
-    dialogImageSource_ = source;
-    emit dialogImageSourceChanged();
+    uiStoreAndSignal(this, dialogImageSource_, source, &UiDialogWindow::dialogImageSourceChanged);
 }
 
 void UiDialogWindow::setCheckBoxText(const QString& text)
 {
-    checkBoxText_ = text;
-    emit checkBoxTextChanged();
+    uiStoreAndSignal(this, checkBoxText_, text, &UiDialogWindow::checkBoxTextChanged);
 }
 
 void UiDialogWindow::setCheckBoxState(bool checked)
 {
-    checkBoxState_ = checked;
-    emit checkBoxStateChanged();
+    uiStoreAndSignal(this, checkBoxState_, checked, &UiDialogWindow::checkBoxStateChanged);
 }
 
 void UiDialogWindow::setHyperlink(const QString& text)
 {
-    hyperlink_ = text;
-    emit hyperlinkChanged();
+    uiStoreAndSignal(this, hyperlink_, text, &UiDialogWindow::hyperlinkChanged);
 }
 
 void UiDialogWindow::setCloseBtnVisible(bool visible)
 {
-    closeBtnVisible_ = visible;
-    emit closeBtnVisibleChanged();
+    uiStoreAndSignal(this, closeBtnVisible_, visible, &UiDialogWindow::closeBtnVisibleChanged);
 }
 
 bool UiDialogWindow::event(QEvent* event)

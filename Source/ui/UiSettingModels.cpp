@@ -2,6 +2,7 @@
 #include "ui/UiSettingModels.h"
 
 #include "ui/UiListProperty.h"
+#include "ui/UiStoreSignal.h"
 
 UiSettingElementModel::UiSettingElementModel(QObject* parent)
     : QObject(parent)
@@ -10,32 +11,27 @@ UiSettingElementModel::UiSettingElementModel(QObject* parent)
 
 void UiSettingElementModel::setButtonId(const QString& id)
 {
-    buttonId_ = id;
-    emit buttonIdChanged();
+    uiStoreAndSignal(this, buttonId_, id, &UiSettingElementModel::buttonIdChanged);
 }
 
 void UiSettingElementModel::setButtonText(const QString& text)
 {
-    buttonText_ = text;
-    emit buttonTextChanged();
+    uiStoreAndSignal(this, buttonText_, text, &UiSettingElementModel::buttonTextChanged);
 }
 
 void UiSettingElementModel::setQmlSource(const QString& source)
 {
-    qmlSource_ = source;
-    emit qmlSourceChanged();
+    uiStoreAndSignal(this, qmlSource_, source, &UiSettingElementModel::qmlSourceChanged);
 }
 
 void UiSettingElementModel::setComponentArgs(const QJsonValue& args)
 {
-    componentArgs_ = args;
-    emit componentArgsChanged();
+    uiStoreAndSignal(this, componentArgs_, args, &UiSettingElementModel::componentArgsChanged);
 }
 
 void UiSettingElementModel::setComponentObj(QObject* object)
 {
-    componentObj_ = object;
-    emit componentObjChanged();
+    uiStoreAndSignal(this, componentObj_, object, &UiSettingElementModel::componentObjChanged);
 }
 
 UiSettingElementModelList::UiSettingElementModelList(QObject* parent)

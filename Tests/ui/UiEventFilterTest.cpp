@@ -8,62 +8,26 @@
 #include <optional>
 #include <vector>
 
+#include "UiCallbackRecorder.h"
 #include "ui/Ui.h"
 
 namespace {
 
-struct KeyCall {
-    int action;
-    unsigned keyIndex;
-    bool repeat, ctrl, alt, shift, win;
-};
-struct MouseCall {
-    int event, x, y, reserved;
-};
-
-// What the callbacks saw and answer.
-struct Calls {
-    std::vector<KeyCall> keys;
-    std::vector<MouseCall> mice;
-    int deviceChanges = 0;
-    std::vector<bool> activations;
-    bool consume = false;
-};
-Calls g_calls;
-
-bool onKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win)
-{
-    g_calls.keys.push_back({ action, keyIndex, repeat, ctrl, alt, shift, win });
-    return g_calls.consume;
-}
-bool onMouse(int event, int x, int y, int reserved)
-{
-    g_calls.mice.push_back({ event, x, y, reserved });
-    return g_calls.consume;
-}
-bool onDeviceChange()
-{
-    ++g_calls.deviceChanges;
-    return true;
-}
-void onActivate(bool active)
-{
-    g_calls.activations.push_back(active);
-}
+using uitest::Calls;
+using uitest::KeyCall;
 
 class EventFilter : public testing::Test {
 protected:
     void SetUp() override
     {
-        uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivate);
-        g_calls = Calls();
+        uitest::recordCallbacks();
         for (uint32_t vk : { VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN })
             uiHostSetKeyDown(vk, false);
         uiHostReleaseCapture();
     }
     void TearDown() override
     {
-        g_calls = Calls();
+        uitest::calls() = Calls();
         for (uint32_t vk : { VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN })
             uiHostSetKeyDown(vk, false);
         uiHostReleaseCapture();
@@ -110,14 +74,14 @@ TEST_F(EventFilter, KeysReachTheKeyCallbackWithIndexModifiersAndRepeat)
         { WM_KEYDOWN, 0x1234, press, {}, { 1, 0, false, false, false, false, false } },
     };
     for (const Row& row : rows) {
-        g_calls.keys.clear();
+        uitest::calls().keys.clear();
         for (uint32_t vk : row.held)
             uiHostSetKeyDown(vk, true);
         EXPECT_FALSE(deliver(kWindow, row.message, row.virtualKey, row.lParam));
         for (uint32_t vk : row.held)
             uiHostSetKeyDown(vk, false);
-        ASSERT_EQ(g_calls.keys.size(), 1u) << std::hex << row.message << " " << row.virtualKey;
-        const KeyCall& got = g_calls.keys[0];
+        ASSERT_EQ(uitest::calls().keys.size(), 1u) << std::hex << row.message << " " << row.virtualKey;
+        const KeyCall& got = uitest::calls().keys[0];
         const KeyCall& want = row.expected;
         EXPECT_EQ(got.action, want.action);
         EXPECT_EQ(got.keyIndex, want.keyIndex) << std::hex << row.virtualKey;
@@ -131,10 +95,10 @@ TEST_F(EventFilter, KeysReachTheKeyCallbackWithIndexModifiersAndRepeat)
 
 TEST_F(EventFilter, AConsumedKeyIsNotPassedOn)
 {
-    g_calls.consume = true;
+    uitest::calls().consume = true;
     EXPECT_TRUE(deliver(kWindow, WM_KEYDOWN, 'Q', 0x00100001));
     EXPECT_TRUE(deliver(kWindow, WM_SYSKEYUP, 'Q', 0xC0100001));
-    g_calls.consume = false;
+    uitest::calls().consume = false;
     EXPECT_FALSE(deliver(kWindow, WM_KEYDOWN, 'Q', 0x00100001));
 }
 
@@ -163,19 +127,19 @@ TEST_F(EventFilter, EveryMouseMessageHasItsCodeAndSignExtendedPosition)
         { WM_MOUSEWHEEL, 120 << 16, 1, 1, 0 },
     };
     for (const Row& row : rows) {
-        g_calls.mice.clear();
-        g_calls.consume = row.event != 0;
+        uitest::calls().mice.clear();
+        uitest::calls().consume = row.event != 0;
         bool consumed = deliver(kWindow, row.message, row.wParam, uiMakeLParam(row.x, row.y));
         if (row.event == 0) {
-            EXPECT_TRUE(g_calls.mice.empty()) << std::hex << row.message;
+            EXPECT_TRUE(uitest::calls().mice.empty()) << std::hex << row.message;
             EXPECT_FALSE(consumed);
             continue;
         }
-        ASSERT_EQ(g_calls.mice.size(), 1u) << std::hex << row.message;
-        EXPECT_EQ(g_calls.mice[0].event, row.event);
-        EXPECT_EQ(g_calls.mice[0].x, row.x);
-        EXPECT_EQ(g_calls.mice[0].y, row.y);
-        EXPECT_EQ(g_calls.mice[0].reserved, 0);
+        ASSERT_EQ(uitest::calls().mice.size(), 1u) << std::hex << row.message;
+        EXPECT_EQ(uitest::calls().mice[0].event, row.event);
+        EXPECT_EQ(uitest::calls().mice[0].x, row.x);
+        EXPECT_EQ(uitest::calls().mice[0].y, row.y);
+        EXPECT_EQ(uitest::calls().mice[0].reserved, 0);
         EXPECT_TRUE(consumed) << "the callback's answer is the filter's";
     }
 }
@@ -198,19 +162,19 @@ TEST_F(EventFilter, CaptureFollowsPressesAndEndsOnlyWithNothingHeld)
     EXPECT_EQ(uiHostGetCapture(), kWindow);
     deliver(kWindow, WM_XBUTTONUP, 0, 0);
     EXPECT_EQ(uiHostGetCapture(), 0u);
-    EXPECT_EQ(g_calls.mice.size(), 5u) << "the extra button without a number of its own calls nothing";
+    EXPECT_EQ(uitest::calls().mice.size(), 5u) << "the extra button without a number of its own calls nothing";
 }
 
 TEST_F(EventFilter, DeviceChangeAndActivationAreReportedNeverConsumed)
 {
-    g_calls.consume = true;
+    uitest::calls().consume = true;
     EXPECT_FALSE(deliver(0, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0));
-    EXPECT_EQ(g_calls.deviceChanges, 1);
+    EXPECT_EQ(uitest::calls().deviceChanges, 1);
     EXPECT_FALSE(deliver(kWindow, WM_ACTIVATE, WA_INACTIVE, 0));
     EXPECT_FALSE(deliver(kWindow, WM_ACTIVATE, WA_ACTIVE, 0));
     EXPECT_FALSE(deliver(kWindow, WM_ACTIVATE, WA_CLICKACTIVE | (1 << 16), 0));
     EXPECT_FALSE(deliver(kWindow, WM_ACTIVATE, 1 << 16, 0)) << "minimized flag, still inactive";
-    EXPECT_EQ(g_calls.activations, (std::vector<bool> { false, true, true, false }));
+    EXPECT_EQ(uitest::calls().activations, (std::vector<bool> { false, true, true, false }));
     EXPECT_FALSE(deliver(kWindow, WM_SETFOCUS, 0, 0));
     EXPECT_FALSE(deliver(kWindow, WM_SIZE, 0, 0));
 }
@@ -221,9 +185,9 @@ TEST_F(EventFilter, EventsOfTheWindowSystemItselfAreNotItsBusiness)
     msg.message = WM_KEYDOWN;
     msg.wParam = 'A';
     long result = 0;
-    g_calls.consume = true;
+    uitest::calls().consume = true;
     EXPECT_FALSE(QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &msg, &result));
-    EXPECT_TRUE(g_calls.keys.empty());
+    EXPECT_TRUE(uitest::calls().keys.empty());
 }
 
 } // namespace

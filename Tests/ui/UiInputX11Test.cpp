@@ -13,43 +13,12 @@
 #include <memory>
 #include <vector>
 
+#include "UiCallbackRecorder.h"
 #include "UiTestEnv.h"
 #include "ui/Ui.h"
 #include "xpl/Xkbd.h"
 
 namespace {
-
-struct KeyCall {
-    int action;
-    unsigned keyIndex;
-    bool repeat, ctrl, alt, shift, win;
-};
-struct MouseCall {
-    int event, x, y;
-};
-
-std::vector<KeyCall> g_keys;
-std::vector<MouseCall> g_mice;
-std::vector<bool> g_activations;
-
-bool onKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win)
-{
-    g_keys.push_back({ action, keyIndex, repeat, ctrl, alt, shift, win });
-    return false;
-}
-bool onMouse(int event, int x, int y, int)
-{
-    g_mice.push_back({ event, x, y });
-    return false;
-}
-bool onDevice()
-{
-    return false;
-}
-void onActivate(bool active)
-{
-    g_activations.push_back(active);
-}
 
 // Injects input through a connection of its own, as another client (like xdotool) would.
 class Injector {
@@ -94,10 +63,7 @@ class X11Input : public testing::Test {
 protected:
     void SetUp() override
     {
-        uiSetEventCallbacks(onKey, onMouse, onDevice, onActivate);
-        g_keys.clear();
-        g_mice.clear();
-        g_activations.clear();
+        uitest::recordCallbacks();
         ASSERT_TRUE(inject.ok());
         window.setGeometry(100, 120, 320, 200);
         window.show();
@@ -118,58 +84,58 @@ protected:
 
 TEST_F(X11Input, TypedKeysReachTheKeyCallback)
 {
-    EXPECT_FALSE(g_activations.empty() || !g_activations.back()) << "the window was activated";
-    g_keys.clear();
+    EXPECT_FALSE(uitest::calls().activations.empty() || !uitest::calls().activations.back()) << "the window was activated";
+    uitest::calls().keys.clear();
     inject.tap(XK_a);
-    ASSERT_TRUE(arrive([] { return g_keys.size() >= 2; }));
-    EXPECT_EQ(g_keys[0].action, 1);
-    EXPECT_EQ(g_keys[0].keyIndex, 45u);
-    EXPECT_FALSE(g_keys[0].repeat);
-    EXPECT_EQ(g_keys[1].action, 2);
-    EXPECT_EQ(g_keys[1].keyIndex, 45u);
+    ASSERT_TRUE(arrive([] { return uitest::calls().keys.size() >= 2; }));
+    EXPECT_EQ(uitest::calls().keys[0].action, 1);
+    EXPECT_EQ(uitest::calls().keys[0].keyIndex, 45u);
+    EXPECT_FALSE(uitest::calls().keys[0].repeat);
+    EXPECT_EQ(uitest::calls().keys[1].action, 2);
+    EXPECT_EQ(uitest::calls().keys[1].keyIndex, 45u);
 
-    g_keys.clear();
+    uitest::calls().keys.clear();
     inject.key(XK_Control_L, true);
     inject.key(XK_Shift_L, true);
     inject.tap(XK_2);
     inject.key(XK_Shift_L, false);
     inject.key(XK_Control_L, false);
-    ASSERT_TRUE(arrive([] { return g_keys.size() >= 6; }));
-    const KeyCall& two = g_keys[2];
+    ASSERT_TRUE(arrive([] { return uitest::calls().keys.size() >= 6; }));
+    const uitest::KeyCall& two = uitest::calls().keys[2];
     EXPECT_EQ(two.action, 1);
     EXPECT_EQ(two.keyIndex, 37u) << "the digit key, whatever the shifted symbol";
     EXPECT_TRUE(two.ctrl);
     EXPECT_TRUE(two.shift);
     EXPECT_FALSE(two.alt);
-    EXPECT_EQ(g_keys[0].keyIndex, 6u) << "Ctrl";
-    EXPECT_TRUE(g_keys[0].ctrl) << "a modifier's own press already shows it held";
+    EXPECT_EQ(uitest::calls().keys[0].keyIndex, 6u) << "Ctrl";
+    EXPECT_TRUE(uitest::calls().keys[0].ctrl) << "a modifier's own press already shows it held";
 
-    g_keys.clear();
+    uitest::calls().keys.clear();
     inject.key(XK_Super_R, true);
     inject.tap(XK_l);
     inject.key(XK_Super_R, false);
-    ASSERT_TRUE(arrive([] { return g_keys.size() >= 4; }));
-    EXPECT_EQ(g_keys[0].keyIndex, 71u) << "the right Windows key is WinCmd too";
-    EXPECT_EQ(g_keys[1].keyIndex, 56u);
-    EXPECT_TRUE(g_keys[1].win);
+    ASSERT_TRUE(arrive([] { return uitest::calls().keys.size() >= 4; }));
+    EXPECT_EQ(uitest::calls().keys[0].keyIndex, 71u) << "the right Windows key is WinCmd too";
+    EXPECT_EQ(uitest::calls().keys[1].keyIndex, 56u);
+    EXPECT_TRUE(uitest::calls().keys[1].win);
 
-    g_keys.clear();
+    uitest::calls().keys.clear();
     inject.key(XK_Alt_L, true);
     inject.tap(XK_F4);
     inject.key(XK_Alt_L, false);
-    ASSERT_TRUE(arrive([] { return g_keys.size() >= 4; }));
-    EXPECT_EQ(g_keys[1].keyIndex, 93u);
-    EXPECT_TRUE(g_keys[1].alt);
+    ASSERT_TRUE(arrive([] { return uitest::calls().keys.size() >= 4; }));
+    EXPECT_EQ(uitest::calls().keys[1].keyIndex, 93u);
+    EXPECT_TRUE(uitest::calls().keys[1].alt);
 }
 
 TEST_F(X11Input, ClicksAndMovesReachTheMouseCallbackInClientPixels)
 {
     QPoint origin = window.mapToGlobal(QPoint(0, 0));
     inject.moveTo(origin.x() + 30, origin.y() + 40);
-    ASSERT_TRUE(arrive([] { return !g_mice.empty(); }));
-    EXPECT_EQ(g_mice.back().event, 3);
-    EXPECT_EQ(g_mice.back().x, 30);
-    EXPECT_EQ(g_mice.back().y, 40);
+    ASSERT_TRUE(arrive([] { return !uitest::calls().mice.empty(); }));
+    EXPECT_EQ(uitest::calls().mice.back().event, 3);
+    EXPECT_EQ(uitest::calls().mice.back().x, 30);
+    EXPECT_EQ(uitest::calls().mice.back().y, 40);
 
     struct Click {
         unsigned button;
@@ -177,14 +143,14 @@ TEST_F(X11Input, ClicksAndMovesReachTheMouseCallbackInClientPixels)
     };
     const Click clicks[] = { { 1, 4, 5 }, { 2, 6, 7 }, { 3, 8, 9 }, { 8, 10, 11 }, { 9, 12, 13 } };
     for (const Click& click : clicks) {
-        g_mice.clear();
+        uitest::calls().mice.clear();
         inject.button(click.button, true);
         inject.button(click.button, false);
-        ASSERT_TRUE(arrive([] { return g_mice.size() >= 2; })) << "button " << click.button;
-        EXPECT_EQ(g_mice[0].event, click.down) << "button " << click.button;
-        EXPECT_EQ(g_mice[1].event, click.up) << "button " << click.button;
-        EXPECT_EQ(g_mice[0].x, 30);
-        EXPECT_EQ(g_mice[0].y, 40);
+        ASSERT_TRUE(arrive([] { return uitest::calls().mice.size() >= 2; })) << "button " << click.button;
+        EXPECT_EQ(uitest::calls().mice[0].event, click.down) << "button " << click.button;
+        EXPECT_EQ(uitest::calls().mice[1].event, click.up) << "button " << click.button;
+        EXPECT_EQ(uitest::calls().mice[0].x, 30);
+        EXPECT_EQ(uitest::calls().mice[0].y, 40);
         // An extra button's release names the button in its wParam, so only the next plain
         // move ends the capture.
         if (click.button < 8)
@@ -193,20 +159,20 @@ TEST_F(X11Input, ClicksAndMovesReachTheMouseCallbackInClientPixels)
             EXPECT_EQ(uiHostGetCapture(), window.winId());
     }
     inject.moveTo(origin.x() + 31, origin.y() + 40);
-    ASSERT_TRUE(arrive([] { return g_mice.back().event == 3; }));
+    ASSERT_TRUE(arrive([] { return uitest::calls().mice.back().event == 3; }));
     EXPECT_EQ(uiHostGetCapture(), 0u);
 
     // Dragging out of the window keeps reporting, left and above as negative coordinates.
-    g_mice.clear();
+    uitest::calls().mice.clear();
     inject.button(1, true);
     inject.moveTo(origin.x() - 20, origin.y() - 10);
-    ASSERT_TRUE(arrive([] { return g_mice.size() >= 2; }));
-    EXPECT_EQ(g_mice.back().event, 3);
-    EXPECT_EQ(g_mice.back().x, -20);
-    EXPECT_EQ(g_mice.back().y, -10);
+    ASSERT_TRUE(arrive([] { return uitest::calls().mice.size() >= 2; }));
+    EXPECT_EQ(uitest::calls().mice.back().event, 3);
+    EXPECT_EQ(uitest::calls().mice.back().x, -20);
+    EXPECT_EQ(uitest::calls().mice.back().y, -10);
     EXPECT_EQ(uiHostGetCapture(), window.winId());
     inject.button(1, false);
-    ASSERT_TRUE(arrive([] { return g_mice.back().event == 5; }));
+    ASSERT_TRUE(arrive([] { return uitest::calls().mice.back().event == 5; }));
     EXPECT_EQ(uiHostGetCapture(), 0u);
 }
 

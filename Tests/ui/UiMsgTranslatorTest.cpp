@@ -11,6 +11,7 @@
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 
+#include "UiCallbackRecorder.h"
 #include "UiTestEnv.h"
 #include "ui/Ui.h"
 #include "ui/UiMsgTranslator.h"
@@ -269,38 +270,21 @@ protected:
     void keyPressEvent(QKeyEvent*) override { ++keys; }
 };
 
-int g_keyCalls = 0;
-bool g_consume = false;
-bool countKey(int action, unsigned, bool, bool, bool, bool, bool)
-{
-    ++g_keyCalls;
-    return g_consume;
-}
-bool ignoreMouse(int, int, int, int)
-{
-    return false;
-}
-bool ignoreDevice()
-{
-    return false;
-}
-void ignoreActivation(bool) {}
-
 TEST(TranslatorPath, AWindowEventReachesTheCallbackAndAConsumedKeyNeverTheWindow)
 {
-    uiSetEventCallbacks(countKey, ignoreMouse, ignoreDevice, ignoreActivation);
+    uitest::recordCallbacks();
     KeyWindow window;
     window.show();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, "k");
-    g_consume = false;
+    uitest::calls().consume = false;
     QGuiApplication::sendEvent(&window, &press);
-    EXPECT_EQ(g_keyCalls, 1);
+    EXPECT_EQ(uitest::calls().keys.size(), 1u);
     EXPECT_EQ(window.keys, 1);
-    g_consume = true;
+    uitest::calls().consume = true;
     QGuiApplication::sendEvent(&window, &press);
-    EXPECT_EQ(g_keyCalls, 2);
+    EXPECT_EQ(uitest::calls().keys.size(), 2u);
     EXPECT_EQ(window.keys, 1) << "a key the callback took never reaches the window";
-    g_consume = false;
+    uitest::calls().consume = false;
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier);
     QGuiApplication::sendEvent(&window, &release);
     for (uint32_t vk = 0; vk < 256; ++vk)
