@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QMetaMethod>
+#include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariant>
 
@@ -14,6 +16,7 @@
 #include "UiTestEnv.h"
 #include "common/LogCapture.h"
 #include "ui/Ui.h"
+#include "ui/UiDialogModels.h"
 
 namespace {
 
@@ -167,6 +170,33 @@ TEST(Theme, PublishedWithTheGroupsNativeCodeReads)
     EXPECT_EQ(title.family(), "Rubik");
     EXPECT_EQ(title.pixelSize(), 16);
     EXPECT_EQ(title.weight(), QFont::Medium);
+}
+
+// Every dialog type (and a value outside them) builds from native code without a warning, with
+// the parts native code and tests reach by name; the header title belongs to the first three.
+TEST(DialogTypes, EachBuildsWithItsNamedParts)
+{
+    for (int type : { 0, 1, 2, 3, 7 }) {
+        zqtest::LogCapture log;
+        QPointer<UiDialogWindow> dialog = uiCreateMessageDialog(
+            type, "Title", "Subtitle", "qrc:/qrcAssets/InfoIcon.svg", "Description", "Link", nullptr);
+        ASSERT_TRUE(dialog) << type;
+        dialog->setCheckBoxText("Check");
+        auto* button = new UiDialogButtonModel(dialog);
+        button->setText("Okay");
+        dialog->buttonsList()->appendButton(button);
+        dialog->show();
+        ASSERT_TRUE(uitest::waitFor([&] { return dialog->isExposed(); })) << type;
+        uitest::settle(100);
+        for (const char* name : { "uiDialog", "dialogCloseButton", "dialogButtons", "dialogSubtitle", "dialogDescription",
+                 "dialogNotice", "dialogHyperlink", "dialogCheckBox", "dialogTitle" })
+            EXPECT_NE(dialog->findChild<QObject*>(name), nullptr) << type << " has no " << name;
+        auto* title = dialog->findChild<QQuickItem*>("dialogTitle");
+        EXPECT_EQ(title->isVisible(), type <= 2) << type;
+        EXPECT_FALSE(log.has(XLOG_LEVEL_W, "") || log.has(XLOG_LEVEL_E, "")) << type << "\n" << log.text();
+        dialog->close();
+        EXPECT_TRUE(uitest::waitFor([&] { return dialog.isNull(); }));
+    }
 }
 
 } // namespace
