@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +89,8 @@ bool Xvfb::start()
         return false;
     pid_ = fork();
     if (pid_ == 0) {
+        // The server ends with the test program, also when that crashes.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(fds[0]);
         std::string fd = std::to_string(fds[1]);
         int null = open("/dev/null", O_WRONLY);
