@@ -327,18 +327,21 @@ TEST_F(IpcTransport, APeerThatDoesNotReadItsRepliesIsNotReadFromUntilItDoes)
 
 TEST_F(IpcTransport, ConnectionsAboveTheCapAreRefusedUntilOneCloses)
 {
+    // The listening probe of SetUp may still count while the first ones arrive: every held
+    // connection but one must get through, and once they are in, the next one is refused.
     std::vector<std::unique_ptr<RawPeer>> held;
-    for (int i = 0; i < kIpcMaxConnections; ++i)
+    for (int i = 0; i < kIpcMaxConnections; ++i) {
         held.push_back(std::make_unique<RawPeer>(server));
-    // Each held connection must be one of the server's before the next one comes.
-    held.back()->write(packetBytes(1, 0, "last held"));
-    ASSERT_TRUE(server.waitForPackets(1));
+        held.back()->write(packetBytes(1, 0, "held " + std::to_string(i)));
+    }
+    ASSERT_TRUE(server.waitForPackets(size_t(kIpcMaxConnections) - 1));
     RawPeer refused(server);
     EXPECT_TRUE(refused.closedByServer());
-    held.pop_back();
+    const size_t before = server.packets().size();
+    held.clear();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(sendOneWay(packetBytes(1, 0, "after")), 0);
-    EXPECT_TRUE(server.waitForPackets(2));
+    EXPECT_TRUE(server.waitForPackets(before + 1));
 }
 
 TEST_F(IpcTransport, UnfinishedPacketsOfAllPeersAreBounded)
