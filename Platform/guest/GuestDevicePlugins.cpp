@@ -1,0 +1,7 @@
+// Adds the drivers of the devices that carry graphics, sound and the camera.
+#include "GuestHst.h"
+
+void guestSimAddDevicePlugins(GuestSim& sim)
+{
+    sim.addPlugin(std::make_unique<GuestHstDriver>());
+}
