@@ -2,6 +2,7 @@
 #include "GuestHst.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -302,6 +303,17 @@ std::vector<uint8_t> GuestHstDriver::echoMessage(uint32_t size)
     return bytes;
 }
 
+std::vector<uint8_t> GuestHstDriver::displayMessage(const int32_t touches[32], uint32_t lastKey, uint32_t records)
+{
+    std::vector<uint8_t> message(kDisplayMessageSize, 0);
+    putWord(message, 0, kDisplayMessageSize);
+    putWord(message, 4, 1);
+    std::memcpy(message.data() + 8, touches, 128);
+    putWord(message, 136, lastKey);
+    putWord(message, 140, records);
+    return message;
+}
+
 int GuestHstDriver::echo(uint32_t cid, uint32_t size, std::string* problem)
 {
     const std::vector<uint8_t> message = echoMessage(size);
@@ -362,18 +374,16 @@ void GuestHstDriver::displayLoop()
             sim_->waitForInputRecords(count + 1, 200ms);
             continue;
         }
-        std::vector<uint8_t> message(kDisplayMessageSize, 0);
-        putWord(message, 0, kDisplayMessageSize);
-        putWord(message, 4, 1);
-        for (size_t i = 0; i < 32; ++i)
-            putWord(message, 8 + 4 * i, uint32_t(0x7FFFFFFF));
+        int32_t touches[32];
+        std::fill(std::begin(touches), std::end(touches), 0x7FFFFFFF);
+        uint32_t lastKey = 0;
         for (const GuestInpRecord& r : sim_->inputRecords()) {
             if (r.type == 2)
-                std::memcpy(message.data() + 8, r.touch, sizeof r.touch);
+                std::memcpy(touches, r.touch, sizeof touches);
             else if (r.type == 0)
-                putWord(message, 136, r.scanCode);
+                lastKey = r.scanCode;
         }
-        putWord(message, 140, uint32_t(count));
+        const std::vector<uint8_t> message = displayMessage(touches, lastKey, uint32_t(count));
         if (send(kDisplayCid, message.data(), message.size()) != 0) {
             XLOGW("guestsim: the render library stopped reading the display pipe");
             break;

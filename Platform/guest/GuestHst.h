@@ -62,6 +62,9 @@ public:
 
     // An echo message of size bytes: the header, then a pattern that depends on size.
     static std::vector<uint8_t> echoMessage(uint32_t size);
+    // A display message: the touch array as the guest holds it, the last key (0: none) and the
+    // number of input records that reached the guest.
+    static std::vector<uint8_t> displayMessage(const int32_t touches[32], uint32_t lastKey, uint32_t records);
 
 private:
     void onInterrupt();

@@ -50,7 +50,7 @@ void drawBars(QPainter& p, const QRect& area)
 
 void drawTouches(QPainter& p, const RenderState& s, const QSize& size)
 {
-    const int radius = std::max(6, std::min(size.width(), size.height()) / 30);
+    const int radius = std::max(10, std::min(size.width(), size.height()) / 24);
     p.setFont(font(radius));
     for (int slot = 0; slot < 16; ++slot) {
         const int32_t x = s.touches[2 * slot];
@@ -59,11 +59,10 @@ void drawTouches(QPainter& p, const RenderState& s, const QSize& size)
             continue;  // lifted
         const QPoint at(int(int64_t(x) * (size.width() - 1) / kTouchMax), int(int64_t(y) * (size.height() - 1) / kTouchMax));
         p.setPen(QPen(QColor(255, 200, 0), 3));
-        p.setBrush(QColor(255, 200, 0, 90));
+        p.setBrush(QColor(255, 200, 0, 170));
         p.drawEllipse(at, radius, radius);
         p.setPen(Qt::white);
-        p.drawText(QRect(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
-                   QString::number(slot));
+        p.drawText(at + QPoint(radius + 4, radius / 2), QString::number(slot));
     }
 }
 

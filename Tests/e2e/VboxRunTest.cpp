@@ -72,7 +72,7 @@ protected:
         ASSERT_EQ(tool.exitCode(), 0);
         appendConf("wyr.instance.Nougat32.adb_port=\"5555\"\nwyr.instance.Nougat32.cpus=\"2\"\n"
                    "wyr.instance.Nougat32.ram=\"1024\"\nwyr.instance.Nougat32.fb_width=\"1280\"\n"
-                   "wyr.instance.Nougat32.fb_height=\"720\"\n");
+                   "wyr.instance.Nougat32.fb_height=\"720\"\nwyr.instance.Nougat32.graphics_engine=\"pga\"\n");
     }
 
     std::unique_ptr<QProcess> startPlayer()
