@@ -1,7 +1,9 @@
 // Adds the drivers of the devices that carry graphics, sound and the camera.
+#include "GuestAud.h"
 #include "GuestHst.h"
 
 void guestSimAddDevicePlugins(GuestSim& sim)
 {
     sim.addPlugin(std::make_unique<GuestHstDriver>());
+    sim.addPlugin(std::make_unique<GuestAudDriver>());
 }

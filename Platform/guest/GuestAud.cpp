@@ -1,0 +1,253 @@
+// The guest's sound driver and the "tone" and "record" commands.
+#include "GuestAud.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <sstream>
+
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_VMMGR);
+
+namespace {
+
+using namespace aud_layout;
+
+// How long the guest waits for the host to return a period.
+constexpr int kPeriodWaitMs = 2000;
+constexpr uint32_t kMaxCommandMs = 60000;
+
+uint32_t loadWord(const uint8_t* p)
+{
+    return __atomic_load_n(reinterpret_cast<const uint32_t*>(p), __ATOMIC_ACQUIRE);
+}
+
+void storeWord(uint8_t* p, uint32_t value)
+{
+    __atomic_store_n(reinterpret_cast<uint32_t*>(p), value, __ATOMIC_RELEASE);
+}
+
+uint32_t periodsFor(const PcmConfig& config, uint32_t milliseconds)
+{
+    const uint64_t bytesPerMs = uint64_t(config.rate) * config.channels * (config.bits / 8) / 1000;
+    return uint32_t(std::max<uint64_t>(1, (bytesPerMs * milliseconds + config.periodSize - 1) / config.periodSize));
+}
+
+// The duration argument of a command, in milliseconds.
+bool durationArg(const std::string& args, uint32_t fallback, uint32_t* ms)
+{
+    std::istringstream in(args);
+    long long value = fallback;
+    if (!args.empty() && !(in >> value))
+        return false;
+    if (value < 1 || value > kMaxCommandMs)
+        return false;
+    *ms = uint32_t(value);
+    return true;
+}
+
+} // namespace
+
+PcmConfig GuestAudDriver::defaultConfig()
+{
+    return PcmConfig {48000, 16, 2, 4 * 0x1000, 0x1000, 4, 4};
+}
+
+void GuestAudDriver::attach(GuestSim& sim)
+{
+    sim_ = &sim;
+    device_ = sim.findDevice(kVendorId, kDeviceId);
+    if (!device_)
+        return;
+    sim.setIrqHandler(device_->index, [this] { onInterrupt(); });
+    sim.addCommand("tone", "play a 48 kHz stereo ramp through the sound device: tone [MS]",
+                   [this](GuestSim&, const std::string& args) { return toneCommand(args); });
+    sim.addCommand("record", "record through the sound device: record [MS]",
+                   [this](GuestSim&, const std::string& args) { return recordCommand(args); });
+}
+
+void GuestAudDriver::boot(GuestSim& sim)
+{
+    if (device_ && probe() != 0)
+        sim.consoleWrite("wyraudio: probe failed\n");
+}
+
+int GuestAudDriver::probe()
+{
+    const GuestSimBar* bar = device_->bar(1);
+    if (!bar || bar->isRegisterBar || bar->size != kSharedSize) {
+        sim_->violation("wyraudio: BAR 1 is not the 0x41000-byte shared area");
+        return XERR_PROTO;
+    }
+    if (bar->host) {
+        shared_ = bar->host;
+        return 0;
+    }
+    const uint64_t address = sim_->ram().allocate(kSharedSize);
+    uint8_t* area = sim_->ram().hostPointer(address, kSharedSize);
+    if (!area)
+        return XERR_NOMEM;
+    if (sim_->mmioWrite(*device_, kRegSharedAddress, address, 8) != 0)
+        return XERR_IO;
+    shared_ = area;
+    return 0;
+}
+
+void GuestAudDriver::onInterrupt()
+{
+    const uint32_t cause = loadWord(shared_ + kCauseOffset);
+    if (sim_->acknowledgeInterrupts.load())
+        sim_->mmioWrite(*device_, kRegInterruptAck, 0, 4);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (cause == kCausePlayback)
+            ++playbackInterrupts_;
+        else if (cause == kCauseCapture)
+            ++captureInterrupts_;
+        else
+            sim_->violation(xstrFmt("wyraudio: interrupt cause {}", cause));
+    }
+    cv_.notify_all();
+}
+
+int GuestAudDriver::rawCommand(uint32_t code, uint32_t length, const void* params, uint32_t paramBytes)
+{
+    if (!shared_ || paramBytes > kCommandBlockSize)
+        return XERR_INVAL;
+    uint8_t* record = shared_ + kCommandOffset;
+    storeWord(record, code);
+    storeWord(record + 4, 0);
+    storeWord(record + 8, length);
+    if (paramBytes)
+        std::memcpy(record + kCommandHeaderSize, params, paramBytes);
+    // The host copies the record before the write returns: the area is free again after it.
+    return sim_->mmioWrite(*device_, kRegDoorbell, 1, 4);
+}
+
+int GuestAudDriver::command(uint32_t code, const void* params, uint32_t length)
+{
+    return rawCommand(code, length, params, length);
+}
+
+uint32_t GuestAudDriver::counter(uint32_t offset) const
+{
+    return shared_ ? loadWord(shared_ + offset) : 0;
+}
+
+uint64_t GuestAudDriver::interrupts(uint32_t cause) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cause == kCausePlayback ? playbackInterrupts_ : captureInterrupts_;
+}
+
+bool GuestAudDriver::waitForInterrupt(uint32_t cause, uint64_t seen, int limitMs)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cv_.wait_for(lock, std::chrono::milliseconds(limitMs), [&] {
+        return (cause == kCausePlayback ? playbackInterrupts_ : captureInterrupts_) > seen;
+    });
+}
+
+int GuestAudDriver::play(const PcmConfig& config, uint32_t periods, Result* result)
+{
+    if (!shared_)
+        return XERR_NODEV;
+    const uint32_t slots = config.bufferSize / config.periodSize;
+    const uint64_t interruptsBefore = interrupts(kCausePlayback);
+    // The host clears the counter when it runs the commands, later: clearing it first means
+    // a count left by an earlier stream is never taken for this one's.
+    storeWord(shared_ + kPlaybackCounterOffset, 0);
+    command(kCmdPlaybackInit, nullptr, 0);
+    command(kCmdPlaybackConfig, &config, sizeof config);
+    command(kCmdPlaybackStart, nullptr, 0);
+    uint32_t written = 0;
+    int err = 0;
+    while (err == 0 && (written < periods || counter(kPlaybackCounterOffset) < periods)) {
+        const uint32_t played = counter(kPlaybackCounterOffset);
+        if (written < periods && written - played < slots) {
+            uint8_t* period = shared_ + kPlaybackRingOffset + uint64_t(written % slots) * config.periodSize;
+            for (uint32_t i = 0; i < config.periodSize; ++i)
+                period[i] = uint8_t(i + written);
+            const uint32_t params[2] = {config.periodSize, 0};
+            command(kCmdPlaybackStream, params, sizeof params);
+            ++written;
+            continue;
+        }
+        if (!waitForInterrupt(kCausePlayback, interrupts(kCausePlayback), kPeriodWaitMs) &&
+            counter(kPlaybackCounterOffset) == played)
+            err = XERR_TIMEDOUT;
+    }
+    command(kCmdPlaybackStop, nullptr, 0);
+    if (result)
+        *result = {written, counter(kPlaybackCounterOffset), interrupts(kCausePlayback) - interruptsBefore};
+    return err;
+}
+
+int GuestAudDriver::record(const PcmConfig& config, uint32_t periods, std::vector<uint8_t>* bytes, Result* result)
+{
+    if (!shared_)
+        return XERR_NODEV;
+    const uint32_t slots = config.bufferSize / config.periodSize;
+    const uint64_t interruptsBefore = interrupts(kCauseCapture);
+    bytes->clear();
+    storeWord(shared_ + kCaptureCounterOffset, 0);
+    command(kCmdCaptureInit, nullptr, 0);
+    command(kCmdCaptureConfig, &config, sizeof config);
+    command(kCmdCaptureStart, nullptr, 0);
+    uint32_t read = 0;
+    int err = 0;
+    while (err == 0 && read < periods) {
+        const uint32_t filled = counter(kCaptureCounterOffset);
+        if (read < filled) {
+            const uint8_t* period = shared_ + kCaptureRingOffset + uint64_t(read % slots) * config.periodSize;
+            bytes->insert(bytes->end(), period, period + config.periodSize);
+            ++read;
+            continue;
+        }
+        if (!waitForInterrupt(kCauseCapture, interrupts(kCauseCapture), kPeriodWaitMs) &&
+            counter(kCaptureCounterOffset) == filled)
+            err = XERR_TIMEDOUT;
+    }
+    command(kCmdCaptureStop, nullptr, 0);
+    if (result)
+        *result = {read, counter(kCaptureCounterOffset), interrupts(kCauseCapture) - interruptsBefore};
+    return err;
+}
+
+GuestSimReply GuestAudDriver::toneCommand(const std::string& args)
+{
+    uint32_t ms = 0;
+    if (!shared_)
+        return {false, "no sound device"};
+    if (!durationArg(args, 1000, &ms))
+        return {false, "usage: tone [MS] (1 to 60000)"};
+    const PcmConfig config = defaultConfig();
+    Result r;
+    const int err = play(config, periodsFor(config, ms), &r);
+    const std::string text = xstrFmt("played {} periods, counter {}, {} interrupts", r.periods, r.counter, r.interrupts);
+    return {err == 0, err == 0 ? text : xstrFmt("{} (err {})", text, err)};
+}
+
+GuestSimReply GuestAudDriver::recordCommand(const std::string& args)
+{
+    uint32_t ms = 0;
+    if (!shared_)
+        return {false, "no sound device"};
+    if (!durationArg(args, 100, &ms))
+        return {false, "usage: record [MS] (1 to 60000)"};
+    const PcmConfig config = defaultConfig();
+    std::vector<uint8_t> bytes;
+    Result r;
+    const int err = record(config, periodsFor(config, ms), &bytes, &r);
+    const uLong crc = crc32(crc32(0, nullptr, 0), bytes.data(), uInt(bytes.size()));
+    std::string first;
+    for (size_t i = 0; i + 1 < bytes.size() && i < 16; i += 2)
+        first += xstrFmt(" {}", int16_t(bytes[i] | bytes[i + 1] << 8));
+    const std::string text = xstrFmt("recorded {} bytes in {} periods, {} interrupts, crc32 {}, first samples{}",
+                                     bytes.size(), r.periods, r.interrupts, crc, first);
+    return {err == 0, err == 0 ? text : xstrFmt("{} (err {})", text, err)};
+}
