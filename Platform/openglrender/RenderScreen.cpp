@@ -187,7 +187,9 @@ int renderScreenStart(void* window, int width, int height)
         own->show();
     }
     new RenderScreen(target, std::move(own));
-    XLOGI("initRenderer: drawing into %s window 0x%llx", target ? "the given" : "a window of its own",
-          (unsigned long long)id);
+    if (target)
+        XLOGI("initRenderer: drawing into the given window 0x%llx", (unsigned long long)id);
+    else
+        XLOGI("initRenderer: drawing into a window of its own (given 0x%llx)", (unsigned long long)id);
     return 0;
 }
