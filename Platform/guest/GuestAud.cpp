@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 
@@ -50,6 +51,27 @@ bool durationArg(const std::string& args, uint32_t fallback, uint32_t* ms)
     return true;
 }
 
+uint32_t frameSize(const PcmConfig& config)
+{
+    return std::max<uint32_t>(1, config.channels * (config.bits / 8));
+}
+
+// One period of a 440 Hz sine at a fifth of full scale (16-bit samples; other widths get
+// silence), continuing from frame firstFrame so periods join without a click.
+void writeTone(const PcmConfig& config, uint8_t* period, uint64_t firstFrame)
+{
+    std::memset(period, 0, config.periodSize);
+    if (config.bits != 16 || config.rate == 0)
+        return;
+    const uint32_t frames = config.periodSize / frameSize(config);
+    for (uint32_t f = 0; f < frames; ++f) {
+        const double t = double((firstFrame + f) % config.rate) / config.rate;
+        const int16_t sample = int16_t(std::lround(std::sin(2 * 3.14159265358979 * 440 * t) * 6553));
+        for (uint32_t c = 0; c < config.channels; ++c)
+            std::memcpy(period + (uint64_t(f) * config.channels + c) * 2, &sample, 2);
+    }
+}
+
 } // namespace
 
 PcmConfig GuestAudDriver::defaultConfig()
@@ -64,7 +86,7 @@ void GuestAudDriver::attach(GuestSim& sim)
     if (!device_)
         return;
     sim.setIrqHandler(device_->index, [this] { onInterrupt(); });
-    sim.addCommand("tone", "play a 48 kHz stereo ramp through the sound device: tone [MS]",
+    sim.addCommand("tone", "play a 440 Hz tone through the sound device (48 kHz, 16 bits, stereo): tone [MS]",
                    [this](GuestSim&, const std::string& args) { return toneCommand(args); });
     sim.addCommand("record", "record through the sound device: record [MS]",
                    [this](GuestSim&, const std::string& args) { return recordCommand(args); });
@@ -169,9 +191,8 @@ int GuestAudDriver::play(const PcmConfig& config, uint32_t periods, Result* resu
     while (err == 0 && (written < periods || counter(kPlaybackCounterOffset) < periods)) {
         const uint32_t played = counter(kPlaybackCounterOffset);
         if (written < periods && written - played < slots) {
-            uint8_t* period = shared_ + kPlaybackRingOffset + uint64_t(written % slots) * config.periodSize;
-            for (uint32_t i = 0; i < config.periodSize; ++i)
-                period[i] = uint8_t(i + written);
+            writeTone(config, shared_ + kPlaybackRingOffset + uint64_t(written % slots) * config.periodSize,
+                      uint64_t(written) * (config.periodSize / frameSize(config)));
             const uint32_t params[2] = {config.periodSize, 0};
             command(kCmdPlaybackStream, params, sizeof params);
             ++written;

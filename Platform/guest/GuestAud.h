@@ -32,8 +32,8 @@ public:
     int command(uint32_t code, const void* params, uint32_t length);
     // Raw command record with any length word (tests of hostile guests).
     int rawCommand(uint32_t code, uint32_t length, const void* params, uint32_t paramBytes);
-    // Plays periods periods of a ramp: init, config, start, the periods as the host returns
-    // them, stop. 0, or 110 when the host stopped returning periods.
+    // Plays periods periods of a 440 Hz tone: init, config, start, the periods as the host
+    // returns them, stop. 0, or 110 when the host stopped returning periods.
     int play(const aud_layout::PcmConfig& config, uint32_t periods, Result* result);
     // Records periods periods: init, config, start, read each period the host filled, stop.
     int record(const aud_layout::PcmConfig& config, uint32_t periods, std::vector<uint8_t>* bytes, Result* result);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -53,14 +54,33 @@ QAudioFormat toQt(const AudWaveFormat& f)
     return q;
 }
 
-QList<QAudioDeviceInfo> devicesOf(QAudio::Mode mode)
+// Asking the sound system for its devices takes seconds on some hosts: the answer is kept
+// for a moment (audio thread only).
+struct DeviceList {
+    QList<QAudioDeviceInfo> devices;
+    QAudioDeviceInfo fallback;  // the system's default device
+    std::chrono::steady_clock::time_point asked;
+    bool known = false;
+};
+constexpr auto kDeviceListAge = std::chrono::seconds(10);
+
+const DeviceList& devicesOf(QAudio::Mode mode)
 {
-    QList<QAudioDeviceInfo> real;
+    static DeviceList lists[2];
+    DeviceList& list = lists[mode == QAudio::AudioOutput ? 0 : 1];
+    const auto now = std::chrono::steady_clock::now();
+    if (list.known && now - list.asked < kDeviceListAge)
+        return list;
+    list.devices.clear();
     for (const QAudioDeviceInfo& d : QAudioDeviceInfo::availableDevices(mode)) {
         if (!d.isNull())
-            real.push_back(d);
+            list.devices.push_back(d);
     }
-    return real;
+    list.fallback = mode == QAudio::AudioOutput ? QAudioDeviceInfo::defaultOutputDevice()
+                                                : QAudioDeviceInfo::defaultInputDevice();
+    list.asked = now;
+    list.known = true;
+    return list;
 }
 
 void sendDone(QtDevice& d, AudWaveHeader* h)
@@ -97,15 +117,18 @@ void feed(QtDevice& d)
 }
 
 // Capture: fills the queued buffers with what the device recorded; without one it is dropped.
+// (The device's reader does not report what it holds: it is read until it has nothing.)
 void drain(QtDevice& d)
 {
     std::vector<AudWaveHeader*> done;
     {
         std::lock_guard<std::mutex> lock(d.mutex);
-        while (d.io && d.io->bytesAvailable() > 0) {
+        char scratch[4096];
+        while (d.io) {
             if (d.queue.empty()) {
-                d.io->readAll();
-                break;
+                if (d.io->read(scratch, sizeof scratch) <= 0)
+                    break;
+                continue;
             }
             AudWaveHeader* h = d.queue.front();
             const qint64 got = d.io->read(reinterpret_cast<char*>(h->data) + d.offset, h->bufferLength - d.offset);
@@ -305,7 +328,7 @@ private:
     uint32_t count(QAudio::Mode mode)
     {
         int n = 0;
-        run([&] { n = devicesOf(mode).size(); });
+        run([&] { n = devicesOf(mode).devices.size(); });
         return uint32_t(n);
     }
 
@@ -326,12 +349,12 @@ private:
 
     static bool find(QAudio::Mode mode, int id, QAudioDeviceInfo* info)
     {
+        const DeviceList& list = devicesOf(mode);
         if (id == AUD_WAVE_MAPPER) {
-            *info = mode == QAudio::AudioOutput ? QAudioDeviceInfo::defaultOutputDevice()
-                                                : QAudioDeviceInfo::defaultInputDevice();
+            *info = list.fallback;
             return !info->isNull();
         }
-        const QList<QAudioDeviceInfo> all = devicesOf(mode);
+        const QList<QAudioDeviceInfo>& all = list.devices;
         if (id < 0 || id >= all.size())
             return false;
         *info = all[id];
@@ -352,7 +375,7 @@ private:
         const bool ran = run([&] {
             QAudioDeviceInfo info;
             if (!find(mode, id, &info)) {
-                result = devicesOf(mode).isEmpty() ? AUD_MMSYSERR_NODRIVER : AUD_MMSYSERR_BADDEVICEID;
+                result = devicesOf(mode).devices.isEmpty() ? AUD_MMSYSERR_NODRIVER : AUD_MMSYSERR_BADDEVICEID;
                 return;
             }
             const QAudioFormat qt = toQt(format);
