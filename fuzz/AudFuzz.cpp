@@ -15,35 +15,19 @@
 #include "aud/Aud.h"
 #include "aud/AudInternal.h"
 #include "aud/AudWave.h"
-#include "vmmgr/Vmmgr.h"
-#include "xpl/Xlog.h"
+#include "FuzzDevice.h"
 
 namespace {
 
 using namespace aud_layout;
 
-class FuzzMachine : public VmmgrMachine {
+class FuzzMachine : public FuzzDeviceMachine {
 public:
-    void start() override {}
-    void stop() override {}
-    void waitForFinish() override {}
-    int setIrq(uint64_t, int32_t) override { return 0; }
-    void* createGuestMemoryAperture(uint64_t, uint64_t address, uint32_t size) override
-    {
-        return (address & 1) || size != shared.size() ? nullptr : shared.data();
-    }
-    void destroyGuestMemoryAperture(uint64_t, void*) override {}
     std::vector<uint8_t> shared = std::vector<uint8_t>(kSharedSize);
-};
 
-int noLog(int, int)
-{
-    return 0;
-}
-int dropLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
+protected:
+    void* aperture(uint32_t size) override { return size == shared.size() ? shared.data() : nullptr; }
+};
 
 AudWave& fastNullDevice()
 {
@@ -61,12 +45,8 @@ AudWave& fastNullDevice()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool quiet = [] {
-        *xlogGetLogger() = XlogLogger {noLog, dropLog};
-        audWaveSet(&fastNullDevice());
-        return true;
-    }();
-    (void)quiet;
+    fuzzSilenceLog();
+    audWaveSet(&fastNullDevice());
     // One machine for the process: the module's threads may still touch the shared area of
     // the input before while this one starts.
     static FuzzMachine& machine = *new FuzzMachine;

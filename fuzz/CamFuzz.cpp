@@ -11,47 +11,30 @@
 #include "cam/Cam.h"
 #include "cam/CamLayout.h"
 #include "cam/CamSource.h"
-#include "vmmgr/Vmmgr.h"
-#include "xpl/Xlog.h"
+#include "FuzzDevice.h"
 
 namespace {
 
 using namespace cam_layout;
 
-class FuzzMachine : public VmmgrMachine {
+class FuzzMachine : public FuzzDeviceMachine {
 public:
-    void start() override {}
-    void stop() override {}
-    void waitForFinish() override {}
-    int setIrq(uint64_t, int32_t) override { return 0; }
-    void* createGuestMemoryAperture(uint64_t, uint64_t address, uint32_t size) override
-    {
-        if (address & 1)
-            return nullptr;
-        return size == kStatusAreaSize ? status.data() : size == kFrameAreaSize ? frames.data() : nullptr;
-    }
-    void destroyGuestMemoryAperture(uint64_t, void*) override {}
     std::vector<uint8_t> status = std::vector<uint8_t>(kStatusAreaSize);
     std::vector<uint8_t> frames = std::vector<uint8_t>(kFrameAreaSize);
-};
 
-int noLog(int, int)
-{
-    return 0;
-}
-int dropLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
+protected:
+    void* aperture(uint32_t size) override
+    {
+        return size == kStatusAreaSize ? status.data() : size == kFrameAreaSize ? frames.data() : nullptr;
+    }
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::unique_ptr<CamSource> source = [] {
-        *xlogGetLogger() = XlogLogger {noLog, dropLog};
-        return camNewSyntheticSource();
-    }();
+    fuzzSilenceLog();
+    static std::unique_ptr<CamSource> source = camNewSyntheticSource();
     camSetSource(source.get());
     static FuzzMachine& machine = *new FuzzMachine;
     machine.devices.clear();

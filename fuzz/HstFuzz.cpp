@@ -18,24 +18,24 @@
 #include "hst/Hst.h"
 #include "hst/HstLayout.h"
 #include "hst/HstSocketHost.h"
-#include "vmmgr/Vmmgr.h"
-#include "xpl/Xlog.h"
+#include "FuzzDevice.h"
 
 namespace {
 
 using namespace hst_layout;
 
-// Apertures come from one arena; an address with bit 0 set cannot be mapped.
-class FuzzMachine : public VmmgrMachine {
+// Apertures come from one arena, until it is used up.
+class FuzzMachine : public FuzzDeviceMachine {
 public:
     FuzzMachine() : arena(kBigSlotSize * 3) {}
-    void start() override {}
-    void stop() override {}
-    void waitForFinish() override {}
-    int setIrq(uint64_t, int32_t) override { return 0; }
-    void* createGuestMemoryAperture(uint64_t, uint64_t address, uint32_t size) override
+    std::vector<uint8_t> arena;
+    size_t used = 0;
+    uint8_t* control = nullptr;  // the latest control area
+
+protected:
+    void* aperture(uint32_t size) override
     {
-        if ((address & 1) || size > arena.size() - used)
+        if (size > arena.size() - used)
             return nullptr;
         uint8_t* area = arena.data() + used;
         used += size;
@@ -43,10 +43,6 @@ public:
             control = area;
         return area;
     }
-    void destroyGuestMemoryAperture(uint64_t, void*) override {}
-    std::vector<uint8_t> arena;
-    size_t used = 0;
-    uint8_t* control = nullptr;  // the latest control area
 };
 
 std::vector<HstSocketHost*> g_pipes;
@@ -64,15 +60,6 @@ int takePipe(HstSocketHost* pipe)
     return 0;
 }
 
-int noLog(int, int)
-{
-    return 0;
-}
-int dropLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
 void write(int64_t offset, uint64_t value, uint32_t size)
 {
     hstPciWrite(offset, &value, size);
@@ -82,11 +69,7 @@ void write(int64_t offset, uint64_t value, uint32_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool quiet = [] {
-        *xlogGetLogger() = XlogLogger {noLog, dropLog};
-        return true;
-    }();
-    (void)quiet;
+    fuzzSilenceLog();
     // One arena for the process, as clearing megabytes per input would cost more than the input.
     static FuzzMachine& machine = *new FuzzMachine;
     machine.devices.clear();

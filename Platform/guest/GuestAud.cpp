@@ -1,5 +1,6 @@
 // The guest's sound driver and the "tone" and "record" commands.
 #include "GuestAud.h"
+#include "GuestDeviceArea.h"
 
 #include <zlib.h>
 
@@ -21,16 +22,6 @@ using namespace aud_layout;
 // How long the guest waits for the host to return a period.
 constexpr int kPeriodWaitMs = 2000;
 constexpr uint32_t kMaxCommandMs = 60000;
-
-uint32_t loadWord(const uint8_t* p)
-{
-    return __atomic_load_n(reinterpret_cast<const uint32_t*>(p), __ATOMIC_ACQUIRE);
-}
-
-void storeWord(uint8_t* p, uint32_t value)
-{
-    __atomic_store_n(reinterpret_cast<uint32_t*>(p), value, __ATOMIC_RELEASE);
-}
 
 uint32_t periodsFor(const PcmConfig& config, uint32_t milliseconds)
 {
@@ -79,6 +70,13 @@ PcmConfig GuestAudDriver::defaultConfig()
     return PcmConfig {48000, 16, 2, 4 * 0x1000, 0x1000, 4, 4};
 }
 
+PcmConfig GuestAudDriver::recordConfig()
+{
+    PcmConfig config = defaultConfig();
+    config.bufferSize = 16 * config.periodSize;
+    return config;
+}
+
 void GuestAudDriver::attach(GuestSim& sim)
 {
     sim_ = &sim;
@@ -105,23 +103,13 @@ int GuestAudDriver::probe()
         sim_->violation("wyraudio: BAR 1 is not the 0x41000-byte shared area");
         return XERR_PROTO;
     }
-    if (bar->host) {
-        shared_ = bar->host;
-        return 0;
-    }
-    const uint64_t address = sim_->ram().allocate(kSharedSize);
-    uint8_t* area = sim_->ram().hostPointer(address, kSharedSize);
-    if (!area)
-        return XERR_NOMEM;
-    if (sim_->mmioWrite(*device_, kRegSharedAddress, address, 8) != 0)
-        return XERR_IO;
-    shared_ = area;
-    return 0;
+    shared_ = bar->host ? bar->host : guestGiveArea(*sim_, *device_, kSharedSize, kRegSharedAddress);
+    return shared_ ? 0 : XERR_IO;
 }
 
 void GuestAudDriver::onInterrupt()
 {
-    const uint32_t cause = loadWord(shared_ + kCauseOffset);
+    const uint32_t cause = guestLoadWord(shared_ + kCauseOffset);
     if (sim_->acknowledgeInterrupts.load())
         sim_->mmioWrite(*device_, kRegInterruptAck, 0, 4);
     {
@@ -141,9 +129,9 @@ int GuestAudDriver::rawCommand(uint32_t code, uint32_t length, const void* param
     if (!shared_ || paramBytes > kCommandBlockSize)
         return XERR_INVAL;
     uint8_t* record = shared_ + kCommandOffset;
-    storeWord(record, code);
-    storeWord(record + 4, 0);
-    storeWord(record + 8, length);
+    guestStoreWord(record, code);
+    guestStoreWord(record + 4, 0);
+    guestStoreWord(record + 8, length);
     if (paramBytes)
         std::memcpy(record + kCommandHeaderSize, params, paramBytes);
     // The host copies the record before the write returns: the area is free again after it.
@@ -157,7 +145,7 @@ int GuestAudDriver::command(uint32_t code, const void* params, uint32_t length)
 
 uint32_t GuestAudDriver::counter(uint32_t offset) const
 {
-    return shared_ ? loadWord(shared_ + offset) : 0;
+    return shared_ ? guestLoadWord(shared_ + offset) : 0;
 }
 
 uint64_t GuestAudDriver::interrupts(uint32_t cause) const
@@ -182,7 +170,7 @@ int GuestAudDriver::play(const PcmConfig& config, uint32_t periods, Result* resu
     const uint64_t interruptsBefore = interrupts(kCausePlayback);
     // The host clears the counter when it runs the commands, later: clearing it first means
     // a count left by an earlier stream is never taken for this one's.
-    storeWord(shared_ + kPlaybackCounterOffset, 0);
+    guestStoreWord(shared_ + kPlaybackCounterOffset, 0);
     command(kCmdPlaybackInit, nullptr, 0);
     command(kCmdPlaybackConfig, &config, sizeof config);
     command(kCmdPlaybackStart, nullptr, 0);
@@ -215,7 +203,7 @@ int GuestAudDriver::record(const PcmConfig& config, uint32_t periods, std::vecto
     const uint32_t slots = config.bufferSize / config.periodSize;
     const uint64_t interruptsBefore = interrupts(kCauseCapture);
     bytes->clear();
-    storeWord(shared_ + kCaptureCounterOffset, 0);
+    guestStoreWord(shared_ + kCaptureCounterOffset, 0);
     command(kCmdCaptureInit, nullptr, 0);
     command(kCmdCaptureConfig, &config, sizeof config);
     command(kCmdCaptureStart, nullptr, 0);
@@ -223,6 +211,11 @@ int GuestAudDriver::record(const PcmConfig& config, uint32_t periods, std::vecto
     int err = 0;
     while (err == 0 && read < periods) {
         const uint32_t filled = counter(kCaptureCounterOffset);
+        // Two periods are in flight: one more than slots - 2 filled and unread is overwritten.
+        if (filled - read > slots - 2) {
+            err = XERR_OVERFLOW;
+            break;
+        }
         if (read < filled) {
             const uint8_t* period = shared_ + kCaptureRingOffset + uint64_t(read % slots) * config.periodSize;
             bytes->insert(bytes->end(), period, period + config.periodSize);
@@ -260,7 +253,7 @@ GuestSimReply GuestAudDriver::recordCommand(const std::string& args)
         return {false, "no sound device"};
     if (!durationArg(args, 100, &ms))
         return {false, "usage: record [MS] (1 to 60000)"};
-    const PcmConfig config = defaultConfig();
+    const PcmConfig config = recordConfig();
     std::vector<uint8_t> bytes;
     Result r;
     const int err = record(config, periodsFor(config, ms), &bytes, &r);

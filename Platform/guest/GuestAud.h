@@ -15,6 +15,9 @@ class GuestAudDriver : public GuestSimPlugin {
 public:
     // 48 kHz, 16 bits, 2 channels in four periods of 1024 frames.
     static aud_layout::PcmConfig defaultConfig();
+    // The same in sixteen periods: the guest may fall behind by more than a period or two
+    // before the host fills a period it has not read yet.
+    static aud_layout::PcmConfig recordConfig();
 
     struct Result {
         uint32_t periods = 0;     // periods written (playback) or read (capture)
@@ -36,6 +39,8 @@ public:
     // returns them, stop. 0, or 110 when the host stopped returning periods.
     int play(const aud_layout::PcmConfig& config, uint32_t periods, Result* result);
     // Records periods periods: init, config, start, read each period the host filled, stop.
+    // 75 (XERR_OVERFLOW) when the guest fell so far behind that the host refilled a period
+    // before it was read.
     int record(const aud_layout::PcmConfig& config, uint32_t periods, std::vector<uint8_t>* bytes, Result* result);
 
     uint8_t* shared() const { return shared_; }

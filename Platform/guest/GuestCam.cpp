@@ -1,5 +1,6 @@
 // The guest's camera driver and the "frame" command.
 #include "GuestCam.h"
+#include "GuestDeviceArea.h"
 
 #include <zlib.h>
 
@@ -17,11 +18,6 @@ namespace {
 using namespace cam_layout;
 
 constexpr int kFrameWaitMs = 3000;
-
-uint32_t loadWord(const uint8_t* p)
-{
-    return __atomic_load_n(reinterpret_cast<const uint32_t*>(p), __ATOMIC_ACQUIRE);
-}
 
 } // namespace
 
@@ -51,21 +47,9 @@ int GuestCamDriver::probe()
         sim_->violation("wyrcamera: BARs 1 and 2 are not the status and frame areas");
         return XERR_PROTO;
     }
-    if (statusBar->host && frameBar->host) {
-        status_ = statusBar->host;
-        frames_ = frameBar->host;
-        return 0;
-    }
-    const uint64_t statusAddress = sim_->ram().allocate(kStatusAreaSize);
-    const uint64_t frameAddress = sim_->ram().allocate(kFrameAreaSize);
-    status_ = sim_->ram().hostPointer(statusAddress, kStatusAreaSize);
-    frames_ = sim_->ram().hostPointer(frameAddress, kFrameAreaSize);
-    if (!status_ || !frames_)
-        return XERR_NOMEM;
-    if (sim_->mmioWrite(*device_, kRegStatusAddress, statusAddress, 8) != 0 ||
-        sim_->mmioWrite(*device_, kRegFrameAddress, frameAddress, 8) != 0)
-        return XERR_IO;
-    return 0;
+    status_ = statusBar->host ? statusBar->host : guestGiveArea(*sim_, *device_, kStatusAreaSize, kRegStatusAddress);
+    frames_ = frameBar->host ? frameBar->host : guestGiveArea(*sim_, *device_, kFrameAreaSize, kRegFrameAddress);
+    return status_ && frames_ ? 0 : XERR_IO;
 }
 
 uint32_t GuestCamDriver::readRegister(int64_t offset)
@@ -143,7 +127,7 @@ const uint8_t* GuestCamDriver::frame(int slot) const
 
 uint32_t GuestCamDriver::statusWord(int slot) const
 {
-    return status_ ? loadWord(status_ + 4 * slot) : 0;
+    return status_ ? guestLoadWord(status_ + 4 * slot) : 0;
 }
 
 GuestSimReply GuestCamDriver::frameCommand(const std::string& args)

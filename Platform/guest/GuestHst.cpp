@@ -1,5 +1,6 @@
 // The guest's render pipe driver, the display pipe the boot keeps current, and the "pipe" commands.
 #include "GuestHst.h"
+#include "GuestDeviceArea.h"
 
 #include <chrono>
 #include <algorithm>
@@ -19,16 +20,6 @@ using namespace std::chrono_literals;
 
 // How long the guest waits for the host: its interrupt, or the count of a send.
 constexpr auto kHostWait = 5s;
-
-uint32_t loadWord(const uint8_t* p)
-{
-    return __atomic_load_n(reinterpret_cast<const uint32_t*>(p), __ATOMIC_ACQUIRE);
-}
-
-void storeWord(uint8_t* p, uint32_t value)
-{
-    __atomic_store_n(reinterpret_cast<uint32_t*>(p), value, __ATOMIC_RELEASE);
-}
 
 void putWord(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
 {
@@ -103,11 +94,8 @@ int GuestHstDriver::probe()
         control_ = bar1_;
         return 0;
     }
-    const uint64_t address = sim_->ram().allocate(kControlSize);
-    uint8_t* area = sim_->ram().hostPointer(address, kControlSize);
+    uint8_t* area = guestGiveArea(*sim_, *device_, kControlSize, kRegControlAddress);
     if (!area)
-        return XERR_NOMEM;
-    if (sim_->mmioWrite(*device_, kRegControlAddress, address, 8) != 0)
         return XERR_IO;
     for (uint32_t i = 0; i < kControlSize; ++i) {
         if (area[i] != 0xFF) {
@@ -134,16 +122,12 @@ int GuestHstDriver::mapSlot(uint32_t cid)
 {
     if (bar1_ || slot(cid))
         return 0;
-    const uint64_t address = sim_->ram().allocate(slotSize(cid));
-    uint8_t* area = sim_->ram().hostPointer(address, slotSize(cid));
+    guestStoreWord(control_, cid);
+    uint8_t* area = guestGiveArea(*sim_, *device_, slotSize(cid), isBigCid(cid) ? kRegBigSlotAddress : kRegSmallSlotAddress);
     if (!area)
-        return XERR_NOMEM;
-    storeWord(control_, cid);
-    const int64_t reg = isBigCid(cid) ? kRegBigSlotAddress : kRegSmallSlotAddress;
-    if (sim_->mmioWrite(*device_, reg, address, 8) != 0)
         return XERR_IO;
-    if (loadWord(control_) != kSlotMapped) {
-        sim_->violation(xstrFmt("wyrpgaipc: word 0 reads {} after mapping the slot of cid {}", loadWord(control_), cid));
+    if (guestLoadWord(control_) != kSlotMapped) {
+        sim_->violation(xstrFmt("wyrpgaipc: word 0 reads {} after mapping the slot of cid {}", guestLoadWord(control_), cid));
         return XERR_PROTO;
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -153,7 +137,7 @@ int GuestHstDriver::mapSlot(uint32_t cid)
 
 void GuestHstDriver::onInterrupt()
 {
-    const uint32_t cid = loadWord(control_ + kInterruptCidOffset);
+    const uint32_t cid = guestLoadWord(control_ + kInterruptCidOffset);
     if (sim_->acknowledgeInterrupts.load())
         acknowledge();
     if (cid >= kPipeCount) {
@@ -172,7 +156,7 @@ void GuestHstDriver::onInterrupt()
 
 void GuestHstDriver::acknowledge()
 {
-    sim_->mmioWrite(*device_, kRegInterruptAck, loadWord(control_ + kInterruptCidOffset), 4);
+    sim_->mmioWrite(*device_, kRegInterruptAck, guestLoadWord(control_ + kInterruptCidOffset), 4);
 }
 
 bool GuestHstDriver::waitForHost(uint32_t cid)
@@ -189,13 +173,13 @@ int32_t GuestHstDriver::command(uint32_t cid, uint32_t cmd, uint32_t len, int32_
 {
     uint8_t* entry = control_ + uint64_t(kEntrySize) * (cid % kPipeCount);
     if (cid < kPipeCount) {
-        storeWord(entry + kEntryLen, len);
-        storeWord(entry + kEntryCmd, cmd);
+        guestStoreWord(entry + kEntryLen, len);
+        guestStoreWord(entry + kEntryCmd, cmd);
     }
     uint64_t value = cid;
     const int32_t rc = sim_->bus().mmioWrite(device_->index, kRegCommand, &value, 4);
     if (result)
-        *result = int32_t(loadWord(entry + kEntryResult));
+        *result = int32_t(guestLoadWord(entry + kEntryResult));
     return rc;
 }
 
@@ -259,10 +243,10 @@ int GuestHstDriver::receive(uint32_t cid, size_t size, std::vector<uint8_t>* out
         // means the host ended the pipe.
         uint32_t count = 0;
         const auto deadline = std::chrono::steady_clock::now() + kHostWait;
-        while ((count = loadWord(lengthWord)) == 0) {
+        while ((count = guestLoadWord(lengthWord)) == 0) {
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                if (hostWaiting_[cid] && loadWord(lengthWord) == 0)
+                if (hostWaiting_[cid] && guestLoadWord(lengthWord) == 0)
                     return XERR_CONNRESET;
             }
             if (std::chrono::steady_clock::now() > deadline)

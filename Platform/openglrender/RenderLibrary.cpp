@@ -115,59 +115,27 @@ void reservedSlot()
     XLOGW("a reserved slot of the render library was called");
 }
 
-// Image detection asks for GL state of contexts; this library runs none.
-void noGlState(const char* query)
+// Image detection asks for GL state of contexts; this library runs none: every answer is empty.
+template <typename T>
+void answerNothing(const char* query, T* out)
 {
     XLOGD("%s: no GL contexts in the stand-in", query);
+    if (out)
+        *out = T {};
 }
 
 const char* contextPackageName(void*)
 {
-    noGlState(__func__);
+    XLOGD("%s: no GL contexts in the stand-in", __func__);
     return nullptr;
 }
 
-void getBufferData(void*, unsigned, void** out)
-{
-    noGlState(__func__);
-    if (out)
-        *out = nullptr;
-}
-
-void getIntegerv(void*, unsigned, int* out)
-{
-    noGlState(__func__);
-    if (out)
-        *out = 0;
-}
-
-void getTextureBinding(void*, unsigned, int* out, unsigned)
-{
-    noGlState(__func__);
-    if (out)
-        *out = 0;
-}
-
-void getVertexAttribiv(void*, unsigned, unsigned, int* out)
-{
-    noGlState(__func__);
-    if (out)
-        *out = 0;
-}
-
-void getVertexAttribPointerv(void*, unsigned, unsigned, void** out)
-{
-    noGlState(__func__);
-    if (out)
-        *out = nullptr;
-}
-
-void getIntegeriv(void*, unsigned, unsigned, int* out)
-{
-    noGlState(__func__);
-    if (out)
-        *out = 0;
-}
+void getBufferData(void*, unsigned, void** out) { answerNothing(__func__, out); }
+void getIntegerv(void*, unsigned, int* out) { answerNothing(__func__, out); }
+void getTextureBinding(void*, unsigned, int* out, unsigned) { answerNothing(__func__, out); }
+void getVertexAttribiv(void*, unsigned, unsigned, int* out) { answerNothing(__func__, out); }
+void getVertexAttribPointerv(void*, unsigned, unsigned, void** out) { answerNothing(__func__, out); }
+void getIntegeriv(void*, unsigned, unsigned, int* out) { answerNothing(__func__, out); }
 
 } // namespace
 

@@ -23,7 +23,7 @@
 #include <thread>
 
 #include "aud/AudInternal.h"
-#include "vmmgr/Vmmgr.h"
+#include "vmmgr/VmmgrDeviceModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -33,7 +33,6 @@ namespace {
 
 using namespace aud_layout;
 
-constexpr auto kDefaultWaitLimit = std::chrono::milliseconds(1000);
 constexpr auto kDefaultStopLimit = std::chrono::milliseconds(2000);
 
 struct AudState {
@@ -42,11 +41,7 @@ struct AudState {
     void* shared = nullptr;  // BAR 1's host address, or an aperture
     bool sharedIsAperture = false;
 
-    std::mutex irqMutex;
-    std::condition_variable irqCv;
-    bool irqPending = false;
-    bool ackOverdue = false;  // a raise ran out of time: fail at once until the guest acknowledges
-    std::chrono::milliseconds waitLimit = kDefaultWaitLimit;
+    VmmgrIrqHandshake irq;
 
     std::mutex queueMutex;
     std::deque<AudCommand*> queue;
@@ -116,19 +111,6 @@ PcmConfig pcmConfigOf(const AudCommand& record)
     return config;
 }
 
-void acknowledge()
-{
-    AudState& s = state();
-    {
-        std::lock_guard<std::mutex> lock(s.irqMutex);
-        if (s.machine)
-            s.machine->setIrq(uint64_t(s.deviceIndex), 0);
-        s.irqPending = false;
-        s.ackOverdue = false;
-    }
-    s.irqCv.notify_one();
-}
-
 int mapShared(uint64_t address)
 {
     AudState& s = state();
@@ -154,23 +136,14 @@ void audLibInit(VmmgrMachine& machine)
         XPL_THROW(VmmgrMachineDeviceInitFailed());
     }
     std::call_once(s.threadStarted, [] { std::thread(commandThreadEntry).detach(); });
+    audWaveWatchApplicationExit();
 
-    VmmgrDevice device;
-    device.type = VMMGR_DEVICE_PCI;
-    device.name = "wyraudio";
-    device.description = "Tallowmers Audio Device";
-    device.pciConfig[0] = uint8_t(kVendorId);
-    device.pciConfig[1] = uint8_t(kVendorId >> 8);
-    device.pciConfig[2] = uint8_t(kDeviceId);
-    device.pciConfig[3] = uint8_t(kDeviceId >> 8);
+    VmmgrDevice device = vmmgrPciDevice("wyraudio", "Tallowmers Audio Device", kVendorId, kDeviceId, audPciRead,
+                                        audPciWrite, audTeardown);
     device.bars.push_back({0, true, kRegisterBarSize, nullptr, nullptr});
     device.bars.push_back({1, false, kSharedSize, &s.shared, nullptr});
-    device.pciReadFn = audPciRead;
-    device.pciWriteFn = audPciWrite;
-    device.teardownFn = audTeardown;
-    machine.devices.push_back(std::move(device));
+    s.deviceIndex = vmmgrAppendDevice(machine, std::move(device));
     s.machine = &machine;
-    s.deviceIndex = int64_t(machine.devices.size()) - 1;
 }
 
 int32_t audPciRead(int64_t offset, void* value, uint32_t size)
@@ -187,7 +160,7 @@ int32_t audPciWrite(int64_t offset, void* value, uint32_t size)
             audQueueCommand(*reinterpret_cast<const AudCommand*>(audShared() + kCommandOffset));
         return 0;
     case kRegInterruptAck:
-        acknowledge();
+        state().irq.acknowledge(state().machine, state().deviceIndex);
         return 0;
     case kRegSharedAddress: {
         if (!value || size != 8) {
@@ -286,32 +259,23 @@ void audHandleCommand(const AudCommand& record)
 int audRaiseInterrupt(uint32_t cause)
 {
     AudState& s = state();
-    std::unique_lock<std::mutex> lock(s.irqMutex);
-    const auto limit = s.ackOverdue ? std::chrono::milliseconds(0) : s.waitLimit;
-    if (!s.irqCv.wait_for(lock, limit, [&] { return !s.irqPending; })) {
-        if (!s.ackOverdue)
-            XLOGE("%s: the guest did not acknowledge the previous interrupt within %lld ms; cause %u not raised",
-                  __func__, (long long)s.waitLimit.count(), cause);
-        s.ackOverdue = true;
-        return XERR_TIMEDOUT;
-    }
-    if (!audShared() || !s.machine)
-        return XERR_INVAL;
-    audSharedStore(kCauseOffset, cause);
-    s.machine->setIrq(uint64_t(s.deviceIndex), 1);
-    s.irqPending = true;
-    return 0;
+    return s.irq.raise(s.machine, s.deviceIndex, xstrFmt("cause {}", cause), [cause] {
+        if (!audShared())
+            return int(XERR_INVAL);
+        audSharedStore(kCauseOffset, cause);
+        return 0;
+    });
 }
 
 void audJoinMmcssTask(const char* task, const char* function)
 {
     int error = 0;
-    AudMmTask handle = audWave().setThreadCharacteristics(task, &error);
+    AudMmTask handle = audAvSetMmThreadCharacteristics(task, &error);
     if (!handle) {
         XLOGW("AvSetMmThreadCharacteristics failed for %s. Err = %d\n", function, error);
         return;
     }
-    if (!audWave().setThreadPriority(handle, AUD_AVRT_PRIORITY_NORMAL, &error))
+    if (!audAvSetMmThreadPriority(handle, AUD_AVRT_PRIORITY_NORMAL, &error))
         XLOGW("Failed to set high priority for %s. Err = %d\n", function, error);
 }
 
@@ -331,6 +295,17 @@ uint8_t* audAllocShmemPlaybackBuffer(uint32_t size)
         return nullptr;
     }
     return audShared() + kPlaybackRingOffset;
+}
+
+void audBufferDone(AudWaveHandle, uint32_t message, uintptr_t instance, uintptr_t header, uintptr_t)
+{
+    auto* signals = reinterpret_cast<AudEngineSignals*>(instance);
+    if (message != signals->doneMessage)
+        return;
+    signals->pending.done();
+    audSharedIncrement(signals->counterOffset);
+    signals->wake.set();
+    audSlabFree(reinterpret_cast<void*>(header));
 }
 
 AudWaveFormat audPcmFormat(uint32_t rate, uint32_t bits, uint32_t channels)
@@ -382,7 +357,7 @@ int audMmErrToXerr(uint32_t result)
 
 void audSetGuestWaitLimit(std::chrono::milliseconds limit)
 {
-    state().waitLimit = limit;
+    state().irq.setWaitLimit(limit);
 }
 
 void audSetStopLimit(std::chrono::milliseconds limit)
@@ -400,16 +375,11 @@ void audResetState()
     AudState& s = state();
     audPlaybackReset();
     audCaptureReset();
-    {
-        std::lock_guard<std::mutex> lock(s.irqMutex);
-        s.machine = nullptr;
-        s.deviceIndex = -1;
-        s.shared = nullptr;
-        s.sharedIsAperture = false;
-        s.irqPending = false;
-        s.ackOverdue = false;
-        s.waitLimit = kDefaultWaitLimit;
-        s.stopLimit = kDefaultStopLimit;
-    }
+    s.irq.reset();
+    s.machine = nullptr;
+    s.deviceIndex = -1;
+    s.shared = nullptr;
+    s.sharedIsAperture = false;
+    s.stopLimit = kDefaultStopLimit;
     s.observer = nullptr;
 }

@@ -20,7 +20,7 @@ int g_task;
 
 } // namespace
 
-AudMmTask AudWave::setThreadCharacteristics(const char* task, int* error)
+AudMmTask audAvSetMmThreadCharacteristics(const char* task, int* error)
 {
     const pid_t thread = pid_t(syscall(SYS_gettid));
     if (setpriority(PRIO_PROCESS, id_t(thread), kAudioNice) != 0)
@@ -30,7 +30,7 @@ AudMmTask AudWave::setThreadCharacteristics(const char* task, int* error)
     return &g_task;
 }
 
-bool AudWave::setThreadPriority(AudMmTask task, int priority, int* error)
+bool audAvSetMmThreadPriority(AudMmTask task, int priority, int* error)
 {
     if (error)
         *error = task ? 0 : 6;  // ERROR_INVALID_HANDLE

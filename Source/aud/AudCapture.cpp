@@ -43,8 +43,7 @@ struct Capture {
     uint32_t bps = 0;
     uint32_t salign = 0;
     uint32_t writeOffset = 0;
-    AudPendingBuffers pending;
-    AudWakeFlag wake;
+    AudEngineSignals signals {AUD_WIM_DATA, kCaptureCounterOffset, {}, {}};
     std::once_flag threadStarted;
 };
 
@@ -55,22 +54,12 @@ Capture& capture()
     return c;
 }
 
-void waveInCallback(AudWaveHandle, uint32_t message, uintptr_t, uintptr_t param1, uintptr_t)
-{
-    if (message != AUD_WIM_DATA)
-        return;
-    Capture& c = capture();
-    c.pending.done();
-    audSharedIncrement(kCaptureCounterOffset);
-    c.wake.set();
-    audSlabFree(reinterpret_cast<void*>(param1));
-}
-
 // Opens and starts a device: the handle, or null with *err set (logged).
 AudWaveHandle openWaveInDevice(int deviceId, uint32_t rate, uint32_t bits, uint32_t channels, uint32_t* err)
 {
     AudWaveHandle handle = nullptr;
-    *err = audWave().inOpen(&handle, deviceId, audPcmFormat(rate, bits, channels), waveInCallback, 0);
+    *err = audWave().inOpen(&handle, deviceId, audPcmFormat(rate, bits, channels), audBufferDone,
+                            reinterpret_cast<uintptr_t>(&capture().signals));
     if (*err != 0) {
         XLOGE("waveInOpen failed. MMErr = %d\n", int(*err));
         return nullptr;
@@ -178,7 +167,7 @@ uint32_t queueCaptureBufferOnDevice()
     if (err == 0)
         err = audWave().inAddBuffer(c.handle, header);
     if (err == 0) {
-        c.pending.add();
+        c.signals.pending.add();
         return 0;
     }
     XLOGE("waveInAddBuffer failed. Err = %d", int(err));
@@ -198,14 +187,14 @@ void captureThreadEntry()
     Capture& c = capture();
     audJoinMmcssTask("Capture", __func__);
     for (;;) {
-        c.wake.wait();
+        c.signals.wake.wait();
         if (c.state != kStarted)
             continue;
         {
             // Periods returned together (a device switch) wake the thread once: it refills
             // until two are in flight again.
             std::lock_guard<std::mutex> lock(c.lock);
-            while (c.state == kStarted && c.pending.count() < kPeriodsInFlight) {
+            while (c.state == kStarted && c.signals.pending.count() < kPeriodsInFlight) {
                 if (queueCaptureBufferOnDevice() != 0)
                     break;
             }
@@ -289,7 +278,7 @@ int audCaptureStop()
     if (c.devices == 0)
         return XERR_NODEV;
     c.state = kStopping;
-    audWaitForBuffers(c.pending, c.handle, false, "captureStop");
+    audWaitForBuffers(c.signals.pending, c.handle, false, "captureStop");
     c.writeOffset = 0;
     c.state = kStopped;
     XLOGI("CaptureStopped");
@@ -311,12 +300,12 @@ void audCaptureReset()
     std::lock_guard<std::mutex> lock(c.lock);
     if (c.handle) {
         c.state = kStopping;
-        audWaitForBuffers(c.pending, c.handle, false, __func__);
+        audWaitForBuffers(c.signals.pending, c.handle, false, __func__);
         audWave().inReset(c.handle);
         c.state = kStopped;
         audWave().inClose(c.handle);
     }
-    c.pending.clear();
+    c.signals.pending.clear();
     c.state = kStopped;
     c.handle = nullptr;
     c.devices = 0;

@@ -112,6 +112,18 @@ private:
     bool set_ = false;
 };
 
+// What a direction's done callback touches: its buffer count, its period counter in the shared
+// area and its thread's wake flag. The callback (audBufferDone) takes one as its instance.
+struct AudEngineSignals {
+    uint32_t doneMessage;    // AUD_WOM_DONE or AUD_WIM_DATA
+    uint32_t counterOffset;  // the period counter in the shared area
+    AudPendingBuffers pending;
+    AudWakeFlag wake;
+};
+// A period came back from the device: one fewer pending, one more counted, the engine's thread
+// woken, the buffer header back to the slab. Never takes the engine's lock.
+void audBufferDone(AudWaveHandle handle, uint32_t message, uintptr_t instance, uintptr_t header, uintptr_t);
+
 // Waits for the device to return its buffers; after the stop limit it resets the device so
 // they come back. False when even that did not bring them back.
 bool audWaitForBuffers(AudPendingBuffers& pending, AudWaveHandle handle, bool output, const char* function);

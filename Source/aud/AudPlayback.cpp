@@ -39,8 +39,7 @@ struct Playback {
     uint32_t writeOffset = 0;
     uint32_t readOffset = 0;
     uint32_t dirty = 0;  // periods written by the guest, not yet handed to the device
-    AudPendingBuffers pending;
-    AudWakeFlag wake;
+    AudEngineSignals signals {AUD_WOM_DONE, kPlaybackCounterOffset, {}, {}};
     std::once_flag threadStarted;
 };
 
@@ -51,23 +50,12 @@ Playback& playback()
     return p;
 }
 
-void waveOutCallback(AudWaveHandle, uint32_t message, uintptr_t, uintptr_t param1, uintptr_t)
-{
-    if (message != AUD_WOM_DONE)
-        return;
-    Playback& p = playback();
-    p.pending.done();
-    audSharedIncrement(kPlaybackCounterOffset);
-    p.wake.set();
-    audSlabFree(reinterpret_cast<void*>(param1));
-}
-
 void playbackThreadEntry()
 {
     Playback& p = playback();
     audJoinMmcssTask("Playback", __func__);
     for (;;) {
-        p.wake.wait();
+        p.signals.wake.wait();
         // Several periods returned before this wake-up make one interrupt; the counter says how many.
         if (p.state == kStarted)
             audRaiseInterrupt(kCausePlayback);
@@ -100,7 +88,8 @@ uint32_t openWaveOutDevice(int deviceId)
     const AudWaveFormat format = audPcmFormat(p.rate, p.bits, p.channels);
     XLOGD("Opening waveOut device");
     AudWaveHandle handle = nullptr;
-    const uint32_t err = audWave().outOpen(&handle, deviceId, format, waveOutCallback, 0);
+    const uint32_t err =
+        audWave().outOpen(&handle, deviceId, format, audBufferDone, reinterpret_cast<uintptr_t>(&p.signals));
     if (err != 0) {
         XLOGE("waveOutOpen failed. Err = %d\n", int(err));
         return err;
@@ -185,7 +174,7 @@ uint32_t writeDirtyBuffersToDevice()
         if (result == 0)
             result = audWave().outWrite(p.handle, header);
         if (result == 0) {
-            p.pending.add();
+            p.signals.pending.add();
             continue;
         }
         XLOGE("waveOutWrite failed. Err = %d", int(result));
@@ -202,7 +191,7 @@ int stopLocked()
     if (p.devices == 0)
         return XERR_NODEV;
     p.state = kStopping;
-    audWaitForBuffers(p.pending, p.handle, true, "audPlaybackStop");
+    audWaitForBuffers(p.signals.pending, p.handle, true, "audPlaybackStop");
     if (p.dirty != 0)
         XLOGW("DataBufQ should have been empty by this time\n");
     p.writeOffset = 0;
@@ -327,11 +316,11 @@ void audPlaybackReset()
     std::lock_guard<std::mutex> lock(p.lock);
     if (p.handle) {
         p.state = kStopping;
-        audWaitForBuffers(p.pending, p.handle, true, __func__);
+        audWaitForBuffers(p.signals.pending, p.handle, true, __func__);
         p.state = kStopped;
         audWave().outClose(p.handle);
     }
-    p.pending.clear();
+    p.signals.pending.clear();
     p.state = kStopped;
     p.handle = nullptr;
     p.devices = 0;

@@ -110,13 +110,13 @@ public:
     virtual uint32_t inStart(AudWaveHandle handle) = 0;
     virtual uint32_t inReset(AudWaveHandle handle) = 0;
     virtual uint32_t inClose(AudWaveHandle handle) = 0;
-
-    // Joins the calling thread to a multimedia task ("Audio", "Playback", "Capture"): the
-    // task, or null with *error set. Where the host refuses real-time hints the call changes
-    // nothing and succeeds.
-    virtual AudMmTask setThreadCharacteristics(const char* task, int* error);
-    virtual bool setThreadPriority(AudMmTask task, int priority, int* error);
 };
+
+// Joins the calling thread to a multimedia task ("Audio", "Playback", "Capture"): the task, or
+// null with *error set. Where the host refuses real-time hints the call changes nothing and
+// succeeds.
+AudMmTask audAvSetMmThreadCharacteristics(const char* task, int* error);
+bool audAvSetMmThreadPriority(AudMmTask task, int priority, int* error);
 
 // What the null device offers and how it fails, for tests and hosts without sound devices.
 struct AudNullOptions {
@@ -147,3 +147,6 @@ AudWave& audWave();
 // Test seam: replaces the process's sound devices (null: the choice above again). The
 // replacement must outlive its use.
 void audWaveSet(AudWave* wave);
+// From the application's aboutToQuit on, a first use of audWave gets the null device: the
+// host's sound system is not started while the application goes away.
+void audWaveWatchApplicationExit();

@@ -5,6 +5,7 @@
 #include <QAudioDeviceInfo>
 #include <QAudioInput>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
 
@@ -170,12 +171,16 @@ public:
         thread_.start();
         context_ = new QObject;
         context_->moveToThread(&thread_);
+        // Qt Multimedia goes away with the application: the audio thread ends before it does,
+        // and later calls are given up instead of reaching it.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            quitting_ = QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { stopThread(); });
     }
     ~AudQtWave() override
     {
+        QObject::disconnect(quitting_);
         run([this] { delete context_; });
-        thread_.quit();
-        thread_.wait();
+        stopThread();
     }
 
     uint32_t outGetNumDevs() override { return count(QAudio::AudioOutput); }
@@ -279,6 +284,13 @@ public:
     }
 
 private:
+    void stopThread()
+    {
+        thread_.quit();
+        if (!thread_.wait(int(std::chrono::milliseconds(kCallLimit).count())))
+            XLOGE("the audio thread did not end within %lld s", (long long)kCallLimit.count());
+    }
+
     static QtDevice* device(AudWaveHandle handle, bool output)
     {
         auto* d = dynamic_cast<QtDevice*>(handle);
@@ -295,6 +307,8 @@ private:
             f();
             return true;
         }
+        if (!thread_.isRunning())
+            return false;
         struct Call {
             std::mutex mutex;
             std::condition_variable cv;
@@ -457,6 +471,7 @@ private:
 
     QThread thread_;
     QObject* context_ = nullptr;
+    QMetaObject::Connection quitting_;
 };
 
 } // namespace

@@ -1,4 +1,6 @@
 // Which sound devices the process uses: the host's where it has them, else the null device.
+#include <QCoreApplication>
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +56,7 @@ struct AudWaveChoice {
 };
 
 std::atomic<AudWave*> g_override{nullptr};
+std::atomic<bool> g_quitting{false};
 
 AudWave& choose()
 {
@@ -65,6 +68,11 @@ AudWave& choose()
         choice.null = audWaveNewNull();
         if (wanted && std::strcmp(wanted, "null") == 0) {
             XLOGI("Sound: the null device ($WYR_AUDIO)");
+            choice.chosen = choice.null.get();
+            return;
+        }
+        if (g_quitting || QCoreApplication::closingDown()) {
+            XLOGI("Sound: the null device (the application is closing)");
             choice.chosen = choice.null.get();
             return;
         }
@@ -90,4 +98,13 @@ AudWave& audWave()
 void audWaveSet(AudWave* wave)
 {
     g_override = wave;
+}
+
+void audWaveWatchApplicationExit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { g_quitting = true; });
+    });
 }

@@ -23,7 +23,7 @@
 
 #include "cam/CamLayout.h"
 #include "cam/CamSource.h"
-#include "vmmgr/Vmmgr.h"
+#include "vmmgr/VmmgrDeviceModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -158,23 +158,13 @@ bool convertInto(const CamRequest& request, QVideoFrame frame)
 void camLibInit(VmmgrMachine& machine)
 {
     CamState& s = state();
-    VmmgrDevice device;
-    device.type = VMMGR_DEVICE_PCI;
-    device.name = "wyrcamera";
-    device.description = "Tallowmers Camera Device";
-    device.pciConfig[0] = uint8_t(kVendorId);
-    device.pciConfig[1] = uint8_t(kVendorId >> 8);
-    device.pciConfig[2] = uint8_t(kDeviceId);
-    device.pciConfig[3] = uint8_t(kDeviceId >> 8);
+    VmmgrDevice device = vmmgrPciDevice("wyrcamera", "Tallowmers Camera Device", kVendorId, kDeviceId, camPciRead,
+                                        camPciWrite, camTeardown);
     device.bars.push_back({0, true, kRegisterBarSize, nullptr, nullptr});
     device.bars.push_back({1, false, kStatusAreaSize, &s.statusArea, nullptr});
     device.bars.push_back({2, false, kFrameAreaSize, &s.frameArea, nullptr});
-    device.pciReadFn = camPciRead;
-    device.pciWriteFn = camPciWrite;
-    device.teardownFn = camTeardown;
-    machine.devices.push_back(std::move(device));
+    s.deviceIndex = vmmgrAppendDevice(machine, std::move(device));
     s.machine = &machine;
-    s.deviceIndex = int64_t(machine.devices.size()) - 1;
 }
 
 int32_t camPciRead(int64_t offset, void* value, uint32_t size)

@@ -14,8 +14,8 @@
 //
 // Locks: the table mutex guards the pipe table and is held while a command touches a pipe, so
 // a pipe the library closes is never touched after it left the table; a pipe's mutex (taken
-// inside the table mutex) guards its answer; the interrupt mutex guards the handshake. The
-// interrupt mutex is never held with the others.
+// inside the table mutex) guards its answer; the interrupt handshake has a lock of its own,
+// never held with the others.
 #include "hst/Hst.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@
 #include "gr/Gr.h"
 #include "hst/HstInternal.h"
 #include "hst/HstSocketHost.h"
-#include "vmmgr/Vmmgr.h"
+#include "vmmgr/VmmgrDeviceModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -35,7 +35,6 @@ namespace {
 
 using namespace hst_layout;
 
-constexpr auto kDefaultWaitLimit = std::chrono::milliseconds(1000);
 constexpr auto kDefaultReadyInterval = std::chrono::milliseconds(1000);
 constexpr auto kDefaultReadyLimit = std::chrono::milliseconds(10000);
 
@@ -53,16 +52,12 @@ struct HstState {
     HstSocket* pipes[kPipeCount] = {};
     bool opening[kPipeCount] = {};
 
-    std::mutex irqMutex;
-    std::condition_variable irqCv;
-    bool irqPending = false;
-    bool ackOverdue = false;  // a raise ran out of time: fail at once until the guest acknowledges
+    VmmgrIrqHandshake irq;
 
     std::atomic<uint64_t> bytesSent{0};
     std::atomic<uint64_t> bytesReceived{0};
     std::atomic<uint64_t> commands{0};
 
-    std::chrono::milliseconds waitLimit = kDefaultWaitLimit;
     std::chrono::milliseconds readyInterval = kDefaultReadyInterval;
     std::chrono::milliseconds readyLimit = kDefaultReadyLimit;
 };
@@ -180,15 +175,22 @@ void wake(HstSocket& pipe)
     pipe.cv.notify_one();
 }
 
+// The open pipe of cid; without one the command's result word becomes -1. Table lock held.
+HstSocket* pipeForCommand(uint32_t cid)
+{
+    HstSocket* pipe = state().pipes[cid];
+    if (!pipe)
+        setResult(cid, kResultFailed);
+    return pipe;
+}
+
 int closeFromGuest(uint32_t cid)
 {
     HstState& s = state();
     std::lock_guard<std::mutex> lock(s.tableMutex);
-    HstSocket* pipe = s.pipes[cid];
-    if (!pipe) {
-        setResult(cid, kResultFailed);
+    HstSocket* pipe = pipeForCommand(cid);
+    if (!pipe)
         return 0;
-    }
     pipe->closedByGuest = true;
     wake(*pipe);
     s.pipes[cid] = nullptr;  // the library still holds it and closes it
@@ -200,11 +202,9 @@ int serviced(uint32_t cid, uint32_t length)
 {
     HstState& s = state();
     std::lock_guard<std::mutex> lock(s.tableMutex);
-    HstSocket* pipe = s.pipes[cid];
-    if (!pipe) {
-        setResult(cid, kResultFailed);
+    HstSocket* pipe = pipeForCommand(cid);
+    if (!pipe)
         return 0;
-    }
     if (length > pipe->slotSize) {
         XLOGE("%s: cid %u length %u beyond its slot of %u bytes; refused", __func__, cid, length,
               pipe->slotSize);
@@ -256,14 +256,7 @@ void acknowledge(uint32_t cid)
 {
     HstState& s = state();
     XLOGD("%s: Interrupt acknowledged for cid %d", __func__, int(cid));
-    {
-        std::lock_guard<std::mutex> lock(s.irqMutex);
-        if (s.machine)
-            s.machine->setIrq(uint64_t(s.deviceIndex), 0);
-        s.irqPending = false;
-        s.ackOverdue = false;
-    }
-    s.irqCv.notify_one();
+    s.irq.acknowledge(s.machine, s.deviceIndex);
 }
 
 int mapControl(uint64_t address)
@@ -335,23 +328,13 @@ uint64_t valueOf(const void* value, uint32_t size)
 void hstLibInit(VmmgrMachine& machine)
 {
     HstState& s = state();
-    VmmgrDevice device;
-    device.type = VMMGR_DEVICE_PCI;
-    device.name = "wyrpgaipc";
-    device.description = "Tallowmers HST Device";
-    device.pciConfig[0] = uint8_t(kVendorId);
-    device.pciConfig[1] = uint8_t(kVendorId >> 8);
-    device.pciConfig[2] = uint8_t(kDeviceId);
-    device.pciConfig[3] = uint8_t(kDeviceId >> 8);
+    VmmgrDevice device = vmmgrPciDevice("wyrpgaipc", "Tallowmers HST Device", kVendorId, kDeviceId, hstPciRead,
+                                        hstPciWrite, hstTeardown);
     device.bars.push_back({0, true, kRegisterBarSize, nullptr, nullptr});
     device.bars.push_back({1, false, kControlBarSize, &s.control, hstSetShmemAddress});
     device.bars.push_back({2, false, kBigBarSize, &s.slots[kSmallPipeCount], hstSetShmemAddress});
-    device.pciReadFn = hstPciRead;
-    device.pciWriteFn = hstPciWrite;
-    device.teardownFn = hstTeardown;
-    machine.devices.push_back(std::move(device));
+    s.deviceIndex = vmmgrAppendDevice(machine, std::move(device));
     s.machine = &machine;
-    s.deviceIndex = int64_t(machine.devices.size()) - 1;
 }
 
 int32_t hstPciRead(int64_t offset, void* value, uint32_t size)
@@ -446,24 +429,17 @@ int hstRaiseInterruptAcked(HstSocket& pipe)
     if (pipe.interruptOutstanding)
         return 0;
     XLOGD("%s: %d: Raising interrupt for cid %d", __func__, __LINE__, int(pipe.cid));
-    std::unique_lock<std::mutex> lock(s.irqMutex);
-    const auto limit = s.ackOverdue ? std::chrono::milliseconds(0) : s.waitLimit;
-    if (!s.irqCv.wait_for(lock, limit, [&] { return !s.irqPending; })) {
-        if (!s.ackOverdue)
-            XLOGE("%s: the guest did not acknowledge the previous interrupt within %lld ms; "
-                  "interrupt for cid %u not raised",
-                  __func__, (long long)s.waitLimit.count(), pipe.cid);
-        s.ackOverdue = true;
-        return XERR_TIMEDOUT;
-    }
-    if (!s.control || !s.machine || pipe.closedByGuest)
-        return XERR_CONNRESET;  // torn down meanwhile
-    storeWord(controlWord(kInterruptCidOffset), pipe.cid);
-    s.machine->setIrq(uint64_t(s.deviceIndex), 1);
-    s.irqPending = true;
-    lock.unlock();
-    pipe.interruptOutstanding = true;
-    return 0;
+    const int err = s.irq.raise(s.machine, s.deviceIndex, xstrFmt("cid {}", pipe.cid), [&] {
+        if (!s.control || pipe.closedByGuest)
+            return int(XERR_CONNRESET);  // torn down meanwhile
+        storeWord(controlWord(kInterruptCidOffset), pipe.cid);
+        return 0;
+    });
+    if (err == XERR_INVAL)
+        return XERR_CONNRESET;  // no machine any more
+    if (err == 0)
+        pipe.interruptOutstanding = true;
+    return err;
 }
 
 void hstForgetPipe(HstSocket& pipe)
@@ -502,7 +478,7 @@ void hstStoreLength(uint32_t* word, uint32_t value)
 
 void hstSetGuestWaitLimit(std::chrono::milliseconds limit)
 {
-    state().waitLimit = limit;
+    state().irq.setWaitLimit(limit);
 }
 
 void hstSetPipeReadyPolicy(std::chrono::milliseconds interval, std::chrono::milliseconds limit)
@@ -514,7 +490,8 @@ void hstSetPipeReadyPolicy(std::chrono::milliseconds interval, std::chrono::mill
 void hstResetState()
 {
     HstState& s = state();
-    std::scoped_lock lock(s.tableMutex, s.irqMutex);
+    s.irq.reset();
+    std::lock_guard<std::mutex> lock(s.tableMutex);
     s.machine = nullptr;
     s.deviceIndex = -1;
     s.control = nullptr;
@@ -523,12 +500,9 @@ void hstResetState()
     std::fill(std::begin(s.slotIsAperture), std::end(s.slotIsAperture), false);
     std::fill(std::begin(s.pipes), std::end(s.pipes), nullptr);
     std::fill(std::begin(s.opening), std::end(s.opening), false);
-    s.irqPending = false;
-    s.ackOverdue = false;
     s.bytesSent = 0;
     s.bytesReceived = 0;
     s.commands = 0;
-    s.waitLimit = kDefaultWaitLimit;
     s.readyInterval = kDefaultReadyInterval;
     s.readyLimit = kDefaultReadyLimit;
 }

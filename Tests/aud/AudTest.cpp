@@ -412,7 +412,7 @@ TEST_F(AudTest, ToneStreamsThroughTheNullDeviceOnBothBuses)
 
         std::vector<uint8_t> bytes;
         GuestAudDriver::Result recorded;
-        ASSERT_EQ(driver_->record(c, 6, &bytes, &recorded), 0);
+        ASSERT_EQ(driver_->record(GuestAudDriver::recordConfig(), 6, &bytes, &recorded), 0);
         EXPECT_GE(recorded.interrupts, 1u);
         ASSERT_EQ(bytes.size(), 6u * c.periodSize);
         size_t wrong = 0;

@@ -4,14 +4,10 @@
 // ends the start-up.
 #include <gtest/gtest.h>
 
-#include <QUuid>
-
 #include <zlib.h>
 
 #include "E2eHarness.h"
 #include "aud/AudWave.h"
-#include "ipc/IpcClient.h"
-#include "plr/client/PlrEnc.h"
 
 using namespace std::chrono_literals;
 using e2e::hostExit;
@@ -33,17 +29,9 @@ protected:
     void TearDown() override
     {
         if (player && player->state() != QProcess::NotRunning) {
-            requestShutdown();
+            env.requestShutdown("Nougat64");
             PlayerEnv::finish(*player, 60s);
         }
-    }
-
-    void requestShutdown()
-    {
-        qputenv("XDG_RUNTIME_DIR", env.environment().value("XDG_RUNTIME_DIR").toUtf8());
-        IpcClient client;
-        ipcClientInit(&client, "wyr_plr_Nougat64_qim");
-        plrRequestShutdownRpc(&client, false);
     }
 
     void boot()
@@ -89,7 +77,7 @@ TEST_F(DevicesRun, GuestUsesRenderPipesSoundAndCamera)
     EXPECT_EQ(frame.rfind("ok frame 640x480 in slot 2", 0), 0u) << frame;
     EXPECT_EQ(env.guestCommand("violations"), "ok []");
 
-    requestShutdown();
+    env.requestShutdown("Nougat64");
     EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
 }
 

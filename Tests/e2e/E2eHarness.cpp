@@ -1,14 +1,12 @@
 // Whole-process test harness.
 #include "E2eHarness.h"
 
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
+
 #include <QThread>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -102,28 +100,22 @@ bool PlayerEnv::waitForLog(const std::string& text, std::chrono::milliseconds li
 
 std::string PlayerEnv::guestCommand(const std::string& line) const
 {
-    const std::string path = env_.value("WYR_GUEST_CONTROL").toStdString();
-    sockaddr_un addr {};
-    if (path.size() >= sizeof addr.sun_path)
+    QProcess tool;
+    tool.setProcessEnvironment(env_);
+    tool.start(QString::fromStdString(zqtest::binDir() + "/guestctl"), QString::fromStdString(line).split(' '));
+    if (!tool.waitForFinished(60000))
         return "no answer";
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.c_str(), path.size());
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    timeval limit {60, 0};
-    if (fd < 0 || setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0
-        || connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        if (fd >= 0)
-            close(fd);
-        return "no answer";
-    }
-    const std::string request = line + "\n";
-    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string reply;
-    char c;
-    while (recv(fd, &c, 1, 0) == 1 && c != '\n')
-        reply += c;
-    close(fd);
+    const std::string reply = tool.readAllStandardOutput().trimmed().toStdString();
     return reply.empty() ? "no answer" : reply;
+}
+
+void PlayerEnv::requestShutdown(const std::string& instance) const
+{
+    // The player's socket lives in its runtime directory.
+    qputenv("XDG_RUNTIME_DIR", env_.value("XDG_RUNTIME_DIR").toUtf8());
+    IpcClient client;
+    ipcClientInit(&client, "wyr_plr_" + instance + "_qim");
+    plrRequestShutdownRpc(&client, false);
 }
 
 size_t findIn(const std::string& log, const std::string& text, size_t from)

@@ -34,9 +34,11 @@ public:
     std::unique_ptr<QProcess> start(const QStringList& args, const QString& program = "ZQ-Player");
     // Runs ZQ-Player to its end; the exit code, or -1000 when it did not end in time.
     int run(const QStringList& args, std::chrono::seconds limit = std::chrono::seconds(60));
-    // Sends one line to the simulated guest's control socket; its reply line ("ok ..." or
-    // "err ..."), or "no answer" when the guest cannot be reached within 60 s.
+    // Sends one line to the simulated guest's control socket (through guestctl); its reply
+    // line ("ok ..." or "err ..."), or "no answer" when the guest cannot be reached.
     std::string guestCommand(const std::string& line) const;
+    // Asks the player of the instance to shut down, as the launcher does.
+    void requestShutdown(const std::string& instance) const;
     // Waits until the log holds text; false after the limit.
     bool waitForLog(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
     // Waits for a started process to end; its exit code, or -1000 after the limit (then killed).
