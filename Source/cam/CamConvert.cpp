@@ -4,35 +4,41 @@
 namespace {
 
 // BT.601 studio range, 16-bit fixed point; U and V come from the first pixel of each pair.
+inline uint8_t atMost255(int v)
+{
+    return uint8_t(v < 255 ? v : 255);
+}
+
 inline uint8_t luma(int r, int g, int b)
 {
-    const int y = ((16829 * r + 33039 * g + 6416 * b + 0x8000) >> 16) + 16;
-    return uint8_t(y > 255 ? 255 : y);
+    return atMost255(((16829 * r + 33039 * g + 6416 * b + 0x8000) >> 16) + 16);
 }
 
 inline uint8_t chromaU(int r, int g, int b)
 {
-    const int u = ((28784 * b - 9714 * r - 19070 * g + 0x8000) >> 16) + 128;
-    return uint8_t(u > 255 ? 255 : u);
+    return atMost255(((28784 * b - 9714 * r - 19070 * g + 0x8000) >> 16) + 128);
 }
 
 inline uint8_t chromaV(int r, int g, int b)
 {
-    const int v = ((28784 * r - 24103 * g - 4681 * b + 0x8000) >> 16) + 128;
-    return uint8_t(v > 255 ? 255 : v);
+    return atMost255(((28784 * r - 24103 * g - 4681 * b + 0x8000) >> 16) + 128);
 }
 
 } // namespace
 
 void camConvertRowToYuyv(const uint8_t* row, int width, uint8_t* out)
 {
-    for (int x = 0; x + 1 < width; x += 2, row += 8, out += 4) {
-        const int b0 = row[0], g0 = row[1], r0 = row[2];
-        const int b1 = row[4], g1 = row[5], r1 = row[6];
-        out[0] = luma(r0, g0, b0);
-        out[1] = chromaU(r0, g0, b0);
-        out[2] = luma(r1, g1, b1);
-        out[3] = chromaV(r0, g0, b0);
+    // The rows never overlap: saying so lets the compiler work on many pairs at once.
+    const uint8_t* __restrict in = row;
+    uint8_t* __restrict to = out;
+    const int pairs = width / 2;
+    for (int i = 0; i < pairs; ++i) {
+        const int b0 = in[8 * i], g0 = in[8 * i + 1], r0 = in[8 * i + 2];
+        const int b1 = in[8 * i + 4], g1 = in[8 * i + 5], r1 = in[8 * i + 6];
+        to[4 * i] = luma(r0, g0, b0);
+        to[4 * i + 1] = chromaU(r0, g0, b0);
+        to[4 * i + 2] = luma(r1, g1, b1);
+        to[4 * i + 3] = chromaV(r0, g0, b0);
     }
 }
 
