@@ -2,15 +2,14 @@
 // run the command, beside a bare condition-variable hand-off to a waiting thread, interleaved.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "aud/Aud.h"
 #include "aud/AudLayout.h"
 #include "vmmgr/Vmmgr.h"
@@ -18,7 +17,7 @@
 namespace {
 
 using namespace aud_layout;
-using Clock = std::chrono::steady_clock;
+using zqbench::Clock;
 
 constexpr int kSamples = 5000;
 
@@ -68,19 +67,13 @@ struct Handoff {
     }
 };
 
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[size_t(p * double(v.size() - 1))];
-}
-
-// Waits for a stamp later than start; its distance from start in microseconds.
+// Waits for a stamp later than start; its distance from start in nanoseconds.
 double waitForStamp(std::atomic<int64_t>& stamp, int64_t start)
 {
     int64_t at;
     while ((at = stamp.load(std::memory_order_acquire)) <= start)
         std::this_thread::yield();
-    return double(at - start) / 1000.0;
+    return double(at - start);
 }
 
 void BM_DoorbellToHandler(benchmark::State& state)
@@ -93,30 +86,28 @@ void BM_DoorbellToHandler(benchmark::State& state)
     const uint32_t nop[3] = {kCmdPlaybackNop, 0, 0};
     std::memcpy(machine.shared.data() + kCommandOffset, nop, sizeof nop);
     Handoff handoff;
-    std::vector<double> doorbellUs, handoffUs;
+    zqbench::Samples doorbell, handed;
     uint64_t ring = 1;
     for (auto _ : state) {
         for (int i = 0; i < kSamples; ++i) {
             int64_t start = Clock::now().time_since_epoch().count();
             audPciWrite(kRegDoorbell, &ring, 4);
-            doorbellUs.push_back(waitForStamp(g_handledAt, start));
+            doorbell.add(waitForStamp(g_handledAt, start));
             start = Clock::now().time_since_epoch().count();
             {
                 std::lock_guard<std::mutex> lock(handoff.mutex);
                 handoff.go = true;
             }
             handoff.cv.notify_one();
-            handoffUs.push_back(waitForStamp(handoff.wokeAt, start));
+            handed.add(waitForStamp(handoff.wokeAt, start));
         }
     }
     audSetCommandObserver(nullptr);
     audResetState();
-    const double p99 = percentile(doorbellUs, 0.99), base = percentile(handoffUs, 0.99);
-    state.counters["doorbell_p50_us"] = percentile(doorbellUs, 0.5);
-    state.counters["doorbell_p99_us"] = p99;
-    state.counters["handoff_p50_us"] = percentile(handoffUs, 0.5);
-    state.counters["handoff_p99_us"] = base;
-    state.counters["p99_ratio"] = base > 0 ? p99 / base : 0;
+    doorbell.report(state, "doorbell");
+    handed.report(state, "handoff");
+    state.counters["p99_ratio"] = zqbench::ratio(doorbell.percentile(0.99), handed.percentile(0.99));
+    zqbench::reportLoad(state);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "cam/Cam.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kSamples = 300;
 
-using Clock = std::chrono::steady_clock;
+using zqbench::Clock;
 
 // The textbook loop: every pixel on its own, floating point, clamped.
 void perPixel(const uint8_t* in, uint8_t* out)
@@ -33,19 +33,13 @@ void perPixel(const uint8_t* in, uint8_t* out)
     }
 }
 
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[size_t(p * double(v.size() - 1))];
-}
-
 void BM_ConvertToYuyv640x480(benchmark::State& state)
 {
     std::vector<uint8_t> in(size_t(kWidth) * kHeight * 4);
     for (size_t i = 0; i < in.size(); ++i)
         in[i] = uint8_t(i * 7 + i / 4096);
     std::vector<uint8_t> out(size_t(kWidth) * kHeight * 2);
-    std::vector<double> convertUs, loopUs;
+    zqbench::Samples convert, loop;
     for (auto _ : state) {
         for (int i = 0; i < kSamples; ++i) {
             auto t0 = Clock::now();
@@ -54,17 +48,14 @@ void BM_ConvertToYuyv640x480(benchmark::State& state)
             auto t1 = Clock::now();
             perPixel(in.data(), out.data());
             benchmark::DoNotOptimize(out.data());
-            auto t2 = Clock::now();
-            convertUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-            loopUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+            convert.add(zqbench::elapsedNs(t0, t1));
+            loop.add(zqbench::elapsedNs(t1));
         }
     }
-    const double p50 = percentile(convertUs, 0.5), base = percentile(loopUs, 0.5);
-    state.counters["convert_p50_us"] = p50;
-    state.counters["convert_p99_us"] = percentile(convertUs, 0.99);
-    state.counters["per_pixel_p50_us"] = base;
-    state.counters["per_pixel_p99_us"] = percentile(loopUs, 0.99);
-    state.counters["p50_ratio"] = base > 0 ? p50 / base : 0;
+    convert.report(state, "convert");
+    loop.report(state, "per_pixel");
+    state.counters["p50_ratio"] = zqbench::ratio(convert.percentile(0.5), loop.percentile(0.5));
+    zqbench::reportLoad(state);
 }
 
 } // namespace

@@ -1,18 +1,22 @@
-// The configuration store's hot paths beside their nearest baselines: an instance read beside
-// a plain std::map lookup of the same key, a commit beside writing the same bytes with QSaveFile.
+// The configuration store beside its nearest baselines, on files of 1, 100 and 1,000
+// instances: an instance read beside a std::map lookup of the same key; a commit beside
+// QSaveFile writing the same bytes; and a getter's latency while another thread commits back
+// to back, beside the same getter while nobody commits. Measured and baseline samples
+// alternate within every repetition.
 #include <benchmark/benchmark.h>
 
 #include <QSaveFile>
 
-#include <chrono>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
+#include "BenchSupport.h"
 #include "conf/Conf.h"
 #include "conf/ConfState.h"
 #include "xpl/Xpl.h"
@@ -20,7 +24,9 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using zqbench::Clock;
+using zqbench::Samples;
 
 // Only errors are logged, to stderr: a failing set-up says why.
 int quietIsEnabled(int, int level)
@@ -40,25 +46,26 @@ int quietLog(int, int, const char*, const char*, int, const char* format, ...)
 
 const XlogLogger kQuietLogger = { quietIsEnabled, quietLog };
 
-// A store on the default file: every global and every property of one instance, Pie64, at
-// its default.
-class DefaultStore
+// A store on a file of every global and every property of `instances` instances (Pie64 and
+// I0001, I0002, ...), all at their defaults; Pie64 is the current instance.
+class Store
 {
 public:
-    DefaultStore()
+    explicit Store(int instances)
+        : scratch_("conf")
+        , path_(scratch_.file("tallowmers.conf"))
     {
-        char dir[] = "/tmp/zqbench-conf-XXXXXX";
-        if (!mkdtemp(dir) || xplLibInit(&kQuietLogger, "") != 0)
-            std::abort();
-        dir_ = dir;
-        path_ = dir_ + "/tallowmers.conf";
-        if (confInit("", false) != 0)
+        if (xplLibInit(&kQuietLogger, "") != 0 || confInit("", false) != 0)
             std::abort();
         std::map<std::string, std::string> lines;
         for (const auto& [name, prop] : confState().globalDir)
             lines["wyr." + name] = prop.defaultValue;
-        for (const auto& [name, prop] : confState().instanceDir)
-            lines["wyr.instance.Pie64." + name] = prop.defaultValue;
+        for (int i = 0; i < instances; ++i) {
+            char instance[16];
+            snprintf(instance, sizeof instance, i == 0 ? "Pie64" : "I%04d", i);
+            for (const auto& [name, prop] : confState().instanceDir)
+                lines["wyr.instance." + std::string(instance) + "." + name] = prop.defaultValue;
+        }
         std::ofstream file(path_);
         for (const auto& [key, value] : lines)
             file << key << "=\"" << value << "\"\n";
@@ -66,31 +73,23 @@ public:
         if (confInit(path_, false) != 0 || confSetCurrentInstance("Pie64") != 0)
             std::abort();
     }
-    ~DefaultStore() { std::filesystem::remove_all(dir_); }
 
-    const std::string& dir() const { return dir_; }
     std::string contents() const
     {
         std::ostringstream text;
         text << std::ifstream(path_).rdbuf();
         return text.str();
     }
+    std::string file(const std::string& name) const { return scratch_.file(name); }
 
 private:
-    std::string dir_;
+    zqbench::ScratchDir scratch_;
     std::string path_;
 };
 
-double elapsedNs(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-}
-
-// Batches of confGetInstanceI32 and of std::map::find, alternated so both see the same
-// machine state. Reported time is the store's; map_ns and ratio are per lookup.
 void BM_ConfGetInstanceI32VsMap(benchmark::State& state)
 {
-    DefaultStore store;
+    Store store(static_cast<int>(state.range(0)));
     std::map<std::string, std::string> plain;
     {
         ConfState& conf = confState();
@@ -100,62 +99,153 @@ void BM_ConfGetInstanceI32VsMap(benchmark::State& state)
     }
     const std::string key = "wyr.instance.Pie64.dpi";
     constexpr int kBatch = 1000;
-    double confNs = 0;
-    double mapNs = 0;
+    Samples confBatches, mapBatches; // ns per lookup, one sample per batch
     for (auto _ : state) {
         auto start = Clock::now();
         for (int i = 0; i < kBatch; ++i)
             benchmark::DoNotOptimize(confGetInstanceI32("dpi"));
-        double conf = elapsedNs(start);
+        double conf = zqbench::elapsedNs(start);
         start = Clock::now();
         for (int i = 0; i < kBatch; ++i) {
             benchmark::DoNotOptimize(key.data());
             benchmark::DoNotOptimize(plain.find(key));
         }
-        mapNs += elapsedNs(start);
-        confNs += conf;
+        mapBatches.add(zqbench::elapsedNs(start) / kBatch);
+        confBatches.add(conf / kBatch);
         state.SetIterationTime(conf / 1e9);
     }
-    double lookups = static_cast<double>(state.iterations()) * kBatch;
-    state.counters["conf_ns"] = confNs / lookups;
-    state.counters["map_ns"] = mapNs / lookups;
-    state.counters["ratio"] = confNs / mapNs;
+    state.counters["conf_p50_ns"] = confBatches.percentile(0.5);
+    state.counters["map_p50_ns"] = mapBatches.percentile(0.5);
+    state.counters["ratio_p50"] = zqbench::ratio(confBatches.percentile(0.5), mapBatches.percentile(0.5));
+    zqbench::reportLoad(state);
 }
-BENCHMARK(BM_ConfGetInstanceI32VsMap)->UseManualTime();
+BENCHMARK(BM_ConfGetInstanceI32VsMap)->Arg(1)->Arg(1000)->UseManualTime();
 
-// One commit of the default file (one value changed) beside QSaveFile writing the same bytes
-// in the same directory. Reported time is the commit's; qsavefile_us and ratio per write.
+// One commit (one value changed) beside QSaveFile writing the bytes of the file as it is,
+// in the same directory; the two take turns going first.
 void BM_ConfCommitVsQSaveFile(benchmark::State& state)
 {
-    DefaultStore store;
-    const QString otherPath = QString::fromStdString(store.dir() + "/other.conf");
-    double commitNs = 0;
-    double saveNs = 0;
+    Store store(static_cast<int>(state.range(0)));
+    const QString otherPath = QString::fromStdString(store.file("other.conf"));
+    Samples commits, saves;
     int32_t value = 0;
-    for (auto _ : state) {
+    auto commit = [&] {
         confSetI32("wyr.next_vm_id", ++value);
         auto start = Clock::now();
         if (confCommit() != 0)
             state.SkipWithError("commit failed");
-        double commit = elapsedNs(start);
-
+        double ns = zqbench::elapsedNs(start);
+        commits.add(ns);
+        return ns;
+    };
+    auto save = [&] {
         const std::string bytes = store.contents();
-        start = Clock::now();
+        auto start = Clock::now();
         QSaveFile file(otherPath);
         if (!file.open(QIODevice::WriteOnly)
             || file.write(bytes.data(), static_cast<qint64>(bytes.size()))
                 != static_cast<qint64>(bytes.size())
             || !file.commit())
             state.SkipWithError("QSaveFile failed");
-        saveNs += elapsedNs(start);
-        commitNs += commit;
-        state.SetIterationTime(commit / 1e9);
+        saves.add(zqbench::elapsedNs(start));
+    };
+    bool commitFirst = true;
+    for (auto _ : state) {
+        double ns;
+        if (commitFirst) {
+            ns = commit();
+            save();
+        } else {
+            save();
+            ns = commit();
+        }
+        commitFirst = !commitFirst;
+        state.SetIterationTime(ns / 1e9);
     }
-    double writes = static_cast<double>(state.iterations());
-    state.counters["commit_us"] = commitNs / writes / 1e3;
-    state.counters["qsavefile_us"] = saveNs / writes / 1e3;
-    state.counters["ratio"] = commitNs / saveNs;
+    commits.report(state, "commit");
+    saves.report(state, "qsavefile");
+    state.counters["ratio_p50"] = zqbench::ratio(commits.percentile(0.5), saves.percentile(0.5));
+    state.counters["file_kib"] = static_cast<double>(store.contents().size()) / 1024;
+    zqbench::reportLoad(state);
 }
-BENCHMARK(BM_ConfCommitVsQSaveFile)->UseManualTime();
+BENCHMARK(BM_ConfCommitVsQSaveFile)->Arg(1)->Arg(100)->Arg(1000)->Iterations(100)->UseManualTime();
+
+// Commits back to back (a value set, then committed) until stopped.
+class Committer
+{
+public:
+    Committer()
+        : thread_([this] {
+            int32_t value = 0;
+            while (!stop_) {
+                confSetI32("wyr.next_vm_id", ++value);
+                if (confCommit() == 0)
+                    ++commits_;
+            }
+        })
+    {
+    }
+    ~Committer()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    uint64_t commits() const { return commits_.load(); }
+
+private:
+    std::atomic<bool> stop_ { false };
+    std::atomic<uint64_t> commits_ { 0 };
+    std::thread thread_;
+};
+
+// Reads the current instance's dpi every 20 us for the given time; each read's latency.
+void readFor(std::chrono::milliseconds length, Samples& reads)
+{
+    auto end = Clock::now() + length;
+    auto next = Clock::now();
+    while (next < end) {
+        while (Clock::now() < next) { }
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(confGetInstanceI32("dpi"));
+        reads.add(zqbench::elapsedNs(start));
+        next += 20us;
+    }
+}
+
+void BM_ConfGetterWhileCommitting(benchmark::State& state)
+{
+    Store store(static_cast<int>(state.range(0)));
+    constexpr int kRepetitions = 8;
+    constexpr auto kPhase = 250ms;
+    Samples quiet, committing;
+    uint64_t commits = 0;
+    double committingSeconds = 0;
+    for (auto _ : state) {
+        for (int rep = 0; rep < kRepetitions; ++rep) {
+            for (int turn = 0; turn < 2; ++turn) {
+                if ((rep + turn) % 2 == 0) {
+                    readFor(kPhase, quiet);
+                    continue;
+                }
+                Committer committer;
+                auto start = Clock::now();
+                readFor(kPhase, committing);
+                committingSeconds += zqbench::elapsedNs(start) / 1e9;
+                commits += committer.commits();
+            }
+        }
+    }
+    committing.report(state, "get_committing");
+    quiet.report(state, "get_quiet");
+    state.counters["get_committing_max_us"] = committing.percentile(1.0) / 1000;
+    state.counters["commits_per_s"] = committingSeconds > 0 ? commits / committingSeconds : 0;
+    zqbench::reportLoad(state);
+}
+BENCHMARK(BM_ConfGetterWhileCommitting)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

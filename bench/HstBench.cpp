@@ -2,12 +2,11 @@
 // reads it back) beside memcpy of the same bytes, interleaved, percentiles over the samples.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "GuestHst.h"
 #include "SimMachine.h"
 #include "gr/Gr.h"
@@ -21,7 +20,7 @@ constexpr uint32_t kMessage = hst_layout::kSmallSlotSize;  // a full small slot
 constexpr uint32_t kCid = 3;
 constexpr int kSamples = 400;
 
-using Clock = std::chrono::steady_clock;
+using zqbench::Clock;
 
 HstSocketHost* g_pipe = nullptr;
 
@@ -58,12 +57,6 @@ void echo(HstSocketHost* pipe)
     pipe->close();
 }
 
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[size_t(p * double(v.size() - 1))];
-}
-
 void BM_PipeExchangeInSlot(benchmark::State& state)
 {
     hstResetState();
@@ -87,7 +80,7 @@ void BM_PipeExchangeInSlot(benchmark::State& state)
     const std::vector<uint8_t> message = GuestHstDriver::echoMessage(kMessage);
     std::vector<uint8_t> back;
     std::vector<uint8_t> copy(kMessage);
-    std::vector<double> exchangeUs, memcpyUs;
+    zqbench::Samples exchange, copied;
     for (auto _ : state) {
         for (int i = 0; i < kSamples; ++i) {
             auto t0 = Clock::now();
@@ -96,20 +89,17 @@ void BM_PipeExchangeInSlot(benchmark::State& state)
             auto t1 = Clock::now();
             std::memcpy(copy.data(), message.data(), kMessage);
             benchmark::DoNotOptimize(copy.data());
-            auto t2 = Clock::now();
-            exchangeUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-            memcpyUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+            exchange.add(zqbench::elapsedNs(t0, t1));
+            copied.add(zqbench::elapsedNs(t1));
         }
     }
     driver->close(kCid);
     library.join();
-    const double p50 = percentile(exchangeUs, 0.5), base = percentile(memcpyUs, 0.5);
-    state.counters["exchange_p50_us"] = p50;
-    state.counters["exchange_p99_us"] = percentile(exchangeUs, 0.99);
-    state.counters["memcpy_p50_us"] = base;
-    state.counters["memcpy_p99_us"] = percentile(memcpyUs, 0.99);
-    state.counters["exchange_MiB_per_s"] = kMessage / p50 / 1.048576;
-    state.counters["p50_ratio"] = base > 0 ? p50 / base : 0;
+    exchange.report(state, "exchange");
+    copied.report(state, "memcpy");
+    state.counters["exchange_MiB_per_s"] = kMessage / (exchange.percentile(0.5) / 1000) / 1.048576;
+    state.counters["p50_ratio"] = zqbench::ratio(exchange.percentile(0.5), copied.percentile(0.5));
+    zqbench::reportLoad(state);
     machine.reset();
     hstResetState();
     g_pipe = nullptr;

@@ -1,52 +1,77 @@
-// Touch records from inpSendTouch to the guest's decoder, beside memcpy plus one futex wake.
+// Input from the senders into the guest's input area - key presses (inpSendKey) and touches -
+// with the simulated guest idle and with it flooding guest calls, beside the floor of one
+// memcpy plus one futex wake. The three are sampled in turn within every repetition, and the
+// idle and flooding phases alternate, so drift of a shared machine hits all alike.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
-#include <new>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "SimMachine.h"
+#include "conf/Conf.h"
+#include "gcall/Gcall.h"
+#include "hcall/Hcall.h"
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
+#include "xpl/Xpl.h"
 
-namespace {
-
-// Heap allocations made by the thread while it is on the send path.
-thread_local bool t_onSendPath = false;
-std::atomic<uint64_t> g_sendPathAllocations{0};
-
-constexpr int kSamples = 20000;
-
-void reportPercentiles(benchmark::State& state, std::vector<double>& ns)
+// The front end's launch check, which some guest calls ask; this program has no front end.
+bool plrIsAppLaunchAllowed(const std::string&)
 {
-    if (ns.empty())
-        return;
-    std::sort(ns.begin(), ns.end());
-    state.counters["p50_us"] = ns[ns.size() / 2] / 1000.0;
-    state.counters["p99_us"] = ns[ns.size() * 99 / 100] / 1000.0;
-    state.counters["max_us"] = ns.back() / 1000.0;
+    return true;
 }
 
-// A booted guest with the input client, shared by the benchmarks of this program.
+namespace
+{
+
+using namespace std::chrono_literals;
+using zqbench::Clock;
+using zqbench::Samples;
+
+constexpr int kRepetitions = 10;
+constexpr int kSamplesPerPhase = 300;
+// Input arrives at most every millisecond: the guest's interrupt thread sleeps in between.
+constexpr auto kPause = 200us;
+constexpr auto kRecordLimit = 2s;
+
+// A booted guest with the input and guest-call clients against the real "inp", "hcal" and
+// "gcal" services, logging to a file at the player's default levels, as in the player.
 struct Guest {
+    zqbench::ScratchDir scratch { "inp" };
+    std::unique_ptr<SimMachine> machine;
+    bool ready = false;
+
     Guest()
     {
+        if (xplLibInit(nullptr, scratch.file("Logs/Player.log")) != 0)
+            return;
+        const std::string conf = scratch.file("tallowmers.conf");
+        if (FILE* file = std::fopen(conf.c_str(), "w")) {
+            std::fputs("wyr.instance.Pie64.dpi=\"320\"\nwyr.locale=\"de-DE\"\n", file);
+            std::fclose(file);
+        }
+        if (confInit(conf, false) != 0 || confSetCurrentInstance("Pie64") != 0)
+            return;
         GuestSimOptions options;
         options.defaultPlugins = false;
         options.controlPath.clear();
         machine = std::make_unique<SimMachine>(options);
         machine->sim.addPlugin(guestSimNewInputPlugin());
+        guestSimAddCallPlugins(machine->sim);
         vmsgSetMachine(machine.get());
         inpOpenChannel();
+        hcallServiceStart();
+        gcallInit();
         vmsgInitRegisteredServices();
         machine->start();
-        machine->sim.waitForStage(GuestSimStage::Booted, std::chrono::seconds(5));
+        ready = machine->sim.waitForStage(GuestSimStage::Booted, 10s);
     }
-    std::unique_ptr<SimMachine> machine;
 };
 
 Guest& guest()
@@ -55,113 +80,185 @@ Guest& guest()
     return g;
 }
 
-// pauseUs > 0: the guest's interrupt thread has gone to sleep before each record.
-void sendTouches(benchmark::State& state, int pauseUs)
+// The guest making guest calls back to back while `on` is set.
+class GuestCallFlood
 {
-    GuestSim& sim = guest().machine->sim;
-    int32_t touch[32];
-    std::fill(touch, touch + 32, 0x7FFFFFFF);  // every slot lifted but the first
-    std::vector<double> ns;
-    ns.reserve(kSamples);
-    uint64_t allocationsBefore = g_sendPathAllocations.load();
-    for (auto _ : state) {
-        if (pauseUs > 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(pauseUs));
-        touch[0] = int32_t(ns.size() % 0x7FFF);
-        touch[1] = 100;
-        const uint64_t target = sim.inputRecordCount() + 1;
-        const auto begin = std::chrono::steady_clock::now();
-        t_onSendPath = true;
-        const int32_t rc = inpSendTouch(touch);
-        t_onSendPath = false;
-        while (sim.inputRecordCount() < target) {
-        }
-        const auto end = std::chrono::steady_clock::now();
-        if (rc != 0)
-            state.SkipWithError("inpSendTouch failed");
-        if (ns.size() < size_t(kSamples))
-            ns.push_back(double(std::chrono::duration_cast<std::chrono::nanoseconds>(end - begin).count()));
+public:
+    explicit GuestCallFlood(GuestSim& sim)
+        : thread_([this, &sim] { run(sim); })
+    {
     }
-    reportPercentiles(state, ns);
-    state.counters["send_path_allocations"] = double(g_sendPathAllocations.load() - allocationsBefore);
-    if (!sim.violations().empty())
-        state.SkipWithError(sim.violations().front().c_str());
-}
+    ~GuestCallFlood()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    // Switches the flood and returns once the guest runs accordingly.
+    void set(bool on)
+    {
+        on_ = on;
+        uint64_t before = calls_.load();
+        while (on && calls_.load() < before + 10)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(5ms);
+    }
+    uint64_t calls() const { return calls_.load(); }
 
-void BM_InpSendTouchToGuest(benchmark::State& state)
-{
-    sendTouches(state, 0);
-}
+private:
+    void run(GuestSim& sim)
+    {
+        while (!stop_) {
+            if (!on_) {
+                std::this_thread::sleep_for(1ms);
+                continue;
+            }
+            if (sim.runCommand("hcall onCursorLocationChanged [3, 4]").ok)
+                ++calls_;
+        }
+    }
 
-void BM_InpSendTouchToSleepingGuest(benchmark::State& state)
-{
-    sendTouches(state, 500);
-}
+    std::atomic<bool> on_ { false };
+    std::atomic<bool> stop_ { false };
+    std::atomic<uint64_t> calls_ { 0 };
+    std::thread thread_;
+};
 
-// The floor: copy the same 132 bytes and wake one sleeping thread that reads them.
-void BM_MemcpyAndFutexWake(benchmark::State& state)
+// The floor: copy a record's bytes and wake one sleeping thread that reads them.
+class FutexFloor
 {
-    alignas(64) uint8_t source[132] = {2};
-    alignas(64) uint8_t shared[132];
-    std::atomic<uint32_t> sequence{0};
-    std::atomic<uint32_t> seen{0};
-    std::atomic<bool> stop{false};
-    std::thread waiter([&] {
+public:
+    FutexFloor()
+        : waiter_([this] { run(); })
+    {
+    }
+    ~FutexFloor()
+    {
+        stop_ = true;
+        sequence_.store(++next_);
+        sequence_.notify_one();
+        waiter_.join();
+    }
+    double sampleNs()
+    {
+        auto begin = Clock::now();
+        std::memcpy(shared_, source_, sizeof shared_);
+        sequence_.store(++next_, std::memory_order_release);
+        sequence_.notify_one();
+        while (seen_.load(std::memory_order_acquire) != next_) { }
+        return zqbench::elapsedNs(begin);
+    }
+
+private:
+    void run()
+    {
         uint32_t last = 0;
-        while (!stop.load()) {
-            sequence.wait(last);
-            last = sequence.load();
-            benchmark::DoNotOptimize(shared[0]);
-            seen.store(last, std::memory_order_release);
+        while (!stop_.load()) {
+            sequence_.wait(last);
+            last = sequence_.load();
+            benchmark::DoNotOptimize(shared_[0]);
+            seen_.store(last, std::memory_order_release);
         }
-    });
-    std::vector<double> ns;
-    ns.reserve(kSamples);
-    uint32_t next = 0;
-    for (auto _ : state) {
-        std::this_thread::sleep_for(std::chrono::microseconds(state.range(0)));
-        const auto begin = std::chrono::steady_clock::now();
-        std::memcpy(shared, source, sizeof shared);
-        sequence.store(++next, std::memory_order_release);
-        sequence.notify_one();
-        while (seen.load(std::memory_order_acquire) != next) {
-        }
-        const auto end = std::chrono::steady_clock::now();
-        if (ns.size() < size_t(kSamples))
-            ns.push_back(double(std::chrono::duration_cast<std::chrono::nanoseconds>(end - begin).count()));
     }
-    stop = true;
-    sequence.store(++next);
-    sequence.notify_one();
-    waiter.join();
-    reportPercentiles(state, ns);
+
+    alignas(64) uint8_t source_[132] = { 2 };
+    alignas(64) uint8_t shared_[132] = {};
+    std::atomic<uint32_t> sequence_ { 0 };
+    std::atomic<uint32_t> seen_ { 0 };
+    std::atomic<bool> stop_ { false };
+    uint32_t next_ = 0;
+    std::thread waiter_;
+};
+
+// Nanoseconds from the send until the guest's input client holds the record; -1 when the
+// send failed or the record did not arrive.
+template <typename Send> double sampleToGuest(GuestSim& sim, Send send)
+{
+    const uint64_t target = sim.inputRecordCount() + 1;
+    auto begin = Clock::now();
+    if (send() != 0)
+        return -1;
+    while (sim.inputRecordCount() < target) {
+        if (Clock::now() - begin > kRecordLimit)
+            return -1;
+    }
+    return zqbench::elapsedNs(begin);
 }
+
+struct Phase {
+    Samples key;
+    Samples touch;
+    Samples floor;
+};
+
+void BM_InputToGuestIdleAndFlooded(benchmark::State& state)
+{
+    Guest& g = guest();
+    if (!g.ready) {
+        state.SkipWithError("the simulated guest did not boot");
+        return;
+    }
+    GuestSim& sim = g.machine->sim;
+    GuestCallFlood flood(sim);
+    FutexFloor floor;
+    Phase phases[2]; // idle, flooded
+    int32_t touch[kInpTouchValues];
+    std::fill(std::begin(touch), std::end(touch), 0x7FFFFFFF); // every slot lifted but the first
+    double floodSeconds = 0;
+    uint64_t floodCalls = 0;
+    bool down = true;
+
+    for (auto _ : state) {
+        for (int rep = 0; rep < kRepetitions; ++rep) {
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool flooded = (rep + turn) % 2 == 1;
+                Phase& phase = phases[flooded];
+                flood.set(flooded);
+                uint64_t callsBefore = flood.calls();
+                auto phaseStart = Clock::now();
+                for (int i = 0; i < kSamplesPerPhase; ++i) {
+                    std::this_thread::sleep_for(kPause);
+                    double key = sampleToGuest(sim, [&] { return inpSendKey(0x1E, down); }); // "A"
+                    down = !down;
+                    std::this_thread::sleep_for(kPause);
+                    touch[0] = i % 0x7FFF;
+                    touch[1] = 100;
+                    double tap = sampleToGuest(sim, [&] { return inpSendTouch(touch); });
+                    std::this_thread::sleep_for(kPause);
+                    phase.floor.add(floor.sampleNs());
+                    if (key < 0 || tap < 0) {
+                        state.SkipWithError("an input record did not reach the guest");
+                        return;
+                    }
+                    phase.key.add(key);
+                    phase.touch.add(tap);
+                }
+                if (flooded) {
+                    floodSeconds += zqbench::elapsedNs(phaseStart) / 1e9;
+                    floodCalls += flood.calls() - callsBefore;
+                }
+            }
+        }
+    }
+    flood.set(false);
+    if (!sim.violations().empty()) {
+        state.SkipWithError(sim.violations().front().c_str());
+        return;
+    }
+    phases[0].key.report(state, "key_idle");
+    phases[1].key.report(state, "key_flooded");
+    phases[0].touch.report(state, "touch_idle");
+    phases[1].touch.report(state, "touch_flooded");
+    phases[0].floor.report(state, "floor_idle");
+    phases[1].floor.report(state, "floor_flooded");
+    state.counters["key_flooded_vs_idle_p99"]
+        = zqbench::ratio(phases[1].key.percentile(0.99), phases[0].key.percentile(0.99));
+    state.counters["touch_flooded_vs_idle_p99"]
+        = zqbench::ratio(phases[1].touch.percentile(0.99), phases[0].touch.percentile(0.99));
+    state.counters["key_idle_vs_floor_p50"]
+        = zqbench::ratio(phases[0].key.percentile(0.5), phases[0].floor.percentile(0.5));
+    state.counters["guest_calls_per_s"] = floodSeconds > 0 ? floodCalls / floodSeconds : 0;
+    zqbench::reportLoad(state);
+}
+BENCHMARK(BM_InputToGuestIdleAndFlooded)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-// Replacement allocation functions that count the send path's allocations. GCC 12 takes the
-// malloc/free pair of a replaced operator new/delete for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    if (t_onSendPath)
-        g_sendPathAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-BENCHMARK(BM_InpSendTouchToGuest)->Iterations(kSamples)->UseRealTime();
-BENCHMARK(BM_InpSendTouchToSleepingGuest)->Iterations(5000)->UseRealTime();
-BENCHMARK(BM_MemcpyAndFutexWake)->Arg(0)->Arg(500)->Iterations(5000)->UseRealTime();

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "BenchSupport.h"
 #include "ipc/IpcClient.h"
 #include "ipc/IpcName.h"
 #include "ipc/IpcPacket.h"
@@ -157,15 +158,16 @@ void BM_PlrBringToFrontRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_PlrBringToFrontRoundTrip)->UseRealTime();
 
-// Both round trips alternately, so drift hits both alike; "ratio" is transport / raw.
+// Both round trips alternately, so drift hits both alike; percentiles over every round trip,
+// "ratio_p50" is transport / raw.
 void BM_RoundTripRatio(benchmark::State& state)
 {
     QLocalSocket socket;
     QString path = QString::fromStdString(ipcSocketPath(rawChild().name()));
     IpcClient client;
     ipcClientInit(&client, ipcChild().name());
-    using Clock = std::chrono::steady_clock;
-    Clock::duration raw {}, ipc {};
+    using zqbench::Clock;
+    zqbench::Samples raw, ipc;
     for (auto _ : state) {
         auto t0 = Clock::now();
         bool ok = rawRoundTrip(socket, path);
@@ -174,14 +176,13 @@ void BM_RoundTripRatio(benchmark::State& state)
         auto t2 = Clock::now();
         if (!ok)
             state.SkipWithError("round trip failed");
-        raw += t1 - t0;
-        ipc += t2 - t1;
+        raw.add(zqbench::elapsedNs(t0, t1));
+        ipc.add(zqbench::elapsedNs(t1, t2));
     }
-    double rawUs = std::chrono::duration<double, std::micro>(raw).count() / double(state.iterations());
-    double ipcUs = std::chrono::duration<double, std::micro>(ipc).count() / double(state.iterations());
-    state.counters["raw_us"] = rawUs;
-    state.counters["ipc_us"] = ipcUs;
-    state.counters["ratio"] = rawUs > 0 ? ipcUs / rawUs : 0;
+    raw.report(state, "raw");
+    ipc.report(state, "ipc");
+    state.counters["ratio_p50"] = zqbench::ratio(ipc.percentile(0.5), raw.percentile(0.5));
+    zqbench::reportLoad(state);
 }
 BENCHMARK(BM_RoundTripRatio)->UseRealTime();
 

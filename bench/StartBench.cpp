@@ -1,34 +1,39 @@
-// Player start-up to power-on: wall time from process start to "Player state: starting kernel"
-// on the demo instance, beside a bare start of the same binary that ends right after
-// xplLibInit (ZQ_EXIT_AFTER_XPLINIT). The counters give both times and their ratio.
+// Player start-up to power-on: wall time from process start to "Player state: starting
+// kernel" on the demo instance, beside the baseline program (the same Qt libraries, the
+// application object and the log opened, then exit). Two warm-up starts of each come first;
+// then the two alternate, and percentiles are taken over every start.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "BenchSupport.h"
+
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using zqbench::Clock;
 
 namespace
 {
 
+constexpr int kWarmUps = 2;
+constexpr int kStarts = 10;
+
 // A demo data directory of its own (tools/run --prepare-only) and the player's environment.
 struct Demo {
-    fs::path root;
+    zqbench::ScratchDir scratch { "start" };
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    bool prepared = false;
 
     Demo()
     {
-        char tmpl[] = "/tmp/zq-startbench-XXXXXX";
-        root = mkdtemp(tmpl);
+        const fs::path& root = scratch.path();
         fs::create_directories(root / "runtime");
         fs::permissions(root / "runtime", fs::perms::owner_all);
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
@@ -42,10 +47,8 @@ struct Demo {
             { "--prepare-only", QString::fromStdString((root / "data").string()) });
         prepared = prepare.waitForFinished(120000) && prepare.exitCode() == 0;
     }
-    ~Demo() { fs::remove_all(root); }
 
-    fs::path log() const { return root / "data" / "Logs" / "Player.log"; }
-    bool prepared = false;
+    fs::path log() const { return scratch.path() / "data" / "Logs" / "Player.log"; }
 };
 
 bool logHolds(const fs::path& log, const std::string& text)
@@ -56,38 +59,38 @@ bool logHolds(const fs::path& log, const std::string& text)
     return bytes.str().find(text) != std::string::npos;
 }
 
-// Seconds from start to the log line (the player is then killed); negative on a time-out.
-double secondsToStartingKernel(const Demo& demo)
+// Nanoseconds from start to the log line (the player is then killed); negative on a time-out.
+double playerStartNs(const Demo& demo)
 {
     fs::remove(demo.log());
     QProcess player;
     player.setProcessEnvironment(demo.env);
     auto start = Clock::now();
     player.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
-    double seconds = -1;
+    double ns = -1;
     while (Clock::now() - start < std::chrono::seconds(30)) {
         if (logHolds(demo.log(), "Player state: starting kernel")) {
-            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            ns = zqbench::elapsedNs(start);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     player.kill();
     player.waitForFinished(10000);
-    return seconds;
+    return ns;
 }
 
-// Seconds from start to the end of a player that exits right after xplLibInit.
-double secondsOfBareStart(const Demo& demo)
+// Nanoseconds from start to the end of the baseline program; negative when it failed.
+double baselineStartNs(const Demo& demo)
 {
-    QProcess player;
-    QProcessEnvironment env = demo.env;
-    env.insert("ZQ_EXIT_AFTER_XPLINIT", "1");
-    player.setProcessEnvironment(env);
+    QProcess baseline;
+    baseline.setProcessEnvironment(demo.env);
     auto start = Clock::now();
-    player.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
-    player.waitForFinished(30000);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    baseline.start(
+        ZQ_BENCH_START_BASELINE, { QString::fromStdString((demo.scratch.path() / "baseline.log").string()) });
+    bool ok = baseline.waitForFinished(30000) && baseline.exitCode() == 0;
+    double ns = zqbench::elapsedNs(start);
+    return ok ? ns : -1;
 }
 
 void BM_StartToStartingKernel(benchmark::State& state)
@@ -97,23 +100,38 @@ void BM_StartToStartingKernel(benchmark::State& state)
         state.SkipWithError("tools/run --prepare-only failed");
         return;
     }
-    double kernel = 0;
-    double bare = 0;
+    zqbench::Samples player, baseline;
     for (auto _ : state) {
-        double seconds = secondsToStartingKernel(demo);
-        if (seconds < 0) {
-            state.SkipWithError("no \"Player state: starting kernel\" within 30 s");
-            return;
+        for (int i = 0; i < kWarmUps; ++i) {
+            playerStartNs(demo);
+            baselineStartNs(demo);
         }
-        state.SetIterationTime(seconds);
-        kernel += seconds;
-        bare += secondsOfBareStart(demo);
+        for (int i = 0; i < kStarts; ++i) {
+            double playerNs, baselineNs;
+            if (i % 2 == 0) {
+                playerNs = playerStartNs(demo);
+                baselineNs = baselineStartNs(demo);
+            } else {
+                baselineNs = baselineStartNs(demo);
+                playerNs = playerStartNs(demo);
+            }
+            if (playerNs < 0 || baselineNs < 0) {
+                state.SkipWithError(playerNs < 0 ? "no \"Player state: starting kernel\" within 30 s"
+                                                 : "the baseline program failed");
+                return;
+            }
+            player.add(playerNs);
+            baseline.add(baselineNs);
+        }
+        state.SetIterationTime(player.percentile(0.5) / 1e9);
     }
-    double n = static_cast<double>(state.iterations());
-    state.counters["starting_kernel_ms"] = kernel / n * 1000;
-    state.counters["bare_start_ms"] = bare / n * 1000;
-    state.counters["ratio"] = bare > 0 ? kernel / bare : 0;
+    state.counters["player_p50_ms"] = player.percentile(0.5) / 1e6;
+    state.counters["player_p99_ms"] = player.percentile(0.99) / 1e6;
+    state.counters["baseline_p50_ms"] = baseline.percentile(0.5) / 1e6;
+    state.counters["baseline_p99_ms"] = baseline.percentile(0.99) / 1e6;
+    state.counters["ratio_p50"] = zqbench::ratio(player.percentile(0.5), baseline.percentile(0.5));
+    zqbench::reportLoad(state);
 }
-BENCHMARK(BM_StartToStartingKernel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToStartingKernel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

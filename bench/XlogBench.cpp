@@ -1,19 +1,27 @@
-// Cost of log calls: a disabled call against an empty indirect call, an enabled record against
-// fprintf of the same line; each reports its ratio to the baseline as a counter.
+// What a log call costs its caller: a disabled call beside an empty indirect call, and an
+// enabled record (queued for the log's writer thread) beside fprintf of the same line and
+// beside one write() of it, which is what writing on the caller's thread costs. Batches of
+// the measured call and of its baselines alternate within every repetition.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "BenchSupport.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace
 {
+
+using zqbench::Clock;
+using zqbench::Samples;
+
+constexpr int kBatch = 1000;
 
 __attribute__((noinline)) int emptyCall(int moduleId, int level)
 {
@@ -23,89 +31,76 @@ __attribute__((noinline)) int emptyCall(int moduleId, int level)
 
 int (*volatile gEmpty)(int, int) = emptyCall;
 
-// Nanoseconds per call of f over n calls, timed in this process for a same-run comparison.
-template <typename F> double nsPerCall(F&& f, int n)
+// Nanoseconds per call of f over one batch.
+template <typename F> double batchNs(F&& f)
 {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < n; ++i)
+    auto start = Clock::now();
+    for (int i = 0; i < kBatch; ++i)
         f(i);
-    std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-    return took.count() / n;
+    return zqbench::elapsedNs(start) / kBatch;
 }
 
-std::string benchLogPath(const char* name)
+// The line a record of BM_EnabledRecord makes, header included.
+int formatLine(char* out, size_t size, int i)
 {
-    return "/tmp/zq-xlogbench-" + std::to_string(getpid()) + "-" + name + ".log";
-}
-
-// The line a record of BM_EnabledRecord makes, header included, through stdio.
-void printLine(FILE* file, int i)
-{
-    fprintf(file, "%s %-5d %-5s %-6s %s %-1s: benchmark record %d of the usual length\n",
+    return snprintf(out, size, "%s %-5d %-5s %-6s %s %-1s: benchmark record %d of the usual length\n",
         "2026-03-02 14:05:09.042+0100", 1234, "1234", "PLR", "Nougat64[Running]", "I", i);
 }
-
-void disabledCall(int i)
-{
-    XLOGD("disabled %d", i);
-}
-
-void indirectCall(int i)
-{
-    benchmark::DoNotOptimize(gEmpty(XLOG_MOD_PLR, i & 3));
-}
-
-void BM_EmptyIndirectCall(benchmark::State& state)
-{
-    int i = 0;
-    for (auto _ : state)
-        indirectCall(i++);
-}
-BENCHMARK(BM_EmptyIndirectCall);
 
 void BM_DisabledLog(benchmark::State& state)
 {
     xlogLibInit(nullptr, ""); // default levels: PLR at I, so D records are off
-    int i = 0;
-    for (auto _ : state)
-        disabledCall(i++);
-    const int n = 1 << 22;
-    state.counters["ratio_to_indirect_call"] = nsPerCall(disabledCall, n) / nsPerCall(indirectCall, n);
+    Samples disabled, indirect;
+    for (auto _ : state) {
+        double ns = batchNs([](int i) { XLOGD("disabled %d", i); });
+        indirect.add(batchNs([](int i) { benchmark::DoNotOptimize(gEmpty(XLOG_MOD_PLR, i & 3)); }));
+        disabled.add(ns);
+        state.SetIterationTime(ns * kBatch / 1e9);
+    }
+    state.counters["disabled_p50_ns"] = disabled.percentile(0.5);
+    state.counters["indirect_p50_ns"] = indirect.percentile(0.5);
+    state.counters["ratio_p50"] = zqbench::ratio(disabled.percentile(0.5), indirect.percentile(0.5));
+    zqbench::reportLoad(state);
 }
-BENCHMARK(BM_DisabledLog);
+BENCHMARK(BM_DisabledLog)->UseManualTime();
 
 void BM_EnabledRecord(benchmark::State& state)
 {
-    const std::string logPath = benchLogPath("record");
-    const std::string plainPath = benchLogPath("fprintf");
-    xlogLibInit(nullptr, logPath);
+    zqbench::ScratchDir scratch("xlog");
+    xlogLibInit(nullptr, scratch.file("Player.log"));
     xlogSetTag("Nougat64[Running]");
-    FILE* plain = fopen(plainPath.c_str(), "a");
-    auto record = [](int i) { XLOGI("benchmark record %d of the usual length", i); };
-    auto print = [plain](int i) { printLine(plain, i); };
-    int i = 0;
-    for (auto _ : state)
-        record(i++);
-    const int n = 20000;
-    state.counters["ratio_to_fprintf"] = nsPerCall(record, n) / nsPerCall(print, n);
-    fclose(plain);
+    FILE* buffered = fopen(scratch.file("fprintf.log").c_str(), "a");
+    int direct = open(scratch.file("write.log").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    Samples records, fprintfs, writes;
+    for (auto _ : state) {
+        double ns = batchNs([](int i) { XLOGI("benchmark record %d of the usual length", i); });
+        fprintfs.add(batchNs([&](int i) {
+            char line[256];
+            formatLine(line, sizeof line, i);
+            fputs(line, buffered);
+        }));
+        writes.add(batchNs([&](int i) {
+            char line[256];
+            int n = formatLine(line, sizeof line, i);
+            benchmark::DoNotOptimize(write(direct, line, static_cast<size_t>(n)));
+        }));
+        records.add(ns);
+        state.SetIterationTime(ns * kBatch / 1e9);
+    }
+    xlogFlush();
+    state.counters["record_p50_ns"] = records.percentile(0.5);
+    state.counters["record_p99_ns"] = records.percentile(0.99);
+    state.counters["fprintf_p50_ns"] = fprintfs.percentile(0.5);
+    state.counters["write_p50_ns"] = writes.percentile(0.5);
+    state.counters["ratio_to_fprintf_p50"]
+        = zqbench::ratio(records.percentile(0.5), fprintfs.percentile(0.5));
+    state.counters["ratio_to_write_p50"] = zqbench::ratio(records.percentile(0.5), writes.percentile(0.5));
+    fclose(buffered);
+    close(direct);
     xlogLibInit(nullptr, "");
     xlogSetTag("");
-    unlink(logPath.c_str());
-    unlink(plainPath.c_str());
+    zqbench::reportLoad(state);
 }
-BENCHMARK(BM_EnabledRecord);
-
-void BM_FprintfLine(benchmark::State& state)
-{
-    const std::string plainPath = benchLogPath("fprintf-only");
-    FILE* plain = fopen(plainPath.c_str(), "a");
-    int i = 0;
-    for (auto _ : state)
-        printLine(plain, i++);
-    fclose(plain);
-    unlink(plainPath.c_str());
-}
-BENCHMARK(BM_FprintfLine);
+BENCHMARK(BM_EnabledRecord)->UseManualTime();
 
 } // namespace

@@ -1,4 +1,5 @@
-// Timer lateness: 1000 ticks of 16 ms through the timer service beside a bare timerfd tick.
+// Timer lateness: ticks of 16 ms through the timer service beside a bare timerfd tick running
+// at the same time, over several repetitions; percentiles over every tick of every repetition.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,21 +10,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "xpl/Xtime.h"
 #include "xpl/Xtimer.h"
 
 namespace
 {
 
-constexpr int kTicks = 1000;
+constexpr int kTicks = 250; // per repetition
+constexpr int kRepetitions = 8;
 constexpr int64_t kPeriodUs = 16000;
-
-double percentile(std::vector<int64_t> samples, double p)
-{
-    std::sort(samples.begin(), samples.end());
-    size_t index = static_cast<size_t>(p * static_cast<double>(samples.size() - 1));
-    return static_cast<double>(samples[index]);
-}
 
 // The baseline: a periodic timerfd on the same monotonic clock, read by one thread.
 std::vector<int64_t> timerfdLateness()
@@ -72,23 +68,35 @@ struct ServiceTicks {
 
 void BM_TimerLateness(benchmark::State& state)
 {
+    zqbench::Samples service, bare; // lateness in ns
+    zqbench::Samples serviceRunP99, bareRunP99; // each repetition's own p99, to show the spread
     for (auto _ : state) {
-        ServiceTicks service;
-        service.start = xtimeSteadyUs() + kPeriodUs;
-        std::future<void> serviceDone = service.done.get_future();
-        std::future<std::vector<int64_t>> bare = std::async(std::launch::async, timerfdLateness);
-        service.arm();
-        serviceDone.wait();
-        std::vector<int64_t> bareLate = bare.get();
-
-        double p99 = percentile(service.late, 0.99);
-        double bareP99 = percentile(bareLate, 0.99);
-        state.counters["service_p50_us"] = percentile(service.late, 0.50);
-        state.counters["service_p99_us"] = p99;
-        state.counters["timerfd_p50_us"] = percentile(bareLate, 0.50);
-        state.counters["timerfd_p99_us"] = bareP99;
-        state.counters["p99_ratio"] = bareP99 > 0 ? p99 / bareP99 : 0;
+        for (int rep = 0; rep < kRepetitions; ++rep) {
+            ServiceTicks ticks;
+            ticks.start = xtimeSteadyUs() + kPeriodUs;
+            std::future<void> serviceDone = ticks.done.get_future();
+            std::future<std::vector<int64_t>> timerfd = std::async(std::launch::async, timerfdLateness);
+            ticks.arm();
+            serviceDone.wait();
+            zqbench::Samples serviceRun, bareRun;
+            for (int64_t us : ticks.late) {
+                serviceRun.add(static_cast<double>(us) * 1000);
+                service.add(static_cast<double>(us) * 1000);
+            }
+            for (int64_t us : timerfd.get()) {
+                bareRun.add(static_cast<double>(us) * 1000);
+                bare.add(static_cast<double>(us) * 1000);
+            }
+            serviceRunP99.add(serviceRun.percentile(0.99));
+            bareRunP99.add(bareRun.percentile(0.99));
+        }
     }
+    service.report(state, "service");
+    bare.report(state, "timerfd");
+    state.counters["p99_ratio"] = zqbench::ratio(service.percentile(0.99), bare.percentile(0.99));
+    state.counters["service_run_p99_max_us"] = serviceRunP99.percentile(1.0) / 1000;
+    state.counters["timerfd_run_p99_max_us"] = bareRunP99.percentile(1.0) / 1000;
+    zqbench::reportLoad(state);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 // "wyr.instance." + instance + "." + name. Values are held as text. Getters read the staged
 // value, else the stored value, else the empty text; setters stage, and confCommit writes the
 // staged changes under the cross-process "conf" mutex after re-reading the file, so commits of
-// different processes merge key by key. Every function may be called from any thread.
+// different processes merge key by key. Every function may be called from any thread. Getters
+// (and the other queries, the guest's property answer included) never wait for a commit's or
+// a load's file work; changes made while one runs wait for it.
 //
 // Programming errors are broken invariants (FATAL line, process stops): an undefined key, a
 // call with the wrong type, a write to a deprecated property, reading a key whose deletion is
@@ -36,7 +38,8 @@ struct ConfProp {
 // ---- The file ---------------------------------------------------------------------------
 
 // Defines every property, then loads path (empty: no file, defaults only). Starts from a
-// fresh store. 0, or the failure's code (-1 for a missing or malformed file).
+// fresh store. 0, or the failure's code (-1 for a missing or malformed file; a line whose
+// value holds a CR or NUL, or that could not be written back, is malformed).
 int confInit(const std::string& path, bool allowDeprecated);
 // Re-reads the file (another process committed). Staged changes are kept and still win.
 int confReload();
@@ -61,7 +64,8 @@ std::string confGetInstance();
 // ---- Typed access -----------------------------------------------------------------------
 // Getters of a text that does not convert log it and return false or 0.
 // Setters return 0, or (logged, nothing staged) XERR_INVAL for a value holding a carriage
-// return, line feed or NUL, XERR_2BIG when the file line would exceed 4096 bytes.
+// return, line feed or NUL, XERR_2BIG when the file line would exceed 4096 bytes before its
+// line feed (the longest line every reader accepts).
 
 bool confGetBool(const std::string& key);
 int32_t confGetI32(const std::string& key);

@@ -4,6 +4,12 @@
 // nothing is escaped. Lines are written in key order and the file is only ever replaced as a
 // whole: the "-temp" file is written, synced to disk, then renamed over the file, so another
 // process (or one killed mid-commit) never sees a half-written file.
+//
+// Loads and commits do their file work without the store mutex (they hold the write mutex,
+// which keeps every other change out), so readers never wait for the disk; the new state is
+// swapped in, or a commit's changes applied in place, under the store mutex at the end. A
+// commit re-reads the file so other processes' commits are kept, but parses it only when it
+// is no longer what this process last read or wrote.
 #include "conf/ConfState.h"
 
 #include "xpl/Xerr.h"
@@ -65,6 +71,9 @@ bool confParseLine(const ConfState& state, std::string_view line, ConfLoaded& lo
     size_t begin = equals + 2;
     size_t end = line.size() - 1;
     std::string value(begin < end ? line.substr(begin, end - begin) : std::string_view());
+    // A loaded value obeys the setters' rules, so what was loaded can always be written back.
+    if (confCheckEntry(key, value) != 0)
+        return confFormatError(line);
 
     ConfKeyParts parts = confSplitKey(key);
     const ConfProp* prop = confFindProp(state, key);
@@ -98,22 +107,28 @@ bool confParseText(const ConfState& state, std::string_view text, ConfLoaded& lo
     return true;
 }
 
-// The stored values with the staged changes applied: what the commit writes.
-ConfValues confMergeStaged(const ConfState& state)
+// The file a commit writes: the stored values (transient ones aside) with the staged changes
+// applied, less the staged deletions and the deprecated keys, in key order. Walks the two maps
+// side by side instead of copying the stored values.
+int confRenderFile(const ConfState& state, std::string& text)
 {
-    ConfValues merged = state.stored;
-    for (const auto& [key, value] : state.staged)
-        merged.insert_or_assign(key, value);
-    for (const std::string& key : state.deletions)
-        merged.erase(key);
-    for (const std::string& key : state.deprecated)
-        merged.erase(key);
-    return merged;
-}
-
-int confRenderFile(const ConfValues& values, std::string& text)
-{
-    for (const auto& [key, value] : values) {
+    auto stored = state.stored.begin();
+    auto staged = state.staged.begin();
+    while (stored != state.stored.end() || staged != state.staged.end()) {
+        const std::pair<const std::string, ConfValue>* entry;
+        if (staged == state.staged.end() || (stored != state.stored.end() && stored->first < staged->first)) {
+            entry = &*stored++;
+            if (entry->second.transient)
+                continue;
+        } else {
+            if (stored != state.stored.end() && stored->first == staged->first)
+                ++stored;
+            entry = &*staged++;
+        }
+        const auto& [key, value] = *entry;
+        if ((!state.deletions.empty() && state.deletions.contains(key))
+            || (!state.deprecated.empty() && state.deprecated.contains(key)))
+            continue;
         size_t length = confLineLength(key, value.text);
         if (length > kConfMaxLineLength) {
             XLOGE("invalid conf entry %s=\"%s\", prop len = %d, max len = %d", key.c_str(),
@@ -187,17 +202,85 @@ private:
     bool moved_ = false;
 };
 
-// The instance names become those of the stored keys (a commit adds and deletes instances),
-// each with its defaults.
-void confRebuildInstances(ConfState& state)
+// The instance of an instance key, or "".
+std::string confInstanceOf(std::string_view key)
 {
-    ConfKeySet instances;
-    for (auto it = state.stored.lower_bound(kConfInstancePrefix);
-         it != state.stored.end() && it->first.starts_with(kConfInstancePrefix); ++it)
-        instances.emplace(confSplitKey(it->first).instance);
-    state.instanceNames.clear();
-    for (const std::string& instance : instances)
-        confSeedInstance(state.instanceDir, state.stored, state.instanceNames, instance);
+    ConfKeyParts parts = confSplitKey(key);
+    return parts.isInstance ? std::string(parts.instance) : std::string();
+}
+
+// Whether any stored key belongs to the instance.
+bool confHasStoredKeys(const ConfState& state, const std::string& instance)
+{
+    std::string prefix = std::string(kConfInstancePrefix) + instance + ".";
+    auto it = state.stored.lower_bound(prefix);
+    return it != state.stored.end() && it->first.starts_with(prefix);
+}
+
+// The store after its file was replaced by confRenderFile's text: the changes are stored and
+// no longer staged, transient defaults are gone, and the instances are those of the stored
+// keys, each with its defaults - what a load of the new file gives. Only the keys the commit
+// touched are visited, so readers wait for the size of the change, not of the file.
+void confApplyCommitted(ConfState& state)
+{
+    ConfKeySet touched; // instances that may have lost their last key
+    ConfKeySet added; // instances of written keys
+    for (auto& [key, value] : state.staged) {
+        if (std::string instance = confInstanceOf(key); !instance.empty())
+            added.insert(std::move(instance));
+        value.transient = false;
+        state.stored.insert_or_assign(key, std::move(value));
+    }
+    for (const std::string& key : state.deletions) {
+        state.stored.erase(key);
+        if (std::string instance = confInstanceOf(key); !instance.empty())
+            touched.insert(std::move(instance));
+    }
+    for (const std::string& key : state.deprecated)
+        state.stored.erase(key);
+    for (const std::string& instance : state.transientInstances) {
+        std::string prefix = std::string(kConfInstancePrefix) + instance + ".";
+        for (auto it = state.stored.lower_bound(prefix);
+             it != state.stored.end() && it->first.starts_with(prefix);)
+            it = it->second.transient ? state.stored.erase(it) : std::next(it);
+        touched.insert(instance);
+    }
+    state.staged.clear();
+    state.deletions.clear();
+    state.transientInstances.clear();
+
+    for (const std::string& instance : touched) {
+        if (!confHasStoredKeys(state, instance))
+            state.storedInstances.erase(instance);
+        else
+            state.storedInstances.insert(instance);
+    }
+    for (const std::string& instance : added) {
+        ConfKeySet ignored;
+        confSeedInstance(state.instanceDir, state.stored, ignored, instance);
+        state.storedInstances.insert(instance);
+    }
+    if (state.instanceNames != state.storedInstances)
+        state.instanceNames = state.storedInstances;
+}
+
+// Parses text and makes it the stored values, as a load does. Called with the write mutex
+// held; the parse runs without the store mutex.
+int confLoadText(ConfState& state, std::string text)
+{
+    ConfLoaded loaded;
+    if (!confParseText(state, text, loaded))
+        return -1;
+    {
+        std::lock_guard lock(state.mutex);
+        state.stored.swap(loaded.values);
+        state.instanceNames = loaded.instanceNames;
+        state.storedInstances.swap(loaded.instanceNames);
+        state.transientInstances.clear();
+        state.deprecated.merge(loaded.deprecated);
+    }
+    state.fileText = std::move(text);
+    return 0; // loaded now holds the old values: freed here, outside the store mutex
 }
 
 } // namespace
@@ -205,26 +288,19 @@ void confRebuildInstances(ConfState& state)
 int confLoad()
 {
     ConfState& state = confState();
-    std::lock_guard lock(state.mutex);
+    std::lock_guard write(state.writeMutex);
     if (state.path.empty())
         return 0;
     std::string text;
     if (confReadFile(state.path, text) != 0)
         return -1;
-    // Parsed aside and swapped in whole: a failed load leaves the store as it was.
-    ConfLoaded loaded;
-    if (!confParseText(state, text, loaded))
-        return -1;
-    state.stored.swap(loaded.values);
-    state.instanceNames.swap(loaded.instanceNames);
-    state.deprecated.merge(loaded.deprecated);
-    return 0;
+    return confLoadText(state, std::move(text));
 }
 
 int confCommit()
 {
     ConfState& state = confState();
-    std::lock_guard lock(state.mutex);
+    std::lock_guard write(state.writeMutex);
     if (state.staged.empty() && state.deletions.empty()) {
         XLOGD("No changes in conf file, so nothing to commit.");
         return 0;
@@ -236,7 +312,7 @@ int confCommitToFile(const std::string& path)
 {
     XLOGI("confCommitToFile args: %s", path.c_str());
     ConfState& state = confState();
-    std::lock_guard lock(state.mutex);
+    std::lock_guard write(state.writeMutex);
     XPL_ASSERT(state.fileMutex); // confInit first
     std::lock_guard fileLock(*state.fileMutex);
     if (path.empty()) {
@@ -248,22 +324,28 @@ int confCommitToFile(const std::string& path)
     if (int err = temp.open(); err != 0)
         return err;
     // Re-read first, so that what other processes committed since is kept.
-    if (int err = confLoad(); err != 0)
-        return err;
-    ConfValues merged = confMergeStaged(state);
+    std::string current;
+    if (confReadFile(state.path, current) != 0)
+        return -1;
+    // Parsed only when it is not what this process last read or wrote.
+    bool unchanged = state.fileText && current == *state.fileText;
+    if (!unchanged && confLoadText(state, std::move(current)) != 0)
+        return -1;
     std::string text;
-    if (int err = confRenderFile(merged, text); err != 0)
+    text.reserve(state.fileText->size() + 4096);
+    if (int err = confRenderFile(state, text); err != 0)
         return err;
     if (int err = temp.write(text); err != 0)
         return err;
     if (int err = temp.moveOver(path); err != 0)
         return err;
 
-    // Only now, with the file replaced, are the changes no longer staged. The store then
-    // holds what a load of the new file gives: its instances known, with their defaults.
-    state.stored.swap(merged);
-    state.staged.clear();
-    state.deletions.clear();
-    confRebuildInstances(state);
+    // Only now, with the file replaced, are the changes no longer staged.
+    {
+        std::lock_guard lock(state.mutex);
+        confApplyCommitted(state);
+    }
+    if (path == state.path)
+        state.fileText = std::move(text);
     return 0;
 }

@@ -64,6 +64,7 @@ std::set<std::string> confGetInstanceNames()
 int confCopyInstance(const std::string& from, const std::string& to)
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
     if (!state.instanceNames.contains(from)) {
         XLOGE("Instance %s doesn't exist", from.c_str());
@@ -82,7 +83,7 @@ int confCopyInstance(const std::string& from, const std::string& to)
             return;
         std::string target = toPrefix + key.substr(fromPrefix.size());
         err = confCheckEntry(target, value.text);
-        copies.emplace(std::move(target), value);
+        copies.emplace(std::move(target), ConfValue { value.text, value.prop });
     });
     if (err != 0)
         return err;
@@ -97,6 +98,7 @@ int confCopyInstance(const std::string& from, const std::string& to)
 int confDeleteInstance(const std::string& name)
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
     confForEachInstanceKey(state, confInstancePrefix(name), [&](const std::string& key, const ConfValue&) {
         state.deletions.insert(key);
@@ -115,17 +117,36 @@ int confGetInstanceAllConfigs(char* buffer, int size, int* length)
     {
         ConfState& state = confState();
         std::lock_guard lock(state.mutex);
-        for (const auto& [key, value] : state.stored) {
-            std::string guestKey = confGuestKey(state, key, value);
-            if (guestKey.empty())
-                continue;
-            // A cut value could mislead the guest; an entry over its limits is left out.
-            if (guestKey.size() > kGuestMaxKeyLength || value.text.size() > kGuestMaxValueLength) {
-                XLOGE("Invalid conf entry. Key = '%s', value = '%s'", guestKey.c_str(), value.text.c_str());
-                continue;
+        auto addLines = [&](ConfValues::const_iterator it, ConfValues::const_iterator end) {
+            for (; it != end; ++it) {
+                const auto& [key, value] = *it;
+                std::string guestKey = confGuestKey(state, key, value);
+                if (guestKey.empty())
+                    continue;
+                // A cut value could mislead the guest; an entry over its limits is left out.
+                if (guestKey.size() > kGuestMaxKeyLength || value.text.size() > kGuestMaxValueLength) {
+                    XLOGE(
+                        "Invalid conf entry. Key = '%s', value = '%s'", guestKey.c_str(), value.text.c_str());
+                    continue;
+                }
+                answer.append(guestKey).append("=").append(value.text).append("\n");
             }
-            answer.append(guestKey).append("=").append(value.text).append("\n");
+        };
+        // Key order, visiting only the global keys and the current instance's: the other
+        // instances' keys (most of a file with many instances) give no line.
+        const ConfValues& stored = state.stored;
+        auto instancesBegin = stored.lower_bound(kConfInstancePrefix);
+        auto instancesEnd = stored.lower_bound(std::string("wyr.instance/")); // "/" follows "."
+        addLines(stored.begin(), instancesBegin);
+        if (!state.currentInstance.empty()) {
+            std::string prefix = std::string(kConfInstancePrefix) + state.currentInstance;
+            auto begin = stored.lower_bound(prefix);
+            auto end = begin;
+            while (end != instancesEnd && end->first.starts_with(prefix))
+                ++end;
+            addLines(begin, end);
         }
+        addLines(instancesEnd, stored.end());
         instance = confGetInstance();
     }
     answer.append("wyr.oem=").append(kConfEditionCode).append("\n");
@@ -143,6 +164,7 @@ int confGetInstanceAllConfigs(char* buffer, int size, int* length)
 int confRestorePropDefault(const std::string& key)
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
     ConfKeyParts parts = confSplitKey(key);
     auto prop = parts.isGlobal ? state.globalDir.find(parts.name) : state.globalDir.end();

@@ -69,8 +69,8 @@ int confCheckEntry(std::string_view key, std::string_view value)
     return XERR_SUCCESS;
 }
 
-void confSeedInstance(
-    const ConfDirectory& instanceDir, ConfValues& values, ConfKeySet& names, const std::string& instance)
+void confSeedInstance(const ConfDirectory& instanceDir, ConfValues& values, ConfKeySet& names,
+    const std::string& instance, bool transient)
 {
     names.insert(instance);
     std::string key = std::string(kConfInstancePrefix) + instance + ".";
@@ -78,14 +78,16 @@ void confSeedInstance(
     for (const auto& [name, prop] : instanceDir) {
         key.resize(prefixLength);
         key += name;
-        values.try_emplace(key, ConfValue { prop.defaultValue, &prop }); // existing ones are kept
+        values.try_emplace(key, ConfValue { prop.defaultValue, &prop, transient }); // existing ones are kept
     }
 }
 
 int confCreateInstanceProps(const std::string& name)
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
-    confSeedInstance(state.instanceDir, state.stored, state.instanceNames, name);
+    confSeedInstance(state.instanceDir, state.stored, state.instanceNames, name, true);
+    state.transientInstances.insert(name);
     return 0;
 }

@@ -24,6 +24,9 @@ void confResetState(ConfState& state)
     state.currentInstance.clear();
     state.allowDeprecated = false;
     state.instanceNames.clear();
+    state.storedInstances.clear();
+    state.transientInstances.clear();
+    state.fileText.reset();
 }
 
 } // namespace
@@ -31,11 +34,14 @@ void confResetState(ConfState& state)
 int confInit(const std::string& path, bool allowDeprecated)
 {
     ConfState& state = confState();
-    std::lock_guard lock(state.mutex);
-    confResetState(state);
-    state.allowDeprecated = allowDeprecated;
-    confDefineAllProps();
-    state.path = path;
+    std::lock_guard write(state.writeMutex);
+    {
+        std::lock_guard lock(state.mutex);
+        confResetState(state);
+        state.allowDeprecated = allowDeprecated;
+        confDefineAllProps();
+        state.path = path;
+    }
 
     auto fileMutex = std::make_unique<XmutexNamed>();
     int err = fileMutex->init(utlGlobalObjectName("conf"));
@@ -50,7 +56,7 @@ int confInit(const std::string& path, bool allowDeprecated)
 int confReload()
 {
     ConfState& state = confState();
-    std::lock_guard lock(state.mutex);
+    std::lock_guard write(state.writeMutex);
     XPL_ASSERT(state.fileMutex); // confInit first
     std::lock_guard fileLock(*state.fileMutex);
     return confLoad();
@@ -59,6 +65,7 @@ int confReload()
 void confDiscard()
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
     state.staged.clear();
     state.deletions.clear();
@@ -82,6 +89,7 @@ bool confIsInstancePropModified(const std::string& name)
 {
     ConfState& state = confState();
     std::lock_guard lock(state.mutex);
+    confRequireCurrentInstance(state, name);
     return confIsPropModified(confInstanceKey(state, name));
 }
 
@@ -95,6 +103,17 @@ int confSetCurrentInstance(const std::string& name)
     }
     state.currentInstance = name + ".";
     return 0;
+}
+
+void confRequireCurrentInstance(const ConfState& state, std::string_view name)
+{
+    if (!state.currentInstance.empty())
+        return;
+    // Without an instance the key would name another one ("status.adb_port" an instance
+    // "status"): every name stops the same way.
+    XLOGE("instance property %.*s used before an instance was selected", static_cast<int>(name.size()),
+        name.data());
+    XPL_FATAL();
 }
 
 std::string confGetInstance()
@@ -185,6 +204,7 @@ std::string confGetStringInternal(const std::string& key, int type)
 int confSetStringInternal(const std::string& key, int type, const std::string& value)
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
     if (type != CONF_TYPE_UNCHECKED && !confValidateProp(key, type, false))
         XPL_FATAL(); // deprecated properties are never writable
@@ -209,8 +229,10 @@ int confSetStringInternal(const std::string& key, int type, const std::string& v
 void confDefineProp(std::string name, int type, std::string defaultValue, bool guestHidden, bool deprecated)
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
     std::string key = std::string(kConfGlobalPrefix) + name;
+    state.fileText.reset(); // the stored values are no longer what the file gives
     if (deprecated)
         state.deprecated.insert(key);
     auto [prop, inserted] = state.globalDir.insert_or_assign(
@@ -222,6 +244,7 @@ void confDefineInstanceProp(
     std::string name, int type, std::string defaultValue, bool guestHidden, bool deprecated)
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
     state.instanceDir.insert_or_assign(
         std::move(name), ConfProp { type, std::move(defaultValue), guestHidden, deprecated });

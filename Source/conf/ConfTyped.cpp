@@ -78,12 +78,16 @@ std::string confAsText(std::string_view, const std::string& text)
     return text;
 }
 
-// The current instance's key of the property, read under the store mutex.
-std::string confCurrentKey(const std::string& name)
+// Runs set with the current instance's key of the property; the key is built and the value
+// staged under one hold of both mutexes, so a concurrent confSetCurrentInstance cannot split
+// them.
+template <typename Set> int confSetCurrent(const std::string& name, Set set)
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
-    return confInstanceKey(state, name);
+    confRequireCurrentInstance(state, name);
+    return set(confInstanceKey(state, name));
 }
 
 template <typename Convert> auto confGetGlobal(const std::string& key, int type, Convert convert)
@@ -124,6 +128,7 @@ template <typename Convert> auto confGetCurrent(const std::string& name, int typ
 {
     ConfState& state = confState();
     std::lock_guard lock(state.mutex);
+    confRequireCurrentInstance(state, name);
     ConfCurrentKey key(state, name);
     return convert(key.view(), confValueLocked(state, key.view(), type));
 }
@@ -201,30 +206,23 @@ std::string confGetInstanceString(const std::string& name)
     return confGetCurrent(name, CONF_TYPE_STRING, confAsText);
 }
 
-// The key is built and the value staged under one hold of the store mutex, so a concurrent
-// confSetCurrentInstance cannot split them.
 int confSetInstanceBool(const std::string& name, bool value)
 {
-    std::lock_guard lock(confState().mutex);
-    return confSetBool(confCurrentKey(name), value);
+    return confSetCurrent(name, [&](const std::string& key) { return confSetBool(key, value); });
 }
 int confSetInstanceI32(const std::string& name, int32_t value)
 {
-    std::lock_guard lock(confState().mutex);
-    return confSetI32(confCurrentKey(name), value);
+    return confSetCurrent(name, [&](const std::string& key) { return confSetI32(key, value); });
 }
 int confSetInstanceI64(const std::string& name, int64_t value)
 {
-    std::lock_guard lock(confState().mutex);
-    return confSetI64(confCurrentKey(name), value);
+    return confSetCurrent(name, [&](const std::string& key) { return confSetI64(key, value); });
 }
 int confSetInstanceList(const std::string& name, const std::list<std::string>& value)
 {
-    std::lock_guard lock(confState().mutex);
-    return confSetList(confCurrentKey(name), value);
+    return confSetCurrent(name, [&](const std::string& key) { return confSetList(key, value); });
 }
 int confSetInstanceString(const std::string& name, const std::string& value)
 {
-    std::lock_guard lock(confState().mutex);
-    return confSetString(confCurrentKey(name), value);
+    return confSetCurrent(name, [&](const std::string& key) { return confSetString(key, value); });
 }

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "kmm/Kmm.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrHcall.h"
 #include "xpl/Xlog.h"
@@ -46,7 +48,11 @@ void plrOnCursorLocationChangedHcall(int32_t x, int32_t y) { plrNotInThisBuild(_
 void plrLaunchQyvHcall() { plrNotInThisBuild(__func__); }
 void plrOnActivityDisplayedHcall(const std::string& package, const std::string& activity)
 {
-    plrNotInThisBuild(__func__);
+    // The displayed app's key mapping becomes the active one; the rest of the front end's
+    // reaction comes with the front end.
+    imapLock();
+    kmmSetActivePackage(package);
+    imapUnlock();
 }
 void plrOnAppInstalledHcall(const std::string& package, const std::string& activity, const std::string& appLabel,
                             int32_t versionCode, const std::string& versionName, const std::string& iconFileName,

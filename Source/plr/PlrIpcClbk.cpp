@@ -6,6 +6,7 @@
 #include "appc/Appc.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
+#include "imap/Imap.h"
 #include "ipc/IpcPacket.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
@@ -207,20 +208,24 @@ void plrInstallApkClbk(const char* apkFilePath)
     plrInstallApk(apkFilePath);
 }
 
+// Mirrored input goes straight into the input mapper, not through the macro tap, so it is
+// neither recorded nor mirrored again.
 void plrMnsSyncKeyEventClbk(int32_t key, bool down)
 {
-    PLR_LOG_UNAVAILABLE("imapHandleKey", "%s: key = %d, down = %d", key, down);
+    XLOGI("%s: key = %d, down = %d", __func__, key, down);
+    imapHandleKey(key, down);
 }
 
 void plrMnsSyncMouseEventClbk(int32_t event, double x, double y, int32_t delta)
 {
-    PLR_LOG_UNAVAILABLE(
-        "imapHandleEventMouse", "%s: event = %d, x = %lf, y = %lf, delta = %d", event, x, y, delta);
+    XLOGI("%s: event = %d, x = %lf, y = %lf, delta = %d", __func__, event, x, y, delta);
+    imapHandleEventMouse(1, event, float(x), float(y), delta);
 }
 
 void plrMnsSyncImeEventClbk(const char* msg)
 {
-    PLR_LOG_UNAVAILABLE("imapHandleImeText", "%s: msg = %s", msg);
+    XLOGI("%s: msg = %s", __func__, msg);
+    imapHandleImeText(msg);
 }
 
 void plrMnsSyncUiEventClbk(int32_t event)

@@ -227,6 +227,7 @@ int teardown(PlrStartup& s, int argc, char** argv)
         plrStopPlayer(false, "", false);
         s.coreSvcThread.join();
     }
+    imapLibFini();
 
     XLOGI("Releasing global instance lock");
     plrReleaseLifetimeMutex();
@@ -262,8 +263,6 @@ int plrMain(int argc, char** argv)
     int err = xplLibInit(nullptr, utlGetPlayerLogPath());
     if (err != 0)
         return err;
-    if (std::getenv("ZQ_EXIT_AFTER_XPLINIT")) // start-up cost baseline of the benchmark
-        return 0;
 
     {
         std::lock_guard lock(plrCtx().stateLock);

@@ -24,7 +24,9 @@ struct GUID {
 
 // ---- Directories ------------------------------------------------------------------------
 // Read once from HKEY_LOCAL_MACHINE\SOFTWARE\Tallowmers_qim ("UserDefinedDir", "InstallDir")
-// and cached for the life of the process.
+// and cached for the life of the process. Both are read at the first call of any of these
+// getters; an absolute install directory then also becomes where the portability layer looks
+// programs and libraries up (xplSetInstallDir), so there is one install directory.
 
 // The data directory as stored; fatal unless it is an absolute path.
 std::wstring utlDataDir();

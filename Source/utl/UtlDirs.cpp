@@ -1,6 +1,7 @@
 // Product directories: the data and install directories from the registry, and the
 // directories and file-name parts derived from them.
 #include "utl/Utl.h"
+#include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xreg.h"
 #include "xpl/Xstr.h"
@@ -19,15 +20,32 @@ std::string readProductValue(const char* valueName)
 }
 
 // Rooted on this host means absolute: the path starts at "/".
-bool isRooted(const std::wstring& path)
+template <typename Text> bool isRooted(const Text& path)
 {
-    return !path.empty() && path[0] == L'/';
+    return !path.empty() && path[0] == '/';
+}
+
+// Both registry values, read together once. The portability layer looks programs and
+// libraries up in the same install directory from then on.
+struct ProductDirs {
+    std::string dataDir;
+    std::string installDir;
+};
+
+const ProductDirs& productDirs()
+{
+    static const ProductDirs dirs = [] {
+        ProductDirs read { readProductValue(kDataDirValue), readProductValue(kInstallDirValue) };
+        if (isRooted(read.installDir))
+            xplSetInstallDir(read.installDir);
+        return read;
+    }();
+    return dirs;
 }
 
 // The registry value, fatal when empty; `what` names it in the log line.
-std::string readRequiredValue(const char* function, const char* valueName, const char* what)
+const std::string& requiredValue(const std::string& value, const char* function, const char* what)
 {
-    std::string value = readProductValue(valueName);
     if (value.empty()) {
         XLOGE("%s: Failed to get %s dir properly", function, what);
         XPL_FATAL();
@@ -37,21 +55,20 @@ std::string readRequiredValue(const char* function, const char* valueName, const
 
 const std::string& cachedDataDir()
 {
-    static const std::string dir = readRequiredValue("utlGetDataDir", kDataDirValue, "data") + "/";
+    static const std::string dir = requiredValue(productDirs().dataDir, "utlGetDataDir", "data") + "/";
     return dir;
 }
 
 const std::string& cachedInstallDir()
 {
-    static const std::string dir = readRequiredValue("utlGetInstallDir", kInstallDirValue, "install");
-    return dir;
+    return requiredValue(productDirs().installDir, "utlGetInstallDir", "install");
 }
 
 } // namespace
 
 std::wstring utlDataDir()
 {
-    static const std::wstring dir = xstrUtf8ToWide(readProductValue(kDataDirValue));
+    static const std::wstring dir = xstrUtf8ToWide(productDirs().dataDir);
     if (!isRooted(dir))
         XPL_FATAL();
     return dir;
@@ -59,7 +76,7 @@ std::wstring utlDataDir()
 
 std::wstring utlInstallDir()
 {
-    static const std::wstring dir = xstrUtf8ToWide(readProductValue(kInstallDirValue));
+    static const std::wstring dir = xstrUtf8ToWide(productDirs().installDir);
     if (!isRooted(dir)) {
         XLOGFE("{}: Failed to initialize installDir properly: Got {}", __func__, xstrWideToUtf8(dir));
         XPL_FATAL();

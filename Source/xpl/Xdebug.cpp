@@ -30,6 +30,7 @@ bool debuggerAttached()
 
 void xplDebugBreak()
 {
+    xlogFlush();
     if (debuggerAttached())
         raise(SIGTRAP);
     abort(); // also after the debugger resumes: a broken invariant never goes on

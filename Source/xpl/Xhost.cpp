@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,25 +30,42 @@ std::string runtimeDirPath()
 }
 
 // The directory must be ours and closed to everyone else; a planted directory or link of
-// another user in a shared /tmp is refused rather than used.
-bool checkOwnedDir(const std::string& dir)
+// another user in a shared /tmp is refused rather than used. 0 or the XERR code.
+int checkOwnedDir(const std::string& dir)
 {
     struct stat st;
     if (lstat(dir.c_str(), &st) != 0) {
-        int err = errno;
+        int err = xerrFromErrno(errno);
         XLOGE("runtime directory %s: err = %d [%s]", dir.c_str(), err, xerrToString(err).c_str());
-        return false;
+        return err;
     }
-    if (!S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
-        XLOGE("runtime directory %s is not a directory owned by uid %u; refused", dir.c_str(),
-            static_cast<unsigned>(getuid()));
-        return false;
+    if (!S_ISDIR(st.st_mode)) {
+        XLOGE("runtime directory %s is not a directory; refused", dir.c_str());
+        return XERR_NOTDIR;
+    }
+    if (st.st_uid != getuid()) {
+        XLOGE("runtime directory %s is owned by uid %u, not by uid %u; refused", dir.c_str(),
+            static_cast<unsigned>(st.st_uid), static_cast<unsigned>(getuid()));
+        return XERR_PERM;
     }
     if ((st.st_mode & 077) != 0 && chmod(dir.c_str(), 0700) != 0) {
-        XLOGE("runtime directory %s: cannot make it private, err = %d", dir.c_str(), errno);
-        return false;
+        int err = xerrFromErrno(errno);
+        XLOGE("runtime directory %s: cannot make it private, err = %d [%s]", dir.c_str(), err,
+            xerrToString(err).c_str());
+        return err;
     }
-    return true;
+    return XERR_SUCCESS;
+}
+
+struct InstallDirBox {
+    std::mutex mutex;
+    std::string dir; // empty: the running program's directory
+};
+
+InstallDirBox& installDirBox()
+{
+    static InstallDirBox* box = new InstallDirBox; // read by records made during exit too
+    return *box;
 }
 
 bool isPlainName(std::string_view name)
@@ -61,19 +79,7 @@ std::string dirOf(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-} // namespace
-
-std::string xplUserRuntimeDir()
-{
-    std::string dir = runtimeDirPath();
-    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-        XLOGE("cannot create runtime directory %s: err = %d", dir.c_str(), errno);
-        return {};
-    }
-    return checkOwnedDir(dir) ? dir : std::string();
-}
-
-std::string xplInstallDir()
+std::string programDir()
 {
     char buffer[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -82,6 +88,52 @@ std::string xplInstallDir()
         return {};
     }
     return dirOf(std::string(buffer, static_cast<size_t>(n)));
+}
+
+} // namespace
+
+int xplOpenUserRuntimeDir(std::string* dir)
+{
+    std::string path = runtimeDirPath();
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        int err = xerrFromErrno(errno);
+        XLOGE("cannot create runtime directory %s: err = %d [%s]", path.c_str(), err,
+            xerrToString(err).c_str());
+        return err;
+    }
+    int err = checkOwnedDir(path);
+    if (err == XERR_SUCCESS)
+        *dir = std::move(path);
+    return err;
+}
+
+std::string xplUserRuntimeDir()
+{
+    std::string dir;
+    return xplOpenUserRuntimeDir(&dir) == XERR_SUCCESS ? dir : std::string();
+}
+
+std::string xplInstallDir()
+{
+    {
+        InstallDirBox& box = installDirBox();
+        std::lock_guard<std::mutex> lock(box.mutex);
+        if (!box.dir.empty())
+            return box.dir;
+    }
+    return programDir();
+}
+
+void xplSetInstallDir(const std::string& dir)
+{
+    std::string clean = dir;
+    while (clean.size() > 1 && clean.back() == '/')
+        clean.pop_back();
+    if (!clean.empty() && clean[0] != '/')
+        clean.clear();
+    InstallDirBox& box = installDirBox();
+    std::lock_guard<std::mutex> lock(box.mutex);
+    box.dir = std::move(clean);
 }
 
 std::string xplProgramPath(const std::string& name)

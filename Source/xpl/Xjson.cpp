@@ -10,6 +10,7 @@
 #include <locale>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <boost/json/parse.hpp>
@@ -113,6 +114,25 @@ void syncDirectory(const std::filesystem::path& dir)
     }
 }
 
+// The file a write of path replaces: path itself, or the file at the end of its chain of
+// symbolic links (followed one link at a time, so a link to a file not yet made works too).
+std::filesystem::path writeTarget(const std::filesystem::path& path)
+{
+    constexpr int kMaxLinks = 40; // what the kernel follows before it gives up (ELOOP)
+    std::filesystem::path target = path;
+    for (int links = 0;; ++links) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec)))
+            return target;
+        if (links == kMaxLinks)
+            throwIo("too many symbolic links at " + path.string(), ELOOP);
+        std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec)
+            throwIo("cannot read the link " + target.string(), ec.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+}
+
 } // namespace
 
 boost::json::value xjsonReadFile(const std::filesystem::path& file)
@@ -141,13 +161,21 @@ void xjsonWriteFile(const boost::json::value& value, const std::filesystem::path
     text.imbue(std::locale::classic());
     xjsonPrettyPrint(value, text, nullptr); // throws before anything on disk changes
 
+    // A link stays a link: the file it names is the one replaced, and it keeps its mode.
+    const std::filesystem::path target = writeTarget(file);
+    struct stat existing {
+    };
+    const bool replacing = stat(target.c_str(), &existing) == 0;
+
     static std::atomic<unsigned> counter { 0 };
     std::string temp
-        = file.string() + "-temp-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
+        = target.string() + "-temp-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         throwIo("cannot create " + temp, errno);
     try {
+        if (replacing && fchmod(fd, existing.st_mode & 07777) != 0)
+            throwIo("cannot set the mode of " + temp, errno);
         writeAll(fd, text.str(), temp);
         if (fsync(fd) != 0)
             throwIo("cannot sync " + temp, errno);
@@ -155,13 +183,13 @@ void xjsonWriteFile(const boost::json::value& value, const std::filesystem::path
         fd = -1;
         if (rc != 0)
             throwIo("cannot close " + temp, errno);
-        if (rename(temp.c_str(), file.c_str()) != 0)
-            throwIo("cannot replace " + file.string(), errno);
+        if (rename(temp.c_str(), target.c_str()) != 0)
+            throwIo("cannot replace " + target.string(), errno);
     } catch (...) {
         if (fd >= 0)
             close(fd);
         unlink(temp.c_str());
         throw;
     }
-    syncDirectory(file.parent_path());
+    syncDirectory(target.parent_path());
 }

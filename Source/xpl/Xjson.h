@@ -12,7 +12,9 @@
 // on a syntax error.
 boost::json::value xjsonReadFile(const std::filesystem::path& file);
 // Writes xjsonPrettyPrint of value to a temporary file beside file, syncs it and renames it
-// over file, so readers see the old or the new document, never a part. Throws
+// over file, so readers see the old or the new document, never a part. A file replaced keeps
+// its permission bits (a new one gets 0666 narrowed by the umask); when file is a symbolic
+// link, the file the link leads to is replaced and the link stays. Throws
 // std::ios_base::failure on failure (file is then unchanged), std::invalid_argument for a
 // value holding an infinite or NaN number.
 void xjsonWriteFile(const boost::json::value& value, const std::filesystem::path& file);

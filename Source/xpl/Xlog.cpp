@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -12,13 +13,14 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
-#include <memory>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/XlogSink.h"
 #include "xpl/Xstr.h"
 #include "xpl/Xtime.h"
 
@@ -30,10 +32,13 @@ namespace
 {
 
 constexpr size_t kRecordBuffer = 4096;
-constexpr size_t kMaxLine = 4093; // characters before the newline
-constexpr size_t kHeaderLimit = kMaxLine + 1; // bytes the header may take
+constexpr size_t kMaxLine = 4093; // characters before the newline, the stamp included
+// What the record may take after the stamp, newline excluded.
+constexpr size_t kMaxRest = kMaxLine - kXlogStampLength;
 constexpr int64_t kRotateAbove = 0x9FFFFF;
 constexpr const char* kDefaultLevels = "*:I XMEM:D";
+// Written in place of a message whose format or arguments could not be formatted.
+constexpr const char* kUnformattable = "<message could not be formatted>";
 
 constexpr const char* kLevelLetters[] = { "E", "W", "I", "D", "V" };
 
@@ -64,20 +69,19 @@ LevelTable<Ids...> levelTableFor(std::index_sequence<Ids...>); // only named in 
 constinit decltype(levelTableFor(std::make_index_sequence<XLOG_MOD_COUNT>())) gLevelTable;
 std::atomic<int> (&gLevels)[XLOG_MOD_COUNT] = gLevelTable.levels;
 
-// Module-level file-logger state. The descriptor is XFILE_INVALID while records go to
-// standard output.
-std::atomic<XfileHandle> gFile { XFILE_INVALID };
-std::atomic<long> gZoneOffsetSec { 0 };
 std::atomic<bool> gShowSource { false };
 std::atomic<bool> gShowFunction { false };
 std::atomic<bool> gShowLine { false };
 
-// The tag is swapped whole under a mutex; a writer keeps its own reference for the record, so
-// a change on another thread never frees text in use. Never destroyed: records may still be
+// The tag is replaced whole under a mutex and a generation counts the changes. Each thread
+// keeps a copy of the tag in a fixed buffer (nothing to destroy when the thread ends, so
+// records made by other thread-exit code still work) and re-reads it only when the generation
+// moved: a record costs one atomic load for its tag. Never destroyed: records may still be
 // written while static objects are torn down at exit.
 struct TagBox {
     std::mutex mutex;
-    std::shared_ptr<const std::string> tag = std::make_shared<const std::string>();
+    std::string tag;
+    std::atomic<uint64_t> generation { 1 };
 };
 
 TagBox& tagBox()
@@ -86,37 +90,57 @@ TagBox& tagBox()
     return *box;
 }
 
-std::shared_ptr<const std::string> currentTag()
+// A forked child logs with the tag: its lock must not be held by a thread the child lacks.
+void lockTagForFork()
 {
-    TagBox& box = tagBox();
-    std::lock_guard<std::mutex> lock(box.mutex);
-    return box.tag;
+    tagBox().mutex.lock();
 }
 
-// Process and thread ids of the calling thread, cached because each id is a system call. A
-// forked child bumps the generation, so its threads fetch their new ids once.
-std::atomic<int> gForkGeneration { 0 };
+void unlockTagAfterFork()
+{
+    tagBox().mutex.unlock();
+}
 
-struct ThreadIds {
-    int generation = -1;
-    pid_t pid = 0;
-    pid_t tid = 0;
+[[maybe_unused]] const int gTagAtForkRegistered
+    = pthread_atfork(lockTagForFork, unlockTagAfterFork, unlockTagAfterFork);
+
+struct TagCopy {
+    uint64_t generation = 0;
+    size_t length = 0;
+    char text[kMaxRest];
 };
 
-void onForkChild()
+// The current tag, cut at kMaxRest bytes (more never fits a line anyway).
+std::string_view currentTag()
 {
-    gForkGeneration.fetch_add(1, std::memory_order_relaxed);
+    thread_local TagCopy copy;
+    TagBox& box = tagBox();
+    if (copy.generation != box.generation.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> lock(box.mutex);
+        copy.length = std::min(box.tag.size(), sizeof copy.text);
+        memcpy(copy.text, box.tag.data(), copy.length);
+        copy.generation = box.generation.load(std::memory_order_relaxed);
+    }
+    return std::string_view(copy.text, copy.length);
 }
 
-[[maybe_unused]] const int gAtForkRegistered = pthread_atfork(nullptr, nullptr, onForkChild);
+// The process and thread id columns of the calling thread ("%-5d %-5d "), made once per
+// thread because each id is a system call. A forked child has another fork generation, so
+// its threads make theirs once more.
+struct ThreadIds {
+    int generation = -1;
+    size_t length = 0;
+    char text[32];
+};
 
 const ThreadIds& callerIds()
 {
     thread_local ThreadIds ids;
-    int generation = gForkGeneration.load(std::memory_order_relaxed);
+    int generation = xlogForkGeneration();
     if (ids.generation != generation) {
-        ids.pid = getpid();
-        ids.tid = gettid();
+        int n = snprintf(
+            ids.text, sizeof ids.text, "%-5d %-5d ", static_cast<int>(getpid()), static_cast<int>(gettid()));
+        ids.length = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof ids.text - 1);
         ids.generation = generation;
     }
     return ids;
@@ -149,17 +173,11 @@ const char* baseName(const char* path)
     return base;
 }
 
-// "2026-03-02 14:05:09.042+0100": local wall-clock time with milliseconds and zone suffix.
-void formatStamp(char* out, size_t size)
+int64_t realtimeNs()
 {
-    int64_t now = xtimeNowUs();
-    char seconds[32];
-    xtimeFormat(seconds, sizeof seconds, "%Y-%m-%d %H:%M:%S", now);
-    long offset = gZoneOffsetSec.load(std::memory_order_relaxed);
-    long magnitude = offset < 0 ? -offset : offset;
-    // A zone at or behind UTC prints "-": UTC itself is "-0000".
-    snprintf(out, size, "%s.%03d%c%02ld%02ld", seconds, static_cast<int>((now / 1000) % 1000),
-        offset > 0 ? '+' : '-', magnitude / 3600, (magnitude % 3600) / 60);
+    timespec ts {};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
 long currentZoneOffsetSec()
@@ -171,31 +189,45 @@ long currentZoneOffsetSec()
     return local.tm_gmtoff;
 }
 
-// Appends printf output at *pos, never past kHeaderLimit; *pos becomes kHeaderLimit when cut.
+// Appends printf output at *pos, never past kMaxRest; *pos becomes kMaxRest when cut.
 void appendColumn(char* buffer, size_t* pos, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void appendColumn(char* buffer, size_t* pos, const char* format, ...)
 {
-    if (*pos >= kHeaderLimit)
+    if (*pos >= kMaxRest)
         return;
     va_list args;
     va_start(args, format);
-    int n = vsnprintf(buffer + *pos, kHeaderLimit - *pos, format, args);
+    int n = vsnprintf(buffer + *pos, kMaxRest + 1 - *pos, format, args);
     va_end(args);
-    *pos = (n < 0 || *pos + static_cast<size_t>(n) >= kHeaderLimit) ? kHeaderLimit : *pos + n;
+    *pos = (n < 0 || *pos + static_cast<size_t>(n) >= kMaxRest) ? kMaxRest : *pos + n;
 }
 
-size_t formatPrefix(
+// Appends text at *pos, cut at kMaxRest.
+void appendText(char* buffer, size_t* pos, std::string_view text)
+{
+    size_t n = std::min(text.size(), kMaxRest - std::min(*pos, kMaxRest));
+    memcpy(buffer + *pos, text.data(), n);
+    *pos += n;
+}
+
+// The header after the stamp, as " %-5d %-5s %-6s %s %-1s: " makes it (process id, thread id,
+// module, tag, level), then the optional columns. Built by copying: it is made under the
+// callers' locks.
+size_t formatHeader(
     char* buffer, int level, int moduleId, const char* sourcePath, const char* function, int line)
 {
-    char stamp[64];
-    formatStamp(stamp, sizeof stamp);
     const ThreadIds& ids = callerIds();
-    char threadId[24];
-    snprintf(threadId, sizeof threadId, "%d", static_cast<int>(ids.tid));
-    std::shared_ptr<const std::string> tag = currentTag();
     size_t pos = 0;
-    appendColumn(buffer, &pos, "%s %-5d %-5s %-6s %s %-1s: ", stamp, static_cast<int>(ids.pid), threadId,
-        kModuleNames[moduleId], tag->c_str(), kLevelLetters[level]);
+    appendText(buffer, &pos, " ");
+    appendText(buffer, &pos, std::string_view(ids.text, ids.length));
+    std::string_view module = kModuleNames[moduleId];
+    appendText(buffer, &pos, module);
+    appendText(buffer, &pos, std::string_view("      ", module.size() < 6 ? 6 - module.size() : 0));
+    appendText(buffer, &pos, " ");
+    appendText(buffer, &pos, currentTag());
+    appendText(buffer, &pos, " ");
+    appendText(buffer, &pos, kLevelLetters[level]);
+    appendText(buffer, &pos, ": ");
     if (gShowSource.load(std::memory_order_relaxed))
         appendColumn(buffer, &pos, "%s ", baseName(sourcePath ? sourcePath : ""));
     if (gShowFunction.load(std::memory_order_relaxed))
@@ -203,6 +235,82 @@ size_t formatPrefix(
     if (gShowLine.load(std::memory_order_relaxed))
         appendColumn(buffer, &pos, "%d | ", line);
     return pos;
+}
+
+bool isControl(unsigned char c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+// Copies text into out (at most room bytes) with every control character written as an
+// escape ("\n", "\r", "\t", else "\xHH"), so a message can never start a line of its own;
+// an escape that does not fit whole is left out. Returns the bytes written.
+size_t copyEscaped(const char* text, size_t length, char* out, size_t room)
+{
+    static const char kHex[] = "0123456789abcdef";
+    size_t pos = 0;
+    for (size_t i = 0; i < length; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        char escape[4];
+        size_t escapeLength = 0;
+        if (!isControl(c)) {
+            if (pos == room)
+                break;
+            out[pos++] = static_cast<char>(c);
+            continue;
+        }
+        escape[0] = '\\';
+        if (c == '\n' || c == '\r' || c == '\t') {
+            escape[1] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+            escapeLength = 2;
+        } else {
+            escape[1] = 'x';
+            escape[2] = kHex[c >> 4];
+            escape[3] = kHex[c & 0xF];
+            escapeLength = 4;
+        }
+        if (pos + escapeLength > room)
+            break;
+        memcpy(out + pos, escape, escapeLength);
+        pos += escapeLength;
+    }
+    return pos;
+}
+
+// The message after the header at buffer + pos, escaped and cut so the line stays within
+// kMaxRest; returns the new end. A message that ends in a newline keeps it as its line end.
+// Formatted straight into the line; only a message holding control characters is copied
+// once more to escape them.
+size_t appendMessage(char* buffer, size_t pos, const char* format, va_list args)
+{
+    if (!format || pos >= kMaxRest)
+        return pos;
+    char* out = buffer + pos;
+    const size_t room = kMaxRest - pos;
+    int n = vsnprintf(out, room + 1, format, args); // room + 1: the NUL may take the newline's place
+    if (n < 0) {
+        // Never what vsnprintf left behind: it need not be defined.
+        size_t length = std::min(strlen(kUnformattable), room);
+        memcpy(out, kUnformattable, length);
+        return pos + length;
+    }
+    size_t length = std::min(static_cast<size_t>(n), room);
+    if (length > 0 && out[length - 1] == '\n' && static_cast<size_t>(n) <= room)
+        --length; // the record's own line end, added by the caller
+    char* end = out + length;
+    if (std::find_if(out, end, [](char c) { return isControl(static_cast<unsigned char>(c)); }) == end)
+        return pos + length;
+    char raw[kRecordBuffer];
+    memcpy(raw, out, length);
+    return pos + copyEscaped(raw, length, out, room);
+}
+
+// FATAL and EXCEPTION lines announce that the process may stop: they are written before the
+// call returns.
+bool isUrgent(const char* message, size_t length)
+{
+    std::string_view text(message, length);
+    return text.starts_with("FATAL") || text.starts_with("EXCEPTION");
 }
 
 void rotate(const std::string& path)
@@ -220,15 +328,22 @@ int openLogFile(const std::string& path)
 {
     XfileHandle file = XFILE_INVALID;
     if (!path.empty()) {
+        xlogSinkFlush(); // what is queued belongs to the file it was written for
         rotate(path);
         int err = xfileOpen(&file, path, XFILE_MODE_APPEND);
         if (err)
             return err;
     }
-    XfileHandle old = gFile.exchange(file);
-    if (old != XFILE_INVALID)
-        xfileClose(&old);
+    xlogSinkUseFile(file);
     return XERR_SUCCESS;
+}
+
+// Control characters in the tag would let it start lines of its own too.
+std::string escapedTag(const std::string& tag)
+{
+    std::string out(tag.size() * 4, '\0');
+    out.resize(copyEscaped(tag.data(), tag.size(), out.data(), out.size()));
+    return out;
 }
 
 } // namespace
@@ -248,9 +363,14 @@ int xlogLibInit(const XlogLogger* logger, const std::string& logPath)
     xlogProcessLogger = XlogLogger { xlogIsEnabled, xlogWrite };
     resetLevels();
     xlogSetLevels(kDefaultLevels);
-    gZoneOffsetSec.store(currentZoneOffsetSec(), std::memory_order_relaxed);
+    xlogSinkSetZone(currentZoneOffsetSec());
     XLOGD("xlog lib init done.");
     return XERR_SUCCESS;
+}
+
+bool xlogFlush()
+{
+    return xlogSinkFlush();
 }
 
 int xlogSetLevels(const std::string& spec)
@@ -279,10 +399,11 @@ int xlogSetLevels(const std::string& spec)
 
 void xlogSetTag(const std::string& tag)
 {
-    auto fresh = std::make_shared<const std::string>(tag);
+    std::string fresh = escapedTag(tag);
     TagBox& box = tagBox();
     std::lock_guard<std::mutex> lock(box.mutex);
-    box.tag.swap(fresh); // writers holding the old text keep it alive until they finish
+    box.tag.swap(fresh);
+    box.generation.fetch_add(1, std::memory_order_release);
 }
 
 void xlogSetRecordOptions(bool sourceFile, bool function, bool line)
@@ -302,27 +423,14 @@ int xlogWrite(
 {
     if (!validModule(moduleId) || !validLevel(level))
         return 0;
+    int64_t now = realtimeNs();
     char buffer[kRecordBuffer];
-    size_t pos = formatPrefix(buffer, level, moduleId, sourcePath, function, line);
-    size_t length = kMaxLine;
-    if (pos <= kMaxLine && format) {
-        va_list args;
-        va_start(args, format);
-        int n = vsnprintf(buffer + pos, kHeaderLimit - pos, format, args);
-        va_end(args);
-        if (n >= 0 && pos + static_cast<size_t>(n) <= kMaxLine)
-            length = pos + n;
-    } else if (pos <= kMaxLine) {
-        length = pos;
-    }
-    if (length == 0 || buffer[length - 1] != '\n')
-        buffer[length++] = '\n';
-
-    XfileHandle file = gFile.load(std::memory_order_acquire);
-    if (file == XFILE_INVALID)
-        file = STDOUT_FILENO;
-    uint64_t written = 0;
-    if (xfileWriteSome(&file, buffer, static_cast<int>(length), &written) != 0)
-        return 0;
-    return static_cast<int>(written);
+    size_t header = formatHeader(buffer, level, moduleId, sourcePath, function, line);
+    va_list args;
+    va_start(args, format);
+    size_t length = appendMessage(buffer, header, format, args);
+    va_end(args);
+    bool urgent = isUrgent(buffer + header, length - header);
+    buffer[length++] = '\n';
+    return xlogSinkPut(now, buffer, length, urgent);
 }

@@ -49,18 +49,31 @@ inline XlogLogger* xlogGetLogger()
 }
 // Applies a level spec such as "*:I XMEM:D"; 0, or 22 at the first bad token.
 int xlogSetLevels(const std::string& spec);
-// Replaces the tag column of every later record. May be called from any thread.
+// Replaces the tag column of every later record (control characters escaped as in messages).
+// May be called from any thread.
 void xlogSetTag(const std::string& tag);
 // Turns the optional source file, function and line columns on or off (all off at start).
 void xlogSetRecordOptions(bool sourceFile, bool function, bool line);
 // Nonzero when the module logs at the level; 0 for an unknown module.
 int xlogIsEnabled(int moduleId, int level);
-// Writes one record line (at most 4093 characters before its newline) with one write call, so
-// lines of other threads and processes never interleave. Returns the bytes written, 0 on failure.
+// Makes one record line (at most 4093 characters before its newline) and hands it to the
+// log's writer thread, so the caller never waits on the file: records keep their order, whole
+// lines never interleave with other threads' or processes' lines, and none is lost while the
+// process lives (a full queue makes the caller wait for room). Control characters inside the
+// message (CR, LF, tab, other C0, DEL) are written as "\n", "\r", "\t" or "\xHH", so text from
+// peers and the guest cannot forge lines; one trailing newline is the record's own line end.
+// A message that cannot be formatted is written as "<message could not be formatted>". A
+// message starting with "FATAL" or "EXCEPTION" is on disk before the call returns, and so is
+// every record once exit() has begun. Returns the bytes of the line, 0 on failure.
 int xlogWrite(int level, int moduleId, const char* sourcePath, const char* function, int line,
     const char* format, ...) __attribute__((format(printf, 6, 7)));
 
-// Stops the process (in the debugger when one is attached). For broken invariants only.
+// Waits until every record made before the call is written (at most 10 s); false on time-out.
+// For tests and for code that hands the log file to another program.
+bool xlogFlush();
+
+// Writes what the log holds, then stops the process (in the debugger when one is attached).
+// For broken invariants only.
 [[noreturn]] void xplDebugBreak();
 
 // Every source file that logs names its module once, at namespace scope:

@@ -2,6 +2,8 @@
 // owner table, so the owning thread may lock again and other threads of the process wait.
 #include "xpl/XmutexNamed.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <fcntl.h>
@@ -9,9 +11,10 @@
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <vector>
 
+#include "xpl/Xerr.h"
 #include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
 
@@ -48,6 +51,17 @@ int flockRetry(int fd, int operation)
     return rc == 0 ? 0 : errno;
 }
 
+// Who holds a mutex inside the process: a number no other thread of the process ever gets,
+// unlike a thread id, which a later thread may reuse. 0 is nobody.
+using OwnerToken = uint64_t;
+
+OwnerToken currentOwner()
+{
+    static std::atomic<OwnerToken> next { 1 };
+    thread_local const OwnerToken token = next.fetch_add(1, std::memory_order_relaxed);
+    return token;
+}
+
 } // namespace
 
 // One per name and process, shared by every XmutexNamed of that name. `owner` is set by the
@@ -59,7 +73,7 @@ struct XmutexShared {
     int fd = -1;
     std::mutex mutex;
     std::condition_variable released;
-    std::thread::id owner;
+    OwnerToken owner = 0;
     int recursion = 0;
 
     ~XmutexShared()
@@ -71,6 +85,55 @@ struct XmutexShared {
 
 namespace
 {
+
+// The mutexes the calling thread holds. When the thread ends holding one, it is released as
+// abandoned, the way the kernel releases a dead process's: a waiter then gets it.
+class HeldByThread
+{
+public:
+    ~HeldByThread()
+    {
+        // The main thread ends with the process, whose locks the kernel releases; the player
+        // holds its instance mutexes until then on purpose.
+        if (gettid() == getpid())
+            return;
+        for (const std::weak_ptr<XmutexShared>& weak : held_) {
+            if (std::shared_ptr<XmutexShared> shared = weak.lock())
+                abandon(*shared);
+        }
+    }
+    void add(const std::shared_ptr<XmutexShared>& shared) { held_.push_back(shared); }
+    void remove(const XmutexShared& shared)
+    {
+        std::erase_if(held_, [&](const std::weak_ptr<XmutexShared>& weak) {
+            std::shared_ptr<XmutexShared> held = weak.lock();
+            return !held || held.get() == &shared;
+        });
+    }
+
+private:
+    void abandon(XmutexShared& s)
+    {
+        {
+            std::lock_guard<std::mutex> guard(s.mutex);
+            if (s.owner != currentOwner() || s.recursion == 0)
+                return;
+            flockRetry(s.fd, LOCK_UN);
+            s.owner = 0;
+            s.recursion = 0;
+        }
+        s.released.notify_one();
+        XLOGW("mutex '%s' abandoned: its owning thread ended holding it", s.name.c_str());
+    }
+
+    std::vector<std::weak_ptr<XmutexShared>> held_;
+};
+
+HeldByThread& heldByThread()
+{
+    thread_local HeldByThread held;
+    return held;
+}
 
 std::mutex gTableMutex;
 std::map<std::string, std::weak_ptr<XmutexShared>>& table()
@@ -133,11 +196,16 @@ XmutexNamed::~XmutexNamed()
 int XmutexNamed::init(const std::string& name)
 {
     std::string file = xmutexLockFileName(name);
-    std::string dir = xplUserRuntimeDir();
-    if (file.empty() || dir.empty()) {
-        XLOGE("Failed to set security attributes for mutex '%s'. Error = %d", name.c_str(),
-            file.empty() ? ENAMETOOLONG : EACCES);
+    if (file.empty()) {
+        XLOGE("Failed to set security attributes for mutex '%s'. Error = %d", name.c_str(), ENAMETOOLONG);
         return -1;
+    }
+    std::string dir;
+    if (int err = xplOpenUserRuntimeDir(&dir); err != 0) {
+        XLOGE("Failed to set security attributes for mutex '%s'. Error = %d [%s]: the lock directory "
+              "cannot be used",
+            name.c_str(), err, xerrToString(err).c_str());
+        return err;
     }
     auto shared = openShared(name, dir + "/" + file);
     if (!shared)
@@ -156,25 +224,26 @@ void XmutexNamed::lock()
         XPL_FATAL();
     }
     XmutexShared& s = *shared_;
-    auto self = std::this_thread::get_id();
+    const OwnerToken self = currentOwner();
     std::unique_lock<std::mutex> guard(s.mutex);
     if (s.owner == self) {
         ++s.recursion;
         return;
     }
-    s.released.wait(guard, [&] { return s.owner == std::thread::id(); });
+    s.released.wait(guard, [&] { return s.owner == 0; });
     s.owner = self;
     guard.unlock();
     int err = flockRetry(s.fd, LOCK_EX);
     guard.lock();
     if (err != 0) {
-        s.owner = std::thread::id();
+        s.owner = 0;
         s.released.notify_one();
         guard.unlock();
         XLOGE("%s: Error in taking lock, GetLastError: %u", "lock", static_cast<unsigned>(err));
         XPL_FATAL();
     }
     s.recursion = 1;
+    heldByThread().add(shared_);
 }
 
 bool XmutexNamed::try_lock()
@@ -184,13 +253,13 @@ bool XmutexNamed::try_lock()
         return false;
     }
     XmutexShared& s = *shared_;
-    auto self = std::this_thread::get_id();
+    const OwnerToken self = currentOwner();
     std::lock_guard<std::mutex> guard(s.mutex);
     if (s.owner == self) {
         ++s.recursion;
         return true;
     }
-    if (s.owner != std::thread::id())
+    if (s.owner != 0)
         return false;
     int err = flockRetry(s.fd, LOCK_EX | LOCK_NB);
     if (err == EWOULDBLOCK)
@@ -201,6 +270,7 @@ bool XmutexNamed::try_lock()
     }
     s.owner = self;
     s.recursion = 1;
+    heldByThread().add(shared_);
     return true;
 }
 
@@ -210,12 +280,13 @@ void XmutexNamed::unlock()
     if (shared_) {
         XmutexShared& s = *shared_;
         std::lock_guard<std::mutex> guard(s.mutex);
-        if (s.owner == std::this_thread::get_id() && s.recursion > 0) {
+        if (s.owner == currentOwner() && s.recursion > 0) {
             if (--s.recursion > 0)
                 return;
             err = static_cast<unsigned>(flockRetry(s.fd, LOCK_UN));
-            s.owner = std::thread::id();
+            s.owner = 0;
             s.released.notify_one();
+            heldByThread().remove(s);
             if (err == 0)
                 return;
         }

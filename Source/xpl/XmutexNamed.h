@@ -10,8 +10,11 @@ struct XmutexShared;
 // matched by one unlock) and must be the one that unlocks. Across processes it is an exclusive
 // flock on a file per name in the per-user runtime directory, so the kernel releases the lock
 // of a process that dies holding it; the next lock or try_lock then succeeds ("abandoned"
-// counts as acquired). All objects of one name in a process share one lock. Meets the
-// standard Lockable requirements, so std::lock_guard / std::unique_lock work.
+// counts as acquired). Inside the process likewise: a thread (other than the main thread,
+// which ends with the process) that ends holding the mutex abandons it with a warning, and a
+// waiter gets it; a later thread never counts as the dead one's successor in ownership. All
+// objects of one name in a process share one lock. Meets the standard Lockable requirements,
+// so std::lock_guard / std::unique_lock work.
 class XmutexNamed
 {
 public:
@@ -21,7 +24,11 @@ public:
     XmutexNamed& operator=(const XmutexNamed&) = delete;
 
     // Creates or opens the mutex of that name (e.g. "Global\\wyr_conf_qim"), only for the
-    // current user. 0, or -1 after logging on any failure.
+    // current user. 0 on success. A lock directory that cannot be used gives its XERR code
+    // (always positive; see xplOpenUserRuntimeDir: e.g. 13 XERR_ACCES or 30 XERR_ROFS when it
+    // cannot be created, 1 XERR_PERM when another user owns it, 20 XERR_NOTDIR when it is not
+    // a directory), so callers can report the real cause; every other failure gives -1. Both
+    // are logged.
     int init(const std::string& name);
     // Waits without time-out. A failure (also: init never succeeded) is a broken invariant.
     void lock();

@@ -1,18 +1,19 @@
 // Registry readers over one JSON file of keys and values.
 #include "xpl/Xreg.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <boost/json/parse.hpp>
 #include <boost/json/value.hpp>
 
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
 
@@ -38,32 +39,23 @@ std::string homeDir()
     return pw && pw->pw_dir ? pw->pw_dir : "";
 }
 
-std::optional<boost::json::object> readRegistry()
+// The registry file's text; empty when there is none (every value is then missing).
+std::string readRegistryText()
 {
     std::string path = xregFilePath();
-    std::string text;
     try {
         std::ifstream in(path, std::ios::binary);
         if (!in)
-            return std::nullopt; // no registry file: every value is missing
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return {};
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } catch (const std::exception& e) {
         XLOGW("registry file %s cannot be read: %s", path.c_str(), e.what());
-        return std::nullopt;
+        return {};
     }
-    boost::system::error_code ec;
-    boost::json::value doc = boost::json::parse(text, ec);
-    if (ec || !doc.is_object()) {
-        XLOGW("registry file %s is not a JSON object: %s", path.c_str(),
-            ec ? ec.message().c_str() : "wrong top-level type");
-        return std::nullopt;
-    }
-    return std::move(doc.as_object());
 }
 
-// The value named valueName of the key, or null; keys and names ignore ASCII case.
-const boost::json::value* findValue(const boost::json::object& registry, XregRoot root,
-    const std::string& subKey, const std::string& valueName)
+// The key's object, or null; key paths ignore ASCII case.
+const boost::json::object* findKey(const boost::json::object& registry, XregRoot root, const std::string& subKey)
 {
     if (root < HKEY_CLASSES_ROOT || root > HKEY_CURRENT_CONFIG)
         return nullptr;
@@ -71,29 +63,73 @@ const boost::json::value* findValue(const boost::json::object& registry, XregRoo
     if (!subKey.empty())
         keyPath += "\\" + subKey;
     for (const auto& key : registry) {
-        if (!key.value().is_object() || !xstrEqualsNoCase(std::string(key.key()), keyPath))
-            continue;
-        for (const auto& value : key.value().as_object()) {
-            if (xstrEqualsNoCase(std::string(value.key()), valueName))
-                return &value.value();
-        }
-        return nullptr;
+        if (key.value().is_object() && xstrEqualsNoCase(std::string(key.key()), keyPath))
+            return &key.value().as_object();
     }
     return nullptr;
 }
 
-template <typename T, typename Convert>
-T readValue(XregRoot root, const std::string& subKey, const std::string& valueName, const T& defaultValue,
-    Convert convert)
+// The value named valueName of the key, or null; value names ignore ASCII case.
+const boost::json::value* findValue(const boost::json::object& key, const std::string& valueName)
 {
-    std::optional<boost::json::object> registry = readRegistry();
-    if (!registry)
-        return defaultValue;
-    const boost::json::value* value = findValue(*registry, root, subKey, valueName);
-    if (!value)
-        return defaultValue;
-    std::optional<T> result = convert(*value);
-    return result ? *result : defaultValue;
+    for (const auto& value : key) {
+        if (xstrEqualsNoCase(std::string(value.key()), valueName))
+            return &value.value();
+    }
+    return nullptr;
+}
+
+// The bytes of {"binary": "<hex>"}; false for another shape or odd or non-hex digits.
+bool decodeBinary(const boost::json::value& v, std::vector<uint8_t>* data)
+{
+    if (!v.is_object())
+        return false;
+    const boost::json::value* hex = v.as_object().if_contains("binary");
+    if (!hex || !hex->is_string() || hex->get_string().size() % 2 != 0)
+        return false;
+    const boost::json::string& text = hex->get_string();
+    data->clear();
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const unsigned char hi = static_cast<unsigned char>(text[i]);
+        const unsigned char lo = static_cast<unsigned char>(text[i + 1]);
+        if (!std::isxdigit(hi) || !std::isxdigit(lo))
+            return false;
+        const char pair[3] = {char(hi), char(lo), 0};
+        data->push_back(uint8_t(std::strtoul(pair, nullptr, 16)));
+    }
+    return true;
+}
+
+XregValue toValue(const boost::json::value& v)
+{
+    XregValue value;
+    value.keyFound = true;
+    if (decodeBinary(v, &value.bytes)) {
+        value.kind = XregValue::Binary;
+        return value;
+    }
+    if (v.is_string()) {
+        std::string text(v.get_string());
+        value.kind = XregValue::String;
+        value.text = text.substr(0, text.find('\0'));
+        return value;
+    }
+    // A DWORD is 32 bits; negative numbers are their bit pattern.
+    int64_t n = 0;
+    bool integer = true;
+    if (v.is_int64())
+        n = v.get_int64();
+    else if (v.is_uint64() && v.get_uint64() <= UINT32_MAX)
+        n = static_cast<int64_t>(v.get_uint64());
+    else
+        integer = false;
+    if (integer && n >= INT32_MIN && n <= static_cast<int64_t>(UINT32_MAX)) {
+        value.kind = XregValue::Dword;
+        value.dword = static_cast<int>(static_cast<uint32_t>(n));
+        return value;
+    }
+    value.kind = XregValue::Other;
+    return value;
 }
 
 } // namespace
@@ -108,32 +144,50 @@ std::string xregFilePath()
     return base + "/tallowmers/registry.json";
 }
 
+XregValue xregLookup(
+    std::string_view registryText, XregRoot root, const std::string& subKey, const std::string& valueName)
+{
+    if (registryText.empty())
+        return {};
+    boost::system::error_code ec;
+    boost::json::value doc = boost::json::parse(registryText, ec);
+    if (ec || !doc.is_object()) {
+        XLOGW("registry file %s is not a JSON object: %s", xregFilePath().c_str(),
+            ec ? ec.message().c_str() : "wrong top-level type");
+        return {};
+    }
+    const boost::json::object* key = findKey(doc.as_object(), root, subKey);
+    if (!key)
+        return {};
+    const boost::json::value* value = findValue(*key, valueName);
+    if (!value) {
+        XregValue missing;
+        missing.keyFound = true;
+        return missing;
+    }
+    return toValue(*value);
+}
+
 int xregGetDword(XregRoot root, const std::string& subKey, const std::string& valueName, int defaultValue)
 {
-    return readValue<int>(
-        root, subKey, valueName, defaultValue, [](const boost::json::value& v) -> std::optional<int> {
-            // A DWORD is 32 bits; negative numbers are their bit pattern.
-            int64_t n;
-            if (v.is_int64())
-                n = v.get_int64();
-            else if (v.is_uint64() && v.get_uint64() <= UINT32_MAX)
-                n = static_cast<int64_t>(v.get_uint64());
-            else
-                return std::nullopt;
-            if (n < INT32_MIN || n > static_cast<int64_t>(UINT32_MAX))
-                return std::nullopt;
-            return static_cast<int>(static_cast<uint32_t>(n));
-        });
+    XregValue value = xregLookup(readRegistryText(), root, subKey, valueName);
+    return value.kind == XregValue::Dword ? value.dword : defaultValue;
+}
+
+int xregGetBinary(XregRoot root, const std::string& subKey, const std::string& valueName, std::vector<uint8_t>* data)
+{
+    XregValue value = xregLookup(readRegistryText(), root, subKey, valueName);
+    if (!value.keyFound)
+        return XERR_NOENT;
+    if (value.kind != XregValue::Binary)
+        return XERR_NODATA;
+    *data = std::move(value.bytes);
+    return 0;
 }
 
 std::string xregGetString(
     XregRoot root, const std::string& subKey, const std::string& valueName, const std::string& defaultValue)
 {
-    return readValue<std::string>(
-        root, subKey, valueName, defaultValue, [](const boost::json::value& v) -> std::optional<std::string> {
-            if (!v.is_string())
-                return std::nullopt;
-            std::string text(v.get_string());
-            return text.substr(0, text.find('\0'));
-        });
+    XregValue value = xregLookup(readRegistryText(), root, subKey, valueName);
+    return value.kind == XregValue::String ? value.text : defaultValue;
 }

@@ -23,6 +23,21 @@ TempDir::~TempDir()
     std::filesystem::remove_all(path_, ec);
 }
 
+EnvScope::EnvScope(const char* name, const char* value)
+    : name_(name)
+{
+    if (const char* old = getenv(name)) {
+        had_ = true;
+        old_ = old;
+    }
+    value ? setenv(name, value, 1) : unsetenv(name);
+}
+
+EnvScope::~EnvScope()
+{
+    had_ ? setenv(name_.c_str(), old_.c_str(), 1) : unsetenv(name_.c_str());
+}
+
 std::string fixturePath(const std::string& name)
 {
     return std::string(ZQ_FIXTURES_DIR) + "/" + name;

@@ -19,6 +19,21 @@ private:
     std::string path_;
 };
 
+// Sets (or, with null, removes) an environment variable for a scope and restores it after.
+class EnvScope
+{
+public:
+    EnvScope(const char* name, const char* value);
+    ~EnvScope();
+    EnvScope(const EnvScope&) = delete;
+    EnvScope& operator=(const EnvScope&) = delete;
+
+private:
+    std::string name_;
+    bool had_ = false;
+    std::string old_;
+};
+
 // Path of a file under Tests/fixtures.
 std::string fixturePath(const std::string& name);
 // Directory holding ZQ-Player and the stand-ins (ZQ_BIN_DIR, else the build's bin).

@@ -175,7 +175,8 @@ TEST(ConfAccess, DiscardDropsStagedValuesAndDeletions)
 
 TEST(ConfAccess, SettersRefuseWhatWouldBreakTheFile)
 {
-    const std::string longValue(4096 - std::string("wyr.locale=\"\"\n").size() + 1, 'v');
+    // The longest line holds 4096 bytes before its line feed, what every reader accepts.
+    const std::string longValue(4096 - std::string("wyr.locale=\"\"").size() + 1, 'v');
     const struct {
         const char* name;
         std::string key;
@@ -187,8 +188,8 @@ TEST(ConfAccess, SettersRefuseWhatWouldBreakTheFile)
         { "NUL", "wyr.locale", std::string("en\0x", 4), XERR_INVAL },
         { "= in the instance name", "wyr.instance.a=b.dpi", "1", XERR_INVAL },
         { "line feed in the instance name", "wyr.instance.a\nb.dpi", "1", XERR_INVAL },
-        { "line of 4097 bytes", "wyr.locale", longValue, XERR_2BIG },
-        { "line of 4096 bytes", "wyr.locale", longValue.substr(1), 0 },
+        { "line of 4097 bytes before its line feed", "wyr.locale", longValue, XERR_2BIG },
+        { "line of 4096 bytes before its line feed", "wyr.locale", longValue.substr(1), 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,8 +244,18 @@ TEST(ConfAccessDeathTest, ProgrammingErrorsStop)
             "wyr.instance.Pie64.dpi type of the iprop is not matching" },
         { "wrong type on write", [] { confSetBool("wyr.locale", true); },
             "wyr.locale type of the prop is not matching" },
+        // Before an instance is selected every name stops the same way; a dotted one must not
+        // name an instance "status".
         { "no current instance", [] { confGetInstanceI32("dpi"); },
-            "wyr.instance.dpi prop not found in iprop dir" },
+            "instance property dpi used before an instance was selected" },
+        { "no current instance, dotted name", [] { confGetInstanceI32("status.adb_port"); },
+            "instance property status.adb_port used before an instance was selected" },
+        { "set without current instance", [] { confSetInstanceI32("dpi", 1); },
+            "instance property dpi used before an instance was selected" },
+        { "set without current instance, dotted name", [] { confSetInstanceI32("status.adb_port", 1); },
+            "instance property status.adb_port used before an instance was selected" },
+        { "modified query without current instance", [] { confIsInstancePropModified("status.adb_port"); },
+            "instance property status.adb_port used before an instance was selected" },
         { "deleted key",
             [] {
                 confDeleteInstance("Pie64");

@@ -4,9 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <future>
+#include <regex>
+#include <thread>
+
 #include "ConfTestSupport.h"
 #include "conf/Conf.h"
+#include "utl/Utl.h"
 #include "xpl/Xerr.h"
+#include "xpl/XmutexNamed.h"
 
 using conftest::ConfFile;
 using conftest::logged;
@@ -59,7 +66,7 @@ TEST(ConfCommit, InnerQuotesSurviveAReadWriteRoundTrip)
 TEST(ConfCommit, LongestLineIsWrittenAndReadBack)
 {
     ConfFile file("wyr.country=\"DE\"\n");
-    std::string value(4096 - std::string("wyr.startup_macro=\"\"\n").size(), 'm');
+    std::string value(4096 - std::string("wyr.startup_macro=\"\"").size(), 'm');
     ASSERT_EQ(confSetString("wyr.startup_macro", value), 0);
     ASSERT_EQ(confCommit(), 0);
     EXPECT_EQ(file.read(), "wyr.country=\"DE\"\nwyr.startup_macro=\"" + value + "\"\n");
@@ -67,28 +74,38 @@ TEST(ConfCommit, LongestLineIsWrittenAndReadBack)
     EXPECT_EQ(confGetString("wyr.startup_macro"), value);
 }
 
+// Whatever loaded can be written back: the longest line a reader accepts (4096 bytes before
+// its line feed) survives a commit of other keys.
+TEST(ConfCommit, LongestLoadedLineIsWrittenBack)
+{
+    const std::string longest = ConfFile::fixture("line-4096.conf");
+    ConfFile file(longest);
+    ASSERT_EQ(file.initResult(), 0);
+    ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+    ASSERT_EQ(confCommit(), 0);
+    const std::string country = "wyr.country=\"DE\"\n";
+    ASSERT_EQ(longest.substr(0, country.size()), country);
+    EXPECT_EQ(file.read(), country + "wyr.locale=\"fr-FR\"\n" + longest.substr(country.size()));
+}
+
 // A failed commit leaves the file as it was and keeps the changes staged, so the next
 // commit (after the cause is gone) still writes them.
 TEST(ConfCommit, FailureKeepsFileAndStagedChanges)
 {
-    // A stored line of 4096 bytes before its line feed loads, but cannot be written back.
-    const std::string tooLong = ConfFile::fixture("line-4096.conf");
-    ConfFile file(tooLong);
-    ASSERT_EQ(file.initResult(), 0);
+    ConfFile file("wyr.country=\"DE\"\n");
     ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
-    conftest::clearLog();
-    EXPECT_EQ(confCommit(), XERR_2BIG);
-    std::string macro = tooLong.substr(36, 4096 - 20);
-    EXPECT_TRUE(logged(
-        'E', "invalid conf entry wyr.startup_macro=\"" + macro + "\", prop len = 4097, max len = 4096"));
-    EXPECT_EQ(file.read(), tooLong);
+    // Another program leaves a line no store can read.
+    const std::string unreadable = "wyr.country=\"DE\"\nwyr.bogus=\"1\"\n";
+    file.write(unreadable);
+    EXPECT_EQ(confCommit(), -1);
+    EXPECT_EQ(file.read(), unreadable);
     EXPECT_FALSE(exists(file.path() + "-temp"));
     EXPECT_TRUE(confIsPropModified("wyr.locale"));
     EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
 
-    file.write("wyr.country=\"DE\"\n");
+    file.write("wyr.country=\"IT\"\n");
     ASSERT_EQ(confCommit(), 0);
-    EXPECT_EQ(file.read(), "wyr.country=\"DE\"\nwyr.locale=\"fr-FR\"\n");
+    EXPECT_EQ(file.read(), "wyr.country=\"IT\"\nwyr.locale=\"fr-FR\"\n");
 }
 
 TEST(ConfCommit, TempFileThatCannotBeCreated)
@@ -115,6 +132,17 @@ TEST(ConfCommit, VanishedFileFailsAndIsNotCreated)
     EXPECT_TRUE(confIsModified());
 }
 
+TEST(ConfCommit, FirstCommitAfterAFailedStartReadsTheFile)
+{
+    zqtest::TempDir dir;
+    const std::string path = dir.file("tallowmers.conf");
+    ASSERT_EQ(confInit(path, false), -1); // no file yet: only the global defaults are stored
+    zqtest::writeFile(path, "");
+    ASSERT_EQ(confSetString("wyr.country", "FR"), 0);
+    ASSERT_EQ(confCommit(), 0);
+    EXPECT_EQ(zqtest::readFile(path), "wyr.country=\"FR\"\n"); // not every default besides
+}
+
 TEST(ConfCommit, WithoutAFileNothingIsWritten)
 {
     ASSERT_EQ(confInit("", false), 0);
@@ -137,6 +165,87 @@ TEST(ConfCommit, DeletedInstanceLeavesTheFile)
     EXPECT_EQ(confGetInstanceNames(), std::set<std::string> { "Nougat32" });
     ASSERT_EQ(confReload(), 0);
     EXPECT_EQ(confGetInstanceNames(), std::set<std::string> { "Nougat32" });
+}
+
+// Commits that find the file as this process left it do not parse it again; they must give
+// exactly what re-reading it would. Each step runs once with the file untouched and once with
+// another process changing an unrelated key before the commit.
+TEST(ConfCommit, UnchangedFileCommitsLikeAReRead)
+{
+    const std::vector<std::function<void()>> steps = {
+        [] { ASSERT_EQ(confSetI32("wyr.instance.Fresh.dpi", 300), 0); }, // a new instance
+        [] { ASSERT_EQ(confCopyInstance("Pie64", "Copy"), 0); },
+        [] { ASSERT_EQ(confDeleteInstance("Nougat32"), 0); },
+        [] {
+            ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+            ASSERT_EQ(confSetI32("wyr.instance.Fresh.adb_port", 5600), 0);
+        },
+        [] {
+            ASSERT_EQ(confSetI32("wyr.instance.Later.dpi", 1), 0); // made known, then deleted
+            ASSERT_EQ(confDeleteInstance("Later"), 0);
+            ASSERT_EQ(confSetString("wyr.country", "AT"), 0);
+        },
+    };
+    struct Outcome {
+        std::vector<std::string> files;
+        std::vector<std::set<std::string>> instances;
+        std::vector<int32_t> freshPort;
+    } outcomes[2];
+    const std::regex guid("wyr\\.guid=\"[^\n]*\"\n");
+    for (int changedElsewhere = 0; changedElsewhere < 2; ++changedElsewhere) {
+        SCOPED_TRACE(changedElsewhere);
+        ConfFile file(ConfFile::fixture("two-instances.conf"));
+        ASSERT_EQ(file.initResult(), 0);
+        Outcome& outcome = outcomes[changedElsewhere];
+        for (size_t i = 0; i < steps.size(); ++i) {
+            steps[i]();
+            if (changedElsewhere)
+                file.write(std::regex_replace(file.read(), guid, "") + "wyr.guid=\"other " + std::to_string(i)
+                    + "\"\n");
+            ASSERT_EQ(confCommit(), 0);
+            outcome.files.push_back(std::regex_replace(file.read(), guid, ""));
+            outcome.instances.push_back(confGetInstanceNames());
+            outcome.freshPort.push_back(confGetI32("wyr.instance.Fresh.adb_port"));
+        }
+    }
+    EXPECT_EQ(outcomes[0].files, outcomes[1].files);
+    EXPECT_EQ(outcomes[0].instances, outcomes[1].instances);
+    EXPECT_EQ(outcomes[0].freshPort, outcomes[1].freshPort);
+}
+
+// While a commit waits for the file (another holder of the "conf" mutex), readers go on.
+TEST(ConfCommit, ReadersNeverWaitForACommitsFileWork)
+{
+    ConfFile file(ConfFile::fixture("two-instances.conf"));
+    ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
+    ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+
+    std::promise<void> held, release;
+    std::thread holder([&] {
+        XmutexNamed other;
+        ASSERT_EQ(other.init(utlGlobalObjectName("conf")), 0);
+        std::lock_guard lock(other);
+        held.set_value();
+        release.get_future().wait();
+    });
+    held.get_future().wait();
+    std::future<int> commit = std::async(std::launch::async, confCommit);
+    ASSERT_EQ(commit.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+
+    std::future<void> reads = std::async(std::launch::async, [] {
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
+            EXPECT_EQ(confGetInstanceI32("dpi"), 320);
+            char answer[8192];
+            int length = 0;
+            EXPECT_EQ(confGetInstanceAllConfigs(answer, sizeof answer, &length), 0);
+        }
+    });
+    EXPECT_EQ(reads.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    release.set_value();
+    holder.join();
+    EXPECT_EQ(commit.get(), 0);
+    EXPECT_NE(file.read().find("wyr.locale=\"fr-FR\"\n"), std::string::npos);
 }
 
 } // namespace

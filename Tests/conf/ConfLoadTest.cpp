@@ -73,6 +73,12 @@ TEST(ConfLoad, LineSyntax)
         { "CR only line", "wyr.locale=\"a\"\n\r\n", -1, nullptr, nullptr },
         { "instance without property", "wyr.instance.Pie64=\"1\"\n", -1, nullptr, nullptr },
         { "global name as instance property", "wyr.instance.Pie64.locale=\"x\"\n", -1, nullptr, nullptr },
+        // A loaded line obeys the setters' rules, so it can always be written back.
+        { "CR inside the value", "wyr.locale=\"a\rb\"\n", -1, nullptr, nullptr },
+        { "NUL inside the value", std::string("wyr.locale=\"a\0b\"\n", 17), -1, nullptr, nullptr },
+        { "CR in the instance name", "wyr.instance.P\r4.dpi=\"1\"\n", -1, nullptr, nullptr },
+        { "4096 bytes that would grow when written", "wyr.instance." + std::string(4077, 'p') + ".dpi=x\n",
+            -1, nullptr, nullptr },
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +88,14 @@ TEST(ConfLoad, LineSyntax)
             EXPECT_EQ(confGetString(c.key), c.value);
         }
     }
+}
+
+TEST(ConfLoad, RefusedValueNamesTheLine)
+{
+    ConfFile file("wyr.country=\"DE\"\nwyr.locale=\"a\rb\"\n");
+    EXPECT_EQ(file.initResult(), -1);
+    EXPECT_TRUE(logged('E', "conf file not in correct format, wyr.locale=\"a\rb\""));
+    EXPECT_TRUE(logged('E', "confCheckEntry: refused value with a line break or NUL for wyr.locale"));
 }
 
 TEST(ConfLoad, UnknownPropertyLinesNameTheDirectory)

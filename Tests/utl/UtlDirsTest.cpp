@@ -50,19 +50,23 @@ struct DirCase {
 TEST(UtlDirs, ValuesFromTheRegistry)
 {
     const DirCase cases[] = {
-        {"/srv/Data", nullptr,
-         {{"utlDataDir", "/srv/Data"},
-          {"utlGetDataDir", "/srv/Data/"},
-          {"utlGetLogsDir", "/srv/Data/Logs/"},
-          {"utlGetPlayerLogPath", "/srv/Data/Logs/Player.log"},
-          {"utlGetClientAssetsDir", "/srv/Data/Client/Assets/"},
-          {"utlGetSharedFolderDir", "/srv/Data/Engine/UserData/SharedFolder/"}}},
-        {"/srv/Data/", nullptr, {{"utlGetDataDir", "/srv/Data//"}}},
-        {"Data", nullptr, {{"utlGetDataDir", "Data/"}}},
-        {"/home/zoë/Dätä", nullptr, {{"utlDataDir", "/home/zoë/Dätä"}}},
-        {nullptr, "/opt/zq/bin", {{"utlInstallDir", "/opt/zq/bin"}, {"utlGetInstallDir", "/opt/zq/bin"}}},
-        {nullptr, "/opt/zq/bin/", {{"utlGetInstallDir", "/opt/zq/bin/"}}},
-        {nullptr, "bin", {{"utlGetInstallDir", "bin"}}},
+        { "/srv/Data", nullptr,
+            { { "utlDataDir", "/srv/Data" }, { "utlGetDataDir", "/srv/Data/" },
+                { "utlGetLogsDir", "/srv/Data/Logs/" },
+                { "utlGetPlayerLogPath", "/srv/Data/Logs/Player.log" },
+                { "utlGetClientAssetsDir", "/srv/Data/Client/Assets/" },
+                { "utlGetSharedFolderDir", "/srv/Data/Engine/UserData/SharedFolder/" } } },
+        { "/srv/Data/", nullptr, { { "utlGetDataDir", "/srv/Data//" } } },
+        { "Data", nullptr, { { "utlGetDataDir", "Data/" } } },
+        { "/home/zoë/Dätä", nullptr, { { "utlDataDir", "/home/zoë/Dätä" } } },
+        { nullptr, "/opt/zq/bin",
+            { { "utlInstallDir", "/opt/zq/bin" }, { "utlGetInstallDir", "/opt/zq/bin" } } },
+        { nullptr, "/opt/zq/bin/", { { "utlGetInstallDir", "/opt/zq/bin/" } } },
+        { nullptr, "bin", { { "utlGetInstallDir", "bin" } } },
+        // Programs and libraries are looked up in the registry's install directory as soon as
+        // any directory was asked for (the player asks for its log path first).
+        { "/srv/Data", "/opt/zq/bin/",
+            { { "utlGetPlayerLogPath", "/srv/Data/Logs/Player.log" }, { "xplInstallDir", "/opt/zq/bin" } } },
     };
     for (const DirCase& c : cases) {
         QStringList probes;
@@ -83,6 +87,16 @@ struct FatalCase {
     const char* probe;
     const char* message; // the E line before the FATAL line; null when there is none
 };
+
+TEST(UtlDirs, WithoutAnAbsoluteInstallDirProgramsAreFoundBesideTheProgram)
+{
+    const std::string here = QCoreApplication::applicationDirPath().toStdString();
+    for (const char* installDir : { (const char*)nullptr, "bin" }) {
+        ProbeResult result = runProbe("/srv/Data", installDir, { "utlGetDataDir", "xplInstallDir" });
+        EXPECT_FALSE(result.crashed) << result.output;
+        EXPECT_EQ(result.output, "= /srv/Data/\n= " + here + "\n");
+    }
+}
 
 TEST(UtlDirs, MissingOrRelativeValuesStopTheProcess)
 {

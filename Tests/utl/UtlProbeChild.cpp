@@ -6,6 +6,7 @@
 #include <string>
 
 #include "utl/Utl.h"
+#include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
 
@@ -13,15 +14,16 @@ int main(int argc, char** argv)
 {
     xlogSetLevels("*:I");
     const std::map<std::string, std::function<std::string()>> probes = {
-        {"utlDataDir", [] { return xstrWideToUtf8(utlDataDir()); }},
-        {"utlInstallDir", [] { return xstrWideToUtf8(utlInstallDir()); }},
-        {"utlGetDataDir", utlGetDataDir},
-        {"utlGetInstallDir", utlGetInstallDir},
-        {"utlGetLogsDir", utlGetLogsDir},
-        {"utlGetPlayerLogPath", utlGetPlayerLogPath},
-        {"utlGetClientAssetsDir", utlGetClientAssetsDir},
-        {"utlGetSharedFolderDir", utlGetSharedFolderDir},
-        {"utlTrimMemoryAllProcs", [] { return std::to_string(utlTrimMemoryAllProcs()); }},
+        { "utlDataDir", [] { return xstrWideToUtf8(utlDataDir()); } },
+        { "utlInstallDir", [] { return xstrWideToUtf8(utlInstallDir()); } },
+        { "utlGetDataDir", utlGetDataDir },
+        { "utlGetInstallDir", utlGetInstallDir },
+        { "utlGetLogsDir", utlGetLogsDir },
+        { "utlGetPlayerLogPath", utlGetPlayerLogPath },
+        { "utlGetClientAssetsDir", utlGetClientAssetsDir },
+        { "utlGetSharedFolderDir", utlGetSharedFolderDir },
+        { "xplInstallDir", xplInstallDir },
+        { "utlTrimMemoryAllProcs", [] { return std::to_string(utlTrimMemoryAllProcs()); } },
     };
     for (int i = 1; i < argc; ++i) {
         auto probe = probes.find(argv[i]);

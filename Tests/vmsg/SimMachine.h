@@ -6,6 +6,8 @@
 
 #include "GuestSim.h"
 #include "vmmgr/Vmmgr.h"
+#include "vmsg/Vmsg.h"
+#include "vmsg/VmsgInp.h"
 
 class SimMachine : public VmmgrMachine {
 public:
@@ -63,4 +65,21 @@ inline GuestSimOptions manualGuest()
     options.defaultPlugins = false;
     options.controlPath.clear();
     return options;
+}
+
+// A machine whose guest boots with the input client only (no socket, no other plug-ins), wired
+// as the messaging device's machine with the input service; nothing else is registered.
+inline std::unique_ptr<SimMachine> bootInputGuest(std::chrono::seconds limit = std::chrono::seconds(30))
+{
+    GuestSimOptions options;
+    options.defaultPlugins = false;
+    options.controlPath.clear();
+    auto machine = std::make_unique<SimMachine>(options);
+    machine->sim.addPlugin(guestSimNewInputPlugin());
+    vmsgSetMachine(machine.get());
+    inpOpenChannel();
+    vmsgInitRegisteredServices();
+    machine->start();
+    machine->sim.waitForStage(GuestSimStage::Booted, limit);
+    return machine;
 }

@@ -2,28 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/TestUtil.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xhost.h"
 
 namespace
 {
 
 // Points XDG_RUNTIME_DIR somewhere else for one test.
-class RuntimeEnv
+class RuntimeEnv : public zqtest::EnvScope
 {
 public:
     explicit RuntimeEnv(const std::string& value)
-        : saved_(getenv("XDG_RUNTIME_DIR"))
+        : EnvScope("XDG_RUNTIME_DIR", value.c_str())
     {
-        setenv("XDG_RUNTIME_DIR", value.c_str(), 1);
     }
-    ~RuntimeEnv() { setenv("XDG_RUNTIME_DIR", saved_.c_str(), 1); }
-
-private:
-    std::string saved_;
 };
 
 mode_t modeOf(const std::string& path)
@@ -53,26 +51,73 @@ TEST(Xhost, RuntimeDirFallsBackToTmpForARelativeSetting)
     EXPECT_EQ(xplUserRuntimeDir(), "/tmp/tallowmers-" + std::to_string(getuid()));
 }
 
-TEST(Xhost, RuntimeDirNotOursIsRefused)
+TEST(Xhost, RuntimeDirNotOursIsRefusedWithItsCause)
 {
     zqtest::TempDir dir;
-    RuntimeEnv env(dir.path());
-    std::string runtime = dir.path() + "/tallowmers";
     zqtest::TempDir elsewhere;
-
-    ASSERT_EQ(symlink(elsewhere.path().c_str(), runtime.c_str()), 0); // a planted link
-    EXPECT_EQ(xplUserRuntimeDir(), "");
-    unlink(runtime.c_str());
-
-    zqtest::writeFile(runtime, ""); // a plain file
-    EXPECT_EQ(xplUserRuntimeDir(), "");
-    unlink(runtime.c_str());
-
-    if (getuid() == 0) { // only root can make a directory of another user here
-        ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
-        ASSERT_EQ(chown(runtime.c_str(), 65534, 65534), 0);
+    zqtest::writeFile(dir.file("plain"), "");
+    const struct {
+        const char* what;
+        std::string runtimeDir;
+        std::function<bool(const std::string& runtime)> plant; // false: cannot be made here
+        int code;
+    } cases[] = {
+        { "a planted link", dir.path(),
+            [&](const std::string& runtime) {
+                return symlink(elsewhere.path().c_str(), runtime.c_str()) == 0;
+            },
+            XERR_NOTDIR },
+        { "a plain file", dir.path(),
+            [](const std::string& runtime) {
+                zqtest::writeFile(runtime, "");
+                return true;
+            },
+            XERR_NOTDIR },
+        { "another user's directory", dir.path(),
+            [](const std::string& runtime) {
+                // only the superuser can make a directory of another user here
+                return mkdir(runtime.c_str(), 0700) == 0 && chown(runtime.c_str(), 65534, 65534) == 0;
+            },
+            XERR_PERM },
+        { "below a file", dir.file("plain"), [](const std::string&) { return true; }, XERR_NOTDIR },
+        { "below a missing directory", dir.file("missing/deeper"), [](const std::string&) { return true; },
+            XERR_NOENT },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RuntimeEnv env(c.runtimeDir);
+        std::string runtime = c.runtimeDir + "/tallowmers";
+        std::error_code ignored;
+        if (!c.plant(runtime))
+            continue;
+        std::string found = "unchanged";
+        EXPECT_EQ(xplOpenUserRuntimeDir(&found), c.code);
+        EXPECT_EQ(found, "unchanged");
         EXPECT_EQ(xplUserRuntimeDir(), "");
+        std::filesystem::remove_all(runtime, ignored);
     }
+}
+
+TEST(Xhost, InstallDirIsTheOneSetElseTheProgramsOwn)
+{
+    const std::string programDir = xplInstallDir();
+    struct Case {
+        const char* set;
+        std::string used;
+    } cases[] = {
+        { "/opt/zq/bin", "/opt/zq/bin" },
+        { "/opt/zq/bin//", "/opt/zq/bin" },
+        { "relative/bin", programDir }, // never a directory that depends on where we stand
+        { "", programDir },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        xplSetInstallDir(c.set);
+        EXPECT_EQ(xplInstallDir(), c.used);
+        EXPECT_EQ(xplProgramPath("ZQ-LogCollector.exe"), c.used + "/ZQ-LogCollector");
+        EXPECT_EQ(xplLibraryPath("ZQ-Vdes-Service.dll"), c.used + "/libZQ-Vdes-Service.so");
+    }
+    xplSetInstallDir("");
 }
 
 TEST(Xhost, ProgramAndLibraryNames)

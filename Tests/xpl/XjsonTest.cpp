@@ -135,3 +135,55 @@ TEST(Xjson, ReadersNeverSeeAPartialDocument)
     writer.join();
     EXPECT_EQ(failures, 0) << "of " << reads << " reads";
 }
+
+TEST(Xjson, ReplacedFileKeepsItsMode)
+{
+    zqtest::TempDir dir;
+    for (mode_t mode : { 0600, 0640, 0444, 0755 }) {
+        SCOPED_TRACE(mode);
+        std::string file = dir.file("mode-" + std::to_string(mode) + ".json");
+        zqtest::writeFile(file, "{}");
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        xjsonWriteFile(json::object { { "a", 1 } }, file);
+        struct stat st {
+        };
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(xjsonReadFile(file), (json::object { { "a", 1 } }));
+    }
+}
+
+TEST(Xjson, WritesThroughSymbolicLinks)
+{
+    zqtest::TempDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.file("real"));
+    zqtest::writeFile(dir.file("real/doc.json"), "{}");
+    ASSERT_EQ(chmod(dir.file("real/doc.json").c_str(), 0600), 0);
+    fs::create_symlink("real/doc.json", dir.file("relative.json"));
+    fs::create_symlink(dir.file("relative.json"), dir.file("chain.json"));
+    fs::create_symlink("real/new.json", dir.file("dangling.json"));
+
+    struct Case {
+        const char* link;
+        const char* target;
+    } cases[] = {
+        { "relative.json", "real/doc.json" }, { "chain.json", "real/doc.json" },
+        { "dangling.json", "real/new.json" }, // the file the link names is made
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        xjsonWriteFile(json::object { { "n", ++n } }, dir.file(c.link));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.file(c.link)))) << "the link stays a link";
+        EXPECT_EQ(xjsonReadFile(dir.file(c.target)), (json::object { { "n", n } }));
+    }
+    struct stat st {
+    };
+    ASSERT_EQ(stat(dir.file("real/doc.json").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    fs::create_symlink("loop-b.json", dir.file("loop-a.json"));
+    fs::create_symlink("loop-a.json", dir.file("loop-b.json"));
+    EXPECT_THROW(xjsonWriteFile(json::value(1), dir.file("loop-a.json")), std::ios_base::failure);
+}

@@ -1,6 +1,7 @@
 // The file logger: record lines, zone suffix, line limit, rotation, level specs, tag and pairs.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,8 +9,10 @@
 #include <atomic>
 #include <csignal>
 #include <cstdarg>
+#include <future>
 #include <iomanip>
 #include <map>
+#include <mutex>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -19,6 +22,7 @@
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xproc.h"
 #include "xpl/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -26,8 +30,14 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
-using zqtest::readFile;
 using zqtest::TempDir;
+
+// A log file's text once every record made so far is written.
+std::string readLog(const std::string& path)
+{
+    EXPECT_TRUE(xlogFlush());
+    return zqtest::readFile(path);
+}
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -81,7 +91,7 @@ TEST_F(XlogTest, GoldenRecord)
     XLOGI("hello %d", 42);
     xtimeFormat(after, sizeof after, "%Y-%m-%d %H:%M:%S", xtimeNowUs());
 
-    std::string text = readFile(path);
+    std::string text = readLog(path);
     std::smatch m;
     ASSERT_TRUE(
         std::regex_match(text, m, std::regex(R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\.\d{3}-0000 (.*)\n)")))
@@ -114,7 +124,7 @@ TEST_F(XlogTest, ZoneSuffixIsFixedAtStart)
         std::string path = dir_.file(std::string("zone-") + c.suffix + ".log");
         ASSERT_EQ(xlogLibInit(nullptr, path), 0);
         XLOGI("stamp");
-        std::string line = readFile(path);
+        std::string line = readLog(path);
         ASSERT_GT(line.size(), 28u);
         EXPECT_EQ(line.substr(23, 5), c.suffix) << c.zone << ": " << line;
         // The time shown is the local wall-clock time of that zone.
@@ -128,7 +138,7 @@ TEST_F(XlogTest, LineLengthLimit)
 {
     std::string path = StartFile();
     XLOGI("x");
-    const size_t header = readFile(path).find("I: ") + 3;
+    const size_t header = readLog(path).find("I: ") + 3;
     ASSERT_GT(header, 30u);
 
     struct Case {
@@ -149,7 +159,7 @@ TEST_F(XlogTest, LineLengthLimit)
         ASSERT_EQ(xlogLibInit(nullptr, casePath), 0);
         int written = xlogGetLogger()->log(
             XLOG_LEVEL_I, XLOG_MOD_PLR, __FILE__, __func__, __LINE__, "%s", c.message.c_str());
-        std::string text = readFile(casePath);
+        std::string text = readLog(casePath);
         EXPECT_EQ(text.size(), c.length) << c.what;
         EXPECT_EQ(written, static_cast<int>(text.size())) << c.what;
         EXPECT_EQ(text.substr(text.size() - c.tail.size()), c.tail) << c.what;
@@ -169,7 +179,7 @@ TEST_F(XlogTest, ForkedChildShowsItsOwnIds)
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    std::vector<std::string> lines = linesOf(readFile(path));
+    std::vector<std::string> lines = linesOf(readLog(path));
     ASSERT_EQ(lines.size(), 2u);
     std::ostringstream ids;
     ids << " " << std::left << std::setw(5) << child << " " << std::setw(5) << child << " PLR";
@@ -181,7 +191,7 @@ TEST_F(XlogTest, OverlongTagIsCutToo)
     std::string path = StartFile();
     xlogSetTag(std::string(5000, 't'));
     XLOGI("lost");
-    std::string text = readFile(path);
+    std::string text = readLog(path);
     EXPECT_EQ(text.size(), 4094u);
     EXPECT_EQ(text.substr(4090), "ttt\n");
 }
@@ -194,7 +204,7 @@ TEST_F(XlogTest, OptionalColumns)
     xlogGetLogger()->log(XLOG_LEVEL_W, XLOG_MOD_PLR, "/src/plr/PlrState.cpp", "plrSet", 8, "on");
     xlogSetRecordOptions(false, true, false);
     xlogGetLogger()->log(XLOG_LEVEL_W, XLOG_MOD_PLR, "/src/plr/PlrState.cpp", "plrSet", 8, "fn");
-    std::vector<std::string> lines = linesOf(readFile(path));
+    std::vector<std::string> lines = linesOf(readLog(path));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find(" W: PlrMain.cpp plrStart 77 | go"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find(" W: PlrState.cpp plrSet 8 | on"), std::string::npos) << lines[1];
@@ -231,21 +241,22 @@ TEST_F(XlogTest, RotationAtStart)
 
         ASSERT_EQ(xlogLibInit(nullptr, path), 0);
         XLOGI("after start");
+        ASSERT_TRUE(xlogFlush());
         struct stat st {
         };
         if (c.rotated) {
             ASSERT_EQ(stat((path + ".1").c_str(), &st), 0);
             EXPECT_EQ(st.st_size, c.size);
             if (c.first)
-                EXPECT_EQ(readFile(path + ".2"), c.first);
+                EXPECT_EQ(readLog(path + ".2"), c.first);
             else
                 EXPECT_NE(stat((path + ".2").c_str(), &st), 0);
-            EXPECT_EQ(linesOf(readFile(path)).size(), 1u) << "a fresh file";
+            EXPECT_EQ(linesOf(readLog(path)).size(), 1u) << "a fresh file";
         } else {
             ASSERT_EQ(stat(path.c_str(), &st), 0);
             EXPECT_GT(st.st_size, c.size < 0 ? 0 : c.size) << "appended to";
             if (c.first)
-                EXPECT_EQ(readFile(path + ".1"), c.first);
+                EXPECT_EQ(readLog(path + ".1"), c.first);
             else
                 EXPECT_NE(stat((path + ".1").c_str(), &st), 0);
         }
@@ -263,6 +274,7 @@ TEST_F(XlogTest, EmptyPathWritesToStandardOutput)
 {
     testing::internal::CaptureStdout();
     XLOGW("to the console %s", "now");
+    xlogFlush();
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find(" PLR     W: to the console now\n"), std::string::npos) << out;
 }
@@ -315,7 +327,7 @@ TEST_F(XlogTest, DefaultLevelsDecideWhatIsWritten)
         if (pair->isEnabled(id, XLOG_LEVEL_D))
             pair->log(XLOG_LEVEL_D, id, __FILE__, __func__, __LINE__, "debug of %d", id);
     }
-    std::vector<std::string> lines = linesOf(readFile(path));
+    std::vector<std::string> lines = linesOf(readLog(path));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(" XMEM   "), std::string::npos) << lines[0];
 }
@@ -329,7 +341,7 @@ TEST_F(XlogTest, UnknownModulesAndLevelsAreRefused)
     EXPECT_EQ(xlogWrite(5, XLOG_MOD_PLR, __FILE__, __func__, __LINE__, "x"), 0);
     EXPECT_EQ(xlogWrite(-1, XLOG_MOD_PLR, __FILE__, __func__, __LINE__, "x"), 0);
     EXPECT_GT(xlogWrite(XLOG_LEVEL_E, XLOG_MOD_PLR, nullptr, nullptr, 0, nullptr), 0);
-    EXPECT_EQ(linesOf(readFile(path)).size(), 1u);
+    EXPECT_EQ(linesOf(readLog(path)).size(), 1u);
 }
 
 TEST_F(XlogTest, TagChangesWhileOtherThreadsLog)
@@ -354,7 +366,7 @@ TEST_F(XlogTest, TagChangesWhileOtherThreadsLog)
     stop = true;
     changer.join();
 
-    std::vector<std::string> lines = linesOf(readFile(path));
+    std::vector<std::string> lines = linesOf(readLog(path));
     EXPECT_EQ(lines.size(), 2000u);
     for (const std::string& line : lines) {
         bool whole = line.find(" PLR    " + shortTag + " I: record ") != std::string::npos
@@ -407,6 +419,7 @@ TEST_F(XlogTest, AdoptsAGivenPair)
 
 TEST_F(XlogTest, FatalLogsThenStops)
 {
+    GTEST_FLAG_SET(death_test_style, "fast"); // a forked child writes to this test's file
     std::string path = dir_.file("fatal.log");
     EXPECT_EXIT(
         {
@@ -414,8 +427,162 @@ TEST_F(XlogTest, FatalLogsThenStops)
             XPL_ASSERT(path.empty());
         },
         testing::KilledBySignal(SIGABRT), "");
-    std::string text = readFile(path);
+    std::string text = readLog(path);
     EXPECT_NE(text.find(" E: FATAL: DEBUG BREAK: "), std::string::npos) << text;
     EXPECT_NE(text.find("XlogTest.cpp:"), std::string::npos) << text;
     EXPECT_NE(text.find(" TestBody()\n"), std::string::npos) << text;
+}
+
+TEST_F(XlogTest, MessagesCannotForgeLines)
+{
+    std::string path = StartFile();
+    struct Case {
+        std::string message;
+        std::string written; // after "I: "
+    } cases[] = {
+        { "peer said \"a\nFAKE 1 1 PLR E: forged\"", "peer said \"a\\nFAKE 1 1 PLR E: forged\"" },
+        { "cr\rlf\ncrlf\r\n", "cr\\rlf\\ncrlf\\r" }, // the last newline is the line's own end
+        { "two ends\n\n", "two ends\\n" }, { "tab\there", "tab\\there" },
+        { std::string("nul\0byte", 8), "nul" }, // a C string ends at its NUL
+        { "bell\a esc\x1b del\x7f", "bell\\x07 esc\\x1b del\\x7f" },
+        { "C:\\Apps\\tool.exe \xC3\xA9t\xC3\xA9", "C:\\Apps\\tool.exe \xC3\xA9t\xC3\xA9" }, // kept as is
+    };
+    for (const Case& c : cases)
+        XLOGI("%s", c.message.c_str());
+    xlogSetTag("Nougat64\n[Running]");
+    XLOGI("tagged");
+
+    std::vector<std::string> lines = linesOf(readLog(path));
+    ASSERT_EQ(lines.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        size_t at = lines[i].find(" I: ");
+        ASSERT_NE(at, std::string::npos) << lines[i];
+        EXPECT_EQ(lines[i].substr(at + 4), cases[i].written);
+    }
+    EXPECT_NE(lines.back().find(" Nougat64\\n[Running] I: tagged"), std::string::npos) << lines.back();
+}
+
+TEST_F(XlogTest, EscapesAreNeverCutInHalf)
+{
+    std::string path = StartFile();
+    XLOGI("x");
+    const size_t header = readLog(path).find("I: ") + 3;
+    // The line has room for the a's and three more bytes: not for a whole "\x01".
+    std::string message = std::string(4093 - header - 3, 'a') + "\x01";
+    ASSERT_EQ(xlogLibInit(nullptr, path), 0);
+    XLOGI("%s", message.c_str());
+    std::string last = linesOf(readLog(path)).back();
+    EXPECT_EQ(last.size(), 4093u - 3);
+    EXPECT_EQ(last.back(), 'a');
+}
+
+TEST_F(XlogTest, UnformattableMessageWritesOnlyTheMarker)
+{
+    std::string path = StartFile();
+    const wchar_t unpaired[] = { 0xD800, 0 }; // no multibyte form in any locale
+    XLOGE("before %ls after", unpaired);
+    std::vector<std::string> lines = linesOf(readLog(path));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(lines[0].find(" E: ") + 4), "<message could not be formatted>");
+}
+
+// A log file no reader drains: the writer thread blocks on it, callers must not.
+class StalledLog
+{
+public:
+    explicit StalledLog(const std::string& path)
+        : path_(path)
+    {
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+        reader_ = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        EXPECT_GE(reader_, 0);
+    }
+    ~StalledLog()
+    {
+        if (reader_ >= 0)
+            close(reader_);
+    }
+    // Everything written until the writer side closes, read with a blocking reader.
+    std::string drain()
+    {
+        fcntl(reader_, F_SETFL, 0);
+        std::string text;
+        char buffer[65536];
+        for (ssize_t n; (n = read(reader_, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<size_t>(n));
+        return text;
+    }
+
+private:
+    std::string path_;
+    int reader_ = -1;
+};
+
+TEST_F(XlogTest, CallersNeverWaitForTheFileAndNothingIsLost)
+{
+    std::string path = dir_.file("stalled.log");
+    StalledLog stalled(path);
+    ASSERT_EQ(xlogLibInit(nullptr, path), 0);
+
+    // More than a pipe holds, so the writer thread blocks in its write.
+    constexpr int kFirst = 2000;
+    for (int i = 0; i < kFirst; ++i)
+        XLOGI("record %d of a stalled log, long enough to fill the pipe quickly", i);
+    // A caller holding a lock still finishes its records while the file takes nothing.
+    std::mutex deviceLock;
+    std::future<void> caller = std::async(std::launch::async, [&] {
+        std::lock_guard<std::mutex> held(deviceLock);
+        XLOGI("record %d of a stalled log, long enough to fill the pipe quickly", kFirst);
+    });
+    ASSERT_EQ(caller.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+
+    // Far more than the queue holds: the callers wait for room, no record is dropped.
+    constexpr int kTotal = 30000;
+    std::future<void> flood = std::async(std::launch::async, [&] {
+        for (int i = kFirst + 1; i < kTotal; ++i)
+            XLOGI("record %d of a stalled log, long enough to fill the pipe quickly", i);
+        xlogLibInit(nullptr, ""); // writes what is queued, then closes the pipe's writer side
+    });
+    std::string text = stalled.drain();
+    flood.get();
+
+    std::vector<std::string> lines = linesOf(text);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kTotal));
+    for (int i = 0; i < kTotal; ++i) {
+        std::string expected = " I: record " + std::to_string(i) + " of a stalled log";
+        ASSERT_NE(lines[i].find(expected), std::string::npos) << "line " << i << ": " << lines[i];
+    }
+}
+
+// How a child process that logged and then ended left its log.
+std::vector<std::string> childLog(const std::string& how, const std::string& path, uint32_t* code)
+{
+    XprocHandle child = nullptr;
+    EXPECT_EQ(xprocCreate(&child, { "xpl_XlogChild.exe", path, how }), 0);
+    EXPECT_EQ(xprocWait(&child, code), 0);
+    return linesOf(zqtest::readFile(path));
+}
+
+TEST_F(XlogTest, RecordsReachTheFileHoweverTheProcessEnds)
+{
+    struct Case {
+        const char* how;
+        uint32_t code;
+        const char* last; // the last line's message
+    } cases[] = {
+        { "fatal", 128 + SIGABRT, "FATAL: DEBUG BREAK: " },
+        { "exception", 128 + SIGABRT, "EXCEPTION: " },
+        { "exit", 0, "during exit" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::string path = dir_.file(std::string(c.how) + ".log");
+        uint32_t code = 0;
+        std::vector<std::string> lines = childLog(c.how, path, &code);
+        EXPECT_EQ(code, c.code);
+        ASSERT_EQ(lines.size(), 101u);
+        for (int i = 0; i < 100; ++i)
+            EXPECT_NE(lines[i].find(" I: record " + std::to_string(i)), std::string::npos) << lines[i];
+        EXPECT_NE(lines[100].find(c.last), std::string::npos) << lines[100];
+    }
 }

@@ -3,12 +3,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xhost.h"
 #include "xpl/XmutexNamed.h"
 #include "xpl/Xproc.h"
@@ -180,24 +182,94 @@ TEST(XmutexNamed, ThreadsOfOneProcessExcludeEachOther)
     EXPECT_EQ(state, 3);
 }
 
+TEST(XmutexNamed, ThreadThatEndsHoldingItAbandonsIt)
+{
+    std::string name = uniqueName("abandoned");
+    XmutexNamed mutex;
+    ASSERT_EQ(mutex.init(name), 0);
+    LogCapture log;
+
+    std::atomic<bool> taken { false };
+    std::atomic<bool> acquired { false };
+    std::thread waiter;
+    std::thread holder([&] {
+        mutex.lock();
+        mutex.lock(); // twice: the whole hold is abandoned, not one level
+        taken = true;
+        waiter = std::thread([&] {
+            mutex.lock();
+            acquired = true;
+            mutex.unlock();
+        });
+        std::this_thread::sleep_for(50ms);
+    }); // ends holding it
+    holder.join();
+    waiter.join();
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(acquired) << "a waiter gets an abandoned mutex";
+    EXPECT_TRUE(log.has(XLOG_LEVEL_W, "mutex '" + name + "' abandoned"));
+
+    // Another process sees it free too.
+    EXPECT_EQ(runChild({ "try", name }), 0);
+}
+
+// The caller learns why the lock directory cannot be used (the cases are in XhostTest).
+TEST(XmutexNamed, UnusableLockDirectoryGivesItsCause)
+{
+    zqtest::TempDir dir;
+    zqtest::writeFile(dir.file("tallowmers"), ""); // the directory's name is taken by a file
+    {
+        zqtest::EnvScope env("XDG_RUNTIME_DIR", dir.path().c_str());
+        LogCapture log;
+        XmutexNamed mutex;
+        EXPECT_EQ(mutex.init(uniqueName("dir")), XERR_NOTDIR);
+        EXPECT_TRUE(log.has(XLOG_LEVEL_E, "the lock directory cannot be used")) << log.text();
+    }
+    XmutexNamed tooLong;
+    EXPECT_EQ(tooLong.init(std::string(300, 'x')), -1);
+}
+
 TEST(XmutexNamed, BrokenUseIsFatal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::string name = uniqueName("fatal");
-    EXPECT_DEATH(
-        {
-            LogCapture echo(LogCapture::Echo::Stderr);
-            XmutexNamed mutex;
-            mutex.init(name);
-            std::thread([&] { mutex.lock(); }).join();
-            mutex.unlock();
-        },
-        "unlock: Error in unlocking, GetLastError: 288(.|\n)*FATAL: DEBUG BREAK");
-    EXPECT_DEATH(
-        {
-            LogCapture echo(LogCapture::Echo::Stderr);
-            XmutexNamed never;
-            never.lock();
-        },
-        "lock: Error in taking lock(.|\n)*FATAL: DEBUG BREAK");
+    const std::string name = uniqueName("fatal");
+    const char* const notOwner = "unlock: Error in unlocking, GetLastError: 288(.|\n)*FATAL: DEBUG BREAK";
+    const struct {
+        const char* what;
+        std::function<void()> use;
+        const char* expected;
+    } cases[] = {
+        { "unlock by a thread that does not own it",
+            [&] {
+                XmutexNamed mutex;
+                mutex.init(name);
+                std::thread([&] { mutex.lock(); }).join();
+                mutex.unlock();
+            },
+            notOwner },
+        // The next thread very likely gets the dead owner's id: it still owns nothing.
+        { "unlock by a later thread",
+            [&] {
+                XmutexNamed mutex;
+                mutex.init(name);
+                std::thread([&] { mutex.lock(); }).join();
+                std::thread([&] { mutex.unlock(); }).join();
+            },
+            notOwner },
+        { "lock without init",
+            [] {
+                XmutexNamed never;
+                never.lock();
+            },
+            "lock: Error in taking lock(.|\n)*FATAL: DEBUG BREAK" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DEATH(
+            {
+                LogCapture echo(LogCapture::Echo::Stderr);
+                c.use();
+            },
+            c.expected);
+    }
 }

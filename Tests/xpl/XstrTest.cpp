@@ -1,10 +1,14 @@
 // Text conversions, comparisons, splitting, bounded formatting and copies.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "xpl/Xmem.h"
 #include "xpl/Xstr.h"
+#include "xpl/XstrFmt.h"
 
 TEST(XstrConvert, Utf8ToWide)
 {
@@ -222,4 +226,29 @@ TEST(Xmem, WrappersReturnTheirFirstArgument)
     EXPECT_EQ(other[7], 0xAB);
     xmemFree(p);
     xmemFree(nullptr);
+}
+
+TEST(Xstr, FmtWritesEachArgumentAsAStreamWould)
+{
+    enum Plain { kSeven = 7 };
+    const char* none = nullptr;
+    std::string text = "txt";
+    std::string_view view = "view";
+    struct Case {
+        std::string got;
+        std::string expected;
+    } cases[] = {
+        { xstrFmt("{} {} {}", 0, -42, INT64_MIN), "0 -42 -9223372036854775808" },
+        { xstrFmt("{} {}", 18446744073709551615ull, static_cast<uint16_t>(65535)),
+            "18446744073709551615 65535" },
+        { xstrFmt("{}{}{}", 'c', static_cast<unsigned char>(200), static_cast<int8_t>(-3)), "c200-3" },
+        { xstrFmt("{} {}", true, false), "true false" },
+        { xstrFmt("{}|{}|{}|{}", "lit", text, view, none), "lit|txt|view|" },
+        { xstrFmt("{} {} {}", 2.5, 1234567.0, kSeven), "2.5 1.23457e+06 7" },
+        { xstrFmt("{} and {}", 1), "1 and {}" },
+        { xstrFmt("only {}", 1, 2), "only 1" },
+        { xstrFmt("no placeholders"), "no placeholders" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected);
 }

@@ -1,0 +1,175 @@
+// The engine's one context, its recursive lock, and the records it shares with image detection
+// and the key overlay.
+//
+// The context is created before main and never destroyed; imapLibInit gives it its working
+// values and imapLibFini returns it to its constructed state. Every field is guarded by the
+// engine lock (imapLock), except `state`, which imapGetState reads without it.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "imap/ImapPrimitive.h"
+
+constexpr int kImapTouchSlots = 16;
+constexpr int32_t kImapLifted = 0x7FFFFFFF;
+constexpr int32_t kImapTouchMax = 0x7FFF;
+constexpr int kImapParserVersion = 17;
+constexpr int kImapMinParserVersion = 14;
+
+// One tracked image of the loaded scheme. The field order and widths are a contract with
+// image detection, which reads the records in place and writes foundX/foundY.
+struct ImapImage {
+    char* imageId = nullptr;
+    char* imageType = nullptr;
+    uint32_t textureCrc = 0xFFFFFFFF;
+    int32_t textureIndex = -1;
+    float* textureCoord = nullptr;
+    int32_t vertexIndex = -1;
+    float* vertexRect = nullptr;
+    int32_t imageTypeLength = 0;
+    int32_t textureCoordCount = 0;
+    int32_t imageIdLength = 0;
+    int32_t vertexRectCount = 0;
+    double foundX = 50;
+    double foundY = 50;
+    double offsetX = 0;
+    double offsetY = 0;
+    bool positionWanted = false;
+};
+
+// One loaded control as the key overlay shows it; -1.0 marks a point not computed.
+struct ImapControlPlacement {
+    uint8_t selected = 0;
+    double x = 0;
+    double y = 0;
+    double lookAroundX = 0;
+    double lookAroundY = 0;
+    double shootX = 0;
+    double shootY = 0;
+    double cancelX = 0;
+    double cancelY = 0;
+    uint8_t shootShown = 0;
+    uint8_t lookAroundShown = 0;
+    uint8_t cancelShown = 0;
+};
+
+struct ImapTouchPoint {
+    int32_t x = kImapLifted;
+    int32_t y = kImapLifted;
+};
+
+struct ImapFoundPosition {
+    double x = 0;
+    double y = 0;
+};
+
+// The XInput-shaped gamepad state (16 bytes).
+struct ImapGamepadState {
+    uint32_t packetNumber = 0;
+    uint16_t buttons = 0;
+    uint8_t leftTrigger = 0;
+    uint8_t rightTrigger = 0;
+    int16_t leftX = 0;
+    int16_t leftY = 0;
+    int16_t rightX = 0;
+    int16_t rightY = 0;
+};
+static_assert(sizeof(ImapGamepadState) == 16);
+
+struct ImapCurvePoint {
+    double x = 0;
+    double y = 0;
+    double slope = 0;
+    double intercept = 0;
+};
+
+enum ImapState : int {
+    IMAP_STATE_OFF = 1,
+    IMAP_STATE_MAPPING = 2,
+    IMAP_STATE_TEXT = 3,
+    IMAP_STATE_PASS_THROUGH = 4,
+};
+
+struct ImapContext {
+    int32_t initialized = 0;
+    std::atomic<int32_t> state { 0 };
+    int32_t guestWidth = 0;
+    int32_t guestHeight = 0;
+    int32_t orientation = 0;
+    int32_t gamepadMode = 0; // 0 mapped, 1 native
+    int32_t requestedGamepadMode = 0;
+    std::vector<ImapPrimitivePtr> primitives;
+    std::vector<ImapImage*> images; // owned; the array is handed to image detection
+    std::string package;
+    bool imageDetectionOff = false;
+    std::map<ImapKeyCode, bool> pressedKeys;
+    std::array<ImapTouchPoint, kImapTouchSlots> touchPoints {};
+    bool touchDirty = false;
+    std::recursive_mutex lock;
+    bool mouseTouch = false;
+    int32_t mouseTouchSlot = 0;
+    int64_t lastMouseMoveUs = 0; // last left-button move sent (the 8 ms filter)
+    std::array<int32_t, 4> sourceTouchSlots { -1, -1, -1, -1 };
+    std::array<bool, 9> dpadReleased {}; // per stick analog index 1-8: back at rest
+    std::array<int64_t, 9> dpadReleaseTime {};
+    int32_t glX = 0;
+    int32_t glY = 0;
+    int32_t glWidth = 0;
+    int32_t glHeight = 0;
+    bool mouseAcceleration = false;
+    ImapPrimitive* mobaSkillCapture = nullptr;
+    bool gamepadMouse = false;
+    ImapGamepadState injectedGamepadState {};
+    std::map<std::string, ImapFoundPosition> activeTags;
+    std::vector<ImapCurvePoint> inflectionPoints;
+    std::vector<std::string> alwaysForwardKeys;
+    std::set<ImapKeyCode> extendedKeys;
+    double mouseX = 0;
+    double mouseY = 0;
+    bool leftDown = false;
+    bool middleDown = false;
+    bool rightDown = false;
+    std::atomic<bool> scrollOnEdge { false };
+    int32_t freeLookState = 0;
+    bool brawlFlag = false;
+    bool freeFireFlag = false;
+    bool foxNextFlag = false;
+    std::atomic<int32_t> resumeState { -1 };
+    std::map<int32_t, int32_t> rawButtonMessages;
+    int32_t pointerX = 0;
+    int32_t pointerY = 0;
+    bool gamepadForward = false;
+    std::map<ImapKeyCode, std::vector<ImapKeyCode>> keyPairs;
+    std::map<std::string, ImapFoundPosition> foundImages;
+    std::set<std::string> exprImageNames;
+    std::unordered_map<std::string, ImapImage*> imagesById;
+    std::set<ImapPrimitive*> exclusiveActive;
+    std::array<ImapPrimitive*, 2> orientationSequences {};
+    std::vector<ImapControlPlacement> placements;
+    // Overrides of the inbuilt primitives by the loaded file, and the MouseZoom gesture flag.
+    bool zoomOverride = false;
+    bool mouseZoomOverride = false;
+    bool scrollOverride = false;
+    bool mouseZoomActive = false;
+    std::vector<int32_t> pointTouchSlots;
+    // Key statistics, reset by ImapDumpKeyStats.
+    int32_t keyPresses = 0;
+    int32_t keyPressesConsumed = 0;
+    int32_t keyPressesForwarded = 0;
+    int32_t nativeGamepadUsed = 0;
+    std::map<std::string, int32_t> keyPressCounts;
+};
+
+// The context (created on first use, before main, never destroyed).
+ImapContext& imapCtx();
+
+// Holds the engine lock for a scope.
+using ImapLockGuard = std::lock_guard<std::recursive_mutex>;

@@ -1,0 +1,333 @@
+// Key and mouse dispatch: held keys and buttons, the left-button touch, the automatic mouse
+// sources, and the offer of every event to the enabled primitives.
+#include <algorithm>
+#include <cmath>
+
+#include "imap/Imap.h"
+#include "imap/ImapContext.h"
+#include "imap/ImapKeyOps.h"
+#include "imap/ImapSeams.h"
+#include "imap/ImapTouch.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_IMAP);
+
+namespace
+{
+
+// Window messages of the mouse, and the engine's own numbers for the X buttons.
+constexpr int kMouseMove = 512;
+constexpr int kLeftDown = 513;
+constexpr int kLeftUp = 514;
+constexpr int kRightDown = 516;
+constexpr int kRightUp = 517;
+constexpr int kMiddleDown = 519;
+constexpr int kMiddleUp = 520;
+constexpr int kWheel = 522;
+constexpr int kX1Down = 2;
+constexpr int kX1Up = 1;
+constexpr int kX2Down = 4;
+constexpr int kX2Up = 3;
+constexpr int64_t kMoveIntervalUs = 8000;
+constexpr int kSources = 4;
+
+int codeOf(const char* name)
+{
+    int code = 0;
+    ImapKeyNameToCode(name, &code);
+    return code;
+}
+
+// Left and right modifiers are offered to the primitives as the plain modifier.
+ImapKeyCode foldModifier(ImapKeyCode code)
+{
+    static const int shift = codeOf("Shift");
+    static const int ctrl = codeOf("Ctrl");
+    static const int alt = codeOf("Alt");
+    static const int lshift = codeOf("LShift"), rshift = codeOf("RShift");
+    static const int lctrl = codeOf("LCtrl"), rctrl = codeOf("RCtrl");
+    static const int lalt = codeOf("LAlt"), ralt = codeOf("RAlt");
+    if (code == lshift || code == rshift)
+        return shift;
+    if (code == lctrl || code == rctrl)
+        return ctrl;
+    if (code == lalt || code == ralt)
+        return alt;
+    return code;
+}
+
+bool alwaysForwarded(ImapKeyCode code)
+{
+    for (const std::string& name : imapCtx().alwaysForwardKeys) {
+        if (codeOf(name.c_str()) == code)
+            return true;
+    }
+    return false;
+}
+
+void countPress(ImapContext& ctx, const std::string& name, int state)
+{
+    if (state >= IMAP_STATE_MAPPING && state <= IMAP_STATE_PASS_THROUGH)
+        ++ctx.keyPresses;
+    if (state == IMAP_STATE_TEXT)
+        ++ctx.keyPressesForwarded;
+    if (state == IMAP_STATE_MAPPING || state == IMAP_STATE_PASS_THROUGH)
+        ++ctx.keyPressCounts[name];
+}
+
+void textEntryKey(ImapKeyCode code, int pressed)
+{
+    if (ImapIsCharacterKey(code)
+        && !ImapIsShortcutCharKey(code, imapKeyHeld(codeOf("Ctrl")), imapKeyHeld(codeOf("Alt"))))
+        return;
+    ImapSendKeyToGuest(code, pressed);
+}
+
+void mappingKey(ImapContext& ctx, ImapKeyCode code, int pressed, bool newPress)
+{
+    const bool held = imapKeyHeld(code);
+    if ((pressed && held) || (!pressed && !held)) {
+        XLOGD("Ignoring key down (%d) event for key %x\n", pressed, code);
+        return;
+    }
+    ctx.pressedKeys[code] = pressed != 0;
+    XLOGD("Got key down (%d) for key %x\n", pressed, code);
+    if (alwaysForwarded(code)) {
+        ImapSendKeyToGuest(code, pressed);
+        return;
+    }
+    bool consumed = false;
+    // By index and all of them, even after one consumed the key: a handler may re-enter.
+    for (size_t i = 0; i < ctx.primitives.size(); ++i) {
+        ImapPrimitive* primitive = ctx.primitives[i].get();
+        if (primitive->enabled && primitive->handleKey(code, pressed) != 22)
+            consumed = true;
+    }
+    if (consumed && newPress)
+        ++ctx.keyPressesConsumed;
+    if (!consumed)
+        ImapSendKeyToGuest(code, pressed);
+}
+
+// The left button drives one touch at the cursor; false when a move comes too soon after the
+// last one and is dropped.
+bool leftButtonTouch(ImapContext& ctx, int message, int x, int y)
+{
+    if (ctx.glWidth <= 0 || ctx.glHeight <= 0)
+        return true;
+    const double px = x * 100.0 / ctx.glWidth;
+    const double py = y * 100.0 / ctx.glHeight;
+    switch (message) {
+    case kLeftDown:
+        ImapTPFree(&ctx.mouseTouchSlot);
+        ImapTPSend();
+        ctx.mouseTouchSlot = ImapTPAlloc();
+        ImapTPSet(ctx.mouseTouchSlot, px, py, false);
+        ImapTPSend();
+        break;
+    case kLeftUp:
+        ImapTPFree(&ctx.mouseTouchSlot);
+        ImapTPSend();
+        break;
+    case kMouseMove: {
+        if (!ctx.leftDown)
+            break;
+        const int64_t now = imapNowUs();
+        if (now - ctx.lastMouseMoveUs < kMoveIntervalUs)
+            return false;
+        ctx.lastMouseMoveUs = now;
+        ImapTPSet(ctx.mouseTouchSlot, px, py, false);
+        ImapTPSend();
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+void buttonsAsKeys(int message, int wheel)
+{
+    switch (message) {
+    case kRightDown:
+        imapHandleKey(kImapKeyMouseRButton, 1);
+        break;
+    case kRightUp:
+        imapHandleKey(kImapKeyMouseRButton, 0);
+        break;
+    case kMiddleDown:
+        imapHandleKey(kImapKeyMouseMButton, 1);
+        break;
+    case kMiddleUp:
+        imapHandleKey(kImapKeyMouseMButton, 0);
+        break;
+    case kX1Down:
+        imapHandleKey(kImapKeyMouseXButton1, 1);
+        break;
+    case kX1Up:
+        imapHandleKey(kImapKeyMouseXButton1, 0);
+        break;
+    case kX2Down:
+        imapHandleKey(kImapKeyMouseXButton2, 1);
+        break;
+    case kX2Up:
+        imapHandleKey(kImapKeyMouseXButton2, 0);
+        break;
+    case kWheel: {
+        const ImapKeyCode key = wheel < 0 ? kImapKeyWheelDown : kImapKeyWheelUp;
+        imapHandleKey(key, 1);
+        imapHandleKey(key, 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Percent of the window to pixels as the engine computes it, in single precision.
+int toPixels(int size, float percent)
+{
+    const float pixels = float(size) * percent / 100.0f;
+    if (!std::isfinite(pixels))
+        return 0;
+    return int(std::clamp(pixels, -1e9f, 1e9f));
+}
+
+} // namespace
+
+int imapHandleKey(int code, int pressed)
+{
+    ImapContext& ctx = imapCtx();
+    if (!ctx.initialized)
+        return 2;
+    ImapLockGuard lock(ctx.lock);
+    std::string name;
+    ImapKeyCodeToName(code, name);
+    if (ctx.gamepadForward && imapIsGamepadKey(code)) {
+        XLOGD("Sending gamepadbutton keyname %s", name.c_str());
+        if (imapFrontEndHooks().gamepadKey)
+            imapFrontEndHooks().gamepadKey(name.c_str(), pressed != 0);
+    }
+    const ImapKeyCode key = foldModifier(code);
+    const int state = ctx.state;
+    const bool newPress = pressed && !imapKeyHeld(key);
+    if (newPress)
+        countPress(ctx, name, state);
+    if (state == IMAP_STATE_OFF) {
+        ctx.pressedKeys[key] = pressed != 0;
+        return 0;
+    }
+    if (ctx.gamepadMode != 0 && imapIsGamepadKey(key)) {
+        ctx.pressedKeys[key] = pressed != 0;
+        ImapSendNativeGamepadKey(key, pressed);
+        ctx.nativeGamepadUsed = 1;
+        return 0;
+    }
+    if (state == IMAP_STATE_TEXT || state == IMAP_STATE_PASS_THROUGH) {
+        ctx.pressedKeys[key] = pressed != 0;
+        if (state == IMAP_STATE_TEXT)
+            textEntryKey(key, pressed);
+        else
+            ImapSendKeyToGuest(key, pressed);
+        return 0;
+    }
+    mappingKey(ctx, key, pressed, newPress);
+    return 0;
+}
+
+int imapHandleMouse(int message, int x, int y, int wheel)
+{
+    ImapContext& ctx = imapCtx();
+    if (!ctx.initialized)
+        return 2;
+    ImapLockGuard lock(ctx.lock);
+    ctx.mouseX = x;
+    ctx.mouseY = y;
+    switch (message) {
+    case kLeftDown:
+        ctx.leftDown = true;
+        break;
+    case kLeftUp:
+        ctx.leftDown = false;
+        break;
+    case kRightDown:
+        ctx.rightDown = true;
+        break;
+    case kRightUp:
+        ctx.rightDown = false;
+        break;
+    case kMiddleDown:
+        ctx.middleDown = true;
+        break;
+    case kMiddleUp:
+        ctx.middleDown = false;
+        break;
+    default:
+        break;
+    }
+    if (ctx.mouseTouch) {
+        x = std::clamp(x, 0, std::max(ctx.glWidth, 0));
+        y = std::clamp(y, 0, std::max(ctx.glHeight, 0));
+        if (!leftButtonTouch(ctx, message, x, y))
+            return 0;
+    }
+    const bool mapping = ctx.state == IMAP_STATE_MAPPING;
+    int result = 0;
+    for (size_t i = 0; i < ctx.primitives.size(); ++i) {
+        ImapPrimitive* primitive = ctx.primitives[i].get();
+        if (!primitive->enabled || !primitive->takesMouse())
+            continue;
+        const bool wheelDriven
+            = primitive->type == IMAP_PRIM_SCROLL || primitive->type == IMAP_PRIM_MOUSE_ZOOM;
+        if (wheelDriven && !ctx.mouseTouch)
+            continue;
+        if (primitive->type != IMAP_PRIM_SCROLL && !mapping)
+            continue;
+        result = primitive->handleMouse(message, x, y, wheel);
+    }
+    if (mapping)
+        buttonsAsKeys(message, wheel);
+    return result;
+}
+
+int imapHandleEventMouse(int source, int message, float x, float y, int wheel)
+{
+    if (source < 0 || source >= kSources) {
+        XLOGE("%s: Invalid auto mouse event src %d", "imapHandleEventMouse", source);
+        return 22;
+    }
+    ImapContext& ctx = imapCtx();
+    if (!ctx.initialized)
+        return 2;
+    ImapLockGuard lock(ctx.lock);
+    int32_t& slot = ctx.sourceTouchSlots[size_t(source)];
+    switch (message) {
+    case kLeftDown:
+        if (slot != -1)
+            break;
+        slot = ImapTPAlloc();
+        ImapTPSet(slot, x, y, false);
+        ImapTPSend();
+        break;
+    case kLeftUp:
+        if (slot == -1)
+            break;
+        ImapTPFree(&slot);
+        ImapTPSend();
+        break;
+    case kMouseMove:
+        if (slot == -1)
+            break;
+        ImapTPSet(slot, x, y, false);
+        ImapTPSend();
+        break;
+    case kRightDown:
+    case kRightUp:
+    case kWheel:
+        imapHandleMouse(message, toPixels(ctx.glWidth, x), toPixels(ctx.glHeight, y), wheel);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,167 @@
+// ImapLoadPrimitive: the control-type table, the common keys, and events and points.
+#include "imap/ImapLoadPrim.h"
+
+#include <new>
+
+#include "imap/ImapContext.h"
+#include "imap/ImapKeyOps.h"
+#include "imap/ImapTap.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xstr.h"
+
+XLOG_MODULE(XLOG_MOD_IMAP);
+
+namespace
+{
+
+constexpr const char* kLoadPrimitive = "ImapLoadPrimitive";
+
+// Packages whose controls were placed for a 16:9 window: their X is stretched to a wider one.
+constexpr const char* kWideWindowPackages[] = { "com.riotgames.league.wildrift" };
+
+const ImapTypeRow* findRow(const char* typeName)
+{
+    for (const ImapTypeRow& row : imapTypeRows()) {
+        if (xstrEqualsNoCase(typeName, row.typeName))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<ImapTypeRow>& imapTypeRows()
+{
+    static const std::vector<ImapTypeRow> rows = {
+        { "Tap", IMAP_PRIM_TAP, "Memory allocation for tap config failed\n", ImapTapLoad },
+        { "TapRepeat", IMAP_PRIM_TAP_REPEAT, "Memory allocation for tap config failed\n", ImapTapRepeatLoad },
+    };
+    return rows;
+}
+
+double ImapWideWindowX(double x)
+{
+    const ImapContext& ctx = imapCtx();
+    bool wide = false;
+    for (const char* package : kWideWindowPackages)
+        wide = wide || ctx.package == package;
+    // Without a window height there is no ratio to correct by.
+    if (!wide || ctx.glHeight <= 0 || ctx.glWidth <= 0)
+        return x;
+    const double ratio = double(ctx.glWidth) / double(ctx.glHeight) * 0.5625;
+    const double corrected = x <= 25 ? x / ratio : 100 - (100 - x) / ratio;
+    IMAP_LOG_AS(XLOG_LEVEL_D, kLoadPrimitive, "Old val %lf, new val %lf\n", x, corrected);
+    return corrected;
+}
+
+int imapReadCommonKeys(const ImapCfgRead& reader, ImapPrimitive& primitive)
+{
+    const int index = int(reader.index());
+    primitive.enableCondition.reset();
+    primitive.startCondition.reset();
+    json_t* tags = json_object_get(reader.object(), "Tags");
+    if (!tags) {
+        IMAP_LOG_AS(XLOG_LEVEL_D, kLoadPrimitive, "Tags not defined for primitive at index %d\n", index);
+    } else if (json_is_array(tags)) {
+        for (size_t i = 0; i < json_array_size(tags); ++i) {
+            json_t* tag = json_array_get(tags, i);
+            if (!json_is_string(tag)) {
+                IMAP_LOG_AS(XLOG_LEVEL_E, kLoadPrimitive, "Unexpected json type %d in Tags for index %d\n",
+                    int(json_typeof(tag)), index);
+                return 22;
+            }
+            primitive.tags.emplace_back(json_string_value(tag));
+        }
+    }
+    reader.integer("Tweaks", primitive.tweaks);
+    if (reader.flag("Exclusive", primitive.exclusive) != 0)
+        return 22;
+    reader.integer("ExclusiveDelay", primitive.exclusiveDelayMs);
+    ImapCoordExpr condition;
+    if (json_object_get(reader.object(), "StartCondition")) {
+        if (reader.expr("StartCondition", condition) != 0)
+            return 22;
+        primitive.startCondition = std::move(condition.tree);
+    }
+    if (json_object_get(reader.object(), "EnableCondition")) {
+        if (reader.expr("EnableCondition", condition) != 0)
+            return 22;
+        primitive.enableCondition = std::move(condition.tree);
+    }
+    return 0;
+}
+
+int ImapLoadPrimitive(json_t* control, int64_t index)
+{
+    json_t* type = json_object_get(control, "Type");
+    if (!type) {
+        IMAP_LOG_AS(XLOG_LEVEL_E, kLoadPrimitive, "Type not defined for index %d\n", int(index));
+        return 22;
+    }
+    if (!json_is_string(type)) {
+        IMAP_LOG_AS(XLOG_LEVEL_E, kLoadPrimitive, "Unexpected json type %d for key \"Type\" index %d\n",
+            int(json_typeof(type)), int(index));
+        return 22;
+    }
+    IMAP_LOG_AS(XLOG_LEVEL_D, kLoadPrimitive, "PRIM TYPE %s", json_string_value(type));
+    const ImapTypeRow* row = findRow(json_string_value(type));
+    if (!row)
+        return 0;
+    ImapPrimitivePtr primitive;
+    try {
+        if (int err = row->load(control, index, primitive); err != 0)
+            return err == kImapSkipControl ? 0 : 22;
+        const ImapCfgRead common(control, index, primitive.get());
+        if (imapReadCommonKeys(common, *primitive) != 0)
+            return 22;
+    } catch (const std::bad_alloc&) {
+        IMAP_LOG_AS(XLOG_LEVEL_E, kLoadPrimitive, "%s", row->allocFailText);
+        return 12;
+    }
+    primitive->type = row->type;
+    IMAP_LOG_AS(XLOG_LEVEL_D, kLoadPrimitive, "Enable val %d for primitive %d\n",
+        primitive->tags.empty() ? 1 : 0, int(row->type));
+    return ImapAddPrimitive(std::move(primitive), true, false);
+}
+
+int ImapLoadPoint(json_t* object, int64_t index, ImapEvent& event)
+{
+    const ImapCfgRead reader(object, index, nullptr, "ImapLoadPoint");
+    ImapPoint point;
+    if (reader.number("X", point.x) != 0 || reader.number("Y", point.y) != 0)
+        return 22;
+    event.points.push_back(point);
+    return 0;
+}
+
+int ImapLoadEvent(json_t* object, int64_t index, ImapEvent& event)
+{
+    const ImapCfgRead reader(object, index, nullptr, "ImapLoadEvent");
+    if (reader.text("EventType", event.eventType) != 0)
+        return 22;
+    reader.integer("Timestamp", event.timestamp);
+    if (reader.number("X", event.x) != 0 || reader.number("Y", event.y) != 0)
+        return 22;
+    reader.integer("Delta", event.delta);
+    if (reader.text("KeyName", event.keyName) != 0)
+        return 22;
+    if (reader.number("Ax", event.ax) != 0 || reader.number("Ay", event.ay) != 0
+        || reader.number("Az", event.az) != 0)
+        return 22;
+    if (reader.text("Msg", event.msg) != 0)
+        return 22;
+    json_t* points = reader.member("Points");
+    if (!json_is_array(points))
+        return 0;
+    for (size_t i = 0; i < json_array_size(points); ++i) {
+        json_t* point = json_array_get(points, i);
+        if (!json_is_object(point)) {
+            IMAP_LOG_AS(XLOG_LEVEL_E, "ImapLoadEvent", "Unexpected json type %d, index %d\n",
+                int(json_typeof(point)), int(i));
+            break;
+        }
+        // A rejected point is simply not added.
+        ImapLoadPoint(point, int64_t(i), event);
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+// Turning one control object of "GameControls" into a primitive: the table of control types,
+// the keys every type shares, and the event and point readers of event lists.
+#pragma once
+
+#include <jansson.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "imap/ImapCfgRead.h"
+#include "imap/ImapPrimitive.h"
+
+// One row of the control-type table. load creates the record (throwing std::bad_alloc when it
+// cannot) and reads the type's keys from the control object: 0 with the record in out, or 22
+// or kImapSkipControl (logged; the record is released).
+struct ImapTypeRow {
+    const char* typeName; // the "Type" text, compared without regard to case
+    ImapPrimitiveType type;
+    const char* allocFailText;
+    int (*load)(json_t* control, int64_t index, ImapPrimitivePtr& out);
+};
+// Rows in the order the "Type" text is matched.
+const std::vector<ImapTypeRow>& imapTypeRows();
+
+// Builds, fills and appends the control's primitive: 0 (also for a skipped unknown type and a
+// control rejected for a key or stick name the engine does not know), 12 no memory, 22 invalid
+// (this control released; earlier ones stay).
+int ImapLoadPrimitive(json_t* control, int64_t index);
+// The keys shared by every type, read after the type's own keys.
+int imapReadCommonKeys(const ImapCfgRead& reader, ImapPrimitive& primitive);
+// One event object; 0, or 22 for a wrong-typed "X", "Y", "Ax", "Ay" or "Az".
+int ImapLoadEvent(json_t* object, int64_t index, ImapEvent& event);
+// One point of "Points", appended to the event; 0, or 22 (not appended).
+int ImapLoadPoint(json_t* object, int64_t index, ImapEvent& event);
+
+// The wide-window correction of a control's X for the packages that need it.
+double ImapWideWindowX(double x);

@@ -1,0 +1,83 @@
+// The engine's clock, random source, timer-thread switch and hook registry.
+#include "imap/ImapSeams.h"
+
+#include <atomic>
+#include <mutex>
+#include <random>
+
+#include "xpl/Xtime.h"
+
+namespace
+{
+
+std::atomic<ImapClockFn> g_clock { nullptr };
+std::atomic<bool> g_timerThread { true };
+std::atomic<ImapHostMouseFn> g_hostMouse { nullptr };
+
+std::mutex g_randomMutex;
+std::mt19937& generator()
+{
+    static std::mt19937 engine { std::random_device {}() };
+    return engine;
+}
+
+std::mutex g_hooksMutex;
+ImapFrontEndHooks g_hooks;
+
+} // namespace
+
+void imapSetClock(ImapClockFn clock)
+{
+    g_clock.store(clock);
+}
+
+int64_t imapNowUs()
+{
+    const ImapClockFn clock = g_clock.load();
+    return clock ? clock() : xtimeSteadyUs();
+}
+
+void imapSeedRandom(uint32_t seed)
+{
+    std::lock_guard lock(g_randomMutex);
+    generator().seed(seed);
+}
+
+int32_t imapRandom()
+{
+    std::lock_guard lock(g_randomMutex);
+    return int32_t(generator()() & 0x7FFFFFFF);
+}
+
+void imapSetTimerThreadEnabled(bool enabled)
+{
+    g_timerThread.store(enabled);
+}
+
+bool imapTimerThreadEnabled()
+{
+    return g_timerThread.load();
+}
+
+void imapSetHostMouseInput(ImapHostMouseFn send)
+{
+    g_hostMouse.store(send);
+}
+
+void imapHostSendMouse(uint32_t flags, uint32_t mouseData)
+{
+    const ImapHostMouseFn send = g_hostMouse.load();
+    (send ? send : imapXTestSendMouse)(flags, mouseData);
+}
+
+void imapSetFrontEndHooks(const ImapFrontEndHooks& hooks)
+{
+    std::lock_guard lock(g_hooksMutex);
+    g_hooks = hooks;
+}
+
+const ImapFrontEndHooks& imapFrontEndHooks()
+{
+    // Hooks are registered once at start-up (or by a test before it drives the engine).
+    return g_hooks;
+}

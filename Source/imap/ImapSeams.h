@@ -1,0 +1,47 @@
+// What the engine takes from outside and tests replace: the clock, the random source, the
+// timer thread, host input (releasing host mouse buttons) and the front end's hooks.
+//
+// Setters are meant for start-up and tests (before imapLibInit or between tests); the
+// getters may be called from any thread.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct ImapControlPlacement;
+
+// Microseconds of the engine clock; only differences mean anything.
+using ImapClockFn = int64_t (*)();
+// nullptr restores the steady clock.
+void imapSetClock(ImapClockFn clock);
+int64_t imapNowUs();
+
+// The engine's pseudo-random source (the shake sequence); seeded from the host at start.
+void imapSeedRandom(uint32_t seed);
+// A non-negative draw.
+int32_t imapRandom();
+
+// Whether imapLibInit starts the 16 ms timer thread (tests drive imapTimerTick instead).
+void imapSetTimerThreadEnabled(bool enabled);
+bool imapTimerThreadEnabled();
+
+// Host input in the SendInput shape: mouse flags (kImapMouse*Up, and the matching downs)
+// and the X button in mouseData. The default sends through XTest when a display exists.
+using ImapHostMouseFn = void (*)(uint32_t flags, uint32_t mouseData);
+// nullptr restores the host's own.
+void imapSetHostMouseInput(ImapHostMouseFn send);
+void imapHostSendMouse(uint32_t flags, uint32_t mouseData);
+// The XTest sender itself; does nothing (one log line) without a display.
+void imapXTestSendMouse(uint32_t flags, uint32_t mouseData);
+
+// Hooks the front end and the key-mapping layer register; each may be null (not called).
+struct ImapFrontEndHooks {
+    // Shows or hides the host cursor (posted to the GUI thread by the front end).
+    void (*showCursor)(bool show) = nullptr;
+    // The placements of the loaded controls changed; the key overlay rebuilds from them.
+    void (*requestOverlayRefresh)(const std::vector<ImapControlPlacement>& placements) = nullptr;
+    // A gamepad key while the key-mapping editor listens (imapSetGamepadButtonForward).
+    void (*gamepadKey)(const char* name, bool pressed) = nullptr;
+};
+void imapSetFrontEndHooks(const ImapFrontEndHooks& hooks);
+const ImapFrontEndHooks& imapFrontEndHooks();

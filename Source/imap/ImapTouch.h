@@ -1,0 +1,35 @@
+// Touch slots and everything the engine sends to the guest: the 16-slot touch array, keys as
+// scan codes, native gamepad events. Called with the engine lock held.
+#pragma once
+
+#include <cstdint>
+
+#include "imap/ImapKeys.h"
+
+// The lowest free slot 0-15, or -1 when all are held. Does not take the slot.
+int ImapTPAlloc();
+// Writes (x, y), percent of the guest screen, turned for the orientation and scaled to
+// 0..0x7FFF (optionally snapped to the guest pixel grid). Slots outside 0-15 and points that
+// are not finite are ignored; coordinates beyond the screen are held at its edge.
+void ImapTPSet(int slot, double x, double y, bool snap);
+// Lifts the slot (when not -1) and sets the caller's slot to -1.
+void ImapTPFree(int* slot);
+// Sends the array when it changed since the last send.
+void ImapTPSend();
+// Lifts every slot in memory without sending.
+void imapTPLiftAll();
+// The guest value (0..0x7FFF) of a point in percent: the conversion ImapTPSet applies.
+// False for a point that is not finite.
+bool imapTPConvert(double x, double y, bool snap, int32_t* outX, int32_t* outY);
+
+// The scan code of a virtual key, with the E0 prefix (0xE000) for the engine's extended keys.
+int32_t ImapVkToScanCode(ImapKeyCode code);
+// Sends a keyboard key as scan-code bytes (0x80 added on release); codes 257 and up are not.
+void ImapSendKeyToGuest(ImapKeyCode code, int32_t pressed);
+// A gamepad key as a native gamepad button or D-pad axis event.
+void ImapSendNativeGamepadKey(ImapKeyCode code, int32_t pressed);
+// Triggers and sticks as native axis events; a resting axis is sent once.
+void ImapSendNativeGamepadAnalog(int pad, uint8_t leftTrigger, uint8_t rightTrigger, int16_t leftX,
+    int16_t leftY, int16_t rightX, int16_t rightY);
+// Forgets the per-pad memory of the native axes (engine start).
+void imapResetNativeAxes();

@@ -1,0 +1,227 @@
+// The engine under test and the simulated guest it sends to.
+#include "ImapTestSupport.h"
+
+#include <jansson.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "SimMachine.h"
+#include "common/TestUtil.h"
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "imap/ImapContext.h"
+#include "imap/ImapLoad.h"
+#include "imap/ImapSeams.h"
+#include "vmsg/Vmsg.h"
+#include "vmsg/VmsgInp.h"
+
+namespace imaptest
+{
+
+namespace
+{
+
+std::atomic<int64_t> g_now { 1'000'000'000 };
+const char kMarker[] = "<end of test records>";
+
+int64_t readClock()
+{
+    return g_now.load();
+}
+
+// Boots the guest for the whole program and shuts it down at its end. The program's own
+// registry names a data directory of its own, so no test reads the user's files.
+class GuestEnvironment : public testing::Environment
+{
+public:
+    GuestEnvironment()
+    {
+        zqtest::writeFile(home_.file("registry.json"),
+            R"({"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim": {"InstallDir": ")" + home_.path()
+                + R"(", "UserDefinedDir": ")" + home_.path() + R"("}})");
+        setenv("WYR_REGISTRY_FILE", home_.file("registry.json").c_str(), 1);
+    }
+    const zqtest::TempDir& home() const { return home_; }
+    void TearDown() override
+    {
+        machine_.reset();
+        vmsgResetState();
+        inpResetState();
+    }
+    GuestSim& sim()
+    {
+        if (!machine_) {
+            machine_ = bootInputGuest();
+            EXPECT_EQ(machine_->sim.stage(), GuestSimStage::Booted);
+        }
+        return machine_->sim;
+    }
+
+private:
+    zqtest::TempDir home_;
+    std::unique_ptr<SimMachine> machine_;
+};
+
+GuestEnvironment* g_environment
+    = static_cast<GuestEnvironment*>(testing::AddGlobalTestEnvironment(new GuestEnvironment()));
+
+} // namespace
+
+int64_t fakeNowUs()
+{
+    return g_now.load();
+}
+
+void setNowUs(int64_t now)
+{
+    g_now = now;
+}
+
+GuestSim& guest()
+{
+    return g_environment->sim();
+}
+
+std::string dataDir()
+{
+    return g_environment->home().path() + "/";
+}
+
+std::string registryFile()
+{
+    return g_environment->home().file("registry.json");
+}
+
+Touch touchWith(std::initializer_list<std::array<int32_t, 3>> held)
+{
+    Touch t;
+    t.fill(kImapLifted);
+    for (const auto& [slot, x, y] : held) {
+        t[size_t(2 * slot)] = x;
+        t[size_t(2 * slot + 1)] = y;
+    }
+    return t;
+}
+
+void ImapTest::SetUp()
+{
+    static const bool confReady = confInit("", false) == 0;
+    ASSERT_TRUE(confReady);
+    guest().clearInputRecords();
+    setNowUs(1'000'000'000);
+    imapSetClock(readClock);
+    imapSetTimerThreadEnabled(false);
+    imapSeedRandom(7);
+    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    log_.clear();
+}
+
+void ImapTest::TearDown()
+{
+    imapLibFini();
+    // Nothing a test sent may arrive in the next one.
+    records();
+    imapSetClock(nullptr);
+    imapSetFrontEndHooks({});
+    imapSetHostMouseInput(nullptr);
+    EXPECT_TRUE(guest().violations().empty()) << guest().violations().front();
+}
+
+std::vector<GuestInpRecord> ImapTest::records()
+{
+    GuestSim& sim = guest();
+    EXPECT_EQ(inpSendText(kMarker), 0);
+    std::vector<GuestInpRecord> out;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        out = sim.inputRecords();
+        if (!out.empty() && out.back().type == INP_MSG_TEXT && out.back().text == kMarker)
+            break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "the guest did not receive the marker record";
+            return {};
+        }
+        sim.waitForInputRecords(sim.inputRecordCount() + 1, std::chrono::milliseconds(100));
+    }
+    out.pop_back();
+    sim.clearInputRecords();
+    return out;
+}
+
+std::vector<Touch> ImapTest::touches()
+{
+    std::vector<Touch> out;
+    for (const GuestInpRecord& r : records()) {
+        if (r.type == INP_MSG_TOUCH) {
+            Touch t;
+            std::copy(std::begin(r.touch), std::end(r.touch), t.begin());
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+std::vector<int> ImapTest::scanCodes()
+{
+    std::vector<int> out;
+    for (const GuestInpRecord& r : records()) {
+        if (r.type == INP_MSG_KEY)
+            out.push_back(r.scanCode);
+    }
+    return out;
+}
+
+int ImapTest::loadJson(const std::string& json)
+{
+    json_error_t error;
+    json_t* root = json_loads(json.c_str(), 0, &error);
+    EXPECT_NE(root, nullptr) << error.text << " in " << json;
+    imapLock();
+    imapUnloadCfg();
+    const int result = imapLoadCfgFromJson(root);
+    imapUnlock();
+    json_decref(root);
+    return result;
+}
+
+std::string ImapTest::scheme(const std::string& controls, const std::string& images)
+{
+    return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default", "Selected": true, )"
+           R"("GameControls": )"
+        + controls + R"(, "Images": )" + images + "}]}";
+}
+
+void ImapTest::advanceMs(int64_t ms)
+{
+    g_now += ms * 1000;
+}
+
+void ImapTest::tick(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        advanceMs(16);
+        imapTimerTick();
+    }
+}
+
+int ImapTest::code(const char* name)
+{
+    int c = 0;
+    EXPECT_EQ(ImapKeyNameToCode(name, &c), 0) << name;
+    return c;
+}
+
+void ImapTest::press(const char* name)
+{
+    imapHandleKey(code(name), 1);
+}
+
+void ImapTest::release(const char* name)
+{
+    imapHandleKey(code(name), 0);
+}
+
+} // namespace imaptest

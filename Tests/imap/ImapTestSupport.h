@@ -1,0 +1,62 @@
+// The engine under test: a fake clock, no timer thread (ticks are called), a booted simulated
+// guest whose input area receives what the engine sends, and the log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GuestSim.h"
+#include "common/LogCapture.h"
+
+namespace imaptest
+{
+
+using Touch = std::array<int32_t, 32>;
+
+// The fake engine clock (microseconds).
+int64_t fakeNowUs();
+void setNowUs(int64_t now);
+
+// The guest shared by every test of the program (booted on first use).
+GuestSim& guest();
+// The program's data directory (with a "/" at the end) and registry file.
+std::string dataDir();
+std::string registryFile();
+
+// A lifted slot and a touch record with the given (slot, x, y) held, every other slot lifted.
+Touch touchWith(std::initializer_list<std::array<int32_t, 3>> held);
+
+class ImapTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Every record that reached the guest since the last call (or the start of the test),
+    // proven complete by a marker record sent behind them.
+    std::vector<GuestInpRecord> records();
+    // The touch records among them.
+    std::vector<Touch> touches();
+    // The scan-code bytes of the key records among them.
+    std::vector<int> scanCodes();
+
+    // The engine's view of a configuration text: parsed and loaded under the lock.
+    int loadJson(const std::string& json);
+    // A configuration with one selected scheme holding the given controls and images (JSON
+    // array texts).
+    static std::string scheme(const std::string& controls, const std::string& images = "[]");
+    // Advances the clock by 16 ms and runs one timer tick, n times.
+    void tick(int n = 1);
+    void advanceMs(int64_t ms);
+    static int code(const char* name);
+    void press(const char* name);
+    void release(const char* name);
+
+    zqtest::LogCapture log_;
+};
+
+} // namespace imaptest

@@ -1,0 +1,135 @@
+// Touch slots, their conversion to the guest's range, and keys and gamepad events to the guest.
+#include "imap/ImapTouch.h"
+#include "ImapTestSupport.h"
+#include "imap/Imap.h"
+#include "imap/ImapContext.h"
+#include "vmsg/VmsgInp.h"
+
+#include <cmath>
+#include <limits>
+
+using imaptest::touchWith;
+
+namespace
+{
+
+class ImapTouch : public imaptest::ImapTest
+{
+};
+
+} // namespace
+
+TEST_F(ImapTouch, PointsTurnForTheOrientationAndScaleToTheGuestRange)
+{
+    struct Case {
+        int orientation;
+        double x, y;
+        bool snap;
+        int32_t gx, gy;
+    };
+    const Case cases[] = {
+        { 0, 50, 50, false, 16383, 16383 },
+        { 1, 50, 0, false, 32767, 16383 },
+        { 2, 0, 0, false, 32767, 32767 },
+        { 3, 25, 50, false, 16383, 24575 },
+        { 0, 100, 100, false, 32767, 32767 },
+        { 0, 50, 50, true, 16357, 16337 },
+        { 1, 30, 80, false, 6553, 9830 },
+        { 2, 30, 80, false, 22936, 6553 },
+        { 3, 30, 80, false, 26213, 22936 },
+        // Beyond the screen the touch stays at its edge: the guest holds 0..0x7FFF only.
+        { 0, -10, 150, false, 0, 32767 },
+        { 1, -10, 150, false, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(imapHandleOrientation(c.orientation), 0);
+        int32_t gx = -1, gy = -1;
+        ASSERT_TRUE(imapTPConvert(c.x, c.y, c.snap, &gx, &gy));
+        EXPECT_EQ(gx, c.gx) << c.orientation << " " << c.x << "," << c.y;
+        EXPECT_EQ(gy, c.gy) << c.orientation << " " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(ImapTouch, SlotsAllocateLowestFirstAndSendOnlyWhenChanged)
+{
+    imapLock();
+    for (int slot = 0; slot < kImapTouchSlots; ++slot) {
+        EXPECT_EQ(ImapTPAlloc(), slot);
+        ImapTPSet(slot, slot, 10, false);
+    }
+    EXPECT_EQ(ImapTPAlloc(), -1);
+    int five = 5;
+    ImapTPFree(&five);
+    EXPECT_EQ(five, -1);
+    EXPECT_EQ(ImapTPAlloc(), 5);
+    ImapTPSend();
+    ImapTPSend();
+    int none = -1;
+    ImapTPFree(&none);
+    ImapTPSet(-1, 1, 1, false);
+    ImapTPSet(16, 1, 1, false);
+    ImapTPSend();
+    imapUnlock();
+    const auto sent = touches();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][10], kImapLifted);
+    EXPECT_EQ(sent[0][11], kImapLifted);
+    EXPECT_EQ(sent[0][30], 4915); // slot 15 at x 15 percent
+}
+
+TEST_F(ImapTouch, PointsThatAreNotNumbersAreIgnored)
+{
+    imapLock();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    ImapTPSet(0, nan, 50, false);
+    ImapTPSet(0, 50, inf, false);
+    ImapTPSend();
+    ImapTPSet(0, 50, 50, false);
+    ImapTPSend();
+    imapUnlock();
+    EXPECT_EQ(touches(), std::vector<imaptest::Touch> { touchWith({ { 0, 16383, 16383 } }) });
+}
+
+TEST_F(ImapTouch, KeysGoOutAsScanCodeBytes)
+{
+    imapLock();
+    ImapSendKeyToGuest(code("Home"), 1);
+    ImapSendKeyToGuest(code("Home"), 0);
+    ImapSendKeyToGuest(code("Insert"), 1);
+    ImapSendKeyToGuest(code("Shake"), 1);
+    ImapSendKeyToGuest(code("MouseRButton"), 1);
+    ImapSendKeyToGuest(code("GamepadA"), 1);
+    imapUnlock();
+    EXPECT_EQ(scanCodes(), (std::vector<int> { 0xE0, 0x47, 0xE0, 0xC7, 0x52 }));
+}
+
+TEST_F(ImapTouch, NativeGamepadKeysAndAxes)
+{
+    ASSERT_EQ(ImapSetGamepadMode(1), 0);
+    ASSERT_EQ(ImapSetGamepadMode(1), 0); // already requested: nothing more to the guest
+    imapLock();
+    ImapSendNativeGamepadKey(code("GamepadDpadLeft.2"), 1);
+    ImapSendNativeGamepadKey(code("GamepadDpadLeft.2"), 0);
+    ImapSendNativeGamepadKey(code("GamepadA.1"), 1);
+    ImapSendNativeGamepadKey(code("GamepadLTrigger"), 1); // no native button: logged
+    ImapSendNativeGamepadKey(code("A"), 1);
+    ImapSendNativeGamepadAnalog(0, 200, 0, 1000, -2000, 0, 0);
+    ImapSendNativeGamepadAnalog(0, 0, 0, 0, 0, 0, 0);
+    ImapSendNativeGamepadAnalog(0, 0, 0, 0, 0, 0, 0);
+    ImapSendNativeGamepadAnalog(4, 255, 255, 1, 1, 1, 1);
+    imapUnlock();
+    std::vector<std::array<int32_t, 4>> events;
+    for (const GuestInpRecord& r : records()) {
+        if (r.type == INP_MSG_GAMEPAD)
+            events.push_back({ r.gamepad[0], r.gamepad[1], r.gamepad[2], r.gamepad[3] });
+    }
+    const std::vector<std::array<int32_t, 4>> expected = {
+        { 2, 0, 1, 0 }, { 2, 0, 1, 1 }, { 2, 0, 1, 2 }, { 2, 0, 1, 3 }, // mode events, pads 0-3
+        { 1, 16, -1, 2 }, { 1, 16, 0, 2 }, { 0, 304, 1, 1 }, // hat X of pad 2, button A of pad 1
+        { 1, 10, 255, 0 }, { 1, 0, 1000, 0 }, { 1, 1, 2000, 0 }, // left trigger, left stick
+        { 1, 10, 0, 0 }, { 1, 0, 0, 0 }, { 1, 1, 0, 0 }, // back to rest, once
+    };
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(log_.has(0, "Couldn't find guest key for Gamepad key GamepadLTrigger"));
+}
