@@ -26,13 +26,7 @@ protected:
         env.setEnv("WYR_CAMERA_SOURCE", "synthetic");
     }
 
-    void TearDown() override
-    {
-        if (player && player->state() != QProcess::NotRunning) {
-            env.requestShutdown("Nougat64");
-            PlayerEnv::finish(*player, 60s);
-        }
-    }
+    void TearDown() override { env.shutDownIfRunning(player); }
 
     void boot()
     {
@@ -58,24 +52,26 @@ uLong nullToneCrc(int periods)
 TEST_F(DevicesRun, GuestUsesRenderPipesSoundAndCamera)
 {
     boot();
+    e2e::GuestControl guest(env);
+    ASSERT_TRUE(guest.connected());
     ASSERT_TRUE(env.waitForLog("render pipe: connection \"display\" accepted", 30s)) << env.log();
-    EXPECT_EQ(env.guestCommand("pipe open 5 echo"), "ok pipe 5 open as echo");
+    EXPECT_EQ(guest.command("pipe open 5 echo"), "ok pipe 5 open as echo");
     EXPECT_TRUE(env.waitForLog("render pipe: connection \"echo\" accepted", 10s));
-    EXPECT_EQ(env.guestCommand("pipe echo 5 100"), "ok pipe 5 echoed 100 bytes");
-    EXPECT_EQ(env.guestCommand("pipe echo 5 327680"), "ok pipe 5 echoed 327680 bytes");
-    EXPECT_EQ(env.guestCommand("pipe close 5"), "ok pipe 5 closed");
-    EXPECT_EQ(env.guestCommand("pipe open 5 echo"), "ok pipe 5 open as echo");  // the cid is free again
+    EXPECT_EQ(guest.command("pipe echo 5 100"), "ok pipe 5 echoed 100 bytes");
+    EXPECT_EQ(guest.command("pipe echo 5 327680"), "ok pipe 5 echoed 327680 bytes");
+    EXPECT_EQ(guest.command("pipe close 5"), "ok pipe 5 closed");
+    EXPECT_EQ(guest.command("pipe open 5 echo"), "ok pipe 5 open as echo");  // the cid is free again
 
-    const std::string tone = env.guestCommand("tone 200");
+    const std::string tone = guest.command("tone 200");
     EXPECT_EQ(tone.rfind("ok played 10 periods, counter 10", 0), 0u) << tone;
     EXPECT_TRUE(env.waitForLog("PlaybackStopped", 10s));
-    const std::string recorded = env.guestCommand("record 100");
+    const std::string recorded = guest.command("record 100");
     EXPECT_NE(recorded.find("ok recorded 20480 bytes in 5 periods"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("crc32 " + std::to_string(nullToneCrc(5))), std::string::npos) << recorded;
 
-    const std::string frame = env.guestCommand("frame 2");
+    const std::string frame = guest.command("frame 2");
     EXPECT_EQ(frame.rfind("ok frame 640x480 in slot 2", 0), 0u) << frame;
-    EXPECT_EQ(env.guestCommand("violations"), "ok []");
+    EXPECT_EQ(guest.command("violations"), "ok []");
 
     env.requestShutdown("Nougat64");
     EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
@@ -85,7 +81,8 @@ TEST_F(DevicesRun, HostWithoutCameraShowsItUnavailable)
 {
     env.setEnv("WYR_CAMERA_SOURCE", "none");
     boot();
-    EXPECT_EQ(env.guestCommand("frame"), "err the camera is not available");
+    e2e::GuestControl guest(env);
+    EXPECT_EQ(guest.command("frame"), "err the camera is not available");
 }
 
 TEST_F(DevicesRun, UnknownGraphicsEngineEndsTheStartUp)

@@ -58,7 +58,7 @@ protected:
         zqtest::writeFile(dir + "/Data.vhd", std::string(1 << 20, '\0'));
         QProcess tool;
         tool.setProcessEnvironment(env.environment());
-        tool.start(QString::fromStdString(zqtest::binDir()) + "/vbox-newinstance", { "Nougat32" });
+        tool.start(QString::fromStdString(zqtest::binDir()) + "/zq-newinstance", { "Nougat32" });
         ASSERT_TRUE(tool.waitForFinished(60000));
         ASSERT_EQ(tool.exitCode(), 0);
         appendConf("wyr.instance.Nougat32.adb_port=\"5555\"\nwyr.instance.Nougat32.cpus=\"2\"\n"
