@@ -1,9 +1,6 @@
 // Whole-process test harness.
 #include "E2eHarness.h"
 
-#include "ipc/IpcClient.h"
-#include "plr/client/PlrEnc.h"
-
 #include <QThread>
 
 #include <sys/socket.h>
