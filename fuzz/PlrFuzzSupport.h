@@ -3,7 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "conf/Conf.h"
 
 #include "ipc/IpcPacket.h"
 #include "plr/PlrDec.h"
@@ -36,11 +41,29 @@ inline uint64_t touchArguments(uint32_t opcode, const IpcArgs& args)
     return sum;
 }
 
+// The configuration store as the player has it when its server runs: loaded from a file with
+// this instance and a sibling, so the sibling-state messages reach their configuration check.
+inline void loadConfiguration()
+{
+    char dir[] = "/tmp/plrfuzz-XXXXXX";
+    if (!mkdtemp(dir))
+        abort();
+    std::string path = std::string(dir) + "/tallowmers.conf";
+    FILE* file = fopen(path.c_str(), "w");
+    if (!file)
+        abort();
+    fputs("wyr.instance.Pie64.dpi=\"320\"\nwyr.instance.Nougat64.dpi=\"240\"\n", file);
+    fclose(file);
+    if (confInit(path, false) != 0 || confSetCurrentInstance("Pie64") != 0)
+        abort();
+}
+
 // Once per process: no log output, requests go to touchArguments instead of the handlers.
 inline void setUp()
 {
     static const bool ready = [] {
         *xlogGetLogger() = XlogLogger { noLevel, noLog };
+        loadConfiguration();
         plrSetRequestDispatch(touchArguments);
         return true;
     }();

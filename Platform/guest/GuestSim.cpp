@@ -123,6 +123,7 @@ int GuestSim::attach(std::vector<VmmgrDevice>& devices, GuestSimBus& bus)
         plugins_.clear();
         plugins_.push_back(guestSimNewInputPlugin());
         guestSimAddCallPlugins(*this);
+        guestSimAddDevicePlugins(*this);
         for (auto& plugin : added)
             plugins_.push_back(std::move(plugin));
     }

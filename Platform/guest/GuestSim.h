@@ -203,6 +203,8 @@ bool guestInpDecode(const uint8_t* bytes, uint32_t size, GuestInpRecord* record,
 // Adds the guest-call plug-ins ("hcal" client, "gcal" decoder); defined with them in
 // GuestHcall*.cpp / GuestGcall*.cpp.
 void guestSimAddCallPlugins(GuestSim& sim);
+// Adds the drivers of the render pipe, audio and camera devices (GuestDevicePlugins.cpp).
+void guestSimAddDevicePlugins(GuestSim& sim);
 
 // ---- Options -----------------------------------------------------------------------------
 
