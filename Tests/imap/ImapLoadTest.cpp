@@ -290,7 +290,9 @@ TEST_F(ImapLoad, HostileFilesAreRefusedBeforeTheyCostAnything)
     EXPECT_TRUE(log_.contains("more than 8388608: refused"));
     writeCfg(package, zqtest::readFile(zqtest::fixturePath("imap/deep-nesting.cfg")), true);
     EXPECT_EQ(imapLoadCfg(package), -1);
-    EXPECT_TRUE(imapCtx().primitives.empty());
+    // Only the inbuilt controls, which every package gets.
+    for (const ImapPrimitivePtr& primitive : imapCtx().primitives)
+        EXPECT_TRUE(primitive->inbuilt);
     for (const char* name : {"../../etc/passwd", "com..example", "1com.example", "com.example.", ".com", "com/example",
                              "com.ex ample", ""}) {
         log_.clear();
