@@ -202,10 +202,11 @@ int ImapDpadPrimitive::handleGamepadAnalog(const ImapAnalog& analog)
     const int64_t now = imapNowUs();
     bool active = true;
     if (fx != 0 || fy != 0) {
-        if (dpadState != 0)
-            ctx.dpadReleased[size_t(index)] = false;
-        else if (!ctx.dpadReleased[size_t(index)] || now - ctx.dpadReleaseTime[size_t(index)] < kStickRestUs)
+        if (dpadState == 0
+            && (!ctx.dpadReleased[size_t(index)] || now - ctx.dpadReleaseTime[size_t(index)] < kStickRestUs))
             return 0;
+        // Also when it starts: a flick that comes to rest in its next event must lift the touch.
+        ctx.dpadReleased[size_t(index)] = false;
     } else {
         if (ctx.dpadReleased[size_t(index)])
             return 0;
