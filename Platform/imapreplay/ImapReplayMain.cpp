@@ -16,9 +16,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "GuestGcall.h"
 #include "ImapReplayTrace.h"
-#include "SimMachine.h"
+#include "SimMachineCalls.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
@@ -79,21 +78,8 @@ class Guest
 {
 public:
     Guest()
+        : machine_(bootInputAndCallsGuest(&gcall_))
     {
-        GuestSimOptions options;
-        options.defaultPlugins = false;
-        options.controlPath.clear();
-        machine_ = std::make_unique<SimMachine>(options);
-        machine_->sim.addPlugin(guestSimNewInputPlugin());
-        auto gcall = std::make_unique<GuestGcallClient>();
-        gcall_ = gcall.get();
-        machine_->sim.addPlugin(std::move(gcall));
-        vmsgSetMachine(machine_.get());
-        inpOpenChannel();
-        gcallInit();
-        vmsgInitRegisteredServices();
-        machine_->start();
-        machine_->sim.waitForStage(GuestSimStage::Booted, std::chrono::seconds(30));
     }
     ~Guest()
     {
@@ -160,8 +146,9 @@ private:
         }
     }
 
-    std::unique_ptr<SimMachine> machine_;
+    // Set by the boot that makes machine_, so declared first.
     GuestGcallClient* gcall_ = nullptr;
+    std::unique_ptr<SimMachine> machine_;
 };
 
 } // namespace

@@ -30,13 +30,6 @@ int dir(bool plus, bool minus)
     return int(plus) - int(minus);
 }
 
-// The analog index a stick event of this pad uses for a control on stick s, or 0 (not ours).
-int stickIndex(int32_t s, int pad)
-{
-    if (pad == 3)
-        return s < 5 ? 4 : 8;
-    return pad == (s - 1) % 4 ? s : 0;
-}
 
 } // namespace
 
@@ -193,12 +186,11 @@ int ImapDpadPrimitive::handleGamepadAnalog(const ImapAnalog& analog)
 {
     if (gamepadStick == 0)
         return 22;
-    const int index = stickIndex(gamepadStick, analog.pad);
-    if (index < 1 || index > 8)
+    int index = 0;
+    double fx = 0, fy = 0;
+    if (!imapStickOf(gamepadStick, analog, &index, &fx, &fy))
         return 0;
     ImapContext& ctx = imapCtx();
-    const double fx = gamepadStick <= 4 ? analog.leftX : analog.rightX;
-    const double fy = gamepadStick <= 4 ? analog.leftY : analog.rightY;
     const int64_t now = imapNowUs();
     bool active = true;
     if (fx != 0 || fy != 0) {

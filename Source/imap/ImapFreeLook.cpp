@@ -67,9 +67,8 @@ void ImapFreeLookPrimitive::startMouseLook(ImapKeyCode code)
     ctx.pointerY = anchorY;
     touchSlot = ImapTPAlloc();
     if (exclusive) {
-        ImapExclusiveReset(this);
+        imapExclusiveBegin(this);
         lookState = 3;
-        lastActivityUs = imapNowUs();
         return;
     }
     imapHostRawInput(true);
@@ -107,9 +106,8 @@ void ImapFreeLookPrimitive::keyLookKey(ImapKeyCode code)
         currentY = y;
         touchSlot = ImapTPAlloc();
         if (exclusive) {
-            ImapExclusiveReset(this);
+            imapExclusiveBegin(this);
             lookState = 3;
-            lastActivityUs = imapNowUs();
         } else {
             imapTouchMove(touchSlot, x, y);
             lookState = 1;

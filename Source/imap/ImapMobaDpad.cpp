@@ -81,8 +81,7 @@ int ImapMobaDpadPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, 
         if (exclusive) {
             keptX = px;
             keptY = py;
-            ImapExclusiveReset(this);
-            lastActivityUs = now;
+            imapExclusiveBegin(this);
             dragState = 3;
             break;
         }

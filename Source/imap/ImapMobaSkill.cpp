@@ -37,12 +37,6 @@ constexpr int64_t kDragDelayUs = 20000;
 constexpr double kArrived = 0.01;
 constexpr int32_t kStickTouch = 0x1;
 
-int stickIndex(int32_t s, int pad)
-{
-    if (pad == 3)
-        return s <= 4 ? 4 : 8;
-    return pad == (s - 1) % 4 ? s : 0;
-}
 
 // The knots of every spline of the calibration rise strictly and every value is finite.
 bool usableCalibration(const ImapBicubicData& data)
@@ -320,8 +314,7 @@ int ImapMobaSkillPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
         if (!downIn(activate))
             break;
         if (exclusive) {
-            ImapExclusiveReset(this);
-            lastActivityUs = imapNowUs();
+            imapExclusiveBegin(this);
             skillState = kExclusiveWait;
         } else {
             trigger();
@@ -413,14 +406,11 @@ int ImapMobaSkillPrimitive::handleGamepadAnalog(const ImapAnalog& analog)
 {
     if (gamepadStick == 0)
         return 22;
-    const int index = stickIndex(gamepadStick, analog.pad);
-    if (index < 1 || index > 8)
-        return 0;
-    if (skillState == kIdle && tweaks == 0)
+    int index = 0;
+    double sx = 0, sy = 0;
+    if (!imapStickOf(gamepadStick, analog, &index, &sx, &sy) || (skillState == kIdle && tweaks == 0))
         return 0;
     ImapContext& ctx = imapCtx();
-    const double sx = gamepadStick <= 4 ? analog.leftX : analog.rightX;
-    const double sy = gamepadStick <= 4 ? analog.leftY : analog.rightY;
     const bool moved = sx != 0 || sy != 0;
     if (moved && ctx.dpadReleased[size_t(index)] && (skillState == kAiming || (tweaks & kStickTouch))) {
         if (tweaks & kStickTouch) {

@@ -99,6 +99,28 @@ bool imapStepWithin(double& x, double& y, double toX, double toY, double speed, 
     return true;
 }
 
+void imapExclusiveBegin(ImapPrimitive* primitive)
+{
+    ImapExclusiveReset(primitive);
+    primitive->lastActivityUs = imapNowUs();
+}
+
+bool imapStickOf(int32_t stick, const ImapAnalog& analog, int* index, double* x, double* y)
+{
+    if (stick < 1 || stick > 8)
+        return false;
+    // Macro playback injects pad 3, which every stick control follows.
+    if (analog.pad == 3)
+        *index = stick <= 4 ? 4 : 8;
+    else if (analog.pad == (stick - 1) % 4)
+        *index = stick;
+    else
+        return false;
+    *x = stick <= 4 ? analog.leftX : analog.rightX;
+    *y = stick <= 4 ? analog.leftY : analog.rightY;
+    return true;
+}
+
 void imapHostRawInput(bool on)
 {
     if (imapFrontEndHooks().enableRawMouseInput)

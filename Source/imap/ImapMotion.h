@@ -27,6 +27,13 @@ bool imapCodeHeld(ImapKeyCode code);
 // A move of (toX, toY) from (x, y) at speed percent per second over elapsed ms: false when it
 // would overshoot either axis (step stays untouched then), else true with the step added.
 bool imapStepWithin(double& x, double& y, double toX, double toY, double speed, int32_t elapsedMs);
+// A triggered exclusive control resets the other exclusive ones and starts its wait (the
+// caller then enters its waiting state).
+void imapExclusiveBegin(ImapPrimitive* primitive);
+// The stick a control's "GamepadStick" (1-8) names, in a stick event: false when the event is
+// another pad's; else the analog index the event uses (the injected pad 3 uses 4 or 8) and
+// the stick's x and y.
+bool imapStickOf(int32_t stick, const ImapAnalog& analog, int* index, double* x, double* y);
 // The front end: raw input, cursor shown, cursor confined, cursor position (window pixels).
 void imapHostRawInput(bool on);
 void imapHostShowCursor(bool show);

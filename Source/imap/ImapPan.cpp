@@ -68,12 +68,6 @@ constexpr int64_t kFoundWaitUs = 50000;
 constexpr int64_t kGoneWaitUs = 500000;
 constexpr int kStickUnits = 20;
 
-int stickIndex(int32_t s, int pad)
-{
-    if (pad == 3)
-        return s <= 4 ? 4 : 8;
-    return pad == (s - 1) % 4 ? s : 0;
-}
 
 double signOf(double v)
 {
@@ -231,8 +225,7 @@ int ImapPanPrimitive::handleKey(ImapKeyCode code, int32_t)
         if (!downIn(startStop))
             break;
         if (exclusive) {
-            ImapExclusiveReset(this);
-            lastActivityUs = imapNowUs();
+            imapExclusiveBegin(this);
             panState = kExclusiveWait;
             break;
         }
@@ -424,12 +417,11 @@ int ImapPanPrimitive::handleGamepadAnalog(const ImapAnalog& analog)
 {
     if (gamepadStick == 0)
         return 22;
-    const int index = stickIndex(gamepadStick, analog.pad);
-    if (index < 1 || index > 8)
+    int index = 0;
+    double sx = 0, sy = 0;
+    if (!imapStickOf(gamepadStick, analog, &index, &sx, &sy))
         return 0;
     ImapContext& ctx = imapCtx();
-    const double sx = gamepadStick <= 4 ? analog.leftX : analog.rightX;
-    const double sy = gamepadStick <= 4 ? analog.leftY : analog.rightY;
     if (sx == 0 && sy == 0) {
         if (!ctx.dpadReleased[size_t(index)]) {
             ctx.dpadReleased[size_t(index)] = true;

@@ -56,8 +56,7 @@ int ImapRotatePrimitive::handleKey(ImapKeyCode code, int32_t pressed)
         theta = startingAngle;
         pressUs = imapNowUs();
         if (exclusive) {
-            ImapExclusiveReset(this);
-            lastActivityUs = pressUs;
+            imapExclusiveBegin(this);
             rotateState = 3;
             return 0;
         }

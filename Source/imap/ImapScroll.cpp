@@ -71,8 +71,7 @@ int ImapScrollPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, in
     touchSlot = ImapTPAlloc();
     currentY = startY;
     if (exclusive) {
-        ImapExclusiveReset(this);
-        lastActivityUs = imapNowUs();
+        imapExclusiveBegin(this);
         scrollState = 3;
         return 0;
     }

@@ -65,8 +65,7 @@ int ImapSwipePrimitive::handleKey(ImapKeyCode code, int32_t)
         currentX = x1;
         currentY = y1;
         if (exclusive) {
-            ImapExclusiveReset(this);
-            lastActivityUs = imapNowUs();
+            imapExclusiveBegin(this);
             swipeState = 4;
             break;
         }

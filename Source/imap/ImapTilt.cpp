@@ -56,8 +56,7 @@ int ImapTiltPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
     if (tiltState == 3) {
         tiltState = 0;
     } else if (exclusive) {
-        ImapExclusiveReset(this);
-        lastActivityUs = imapNowUs();
+        imapExclusiveBegin(this);
         tiltState = 2;
     }
     return 0;

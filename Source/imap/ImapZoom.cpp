@@ -106,8 +106,7 @@ int ImapZoomPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
         zoomState = 1;
         placeTouches(false);
         if (exclusive) {
-            ImapExclusiveReset(this);
-            lastActivityUs = imapNowUs();
+            imapExclusiveBegin(this);
             zoomState = 2;
             return 0;
         }
@@ -227,8 +226,7 @@ int ImapMouseZoomPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my,
         t1y = b1;
         t2y = b2;
         if (exclusive) {
-            ImapExclusiveReset(this);
-            lastActivityUs = imapNowUs();
+            imapExclusiveBegin(this);
             zoomState = 2;
             return 0;
         }

@@ -34,19 +34,7 @@ namespace
 class ImapControlLoad : public imaptest::ImapTest
 {
 protected:
-    int loadFixture(const std::string& name)
-    {
-        json_error_t error;
-        json_t* root = json_load_file(zqtest::fixturePath("imap/controls/" + name).c_str(), 0, &error);
-        EXPECT_NE(root, nullptr) << name << ": " << error.text;
-        imapLock();
-        imapUnloadCfg();
-        log_.clear();
-        const int result = imapLoadCfgFromJson(root);
-        imapUnlock();
-        json_decref(root);
-        return result;
-    }
+    int loadFixture(const std::string& name) { return loadFixtureFile("imap/controls/" + name); }
 
     template <typename T> T* at(size_t index)
     {

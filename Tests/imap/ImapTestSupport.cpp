@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "GuestGcall.h"
-#include "SimMachine.h"
+#include "SimMachineCalls.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
@@ -67,23 +66,9 @@ public:
     }
 
 private:
-    // The input client and the host-to-guest call client (accelerometer readings).
     void boot()
     {
-        GuestSimOptions options;
-        options.defaultPlugins = false;
-        options.controlPath.clear();
-        machine_ = std::make_unique<SimMachine>(options);
-        machine_->sim.addPlugin(guestSimNewInputPlugin());
-        auto gcall = std::make_unique<GuestGcallClient>();
-        gcall_ = gcall.get();
-        machine_->sim.addPlugin(std::move(gcall));
-        vmsgSetMachine(machine_.get());
-        inpOpenChannel();
-        gcallInit();
-        vmsgInitRegisteredServices();
-        machine_->start();
-        machine_->sim.waitForStage(GuestSimStage::Booted, std::chrono::seconds(30));
+        machine_ = bootInputAndCallsGuest(&gcall_);
         EXPECT_EQ(machine_->sim.stage(), GuestSimStage::Booted);
     }
 
@@ -242,6 +227,20 @@ int ImapTest::loadJson(const std::string& json)
     EXPECT_NE(root, nullptr) << error.text << " in " << json;
     imapLock();
     imapUnloadCfg();
+    const int result = imapLoadCfgFromJson(root);
+    imapUnlock();
+    json_decref(root);
+    return result;
+}
+
+int ImapTest::loadFixtureFile(const std::string& path)
+{
+    json_error_t error;
+    json_t* root = json_load_file(zqtest::fixturePath(path).c_str(), 0, &error);
+    EXPECT_NE(root, nullptr) << path << ": " << error.text;
+    imapLock();
+    imapUnloadCfg();
+    log_.clear();
     const int result = imapLoadCfgFromJson(root);
     imapUnlock();
     json_decref(root);

@@ -60,6 +60,8 @@ protected:
 
     // The engine's view of a configuration text: parsed and loaded under the lock.
     int loadJson(const std::string& json);
+    // The same for a fixture file (a path below Tests/fixtures), the log cleared first.
+    int loadFixtureFile(const std::string& path);
     // A configuration with one selected scheme holding the given controls and images (JSON
     // array texts).
     static std::string scheme(const std::string& controls, const std::string& images = "[]");
