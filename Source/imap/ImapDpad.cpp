@@ -275,10 +275,7 @@ int ImapDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     auto dpad = std::make_unique<ImapDpadPrimitive>();
     const ImapCfgRead r(control, index, dpad.get());
     int err = 0;
-    if ((err = r.number("X", dpad->x)) != 0)
-        return err;
-    dpad->x = ImapWideWindowX(dpad->x);
-    if ((err = r.number("Y", dpad->y)) != 0 || (err = r.number("XRadius", dpad->xRadius)) != 0
+    if ((err = imapReadWideX(r, dpad->x)) != 0 || (err = r.number("Y", dpad->y)) != 0 || (err = r.number("XRadius", dpad->xRadius)) != 0
         || (err = r.number("XRadius1", dpad->xRadius1)) != 0 || (err = r.number("XRadius2", dpad->xRadius2)) != 0
         || (err = r.number("DeadzoneRadius", dpad->deadzoneRadius)) != 0
         || (err = r.keyField("KeyUp", dpad->up)) != 0 || (err = r.keyField("KeyDown", dpad->down)) != 0

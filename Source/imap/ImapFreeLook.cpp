@@ -234,10 +234,8 @@ int ImapFreeLookLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     int err = 0;
     if ((err = r.keyField("Key", look->key)) != 0 || (err = r.keyField("KeyLeft", look->left)) != 0
         || (err = r.keyField("KeyRight", look->right)) != 0 || (err = r.keyField("KeyUp", look->up)) != 0
-        || (err = r.keyField("KeyDown", look->down)) != 0 || (err = r.number("X", look->x)) != 0)
-        return err;
-    look->x = ImapWideWindowX(look->x);
-    if ((err = r.number("Y", look->y)) != 0 || (err = r.number("Sensitivity", look->sensitivity)) != 0
+        || (err = r.keyField("KeyDown", look->down)) != 0 || (err = imapReadWideX(r, look->x)) != 0
+        || (err = r.number("Y", look->y)) != 0 || (err = r.number("Sensitivity", look->sensitivity)) != 0
         || (err = r.number("Speed", look->speed)) != 0)
         return err;
     r.integer("DeviceType", look->deviceType);

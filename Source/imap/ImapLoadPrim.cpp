@@ -98,6 +98,14 @@ double ImapWideWindowX(double x)
     return corrected;
 }
 
+int imapReadWideX(const ImapCfgRead& reader, double& x)
+{
+    if (int err = reader.number("X", x); err != 0)
+        return err;
+    x = ImapWideWindowX(x);
+    return 0;
+}
+
 void imapUnplacedPoint(const ImapCfgRead& reader, const char* xKey, double& x, double& y, double defaultX,
     double defaultY)
 {

@@ -179,10 +179,7 @@ int ImapMobaDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     auto dpad = std::make_unique<ImapMobaDpadPrimitive>();
     const ImapCfgRead r(control, index, dpad.get());
     int err = 0;
-    if ((err = r.number("X", dpad->x)) != 0)
-        return err;
-    dpad->x = ImapWideWindowX(dpad->x);
-    if ((err = r.number("Y", dpad->y)) != 0 || (err = r.number("XRadius", dpad->xRadius)) != 0
+    if ((err = imapReadWideX(r, dpad->x)) != 0 || (err = r.number("Y", dpad->y)) != 0 || (err = r.number("XRadius", dpad->xRadius)) != 0
         || (err = r.number("CharSpeed", dpad->charSpeed)) != 0 || (err = r.number("DpadSpeed", dpad->dpadSpeed)) != 0
         || (err = r.number("OriginX", dpad->originX)) != 0 || (err = r.number("OriginY", dpad->originY)) != 0
         || (err = r.keyField("KeyCancel", dpad->cancel)) != 0

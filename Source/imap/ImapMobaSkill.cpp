@@ -482,10 +482,7 @@ int ImapMobaSkillLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     auto skill = std::make_unique<ImapMobaSkillPrimitive>();
     const ImapCfgRead r(control, index, skill.get());
     int err = 0;
-    if ((err = r.number("X", skill->x)) != 0)
-        return err;
-    skill->x = ImapWideWindowX(skill->x);
-    if ((err = r.number("Y", skill->y)) != 0 || (err = r.number("XRadius", skill->xRadius)) != 0
+    if ((err = imapReadWideX(r, skill->x)) != 0 || (err = r.number("Y", skill->y)) != 0 || (err = r.number("XRadius", skill->xRadius)) != 0
         || (err = r.number("DeadZoneRadius", skill->deadZoneRadius)) != 0
         || (err = r.keyField("KeyActivate", skill->activate)) != 0 || (err = r.keyField("KeyCancel", skill->cancel)) != 0
         || (err = r.keyField("KeyAutocastToggle", skill->autocast)) != 0
