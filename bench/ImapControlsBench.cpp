@@ -187,8 +187,10 @@ void BM_ImapKeyToTouchDpadAndPanBesideTap(benchmark::State& state)
     tapSamples.report(state, "tap");
     dpadSamples.report(state, "dpad");
     panSamples.report(state, "pan");
-    state.counters["dpad_p99_ratio"] = zqbench::ratio(dpadSamples.percentile(0.99), tapSamples.percentile(0.99));
-    state.counters["pan_p99_ratio"] = zqbench::ratio(panSamples.percentile(0.99), tapSamples.percentile(0.99));
+    state.counters["dpad_p99_ratio"]
+        = zqbench::ratio(dpadSamples.percentile(0.99), tapSamples.percentile(0.99));
+    state.counters["pan_p99_ratio"]
+        = zqbench::ratio(panSamples.percentile(0.99), tapSamples.percentile(0.99));
     imapLock();
     imapUnloadCfg();
     imapUnlock();

@@ -68,8 +68,9 @@ std::filesystem::path makeDataDir(const std::string& package, const std::string&
     const std::filesystem::path files = dir / "Engine/UserData/InputMapper/UserFiles";
     std::filesystem::create_directories(files);
     std::ofstream(files / (package + ".cfg"), std::ios::binary) << cfg;
-    std::ofstream(dir / "registry.json") << R"({"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim": {"InstallDir": ")"
-                                         << dir.string() << R"(", "UserDefinedDir": ")" << dir.string() << R"("}})";
+    std::ofstream(dir / "registry.json")
+        << R"({"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim": {"InstallDir": ")" << dir.string()
+        << R"(", "UserDefinedDir": ")" << dir.string() << R"("}})";
     setenv("WYR_REGISTRY_FILE", (dir / "registry.json").c_str(), 1);
     return dir;
 }
@@ -110,7 +111,8 @@ public:
             printRecord(ms, r);
         for (const GuestGcallMessage& m : gcall_->messages()) {
             if (m.op == GCALL_OP_SEND_ACCELEROMETER_DATA && m.args.size() == 3)
-                std::printf("@%lld accel %d %d %d\n", (long long)ms, m.args[0].i32, m.args[1].i32, m.args[2].i32);
+                std::printf(
+                    "@%lld accel %d %d %d\n", (long long)ms, m.args[0].i32, m.args[1].i32, m.args[2].i32);
         }
         gcall_->clear();
         return true;
@@ -161,8 +163,8 @@ int main(int argc, char** argv)
     for (; arg + 1 < argc && argv[arg][0] == '-'; arg += 2) {
         if (std::string(argv[arg]) == "--package")
             package = argv[arg + 1];
-        else if (std::string(argv[arg]) != "--guest" || std::sscanf(argv[arg + 1], "%dx%d", &width, &height) != 2
-            || width <= 0 || height <= 0)
+        else if (std::string(argv[arg]) != "--guest"
+            || std::sscanf(argv[arg + 1], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
             return usage();
     }
     if (argc - arg != 2)

@@ -193,7 +193,8 @@ bool imapReplayRun(const ImapReplayStep& step, std::string& error)
         return true;
     }
     if (step.verb == "orientation")
-        return integer(a[0], i0) && imapHandleOrientation(i0) == 0 ? true : (error = "orientation 0 to 3", false);
+        return integer(a[0], i0) && imapHandleOrientation(i0) == 0 ? true
+                                                                   : (error = "orientation 0 to 3", false);
     if (step.verb == "state") {
         if (!integer(a[0], i0)) {
             error = "state 1 to 4";

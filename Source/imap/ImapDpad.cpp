@@ -30,7 +30,6 @@ int dir(bool plus, bool minus)
     return int(plus) - int(minus);
 }
 
-
 } // namespace
 
 void ImapDpadActivate(ImapPrimitive* primitive, bool active)
@@ -42,8 +41,8 @@ void ImapDpadActivate(ImapPrimitive* primitive, bool active)
     for (const ImapKeyField* field : { &dpad->up, &dpad->down, &dpad->left, &dpad->right })
         ImapClearPrimKeys(*field);
     ImapContext& ctx = imapCtx();
-    for (ImapKeyCode code : { dpad->speedModifier1, dpad->speedModifier1Alt1, dpad->speedModifier2,
-             dpad->speedModifier2Alt1 }) {
+    for (ImapKeyCode code :
+        { dpad->speedModifier1, dpad->speedModifier1Alt1, dpad->speedModifier2, dpad->speedModifier2Alt1 }) {
         if (code != 0)
             ctx.pressedKeys[code] = false;
     }
@@ -275,8 +274,10 @@ int ImapDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     auto dpad = std::make_unique<ImapDpadPrimitive>();
     const ImapCfgRead r(control, index, dpad.get());
     int err = 0;
-    if ((err = imapReadWideX(r, dpad->x)) != 0 || (err = r.number("Y", dpad->y)) != 0 || (err = r.number("XRadius", dpad->xRadius)) != 0
-        || (err = r.number("XRadius1", dpad->xRadius1)) != 0 || (err = r.number("XRadius2", dpad->xRadius2)) != 0
+    if ((err = imapReadWideX(r, dpad->x)) != 0 || (err = r.number("Y", dpad->y)) != 0
+        || (err = r.number("XRadius", dpad->xRadius)) != 0
+        || (err = r.number("XRadius1", dpad->xRadius1)) != 0
+        || (err = r.number("XRadius2", dpad->xRadius2)) != 0
         || (err = r.number("DeadzoneRadius", dpad->deadzoneRadius)) != 0
         || (err = r.keyField("KeyUp", dpad->up)) != 0 || (err = r.keyField("KeyDown", dpad->down)) != 0
         || (err = r.keyField("KeyLeft", dpad->left)) != 0 || (err = r.keyField("KeyRight", dpad->right)) != 0

@@ -51,8 +51,8 @@ int ImapEdgeScrollPrimitive::handleMouse(int32_t, int32_t mx, int32_t my, int32_
     double px = 0, py = 0;
     if (!switchedOn() || !imapGlPercent(mx, my, &px, &py))
         return 0;
-    const bool edge = px < xActiveMargin || px > 100 - xActiveMargin || py < yActiveMargin
-        || py > 100 - yActiveMargin;
+    const bool edge
+        = px < xActiveMargin || px > 100 - xActiveMargin || py < yActiveMargin || py > 100 - yActiveMargin;
     atEdge = edge;
     if (!edge)
         return 0;
@@ -134,7 +134,8 @@ int ImapEdgeScrollLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     auto edge = std::make_unique<ImapEdgeScrollPrimitive>();
     const ImapCfgRead r(control, index, edge.get());
     int err = 0;
-    if ((err = r.number("XVelocity", edge->xVelocity)) != 0 || (err = r.number("YVelocity", edge->yVelocity)) != 0
+    if ((err = r.number("XVelocity", edge->xVelocity)) != 0
+        || (err = r.number("YVelocity", edge->yVelocity)) != 0
         || (err = r.number("XActiveMargin", edge->xActiveMargin)) != 0
         || (err = r.number("YActiveMargin", edge->yActiveMargin)) != 0)
         return err;

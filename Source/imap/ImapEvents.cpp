@@ -45,8 +45,8 @@ int imapReadEventList(const ImapCfgRead& reader, const char* key, std::vector<Im
             return err;
         if (event.points.size() > kMaxPoints) {
             // Sixteen touches is all the guest has.
-            IMAP_LOG_AS(XLOG_LEVEL_W, reader.function(), "%s event %d: %d points, keeping the first %d\n", key,
-                int(i), int(event.points.size()), int(kMaxPoints));
+            IMAP_LOG_AS(XLOG_LEVEL_W, reader.function(), "%s event %d: %d points, keeping the first %d\n",
+                key, int(i), int(event.points.size()), int(kMaxPoints));
             event.points.resize(kMaxPoints);
         }
         events.push_back(std::move(event));

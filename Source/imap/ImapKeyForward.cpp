@@ -48,7 +48,8 @@ int readKeyMap(json_t* control, int64_t index, ImapPrimitiveType type, ImapPrimi
     const ImapCfgRead r(control, index, map.get());
     int err = 0;
     if ((err = r.keyCode("KeyIn", map->keyIn)) != 0 || (err = r.keyCode("KeyIn_alt1", map->keyInAlt1)) != 0
-        || (err = r.keyCode("KeyOut", map->keyOut)) != 0 || (err = r.keyCode("KeyOut_alt1", map->keyOutAlt1)) != 0)
+        || (err = r.keyCode("KeyOut", map->keyOut)) != 0
+        || (err = r.keyCode("KeyOut_alt1", map->keyOutAlt1)) != 0)
         return err;
     out = std::move(map);
     return 0;
@@ -88,7 +89,8 @@ int ImapAliasLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
         std::string in, to;
         ImapKeyCodeToName(alias.keyIn, in);
         ImapKeyCodeToName(alias.keyOut, to);
-        XLOGE("Alias from %s to %s leads back to %s...rejecting control!", in.c_str(), to.c_str(), in.c_str());
+        XLOGE(
+            "Alias from %s to %s leads back to %s...rejecting control!", in.c_str(), to.c_str(), in.c_str());
         out.reset();
         return kImapSkipControl;
     }

@@ -3,15 +3,15 @@
 
 #include <new>
 
-#include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapCallback.h"
+#include "imap/ImapContext.h"
 #include "imap/ImapDpad.h"
 #include "imap/ImapEdgeScroll.h"
 #include "imap/ImapFreeLook.h"
 #include "imap/ImapGenericSwipe.h"
 #include "imap/ImapKeyEvent.h"
 #include "imap/ImapKeyForward.h"
+#include "imap/ImapKeyOps.h"
 #include "imap/ImapMobaDpad.h"
 #include "imap/ImapMobaSkill.h"
 #include "imap/ImapPan.h"
@@ -61,24 +61,30 @@ const std::vector<ImapTypeRow>& imapTypeRows()
         { "Pan", IMAP_PRIM_PAN, "Memory allocation for Pan config failed\n", ImapPanLoad },
         { "Rotate", IMAP_PRIM_ROTATE, "Memory allocation for Rotate config failed\n", ImapRotateLoad },
         { "Zoom", IMAP_PRIM_ZOOM, "Memory allocation for Zoom config failed\n", ImapZoomLoad },
-        { "MouseZoom", IMAP_PRIM_MOUSE_ZOOM, "Memory allocation for Zoom config failed\n", ImapMouseZoomLoad },
+        { "MouseZoom", IMAP_PRIM_MOUSE_ZOOM, "Memory allocation for Zoom config failed\n",
+            ImapMouseZoomLoad },
         { "Tilt", IMAP_PRIM_TILT, "Memory allocation for Tilt config failed\n", ImapTiltLoad },
         { "MOBADpad", IMAP_PRIM_MOBA_DPAD, "Memory allocation for MOBA config failed\n", ImapMobaDpadLoad },
-        { "MOBASkill", IMAP_PRIM_MOBA_SKILL, "Memory allocation for MOBA config failed\n", ImapMobaSkillLoad },
+        { "MOBASkill", IMAP_PRIM_MOBA_SKILL, "Memory allocation for MOBA config failed\n",
+            ImapMobaSkillLoad },
         { "Raw", IMAP_PRIM_RAW, "Memory allocation for sequence config failed\n", ImapRawLoad },
-        { "KeyInput", IMAP_PRIM_KEY_INPUT, "Memory allocation for KeyInput config failed\n", ImapKeyInputLoad },
+        { "KeyInput", IMAP_PRIM_KEY_INPUT, "Memory allocation for KeyInput config failed\n",
+            ImapKeyInputLoad },
         { "SendOriginalKeys", IMAP_PRIM_SEND_ORIGINAL_KEYS,
             "Memory allocation for SendOriginalKeys config failed\n", ImapSendOriginalKeysLoad },
-        { "DontForwardKeys", IMAP_PRIM_DONT_FORWARD_KEYS, "Memory allocation for DontForwardKeys config failed\n",
-            ImapDontForwardKeysLoad },
-        { "KeyEvent", IMAP_PRIM_KEY_EVENT, "Memory allocation for KeyEvent config failed\n", ImapKeyEventLoad },
-        { "FreeLook", IMAP_PRIM_FREE_LOOK, "Memory allocation for FreeLok config failed\n", ImapFreeLookLoad },
+        { "DontForwardKeys", IMAP_PRIM_DONT_FORWARD_KEYS,
+            "Memory allocation for DontForwardKeys config failed\n", ImapDontForwardKeysLoad },
+        { "KeyEvent", IMAP_PRIM_KEY_EVENT, "Memory allocation for KeyEvent config failed\n",
+            ImapKeyEventLoad },
+        { "FreeLook", IMAP_PRIM_FREE_LOOK, "Memory allocation for FreeLok config failed\n",
+            ImapFreeLookLoad },
         { "State", IMAP_PRIM_STATE, "Memory allocation for State config failed\n", ImapStateLoad },
         { "Script", IMAP_PRIM_SCRIPT, "Memory allocation for Script config failed\n", ImapScriptLoad },
         { "EdgeScroll", IMAP_PRIM_EDGE_SCROLL, "Memory allocation for EdgeScroll config failed\n",
             ImapEdgeScrollLoad },
         { "Alias", IMAP_PRIM_ALIAS, "Memory allocation for Alias config failed\n", ImapAliasLoad },
-        { "Callback", IMAP_PRIM_CALLBACK, "Memory allocation for callback config failed\n", ImapCallbackLoad },
+        { "Callback", IMAP_PRIM_CALLBACK, "Memory allocation for callback config failed\n",
+            ImapCallbackLoad },
     };
     return rows;
 }
@@ -106,8 +112,8 @@ int imapReadWideX(const ImapCfgRead& reader, double& x)
     return 0;
 }
 
-void imapUnplacedPoint(const ImapCfgRead& reader, const char* xKey, double& x, double& y, double defaultX,
-    double defaultY)
+void imapUnplacedPoint(
+    const ImapCfgRead& reader, const char* xKey, double& x, double& y, double defaultX, double defaultY)
 {
     if (!(x < 0 || y < 0))
         return;

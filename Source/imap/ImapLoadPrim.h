@@ -38,5 +38,5 @@ double ImapWideWindowX(double x);
 // "X" (a number) with the wide-window correction; 0 or the reader's rejection.
 int imapReadWideX(const ImapCfgRead& reader, double& x);
 // A secondary point the editor wrote as negative ("not placed") takes its defaults.
-void imapUnplacedPoint(const ImapCfgRead& reader, const char* xKey, double& x, double& y, double defaultX,
-    double defaultY);
+void imapUnplacedPoint(
+    const ImapCfgRead& reader, const char* xKey, double& x, double& y, double defaultX, double defaultY);

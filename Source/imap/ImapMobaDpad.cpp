@@ -120,7 +120,8 @@ int ImapMobaDpadPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
         return 22;
-    const bool accepts = ImapSoleKeyFree(cancel.main, code, pressed) || ImapSoleKeyFree(cancel.alt1, code, pressed);
+    const bool accepts
+        = ImapSoleKeyFree(cancel.main, code, pressed) || ImapSoleKeyFree(cancel.alt1, code, pressed);
     if (accepts && ImapKeyInList(this, cancel, code) && ImapAreKeysPressed(this, cancel, code))
         release();
     return 0;
@@ -179,8 +180,10 @@ int ImapMobaDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     auto dpad = std::make_unique<ImapMobaDpadPrimitive>();
     const ImapCfgRead r(control, index, dpad.get());
     int err = 0;
-    if ((err = imapReadWideX(r, dpad->x)) != 0 || (err = r.number("Y", dpad->y)) != 0 || (err = r.number("XRadius", dpad->xRadius)) != 0
-        || (err = r.number("CharSpeed", dpad->charSpeed)) != 0 || (err = r.number("DpadSpeed", dpad->dpadSpeed)) != 0
+    if ((err = imapReadWideX(r, dpad->x)) != 0 || (err = r.number("Y", dpad->y)) != 0
+        || (err = r.number("XRadius", dpad->xRadius)) != 0
+        || (err = r.number("CharSpeed", dpad->charSpeed)) != 0
+        || (err = r.number("DpadSpeed", dpad->dpadSpeed)) != 0
         || (err = r.number("OriginX", dpad->originX)) != 0 || (err = r.number("OriginY", dpad->originY)) != 0
         || (err = r.keyField("KeyCancel", dpad->cancel)) != 0
         || (err = r.text("XOverlayOffset", dpad->xOverlayOffset)) != 0

@@ -37,7 +37,6 @@ constexpr int64_t kDragDelayUs = 20000;
 constexpr double kArrived = 0.01;
 constexpr int32_t kStickTouch = 0x1;
 
-
 // The knots of every spline of the calibration rise strictly and every value is finite.
 bool usableCalibration(const ImapBicubicData& data)
 {
@@ -73,7 +72,8 @@ void buildCalibration(ImapMobaSkillPrimitive& skill)
         return;
     }
     for (int i = 0; i < data.rows; ++i)
-        ImapBicubicAddSpline(skill.grid, data.rowKeys[size_t(i)], data.rowY[size_t(i)], data.rowX[size_t(i)], true);
+        ImapBicubicAddSpline(
+            skill.grid, data.rowKeys[size_t(i)], data.rowY[size_t(i)], data.rowX[size_t(i)], true);
     for (int j = 0; j < data.columns; ++j)
         ImapBicubicAddSpline(
             skill.grid, data.columnKeys[size_t(j)], data.columnY[size_t(j)], data.columnX[size_t(j)], false);
@@ -158,8 +158,8 @@ void ImapMobaSkillPrimitive::skillCoords(double px, double py, bool clamp, doubl
             offsetX = dx * 100 / w;
             offsetY = dy * 100 / h;
             deadZone = true;
-            XLOGD("OffsetXPX %lf, OffsetYPX %lf, offsetXPerc %lf, offsetYPerc %lf, xRadiusMinPx %lf\n", dx, dy,
-                offsetX, offsetY, r);
+            XLOGD("OffsetXPX %lf, OffsetYPX %lf, offsetXPerc %lf, offsetYPerc %lf, xRadiusMinPx %lf\n", dx,
+                dy, offsetX, offsetY, r);
         }
     }
     *outX = x + offsetX;
@@ -265,7 +265,8 @@ int ImapMobaSkillPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
         return 22;
     bool accepts = false;
     for (const ImapKeyField* field : { &activate, &cancel, &autocast })
-        accepts = accepts || ImapSoleKeyFree(field->main, code, pressed) || ImapSoleKeyFree(field->alt1, code, pressed);
+        accepts = accepts || ImapSoleKeyFree(field->main, code, pressed)
+            || ImapSoleKeyFree(field->alt1, code, pressed);
     if (!accepts)
         return 0;
     if (autoAttack)
@@ -482,18 +483,23 @@ int ImapMobaSkillLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     auto skill = std::make_unique<ImapMobaSkillPrimitive>();
     const ImapCfgRead r(control, index, skill.get());
     int err = 0;
-    if ((err = imapReadWideX(r, skill->x)) != 0 || (err = r.number("Y", skill->y)) != 0 || (err = r.number("XRadius", skill->xRadius)) != 0
+    if ((err = imapReadWideX(r, skill->x)) != 0 || (err = r.number("Y", skill->y)) != 0
+        || (err = r.number("XRadius", skill->xRadius)) != 0
         || (err = r.number("DeadZoneRadius", skill->deadZoneRadius)) != 0
-        || (err = r.keyField("KeyActivate", skill->activate)) != 0 || (err = r.keyField("KeyCancel", skill->cancel)) != 0
+        || (err = r.keyField("KeyActivate", skill->activate)) != 0
+        || (err = r.keyField("KeyCancel", skill->cancel)) != 0
         || (err = r.keyField("KeyAutocastToggle", skill->autocast)) != 0
         || (err = r.number("CancelX", skill->cancelX)) != 0)
         return err;
     // "Both -1" means cancelling by lifting: that value is not a position to correct.
     if (skill->cancelX != -1)
         skill->cancelX = ImapWideWindowX(skill->cancelX);
-    if ((err = r.number("CancelY", skill->cancelY)) != 0 || (err = r.number("CancelSpeed", skill->cancelSpeed)) != 0
-        || (err = r.number("OriginX", skill->originX)) != 0 || (err = r.number("OriginY", skill->originY)) != 0
-        || (err = r.number("YAxisRatio", skill->yAxisRatio)) != 0 || (err = r.number("Speed", skill->speed)) != 0
+    if ((err = r.number("CancelY", skill->cancelY)) != 0
+        || (err = r.number("CancelSpeed", skill->cancelSpeed)) != 0
+        || (err = r.number("OriginX", skill->originX)) != 0
+        || (err = r.number("OriginY", skill->originY)) != 0
+        || (err = r.number("YAxisRatio", skill->yAxisRatio)) != 0
+        || (err = r.number("Speed", skill->speed)) != 0
         || (err = r.analog("GamepadStick", skill->gamepadStick)) != 0)
         return err;
     r.integer("MinSkillTime", skill->minSkillTimeMs);
@@ -504,8 +510,10 @@ int ImapMobaSkillLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     r.integer("NoCancelOnSwitch", skill->noCancelOnSwitch);
     bool autocastOn = false;
     ImapCoordExpr cancelShow;
-    if ((err = r.flag("StopMOBADpad", skill->stopMobaDpad)) != 0 || (err = r.flag("AutoAttack", skill->autoAttack)) != 0
-        || (err = r.flag("AdvancedMode", skill->advancedMode)) != 0 || (err = r.flag("AutocastEnabled", autocastOn)) != 0
+    if ((err = r.flag("StopMOBADpad", skill->stopMobaDpad)) != 0
+        || (err = r.flag("AutoAttack", skill->autoAttack)) != 0
+        || (err = r.flag("AdvancedMode", skill->advancedMode)) != 0
+        || (err = r.flag("AutocastEnabled", autocastOn)) != 0
         || (err = r.text("XOverlayOffset", skill->xOverlayOffset)) != 0
         || (err = r.text("YOverlayOffset", skill->yOverlayOffset)) != 0
         || (err = r.position("XExpr", "YExpr", skill->xExpr, skill->yExpr)) != 0

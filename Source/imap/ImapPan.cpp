@@ -68,7 +68,6 @@ constexpr int64_t kFoundWaitUs = 50000;
 constexpr int64_t kGoneWaitUs = 500000;
 constexpr int kStickUnits = 20;
 
-
 double signOf(double v)
 {
     return v < 0 ? -1 : 1;
@@ -348,7 +347,8 @@ bool ImapPanPrimitive::needsRecentre(double nx, double ny, int32_t px, int32_t p
     if ((tweaks & kRecentreEvery200ms) && now - lastRecentreUs >= kPeriodicUs)
         needed = true;
     if (tweaks & kDragLimits) {
-        const double w = ctx.guestWidth > 0 ? ctx.guestWidth : 1, h = ctx.guestHeight > 0 ? ctx.guestHeight : 1;
+        const double w = ctx.guestWidth > 0 ? ctx.guestWidth : 1,
+                     h = ctx.guestHeight > 0 ? ctx.guestHeight : 1;
         needed = needed || cx - nx > left / w * 100 || nx - cx > right / w * 100 || cy - ny > top / h * 100
             || ny - cy > bottom / h * 100;
     }
@@ -538,7 +538,8 @@ void ImapPanPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)
 {
     pairs.push_back({ &x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION });
     pairs.push_back({ &lButtonX, &lButtonY, &lButtonXExpr, &lButtonYExpr, IMAP_PLACE_SHOOT });
-    pairs.push_back({ &lookAroundX, &lookAroundY, &lookAroundXExpr, &lookAroundYExpr, IMAP_PLACE_LOOK_AROUND });
+    pairs.push_back(
+        { &lookAroundX, &lookAroundY, &lookAroundXExpr, &lookAroundYExpr, IMAP_PLACE_LOOK_AROUND });
 }
 
 void ImapPanPrimitive::completePlacement(ImapControlPlacement& placement)
@@ -556,14 +557,17 @@ int ImapPanLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     if ((err = r.number("X", pan->x)) != 0 || (err = r.number("Y", pan->y)) != 0
         || (err = r.number("Sensitivity", pan->sensitivity)) != 0
         || (err = r.number("SensitivityRatioY", pan->sensitivityRatioY)) != 0
-        || (err = r.keyField("KeyStartStop", pan->startStop)) != 0 || (err = r.keyField("KeySuspend", pan->suspend)) != 0
+        || (err = r.keyField("KeyStartStop", pan->startStop)) != 0
+        || (err = r.keyField("KeySuspend", pan->suspend)) != 0
         || (err = r.keyField("KeyLookAround", pan->lookAround)) != 0
-        || (err = r.number("LButtonX", pan->lButtonX)) != 0 || (err = r.number("LButtonY", pan->lButtonY)) != 0
+        || (err = r.number("LButtonX", pan->lButtonX)) != 0
+        || (err = r.number("LButtonY", pan->lButtonY)) != 0
         || (err = r.number("LookAroundX", pan->lookAroundX)) != 0
         || (err = r.number("LookAroundY", pan->lookAroundY)) != 0
-        || (err = r.number("DeadzoneRadius", pan->deadzoneRadius)) != 0 || (err = r.number("Left", pan->left)) != 0
-        || (err = r.number("Right", pan->right)) != 0 || (err = r.number("Top", pan->top)) != 0
-        || (err = r.number("Bottom", pan->bottom)) != 0 || (err = r.flag("AutoDisable", pan->autoDisable)) != 0
+        || (err = r.number("DeadzoneRadius", pan->deadzoneRadius)) != 0
+        || (err = r.number("Left", pan->left)) != 0 || (err = r.number("Right", pan->right)) != 0
+        || (err = r.number("Top", pan->top)) != 0 || (err = r.number("Bottom", pan->bottom)) != 0
+        || (err = r.flag("AutoDisable", pan->autoDisable)) != 0
         || (err = r.flag("MouseAcceleration", pan->mouseAcceleration)) != 0
         || (err = r.analog("GamepadStick", pan->gamepadStick)) != 0
         || (err = r.number("GamepadSensitivity", pan->gamepadSensitivity)) != 0
@@ -573,7 +577,8 @@ int ImapPanLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     double activation = pan->activationTimeMs;
     if ((err = r.number("activationTimeMs", activation)) != 0)
         return err;
-    pan->activationTimeMs = std::isfinite(activation) && std::fabs(activation) < 1e9 ? int32_t(activation) : 0;
+    pan->activationTimeMs
+        = std::isfinite(activation) && std::fabs(activation) < 1e9 ? int32_t(activation) : 0;
     ImapCoordExpr lookShow, fireShow;
     if ((err = r.text("XOverlayOffset", pan->xOverlayOffset)) != 0
         || (err = r.text("YOverlayOffset", pan->yOverlayOffset)) != 0
@@ -583,7 +588,9 @@ int ImapPanLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
         || (err = r.position("LButtonXExpr", "LButtonYExpr", pan->lButtonXExpr, pan->lButtonYExpr)) != 0
         || (err = r.text("LookAroundXOverlayOffset", pan->lookAroundXOverlayOffset)) != 0
         || (err = r.text("LookAroundYOverlayOffset", pan->lookAroundYOverlayOffset)) != 0
-        || (err = r.position("LookAroundXExpr", "LookAroundYExpr", pan->lookAroundXExpr, pan->lookAroundYExpr)) != 0
+        || (err
+               = r.position("LookAroundXExpr", "LookAroundYExpr", pan->lookAroundXExpr, pan->lookAroundYExpr))
+            != 0
         || (err = r.expr("LookAroundShowOnOverlayExpr", lookShow)) != 0
         || (err = r.expr("LButtonShowOnOverlayExpr", fireShow)) != 0)
         return err;

@@ -124,8 +124,9 @@ int ImapRotateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     const ImapCfgRead r(control, index, rotate.get());
     int err = 0;
     if ((err = r.keyField("KeyClock", rotate->clockwise)) != 0
-        || (err = r.keyField("KeyAntiClock", rotate->anticlockwise)) != 0 || (err = r.number("X", rotate->x)) != 0
-        || (err = r.number("Y", rotate->y)) != 0 || (err = r.number("XRadius", rotate->xRadius)) != 0
+        || (err = r.keyField("KeyAntiClock", rotate->anticlockwise)) != 0
+        || (err = r.number("X", rotate->x)) != 0 || (err = r.number("Y", rotate->y)) != 0
+        || (err = r.number("XRadius", rotate->xRadius)) != 0
         || (err = r.number("StartingAngle", rotate->startingAngle)) != 0)
         return err;
     r.integer("Speed", rotate->speed);

@@ -95,11 +95,12 @@ int ImapZoomPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
         return 22;
-    XLOGD("Got ZOOM with Key 0x%x ( X1 %lf Y1 %lf ),  (X2 %1f Y2 %1f ) Key Pressed %d\n", code, x1, y1, x2, y2,
-        pressed);
+    XLOGD("Got ZOOM with Key 0x%x ( X1 %lf Y1 %lf ),  (X2 %1f Y2 %1f ) Key Pressed %d\n", code, x1, y1, x2,
+        y2, pressed);
     const bool i = ImapAreKeysPressed(this, keyIn, code);
     const bool o = ImapAreKeysPressed(this, keyOut, code);
-    const bool modifierOk = (modifier == 0 && modifierAlt1 == 0) || imapCodeHeld(modifier) || imapCodeHeld(modifierAlt1);
+    const bool modifierOk
+        = (modifier == 0 && modifierAlt1 == 0) || imapCodeHeld(modifier) || imapCodeHeld(modifierAlt1);
     if (modifierOk && (i || o)) {
         if (zoomState != 0)
             return 0;
@@ -148,7 +149,8 @@ void ImapZoomPrimitive::handleTimer(int32_t elapsedMs)
     const double dx = mode == 1 ? x2 - x1 : t2x - t1x;
     const double dy = mode == 1 ? y2 - y1 : t2y - t1y;
     // Only a pinch pauses at the minimum distance: a spread only grows the distance.
-    const bool tooClose = (dx != 0 && std::fabs(dx) < minDistance) || (dy != 0 && std::fabs(dy) < minDistance);
+    const bool tooClose
+        = (dx != 0 && std::fabs(dx) < minDistance) || (dy != 0 && std::fabs(dy) < minDistance);
     if (o && tooClose) {
         zoomState = 3;
         pauseUs = now;
@@ -274,9 +276,10 @@ int ImapZoomLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     int err = 0;
     if ((err = r.keyField("KeyIn", zoom->keyIn)) != 0 || (err = r.keyField("KeyOut", zoom->keyOut)) != 0
         || (err = r.keyCode("KeyModifier", zoom->modifier)) != 0
-        || (err = r.keyCode("KeyModifier_alt1", zoom->modifierAlt1)) != 0 || (err = r.number("X1", zoom->x1)) != 0
-        || (err = r.number("Y1", zoom->y1)) != 0 || (err = r.number("X2", zoom->x2)) != 0
-        || (err = r.number("Y2", zoom->y2)) != 0 || (err = r.number("Speed", zoom->speed)) != 0
+        || (err = r.keyCode("KeyModifier_alt1", zoom->modifierAlt1)) != 0
+        || (err = r.number("X1", zoom->x1)) != 0 || (err = r.number("Y1", zoom->y1)) != 0
+        || (err = r.number("X2", zoom->x2)) != 0 || (err = r.number("Y2", zoom->y2)) != 0
+        || (err = r.number("Speed", zoom->speed)) != 0
         || (err = r.number("MinDistance", zoom->minDistance)) != 0)
         return err;
     r.integer("Mode", zoom->mode);

@@ -80,7 +80,8 @@ TEST_F(ImapDpadTest, DiagonalWalksToTheRimAfterTheActivationPhaseAndReleaseLifts
     tick();
     const double d = std::hypot(targetX - 20, targetY - 80);
     EXPECT_EQ(touches(),
-        (std::vector<Touch> { touchAtPercent({ { 0, 20 + (targetX - 20) / d * 3.2, 80 + (targetY - 80) / d * 3.2 } }) }));
+        (std::vector<Touch> {
+            touchAtPercent({ { 0, 20 + (targetX - 20) / d * 3.2, 80 + (targetY - 80) / d * 3.2 } }) }));
     tick(5);
     EXPECT_EQ(lastTouch(touches()), touchAtPercent({ { 0, targetX, targetY } }));
     EXPECT_EQ(dpad()->dpadState, 4);
@@ -93,8 +94,9 @@ TEST_F(ImapDpadTest, DiagonalWalksToTheRimAfterTheActivationPhaseAndReleaseLifts
 
 TEST_F(ImapDpadTest, AQuickRetouchWaitsForTheTimerAndExpiryKeepsATapDown)
 {
-    ASSERT_EQ(loadJson(scheme(std::string("[") + kDpad + R"(, "ActivationTime": 0},)" + kDpad
-                  + R"(, "KeyUp": "Up", "KeyDown": "Down", "KeyLeft": "Left", "KeyRight": "Right", "DpadExpiryTime": 300}])")),
+    ASSERT_EQ(
+        loadJson(scheme(std::string("[") + kDpad + R"(, "ActivationTime": 0},)" + kDpad
+            + R"(, "KeyUp": "Up", "KeyDown": "Down", "KeyLeft": "Left", "KeyRight": "Right", "DpadExpiryTime": 300}])")),
         0);
     advanceMs(100);
     press("D");
@@ -153,12 +155,14 @@ TEST_F(ImapDpadTest, DirectionChangeJumpsToTheDeadZoneUnderTweak2)
     press("D");
     // Down at the dead-zone edge, then the jump (horizontal only: lowered by 0.028 vertically).
     EXPECT_EQ(touches(),
-        (std::vector<Touch> { touchAtPercent({ { 0, 23, 80 } }), touchAtPercent({ { 0, 23, 80 - 0.028 } }) }));
+        (std::vector<Touch> {
+            touchAtPercent({ { 0, 23, 80 } }), touchAtPercent({ { 0, 23, 80 - 0.028 } }) }));
 }
 
 TEST_F(ImapDpadTest, AStickStartsOnlyAfterRestingAndFollowsItsOwnPadAndTheInjectedOne)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Dpad", "GamepadStick": "LeftStick.1", "ActivationTime": 0}])")), 0);
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "Dpad", "GamepadStick": "LeftStick.1", "ActivationTime": 0}])")), 0);
     EXPECT_EQ(dpad()->gamepadStick, 2);
     // Pads 0 and 2 are not this stick's.
     EXPECT_EQ(stick(0, 1, 0), 0);
@@ -252,7 +256,8 @@ TEST_F(ImapDpadTest, EdgeScrollDragsAwayFromEachEdgeAndSpeedsUp)
 
 TEST_F(ImapDpadTest, EdgeScrollWaitsForOtherTouchesAndGivesWayToThem)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tap", "Key": "T", "X": 10, "Y": 10}, {"Type": "EdgeScroll"}])")), 0);
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "Tap", "Key": "T", "X": 10, "Y": 10}, {"Type": "EdgeScroll"}])")), 0);
     imapEnableScrollOnEdge(true);
     press("T");
     imapHandleMouse(512, 1279, 360, 0);
@@ -282,7 +287,8 @@ TEST_F(ImapDpadTest, EdgeScrollWaitsForOtherTouchesAndGivesWayToThem)
 
 TEST_F(ImapDpadTest, MouseLookSteersWhileTheRightButtonIsHeldAndStartsOverAtTheEdge)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "FreeLook", "Key": "MouseRButton", "DeviceType": 1, "X": 50, "Y": 50}])")),
+    ASSERT_EQ(loadJson(scheme(
+                  R"([{"Type": "FreeLook", "Key": "MouseRButton", "DeviceType": 1, "X": 50, "Y": 50}])")),
         0);
     hostHooks();
     imapHandleMouse(512, 100, 200, 0);
@@ -309,7 +315,8 @@ TEST_F(ImapDpadTest, MouseLookSteersWhileTheRightButtonIsHeldAndStartsOverAtTheE
 
 TEST_F(ImapDpadTest, KeyLookMovesByTheSpeedAndOpposingKeysCancel)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "FreeLook", "KeyLeft": "A", "KeyRight": "D", "KeyUp": "W", "KeyDown": "S",
+    ASSERT_EQ(loadJson(scheme(
+                  R"([{"Type": "FreeLook", "KeyLeft": "A", "KeyRight": "D", "KeyUp": "W", "KeyDown": "S",
         "X": 50, "Y": 50, "Delay": 0}])")),
         0);
     press("D");

@@ -34,7 +34,8 @@ protected:
 std::array<int32_t, 3> flat(double ax, double ay)
 {
     const float rx = float(ax) * float(M_PI / 180), ry = float(ay) * float(M_PI / 180);
-    return { int32_t(std::sin(rx) * 1e6f), int32_t(std::sin(ry) * 1e6f), int32_t(-std::cos(rx) * std::cos(ry) * 1e6f) };
+    return { int32_t(std::sin(rx) * 1e6f), int32_t(std::sin(ry) * 1e6f),
+        int32_t(-std::cos(rx) * std::cos(ry) * 1e6f) };
 }
 
 } // namespace
@@ -67,7 +68,8 @@ TEST_F(ImapGestureTest, SwipeRunsAtItsSpeedAndLiftsBeforeOvershooting)
 
 TEST_F(ImapGestureTest, SwipeKeyupStopAndRestart)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Swipe", "Key": "S", "Key_alt1": "GamepadA", "KeyupStop": true}])")), 0);
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "Swipe", "Key": "S", "Key_alt1": "GamepadA", "KeyupStop": true}])")), 0);
     press("S");
     tick(2);
     release("S");
@@ -118,12 +120,14 @@ TEST_F(ImapGestureTest, RotateCirclesTheCentreWithASecondTouchThere)
     EXPECT_TRUE(touches().empty()); // the centre goes out with the first position
     tick();
     const double r = 76.8;
-    EXPECT_EQ(touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50, 50 - r * 100 / 720 }, { 1, 50, 50 } }) }));
+    EXPECT_EQ(
+        touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50, 50 - r * 100 / 720 }, { 1, 50, 50 } }) }));
     tick();
     const float theta = float((90 - 0.96) * M_PI / 180);
-    EXPECT_EQ(touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50 + std::cos(theta) * r * 100 / 1280,
-                                                                       50 - std::sin(theta) * r * 100 / 720 },
-                                 { 1, 50, 50 } }) }));
+    EXPECT_EQ(touches(),
+        (std::vector<Touch> { touchAtPercent(
+            { { 0, 50 + std::cos(theta) * r * 100 / 1280, 50 - std::sin(theta) * r * 100 / 720 },
+                { 1, 50, 50 } }) }));
     release("E");
     EXPECT_EQ(lastTouch(touches()), lifted);
     // No centre touch under Tweaks 1, and nothing before the activation time.
@@ -136,7 +140,8 @@ TEST_F(ImapGestureTest, RotateCirclesTheCentreWithASecondTouchThere)
 
 TEST_F(ImapGestureTest, TiltSendsTheFlatDeviceAtLoadAndTiltsAtItsSpeed)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tilt", "KeyLeft": "A", "KeyRight": "D", "KeyUp": "W", "KeyDown": "S"},
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "Tilt", "KeyLeft": "A", "KeyRight": "D", "KeyUp": "W", "KeyDown": "S"},
         {"Type": "Tilt", "KeyLeft": "J", "KeyRight": "L", "AutoReset": false}])")),
         0);
     EXPECT_EQ(accelerometer(2), (std::vector<std::array<int32_t, 3>> { flat(0, 0), flat(0, 0) }));

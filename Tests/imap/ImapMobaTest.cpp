@@ -67,11 +67,13 @@ TEST_F(ImapMobaTest, AClickWalksTheWholeWayAndAHeldButtonWalksWhileHeld)
 
 TEST_F(ImapMobaTest, CancelKeyStopsTheWalkAndAZeroSpeedIsRefused)
 {
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "MOBADpad", "KeyCancel": "S"}, {"Type": "MOBADpad", "CharSpeed": 0},
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "MOBADpad", "KeyCancel": "S"}, {"Type": "MOBADpad", "CharSpeed": 0},
         {"Type": "MOBADpad", "CharSpeed": -3}])")),
         0);
     EXPECT_EQ(imapCtx().primitives.size(), 1u);
-    EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "CharSpeed 0.000000 at index 1: a walk needs a speed above 0...rejecting control!"));
+    EXPECT_TRUE(log_.has(
+        XLOG_LEVEL_E, "CharSpeed 0.000000 at index 1: a walk needs a speed above 0...rejecting control!"));
     imapHandleMouse(516, 640, 0, 0);
     imapHandleMouse(517, 640, 0, 0);
     touches();
@@ -126,8 +128,11 @@ TEST_F(ImapMobaTest, CastModesFollowTheTwoFlagsAndTheAutocastKey)
     };
     for (const Case& c : { Case { R"("AdvancedMode": true, "AutocastEnabled": true)", 0 },
              Case { R"("AdvancedMode": true, "AutocastEnabled": false)", 1 },
-             Case { R"("AdvancedMode": false, "AutocastEnabled": true)", 1 }, Case { R"("AutoAttack": false)", 2 } }) {
-        ASSERT_EQ(loadJson(scheme(std::string(R"([{"Type": "MOBASkill", "KeyAutocastToggle": "T", )") + c.flags + "}]")), 0);
+             Case { R"("AdvancedMode": false, "AutocastEnabled": true)", 1 },
+             Case { R"("AutoAttack": false)", 2 } }) {
+        ASSERT_EQ(loadJson(scheme(
+                      std::string(R"([{"Type": "MOBASkill", "KeyAutocastToggle": "T", )") + c.flags + "}]")),
+            0);
         EXPECT_EQ(primitive<ImapMobaSkillPrimitive>(0)->castMode, c.mode) << c.flags;
     }
     // Both off (mode 2): the toggle switches autocast on, which is mode 1.
@@ -229,7 +234,8 @@ TEST_F(ImapMobaTest, CalibrationGridsAreBuiltOnlyFromSaneData)
              Case { "[2, 2, 1, 2, 3, 4]", "Not enough bicubic data" },
              Case { "[1, 2, 50, 0, 0, 0, 10, 0, 40, 0]", "knots that do not rise" } }) {
         log_.clear();
-        ASSERT_EQ(loadJson(scheme(std::string(R"([{"Type": "MOBASkill", "ExtraData": )") + c.data + "}]")), 0);
+        ASSERT_EQ(
+            loadJson(scheme(std::string(R"([{"Type": "MOBASkill", "ExtraData": )") + c.data + "}]")), 0);
         EXPECT_TRUE(log_.contains(c.line)) << c.data;
         EXPECT_TRUE(primitive<ImapMobaSkillPrimitive>(0)->grid.rows.empty()) << c.data;
     }

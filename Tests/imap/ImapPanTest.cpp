@@ -1,9 +1,9 @@
 // Pan: starting, stopping, recentring, looking around, the fire button, the stick, the start
 // swipe, image-driven starts and the fixed curve.
+#include "imap/ImapPan.h"
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapPan.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 
@@ -24,7 +24,8 @@ void recordHost()
     hooks.showCursor = [](bool on) { g_calls.push_back(on ? "show" : "hide"); };
     hooks.enableRawMouseInput = [](bool on) { g_calls.push_back(on ? "raw on" : "raw off"); };
     hooks.clipCursor = [](bool on) { g_calls.push_back(on ? "clip" : "unclip"); };
-    hooks.setCursorPos = [](int x, int y) { g_calls.push_back("cursor " + std::to_string(x) + "," + std::to_string(y)); };
+    hooks.setCursorPos
+        = [](int x, int y) { g_calls.push_back("cursor " + std::to_string(x) + "," + std::to_string(y)); };
     imapSetFrontEndHooks(hooks);
     imapSetHostMouseInput([](uint32_t flags, uint32_t data) {
         g_calls.push_back("button " + std::to_string(flags) + "/" + std::to_string(data));
@@ -39,8 +40,9 @@ protected:
     ImapPanPrimitive* pan() { return dynamic_cast<ImapPanPrimitive*>(imapCtx().primitives.at(0).get()); }
     void load(const std::string& extra)
     {
-        ASSERT_EQ(loadJson(scheme(R"([{"Type": "Pan", "KeyStartStop": "P", "KeyLookAround": "Q", "KeySuspend": "Z")"
-                      + extra + "}]")),
+        ASSERT_EQ(
+            loadJson(scheme(R"([{"Type": "Pan", "KeyStartStop": "P", "KeyLookAround": "Q", "KeySuspend": "Z")"
+                + extra + "}]")),
             0);
         recordHost();
     }
@@ -68,7 +70,8 @@ TEST_F(ImapPanTest, StartCapturesTheCursorAndMotionDragsTheTouch)
     // 100 units x 0.3 / 1280 pixels: 2.34 % of the width.
     EXPECT_EQ(touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50 + 100 * 0.3 / 1280 * 100, 50 } }) }));
     raw(0, 50);
-    EXPECT_EQ(lastTouch(touches()), touchAtPercent({ { 0, 50 + 30.0 / 1280 * 100, 50 + 50 * 0.3 / 720 * 100 } }));
+    EXPECT_EQ(
+        lastTouch(touches()), touchAtPercent({ { 0, 50 + 30.0 / 1280 * 100, 50 + 50 * 0.3 / 720 * 100 } }));
     release("P");
     g_calls.clear();
     press("P");
@@ -88,8 +91,9 @@ TEST_F(ImapPanTest, LeavingTheScreenRecentresInTheSameMove)
     raw(100, 0);
     const double step = 100 * 0.3 / 1280 * 100;
     // Past the edge: lifted, down at the centre, and moved on by the motion since the last move.
-    EXPECT_EQ(touches(), (std::vector<Touch> { lifted, touchAtPercent({ { 0, 50, 50 } }),
-                             touchAtPercent({ { 0, 50 + step, 50 } }) }));
+    EXPECT_EQ(touches(),
+        (std::vector<Touch> {
+            lifted, touchAtPercent({ { 0, 50, 50 } }), touchAtPercent({ { 0, 50 + step, 50 } }) }));
     raw(100, 0);
     EXPECT_EQ(touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50 + 2 * step, 50 } }) }));
 }
@@ -103,7 +107,8 @@ TEST_F(ImapPanTest, HoldToPanStopsOnReleaseAndGivesTheButtonBack)
     EXPECT_EQ(touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50, 50 } }) }));
     g_calls.clear();
     imapHandleMouse(517, 640, 360, 0);
-    EXPECT_EQ(g_calls, (std::vector<std::string> { "raw off", "button 16/0", "cursor 200,100", "unclip", "show" }));
+    EXPECT_EQ(
+        g_calls, (std::vector<std::string> { "raw off", "button 16/0", "cursor 200,100", "unclip", "show" }));
     EXPECT_EQ(touches(), (std::vector<Touch> { lifted }));
 }
 

@@ -190,7 +190,8 @@ TEST_F(ImapSequenceTest, GenericSwipeStepsAndLogsItsCalibration)
     // Diff2 makes the step 1.5 on its press and keeps it at its release.
     press("2");
     release("2");
-    EXPECT_EQ(touches(), (std::vector<Touch> { touchAtPercent({ { 0, 48, 50 } }), touchAtPercent({ { 0, 46.5, 50 } }) }));
+    EXPECT_EQ(touches(),
+        (std::vector<Touch> { touchAtPercent({ { 0, 48, 50 } }), touchAtPercent({ { 0, 46.5, 50 } }) }));
     release("A");
     EXPECT_TRUE(touches().empty());
     // Three clicks: one pair (hero, target) and the start of the next.
@@ -220,7 +221,8 @@ TEST_F(ImapSequenceTest, InbuiltControlsFollowTheLoadedOnesUnlessOverridden)
     };
     const std::vector<Case> cases = {
         { "[]", { IMAP_PRIM_ZOOM, IMAP_PRIM_MOUSE_ZOOM, IMAP_PRIM_RAW, IMAP_PRIM_SCROLL } },
-        { R"([{"Type": "MouseZoom", "Override": true}])", { IMAP_PRIM_ZOOM, IMAP_PRIM_RAW, IMAP_PRIM_SCROLL } },
+        { R"([{"Type": "MouseZoom", "Override": true}])",
+            { IMAP_PRIM_ZOOM, IMAP_PRIM_RAW, IMAP_PRIM_SCROLL } },
         { R"([{"Type": "Scroll", "Override": true}, {"Type": "Zoom", "Override": true}])",
             { IMAP_PRIM_MOUSE_ZOOM, IMAP_PRIM_RAW } },
         { R"([{"Type": "MouseZoom", "Override": false}])",

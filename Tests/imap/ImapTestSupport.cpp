@@ -100,7 +100,8 @@ GuestSim& guest()
 std::vector<std::array<int32_t, 3>> accelerometer(size_t count)
 {
     GuestGcallClient& client = g_environment->gcall();
-    EXPECT_TRUE(client.waitForMessages(count, std::chrono::seconds(20))) << "fewer than " << count << " readings";
+    EXPECT_TRUE(client.waitForMessages(count, std::chrono::seconds(20)))
+        << "fewer than " << count << " readings";
     std::vector<std::array<int32_t, 3>> out;
     for (const GuestGcallMessage& m : client.messages()) {
         if (m.op == GCALL_OP_SEND_ACCELEROMETER_DATA && m.args.size() == 3)
