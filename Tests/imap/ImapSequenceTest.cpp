@@ -109,6 +109,23 @@ TEST_F(ImapSequenceTest, RawPlaysItsTimelineOnEachPress)
     EXPECT_EQ(accelerometer(1), (std::vector<std::array<int32_t, 3>> { { -250000, -500000, -1000000 } }));
 }
 
+TEST_F(ImapSequenceTest, ATouchFrameKeepsSixteenPoints)
+{
+    std::string points;
+    for (int i = 0; i < 17; ++i)
+        points += (i ? "," : "") + std::string(R"({"X": )") + std::to_string(i * 5) + R"(, "Y": 50})";
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Raw", "Key": "R", "Events": [{"EventType": "Touch", "Points": [)"
+                  + points + "]}]}]")),
+        0);
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "Events event 0: 17 points, keeping the first 16"));
+    press("R");
+    tick();
+    const auto records = touches();
+    ASSERT_EQ(records.size(), 1u);
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_NE(records[0][size_t(2 * slot)], kImapLifted) << slot;
+}
+
 TEST_F(ImapSequenceTest, KeyEventHoldsEachListForTheHoldTime)
 {
     ASSERT_EQ(loadJson(scheme(R"([{"Type": "KeyEvent", "Key": "K",
