@@ -11,6 +11,7 @@
 #include "imap/ImapPanCurve.h"
 #include "imap/ImapPointer.h"
 #include "imap/ImapSeams.h"
+#include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
 #include "xpl/Xlog.h"
 
@@ -532,6 +533,23 @@ void ImapPanImgDetect(ImapPrimitive* primitive, const char* const*, int)
     } else {
         pan->stop(kOff, pan->startFlag);
     }
+}
+
+void ImapPanHandleCmd(const std::string& keyword)
+{
+    ImapContext& ctx = imapCtx();
+    ImapLockGuard lock(ctx.lock);
+    auto* pan = static_cast<ImapPanPrimitive*>(ImapFindActivePan());
+    if (!pan) {
+        XLOGI("No pan config active or available!");
+        return;
+    }
+    const bool enter = keyword == "entershoot" || (keyword == "toggleshoot" && pan->panState == kOff);
+    const bool exit = keyword == "exitshoot" || (keyword == "toggleshoot" && pan->panState != kOff);
+    if (enter && pan->panState == kOff)
+        pan->start((pan->tweaks & kStartWithSwipe) ? kStartSwipe : kPanning, pan->startFlag);
+    else if (exit && pan->panState != kOff)
+        pan->stop(kOff, pan->startFlag);
 }
 
 void ImapPanPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)

@@ -86,5 +86,8 @@ private:
 };
 
 void ImapPanActivate(ImapPrimitive* primitive, bool active);
+// A script's "entershoot", "exitshoot" or "toggleshoot" on the first enabled Pan; takes the
+// engine lock. Other keywords do nothing.
+void ImapPanHandleCmd(const std::string& keyword);
 void ImapPanImgDetect(ImapPrimitive* primitive, const char* const* names, int count);
 int ImapPanLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

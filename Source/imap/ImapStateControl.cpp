@@ -32,7 +32,7 @@ int ImapStatePrimitive::handle(ImapKeyCode code, int32_t pressed, bool deferrabl
         return 22;
     if (deferrable && delayMs != 0) {
         if (delayed.size() < kMaxDelayed)
-            delayed.push_back({ pressed != 0, imapNowUs() });
+            delayed.push_back({ code, pressed != 0, imapNowUs() });
         return 0;
     }
     XLOGI("Got State with Key %d, pressed %d", code, pressed);
@@ -64,7 +64,7 @@ void ImapStatePrimitive::handleTimer(int32_t)
         return;
     delayed.pop_front();
     lastReplayedUs = change.atUs;
-    handle(key, change.pressed ? 1 : 0, false);
+    handle(change.code, change.pressed ? 1 : 0, false);
 }
 
 int ImapStateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)

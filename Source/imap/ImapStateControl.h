@@ -24,6 +24,7 @@ public:
 
     bool toggled = false;
     struct Change {
+        ImapKeyCode code;
         bool pressed;
         int64_t atUs;
     };

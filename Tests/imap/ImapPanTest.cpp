@@ -276,3 +276,20 @@ TEST_F(ImapPanTest, SwitchingTheEngineOffAndOnRestartsPanning)
     imapEnable(true);
     EXPECT_EQ(touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50, 50 } }) }));
 }
+
+TEST_F(ImapPanTest, ScriptCommandsEnterAndLeaveShooting)
+{
+    ImapPanHandleCmd("entershoot");
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "No pan config active or available!"));
+    load("");
+    ImapPanHandleCmd("entershoot");
+    EXPECT_EQ(pan()->panState, 1);
+    ImapPanHandleCmd("toggleshoot");
+    EXPECT_EQ(pan()->panState, 0);
+    ImapPanHandleCmd("toggleshoot");
+    EXPECT_EQ(pan()->panState, 1);
+    ImapPanHandleCmd("exitshoot");
+    EXPECT_EQ(pan()->panState, 0);
+    ImapPanHandleCmd("shoot");
+    EXPECT_EQ(pan()->panState, 0);
+}
