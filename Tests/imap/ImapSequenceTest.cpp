@@ -78,6 +78,11 @@ TEST_F(ImapSequenceTest, StateDelayReplaysChangesAtLeastTheDelayApart)
     EXPECT_TRUE(tagOn("aim"));
     tick(2); // 1058 ms
     EXPECT_FALSE(tagOn("aim"));
+    // A change of the "_alt1" key is replayed as that key.
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "State", "Name": "pad", "Key_alt1": "GamepadA", "Delay": 100}])")), 0);
+    press("GamepadA");
+    tick(7);
+    EXPECT_TRUE(tagOn("pad"));
 }
 
 TEST_F(ImapSequenceTest, RawPlaysItsTimelineOnEachPress)
