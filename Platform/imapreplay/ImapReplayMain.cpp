@@ -201,13 +201,19 @@ int main(int argc, char** argv)
             const int64_t start = imapReplayNowUs();
             const int loaded = imapLoadCfg(package);
             std::printf("# %s loaded: %d\n", package.c_str(), loaded);
+            bool guestTook = true;
+            // What a timer step sends is stamped with that step's time.
+            const auto flush = [&] {
+                guestTook = guest.flush((imapReplayNowUs() - start) / 1000);
+                return guestTook;
+            };
             for (const ImapReplayStep& step : steps) {
-                if (!imapReplayRun(step, error)) {
+                if (!imapReplayRun(step, error, flush) && guestTook) {
                     std::fprintf(stderr, "imapreplay: line %d: %s\n", step.line, error.c_str());
                     status = 2;
                     break;
                 }
-                if (!guest.flush((imapReplayNowUs() - start) / 1000)) {
+                if (!guestTook || !flush()) {
                     std::fprintf(stderr, "imapreplay: the guest stopped taking input\n");
                     status = 1;
                     break;

@@ -146,7 +146,7 @@ bool imapReplayParse(const std::string& text, std::vector<ImapReplayStep>& steps
     return true;
 }
 
-bool imapReplayRun(const ImapReplayStep& step, std::string& error)
+bool imapReplayRun(const ImapReplayStep& step, std::string& error, const std::function<bool()>& afterTick)
 {
     const auto& a = step.args;
     int i0 = 0, i1 = 0, i2 = 0;
@@ -188,8 +188,13 @@ bool imapReplayRun(const ImapReplayStep& step, std::string& error)
         }
         // "wait MS" runs every timer step that falls in the time; "tick N" runs N steps.
         const int steps = step.verb == "wait" ? count / kImapTimerStepMs : count;
-        for (int i = 0; i < steps; ++i)
+        for (int i = 0; i < steps; ++i) {
             tick();
+            if (afterTick && !afterTick()) {
+                error = "stopped after a timer step";
+                return false;
+            }
+        }
         return true;
     }
     if (step.verb == "orientation")

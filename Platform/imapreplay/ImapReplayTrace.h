@@ -1,6 +1,7 @@
 // One line of a replay trace: host input, time passing, or a change of the engine's setting.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct ImapReplayStep {
 // the first bad line in error.
 bool imapReplayParse(const std::string& text, std::vector<ImapReplayStep>& steps, std::string& error);
 // Runs one step against the engine (lock taken by the entry points); false with the reason.
-bool imapReplayRun(const ImapReplayStep& step, std::string& error);
+// afterTick runs after every timer step of "wait" and "tick" (so what each step sent can be
+// shown at its own time); its false ends the step.
+bool imapReplayRun(
+    const ImapReplayStep& step, std::string& error, const std::function<bool()>& afterTick = nullptr);
 // The engine clock the replay drives (microseconds).
 int64_t imapReplayNowUs();

@@ -2,6 +2,7 @@
 #include "imap/ImapKeyForward.h"
 
 #include <set>
+#include <vector>
 
 #include "imap/Imap.h"
 #include "imap/ImapCfgRead.h"
@@ -14,30 +15,29 @@ XLOG_MODULE(XLOG_MOD_IMAP);
 namespace
 {
 
-// The loaded Alias whose KeyIn is the code, or null.
-const ImapKeyMapPrimitive* aliasFrom(ImapKeyCode code)
-{
-    for (const ImapPrimitivePtr& primitive : imapCtx().primitives) {
-        if (primitive->type != IMAP_PRIM_ALIAS)
-            continue;
-        const auto* alias = static_cast<const ImapKeyMapPrimitive*>(primitive.get());
-        if (alias->keyIn == code)
-            return alias;
-    }
-    return nullptr;
-}
-
-// Following the loaded aliases from this one's KeyOut comes back to its KeyIn.
+// Following the loaded aliases from this one's KeyOut comes back to its KeyIn. Every alias
+// whose KeyIn is a reached key fires, so every branch is followed; the aliases loaded before
+// hold no loop, so the walk ends.
 bool aliasLoops(const ImapKeyMapPrimitive& alias)
 {
-    std::set<ImapKeyCode> seen { alias.keyIn };
-    for (ImapKeyCode next = alias.keyOut; next != 0;) {
-        if (!seen.insert(next).second)
+    if (alias.keyIn == 0)
+        return false;
+    std::set<ImapKeyCode> seen;
+    std::vector<ImapKeyCode> reached { alias.keyOut };
+    while (!reached.empty()) {
+        const ImapKeyCode code = reached.back();
+        reached.pop_back();
+        if (code == 0 || !seen.insert(code).second)
+            continue;
+        if (code == alias.keyIn)
             return true;
-        const ImapKeyMapPrimitive* step = aliasFrom(next);
-        if (!step)
-            return false;
-        next = step->keyOut;
+        for (const ImapPrimitivePtr& primitive : imapCtx().primitives) {
+            if (primitive->type != IMAP_PRIM_ALIAS)
+                continue;
+            const auto* next = static_cast<const ImapKeyMapPrimitive*>(primitive.get());
+            if (next->keyIn == code)
+                reached.push_back(next->keyOut);
+        }
     }
     return false;
 }

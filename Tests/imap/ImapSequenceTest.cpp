@@ -183,6 +183,20 @@ TEST_F(ImapSequenceTest, AliasLoopsAreRefusedAtLoad)
     EXPECT_EQ(imapCtx().primitives.size(), 3u);
     EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Alias from C to A leads back to C...rejecting control!"));
     EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Alias from D to D leads back to D...rejecting control!"));
+
+    // Both aliases of A fire on A, so the way back through the second one is a loop too.
+    log_.clear();
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Alias", "KeyIn": "A", "KeyOut": "B"},
+        {"Type": "Alias", "KeyIn": "A", "KeyOut": "C"}, {"Type": "Alias", "KeyIn": "C", "KeyOut": "A"},
+        {"Type": "Tap", "Key": "B"}])")),
+        0);
+    EXPECT_EQ(imapCtx().primitives.size(), 3u);
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Alias from C to A leads back to C...rejecting control!"));
+    records();
+    press("C");
+    EXPECT_TRUE(touches().empty());
+    press("A");
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50, 50 } }) }));
 }
 
 TEST_F(ImapSequenceTest, SendOriginalKeysSendsOnceAndDontForwardKeysSendsNothing)
