@@ -148,9 +148,13 @@ void ImapZoomPrimitive::handleTimer(int32_t elapsedMs)
     }
     const double dx = mode == 1 ? x2 - x1 : t2x - t1x;
     const double dy = mode == 1 ? y2 - y1 : t2y - t1y;
-    // Only a pinch pauses at the minimum distance: a spread only grows the distance.
-    const bool tooClose
-        = (dx != 0 && std::fabs(dx) < minDistance) || (dy != 0 && std::fabs(dy) < minDistance);
+    // Only a pinch pauses at the minimum distance: a spread only grows the distance. An axis on
+    // which the start points lie closer than the minimum already does not count: every stroke
+    // would pause at once and the pinch never move.
+    const bool xCounts = std::fabs(x2 - x1) >= minDistance;
+    const bool yCounts = std::fabs(y2 - y1) >= minDistance;
+    const bool tooClose = (xCounts && dx != 0 && std::fabs(dx) < minDistance)
+        || (yCounts && dy != 0 && std::fabs(dy) < minDistance);
     if (o && tooClose) {
         zoomState = 3;
         pauseUs = now;

@@ -230,17 +230,22 @@ TEST_F(ImapGestureTest, ZoomSpreadsAndPinchesWithPausesBelowTheMinimumDistance)
     EXPECT_EQ(touches(), (std::vector<Touch> { lifted }));
 }
 
-TEST_F(ImapGestureTest, ZoomWithUnequalHeightsSpreadsWithoutPausing)
+TEST_F(ImapGestureTest, ZoomWithUnequalHeightsSpreadsAndPinchesWithoutPausing)
 {
-    // A spread never pauses at the minimum distance, however close the touches are vertically.
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Zoom", "KeyIn": "I", "Y1": 50, "Y2": 51}])")), 0);
-    press("I");
-    touches();
-    tick(10);
-    const auto records = touches();
-    EXPECT_EQ(records.size(), 10u);
-    for (const Touch& t : records)
-        EXPECT_NE(t, lifted);
+    // Touches 1 % apart vertically: neither a spread nor a pinch pauses for that axis.
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Zoom", "KeyIn": "I", "KeyOut": "O", "Y1": 50, "Y2": 51}])")), 0);
+    for (const char* key : { "I", "O" }) {
+        press(key);
+        const auto first = touches();
+        tick(10);
+        const auto records = touches();
+        EXPECT_EQ(records.size(), 10u) << key;
+        for (const Touch& t : records)
+            EXPECT_NE(t, lifted) << key;
+        EXPECT_NE(lastTouch(records), lastTouch(first)) << key;
+        release(key);
+        EXPECT_EQ(touches(), (std::vector<Touch> { lifted })) << key;
+    }
 }
 
 TEST_F(ImapGestureTest, ZoomModeOneRestartsEachStrokeAtHalfTheSeparation)
