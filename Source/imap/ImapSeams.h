@@ -42,6 +42,11 @@ struct ImapFrontEndHooks {
     void (*requestOverlayRefresh)(const std::vector<ImapControlPlacement>& placements) = nullptr;
     // A gamepad key while the key-mapping editor listens (imapSetGamepadButtonForward).
     void (*gamepadKey)(const char* name, bool pressed) = nullptr;
+    // Raw mouse input on or off, the cursor confined to the input window or free, and the host
+    // cursor put at input-window pixels (the looking and panning controls).
+    void (*enableRawMouseInput)(bool on) = nullptr;
+    void (*clipCursor)(bool on) = nullptr;
+    void (*setCursorPos)(int x, int y) = nullptr;
 };
 void imapSetFrontEndHooks(const ImapFrontEndHooks& hooks);
 const ImapFrontEndHooks& imapFrontEndHooks();
