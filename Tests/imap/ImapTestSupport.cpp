@@ -13,6 +13,7 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
+#include "imap/ImapGamepad.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
 #include "vmsg/Vmsg.h"
@@ -115,7 +116,9 @@ void ImapTest::SetUp()
     imapSetClock(readClock);
     imapSetTimerThreadEnabled(false);
     imapSeedRandom(7);
+    pads_ = FakePads::install();
     ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_TRUE(imapGamepadWaitEnumeration(20000));
     log_.clear();
 }
 
@@ -127,6 +130,9 @@ void ImapTest::TearDown()
     imapSetClock(nullptr);
     imapSetFrontEndHooks({});
     imapSetHostMouseInput(nullptr);
+    imapSetHostCursor(nullptr, nullptr);
+    imapSetMacroHooks({});
+    imapSetGamepadBackend(nullptr);
     EXPECT_TRUE(guest().violations().empty()) << guest().violations().front();
 }
 

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GuestSim.h"
+#include "ImapFakePads.h"
 #include "common/LogCapture.h"
 
 namespace imaptest
@@ -57,6 +59,8 @@ protected:
     void release(const char* name);
 
     zqtest::LogCapture log_;
+    // The game controllers the engine reads (none plugged in at the start).
+    std::shared_ptr<FakePads> pads_;
 };
 
 } // namespace imaptest
