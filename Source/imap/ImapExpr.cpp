@@ -333,8 +333,9 @@ bool ImapExprCheckNames(const ImapExprNode* tree, const std::set<std::string>& n
     if (!tree)
         return true;
     double value = 0;
+    // "inf" and "nan" read as numbers but have no place where a coordinate results.
     const bool known = operatorRanks().count(tree->text) > 0 || names.count(tree->text) > 0
-        || readNumber(tree->text, &value);
+        || (readNumber(tree->text, &value) && std::isfinite(value));
     return known && ImapExprCheckNames(tree->left, names) && ImapExprCheckNames(tree->right, names);
 }
 

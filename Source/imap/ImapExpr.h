@@ -70,7 +70,7 @@ double ImapEvalExprValue(const ImapExprNode* tree, const std::map<std::string, d
 // Appends the names of a coordinate expression with their constant offsets, left to right.
 void ImapExprCollectVars(
     const ImapExprNode* tree, std::vector<ImapExprVar>& vars, const ImapExprNode* parent = nullptr);
-// Every node is an operator, a name of the set, or a number.
+// Every node is an operator, a name of the set, or a finite number.
 bool ImapExprCheckNames(const ImapExprNode* tree, const std::set<std::string>& names);
 // Logs the tree in order at level D.
 void ImapPrintExprTree(const ImapExprNode* tree);

@@ -168,10 +168,16 @@ Flow abort(ImapScriptPrimitive* c, int s, const ImapScriptCmd& cmd)
         ImapScriptResetSection(c, IMAP_SECTION_MOUSEMOVE);
         resetOwn = resetOwn || s == IMAP_SECTION_MOUSEMOVE;
     }
-    // A section that aborted itself starts from its first command next time.
-    if (!resetOwn)
+    if (!resetOwn) {
         ++c->cursor[s];
-    return Flow::Next;
+        return Flow::Next;
+    }
+    // A section that aborted itself has ended its run, as one that ran past its last command:
+    // the next start begins at its first command, and the control is free to start again.
+    c->finished = true;
+    if (!c->running[IMAP_SECTION_KEYDOWN])
+        c->active = false;
+    return Flow::Stop;
 }
 
 Flow runCommand(ImapScriptPrimitive* c, int s)
