@@ -156,11 +156,41 @@ TEST(ImapExpr, CollectedNamesAndOffsets)
 
 TEST(ImapExpr, NameChecks)
 {
-    Tree ok("x * 2 + y");
-    EXPECT_TRUE(ImapExprCheckNames(ok.root, { "x", "y" }));
-    Tree bad("x * z");
-    EXPECT_FALSE(ImapExprCheckNames(bad.root, { "x", "y" }));
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    // Numbers must have a place where a coordinate results: "inf" and "nan" read as numbers.
+    const Case cases[] = { { "x * 2 + y", true }, { "x * z", false }, { "2.5e1 - -x", true }, { "5abc", true },
+        { "inf", false }, { "x + nan", false }, { "1e999", false }, { "X", false } };
+    for (const Case& c : cases) {
+        Tree tree(c.text);
+        ASSERT_NE(tree.root, nullptr) << c.text;
+        EXPECT_EQ(ImapExprCheckNames(tree.root, { "x", "y" }), c.ok) << c.text;
+    }
     EXPECT_TRUE(ImapExprCheckNames(nullptr, {}));
+}
+
+TEST(ImapExpr, TreesAreLoggedAsTheyAreBuilt)
+{
+    zqtest::LogCapture log;
+    Tree tree("a + b * 2");
+    EXPECT_TRUE(log.has(3, "Reverse polish notation for string a + b * 2"));
+    EXPECT_TRUE(log.has(3, "stack top *"));
+    EXPECT_TRUE(log.has(3, "stack top +"));
+    log.clear();
+    ImapPrintExprTree(tree.root);
+    std::string printed;
+    for (const auto& record : log.records())
+        printed += record.text;
+    EXPECT_EQ(printed, "a \t+ \tb \t* \t2 \t");
+    log.clear();
+    Tree two("(a)(b)");
+    EXPECT_EQ(two.root, nullptr);
+    EXPECT_TRUE(log.has(0, "ImapCreateExprTree: Elements still left in the stack!"));
+    Tree none("()");
+    EXPECT_EQ(none.root, nullptr);
+    EXPECT_TRUE(log.has(3, "unexpected stack state empty... returning null"));
 }
 
 TEST(ImapExpr, LexicalErrorsAreLogged)
