@@ -254,26 +254,14 @@ void ImapFreeExprTree(ImapExprNode* tree)
     delete tree;
 }
 
+void imapExprUnexpectedOperator(const ImapExprNode* node)
+{
+    XLOGE("unexpected operator %s\n", node->text.c_str());
+}
+
 bool ImapEvalExprTree(const ImapExprNode* tree, const std::set<std::string>& names)
 {
-    if (!tree)
-        return true;
-    if (tree->rank == -1)
-        return names.count(tree->text) > 0;
-    if (tree->left) {
-        // Both operands are evaluated, as the language has no short circuit.
-        const bool left = ImapEvalExprTree(tree->left, names);
-        const bool right = ImapEvalExprTree(tree->right, names);
-        if (tree->text == "&&")
-            return left && right;
-        if (tree->text == "||")
-            return left || right;
-        return false;
-    }
-    if (tree->text == "!")
-        return !ImapEvalExprTree(tree->right, names);
-    XLOGE("unexpected operator %s\n", tree->text.c_str());
-    return false;
+    return imapEvalNames(tree, [&names](const std::string& text) { return names.count(text) > 0; });
 }
 
 bool ImapEvalCondition(const ImapExprNode* tree, const std::set<std::string>& names)

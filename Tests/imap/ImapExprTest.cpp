@@ -88,6 +88,16 @@ TEST(ImapExpr, ConditionsOverNameSets)
         EXPECT_EQ(ImapEvalExprTree(tree.root, set), c.value) << c.text;
     }
     EXPECT_TRUE(ImapEvalExprTree(nullptr, {}));
+    // A one-operand node other than "!" (no text parses to one) is false, and logged.
+    zqtest::LogCapture log;
+    ImapExprNode leaf { "Tag1", -1, IMAP_TOKEN_OPERAND, nullptr, nullptr };
+    ImapExprNode odd { "+", 6, IMAP_TOKEN_OPERATOR, nullptr, &leaf };
+    EXPECT_FALSE(ImapEvalExprTree(&odd, set));
+    EXPECT_TRUE(log.has(0, "unexpected operator +"));
+    // The engine's maps of tags and images serve as name sets without being copied.
+    Tree both("Tag1 && B");
+    EXPECT_TRUE(ImapEvalCondition(both.root, std::map<std::string, int> { { "Tag1", 0 }, { "B", 1 } }));
+    EXPECT_FALSE(ImapEvalCondition(both.root, std::map<std::string, int> { { "Tag1", 0 } }));
     // An empty text is one empty operand: true only when the empty name is in the set.
     Tree empty("  ");
     ASSERT_NE(empty.root, nullptr);
