@@ -36,17 +36,6 @@ using zqbench::Samples;
 
 constexpr int kRunningScripts = 10;
 
-// No game controllers: the host's would make the ticks depend on what is plugged in.
-class NoPads : public ImapGamepadBackend
-{
-public:
-    int loadXInput() override { return 0; }
-    int xinputGetState(int, ImapGamepadState*) override { return kImapPadNotConnected; }
-    int createDirectInput() override { return 0; }
-    int enumDevices(const std::function<bool(const ImapDinputInstance&)>&) override { return 0; }
-    bool isXInputDevice(uint32_t) override { return false; }
-    std::unique_ptr<ImapDinputDevice> createDevice(const ImapGuid&) override { return nullptr; }
-};
 
 // A booted guest with its input client and an engine without a timer thread.
 struct Rig {
@@ -57,7 +46,7 @@ struct Rig {
         confInit("", false);
         machine = bootInputGuest();
         imapSetTimerThreadEnabled(false);
-        imapSetGamepadBackend(std::make_shared<NoPads>());
+        imapSetGamepadBackend(std::make_shared<ImapNoGamepads>());
         imapLibInit(1280, 720, 0, 0, 1280, 720);
     }
     std::unique_ptr<SimMachine> machine;

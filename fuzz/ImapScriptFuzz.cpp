@@ -26,17 +26,6 @@ int64_t fakeNow()
     return g_now;
 }
 
-// No game controllers: the host's are none of the fuzzer's business.
-class NoPads : public ImapGamepadBackend
-{
-public:
-    int loadXInput() override { return 0; }
-    int xinputGetState(int, ImapGamepadState*) override { return kImapPadNotConnected; }
-    int createDirectInput() override { return 0; }
-    int enumDevices(const std::function<bool(const ImapDinputInstance&)>&) override { return 0; }
-    bool isXInputDevice(uint32_t) override { return false; }
-    std::unique_ptr<ImapDinputDevice> createDevice(const ImapGuid&) override { return nullptr; }
-};
 
 struct Engine {
     Engine()
@@ -47,7 +36,7 @@ struct Engine {
         confSetBool("wyr.enable_gamepad_detection", false);
         imapSetClock(fakeNow);
         imapSetTimerThreadEnabled(false);
-        imapSetGamepadBackend(std::make_shared<NoPads>());
+        imapSetGamepadBackend(std::make_shared<ImapNoGamepads>());
         imapLibInit(1280, 720, 0, 0, 1280, 720);
     }
 };

@@ -92,6 +92,19 @@ public:
     virtual void close() { }
 };
 
+// A host without game controllers: for programs that must not depend on what is plugged in
+// (benchmarks, fuzzing).
+class ImapNoGamepads : public ImapGamepadBackend
+{
+public:
+    int loadXInput() override { return 0; }
+    int xinputGetState(int, ImapGamepadState*) override { return kImapPadNotConnected; }
+    int createDirectInput() override { return 0; }
+    int enumDevices(const std::function<bool(const ImapDinputInstance&)>&) override { return 0; }
+    bool isXInputDevice(uint32_t) override { return false; }
+    std::unique_ptr<ImapDinputDevice> createDevice(const ImapGuid&) override { return nullptr; }
+};
+
 // Installs the backend the next imapLibInit opens; null restores the host's (SDL2).
 void imapSetGamepadBackend(std::shared_ptr<ImapGamepadBackend> backend);
 // The host's backend on SDL2's game-controller and joystick API.

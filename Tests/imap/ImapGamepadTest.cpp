@@ -91,15 +91,7 @@ protected:
             });
     }
 
-    AnalogProbe* addProbe()
-    {
-        auto probe = std::make_unique<AnalogProbe>();
-        AnalogProbe* raw = probe.get();
-        imapLock();
-        ImapAddPrimitive(std::move(probe), true, false);
-        imapUnlock();
-        return raw;
-    }
+    AnalogProbe* addProbe() { return add(std::make_unique<AnalogProbe>()); }
 
     // Runs an enumeration as a device arrival does and waits for it.
     void enumerate()

@@ -44,11 +44,7 @@ protected:
             json_array_append_new(array, json_string(line.c_str()));
         EXPECT_EQ(ImapScriptLoadCmds(array, script.get(), false, nullptr), 0) << lines.front();
         json_decref(array);
-        ImapScriptPrimitive* raw = script.get();
-        imapLock();
-        ImapAddPrimitive(std::move(script), true, false);
-        imapUnlock();
-        return raw;
+        return add(std::move(script));
     }
 
     // The records that reached the guest, one text each: "k:1e" a key byte, "x:<text>" a text,
@@ -386,11 +382,7 @@ TEST_F(ImapScriptTest, ShootCommandsGoToThePan)
     tick();
     EXPECT_TRUE(log_.contains("No pan config active or available!"));
     release("F");
-    auto pan = std::make_unique<ShootProbe>();
-    ShootProbe* probe = pan.get();
-    imapLock();
-    ImapAddPrimitive(std::move(pan), true, false);
-    imapUnlock();
+    ShootProbe* probe = add(std::make_unique<ShootProbe>());
     press("F");
     tick();
     EXPECT_EQ(probe->commands, (std::vector<int> { 17, 19, 18 }));
