@@ -9,6 +9,7 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapGamepad.h"
 #include "imap/ImapKeyOps.h"
+#include "imap/ImapLoadPrim.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
 #include "conf/Conf.h"
@@ -603,4 +604,38 @@ TEST_F(ImapGamepadTest, TheHostBackendOpensAndClosesWithoutPads)
     EXPECT_EQ(sdl->xinputGetState(4, &state), kImapPadNotConnected);
     sdl->close();
     EXPECT_NE(sdl->enumDevices([](const ImapDinputInstance&) { return true; }), 0);
+}
+
+// Pads of both families on a stick-driven control type, once the engine loads that type: the
+// stick puts a touch right of the joystick's centre, and unplugging the pad lets it go.
+TEST_F(ImapGamepadTest, PadsOfBothFamiliesDriveADpad)
+{
+    const auto& rows = imapTypeRows();
+    if (std::none_of(rows.begin(), rows.end(), [](const ImapTypeRow& row) { return row.type == IMAP_PRIM_DPAD; }))
+        GTEST_SKIP() << "the Dpad control type is not in this build";
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Dpad", "GamepadStick": "LeftStick", "X": 20, "Y": 80},
+                                  {"Type": "Dpad", "GamepadStick": "LeftStick.1", "X": 60, "Y": 80}])")),
+        0);
+    auto joystick = pads_->addJoystick("Flydigi 2.4G Android", 0x241004B4);
+    enumerate();
+    const auto heldRightOf = [](const imaptest::Touch& t, int32_t x) {
+        for (int slot = 0; slot < 16; ++slot) {
+            if (t[size_t(2 * slot)] != kImapLifted && t[size_t(2 * slot)] > x)
+                return true;
+        }
+        return false;
+    };
+    pads_->setPad(0, 0, 20000, 0);
+    joystick->state.lX = 20000;
+    tick(30);
+    const auto held = touches();
+    ASSERT_FALSE(held.empty());
+    EXPECT_TRUE(heldRightOf(held.back(), 20 * 32767 / 100));
+    EXPECT_TRUE(heldRightOf(held.back(), 60 * 32767 / 100));
+    pads_->pads[0].reset();
+    pads_->unplug(joystick);
+    tick(60);
+    const auto released = touches();
+    ASSERT_FALSE(released.empty());
+    EXPECT_EQ(released.back(), touchWith({}));
 }

@@ -1,5 +1,6 @@
 // Script controls running on the fake clock: sections, control flow, deactivation, and the
 // touches, keys and text that reach the simulated guest.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
+#include "imap/ImapLoadPrim.h"
 #include "imap/ImapScript.h"
 #include "imap/ImapSelect.h"
 #include "vmsg/VmsgInp.h"
@@ -455,4 +457,18 @@ TEST_F(ImapScriptTest, HostileScriptsAreBounded)
     imapUnlock();
     EXPECT_TRUE(log_.contains("Release section still running after"));
     EXPECT_FALSE(s->running[IMAP_SECTION_RELEASE]);
+}
+
+// A Script control from a key-mapping file, once the engine loads that type: its commands run,
+// and a command the language refuses rejects the control.
+TEST_F(ImapScriptTest, ScriptControlsFromAKeyMappingFile)
+{
+    const auto& rows = imapTypeRows();
+    if (std::none_of(rows.begin(), rows.end(), [](const ImapTypeRow& row) { return row.type == IMAP_PRIM_SCRIPT; }))
+        GTEST_SKIP() << "the Script control type is not in this build";
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Script", "Key": "F", "Commands": ["text hi", "tap 50 50"]}])")), 0);
+    press("F");
+    tick();
+    EXPECT_EQ(events(), (Events { "x:s_hi_e dl=0 en=0 cp=0", "0:16383,16383" }));
+    EXPECT_NE(loadJson(scheme(R"([{"Type": "Script", "Key": "F", "Commands": ["touch 1 1", "swipe 500"]}])")), 0);
 }
