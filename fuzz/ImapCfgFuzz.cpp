@@ -12,6 +12,7 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
+#include "imap/ImapShared.h"
 #include "xpl/Xpl.h"
 
 namespace
@@ -51,6 +52,20 @@ void driveControls()
         keys.resize(32);
     for (ImapKeyCode code : keys)
         imapHandleKey(code, 1);
+    for (int tick = 0; tick < 4; ++tick) {
+        g_now += 16000;
+        imapTimerTick();
+    }
+    // The pointer, the wheel, raw motion and a stick reach the controls that follow them.
+    for (int message : { 512, 516, 513, 512, 522, 514, 517 })
+        imapHandleMouse(message, 1279, 5, message == 522 ? -120 : 0);
+    ImapRawMouse raw;
+    raw.lastX = 3000;
+    raw.lastY = -40;
+    imapHandleRawInput(&raw);
+    ImapAnalog analog;
+    analog.leftX = analog.rightY = 1;
+    ImapHandleGamepadAnalog(analog);
     for (int tick = 0; tick < 4; ++tick) {
         g_now += 16000;
         imapTimerTick();

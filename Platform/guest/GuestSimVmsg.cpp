@@ -226,7 +226,9 @@ void GuestSim::vmsgInterrupt()
     if (!acknowledgeInterrupts.load())
         return;
     mmioWrite(*vmsg_, kRegInterruptAck, 0, 4);
-    if (loadWord(vmsgShared_, kOffInterruptValue) != kInterruptNone)
+    // Another channel's interrupt may be raised right after the acknowledge (a host-to-guest call
+    // completing while an input record waits); only the value just acknowledged must be gone.
+    if (loadWord(vmsgShared_, kOffInterruptValue) == cid)
         violation("wyrvmsg: acknowledge did not reset the interrupt value");
 
     VmsgSlot slot;

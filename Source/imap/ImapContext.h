@@ -126,6 +126,8 @@ struct ImapContext {
     int32_t glHeight = 0;
     bool mouseAcceleration = false;
     ImapPrimitive* mobaSkillCapture = nullptr;
+    ImapPrimitive* mobaDpadCapture = nullptr; // the MOBADpad whose walk runs
+    int64_t mobaLastSkillTime = 0; // start of the last skill without "AutoAttack"
     bool gamepadMouse = false;
     ImapGamepadState injectedGamepadState {};
     std::map<std::string, ImapFoundPosition> activeTags;

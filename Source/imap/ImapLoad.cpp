@@ -267,6 +267,7 @@ int imapUnloadCfg()
     }
     ctx.exclusiveActive.clear();
     ctx.mobaSkillCapture = nullptr;
+    ctx.mobaDpadCapture = nullptr;
     ctx.orientationSequences = {};
     ctx.primitives = std::move(kept);
     ImapClearImages();

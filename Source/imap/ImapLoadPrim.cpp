@@ -3,9 +3,27 @@
 
 #include <new>
 
+#include "imap/ImapCallback.h"
 #include "imap/ImapContext.h"
+#include "imap/ImapDpad.h"
+#include "imap/ImapEdgeScroll.h"
+#include "imap/ImapFreeLook.h"
+#include "imap/ImapGenericSwipe.h"
+#include "imap/ImapKeyEvent.h"
+#include "imap/ImapKeyForward.h"
 #include "imap/ImapKeyOps.h"
+#include "imap/ImapMobaDpad.h"
+#include "imap/ImapMobaSkill.h"
+#include "imap/ImapPan.h"
+#include "imap/ImapRaw.h"
+#include "imap/ImapRotate.h"
+#include "imap/ImapScriptCfg.h"
+#include "imap/ImapScroll.h"
+#include "imap/ImapStateControl.h"
+#include "imap/ImapSwipe.h"
 #include "imap/ImapTap.h"
+#include "imap/ImapTilt.h"
+#include "imap/ImapZoom.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
 
@@ -35,6 +53,38 @@ const std::vector<ImapTypeRow>& imapTypeRows()
     static const std::vector<ImapTypeRow> rows = {
         { "Tap", IMAP_PRIM_TAP, "Memory allocation for tap config failed\n", ImapTapLoad },
         { "TapRepeat", IMAP_PRIM_TAP_REPEAT, "Memory allocation for tap config failed\n", ImapTapRepeatLoad },
+        { "Swipe", IMAP_PRIM_SWIPE, "Memory allocation for Swipe config failed\n", ImapSwipeLoad },
+        { "GenericSwipe", IMAP_PRIM_GENERIC_SWIPE, "Memory allocation for Generic Swipe config failed\n",
+            ImapGenericSwipeLoad },
+        { "Scroll", IMAP_PRIM_SCROLL, "Memory allocation for Scroll config failed\n", ImapScrollLoad },
+        { "Dpad", IMAP_PRIM_DPAD, "Memory allocation for DPAD config failed\n", ImapDpadLoad },
+        { "Pan", IMAP_PRIM_PAN, "Memory allocation for Pan config failed\n", ImapPanLoad },
+        { "Rotate", IMAP_PRIM_ROTATE, "Memory allocation for Rotate config failed\n", ImapRotateLoad },
+        { "Zoom", IMAP_PRIM_ZOOM, "Memory allocation for Zoom config failed\n", ImapZoomLoad },
+        { "MouseZoom", IMAP_PRIM_MOUSE_ZOOM, "Memory allocation for Zoom config failed\n",
+            ImapMouseZoomLoad },
+        { "Tilt", IMAP_PRIM_TILT, "Memory allocation for Tilt config failed\n", ImapTiltLoad },
+        { "MOBADpad", IMAP_PRIM_MOBA_DPAD, "Memory allocation for MOBA config failed\n", ImapMobaDpadLoad },
+        { "MOBASkill", IMAP_PRIM_MOBA_SKILL, "Memory allocation for MOBA config failed\n",
+            ImapMobaSkillLoad },
+        { "Raw", IMAP_PRIM_RAW, "Memory allocation for sequence config failed\n", ImapRawLoad },
+        { "KeyInput", IMAP_PRIM_KEY_INPUT, "Memory allocation for KeyInput config failed\n",
+            ImapKeyInputLoad },
+        { "SendOriginalKeys", IMAP_PRIM_SEND_ORIGINAL_KEYS,
+            "Memory allocation for SendOriginalKeys config failed\n", ImapSendOriginalKeysLoad },
+        { "DontForwardKeys", IMAP_PRIM_DONT_FORWARD_KEYS,
+            "Memory allocation for DontForwardKeys config failed\n", ImapDontForwardKeysLoad },
+        { "KeyEvent", IMAP_PRIM_KEY_EVENT, "Memory allocation for KeyEvent config failed\n",
+            ImapKeyEventLoad },
+        { "FreeLook", IMAP_PRIM_FREE_LOOK, "Memory allocation for FreeLok config failed\n",
+            ImapFreeLookLoad },
+        { "State", IMAP_PRIM_STATE, "Memory allocation for State config failed\n", ImapStateLoad },
+        { "Script", IMAP_PRIM_SCRIPT, "Memory allocation for Script config failed\n", ImapScriptLoad },
+        { "EdgeScroll", IMAP_PRIM_EDGE_SCROLL, "Memory allocation for EdgeScroll config failed\n",
+            ImapEdgeScrollLoad },
+        { "Alias", IMAP_PRIM_ALIAS, "Memory allocation for Alias config failed\n", ImapAliasLoad },
+        { "Callback", IMAP_PRIM_CALLBACK, "Memory allocation for callback config failed\n",
+            ImapCallbackLoad },
     };
     return rows;
 }
@@ -52,6 +102,25 @@ double ImapWideWindowX(double x)
     const double corrected = x <= 25 ? x / ratio : 100 - (100 - x) / ratio;
     IMAP_LOG_AS(XLOG_LEVEL_D, kLoadPrimitive, "Old val %lf, new val %lf\n", x, corrected);
     return corrected;
+}
+
+int imapReadWideX(const ImapCfgRead& reader, double& x)
+{
+    if (int err = reader.number("X", x); err != 0)
+        return err;
+    x = ImapWideWindowX(x);
+    return 0;
+}
+
+void imapUnplacedPoint(
+    const ImapCfgRead& reader, const char* xKey, double& x, double& y, double defaultX, double defaultY)
+{
+    if (!(x < 0 || y < 0))
+        return;
+    IMAP_LOG_AS(XLOG_LEVEL_D, reader.function(), "index %d, %s point (%lf, %lf) not placed: (%lf, %lf)\n",
+        int(reader.index()), xKey, x, y, defaultX, defaultY);
+    x = defaultX;
+    y = defaultY;
 }
 
 int imapReadCommonKeys(const ImapCfgRead& reader, ImapPrimitive& primitive)

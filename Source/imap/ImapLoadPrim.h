@@ -35,3 +35,8 @@ int ImapLoadPoint(json_t* object, int64_t index, ImapEvent& event);
 
 // The wide-window correction of a control's X for the packages that need it.
 double ImapWideWindowX(double x);
+// "X" (a number) with the wide-window correction; 0 or the reader's rejection.
+int imapReadWideX(const ImapCfgRead& reader, double& x);
+// A secondary point the editor wrote as negative ("not placed") takes its defaults.
+void imapUnplacedPoint(
+    const ImapCfgRead& reader, const char* xKey, double& x, double& y, double defaultX, double defaultY);

@@ -55,6 +55,11 @@ struct ImapFrontEndHooks {
     void (*gamepadKey)(const char* name, bool pressed) = nullptr;
     // The set of connected pads changed (called on the timer thread, engine lock held).
     void (*gamepadConnectionChanged)(bool anyConnected) = nullptr;
+    // Raw mouse input on or off, the cursor confined to the input window or free, and the host
+    // cursor put at input-window pixels (the looking and panning controls).
+    void (*enableRawMouseInput)(bool on) = nullptr;
+    void (*clipCursor)(bool on) = nullptr;
+    void (*setCursorPos)(int x, int y) = nullptr;
 };
 void imapSetFrontEndHooks(const ImapFrontEndHooks& hooks);
 const ImapFrontEndHooks& imapFrontEndHooks();

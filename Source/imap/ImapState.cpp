@@ -79,6 +79,8 @@ void resetContext(ImapContext& ctx)
     ctx.glX = ctx.glY = ctx.glWidth = ctx.glHeight = 0;
     ctx.mouseAcceleration = false;
     ctx.mobaSkillCapture = nullptr;
+    ctx.mobaDpadCapture = nullptr;
+    ctx.mobaLastSkillTime = 0;
     ctx.gamepadMouse = false;
     ctx.injectedGamepadState = {};
     ctx.activeTags.clear();
@@ -164,6 +166,7 @@ int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, 
         ctx.orientation = 0;
         ctx.leftDown = ctx.middleDown = ctx.rightDown = false;
         ctx.mobaSkillCapture = nullptr;
+        ctx.mobaDpadCapture = nullptr;
         ctx.sourceTouchSlots = { -1, -1, -1, -1 };
         fillRawButtonMessages(ctx.rawButtonMessages);
         ctx.images.clear();

@@ -19,19 +19,7 @@ namespace {
 
 class ImapLoad : public imaptest::ImapTest {
 protected:
-    int loadFixture(const std::string& name)
-    {
-        json_error_t error;
-        json_t* root = json_load_file(zqtest::fixturePath("imap/" + name).c_str(), 0, &error);
-        EXPECT_NE(root, nullptr) << name << ": " << error.text;
-        imapLock();
-        imapUnloadCfg();
-        log_.clear();
-        const int result = imapLoadCfgFromJson(root);
-        imapUnlock();
-        json_decref(root);
-        return result;
-    }
+    int loadFixture(const std::string& name) { return loadFixtureFile("imap/" + name); }
 
     static void writeCfg(const std::string& package, const std::string& text, bool user)
     {
@@ -290,7 +278,9 @@ TEST_F(ImapLoad, HostileFilesAreRefusedBeforeTheyCostAnything)
     EXPECT_TRUE(log_.contains("more than 8388608: refused"));
     writeCfg(package, zqtest::readFile(zqtest::fixturePath("imap/deep-nesting.cfg")), true);
     EXPECT_EQ(imapLoadCfg(package), -1);
-    EXPECT_TRUE(imapCtx().primitives.empty());
+    // Only the inbuilt controls, which every package gets.
+    for (const ImapPrimitivePtr& primitive : imapCtx().primitives)
+        EXPECT_TRUE(primitive->inbuilt);
     for (const char* name : {"../../etc/passwd", "com..example", "1com.example", "com.example.", ".com", "com/example",
                              "com.ex ample", ""}) {
         log_.clear();

@@ -8,14 +8,16 @@
 #include <cstdlib>
 #include <memory>
 
-#include "SimMachine.h"
+#include "SimMachineCalls.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
+#include "gcall/Gcall.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapGamepad.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
+#include "imap/ImapTouch.h"
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
 
@@ -54,15 +56,25 @@ public:
     }
     GuestSim& sim()
     {
-        if (!machine_) {
-            machine_ = bootInputGuest();
-            EXPECT_EQ(machine_->sim.stage(), GuestSimStage::Booted);
-        }
+        if (!machine_)
+            boot();
         return machine_->sim;
+    }
+    GuestGcallClient& gcall()
+    {
+        sim();
+        return *gcall_;
     }
 
 private:
+    void boot()
+    {
+        machine_ = bootInputAndCallsGuest(&gcall_);
+        EXPECT_EQ(machine_->sim.stage(), GuestSimStage::Booted);
+    }
+
     zqtest::TempDir home_;
+    GuestGcallClient* gcall_ = nullptr;
     std::unique_ptr<SimMachine> machine_;
 };
 
@@ -86,6 +98,20 @@ GuestSim& guest()
     return g_environment->sim();
 }
 
+std::vector<std::array<int32_t, 3>> accelerometer(size_t count)
+{
+    GuestGcallClient& client = g_environment->gcall();
+    EXPECT_TRUE(client.waitForMessages(count, std::chrono::seconds(20)))
+        << "fewer than " << count << " readings";
+    std::vector<std::array<int32_t, 3>> out;
+    for (const GuestGcallMessage& m : client.messages()) {
+        if (m.op == GCALL_OP_SEND_ACCELEROMETER_DATA && m.args.size() == 3)
+            out.push_back({ m.args[0].i32, m.args[1].i32, m.args[2].i32 });
+    }
+    client.clear();
+    return out;
+}
+
 std::string dataDir()
 {
     return g_environment->home().path() + "/";
@@ -107,11 +133,32 @@ Touch touchWith(std::initializer_list<std::array<int32_t, 3>> held)
     return t;
 }
 
+Touch touchAtPercent(std::initializer_list<PercentTouch> held)
+{
+    Touch t;
+    t.fill(kImapLifted);
+    for (const PercentTouch& p : held) {
+        int32_t x = 0, y = 0;
+        EXPECT_TRUE(imapTPConvert(p.x, p.y, false, &x, &y));
+        t[size_t(2 * p.slot)] = x;
+        t[size_t(2 * p.slot + 1)] = y;
+    }
+    return t;
+}
+
+Touch lastTouch(const std::vector<Touch>& records)
+{
+    if (records.empty())
+        return touchWith({});
+    return records.back();
+}
+
 void ImapTest::SetUp()
 {
     static const bool confReady = confInit("", false) == 0;
     ASSERT_TRUE(confReady);
     guest().clearInputRecords();
+    g_environment->gcall().clear();
     setNowUs(1'000'000'000);
     imapSetClock(readClock);
     imapSetTimerThreadEnabled(false);
@@ -187,6 +234,20 @@ int ImapTest::loadJson(const std::string& json)
     EXPECT_NE(root, nullptr) << error.text << " in " << json;
     imapLock();
     imapUnloadCfg();
+    const int result = imapLoadCfgFromJson(root);
+    imapUnlock();
+    json_decref(root);
+    return result;
+}
+
+int ImapTest::loadFixtureFile(const std::string& path)
+{
+    json_error_t error;
+    json_t* root = json_load_file(zqtest::fixturePath(path).c_str(), 0, &error);
+    EXPECT_NE(root, nullptr) << path << ": " << error.text;
+    imapLock();
+    imapUnloadCfg();
+    log_.clear();
     const int result = imapLoadCfgFromJson(root);
     imapUnlock();
     json_decref(root);

@@ -27,12 +27,26 @@ void setNowUs(int64_t now);
 
 // The guest shared by every test of the program (booted on first use).
 GuestSim& guest();
+// The accelerometer readings (x, y, z) the guest received since the last call or the start of
+// the test, once at least count messages arrived.
+std::vector<std::array<int32_t, 3>> accelerometer(size_t count);
 // The program's data directory (with a "/" at the end) and registry file.
 std::string dataDir();
 std::string registryFile();
 
 // A lifted slot and a touch record with the given (slot, x, y) held, every other slot lifted.
 Touch touchWith(std::initializer_list<std::array<int32_t, 3>> held);
+
+// The same with the held points given in percent of the screen, converted as the engine does
+// for orientation 0.
+struct PercentTouch {
+    int slot;
+    double x;
+    double y;
+};
+Touch touchAtPercent(std::initializer_list<PercentTouch> held);
+// The last touch record of a list (all lifted when there is none).
+Touch lastTouch(const std::vector<Touch>& records);
 
 class ImapTest : public testing::Test
 {
@@ -50,6 +64,8 @@ protected:
 
     // The engine's view of a configuration text: parsed and loaded under the lock.
     int loadJson(const std::string& json);
+    // The same for a fixture file (a path below Tests/fixtures), the log cleared first.
+    int loadFixtureFile(const std::string& path);
     // A configuration with one selected scheme holding the given controls and images (JSON
     // array texts).
     static std::string scheme(const std::string& controls, const std::string& images = "[]");

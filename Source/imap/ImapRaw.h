@@ -1,0 +1,31 @@
+// Raw: a key plays a recorded timeline of touch frames and accelerometer readings (also the
+// inbuilt shake and orientation sequences). Record, loader and behaviour; engine lock held.
+#pragma once
+
+#include <jansson.h>
+
+#include "imap/ImapEvents.h"
+#include "imap/ImapPrimitive.h"
+
+class ImapRawPrimitive : public ImapPrimitive
+{
+public:
+    ImapRawPrimitive()
+        : ImapPrimitive(IMAP_PRIM_RAW)
+    {
+    }
+
+    ImapKeyField key;
+    std::vector<ImapEvent> events;
+
+    bool playing = false;
+    int64_t startUs = 0;
+    size_t current = 0;
+    ImapHeldTouches held;
+
+    int handleKey(ImapKeyCode code, int32_t pressed) override;
+    void handleTimer(int32_t elapsedMs) override;
+    void play() override;
+};
+
+int ImapRawLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

@@ -1,0 +1,28 @@
+// Script controls: loading.
+#include "imap/ImapScriptCfg.h"
+
+#include "imap/ImapCfgRead.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_IMAP);
+
+int ImapScriptLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+{
+    auto script = std::make_unique<ImapScriptPrimitive>();
+    const ImapCfgRead r(control, index, script.get());
+    if (int err = r.keyField("Key", script->key); err != 0)
+        return err;
+    json_t* commands = json_object_get(control, "Commands");
+    if (!commands) {
+        XLOGE("json object Commands not found!");
+        return 22;
+    }
+    if (!json_is_array(commands)) {
+        XLOGE("Unexpected object type (%d) for commands array!", int(json_typeof(commands)));
+        return 22;
+    }
+    if (ImapScriptLoadCmds(commands, script.get(), false, nullptr) != 0)
+        return 22;
+    out = std::move(script);
+    return 0;
+}

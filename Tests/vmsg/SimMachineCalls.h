@@ -1,0 +1,28 @@
+// A test machine whose guest boots with the input client and the host-to-guest call client
+// (accelerometer readings and other "gcal" messages), without a socket or other plug-ins.
+#pragma once
+
+#include "GuestGcall.h"
+#include "SimMachine.h"
+#include "gcall/Gcall.h"
+
+// The "gcal" client is kept in *calls for reading what the guest received.
+inline std::unique_ptr<SimMachine> bootInputAndCallsGuest(
+    GuestGcallClient** calls, std::chrono::seconds limit = std::chrono::seconds(30))
+{
+    GuestSimOptions options;
+    options.defaultPlugins = false;
+    options.controlPath.clear();
+    auto machine = std::make_unique<SimMachine>(options);
+    machine->sim.addPlugin(guestSimNewInputPlugin());
+    auto client = std::make_unique<GuestGcallClient>();
+    *calls = client.get();
+    machine->sim.addPlugin(std::move(client));
+    vmsgSetMachine(machine.get());
+    inpOpenChannel();
+    gcallInit();
+    vmsgInitRegisteredServices();
+    machine->start();
+    machine->sim.waitForStage(GuestSimStage::Booted, limit);
+    return machine;
+}
