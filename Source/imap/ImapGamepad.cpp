@@ -362,10 +362,10 @@ void ImapGamepadHandleMouseMove(double x, double y)
     const int factor = now - ctx.gamepadMouseSince > kPointerBoostUs ? 2 : 1;
     const int step = int(factor * (std::sqrt(m) > 0.8 ? 12 : 8));
     int px = 0, py = 0;
-    if (!imapHostGetCursor(&px, &py))
+    if (!imapHostGetScreenCursor(&px, &py))
         return;
     const int cx = px + int(x * step);
     const int cy = py - int(y * step);
-    imapHostSetCursor(cx, cy);
+    imapHostSetScreenCursor(cx, cy);
     XLOGD("prev (%d, %d) cur (%d, %d)", px, py, cx, cy);
 }

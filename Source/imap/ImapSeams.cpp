@@ -92,13 +92,13 @@ void imapSetHostCursor(ImapHostCursorGetFn get, ImapHostCursorSetFn set)
     g_cursorSet.store(set);
 }
 
-bool imapHostGetCursor(int* x, int* y)
+bool imapHostGetScreenCursor(int* x, int* y)
 {
     const ImapHostCursorGetFn get = g_cursorGet.load();
     return (get ? get : imapX11GetCursor)(x, y);
 }
 
-void imapHostSetCursor(int x, int y)
+void imapHostSetScreenCursor(int x, int y)
 {
     const ImapHostCursorSetFn set = g_cursorSet.load();
     (set ? set : imapX11SetCursor)(x, y);

@@ -40,8 +40,8 @@ using ImapHostCursorGetFn = bool (*)(int* x, int* y);
 using ImapHostCursorSetFn = void (*)(int x, int y);
 void imapSetHostCursor(ImapHostCursorGetFn get, ImapHostCursorSetFn set);
 // False (x, y unchanged) when the position cannot be read.
-bool imapHostGetCursor(int* x, int* y);
-void imapHostSetCursor(int x, int y);
+bool imapHostGetScreenCursor(int* x, int* y);
+void imapHostSetScreenCursor(int x, int y);
 bool imapX11GetCursor(int* x, int* y);
 void imapX11SetCursor(int x, int y);
 

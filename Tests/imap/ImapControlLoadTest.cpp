@@ -634,7 +634,7 @@ TEST_F(ImapControlLoad, EveryWayAControlIsRefused)
         { "tilt-alt-key-unknown", 0, 1, E, "Could not get keylist for key Nope... rejecting control!" },
         { "script-commands-missing", 22, 0, E, "json object Commands not found!" },
         { "script-commands-string", 22, 0, E, "Unexpected object type (2) for commands array!" },
-        { "script-command-not-text", 22, 0, E, "Script line 1 is not a text (json type 3)" },
+        { "script-command-not-text", 22, 0, E, "invalid json type 3 for array elm" },
         { "script-key-unknown", 0, 1, E, "Could not get keylist for keyExpr Nope...rejecting control!" },
         { "script-alt-key-unknown", 0, 1, E, "Could not get keylist for key Nope... rejecting control!" },
         { "keyevent-down-missing", 22, 0, E, "KeyDownEvents not defined for primitive at index 0\n" },

@@ -10,11 +10,14 @@
 #include "imap/ImapGamepad.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
+#include "imap/ImapMobaSkill.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
 #include "conf/Conf.h"
 #include "vmsg/VmsgInp.h"
 
+using imaptest::Touch;
+using imaptest::touchAtPercent;
 using imaptest::touchWith;
 
 namespace
@@ -638,4 +641,46 @@ TEST_F(ImapGamepadTest, PadsOfBothFamiliesDriveADpad)
     const auto released = touches();
     ASSERT_FALSE(released.empty());
     EXPECT_EQ(released.back(), touchWith({}));
+}
+
+// A pad-state pad turns a Pan's view with its right stick while a joystick in the next slot aims
+// a MOBA skill with its right stick and taps with its A button; letting go of the stick casts.
+TEST_F(ImapGamepadTest, PadsOfBothFamiliesDriveAPanAMobaSkillAndAButton)
+{
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Pan", "KeyStartStop": "P", "GamepadStick": "RightStick"},
+                                  {"Type": "MOBASkill", "GamepadStick": "RightStick.1", "Tweaks": 1,
+                                   "X": 80, "Y": 60},
+                                  {"Type": "Tap", "Key": "GamepadA.1", "X": 10, "Y": 10}])")),
+        0);
+    const auto& primitives = imapCtx().primitives;
+    auto* skill = dynamic_cast<ImapMobaSkillPrimitive*>(primitives.at(1).get());
+    ASSERT_NE(skill, nullptr);
+    auto joystick = pads_->addJoystick("Wireless Controller", 0x09CC054C);
+    enumerate();
+    restingPad();
+    press("P");
+    touches();
+    const int startX = imapCtx().pointerX;
+
+    pads_->setPad(0, 0, 0, 0, 32767, 0);
+    joystick->state.lZ = 32767;
+    joystick->state.lRz = -32767; // up and to the right
+    tick(3);
+    EXPECT_GT(imapCtx().pointerX, startX + 40);
+    EXPECT_EQ(skill->skillState, 6);
+    EXPECT_GT(skill->aimX, 80);
+    EXPECT_LT(skill->aimY, 60);
+    EXPECT_FALSE(touches().empty());
+
+    joystick->state = pressed({ 1 }); // A of this layout, sticks centred
+    tick(2);
+    EXPECT_NE(skill->skillState, 6);
+    const auto held = touches();
+    ASSERT_FALSE(held.empty());
+    const Touch tap = touchAtPercent({ { 0, 10, 10 } });
+    const auto& last = held.back();
+    bool tapped = false;
+    for (size_t slot = 0; slot < 16; ++slot)
+        tapped |= last[2 * slot] == tap[0] && last[2 * slot + 1] == tap[1];
+    EXPECT_TRUE(tapped);
 }
