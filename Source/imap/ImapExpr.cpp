@@ -308,7 +308,8 @@ void ImapExprCollectVars(const ImapExprNode* tree, std::vector<ImapExprVar>& var
         vars.push_back({ tree->text, 0.0 });
         return;
     }
-    if (vars.empty() || !parent)
+    // An infinite or undefined offset would put the control nowhere on the screen.
+    if (vars.empty() || !parent || !std::isfinite(value))
         return;
     if (parent->text == "+")
         vars.back().offset = value;

@@ -147,6 +147,8 @@ TEST(ImapExpr, CollectedNamesAndOffsets)
         { "5 + Img1", { { "Img1", 0 } } },
         { "Img1 + Img2 + 3", { { "Img1", 0 }, { "Img2", 3 } } },
         { "Img1 * 2", { { "Img1", 0 } } },
+        { "Img1 + inf", { { "Img1", 0 } } },
+        { "Img1 - nan", { { "Img1", 0 } } },
         { "", { { "", 0 } } },
     };
     for (const Case& c : cases) {
