@@ -168,6 +168,14 @@ struct ImapContext {
     int32_t keyPressesForwarded = 0;
     int32_t nativeGamepadUsed = 0;
     std::map<std::string, int32_t> keyPressCounts;
+    // Gamepads (ImapGamepad*): detection is also read by the enumeration thread.
+    bool gamepadInitialized = false;
+    std::atomic<bool> gamepadDetection { false };
+    std::atomic<bool> gamepadEnumPending { false };
+    std::array<ImapGamepadState, 4> padStates {};
+    std::array<bool, 4> padConnected {};
+    int64_t gamepadMouseSince = 0;
+    bool gamepadMouseMoving = false;
 };
 
 // The context (created on first use, before main, never destroyed).

@@ -254,26 +254,14 @@ void ImapFreeExprTree(ImapExprNode* tree)
     delete tree;
 }
 
+void imapExprUnexpectedOperator(const ImapExprNode* node)
+{
+    XLOGE("unexpected operator %s\n", node->text.c_str());
+}
+
 bool ImapEvalExprTree(const ImapExprNode* tree, const std::set<std::string>& names)
 {
-    if (!tree)
-        return true;
-    if (tree->rank == -1)
-        return names.count(tree->text) > 0;
-    if (tree->left) {
-        // Both operands are evaluated, as the language has no short circuit.
-        const bool left = ImapEvalExprTree(tree->left, names);
-        const bool right = ImapEvalExprTree(tree->right, names);
-        if (tree->text == "&&")
-            return left && right;
-        if (tree->text == "||")
-            return left || right;
-        return false;
-    }
-    if (tree->text == "!")
-        return !ImapEvalExprTree(tree->right, names);
-    XLOGE("unexpected operator %s\n", tree->text.c_str());
-    return false;
+    return imapEvalNames(tree, [&names](const std::string& text) { return names.count(text) > 0; });
 }
 
 bool ImapEvalCondition(const ImapExprNode* tree, const std::set<std::string>& names)
@@ -320,7 +308,8 @@ void ImapExprCollectVars(const ImapExprNode* tree, std::vector<ImapExprVar>& var
         vars.push_back({ tree->text, 0.0 });
         return;
     }
-    if (vars.empty() || !parent)
+    // An infinite or undefined offset would put the control nowhere on the screen.
+    if (vars.empty() || !parent || !std::isfinite(value))
         return;
     if (parent->text == "+")
         vars.back().offset = value;
@@ -333,8 +322,9 @@ bool ImapExprCheckNames(const ImapExprNode* tree, const std::set<std::string>& n
     if (!tree)
         return true;
     double value = 0;
+    // "inf" and "nan" read as numbers but have no place where a coordinate results.
     const bool known = operatorRanks().count(tree->text) > 0 || names.count(tree->text) > 0
-        || readNumber(tree->text, &value);
+        || (readNumber(tree->text, &value) && std::isfinite(value));
     return known && ImapExprCheckNames(tree->left, names) && ImapExprCheckNames(tree->right, names);
 }
 

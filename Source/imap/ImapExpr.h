@@ -41,6 +41,9 @@ struct ImapExprVar {
     double offset = 0;
 };
 
+// Logs the tree in order at level D.
+void ImapPrintExprTree(const ImapExprNode* tree);
+
 // Fills the operator table; called once by imapLibInit (the table is also built on first use).
 void ImapExprInit();
 // The token list; empty on a lexical error (logged).
@@ -51,28 +54,51 @@ std::vector<ImapExprToken> ImapGetRPN(const std::string& text);
 ImapExprNode* ImapCreateExprTree(const std::string& text);
 void ImapFreeExprTree(ImapExprNode* tree);
 
-// A condition over a set of names: a null tree is true; leaves are true when their exact text
-// is a name of the set.
+// Logs a node without a left operand that is not "!" (evaluated as false).
+void imapExprUnexpectedOperator(const ImapExprNode* node);
+
+// A condition over any collection of names, asked through contains(text): a null tree is true;
+// leaves are true when their exact text is a name; both operands of every operator are
+// evaluated (the language has no short circuit); operators other than "&&", "||" and "!" are
+// false.
+template <typename Contains> bool imapEvalNames(const ImapExprNode* tree, const Contains& contains)
+{
+    if (!tree)
+        return true;
+    if (tree->rank == -1)
+        return contains(tree->text);
+    if (tree->left) {
+        const bool left = imapEvalNames(tree->left, contains);
+        const bool right = imapEvalNames(tree->right, contains);
+        if (tree->text == "&&")
+            return left && right;
+        if (tree->text == "||")
+            return left || right;
+        return false;
+    }
+    if (tree->text == "!")
+        return !imapEvalNames(tree->right, contains);
+    imapExprUnexpectedOperator(tree);
+    return false;
+}
+
+// A condition over a set of names.
 bool ImapEvalExprTree(const ImapExprNode* tree, const std::set<std::string>& names);
 // ImapEvalExprTree after logging the tree.
 bool ImapEvalCondition(const ImapExprNode* tree, const std::set<std::string>& names);
-// The same over the keys of a map (the engine's tag and image maps).
+// The same over the keys of a map (the engine's tag and image maps), without copying them.
 template <typename Value>
 bool ImapEvalCondition(const ImapExprNode* tree, const std::map<std::string, Value>& names)
 {
-    std::set<std::string> keys;
-    for (const auto& entry : names)
-        keys.insert(entry.first);
-    return ImapEvalCondition(tree, keys);
+    ImapPrintExprTree(tree);
+    return imapEvalNames(tree, [&names](const std::string& text) { return names.count(text) > 0; });
 }
 // The arithmetic value; a null tree is 0; a leaf not in the map is read as a number.
 double ImapEvalExprValue(const ImapExprNode* tree, const std::map<std::string, double>& variables);
 // Appends the names of a coordinate expression with their constant offsets, left to right.
 void ImapExprCollectVars(
     const ImapExprNode* tree, std::vector<ImapExprVar>& vars, const ImapExprNode* parent = nullptr);
-// Every node is an operator, a name of the set, or a number.
+// Every node is an operator, a name of the set, or a finite number.
 bool ImapExprCheckNames(const ImapExprNode* tree, const std::set<std::string>& names);
-// Logs the tree in order at level D.
-void ImapPrintExprTree(const ImapExprNode* tree);
 // The tree in order as one text, nodes separated by blanks (tests and logs).
 std::string imapExprToText(const ImapExprNode* tree);

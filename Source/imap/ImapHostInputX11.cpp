@@ -1,5 +1,5 @@
-// Host mouse input through the X server's XTest extension: the engine's releases of host mouse
-// buttons it pressed, in the SendInput shape.
+// Host mouse input through the X server: the engine's host mouse buttons in the SendInput shape
+// (XTest), and the pointer position the gamepad's pointer mode reads and moves.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -81,5 +81,31 @@ void imapXTestSendMouse(uint32_t flags, uint32_t mouseData)
         button(d, extra, true);
     if (flags & kXUp)
         button(d, extra, false);
+    XFlush(d);
+}
+
+bool imapX11GetCursor(int* x, int* y)
+{
+    std::lock_guard lock(g_mutex);
+    Display* d = display();
+    if (!d)
+        return false;
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, winX = 0, winY = 0;
+    unsigned int mask = 0;
+    if (!XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rootX, &rootY, &winX, &winY, &mask))
+        return false;
+    *x = rootX;
+    *y = rootY;
+    return true;
+}
+
+void imapX11SetCursor(int x, int y)
+{
+    std::lock_guard lock(g_mutex);
+    Display* d = display();
+    if (!d)
+        return;
+    XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, x, y);
     XFlush(d);
 }

@@ -183,6 +183,8 @@ public:
     virtual void unload() { }
     // Starts playing a recorded sequence from its first event (the orientation sequences).
     virtual void play() { }
+    // A script's "entershoot" (17), "exitshoot" (18) or "toggleshoot" (19); a Pan acts on it.
+    virtual void scriptShoot(int command) { }
     // The coordinate pairs control selection moves and reports, in placement order.
     virtual void coordPairs(std::vector<ImapCoordPair>& pairs) { }
     // Fills the type's extra placement fields (overlay flags) after the pairs were moved.

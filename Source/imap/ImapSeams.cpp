@@ -21,8 +21,12 @@ std::mt19937& generator()
     return engine;
 }
 
+std::atomic<ImapHostCursorGetFn> g_cursorGet { nullptr };
+std::atomic<ImapHostCursorSetFn> g_cursorSet { nullptr };
+
 std::mutex g_hooksMutex;
 ImapFrontEndHooks g_hooks;
+ImapMacroHooks g_macroHooks;
 
 } // namespace
 
@@ -80,4 +84,34 @@ const ImapFrontEndHooks& imapFrontEndHooks()
 {
     // Hooks are registered once at start-up (or by a test before it drives the engine).
     return g_hooks;
+}
+
+void imapSetHostCursor(ImapHostCursorGetFn get, ImapHostCursorSetFn set)
+{
+    g_cursorGet.store(get);
+    g_cursorSet.store(set);
+}
+
+bool imapHostGetScreenCursor(int* x, int* y)
+{
+    const ImapHostCursorGetFn get = g_cursorGet.load();
+    return (get ? get : imapX11GetCursor)(x, y);
+}
+
+void imapHostSetScreenCursor(int x, int y)
+{
+    const ImapHostCursorSetFn set = g_cursorSet.load();
+    (set ? set : imapX11SetCursor)(x, y);
+}
+
+void imapSetMacroHooks(const ImapMacroHooks& hooks)
+{
+    std::lock_guard lock(g_hooksMutex);
+    g_macroHooks = hooks;
+}
+
+const ImapMacroHooks& imapMacroHooks()
+{
+    // Registered once by the macro subsystem's start (or by a test before it drives the engine).
+    return g_macroHooks;
 }

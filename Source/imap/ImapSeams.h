@@ -34,6 +34,17 @@ void imapHostSendMouse(uint32_t flags, uint32_t mouseData);
 // The XTest sender itself; does nothing (one log line) without a display.
 void imapXTestSendMouse(uint32_t flags, uint32_t mouseData);
 
+// The host cursor in screen pixels (the gamepad's pointer mode). The default reads and moves
+// the X server's pointer when a display exists; nullptr restores it.
+using ImapHostCursorGetFn = bool (*)(int* x, int* y);
+using ImapHostCursorSetFn = void (*)(int x, int y);
+void imapSetHostCursor(ImapHostCursorGetFn get, ImapHostCursorSetFn set);
+// False (x, y unchanged) when the position cannot be read.
+bool imapHostGetScreenCursor(int* x, int* y);
+void imapHostSetScreenCursor(int x, int y);
+bool imapX11GetCursor(int* x, int* y);
+void imapX11SetCursor(int x, int y);
+
 // Hooks the front end and the key-mapping layer register; each may be null (not called).
 struct ImapFrontEndHooks {
     // Shows or hides the host cursor (posted to the GUI thread by the front end).
@@ -42,6 +53,8 @@ struct ImapFrontEndHooks {
     void (*requestOverlayRefresh)(const std::vector<ImapControlPlacement>& placements) = nullptr;
     // A gamepad key while the key-mapping editor listens (imapSetGamepadButtonForward).
     void (*gamepadKey)(const char* name, bool pressed) = nullptr;
+    // The set of connected pads changed (called on the timer thread, engine lock held).
+    void (*gamepadConnectionChanged)(bool anyConnected) = nullptr;
     // Raw mouse input on or off, the cursor confined to the input window or free, and the host
     // cursor put at input-window pixels (the looking and panning controls).
     void (*enableRawMouseInput)(bool on) = nullptr;
@@ -50,3 +63,15 @@ struct ImapFrontEndHooks {
 };
 void imapSetFrontEndHooks(const ImapFrontEndHooks& hooks);
 const ImapFrontEndHooks& imapFrontEndHooks();
+
+// The macro recorder's taps that gamepad input of real pads goes through (called with the
+// engine lock held, which is taken before the recorder's). Without them keys go straight to
+// imapHandleKey and analog values are not recorded.
+struct ImapMacroHooks {
+    void (*keyTap)(int code, bool down) = nullptr;
+    void (*recordGamepadAnalog)(uint32_t packetNumber, uint16_t buttons, uint8_t leftTrigger,
+        uint8_t rightTrigger, int16_t leftX, int16_t leftY, int16_t rightX, int16_t rightY)
+        = nullptr;
+};
+void imapSetMacroHooks(const ImapMacroHooks& hooks);
+const ImapMacroHooks& imapMacroHooks();

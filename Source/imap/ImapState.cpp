@@ -8,6 +8,7 @@
 #include "imap/ImapGamepad.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapPointer.h"
+#include "imap/ImapScript.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapSelect.h"
 #include "imap/ImapTimer.h"
@@ -106,6 +107,13 @@ void resetContext(ImapContext& ctx)
     ctx.pointTouchSlots.clear();
     ctx.keyPresses = ctx.keyPressesConsumed = ctx.keyPressesForwarded = ctx.nativeGamepadUsed = 0;
     ctx.keyPressCounts.clear();
+    ctx.gamepadInitialized = false;
+    ctx.gamepadDetection = false;
+    ctx.gamepadEnumPending = false;
+    ctx.padStates = {};
+    ctx.padConnected = {};
+    ctx.gamepadMouseSince = 0;
+    ctx.gamepadMouseMoving = false;
 }
 
 void forEachEnabled(void (ImapPrimitive::*hook)())
@@ -169,6 +177,7 @@ int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, 
             ctx.dpadReleaseTime[size_t(stick)] = now;
         }
         imapResetNativeAxes();
+        ctx.gamepadMouseMoving = false;
         ImapGamepadInit();
         ImapExprInit();
         ctx.alwaysForwardKeys = { "Esc" };
@@ -178,6 +187,7 @@ int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, 
             if (ImapKeyNameToCode(name, &code) == 0)
                 ctx.extendedKeys.insert(code);
         }
+        ImapScriptInit();
         imapReadPointerCurve();
     }
     if (imapTimerThreadEnabled())
@@ -188,6 +198,8 @@ int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, 
 void imapLibFini()
 {
     imapTimerStop();
+    // Before the lock: a running enumeration needs it to end.
+    ImapGamepadFini();
     ImapContext& ctx = imapCtx();
     ImapLockGuard lock(ctx.lock);
     if (ctx.initialized) {
@@ -359,11 +371,10 @@ void imapSetGamepadState(uint32_t packetNumber, uint16_t buttons, uint8_t leftTr
     ImapContext& ctx = imapCtx();
     // The poll processes pad states on the timer thread under the same lock.
     ImapLockGuard lock(ctx.lock);
-    const ImapGamepadState next { packetNumber, buttons, leftTrigger, rightTrigger, leftX, leftY, rightX,
-        rightY };
     const ImapGamepadState previous = ctx.injectedGamepadState;
-    ctx.injectedGamepadState = next;
-    ImapGamepadProcessNewState(previous, next, 3, true);
+    ctx.injectedGamepadState
+        = { packetNumber, buttons, leftTrigger, rightTrigger, leftX, leftY, rightX, rightY };
+    ImapGamepadProcessNewState(previous, ctx.injectedGamepadState, kImapInjectedPad, true);
 }
 
 void imapSetGamepadButtonForward(bool on)

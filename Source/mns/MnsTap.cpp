@@ -1,4 +1,5 @@
-// The macro taps: host keys, mouse and IME text pass on to the input mapper unchanged.
+// The macro taps: host keys, mouse and IME text pass on to the input mapper unchanged; gamepad
+// analog values are for recording only.
 #include "mns/Mns.h"
 
 #include "imap/Imap.h"
@@ -16,4 +17,10 @@ void mnsHandleMouse(int message, int x, int y, int wheel)
 void mnsHandleImeText(const std::string& text)
 {
     imapHandleImeText(text);
+}
+
+void mnsRecordGamepadAnalog(uint32_t packetNumber, uint16_t buttons, uint8_t leftTrigger, uint8_t rightTrigger,
+                            int16_t leftX, int16_t leftY, int16_t rightX, int16_t rightY)
+{
+    // Nothing is recorded until macro recording exists.
 }

@@ -288,10 +288,10 @@ TEST_F(ImapControlLoad, ScriptKeyEventAndRaw)
     EXPECT_EQ(s->type, IMAP_PRIM_SCRIPT);
     EXPECT_EQ(s->key.main, keys({ "F5" }));
     EXPECT_EQ(s->key.alt1, keys({ "GamepadX" }));
-    EXPECT_EQ(s->commandCount, 2);
+    EXPECT_EQ(s->commands.size(), 2u);
     expectCommon(*s);
     ASSERT_EQ(loadFixture("script-required.cfg"), 0);
-    EXPECT_EQ(at<ImapScriptPrimitive>(0)->commandCount, 0);
+    EXPECT_TRUE(at<ImapScriptPrimitive>(0)->commands.empty());
 
     ASSERT_EQ(loadFixture("keyevent-full.cfg"), 0);
     const auto* k = at<ImapKeyEventPrimitive>(0);
@@ -634,7 +634,7 @@ TEST_F(ImapControlLoad, EveryWayAControlIsRefused)
         { "tilt-alt-key-unknown", 0, 1, E, "Could not get keylist for key Nope... rejecting control!" },
         { "script-commands-missing", 22, 0, E, "json object Commands not found!" },
         { "script-commands-string", 22, 0, E, "Unexpected object type (2) for commands array!" },
-        { "script-command-not-text", 22, 0, E, "Script line 1 is not a text (json type 3)" },
+        { "script-command-not-text", 22, 0, E, "invalid json type 3 for array elm" },
         { "script-key-unknown", 0, 1, E, "Could not get keylist for keyExpr Nope...rejecting control!" },
         { "script-alt-key-unknown", 0, 1, E, "Could not get keylist for key Nope... rejecting control!" },
         { "keyevent-down-missing", 22, 0, E, "KeyDownEvents not defined for primitive at index 0\n" },

@@ -88,6 +88,16 @@ TEST(ImapExpr, ConditionsOverNameSets)
         EXPECT_EQ(ImapEvalExprTree(tree.root, set), c.value) << c.text;
     }
     EXPECT_TRUE(ImapEvalExprTree(nullptr, {}));
+    // A one-operand node other than "!" (no text parses to one) is false, and logged.
+    zqtest::LogCapture log;
+    ImapExprNode leaf { "Tag1", -1, IMAP_TOKEN_OPERAND, nullptr, nullptr };
+    ImapExprNode odd { "+", 6, IMAP_TOKEN_OPERATOR, nullptr, &leaf };
+    EXPECT_FALSE(ImapEvalExprTree(&odd, set));
+    EXPECT_TRUE(log.has(0, "unexpected operator +"));
+    // The engine's maps of tags and images serve as name sets without being copied.
+    Tree both("Tag1 && B");
+    EXPECT_TRUE(ImapEvalCondition(both.root, std::map<std::string, int> { { "Tag1", 0 }, { "B", 1 } }));
+    EXPECT_FALSE(ImapEvalCondition(both.root, std::map<std::string, int> { { "Tag1", 0 } }));
     // An empty text is one empty operand: true only when the empty name is in the set.
     Tree empty("  ");
     ASSERT_NE(empty.root, nullptr);
@@ -137,6 +147,8 @@ TEST(ImapExpr, CollectedNamesAndOffsets)
         { "5 + Img1", { { "Img1", 0 } } },
         { "Img1 + Img2 + 3", { { "Img1", 0 }, { "Img2", 3 } } },
         { "Img1 * 2", { { "Img1", 0 } } },
+        { "Img1 + inf", { { "Img1", 0 } } },
+        { "Img1 - nan", { { "Img1", 0 } } },
         { "", { { "", 0 } } },
     };
     for (const Case& c : cases) {
@@ -156,11 +168,41 @@ TEST(ImapExpr, CollectedNamesAndOffsets)
 
 TEST(ImapExpr, NameChecks)
 {
-    Tree ok("x * 2 + y");
-    EXPECT_TRUE(ImapExprCheckNames(ok.root, { "x", "y" }));
-    Tree bad("x * z");
-    EXPECT_FALSE(ImapExprCheckNames(bad.root, { "x", "y" }));
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    // Numbers must have a place where a coordinate results: "inf" and "nan" read as numbers.
+    const Case cases[] = { { "x * 2 + y", true }, { "x * z", false }, { "2.5e1 - -x", true }, { "5abc", true },
+        { "inf", false }, { "x + nan", false }, { "1e999", false }, { "X", false } };
+    for (const Case& c : cases) {
+        Tree tree(c.text);
+        ASSERT_NE(tree.root, nullptr) << c.text;
+        EXPECT_EQ(ImapExprCheckNames(tree.root, { "x", "y" }), c.ok) << c.text;
+    }
     EXPECT_TRUE(ImapExprCheckNames(nullptr, {}));
+}
+
+TEST(ImapExpr, TreesAreLoggedAsTheyAreBuilt)
+{
+    zqtest::LogCapture log;
+    Tree tree("a + b * 2");
+    EXPECT_TRUE(log.has(3, "Reverse polish notation for string a + b * 2"));
+    EXPECT_TRUE(log.has(3, "stack top *"));
+    EXPECT_TRUE(log.has(3, "stack top +"));
+    log.clear();
+    ImapPrintExprTree(tree.root);
+    std::string printed;
+    for (const auto& record : log.records())
+        printed += record.text;
+    EXPECT_EQ(printed, "a \t+ \tb \t* \t2 \t");
+    log.clear();
+    Tree two("(a)(b)");
+    EXPECT_EQ(two.root, nullptr);
+    EXPECT_TRUE(log.has(0, "ImapCreateExprTree: Elements still left in the stack!"));
+    Tree none("()");
+    EXPECT_EQ(none.root, nullptr);
+    EXPECT_TRUE(log.has(3, "unexpected stack state empty... returning null"));
 }
 
 TEST(ImapExpr, LexicalErrorsAreLogged)

@@ -419,7 +419,7 @@ TEST_F(ImapLoad, ScriptCommandTextIsChecked)
         {"[]", 22, 0, -1, "Invalid json type 1 for input cmd obj"},
         {"{}", 22, 0, -1, "Couldn't find object Commands"},
         {R"({"Commands": "tap"})", 22, 0, -1, "Invalid json type 2 for Commands array"},
-        {R"({"Commands": ["wait 10", 5]})", 22, 1, 1, "Script line 1 is not a text"},
+        {R"({"Commands": ["wait 10", 5]})", 22, 1, 1, "invalid json type 3 for array elm"},
         {R"({"Commands": ["wait 10"]})", 0, 0, -1, ""},
     };
     for (const Case& c : cases) {

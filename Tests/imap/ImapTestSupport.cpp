@@ -14,6 +14,7 @@
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
+#include "imap/ImapGamepad.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
@@ -162,7 +163,9 @@ void ImapTest::SetUp()
     imapSetClock(readClock);
     imapSetTimerThreadEnabled(false);
     imapSeedRandom(7);
+    pads_ = FakePads::install();
     ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_TRUE(imapGamepadWaitEnumeration(20000));
     log_.clear();
 }
 
@@ -174,6 +177,9 @@ void ImapTest::TearDown()
     imapSetClock(nullptr);
     imapSetFrontEndHooks({});
     imapSetHostMouseInput(nullptr);
+    imapSetHostCursor(nullptr, nullptr);
+    imapSetMacroHooks({});
+    imapSetGamepadBackend(nullptr);
     EXPECT_TRUE(guest().violations().empty()) << guest().violations().front();
 }
 

@@ -6,11 +6,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GuestSim.h"
+#include "ImapFakePads.h"
 #include "common/LogCapture.h"
+#include "imap/Imap.h"
+#include "imap/ImapKeyOps.h"
 
 namespace imaptest
 {
@@ -65,6 +69,15 @@ protected:
     // A configuration with one selected scheme holding the given controls and images (JSON
     // array texts).
     static std::string scheme(const std::string& controls, const std::string& images = "[]");
+    // Appends an enabled primitive (as a loaded control) and returns it.
+    template <typename T> T* add(std::unique_ptr<T> primitive)
+    {
+        T* raw = primitive.get();
+        imapLock();
+        ImapAddPrimitive(std::move(primitive), true, false);
+        imapUnlock();
+        return raw;
+    }
     // Advances the clock by 16 ms and runs one timer tick, n times.
     void tick(int n = 1);
     void advanceMs(int64_t ms);
@@ -73,6 +86,8 @@ protected:
     void release(const char* name);
 
     zqtest::LogCapture log_;
+    // The game controllers the engine reads (none plugged in at the start).
+    std::shared_ptr<FakePads> pads_;
 };
 
 } // namespace imaptest
