@@ -125,7 +125,11 @@ int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path
         XLOGE("Failed in file open : %s", qUtf8Printable(file.errorString()));
         return -1;
     }
-    file.write(text);
+    // Qt's commit does not see a failed flush of its own buffer (a full disk, a size limit) and
+    // would rename a cut file over the good one: the bytes must be out before committing.
+    const bool written = file.write(text) == text.size() && file.flush();
+    if (!written)
+        file.cancelWriting();
     if (!file.commit()) {
         XLOGE("Failed in file commit : %s: %s", path.c_str(), qUtf8Printable(file.errorString()));
         return -1;
