@@ -377,6 +377,15 @@ TEST_F(KmmFile, WrittenFormOfNewControls)
     expectGolden(savedText(cfg), "new-controls.cfg");
 }
 
+// The file the whole-process test installs: two schemes, the second selected, with keys only
+// the engine reads.
+TEST_F(KmmFile, WrittenFormOfTheRoadFile)
+{
+    auto cfg = readFixture("road-two-schemes.cfg");
+    ASSERT_TRUE(cfg);
+    expectGolden(savedText(cfg), "road-two-schemes.cfg");
+}
+
 TEST_F(KmmFile, ControlsOfNoKnownTypeAreNotWritten)
 {
     auto cfg = readFixture("two-selected.cfg");
