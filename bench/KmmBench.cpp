@@ -40,7 +40,8 @@ std::shared_ptr<KmmCfg> makeCfg()
         for (int c = 0; c < kControlsPerScheme; ++c) {
             KmmControl* control = kmmNewControl(types[c % 4], cfg);
             control->setProperty(c % 4 == 2 ? "x1" : "x", 0.5 + c * 0.9);
-            control->setProperty("key", QVariant::fromValue(KmmKeyPair { "Ctrl+F" + QString::number(c % 12 + 1), "" }));
+            control->setProperty(
+                "key", QVariant::fromValue(KmmKeyPair { "Ctrl+F" + QString::number(c % 12 + 1), "" }));
             scheme->GameControls.push_back(control);
         }
         cfg->schemes.push_back(scheme);
@@ -69,66 +70,55 @@ Rig& rig()
     return r;
 }
 
-void report(benchmark::State& state, const zqbench::Samples& measured, const zqbench::Samples& baseline,
-    const char* measuredName, const char* baselineName)
+// Each iteration times the measured path, then the baseline; the ratio of their medians.
+template <typename Measured, typename Baseline>
+void interleaved(benchmark::State& state, const char* measuredName, Measured measured,
+    const char* baselineName, Baseline baseline)
 {
-    measured.report(state, measuredName);
-    baseline.report(state, baselineName);
-    state.counters["ratio_p50"] = zqbench::ratio(measured.percentile(0.5), baseline.percentile(0.5));
+    zqbench::Samples measuredNs, baselineNs;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        measured();
+        measuredNs.add(elapsedNs(start));
+        start = Clock::now();
+        baseline();
+        baselineNs.add(elapsedNs(start));
+    }
+    measuredNs.report(state, measuredName);
+    baselineNs.report(state, baselineName);
+    state.counters["ratio_p50"] = zqbench::ratio(measuredNs.percentile(0.5), baselineNs.percentile(0.5));
     state.counters["file_bytes"] = double(rig().text.size());
     zqbench::reportLoad(state);
 }
 
 void BM_KmmReadBesideQJsonParse(benchmark::State& state)
 {
-    Rig& r = rig();
-    zqbench::Samples read, parse;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        auto cfg = kmmCfgFromJsonDoc(QJsonDocument::fromJson(r.text));
-        read.add(elapsedNs(start));
-        benchmark::DoNotOptimize(cfg);
-        start = Clock::now();
-        QJsonDocument document = QJsonDocument::fromJson(r.text);
-        parse.add(elapsedNs(start));
-        benchmark::DoNotOptimize(document);
-    }
-    report(state, read, parse, "kmm_read", "qjson_parse");
+    const QByteArray& text = rig().text;
+    interleaved(
+        state, "kmm_read",
+        [&] { benchmark::DoNotOptimize(kmmCfgFromJsonDoc(QJsonDocument::fromJson(text))); }, "qjson_parse",
+        [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(text)); });
 }
 
 void BM_KmmWriteBesideQJsonSerialize(benchmark::State& state)
 {
     Rig& r = rig();
-    zqbench::Samples write, serialise;
-    for (auto _ : state) {
-        QByteArray text;
-        auto start = Clock::now();
-        kmmCfgToJsonText(r.cfg, &text);
-        write.add(elapsedNs(start));
-        benchmark::DoNotOptimize(text);
-        start = Clock::now();
-        QByteArray plain = r.document.toJson(QJsonDocument::Indented);
-        serialise.add(elapsedNs(start));
-        benchmark::DoNotOptimize(plain);
-    }
-    report(state, write, serialise, "kmm_write", "qjson_serialise");
+    interleaved(
+        state, "kmm_write",
+        [&] {
+            QByteArray text;
+            kmmCfgToJsonText(r.cfg, &text);
+            benchmark::DoNotOptimize(text);
+        },
+        "qjson_serialise", [&] { benchmark::DoNotOptimize(r.document.toJson(QJsonDocument::Indented)); });
 }
 
 void BM_KmmCloneBesideReadingAgain(benchmark::State& state)
 {
     Rig& r = rig();
-    zqbench::Samples clone, reread;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        auto copy = r.cfg->clone();
-        clone.add(elapsedNs(start));
-        benchmark::DoNotOptimize(copy);
-        start = Clock::now();
-        auto again = kmmCfgFromJsonDoc(r.document);
-        reread.add(elapsedNs(start));
-        benchmark::DoNotOptimize(again);
-    }
-    report(state, clone, reread, "clone", "read_from_document");
+    interleaved(
+        state, "clone", [&] { benchmark::DoNotOptimize(r.cfg->clone()); }, "read_from_document",
+        [&] { benchmark::DoNotOptimize(kmmCfgFromJsonDoc(r.document)); });
 }
 
 } // namespace

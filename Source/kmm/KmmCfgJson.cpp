@@ -12,8 +12,8 @@ constexpr const char* kReader = "kmmCfgFromJsonDoc";
 // Files of this parser version and later may be imported as schemes.
 constexpr int kImportableVersion = 16;
 
-KmmMember member(const QJsonObject& object, const char* key, QJsonValue::Type type, bool required, QJsonValue* out,
-    int line)
+KmmMember member(const QJsonObject& object, const char* key, QJsonValue::Type type, bool required,
+    QJsonValue* out, int line)
 {
     return kmmJsonMember(object, key, type, required, kReader, line, out);
 }
@@ -25,31 +25,34 @@ QJsonObject elementObject(const QJsonValue& element)
     return element.toObject();
 }
 
-bool readText(const QJsonObject& object, const char* key, bool required, QString& out, int line)
+// A member converted into out when present; false when it was rejected.
+template <typename T, typename Convert>
+bool readScalar(const QJsonObject& object, const char* key, QJsonValue::Type type, bool required, T& out,
+    int line, Convert convert)
 {
     QJsonValue value;
-    const KmmMember got = member(object, key, QJsonValue::String, required, &value, line);
+    const KmmMember got = member(object, key, type, required, &value, line);
     if (got == KmmMember::Present)
-        out = value.toString();
+        out = convert(value);
     return got != KmmMember::Rejected;
+}
+
+bool readText(const QJsonObject& object, const char* key, bool required, QString& out, int line)
+{
+    return readScalar(object, key, QJsonValue::String, required, out, line,
+        [](const QJsonValue& v) { return v.toString(); });
 }
 
 bool readFlag(const QJsonObject& object, const char* key, bool required, bool& out, int line)
 {
-    QJsonValue value;
-    const KmmMember got = member(object, key, QJsonValue::Bool, required, &value, line);
-    if (got == KmmMember::Present)
-        out = value.toBool();
-    return got != KmmMember::Rejected;
+    return readScalar(
+        object, key, QJsonValue::Bool, required, out, line, [](const QJsonValue& v) { return v.toBool(); });
 }
 
 bool readInt(const QJsonObject& object, const char* key, int32_t& out, int line)
 {
-    QJsonValue value;
-    const KmmMember got = member(object, key, QJsonValue::Double, false, &value, line);
-    if (got == KmmMember::Present)
-        out = kmmRoundToInt(value.toDouble());
-    return got != KmmMember::Rejected;
+    return readScalar(object, key, QJsonValue::Double, false, out, line,
+        [](const QJsonValue& v) { return kmmRoundToInt(v.toDouble()); });
 }
 
 bool readDoubles(const QJsonObject& object, const char* key, std::vector<double>& out, int line)
@@ -96,7 +99,8 @@ bool readImages(const QJsonObject& object, KmmScheme& scheme)
     return true;
 }
 
-bool readControls(const QJsonObject& object, const std::shared_ptr<KmmCfg>& cfg, const std::shared_ptr<KmmScheme>& scheme)
+bool readControls(
+    const QJsonObject& object, const std::shared_ptr<KmmCfg>& cfg, const std::shared_ptr<KmmScheme>& scheme)
 {
     QJsonArray controls;
     if (!readArray(object, "GameControls", controls, __LINE__))

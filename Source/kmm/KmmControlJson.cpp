@@ -12,29 +12,32 @@ namespace
 {
 
 constexpr const char* kReader = "kmmControlFromJsonObj";
-const QString kAltSuffix = QStringLiteral("_alt1");
+constexpr char kAlt[] = "_alt1";
+const QString kAltSuffix = QString::fromLatin1(kAlt);
 const QString kTypeSuffix = QStringLiteral(", Tallowmers");
 
 // Record types only the engine reads: carried through as they are.
 constexpr const char* kEngineOnlyTypes[] = { "GenericSwipe", "Raw", "KeyEvent", "KeyInput" };
 
-KmmMember member(const QJsonObject& record, const QString& key, QJsonValue::Type type, bool required, QJsonValue* out)
+KmmMember member(
+    const QJsonObject& record, const char* key, QJsonValue::Type type, bool required, QJsonValue* out)
 {
-    return kmmJsonMember(record, key.toUtf8().constData(), type, required, kReader, __LINE__, out);
+    return kmmJsonMember(record, key, type, required, kReader, __LINE__, out);
 }
 
 bool readBinding(const QJsonObject& record, const KmmField& field, KmmKeyPair& pair)
 {
     pair.clear();
-    const QString base = QString::fromLatin1(field.key);
-    for (const QString& key : { base, base + kAltSuffix }) {
+    const std::string alt = std::string(field.key) + kAlt;
+    for (const char* key : { field.key, alt.c_str() }) {
         QJsonValue value;
         const KmmMember got = member(record, key, QJsonValue::String, field.absent.required, &value);
         if (got == KmmMember::Rejected)
             return false;
         const bool isBase = pair.empty();
-        pair.push_back(got == KmmMember::Present ? value.toString()
-                                                 : (isBase ? QString::fromUtf8(field.absent.text) : QString()));
+        pair.push_back(got == KmmMember::Present
+                ? value.toString()
+                : (isBase ? QString::fromUtf8(field.absent.text) : QString()));
     }
     return true;
 }
@@ -136,7 +139,7 @@ bool readField(const QJsonObject& record, const KmmField& field, KmmControl& con
     if (field.kind == KmmFieldKind::Binding)
         return readBinding(record, field, *static_cast<KmmKeyPair*>(at));
     QJsonValue value;
-    switch (member(record, QString::fromLatin1(field.key), jsonTypeOf(field.kind), field.absent.required, &value)) {
+    switch (member(record, field.key, jsonTypeOf(field.kind), field.absent.required, &value)) {
     case KmmMember::Rejected:
         return false;
     case KmmMember::Absent:
@@ -227,7 +230,7 @@ KmmControl* kmmControlFromJsonObj(
     const QJsonObject& record, const std::shared_ptr<KmmCfg>& cfg, const std::shared_ptr<KmmScheme>& scheme)
 {
     QJsonValue typeValue;
-    if (member(record, QStringLiteral("Type"), QJsonValue::String, true, &typeValue) != KmmMember::Present)
+    if (member(record, "Type", QJsonValue::String, true, &typeValue) != KmmMember::Present)
         return nullptr;
     const QString typeName = typeValue.toString();
     const KmmTypeFormat* format = formatNamed(typeName);
@@ -253,7 +256,8 @@ KmmControl* kmmControlFromJsonObj(
     return control.release();
 }
 
-int kmmControlToJsonObj(const KmmControl* control, QJsonObject* record, const std::shared_ptr<KmmScheme>& scheme)
+int kmmControlToJsonObj(
+    const KmmControl* control, QJsonObject* record, const std::shared_ptr<KmmScheme>& scheme)
 {
     *record = control->fileObject;
     if (control->type == KMM_CONTROL_ENGINE_ONLY)
@@ -263,7 +267,8 @@ int kmmControlToJsonObj(const KmmControl* control, QJsonObject* record, const st
     writeFields(kmmCommonFields(), *control, *record);
     const KmmTypeFormat* format = kmmTypeFormatOf(*control);
     if (!format) {
-        XLOGE("Invalid cfg file: Unknown Control type %d  (%s)", control->type, qUtf8Printable(control->typeName));
+        XLOGE("Invalid cfg file: Unknown Control type %d  (%s)", control->type,
+            qUtf8Printable(control->typeName));
         return -1;
     }
     writeFields(format->fields, *control, *record);

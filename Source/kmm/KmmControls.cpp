@@ -91,10 +91,10 @@ KmmControl* kmmNewControl(int type, const std::shared_ptr<KmmCfg>& owner)
     }
 }
 
-#define KMM_CONSTRUCTOR(Class, Id)                                                                            \
-    KmmControl##Class::KmmControl##Class(const std::shared_ptr<KmmCfg>& owner)                                \
-        : KmmControl(Id, QString::fromLatin1(kmmControlTypeName(Id)), owner)                                  \
-    {                                                                                                          \
+#define KMM_CONSTRUCTOR(Class, Id)                                                                           \
+    KmmControl##Class::KmmControl##Class(const std::shared_ptr<KmmCfg>& owner)                               \
+        : KmmControl(Id, QString::fromLatin1(kmmControlTypeName(Id)), owner)                                 \
+    {                                                                                                        \
     }
 
 KMM_CONSTRUCTOR(Alias, KMM_CONTROL_ALIAS)
@@ -124,9 +124,9 @@ KmmControlEngineOnly::KmmControlEngineOnly(const QString& typeName, const std::s
 }
 
 // A WRITE that follows the whole write rule.
-#define KMM_SETTER(Class, Type, name, Setter)                                                                 \
-    void KmmControl##Class::Setter(const Type& value)                                                         \
-    {                                                                                                          \
+#define KMM_SETTER(Class, Type, name, Setter)                                                                \
+    void KmmControl##Class::Setter(const Type& value)                                                        \
+    {                                                                                                        \
         writeProperty(name, value, &KmmControl##Class::name##Changed);                                       \
     }
 

@@ -11,18 +11,18 @@
 
 // A Qt property over a public field of the same name: READ gives the field, WRITE (Setter)
 // follows the write rule, NOTIFY is <name>Changed.
-#define KMM_PROPERTY(Type, name, Setter)                                                                      \
-    Q_PROPERTY(Type name MEMBER name WRITE Setter NOTIFY name##Changed)                                         \
-public:                                                                                                        \
-    void Setter(const Type& value);                                                                            \
+#define KMM_PROPERTY(Type, name, Setter)                                                                     \
+    Q_PROPERTY(Type name MEMBER name WRITE Setter NOTIFY name##Changed)                                      \
+public:                                                                                                      \
+    void Setter(const Type& value);                                                                          \
     Q_SIGNAL void name##Changed();
 
 // Every class overrides clone with a copy of itself.
-#define KMM_CONTROL_CLONE(Class)                                                                              \
-public:                                                                                                        \
+#define KMM_CONTROL_CLONE(Class)                                                                             \
+public:                                                                                                      \
     KmmControl* clone(const std::shared_ptr<KmmCfg>& newOwner) const override                                \
-    {                                                                                                          \
-        return cloneAs(*this, newOwner);                                                                       \
+    {                                                                                                        \
+        return cloneAs(*this, newOwner);                                                                     \
     }
 
 class KmmControlAlias : public KmmControl

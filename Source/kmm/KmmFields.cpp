@@ -6,23 +6,19 @@
 namespace
 {
 
-template <auto Member>
-struct MemberOf;
-template <typename C, typename T, T C::*Member>
-struct MemberOf<Member> {
+template <auto Member> struct MemberOf;
+template <typename C, typename T, T C::*Member> struct MemberOf<Member> {
     using Class = C;
     using Type = T;
 };
 
-template <auto Member>
-void* fieldAt(KmmControl& control)
+template <auto Member> void* fieldAt(KmmControl& control)
 {
     using Class = typename MemberOf<Member>::Class;
     return &(static_cast<Class&>(control).*Member);
 }
 
-template <typename T>
-constexpr KmmFieldKind kindOf()
+template <typename T> constexpr KmmFieldKind kindOf()
 {
     if constexpr (std::is_same_v<T, double>)
         return KmmFieldKind::Number;
@@ -41,8 +37,7 @@ constexpr KmmFieldKind kindOf()
 }
 
 // The only kinds whose C++ type another kind shares.
-template <typename T>
-constexpr bool fits(KmmFieldKind kind)
+template <typename T> constexpr bool fits(KmmFieldKind kind)
 {
     if (kind == KmmFieldKind::IntTruncated)
         return std::is_same_v<T, int>;
@@ -58,8 +53,7 @@ KmmField field(const char* key, KmmAbsent absent)
     return { key, Kind, absent, &fieldAt<Member> };
 }
 
-template <typename C>
-bool isInstance(const KmmControl& control)
+template <typename C> bool isInstance(const KmmControl& control)
 {
     return dynamic_cast<const C*>(&control) != nullptr;
 }
@@ -332,7 +326,8 @@ constexpr size_t kAltSuffixLength = sizeof(kAltSuffix) - 1;
 bool gamepadKeySet(const KmmControl& control, const std::vector<KmmField>& fields, const char* key)
 {
     const size_t length = std::strlen(key);
-    const bool alt = length > kAltSuffixLength && std::strcmp(key + length - kAltSuffixLength, kAltSuffix) == 0;
+    const bool alt
+        = length > kAltSuffixLength && std::strcmp(key + length - kAltSuffixLength, kAltSuffix) == 0;
     const KmmField* field = findField(fields, key, alt ? length - kAltSuffixLength : length);
     if (!field)
         return false;

@@ -81,8 +81,7 @@ const KmmTypeFormat* kmmTypeFormatOf(const KmmControl& control);
 const std::vector<KmmField>& kmmCommonFields();
 
 // Field access of a const control through a table entry.
-template <typename T>
-const T& kmmFieldValue(const KmmField& field, const KmmControl& control)
+template <typename T> const T& kmmFieldValue(const KmmField& field, const KmmControl& control)
 {
     return *static_cast<const T*>(field.at(const_cast<KmmControl&>(control)));
 }

@@ -32,4 +32,5 @@ KmmControl* kmmControlFromJsonObj(
     const QJsonObject& record, const std::shared_ptr<KmmCfg>& cfg, const std::shared_ptr<KmmScheme>& scheme);
 // Fills *record from the control (over the record it was read from): 0, or -1 (logged) for a
 // type id outside the table.
-int kmmControlToJsonObj(const KmmControl* control, QJsonObject* record, const std::shared_ptr<KmmScheme>& scheme);
+int kmmControlToJsonObj(
+    const KmmControl* control, QJsonObject* record, const std::shared_ptr<KmmScheme>& scheme);

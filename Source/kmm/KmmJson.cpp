@@ -9,7 +9,7 @@
 XLOG_MODULE(XLOG_MOD_KMM);
 
 // An error record whose function column names the reader that failed.
-#define KMM_LOG_AS(function, ...)                                                                           \
+#define KMM_LOG_AS(function, ...)                                                                            \
     do {                                                                                                     \
         XlogLogger* xlogPair_ = xlogGetLogger();                                                             \
         if (xlogPair_->isEnabled(kXlogModule, XLOG_LEVEL_E))                                                 \

@@ -38,8 +38,7 @@ QString comboOf(const QStringList& names)
     return names[names.size() - 2] + kJoin + names.back();
 }
 
-template <typename T>
-void eraseFirst(std::vector<T>& list, const T& value)
+template <typename T> void eraseFirst(std::vector<T>& list, const T& value)
 {
     const auto it = std::find(list.begin(), list.end(), value);
     if (it != list.end())
@@ -131,8 +130,8 @@ void kmmOnGamepadConnectionChanged(bool connected)
         // The side bar goes back to keyboard controls; the call runs on the GUI thread.
         QObject* root = kmmGetRootObject();
         if (QObject* sidebar = root ? root->findChild<QObject*>(QStringLiteral("sidebar")) : nullptr) {
-            QMetaObject::invokeMethod(sidebar, "fToggleGamepadControlsState", Qt::AutoConnection,
-                Q_ARG(QVariant, QVariant(false)));
+            QMetaObject::invokeMethod(
+                sidebar, "fToggleGamepadControlsState", Qt::AutoConnection, Q_ARG(QVariant, QVariant(false)));
         }
     }
     kmmGamepadConnected = connected;

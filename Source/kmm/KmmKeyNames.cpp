@@ -24,7 +24,8 @@ std::string kmmKeyToUnicodeKey(const std::string& name)
 {
     if (const std::string* label = gamepadLabel(name))
         return *label;
-    const std::string withoutPad = name.size() < kPadSuffixLength ? name : name.substr(0, name.size() - kPadSuffixLength);
+    const std::string withoutPad
+        = name.size() < kPadSuffixLength ? name : name.substr(0, name.size() - kPadSuffixLength);
     if (const std::string* label = gamepadLabel(withoutPad))
         return *label;
     if (name.rfind("Oem", 0) == 0) {

@@ -127,7 +127,8 @@ protected:
     // The write rule: an unchanged value does nothing; otherwise store, mark as `marks` says,
     // then emit the property's NOTIFY signal. Doubles compare with == (NaN always changes).
     template <typename T, typename C>
-    void writeProperty(T& field, const T& value, void (C::*notify)(), KmmWriteMarks marks = KmmWriteMarks::OwnerAndEditor)
+    void writeProperty(
+        T& field, const T& value, void (C::*notify)(), KmmWriteMarks marks = KmmWriteMarks::OwnerAndEditor)
     {
         if (field == value)
             return;
@@ -137,8 +138,7 @@ protected:
     }
 
     // clone for a class: its copy constructor, then the new owner.
-    template <typename C>
-    static KmmControl* cloneAs(const C& source, const std::shared_ptr<KmmCfg>& newOwner)
+    template <typename C> static KmmControl* cloneAs(const C& source, const std::shared_ptr<KmmCfg>& newOwner)
     {
         C* copy = new C(source);
         copy->owner = newOwner;

@@ -20,7 +20,7 @@ void kmmEditorInit(QObject* rootWindow)
     XLOGD("%s: no controls editor in this build", __func__);
 }
 
-void kmmEditorClose() {}
+void kmmEditorClose() { }
 
 void kmmFetchCfgForPackage(const std::string& package)
 {

@@ -19,8 +19,19 @@ struct KeyText {
 // The OEM keys of a US layout without Shift. Oem8 has no character there; Oem102 (the key
 // beside the left Shift on 102-key keyboards) gives the backslash.
 constexpr KeyText kUsKeyTexts[] = {
-    { 186, ";" }, { 187, "=" }, { 188, "," }, { 189, "-" }, { 190, "." }, { 191, "/" }, { 192, "`" },
-    { 219, "[" }, { 220, "\\" }, { 221, "]" }, { 222, "'" }, { 223, "" }, { 226, "\\" },
+    { 186, ";" },
+    { 187, "=" },
+    { 188, "," },
+    { 189, "-" },
+    { 190, "." },
+    { 191, "/" },
+    { 192, "`" },
+    { 219, "[" },
+    { 220, "\\" },
+    { 221, "]" },
+    { 222, "'" },
+    { 223, "" },
+    { 226, "\\" },
 };
 
 } // namespace

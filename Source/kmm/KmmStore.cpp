@@ -50,8 +50,10 @@ bool readBytes(const std::string& path, QByteArray* bytes)
 bool engineCouldRead(const QByteArray& bytes)
 {
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    const QJsonValue version = document.object().value(QStringLiteral("MetaData")).toObject().value(
-        QStringLiteral("ParserVersion"));
+    const QJsonValue version = document.object()
+                                   .value(QStringLiteral("MetaData"))
+                                   .toObject()
+                                   .value(QStringLiteral("ParserVersion"));
     bool ok = false;
     const int value = version.toString().toInt(&ok, 10);
     return version.isString() && ok && value >= kImapMinParserVersion;
@@ -116,7 +118,8 @@ int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path
         cfg->ParserVersion = kmmGetParserVersion();
     QByteArray text;
     if (kmmCfgToJsonText(cfg, &text) != 0) {
-        XLOGE("%s: %s not written: the configuration holds a control of no known type", __func__, path.c_str());
+        XLOGE(
+            "%s: %s not written: the configuration holds a control of no known type", __func__, path.c_str());
         return -1;
     }
     QDir().mkpath(QFileInfo(qPath(path)).absolutePath());

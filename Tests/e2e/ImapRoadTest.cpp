@@ -69,9 +69,34 @@ protected:
         return answer.substr(0, answer.find('\n'));
     }
 
-    // Waits until the guest's touch records are the expected ones; no guard was violated.
-    void expectTouches(const std::string& expected) const
+    // The user file of the package, as the player will find it.
+    std::string userFile(const std::string& package) const
     {
+        return env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + package + ".cfg";
+    }
+
+    // A demo instance whose package has the user file, booted, the package's app displayed and
+    // its file loaded by the engine.
+    void startWithAppDisplayed(const std::string& package, const std::string& cfg)
+    {
+        ASSERT_TRUE(env.prepareDemo());
+        std::filesystem::create_directories(std::filesystem::path(userFile(package)).parent_path());
+        zqtest::writeFile(userFile(package), cfg);
+        player = env.start({ "--instance", "Nougat64" });
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        ASSERT_EQ(guest("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]").rfind("ok", 0), 0u);
+        ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg", 30s)) << env.log();
+        ASSERT_EQ(guest("clear"), "ok");
+    }
+
+    // A synchronising instance presses and releases the key; the guest then holds exactly the
+    // expected touch records and no guard was violated.
+    void tapKeyAndExpect(int key, const std::string& expected) const
+    {
+        IpcClient client;
+        ipcClientInit(&client, serverPath());
+        plrMnsSyncKeyEventRpc(&client, key, true);
+        plrMnsSyncKeyEventRpc(&client, key, false);
         std::string touches;
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while ((touches = guest("touches")) != expected && std::chrono::steady_clock::now() < deadline)
@@ -88,24 +113,9 @@ protected:
 
 TEST_F(ImapRoad, DisplayedAppsKeyMappingTurnsAMirroredKeyIntoATouch)
 {
-    ASSERT_TRUE(env.prepareDemo());
-    const std::string dir = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles";
-    std::filesystem::create_directories(dir);
-    zqtest::writeFile(dir + "/com.example.game.cfg", kCfg);
-    player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-
-    ASSERT_EQ(guest(R"(hcall onActivityDisplayed ["com.example.game", "Main"])").rfind("ok", 0), 0u);
-    ASSERT_TRUE(env.waitForLog("package com.example.game: using cfg", 30s)) << env.log();
-    ASSERT_EQ(guest("clear"), "ok");
-
-    IpcClient client;
-    ipcClientInit(&client, serverPath());
-    plrMnsSyncKeyEventRpc(&client, 'A', true);
-    plrMnsSyncKeyEventRpc(&client, 'A', false);
-
+    ASSERT_NO_FATAL_FAILURE(startWithAppDisplayed("com.example.game", kCfg));
     // The press touches (25, 75) percent in slot 0; the release lifts it.
-    expectTouches(pressAndLift(8191, 24575));
+    tapKeyAndExpect('A', pressAndLift(8191, 24575));
 }
 
 // The user file is one the key-mapping layer wrote: two schemes, the second selected, keys only
@@ -113,24 +123,11 @@ TEST_F(ImapRoad, DisplayedAppsKeyMappingTurnsAMirroredKeyIntoATouch)
 // engine maps the key with the selected scheme's control.
 TEST_F(ImapRoad, AFileTheKeyMappingLayerWroteMapsTheKeyOfItsSelectedScheme)
 {
-    ASSERT_TRUE(env.prepareDemo());
-    const std::string dir = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles";
-    std::filesystem::create_directories(dir);
     const std::string file = zqtest::readFile(zqtest::fixturePath("kmm/written/road-two-schemes.cfg"));
-    zqtest::writeFile(dir + "/com.example.road.cfg", file);
-    player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-
-    ASSERT_EQ(guest(R"(hcall onActivityDisplayed ["com.example.road", "Main"])").rfind("ok", 0), 0u);
-    ASSERT_TRUE(env.waitForLog("Active package com.example.road: 2 schemes, selected Second", 30s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("package com.example.road: using cfg", 30s)) << env.log();
-    ASSERT_EQ(guest("clear"), "ok");
-
-    IpcClient client;
-    ipcClientInit(&client, serverPath());
-    plrMnsSyncKeyEventRpc(&client, 'B', true);
-    plrMnsSyncKeyEventRpc(&client, 'B', false);
+    ASSERT_NO_FATAL_FAILURE(startWithAppDisplayed("com.example.road", file));
+    EXPECT_TRUE(env.waitForLog("Active package com.example.road: 2 schemes, selected Second", 30s))
+        << env.log();
     // The second scheme's Tap at (25, 75), not the first scheme's at (75, 25).
-    expectTouches(pressAndLift(8191, 24575));
-    EXPECT_EQ(zqtest::readFile(dir + "/com.example.road.cfg"), file);
+    tapKeyAndExpect('B', pressAndLift(8191, 24575));
+    EXPECT_EQ(zqtest::readFile(userFile("com.example.road")), file);
 }

@@ -42,9 +42,10 @@ std::string sortedKeys(const std::unordered_set<ImapKeyCode>& keys)
 std::string describe(ImapPrimitive& primitive)
 {
     std::ostringstream out;
-    out << "type " << primitive.type << " enabled " << primitive.enabled << " keys " << sortedKeys(primitive.keys)
-        << " alt1 " << sortedKeys(primitive.keysAlt1) << " exclusive " << primitive.exclusive << "/"
-        << primitive.exclusiveDelayMs << " tweaks " << primitive.tweaks << " tags";
+    out << "type " << primitive.type << " enabled " << primitive.enabled << " keys "
+        << sortedKeys(primitive.keys) << " alt1 " << sortedKeys(primitive.keysAlt1) << " exclusive "
+        << primitive.exclusive << "/" << primitive.exclusiveDelayMs << " tweaks " << primitive.tweaks
+        << " tags";
     for (const std::string& tag : primitive.tags)
         out << " " << tag;
     std::vector<ImapCoordPair> pairs;

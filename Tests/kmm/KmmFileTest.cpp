@@ -34,8 +34,7 @@ protected:
         return out;
     }
 
-    template <typename T>
-    T* control(const std::shared_ptr<KmmCfg>& cfg, size_t index, size_t scheme = 0)
+    template <typename T> T* control(const std::shared_ptr<KmmCfg>& cfg, size_t index, size_t scheme = 0)
     {
         auto it = cfg->schemes.at(scheme)->GameControls.begin();
         std::advance(it, index);
@@ -138,7 +137,8 @@ TEST_F(KmmFile, RefusedDocumentsNameWhatIsWrong)
         const auto lines = errors();
         ASSERT_EQ(lines.size(), 1u) << c.file << "\n" << log_.text();
         const std::string& text = lines.front().text;
-        EXPECT_EQ(text.rfind(std::string(c.function) + (*c.function ? ": " : ""), 0), 0u) << c.file << ": " << text;
+        EXPECT_EQ(text.rfind(std::string(c.function) + (*c.function ? ": " : ""), 0), 0u)
+            << c.file << ": " << text;
         EXPECT_TRUE(xstrEndsWith(text, c.line)) << c.file << ": " << text;
     }
     // An empty document fails where a root array does.
@@ -188,7 +188,8 @@ TEST_F(KmmFile, AbsentNullAndLooseValuesAsRead)
     EXPECT_EQ(pan->sensitivity, 1.0);
     EXPECT_FALSE(pan->ShowOnOverlay);
     EXPECT_TRUE(pan->Guidance.empty());
-    EXPECT_EQ(QJsonDocument::fromJson(savedText(nulls)).object()["MetaData"].toObject()["CloudUpdateTimeUTC"], "");
+    EXPECT_EQ(
+        QJsonDocument::fromJson(savedText(nulls)).object()["MetaData"].toObject()["CloudUpdateTimeUTC"], "");
 
     auto images = readFixture("image-rounding.cfg");
     ASSERT_TRUE(images);
@@ -196,7 +197,8 @@ TEST_F(KmmFile, AbsentNullAndLooseValuesAsRead)
     for (const KmmImage& i : images->schemes[0]->Images)
         indices.emplace_back(i.TextureIndex, i.VertexIndex);
     EXPECT_EQ(indices, (std::vector<std::pair<int, int>> { { 3, -3 }, { 7, -1 }, { -1, -1 } }));
-    EXPECT_EQ(scheme(savedText(images))["Images"].toArray()[0].toObject()["TextureIndex"].toVariant().userType(),
+    EXPECT_EQ(
+        scheme(savedText(images))["Images"].toArray()[0].toObject()["TextureIndex"].toVariant().userType(),
         int(QMetaType::LongLong));
 
     auto numbers = readFixture("number-rounding.cfg");
@@ -209,13 +211,15 @@ TEST_F(KmmFile, AbsentNullAndLooseValuesAsRead)
     auto loose = readFixture("loose-values.cfg");
     ASSERT_TRUE(loose);
     EXPECT_EQ(control<KmmControlScript>(loose, 0)->commands, (std::vector<QString> { "tap 50 50", "" }));
-    EXPECT_EQ(control<KmmControlTap>(loose, 1)->Guidance, (KmmTexts { { "en-US", "Jump" }, { "de-DE", "" } }));
+    EXPECT_EQ(
+        control<KmmControlTap>(loose, 1)->Guidance, (KmmTexts { { "en-US", "Jump" }, { "de-DE", "" } }));
     EXPECT_EQ(control<KmmControlMOBASkill>(loose, 2)->extraData, (std::vector<double> { 1, 2.5 }));
 
     auto strings = readFixture("strings-loose.cfg");
     ASSERT_TRUE(strings);
     EXPECT_EQ(strings->Strings,
-        (std::unordered_map<std::string, KmmTexts> { { "en-US", { { "jump", "Jump" }, { "count", "" } } }, { "de-DE", {} } }));
+        (std::unordered_map<std::string, KmmTexts> {
+            { "en-US", { { "jump", "Jump" }, { "count", "" } } }, { "de-DE", {} } }));
 }
 
 TEST_F(KmmFile, ParserVersionFlag)
@@ -291,7 +295,8 @@ TEST_F(KmmFile, KeysFillTheirFields)
     for (const Case& c : cases) {
         auto cfg = readFixture(c.file);
         ASSERT_TRUE(cfg) << c.file;
-        EXPECT_EQ(cfg->schemes[0]->GameControls.front()->property(c.property), c.expected) << c.file << " " << c.property;
+        EXPECT_EQ(cfg->schemes[0]->GameControls.front()->property(c.property), c.expected)
+            << c.file << " " << c.property;
     }
     // Fields QML cannot see.
     auto skill = readFixture("all-keys-moba-skill.cfg");
@@ -306,14 +311,15 @@ TEST_F(KmmFile, KeysFillTheirFields)
     EXPECT_EQ(st->key, (KmmKeyPair { "Z", "GamepadA" }));
     EXPECT_EQ(st->model, "Toggle");
     auto mouseZoom = readFixture("all-keys-mouse-zoom.cfg");
-    EXPECT_EQ(control<KmmControlMouseZoom>(mouseZoom, 0)->keyModifier, (KmmKeyPair { "Alt", "GamepadRightShoulder" }));
+    EXPECT_EQ(control<KmmControlMouseZoom>(mouseZoom, 0)->keyModifier,
+        (KmmKeyPair { "Alt", "GamepadRightShoulder" }));
 }
 
 TEST_F(KmmFile, GamepadBindingsRaiseTheSchemeFlag)
 {
     // Every all-keys file binds every "_alt1" key; only some types count them.
-    const std::set<std::string> raising = { "all-keys-tap.cfg", "all-keys-tap-repeat.cfg", "all-keys-swipe.cfg",
-        "all-keys-dpad.cfg", "all-keys-pan.cfg", "all-keys-moba-skill.cfg" };
+    const std::set<std::string> raising = { "all-keys-tap.cfg", "all-keys-tap-repeat.cfg",
+        "all-keys-swipe.cfg", "all-keys-dpad.cfg", "all-keys-pan.cfg", "all-keys-moba-skill.cfg" };
     for (const std::string& file : kmmtest::fixtures("all-keys-*.cfg")) {
         auto cfg = readFixture(file);
         ASSERT_TRUE(cfg) << file;

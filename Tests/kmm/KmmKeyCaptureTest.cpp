@@ -80,14 +80,16 @@ TEST_F(KmmKeyCapture, KeyboardCombinationsNameTheLastTwoHeldKeys)
     };
     const Case cases[] = {
         { "Ctrl then A", { { true, kCtrl, false, "Ctrl" }, { true, kKeyA, false, "Ctrl + A" } } },
-        { "only the last two", { { true, kCtrl, false, "Ctrl" }, { true, kShift, false, "Ctrl + Shift" },
-            { true, kKeyA, false, "Shift + A" }, { false, kKeyA, false, "Ctrl + Shift" },
-            { false, kCtrl, false, "Shift" }, { false, kShift, false, "" } } },
-        { "Esc and Undefined add nothing", { { true, kEsc, false, "" }, { true, kUndefined, false, "" },
-            { true, kAlt, false, "Alt" } } },
+        { "only the last two",
+            { { true, kCtrl, false, "Ctrl" }, { true, kShift, false, "Ctrl + Shift" },
+                { true, kKeyA, false, "Shift + A" }, { false, kKeyA, false, "Ctrl + Shift" },
+                { false, kCtrl, false, "Shift" }, { false, kShift, false, "" } } },
+        { "Esc and Undefined add nothing",
+            { { true, kEsc, false, "" }, { true, kUndefined, false, "" }, { true, kAlt, false, "Alt" } } },
         { "Windows key held", { { true, kKeyA, true, "" }, { true, kKeyB, false, "B" } } },
-        { "auto-repeat adds once", { { true, kKeyA, false, "A" }, { true, kKeyA, false, "A" },
-            { true, kKeyB, false, "A + B" }, { true, kKeyA, false, "A + B" } } },
+        { "auto-repeat adds once",
+            { { true, kKeyA, false, "A" }, { true, kKeyA, false, "A" }, { true, kKeyB, false, "A + B" },
+                { true, kKeyA, false, "A + B" } } },
         { "a key not held goes up", { { true, kKeyA, false, "A" }, { false, kKeyB, false, "A" } } },
     };
     for (const Case& c : cases) {
@@ -232,8 +234,8 @@ TEST_F(KmmKeyCapture, BindingsTheEngineReadsAsOneKey)
     for (const Case& c : cases)
         EXPECT_EQ(kmmBindingTakesOneKey(c.type, c.key), c.one) << kmmControlTypeName(c.type) << "." << c.key;
 
-    for (const auto& [combo, last] : std::vector<std::pair<QString, QString>> {
-             { "Ctrl + A", "A" }, { "A", "A" }, { "", "" }, { "GamepadLeftShoulder + GamepadA", "GamepadA" } })
+    for (const auto& [combo, last] : std::vector<std::pair<QString, QString>> { { "Ctrl + A", "A" },
+             { "A", "A" }, { "", "" }, { "GamepadLeftShoulder + GamepadA", "GamepadA" } })
         EXPECT_EQ(kmmLastKeyOf(combo), last) << combo.toStdString();
 }
 

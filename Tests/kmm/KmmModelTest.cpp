@@ -69,7 +69,8 @@ QVariant changed(const QVariant& v)
 bool same(const QVariant& a, const QVariant& b)
 {
     if (a.userType() == qMetaTypeId<std::vector<QString>>())
-        return b.userType() == a.userType() && a.value<std::vector<QString>>() == b.value<std::vector<QString>>();
+        return b.userType() == a.userType()
+            && a.value<std::vector<QString>>() == b.value<std::vector<QString>>();
     return a == b;
 }
 
@@ -101,19 +102,22 @@ TEST_F(KmmModel, PropertyWritesFollowTheWriteRule)
     const KmmKeyPair dpadUp { "W", "" };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        { "same key pair", [&] { return new KmmControlDpad(cfg); }, "keyUp", QVariant::fromValue(dpadUp), 0, false, 0 },
+        { "same key pair", [&] { return new KmmControlDpad(cfg); }, "keyUp", QVariant::fromValue(dpadUp), 0,
+            false, 0 },
         { "same double", [&] { return new KmmControlDpad(cfg); }, "radius", 8.0, 0, false, 0 },
         { "gamepad entry only", [&] { return new KmmControlDpad(cfg); }, "keyUp",
             QVariant::fromValue(KmmKeyPair { "W", "GamepadDpadUp" }), 1, true, 1 },
         { "new double", [&] { return new KmmControlTap(cfg); }, "x", 12.5, 1, true, 1 },
         { "NaN always changes", [&] { return new KmmControlTap(cfg); }, "x", nan, 1, true, 1 },
         { "showOnOverlay", [&] { return new KmmControlTap(cfg); }, "showOnOverlay", false, 1, false, 1 },
-        { "showOnOverlay unchanged", [&] { return new KmmControlTap(cfg); }, "showOnOverlay", true, 0, false, 0 },
+        { "showOnOverlay unchanged", [&] { return new KmmControlTap(cfg); }, "showOnOverlay", true, 0, false,
+            0 },
         { "Zoom x is no edit", [&] { return new KmmControlZoom(cfg); }, "x", 33.0, 1, false, 0 },
         { "Zoom y is no edit", [&] { return new KmmControlZoom(cfg); }, "y", 33.0, 1, false, 0 },
         { "Zoom x1 is", [&] { return new KmmControlZoom(cfg); }, "x1", 33.0, 1, true, 1 },
         { "no owner", [&] { return new KmmControlTap(nullptr); }, "x", 12.5, 1, false, 0 },
-        { "no owner, showOnOverlay", [&] { return new KmmControlTap(nullptr); }, "showOnOverlay", false, 1, false, 1 },
+        { "no owner, showOnOverlay", [&] { return new KmmControlTap(nullptr); }, "showOnOverlay", false, 1,
+            false, 1 },
     };
     for (const Case& c : cases) {
         cfg->dirty = false;
@@ -125,7 +129,8 @@ TEST_F(KmmModel, PropertyWritesFollowTheWriteRule)
         // A NaN is written twice: both count as changes.
         if (c.value.type() == QVariant::Double && std::isnan(c.value.toDouble()))
             control->setProperty(c.property, c.value);
-        const int expectedSignals = c.value.type() == QVariant::Double && std::isnan(c.value.toDouble()) ? 2 : c.notifies;
+        const int expectedSignals
+            = c.value.type() == QVariant::Double && std::isnan(c.value.toDouble()) ? 2 : c.notifies;
         EXPECT_EQ(counter.count, expectedSignals) << c.what;
         EXPECT_EQ(cfg->dirty, c.dirty) << c.what;
         EXPECT_EQ(g_edits, c.edits ? expectedSignals : 0) << c.what;
@@ -154,13 +159,15 @@ TEST_F(KmmModel, EveryPropertyWritesItsOwnField)
             ASSERT_TRUE(property.write(control.get(), value)) << where;
             EXPECT_TRUE(same(property.read(control.get()), value)) << where;
             EXPECT_EQ(counter.count, 1) << where;
-            const bool derived = type == KMM_CONTROL_ZOOM && (property.name() == QByteArray("x") || property.name() == QByteArray("y"));
+            const bool derived = type == KMM_CONTROL_ZOOM
+                && (property.name() == QByteArray("x") || property.name() == QByteArray("y"));
             const bool overlayFlag = property.name() == QByteArray("showOnOverlay");
             EXPECT_EQ(cfg->dirty, !derived && !overlayFlag) << where;
             // No other property moved.
             for (int j = QObject::staticMetaObject.propertyCount(); j < meta->propertyCount(); ++j) {
                 if (j != i)
-                    EXPECT_TRUE(same(meta->property(j).read(control.get()), before[size_t(j - QObject::staticMetaObject.propertyCount())]))
+                    EXPECT_TRUE(same(meta->property(j).read(control.get()),
+                        before[size_t(j - QObject::staticMetaObject.propertyCount())]))
                         << where << " moved " << meta->property(j).name();
             }
             ++checked;
@@ -171,8 +178,9 @@ TEST_F(KmmModel, EveryPropertyWritesItsOwnField)
 
 TEST_F(KmmModel, SixClassesShowOnlyTheOverlayFlagToQml)
 {
-    const std::set<int> withoutMeta = { KMM_CONTROL_ALIAS, KMM_CONTROL_MOUSE_ZOOM, KMM_CONTROL_SEND_ORIGINAL_KEYS,
-        KMM_CONTROL_DONT_FORWARD_KEYS, KMM_CONTROL_STATE, KMM_CONTROL_CALLBACK };
+    const std::set<int> withoutMeta
+        = { KMM_CONTROL_ALIAS, KMM_CONTROL_MOUSE_ZOOM, KMM_CONTROL_SEND_ORIGINAL_KEYS,
+              KMM_CONTROL_DONT_FORWARD_KEYS, KMM_CONTROL_STATE, KMM_CONTROL_CALLBACK };
     for (int type : allTypes()) {
         std::unique_ptr<KmmControl> control(kmmNewControl(type, nullptr));
         const QMetaObject* meta = control->metaObject();

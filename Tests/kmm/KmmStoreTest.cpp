@@ -34,7 +34,8 @@ QByteArray tapFile(const char* scheme, int x, const char* type = "Tap")
 {
     return QByteArray(R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": ")") + scheme
         + R"(", "BuiltIn": true, "Selected": true, "Images": [], "GameControls": [{"Type": ")" + type
-        + R"(", "X": )" + QByteArray::number(x) + R"(, "Y": 50, "Key": "A", "Key_alt1": ""}]}], "Strings": {}})";
+        + R"(", "X": )" + QByteArray::number(x)
+        + R"(, "Y": 50, "Key": "A", "Key_alt1": ""}]}], "Strings": {}})";
 }
 
 QString selectedName(const std::shared_ptr<KmmCfg>& cfg)
@@ -72,7 +73,8 @@ protected:
     // How often the engine read the package's files.
     int engineLoads(const std::string& package) const
     {
-        return log_.count("package " + package + ": using cfg") + log_.count("package " + package + ": No usable cfg");
+        return log_.count("package " + package + ": using cfg")
+            + log_.count("package " + package + ": No usable cfg");
     }
     int cloudRequests(const std::string& package) const
     {
@@ -136,7 +138,8 @@ TEST_F(KmmStore, UserFileThenDefaultFileThenEmpty)
 
 TEST_F(KmmStore, PackageNamesOutsideThePackageGrammarReachNoFile)
 {
-    for (const std::string package : { "../UserFiles/com.example.game", "com.example.game/../x", "", "com..game" }) {
+    for (const std::string package :
+        { "../UserFiles/com.example.game", "com.example.game/../x", "", "com..game" }) {
         log_.clear();
         auto cfg = kmmLoadCfgForPackage(package);
         EXPECT_TRUE(cfg->schemes.empty()) << package;
@@ -230,7 +233,8 @@ TEST_F(KmmStore, SetActiveCfgOfAnotherPackageIsRefusedAfterItsSave)
     log_.clear();
     EXPECT_EQ(kmmSetActiveCfg(stale, true), -1);
     EXPECT_TRUE(log_.has(XLOG_LEVEL_W,
-        "kmmSetActiveCfg: Active package com.example.game does not match cfg package com.example.other. Ignoring!!!"));
+        "kmmSetActiveCfg: Active package com.example.game does not match cfg package com.example.other. "
+        "Ignoring!!!"));
     EXPECT_EQ(kmmGetActiveCfg(), active);
     EXPECT_EQ(engineLoads(kPackage), 0);
     EXPECT_TRUE(std::filesystem::exists(kmmUserCfgPath(kOther)));
