@@ -1,7 +1,8 @@
 // Player start-up to power-on: wall time from process start to "Player state: starting
 // kernel" on the demo instance, beside the baseline program (the same Qt libraries, the
-// application object and the log opened, then exit). Two warm-up starts of each come first;
-// then the two alternate, and percentiles are taken over every start.
+// application object and the log opened, then exit); and the same start on the Hyper-V back end
+// beside the VirtualBox-derived one. Two warm-up starts of each come first; then the two
+// alternate, and percentiles are taken over every start.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
@@ -60,11 +61,11 @@ bool logHolds(const fs::path& log, const std::string& text)
 }
 
 // Nanoseconds from start to the log line (the player is then killed); negative on a time-out.
-double playerStartNs(const Demo& demo)
+double playerStartNs(const Demo& demo, const QProcessEnvironment& env)
 {
     fs::remove(demo.log());
     QProcess player;
-    player.setProcessEnvironment(demo.env);
+    player.setProcessEnvironment(env);
     auto start = Clock::now();
     player.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
     double ns = -1;
@@ -103,17 +104,17 @@ void BM_StartToStartingKernel(benchmark::State& state)
     zqbench::Samples player, baseline;
     for (auto _ : state) {
         for (int i = 0; i < kWarmUps; ++i) {
-            playerStartNs(demo);
+            playerStartNs(demo, demo.env);
             baselineStartNs(demo);
         }
         for (int i = 0; i < kStarts; ++i) {
             double playerNs, baselineNs;
             if (i % 2 == 0) {
-                playerNs = playerStartNs(demo);
+                playerNs = playerStartNs(demo, demo.env);
                 baselineNs = baselineStartNs(demo);
             } else {
                 baselineNs = baselineStartNs(demo);
-                playerNs = playerStartNs(demo);
+                playerNs = playerStartNs(demo, demo.env);
             }
             if (playerNs < 0 || baselineNs < 0) {
                 state.SkipWithError(playerNs < 0 ? "no \"Player state: starting kernel\" within 30 s"
@@ -133,5 +134,55 @@ void BM_StartToStartingKernel(benchmark::State& state)
     zqbench::reportLoad(state);
 }
 BENCHMARK(BM_StartToStartingKernel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The demo's environment on a host whose processor reports this hypervisor vendor.
+QProcessEnvironment withVendor(const Demo& demo, const QString& vendor)
+{
+    QProcessEnvironment env = demo.env;
+    env.insert("WYR_HYPERVISOR_VENDOR", vendor);
+    return env;
+}
+
+void BM_HypervBesideVboxToStartingKernel(benchmark::State& state)
+{
+    Demo demo;
+    if (!demo.prepared) {
+        state.SkipWithError("tools/run --prepare-only failed");
+        return;
+    }
+    const QProcessEnvironment hyperv = withVendor(demo, "Microsoft Hv");
+    const QProcessEnvironment vbox = withVendor(demo, "");
+    zqbench::Samples hypervNs, vboxNs;
+    for (auto _ : state) {
+        for (int i = 0; i < kWarmUps; ++i) {
+            playerStartNs(demo, hyperv);
+            playerStartNs(demo, vbox);
+        }
+        for (int i = 0; i < kStarts; ++i) {
+            double h, v;
+            if (i % 2 == 0) {
+                h = playerStartNs(demo, hyperv);
+                v = playerStartNs(demo, vbox);
+            } else {
+                v = playerStartNs(demo, vbox);
+                h = playerStartNs(demo, hyperv);
+            }
+            if (h < 0 || v < 0) {
+                state.SkipWithError("no \"Player state: starting kernel\" within 30 s");
+                return;
+            }
+            hypervNs.add(h);
+            vboxNs.add(v);
+        }
+        state.SetIterationTime(hypervNs.percentile(0.5) / 1e9);
+    }
+    state.counters["hyperv_p50_ms"] = hypervNs.percentile(0.5) / 1e6;
+    state.counters["hyperv_p99_ms"] = hypervNs.percentile(0.99) / 1e6;
+    state.counters["vbox_p50_ms"] = vboxNs.percentile(0.5) / 1e6;
+    state.counters["vbox_p99_ms"] = vboxNs.percentile(0.99) / 1e6;
+    state.counters["ratio_p50"] = zqbench::ratio(hypervNs.percentile(0.5), vboxNs.percentile(0.5));
+    zqbench::reportLoad(state);
+}
+BENCHMARK(BM_HypervBesideVboxToStartingKernel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

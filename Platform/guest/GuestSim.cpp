@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "GuestSimControl.h"
+#include "GuestVmsgRegs.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -89,8 +90,10 @@ void GuestSim::tearDownMappedDevices()
     if (!deviceList_)
         return;
     for (const GuestSimDevice& d : devices_) {
+        // The messaging driver may instead have handed the device an address in guest RAM.
         const bool mapped = std::any_of(d.bars.begin(), d.bars.end(),
-                                        [](const GuestSimBar& b) { return b.host != nullptr; });
+                                        [](const GuestSimBar& b) { return b.host != nullptr; }) ||
+                            (&d == vmsg_ && vmsgShared_);
         VmmgrDevice& record = (*deviceList_)[d.index];
         if (mapped && record.teardownFn) {
             XLOGI("guestsim: tearing down %s", d.name.c_str());
@@ -111,7 +114,7 @@ int GuestSim::attach(std::vector<VmmgrDevice>& devices, GuestSimBus& bus)
     enumerate(devices);
     lineCount_ = devices.size();
     lines_ = std::make_unique<Line[]>(lineCount_);
-    vmsg_ = findDevice(0xB574, 0x1000);
+    vmsg_ = findDevice(guest_vmsg::kVendorId, guest_vmsg::kDeviceId);
     if (vmsg_)
         setIrqHandler(vmsg_->index, [this] { vmsgInterrupt(); });
 
@@ -120,6 +123,7 @@ int GuestSim::attach(std::vector<VmmgrDevice>& devices, GuestSimBus& bus)
         plugins_.clear();
         plugins_.push_back(guestSimNewInputPlugin());
         guestSimAddCallPlugins(*this);
+        guestSimAddDevicePlugins(*this);
         for (auto& plugin : added)
             plugins_.push_back(std::move(plugin));
     }
@@ -265,6 +269,16 @@ int GuestSim::setIrq(uint64_t deviceIndex, int32_t level)
         irqSequence_.notify_one();
     }
     return 0;
+}
+
+void GuestSim::serviceRaisedLines()
+{
+    for (size_t i = 0; i < lineCount_; ++i) {
+        if (lines_[i].level.load(std::memory_order_acquire) != 0)
+            lines_[i].edges.fetch_add(1, std::memory_order_release);
+    }
+    irqSequence_.fetch_add(1, std::memory_order_release);
+    irqSequence_.notify_one();
 }
 
 int32_t GuestSim::irqLevel(uint64_t deviceIndex) const

@@ -203,6 +203,8 @@ bool guestInpDecode(const uint8_t* bytes, uint32_t size, GuestInpRecord* record,
 // Adds the guest-call plug-ins ("hcal" client, "gcal" decoder); defined with them in
 // GuestHcall*.cpp / GuestGcall*.cpp.
 void guestSimAddCallPlugins(GuestSim& sim);
+// Adds the drivers of the render pipe, audio and camera devices (GuestDevicePlugins.cpp).
+void guestSimAddDevicePlugins(GuestSim& sim);
 
 // ---- Options -----------------------------------------------------------------------------
 
@@ -276,6 +278,9 @@ public:
     // before powerOn (a plug-in's attach); a handler should not block for long.
     void setIrqHandler(uint64_t deviceIndex, std::function<void()> handler);
     int32_t irqLevel(uint64_t deviceIndex) const;
+    // Runs the handlers of every line that is still high, as a driver does when it turns its
+    // interrupt handling back on (control "option ack on").
+    void serviceRaisedLines();
 
     // Writes text to the serial console byte by byte (port 0x3F8, waiting for the transmit
     // holding register as a driver does), as one or more lines.

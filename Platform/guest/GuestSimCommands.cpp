@@ -46,8 +46,11 @@ GuestSimReply setOption(GuestSim& sim, const std::string& args)
     if (value != "on" && value != "off")
         return {false, "usage: option ack|release|reset on|off"};
     const bool on = value == "on";
-    if (name == "ack")
+    if (name == "ack") {
         sim.acknowledgeInterrupts = on;
+        if (on)
+            sim.serviceRaisedLines();
+    }
     else if (name == "release")
         sim.releaseHostBuffers = on;
     else if (name == "reset")

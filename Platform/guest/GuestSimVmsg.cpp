@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "GuestSim.h"
-#include "vmsg/VmsgLayout.h"
+#include "GuestVmsgRegs.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -14,7 +14,7 @@ XLOG_MODULE(XLOG_MOD_VMMGR);
 
 namespace {
 
-using namespace vmsg_layout;
+using namespace guest_vmsg;
 
 uint32_t loadWord(const uint8_t* shared, uint64_t byteOffset)
 {
@@ -46,13 +46,15 @@ int GuestSim::vmsgProbe()
     if (mmioRead(*vmsg_, kRegSharedSize, &size, 8) != 0)
         return XERR_IO;
     const GuestSimBar* bar = vmsg_->bar(1);
-    if (!bar || bar->isRegisterBar || bar->size != size || size % kPage != 0 || size < 2 * kPage ||
-        size > kMaxSharedSize) {
+    // A bus without memory BARs (Hyper-V style) announces no BAR 1: the size register alone
+    // says how much guest memory the driver hands the device.
+    const bool barMatches = bar ? !bar->isRegisterBar && bar->size == size : !options_.mapMemoryBars;
+    if (!barMatches || size % kPageBytes != 0 || size < 2 * kPageBytes || size > kLargestSharedArea) {
         violation(xstrFmt("wyrvmsg: shared-area size {} does not match BAR 1 ({})", size,
                           bar ? bar->size : 0));
         return XERR_PROTO;
     }
-    uint8_t* shared = bar->host;
+    uint8_t* shared = bar ? bar->host : nullptr;
     if (!shared) {
         // No mapped BAR: hand the host a guest address, as on a bus without memory BARs.
         const uint64_t address = ram_.allocate(size);
@@ -64,8 +66,8 @@ int GuestSim::vmsgProbe()
     }
     if (mmioWrite(*vmsg_, kRegChannelCount, 0, 4) != 0)
         return XERR_IO;
-    const uint32_t count = loadWord(shared, kWordChannelCount * 4);
-    if (count == 0 || kChannelHeadersOffset + roundUpPage(uint64_t(count) * kChannelHeaderSize) >= size) {
+    const uint32_t count = loadWord(shared, kOffChannelCount);
+    if (count == 0 || kChannelHeaders + pageAlign(uint64_t(count) * kChannelHeaderBytes) >= size) {
         violation(xstrFmt("wyrvmsg: channel count {} does not fit a shared area of {}", count, size));
         return XERR_PROTO;
     }
@@ -81,17 +83,17 @@ int GuestSim::vmsgProbe()
 
 int GuestSim::vmsgCheckConnectAnswer(uint32_t serviceId, const GuestVmsgChannel& ch)
 {
-    const uint64_t areas = kChannelHeadersOffset + roundUpPage(uint64_t(vmsgChannelCount_) * kChannelHeaderSize);
-    const uint64_t requestEnd = uint64_t(ch.requestOffset) + roundUpPage(ch.requestSize);
-    const uint64_t responseEnd = uint64_t(ch.responseOffset) + roundUpPage(ch.responseSize);
+    const uint64_t areas = kChannelHeaders + pageAlign(uint64_t(vmsgChannelCount_) * kChannelHeaderBytes);
+    const uint64_t requestEnd = uint64_t(ch.requestOffset) + pageAlign(ch.requestSize);
+    const uint64_t responseEnd = uint64_t(ch.responseOffset) + pageAlign(ch.responseSize);
     std::string problem;
     if (ch.cid >= vmsgChannelCount_)
         problem = "cid outside the channel table";
     else if (vmsgSlots_[ch.cid].connected)
         problem = "cid already connected";
-    else if (ch.headerOffset != kChannelHeadersOffset + kChannelHeaderSize * ch.cid)
+    else if (ch.headerOffset != kChannelHeaders + kChannelHeaderBytes * ch.cid)
         problem = "channel header offset";
-    else if (ch.requestOffset % kPage != 0 || ch.requestOffset < areas)
+    else if (ch.requestOffset % kPageBytes != 0 || ch.requestOffset < areas)
         problem = "request area offset";
     else if (ch.responseOffset != requestEnd)
         problem = "response area does not follow the request area";
@@ -102,7 +104,7 @@ int GuestSim::vmsgCheckConnectAnswer(uint32_t serviceId, const GuestVmsgChannel&
         if (!other.connected)
             continue;
         const uint64_t otherEnd =
-            uint64_t(other.channel.responseOffset) + roundUpPage(other.channel.responseSize);
+            uint64_t(other.channel.responseOffset) + pageAlign(other.channel.responseSize);
         if (ch.requestOffset < otherEnd && other.channel.requestOffset < responseEnd)
             problem = xstrFmt("areas overlap those of cid {}", cid);
     }
@@ -127,15 +129,12 @@ int GuestSim::vmsgConnect(uint32_t serviceId, GuestVmsgClient* client, GuestVmsg
         return rc;
     GuestVmsgChannel ch;
     ch.serviceId = serviceId;
-    uint32_t answer[6];
-    for (uint32_t i = 0; i < 6; ++i)
-        answer[i] = loadWord(vmsgShared_, (kWordConnectCid + i) * 4);
-    ch.cid = answer[0];
-    ch.requestOffset = answer[1];
-    ch.responseOffset = answer[2];
-    ch.requestSize = answer[3];
-    ch.responseSize = answer[4];
-    ch.headerOffset = answer[5];
+    ch.cid = loadWord(vmsgShared_, kOffConnectCid);
+    ch.requestOffset = loadWord(vmsgShared_, kOffConnectRequestOffset);
+    ch.responseOffset = loadWord(vmsgShared_, kOffConnectResponseOffset);
+    ch.requestSize = loadWord(vmsgShared_, kOffConnectRequestSize);
+    ch.responseSize = loadWord(vmsgShared_, kOffConnectResponseSize);
+    ch.headerOffset = loadWord(vmsgShared_, kOffConnectHeaderOffset);
     if (const int err = vmsgCheckConnectAnswer(serviceId, ch))
         return err;
     ch.request = vmsgShared_ + ch.requestOffset;
@@ -180,9 +179,9 @@ int GuestSim::vmsgRequest(uint32_t cid, const void* request, uint32_t length,
     }
     if (length > 0)
         std::memcpy(ch.request, request, length);
-    storeWord(vmsgShared_, ch.headerOffset + 4, length);
+    storeWord(vmsgShared_, ch.headerOffset + kHdrRequestLength, length);
     const int32_t rc = bus_->mmioWrite(vmsg_->index, kRegProcessRequest, &cid, 4);
-    uint32_t status = loadWord(vmsgShared_, ch.headerOffset);
+    uint32_t status = loadWord(vmsgShared_, ch.headerOffset + kHdrStatus);
     if (rc == 0 && staysPending && status == 0)
         status = 1; // already completed: its interrupt is on its way
     if (rc != 0 || status != 1) {
@@ -198,7 +197,7 @@ int GuestSim::vmsgRequest(uint32_t cid, const void* request, uint32_t length,
     out->status = status;
     out->bytes.clear();
     if (status == 0) {
-        const uint32_t responseLength = loadWord(vmsgShared_, ch.headerOffset + 8);
+        const uint32_t responseLength = loadWord(vmsgShared_, ch.headerOffset + kHdrResponseLength);
         if (responseLength > ch.responseSize) {
             violation(xstrFmt("wyrvmsg: cid {} response length {} beyond its area of {}", cid,
                               responseLength, ch.responseSize));
@@ -223,11 +222,11 @@ void GuestSim::vmsgInterrupt()
         violation("wyrvmsg: interrupt before the driver probed the device");
         return;
     }
-    const uint32_t cid = loadWord(vmsgShared_, kWordInterruptValue * 4);
+    const uint32_t cid = loadWord(vmsgShared_, kOffInterruptValue);
     if (!acknowledgeInterrupts.load())
         return;
     mmioWrite(*vmsg_, kRegInterruptAck, 0, 4);
-    if (loadWord(vmsgShared_, kWordInterruptValue * 4) != kInterruptNone)
+    if (loadWord(vmsgShared_, kOffInterruptValue) != kInterruptNone)
         violation("wyrvmsg: acknowledge did not reset the interrupt value");
 
     VmsgSlot slot;
@@ -242,8 +241,8 @@ void GuestSim::vmsgInterrupt()
     }
     const GuestVmsgChannel& ch = slot.channel;
     if (slot.pending) {
-        const uint32_t status = loadWord(vmsgShared_, ch.headerOffset);
-        const uint32_t length = loadWord(vmsgShared_, ch.headerOffset + 8);
+        const uint32_t status = loadWord(vmsgShared_, ch.headerOffset + kHdrStatus);
+        const uint32_t length = loadWord(vmsgShared_, ch.headerOffset + kHdrResponseLength);
         if (status != 0 && status != 2) {
             violation(xstrFmt("wyrvmsg: cid {} completed with status {}", cid, status));
             return;

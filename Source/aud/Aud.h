@@ -1,10 +1,48 @@
-// The audio device "wyraudio" and the guest's audio playback.
+// The audio device "wyraudio": guest playback and capture through the host's sound devices.
+//
+// Threads: the hypervisor's device-callback threads run the register callbacks (the doorbell
+// only queues); one command thread runs the guest's commands in doorbell order; one playback
+// and one capture thread raise the interrupts when the sound device returns periods. The
+// selection calls and audPlaybackStop may come from any thread; they are serialised with the
+// commands of their direction.
+//
+// The guest is untrusted: command lengths, ring and period sizes and stream sizes are checked
+// before use and a bad one is logged and refused. No thread waits for the guest longer than
+// the guest wait limit (1 s), nor for the sound device longer than the stop limit (2 s).
 #pragma once
+
+#include <chrono>
+#include <cstdint>
 
 class VmmgrMachine;
 
 // Sets the module up and appends the audio device to the machine's device list
 // (core-service thread, before start); throws VmmgrMachineDeviceInitFailed on failure.
 void audLibInit(VmmgrMachine& machine);
-// Stops the guest's audio playback (the player's stop path).
-void audPlaybackStop();
+
+// Register callbacks of BAR 0: reads always answer 22; writes 0 (unknown offsets are logged).
+int32_t audPciRead(int64_t offset, void* value, uint32_t size);
+int32_t audPciWrite(int64_t offset, void* value, uint32_t size);
+// Releases a shared area taken through an aperture (the machine tears the device down).
+void audTeardown();
+
+// Stops the guest's playback (also the player's stop path). 0, or 19 without a playback device.
+int audPlaybackStop();
+// The playback (capture) device id: an index among the host's devices, or -1 for the
+// system's default. An open device is replaced at once, the old one closed.
+void audPlaybackSetDeviceId(int deviceId);
+void audCaptureSetDeviceId(int deviceId);
+
+// The XERR code of a WinMM-style result (AudWave.h).
+int audMmErrToXerr(uint32_t result);
+
+// Test seams. How long an interrupt raiser waits for the guest's acknowledge (1 s by
+// default; after one runs out, later raises fail at once until the guest acknowledges).
+void audSetGuestWaitLimit(std::chrono::milliseconds limit);
+// How long a stop waits for the sound device to return its buffers before it resets the
+// device (2 s by default).
+void audSetStopLimit(std::chrono::milliseconds limit);
+// Called on the command thread after each command with its code (null: none).
+void audSetCommandObserver(void (*observer)(uint32_t code));
+// Forgets the machine, shared area and engine state; the module's threads keep running.
+void audResetState();

@@ -11,3 +11,6 @@ void cldSendClientBootStats(const std::string& op, int glMode, int glRenderMode)
 void cldSendEngineBootStats(const std::string& op, const std::string& value);
 // Posts the statistic of a completed sign-in to the product account.
 void cldSendTallowmersLoginCompletedStats(const std::string& emailId);
+// url followed by the common query ("?oem=qim&prod_ver=...&installation_type=FullEdition");
+// values as they are stored.
+std::string cldAppendUrlParams(const std::string& url);

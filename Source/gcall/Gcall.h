@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -69,16 +70,34 @@ int gcallInit();
 // Messaging-device callbacks: device-callback thread, device lock held; they only take the
 // gcall mutex briefly.
 void gcallOnChannelConnect(int32_t cid);
+// The guest let the channel go or the device was torn down: its pending request is void and
+// every message fails with XERR_NOTCONN until it connects again.
+void gcallOnChannelDisconnect(int32_t cid);
 // Keeps the guest's request pending (1) and offers its response area to the encoders.
 int32_t gcallOnGuestBuffer(int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response,
                            uint32_t* responseLength);
 
-// Takes the guest's buffer for a message of size bytes: null (logged) for a size above
-// GCALL_MAX_MESSAGE, when no guest driver is connected, or when the guest posted no request
-// within GCALL_BUFFER_WAIT_MS.
+// Takes the guest's pending request for a message of size bytes and returns the buffer to
+// build it in: null (logged) for a size above GCALL_MAX_MESSAGE, when no guest driver is
+// connected, or when the guest posted no request within GCALL_BUFFER_WAIT_MS (after one such
+// wait, at once until the guest posts again). Every non-null result must go to gcallSend.
 uint8_t* gcallGetEncBuffer(uint32_t size);
-// Completes the guest's pending request; 0 or the messaging device's error.
+// Copies the message into the guest's response area and completes its pending request; 0 or
+// the messaging device's error. When the guest did not take the interrupt in time, its
+// request stays pending and the next message uses it.
 int gcallSend(uint8_t* buffer, uint32_t size);
+
+// Sends from a worker thread of the service, so that a thread that must not wait for the
+// guest (the IPC server thread, the GUI thread) only queues: send runs there later, in the
+// order posted, and its error is logged with `what`. False (logged) when GCALL_QUEUE_MAX
+// messages already wait or the queue is stopped.
+constexpr size_t GCALL_QUEUE_MAX = 64;
+bool gcallPost(const std::string& what, std::function<int()> send);
+// Drops what still waits (logged), lets the message being sent finish and ends the worker.
+// The player's teardown calls it; later posts are refused until gcallInit.
+void gcallQueueStop();
+// Lets a queue stopped by gcallQueueStop take messages again (gcallInit calls it).
+void gcallQueueRestart();
 
 // The encoders. Any thread except the device-callback thread (completing the request takes
 // the messaging device's lock). Each returns 0 once the guest has the message; XERR_FBIG for

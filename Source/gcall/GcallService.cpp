@@ -15,38 +15,69 @@ namespace {
 
 // Created before main runs and kept for the life of the process. The mutex is a leaf: it is
 // never held while the messaging device's lock is taken, so the two never nest.
+//
+// No pointer into guest memory is kept: an encoder builds its message in `staging` and the
+// messaging device copies it into the guest's response area under its own lock, where a
+// disconnect or a teardown cannot pull the area away in the middle.
 struct GcallState {
     std::mutex mutex;
-    std::condition_variable bufferPosted;
+    std::condition_variable changed;
     int32_t cid = -1;
-    uint8_t* guestBuffer = nullptr;
+    // The guest has a request pending that no encoder holds.
     bool bufferAvailable = false;
+    // An encoder holds `staging` from taking the guest's request until its send returned.
+    bool staged = false;
+    // A wait for the guest's request ran out: later ones fail at once until it posts again.
+    bool requestOverdue = false;
+    uint8_t staging[GCALL_MAX_MESSAGE];
 };
 
 // Never destroyed: a sender may still wait on it while the process exits.
 GcallState& gGcall = *new GcallState;
 
+void forgetGuestLocked()
+{
+    gGcall.cid = -1;
+    gGcall.bufferAvailable = false;
+    gGcall.requestOverdue = false;
+}
+
 } // namespace
 
 int gcallInit()
 {
-    // A fresh device (tests build several per process) starts without a guest buffer.
+    // A fresh device (tests build several per process) starts without a guest request.
     {
         std::lock_guard<std::mutex> lock(gGcall.mutex);
-        gGcall.cid = -1;
-        gGcall.guestBuffer = nullptr;
-        gGcall.bufferAvailable = false;
+        forgetGuestLocked();
     }
+    gcallQueueRestart();
     vmsgRegisterService(GCALL_SERVICE_ID, GCALL_CHANNEL_COUNT, GCALL_REQUEST_SIZE, GCALL_RESPONSE_SIZE,
-                        gcallOnChannelConnect, gcallOnGuestBuffer);
+                        gcallOnChannelConnect, gcallOnGuestBuffer, gcallOnChannelDisconnect);
     return 0;
 }
 
 void gcallOnChannelConnect(int32_t cid)
 {
-    std::lock_guard<std::mutex> lock(gGcall.mutex);
-    gGcall.cid = cid;
-    gGcall.bufferAvailable = false; // a request of an earlier connection is void
+    {
+        std::lock_guard<std::mutex> lock(gGcall.mutex);
+        gGcall.cid = cid;
+        gGcall.bufferAvailable = false; // a request of an earlier connection is void
+        gGcall.requestOverdue = false;
+    }
+    gGcall.changed.notify_all();
+}
+
+void gcallOnChannelDisconnect(int32_t cid)
+{
+    {
+        std::lock_guard<std::mutex> lock(gGcall.mutex);
+        if (cid != gGcall.cid)
+            return;
+        forgetGuestLocked();
+    }
+    XLOGI("%s: cid %d gone; host-to-guest calls fail until the guest connects again", __func__, cid);
+    gGcall.changed.notify_all();
 }
 
 int32_t gcallOnGuestBuffer(int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response,
@@ -54,10 +85,10 @@ int32_t gcallOnGuestBuffer(int32_t cid, uint8_t* request, uint32_t requestLength
 {
     {
         std::lock_guard<std::mutex> lock(gGcall.mutex);
-        gGcall.guestBuffer = response;
         gGcall.bufferAvailable = true;
+        gGcall.requestOverdue = false;
     }
-    gGcall.bufferPosted.notify_one();
+    gGcall.changed.notify_all();
     return 1; // pending until an encoder completes it
 }
 
@@ -73,14 +104,26 @@ int gcallTakeBuffer(uint32_t size, uint8_t** buffer)
         XLOGW("%s: the guest has not connected gcal, message dropped", __func__);
         return XERR_NOTCONN;
     }
-    // The GUI thread sends too: never wait for the guest without a limit.
-    if (!gGcall.bufferPosted.wait_for(lock, std::chrono::milliseconds(GCALL_BUFFER_WAIT_MS),
-                                      [] { return gGcall.bufferAvailable; })) {
-        XLOGE("%s: the guest posted no request within %d ms, message dropped", __func__, GCALL_BUFFER_WAIT_MS);
+    // The GUI thread sends too: never wait for the guest without a limit, and once the guest
+    // let a wait run out, do not make every later message wait again.
+    const auto limit = gGcall.requestOverdue ? std::chrono::milliseconds(0)
+                                              : std::chrono::milliseconds(GCALL_BUFFER_WAIT_MS);
+    gGcall.changed.wait_for(lock, limit,
+                            [] { return gGcall.cid < 0 || (gGcall.bufferAvailable && !gGcall.staged); });
+    if (gGcall.cid < 0) {
+        XLOGW("%s: the guest disconnected gcal, message dropped", __func__);
+        return XERR_NOTCONN;
+    }
+    if (!gGcall.bufferAvailable || gGcall.staged) {
+        if (!gGcall.requestOverdue)
+            XLOGE("%s: the guest posted no request within %d ms, message dropped", __func__,
+                  GCALL_BUFFER_WAIT_MS);
+        gGcall.requestOverdue = true;
         return XERR_TIMEDOUT;
     }
     gGcall.bufferAvailable = false;
-    *buffer = gGcall.guestBuffer;
+    gGcall.staged = true;
+    *buffer = gGcall.staging;
     return 0;
 }
 
@@ -96,7 +139,20 @@ int gcallSend(uint8_t* buffer, uint32_t size)
     int32_t cid;
     {
         std::lock_guard<std::mutex> lock(gGcall.mutex);
+        if (buffer != gGcall.staging || !gGcall.staged)
+            return XERR_INVAL; // not a buffer taken with gcallGetEncBuffer
         cid = gGcall.cid;
     }
-    return vmsgCompleteRequest(cid, 0);
+    int err = cid < 0 ? XERR_NOTCONN : vmsgCompleteRequestWith(cid, buffer, size, VMSG_REQUEST_DONE);
+    {
+        std::lock_guard<std::mutex> lock(gGcall.mutex);
+        gGcall.staged = false;
+        // Not announced to the guest: its request is still pending, so the next message may
+        // use it (once the guest acknowledges again). A request of a channel that went away
+        // is gone with it.
+        if (err == XERR_TIMEDOUT && cid == gGcall.cid)
+            gGcall.bufferAvailable = true;
+    }
+    gGcall.changed.notify_all();
+    return err;
 }

@@ -62,13 +62,20 @@ enum HcallOp : int32_t {
 // Starts the one-worker guest-call task pool and registers "hcal" with the messaging
 // device. Called once by the core-service thread before the device builds its channels.
 int hcallServiceStart();
-// Shuts the task pool down after its queued tasks ran. The player never calls it.
+// Refuses further guest work, runs what is queued (pending configuration saves included) and
+// ends the worker. The player's teardown calls it once the VM is gone, before anything the
+// tasks use is destroyed. A later hcallServiceStart starts a new worker.
 void hcallServiceStop();
+
+// Most guest calls that may wait for the worker; later ones are dropped (logged) until it
+// catches up.
+constexpr size_t HCALL_QUEUE_MAX = 256;
 
 // Messaging-device callbacks: device-callback thread, device lock held. They never send,
 // complete or acquire on the messaging device.
 void hcallOnChannelConnect(int32_t cid);
-// Decodes the request and answers it at once: 0 done, 2 for a request the decoder refused.
+// Decodes the requestLength bytes the guest wrote and answers at once: 0 done, 2 for a
+// request the decoder refused.
 int32_t hcallOnChannelRequest(int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response,
                               uint32_t* responseLength);
 

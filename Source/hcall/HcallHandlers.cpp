@@ -1,6 +1,4 @@
 // The guest-to-host call handlers: answered on the spot, only logged, or queued for the worker.
-#include <QUrl>
-
 #include <chrono>
 #include <string>
 
@@ -206,23 +204,6 @@ int32_t hcallOnCursorLocationChangedClbk(int32_t x, int32_t y)
     return 0;
 }
 
-namespace {
-
-// The guest may only ask for web pages: any other scheme (file, a custom protocol handler,
-// a program path) would let it start things on the host.
-void hcallOpenWebUrl(const std::string& text)
-{
-    QUrl url(QString::fromStdString(text), QUrl::TolerantMode);
-    QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) {
-        XLOGW("%s: refusing url with scheme '%s'", __func__, scheme.toUtf8().constData());
-        return;
-    }
-    plrOpenUrlHcall(url.toString(QUrl::FullyEncoded).toStdString());
-}
-
-} // namespace
-
 int32_t hcallOpenUrlClbk(const char* url)
 {
     XLOGI("%s : url = %s", __func__, url);
@@ -241,10 +222,7 @@ int32_t hcallSetGoogleAdIdClbk(const char* googleAdId)
 {
     XLOGI("%s : googleAdId = %s", __func__, googleAdId);
     // A commit writes the file under a cross-process mutex: not under the device lock.
-    hcallQueueTask([googleAdId = std::string(googleAdId)] {
-        if (confSetInstanceString("android_google_ad_id", googleAdId) == 0)
-            confCommit();
-    });
+    hcallQueueInstanceSave("android_google_ad_id", googleAdId);
     return 0;
 }
 

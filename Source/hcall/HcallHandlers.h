@@ -3,14 +3,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // Every handler runs on the device-callback thread with the messaging device's lock held.
 // Strings point at NUL-terminated text inside the request area, which the next request
 // reuses: a handler that needs one later copies it before it returns. Handlers that do
 // more than a short lock-safe step queue their work and answer 0 at once.
 
-// Queues work for the guest-call worker; tasks run one at a time in the order queued.
-void hcallQueueTask(std::function<void()> task);
+// Queues work for the guest-call worker; tasks run one at a time in the order queued. False
+// (logged) when HCALL_QUEUE_MAX tasks wait already or the service is stopped.
+bool hcallQueueTask(std::function<void()> task);
+// Saves an instance key for the guest: the value is remembered at once and one queued task
+// stages every remembered value and commits them together, so a guest that repeats a call
+// costs one commit, not one per call, and a stop that discards staged settings in between
+// does not lose it.
+void hcallQueueInstanceSave(const std::string& key, const std::string& value);
+// Opens an http or https URL with the desktop's default handler; any other text is refused
+// (logged). Through the opener below; false when refused or not opened.
+bool hcallOpenWebUrl(const std::string& text);
 
 // data is the props area, len its usable size (never more than the area), length the
 // size the text needs including its NUL.

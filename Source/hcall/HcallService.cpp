@@ -1,10 +1,13 @@
 // The "hcal" service: its registration, its channel callbacks and the guest-call task pool.
 #include <atomic>
+#include <map>
 #include <mutex>
 
+#include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
 #include "vmsg/Vmsg.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
 
@@ -12,25 +15,116 @@ XLOG_MODULE(XLOG_MOD_HCALL);
 
 namespace {
 
-// Created before main runs and never destroyed: its detached worker waits on the pool for
-// the life of the process, also while static objects are torn down at exit. One worker, so
-// queued guest calls run strictly in the order the guest made them.
-XthrPool& gHcallPool = *new XthrPool;
-std::once_flag gHcallPoolStarted;
+// The guest-call worker: one thread, so queued guest calls run strictly in the order the
+// guest made them. The mutex guards everything but the pool (which has its own) and is never
+// held while a task runs.
+struct HcallWorker {
+    std::mutex mutex;
+    XthrPool pool;
+    bool started = false;
+    bool accepting = false;
+    size_t queued = 0;
+    bool fullLogged = false;
+    bool stoppedLogged = false;
+    // Instance keys to save with their latest values; one queued save serves them all.
+    std::map<std::string, std::string> pendingSaves;
+    bool saveQueued = false;
+};
+
+// Never destroyed: hcallServiceStop ends the worker before main returns, and a guest call
+// that still arrives afterwards finds the service closed rather than a destroyed object.
+HcallWorker& gWorker = *new HcallWorker;
 // Only remembered: every request is answered before its callback returns.
 std::atomic<int32_t> gHcallLastCid{-1};
 
+void taskFinished()
+{
+    std::lock_guard<std::mutex> lock(gWorker.mutex);
+    --gWorker.queued;
+}
+
+// With gWorker.mutex held.
+bool queueLocked(std::function<void()> task)
+{
+    if (!gWorker.accepting) {
+        if (!gWorker.stoppedLogged)
+            XLOGW("%s: the guest-call service is stopped; dropping guest work", "hcallQueueTask");
+        gWorker.stoppedLogged = true;
+        return false;
+    }
+    if (gWorker.queued >= HCALL_QUEUE_MAX) {
+        if (!gWorker.fullLogged)
+            XLOGE("%s: %zu guest calls wait for the worker; dropping this one and later ones until it catches up",
+                  "hcallQueueTask", gWorker.queued);
+        gWorker.fullLogged = true;
+        return false;
+    }
+    gWorker.fullLogged = false;
+    ++gWorker.queued;
+    xthrPoolAddTask(gWorker.pool, [task = std::move(task)] {
+        task();
+        taskFinished();
+    });
+    return true;
+}
+
+// Stages every pending save and commits once: one file write for all changes staged before it.
+void runPendingSaves()
+{
+    std::map<std::string, std::string> saves;
+    {
+        std::lock_guard<std::mutex> lock(gWorker.mutex);
+        saves.swap(gWorker.pendingSaves);
+        gWorker.saveQueued = false;
+    }
+    // A stop that discards staged settings may come between staging and the commit (from
+    // the IPC thread): what did not reach the file is staged and committed again.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts && !saves.empty(); ++attempt) {
+        bool staged = false;
+        for (auto it = saves.begin(); it != saves.end();) {
+            int err = confSetInstanceString(it->first, it->second);
+            if (err != 0) {
+                XLOGE("%s: %s refused: err %d [%s]", __func__, it->first.c_str(), err, xerrToString(err).c_str());
+                it = saves.erase(it);
+                continue;
+            }
+            staged = true;
+            ++it;
+        }
+        if (!staged || confCommit() != 0)
+            return;
+        std::erase_if(saves, [](const auto& save) { return confGetInstanceString(save.first) == save.second; });
+    }
+}
+
 } // namespace
 
-void hcallQueueTask(std::function<void()> task)
+bool hcallQueueTask(std::function<void()> task)
 {
-    xthrPoolAddTask(gHcallPool, std::move(task));
+    std::lock_guard<std::mutex> lock(gWorker.mutex);
+    return queueLocked(std::move(task));
+}
+
+void hcallQueueInstanceSave(const std::string& key, const std::string& value)
+{
+    std::lock_guard<std::mutex> lock(gWorker.mutex);
+    gWorker.pendingSaves[key] = value;
+    if (gWorker.saveQueued)
+        return; // the save already queued takes this value too
+    gWorker.saveQueued = queueLocked(runPendingSaves);
 }
 
 int hcallServiceStart()
 {
-    // Exactly one worker even when a second device registers the service again (tests).
-    std::call_once(gHcallPoolStarted, [] { xthrPoolStart(gHcallPool, 1); });
+    {
+        std::lock_guard<std::mutex> lock(gWorker.mutex);
+        if (!gWorker.started)
+            xthrPoolStart(gWorker.pool, 1);
+        gWorker.started = true;
+        gWorker.accepting = true;
+        gWorker.stoppedLogged = false;
+    }
     vmsgRegisterService(HCALL_SERVICE_ID, HCALL_CHANNEL_COUNT, HCALL_REQUEST_SIZE, HCALL_RESPONSE_SIZE,
                         hcallOnChannelConnect, hcallOnChannelRequest);
     return 0;
@@ -38,7 +132,19 @@ int hcallServiceStart()
 
 void hcallServiceStop()
 {
-    xthrPoolShutdown(gHcallPool);
+    {
+        std::lock_guard<std::mutex> lock(gWorker.mutex);
+        if (!gWorker.started)
+            return;
+        gWorker.accepting = false;
+    }
+    XLOGI("%s: running the guest work still queued", __func__);
+    xthrPoolShutdown(gWorker.pool);
+    // A save that found the queue full is still waiting here.
+    runPendingSaves();
+    std::lock_guard<std::mutex> lock(gWorker.mutex);
+    gWorker.started = false;
+    XLOGI("%s: guest-call worker stopped", __func__);
 }
 
 void hcallOnChannelConnect(int32_t cid)
@@ -49,6 +155,10 @@ void hcallOnChannelConnect(int32_t cid)
 int32_t hcallOnChannelRequest(int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response,
                               uint32_t* responseLength)
 {
-    // The guest-written lengths are not trusted: the decoder checks against the real areas.
-    return hcallDecode(request, HCALL_REQUEST_SIZE, response, HCALL_RESPONSE_SIZE) ? 0 : 2;
+    // The request is what the guest wrote this time; bytes past it belong to an earlier one.
+    if (requestLength > HCALL_REQUEST_SIZE) {
+        XLOGE("%s: request length %u exceeds the request area", __func__, requestLength);
+        return 2;
+    }
+    return hcallDecode(request, requestLength, response, HCALL_RESPONSE_SIZE) ? 0 : 2;
 }

@@ -1,8 +1,37 @@
-// The render pipe device "wyrpgaipc".
+// The render pipe device "wyrpgaipc": the guest's graphics command streams to the render library.
+//
+// Threads: the hypervisor's device-callback threads run hstPciRead/hstPciWrite and the BAR
+// mapped callback; the render library's threads use the connections (HstSocketHost.h). An
+// open blocks its device-callback thread until the render library is ready for the pipe, at
+// most the ready limit (10 s by default).
+//
+// The guest is untrusted: a cid outside 0-134, a command for a pipe that is not open, an open
+// of a pipe that is already open or has no slot, and a length word beyond the pipe's slot are
+// logged and refused (result word -1, the register write answers 22); the process goes on.
 #pragma once
+
+#include <chrono>
+#include <cstdint>
 
 class VmmgrMachine;
 
 // Appends the render pipe device to the machine's device list and remembers its index
 // (core-service thread, before start).
 void hstLibInit(VmmgrMachine& machine);
+
+// Register callbacks of BAR 0: reads always answer 22; writes 0, or 22 for a refused command.
+int32_t hstPciRead(int64_t offset, void* value, uint32_t size);
+int32_t hstPciWrite(int64_t offset, void* value, uint32_t size);
+// The mapped callback of BARs 1 and 2.
+void hstSetShmemAddress(uint32_t barIndex, void** hostAddress);
+// Releases the areas taken through apertures and ends every open pipe (its waits answer 104).
+void hstTeardown();
+
+// How long a render thread waits for the guest to acknowledge the previous interrupt; 1 s by
+// default. Once a wait has run out, later raises fail at once until the guest acknowledges.
+void hstSetGuestWaitLimit(std::chrono::milliseconds limit);
+// How often an open asks the render library whether it is ready, and for how long in total.
+void hstSetPipeReadyPolicy(std::chrono::milliseconds interval, std::chrono::milliseconds limit);
+// Forgets the machine, areas and pipes (not freed) and restores the default limits. For tests,
+// which build several devices in one process.
+void hstResetState();

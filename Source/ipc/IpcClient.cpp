@@ -4,7 +4,9 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 #include <optional>
 
 #include "ipc/IpcName.h"
@@ -220,4 +222,22 @@ int ipcDisconnectFromServer(QLocalSocket* socket)
     XLOGW("%s: cannot disconnect from server: %s, socket error: %d(%s)", __func__, name.c_str(),
         int(socket->error()), errorText(*socket));
     return -1;
+}
+
+bool ipcWaitForServer(IpcClient* client, int timeoutMs)
+{
+    constexpr auto kRetry = std::chrono::milliseconds(50);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        QLocalSocket probe;
+        probe.connectToServer(QString::fromStdString(client->serverPath), QIODevice::ReadWrite);
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (probe.state() != QLocalSocket::UnconnectedState && probe.waitForConnected(int(std::max<int64_t>(left.count(), 1)))) {
+            probe.abort();
+            return true;
+        }
+        if (std::chrono::steady_clock::now() + kRetry >= deadline)
+            return false;
+        std::this_thread::sleep_for(kRetry);
+    }
 }

@@ -45,5 +45,10 @@ int ipcReadFromServer(IpcClient* client, void* out, int32_t len);
 // disconnects. Any thread. 0, -1 when the send failed, -2 when the reply did not come.
 int ipcRequestReply(IpcClient* client, const void* data, int32_t len, void* out, int32_t outLen);
 
+// Waits at most timeoutMs until the client's server accepts a connection (a server process
+// that is still starting up); true once it does. The probe connection is closed at once.
+// Any thread.
+bool ipcWaitForServer(IpcClient* client, int timeoutMs);
+
 // Disconnects a connected socket, waiting at most kIpcWaitMs. 0 or -1.
 int ipcDisconnectFromServer(QLocalSocket* socket);

@@ -1,174 +1,235 @@
 // The server thread: accepts same-user connections, reassembles packets, calls the decoder, writes replies.
 #include "ipc/IpcServer.h"
 
-#include <QLocalServer>
 #include <QLocalSocket>
 
 #include <algorithm>
 #include <memory>
 
+#include "ipc/IpcListener.h"
 #include "ipc/IpcName.h"
 #include "ipc/IpcPacket.h"
 #include "ipc/IpcPeerCred.h"
+#include "ipc/IpcReassembler.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IPC);
 
 namespace {
 
-// How long a start-up probes whether a leftover socket file still has a server behind it.
-constexpr int kStaleProbeMs = 1000;
+// What one server thread shares between its connections; lives in run().
+struct IpcServerState {
+    const std::string& serverName;
+    const IpcDecodeFunction& decode;
+    int connections = 0;
+    size_t partialBytes = 0; // bytes of packets not yet complete, all connections together
+    bool atCapLogged = false;
+};
 
 // One accepted connection and the packet being assembled on it. Owned by the socket's
 // signal connections, so it lives exactly as long as the socket.
 struct IpcConnectionInfo {
-    QLocalSocket* socket = nullptr;
-    QByteArray buffer; // the packet so far, header included
-    uint32_t packetLen = 0; // 0 while no header has been read
-    uint32_t outLen = 0;
-    const std::string* serverName = nullptr;
+    IpcConnectionInfo(IpcServerState& server, QLocalSocket* socket)
+        : server(server)
+        , socket(socket)
+    {
+        ++server.connections;
+    }
+    ~IpcConnectionInfo()
+    {
+        server.partialBytes -= counted;
+        --server.connections;
+    }
+
+    IpcServerState& server;
+    QLocalSocket* socket;
+    IpcReassembler stream;
+    size_t counted = 0; // this connection's share of server.partialBytes
+    bool paused = false; // not read while the peer leaves its replies unread
+    bool pauseLogged = false;
 };
 
-const char* errorText(const QLocalServer& server)
+const char* serverNameOf(const IpcConnectionInfo& info)
 {
-    thread_local QByteArray text;
-    text = server.errorString().toUtf8();
-    return text.constData();
+    return info.server.serverName.c_str();
+}
+
+void account(IpcConnectionInfo& info)
+{
+    info.server.partialBytes = info.server.partialBytes - info.counted + info.stream.held();
+    info.counted = info.stream.held();
 }
 
 // A header the server cannot honour closes the connection: the peer is broken or hostile.
-bool headerIsValid(const IpcConnectionInfo& info)
+void logRefusal(const IpcConnectionInfo& info, const IpcPacketHeader& header)
 {
     const char* fn = "ipcReadCommand";
-    const char* name = info.serverName->c_str();
-    if (info.packetLen < kIpcHeaderSize) {
+    const char* name = serverNameOf(info);
+    switch (info.stream.refusal()) {
+    case IpcReassembler::Refusal::BelowHeader:
         XLOGE("%s for serverName %s, bytesToRead %d is negative, packetLen = %u, buffer size = %d", fn, name,
-            int(int64_t(info.packetLen) - info.buffer.size()), info.packetLen, int(info.buffer.size()));
-    } else if (info.packetLen > kIpcMaxPacketLen) {
-        XLOGE("%s for serverName %s, packetLen = %u is above the limit %u", fn, name, info.packetLen,
+            int(int64_t(header.packetLen) - kIpcHeaderSize), header.packetLen, int(kIpcHeaderSize));
+        break;
+    case IpcReassembler::Refusal::PacketTooLong:
+        XLOGE("%s for serverName %s, packetLen = %u is above the limit %u", fn, name, header.packetLen,
             kIpcMaxPacketLen);
-    } else if (info.outLen > kIpcMaxOutLen) {
-        XLOGE(
-            "%s for serverName %s, outLen = %u is above the limit %u", fn, name, info.outLen, kIpcMaxOutLen);
-    } else {
-        return true;
+        break;
+    case IpcReassembler::Refusal::ReplyTooLong:
+        XLOGE("%s for serverName %s, outLen = %u is above the limit %u", fn, name, header.outLen, kIpcMaxOutLen);
+        break;
+    case IpcReassembler::Refusal::None:
+        break;
     }
     XLOGE("%s for serverName %s, closing the connection", fn, name);
-    return false;
 }
 
-// The packet in the buffer is complete: decode it, answer exactly outLen bytes, start over.
-void dispatchPacket(IpcConnectionInfo& info, const IpcDecodeFunction& decode)
+// The packet is complete: decode it, answer exactly outLen bytes.
+void dispatchPacket(IpcConnectionInfo& info)
 {
-    XLOGD("%s for serverName %s, calling decodeFunction", "ipcReadCommand", info.serverName->c_str());
-    QByteArray reply(static_cast<int>(info.outLen), '\0');
-    if (decode)
-        decode(info.socket, info.buffer.constData(), info.packetLen, info.outLen ? reply.data() : nullptr,
-            info.outLen);
-    if (info.outLen)
+    const IpcPacketHeader& header = info.stream.header();
+    XLOGD("%s for serverName %s, calling decodeFunction", "ipcReadCommand", serverNameOf(info));
+    QByteArray reply(static_cast<int>(header.outLen), '\0');
+    if (info.server.decode)
+        info.server.decode(info.socket, info.stream.packet().data(), header.packetLen,
+            header.outLen ? reply.data() : nullptr, header.outLen);
+    if (header.outLen)
         info.socket->write(reply);
-    info.packetLen = 0;
-    info.outLen = 0;
-    info.buffer.clear();
 }
 
-void ipcReadCommand(IpcConnectionInfo& info, const IpcDecodeFunction& decode)
+// Replies pile up in memory while the peer does not read them: stop taking its requests
+// (its writes then block in the kernel) until it has read most of them.
+void pauseIfRepliesPileUp(IpcConnectionInfo& info)
+{
+    qint64 queued = info.socket->bytesToWrite();
+    if (queued <= qint64(kIpcMaxQueuedReplyBytes))
+        return;
+    info.paused = true;
+    if (!info.pauseLogged)
+        XLOGW("%s for serverName %s: the peer leaves %lld reply bytes unread; not reading its requests until "
+              "it does",
+            "ipcReadCommand", serverNameOf(info), static_cast<long long>(queued));
+    info.pauseLogged = true;
+}
+
+void ipcReadCommand(IpcConnectionInfo& info)
 {
     const char* fn = "ipcReadCommand";
-    const char* name = info.serverName->c_str();
+    const char* name = serverNameOf(info);
     QLocalSocket* socket = info.socket;
+    IpcReassembler& stream = info.stream;
     XLOGD("%s called for info %p", fn, static_cast<void*>(&info));
     XLOGD("%s called for serverName %s", fn, name);
 
     // Several packets may have arrived together: decode them all, in order.
-    while (socket->bytesAvailable() > 0) {
-        if (info.packetLen == 0) {
+    while (!info.paused && socket->bytesAvailable() > 0) {
+        const bool header = stream.inHeader();
+        if (header) {
             if (socket->bytesAvailable() < kIpcHeaderSize)
                 return;
             XLOGD("%s for serverName %s, bytesAvailable = %d", fn, name, int(socket->bytesAvailable()));
-            info.buffer = socket->read(kIpcHeaderSize);
-            IpcPacketHeader header = ipcReadHeader(info.buffer.constData());
-            info.packetLen = header.packetLen;
-            info.outLen = header.outLen;
-            XLOGD("%s for serverName %s, packetLen = %u, buffer.size = %d, opcode = 0x%x, outLen = %d", fn,
-                name, info.packetLen, int(info.buffer.size()), header.opcode, int(info.outLen));
-            if (!headerIsValid(info)) {
-                info.packetLen = 0;
-                info.outLen = 0;
-                info.buffer.clear();
-                socket->abort();
-                return;
-            }
         }
-        int64_t bytesToRead = int64_t(info.packetLen) - info.buffer.size();
-        XLOGD("%s for serverName %s, bytesToRead = %d", fn, name, int(bytesToRead));
         // Only what has arrived: a peer that announces 1 MiB and trickles costs no more.
-        if (bytesToRead > 0)
-            info.buffer.append(socket->read(std::min<int64_t>(bytesToRead, socket->bytesAvailable())));
-        if (static_cast<uint32_t>(info.buffer.size()) < info.packetLen) {
-            XLOGD("%s for serverName %s, bufferReadSize = %d, packetLen = %u", fn, name,
-                int(info.buffer.size()), info.packetLen);
+        qint64 want = std::min<qint64>(stream.wanted(), socket->bytesAvailable());
+        if (info.server.partialBytes + size_t(want) > kIpcMaxPartialBytes) {
+            XLOGE("%s for serverName %s, unfinished packets of all peers would hold %zu bytes (limit %zu); "
+                  "closing the connection",
+                fn, name, info.server.partialBytes + size_t(want), kIpcMaxPartialBytes);
+            socket->abort();
             return;
         }
-        dispatchPacket(info, decode);
+        QByteArray bytes = socket->read(want);
+        if (bytes.isEmpty())
+            return;
+        IpcReassembler::Step step = stream.append(bytes.constData(), uint32_t(bytes.size()));
+        account(info);
+        if (step == IpcReassembler::Step::Refused) {
+            logRefusal(info, stream.header());
+            socket->abort();
+            return;
+        }
+        if (header) {
+            const IpcPacketHeader& h = stream.header();
+            XLOGD("%s for serverName %s, packetLen = %u, buffer.size = %d, opcode = 0x%x, outLen = %d", fn, name,
+                h.packetLen, int(stream.held()), h.opcode, int(h.outLen));
+            XLOGD("%s for serverName %s, bytesToRead = %d", fn, name, int(stream.wanted()));
+        }
+        if (step == IpcReassembler::Step::Incomplete) {
+            XLOGD("%s for serverName %s, bufferReadSize = %d, packetLen = %u", fn, name, int(stream.held()),
+                stream.header().packetLen);
+            continue;
+        }
+        dispatchPacket(info);
+        stream.next();
+        account(info);
+        pauseIfRepliesPileUp(info);
     }
+}
+
+void resumeWhenRepliesRead(IpcConnectionInfo& info)
+{
+    if (!info.paused || info.socket->bytesToWrite() > qint64(kIpcResumeQueuedReplyBytes))
+        return;
+    info.paused = false;
+    ipcReadCommand(info);
 }
 
 void ipcDestroyConnection(IpcConnectionInfo& info)
 {
-    XLOGD("%s called for serverName %s info %p bytes %d state %d", __func__, info.serverName->c_str(),
+    XLOGD("%s called for serverName %s info %p bytes %d state %d", __func__, serverNameOf(info),
         static_cast<void*>(&info), int(info.socket->bytesAvailable()), int(info.socket->state()));
     info.socket->deleteLater();
 }
 
-// Only the user this server runs for may talk to it.
-bool acceptPeer(QLocalSocket* socket, const std::string& serverName)
+// Only the user this server runs for may talk to it, and only so many at a time.
+bool admit(IpcServerState& state, intptr_t descriptor)
 {
     uint32_t uid = kIpcUnknownUid;
-    if (ipcPeerIsAllowed(socket->socketDescriptor(), &uid))
-        return true;
-    XLOGE("%s: refused a connection to %s from user %u", "ipcHandleNewConnection", serverName.c_str(), uid);
-    socket->abort();
-    socket->deleteLater();
-    return false;
-}
-
-void ipcHandleNewConnection(
-    QLocalServer& server, const IpcDecodeFunction& decode, const std::string& serverName)
-{
-    while (QLocalSocket* socket = server.nextPendingConnection()) {
-        if (!acceptPeer(socket, serverName))
-            continue;
-        auto info = std::make_shared<IpcConnectionInfo>();
-        info->socket = socket;
-        info->serverName = &serverName;
-        XLOGD("%s called for serverName %s, packetLen = %u", "IpcConnectionInfo", serverName.c_str(),
-            info->packetLen);
-        XLOGD("%s: New connection received for server %s", __func__, serverName.c_str());
-
-        QObject::connect(
-            socket, &QLocalSocket::readyRead, socket, [info, &decode] { ipcReadCommand(*info, decode); });
-        QObject::connect(
-            socket, &QLocalSocket::disconnected, socket, [info] { ipcDestroyConnection(*info); });
-        QObject::connect(socket, &QLocalSocket::aboutToClose, socket, [raw = info.get()] {
-            XLOGD("%s:%d AboutToClose cleaning info %p", __FILE__, __LINE__, static_cast<void*>(raw));
-        });
-        // Bytes that came with the connection do not signal readyRead again.
-        if (socket->bytesAvailable() > 0)
-            ipcReadCommand(*info, decode);
-    }
-}
-
-// A socket file left by a process that died still blocks listen: remove it when nobody answers.
-bool removeStaleSocket(const QString& path)
-{
-    QLocalSocket probe;
-    probe.connectToServer(path);
-    if (probe.state() != QLocalSocket::UnconnectedState && probe.waitForConnected(kStaleProbeMs)) {
-        probe.abort();
+    if (!ipcPeerIsAllowed(descriptor, &uid)) {
+        XLOGE("%s: refused a connection to %s from user %u", "ipcHandleNewConnection", state.serverName.c_str(),
+            uid);
         return false;
     }
-    return QLocalServer::removeServer(path);
+    if (state.connections >= kIpcMaxConnections) {
+        if (!state.atCapLogged)
+            XLOGE("%s: %d connections to %s are open; refusing new ones until some close",
+                "ipcHandleNewConnection", state.connections, state.serverName.c_str());
+        state.atCapLogged = true;
+        return false;
+    }
+    state.atCapLogged = false;
+    return true;
+}
+
+void ipcHandleNewConnection(IpcServerState& state, QObject& owner, intptr_t descriptor)
+{
+    if (!admit(state, descriptor)) {
+        ipcCloseDescriptor(descriptor);
+        return;
+    }
+    auto* socket = new QLocalSocket(&owner);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        XLOGE("%s: cannot take a connection to %s: %s", __func__, state.serverName.c_str(),
+            socket->errorString().toUtf8().constData());
+        ipcCloseDescriptor(descriptor);
+        delete socket;
+        return;
+    }
+    // Qt's own read buffer stays small; a peer writing faster than it is served waits in the kernel.
+    socket->setReadBufferSize(kIpcReadBufferBytes);
+    auto info = std::make_shared<IpcConnectionInfo>(state, socket);
+    XLOGD("%s called for serverName %s, packetLen = %u", "IpcConnectionInfo", state.serverName.c_str(), 0u);
+    XLOGD("%s: New connection received for server %s", __func__, state.serverName.c_str());
+
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [info] { ipcReadCommand(*info); });
+    QObject::connect(socket, &QLocalSocket::bytesWritten, socket, [info] { resumeWhenRepliesRead(*info); });
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, [info] { ipcDestroyConnection(*info); });
+    QObject::connect(socket, &QLocalSocket::aboutToClose, socket, [raw = info.get()] {
+        XLOGD("%s:%d AboutToClose cleaning info %p", __FILE__, __LINE__, static_cast<void*>(raw));
+    });
+    // Bytes that came with the connection do not signal readyRead again.
+    if (socket->bytesAvailable() > 0)
+        ipcReadCommand(*info);
 }
 
 } // namespace
@@ -189,31 +250,23 @@ IpcServerThread::~IpcServerThread()
 void IpcServerThread::run()
 {
     XLOGD("IpcServerThread %s called for server: %s", "run", serverName.c_str());
-    QLocalServer localServer;
-    server = &localServer;
-    // No socket options: with them Qt renames its socket over an existing path, which would
-    // take the name from a live server. The runtime directory is private and every peer's
-    // user is checked on accept.
-    QObject::connect(&localServer, &QLocalServer::newConnection, &localServer,
-        [this] { ipcHandleNewConnection(*server, decodeFunction, serverName); });
+    // Destroyed in reverse order: the listener stops first, then the connections go (their
+    // records update the state), then the state.
+    IpcServerState state { serverName, decodeFunction };
+    QObject connections;
+    IpcListener listener(
+        [&state, &connections](intptr_t descriptor) { ipcHandleNewConnection(state, connections, descriptor); });
 
-    QString path = QString::fromStdString(ipcSocketPath(serverName));
-    bool listening = !path.isEmpty() && localServer.listen(path);
-    if (!listening && localServer.serverError() == QAbstractSocket::AddressInUseError
-        && removeStaleSocket(path)) {
-        XLOGW("IpcServer removed a stale socket of %s", serverName.c_str());
-        listening = localServer.listen(path);
-    }
-    if (!listening) {
-        XLOGE("IpcServer Failed to listen on %s, error: %d(%s)", serverName.c_str(),
-            int(localServer.serverError()), errorText(localServer));
-        server = nullptr;
+    // The runtime directory is private and every peer's user is checked on accept.
+    std::string path = ipcSocketPath(serverName);
+    int err = path.empty() ? XERR_NOENT : listener.listen(path);
+    if (err != 0) {
+        XLOGE("IpcServer Failed to listen on %s, error: %d(%s)", serverName.c_str(), err,
+            path.empty() ? "no runtime directory" : listener.errorText().c_str());
         return;
     }
     exec();
-    // The accepted sockets are the server's children and close with it, on this thread.
-    localServer.close();
-    server = nullptr;
+    listener.close();
 }
 
 int ipcServerInit(IpcServerThread** out, const std::string& name, IpcDecodeFunction decode)

@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-class QLocalServer;
 class QLocalSocket;
 
 // Dispatches one complete packet on the server thread. packet holds packetLen bytes, header
@@ -18,6 +17,12 @@ using IpcDecodeFunction = std::function<bool(
     QLocalSocket* socket, const char* packet, uint32_t packetLen, char* reply, uint32_t outLen)>;
 
 // Listens on the per-user socket of serverName and accepts connections of this user only.
+// What one peer can make the server hold is bounded: at most kIpcMaxConnections connections
+// are open at a time (more are refused, logged once); a peer that leaves more than
+// kIpcMaxQueuedReplyBytes of replies unread is not read from until it has read them; the
+// unfinished packets of all peers hold at most kIpcMaxPartialBytes (the connection that would
+// exceed it is closed). Running out of file descriptors refuses connections but never ends
+// listening.
 class IpcServerThread : public QThread
 {
 public:
@@ -26,11 +31,17 @@ public:
 
     std::string serverName;
     IpcDecodeFunction decodeFunction;
-    QLocalServer* server = nullptr; // lives on the server thread, created by run
 
 protected:
     void run() override;
 };
+
+constexpr int kIpcMaxConnections = 128;
+constexpr size_t kIpcMaxQueuedReplyBytes = 256 * 1024;
+constexpr size_t kIpcResumeQueuedReplyBytes = 64 * 1024;
+constexpr size_t kIpcMaxPartialBytes = 8 * 1024 * 1024;
+// Qt's read buffer per connection.
+constexpr qint64 kIpcReadBufferBytes = 64 * 1024;
 
 // Creates and starts the server thread, stores it in *out. Returns 0; whether listening
 // succeeded shows on the new thread ("IpcServer Failed to listen ..." at E).

@@ -4,9 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
-#include <QWindow>
 
 #include <cctype>
+#include <cstdio>
 #include <memory>
 
 #include "gcall/Gcall.h"
@@ -14,8 +14,11 @@
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrIpcClbk.h"
+#include "plr/PlrMain.h"
+#include "plr/PlrWindowRaise.h"
 #include "plr/client/PlrEnc.h"
 #include "utl/Utl.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
@@ -79,32 +82,6 @@ bool isConfiguredInstance(const std::string& name)
     return false;
 }
 
-// The URL-protocol start: an install request for the store, or the plain arguments
-// "--instance" alone when the URL cannot be used (main then ends as for a missing instance).
-QStringList urlArguments(const QString& url)
-{
-    QString decoded = QUrl::fromPercentEncoding(url.toUtf8());
-    // The object starts at character 20; a link that spells its path longer
-    // ("tallowmersgp://install?data={...}") carries it at the first brace after that.
-    int start = decoded.indexOf('{', kUrlJsonStart);
-    QJsonObject object = QJsonDocument::fromJson(decoded.mid(start < 0 ? kUrlJsonStart : start).toUtf8()).object();
-    QString package, name, instance;
-    if (!readUrlField(object, "app_pkg", QString(), package) || !readUrlField(object, "app_name", QString(), name)
-        || !readUrlField(object, "instance", kDefaultUrlInstance, instance)) {
-        XLOGE("Some error in parsing json");
-        return { " " };
-    }
-    std::string instanceText = instance.toStdString();
-    if (!plrIsSafeInstanceName(instanceText) || !isConfiguredInstance(instanceText)) {
-        XLOGE("%s: refusing unknown instance '%s' from a web page", "main", instanceText.c_str());
-        return { " " };
-    }
-    if (!plrIsValidPackageName(package.toStdString())) {
-        XLOGE("%s: refusing invalid package '%s' from a web page", "main", package.toUtf8().constData());
-        return { " " };
-    }
-    return { " ", "--instance", instance, "--cmd", "installApp", "--package", package, "--store", kPlayStore };
-}
 
 std::string option(const char* name)
 {
@@ -153,7 +130,50 @@ void performRemote(IpcClient* client, const std::string& cmd)
     }
 }
 
+// Nothing of the hand-over may be lost to an owner that has not started listening yet.
+constexpr int kHandoverWaitMs = 15000;
+
+int reportOwnershipFailure(const std::string& name, int err)
+{
+    // The lock layer logged the cause; the player says which lock and ends with a failure.
+    XLOGE("Cannot open the instance lock %s: err %d [%s]. Exiting.", name.c_str(), err, xerrToString(err).c_str());
+    std::fprintf(stderr, "ZQ-Player: cannot open the instance lock %s: %s\n", name.c_str(),
+                 xerrToString(err).c_str());
+    return err;
+}
+
 } // namespace
+
+PlrUrlStart plrParseUrlStart(const QString& url, const std::function<bool(const std::string&)>& isKnownInstance)
+{
+    PlrUrlStart start;
+    QString decoded = QUrl::fromPercentEncoding(url.toUtf8());
+    // The object starts at character 20; a link that spells its path longer
+    // ("tallowmersgp://install?data={...}") carries it at the first brace after that.
+    int brace = decoded.indexOf('{', kUrlJsonStart);
+    QJsonObject object = QJsonDocument::fromJson(decoded.mid(brace < 0 ? kUrlJsonStart : brace).toUtf8()).object();
+    QString package, name, instance;
+    if (!readUrlField(object, "app_pkg", QString(), package) || !readUrlField(object, "app_name", QString(), name)
+        || !readUrlField(object, "instance", kDefaultUrlInstance, instance)) {
+        start.outcome = PlrUrlStart::Outcome::InvalidJson;
+        return start;
+    }
+    // The page that starts us is not trusted: only an instance the user already has, and
+    // only a package name the store understands (none opens the store's front page).
+    std::string instanceText = instance.toStdString();
+    if (!plrIsSafeInstanceName(instanceText) || !isKnownInstance(instanceText)) {
+        start.reason = "unknown instance '" + instanceText + "'";
+        return start;
+    }
+    if (!package.isEmpty() && !plrIsValidPackageName(package.toStdString())) {
+        start.reason = "malformed package name '" + package.toStdString() + "'";
+        return start;
+    }
+    start.outcome = PlrUrlStart::Outcome::Install;
+    start.arguments = QStringList { " ", "--instance", instance, "--cmd", "installApp", "--package", package,
+                                    "--store", kPlayStore };
+    return start;
+}
 
 bool plrIsSafeInstanceName(const std::string& name)
 {
@@ -198,7 +218,23 @@ PlrCmdLineResult plrReadCommandLine(const QStringList& arguments)
     }
 
     bool urlStart = arguments.size() >= 2 && arguments.at(1).startsWith(kUrlPrefix, Qt::CaseInsensitive);
-    parser.process(urlStart ? urlArguments(arguments.at(1)) : arguments);
+    if (!urlStart) {
+        parser.process(arguments);
+    } else {
+        PlrUrlStart url = plrParseUrlStart(arguments.at(1), isConfiguredInstance);
+        switch (url.outcome) {
+        case PlrUrlStart::Outcome::Install:
+            parser.process(url.arguments);
+            break;
+        case PlrUrlStart::Outcome::InvalidJson:
+            XLOGE("Some error in parsing json");
+            parser.process(QStringList { " " }); // nothing set: ends as a missing instance
+            break;
+        case PlrUrlStart::Outcome::Refused:
+            XLOGE("%s: refusing the link from a web page: %s", "main", url.reason.c_str());
+            return PlrCmdLineResult::UrlRefused;
+        }
+    }
 
     if (!parser.isSet("instance")) {
         XLOGE("Instance name missing");
@@ -211,13 +247,23 @@ PlrCmdLineResult plrReadCommandLine(const QStringList& arguments)
     return PlrCmdLineResult::Ok;
 }
 
-bool plrTakeInstanceOwnership()
+int plrTakeInstanceOwnership()
 {
     PlrMainContext& ctx = plrCtx();
     g_lifetimeMutex = std::make_unique<XmutexNamed>();
-    g_lifetimeMutex->init(instanceObject(""));
-    ctx.takeoverMutex.init(instanceObject("_takeover"));
-    ctx.dontHandoverMutex.init(instanceObject("_dontHandover"));
+    // A lock that cannot be opened is not one that somebody holds: say so, not "running".
+    const struct {
+        XmutexNamed* mutex;
+        const char* suffix;
+    } locks[] = { { g_lifetimeMutex.get(), "" }, { &ctx.takeoverMutex, "_takeover" },
+                  { &ctx.dontHandoverMutex, "_dontHandover" } };
+    for (const auto& lock : locks) {
+        int err = lock.mutex->init(instanceObject(lock.suffix));
+        if (err != 0) {
+            g_lifetimeMutex.reset();
+            return reportOwnershipFailure(instanceObject(lock.suffix), err);
+        }
+    }
 
     XLOGI("Trying to take takeover mutex");
     if (ctx.takeoverMutex.try_lock()) {
@@ -227,9 +273,16 @@ bool plrTakeInstanceOwnership()
         ctx.dontHandoverMutex.lock();
         XLOGI("Acquired donthandover");
         g_statusMutex = std::make_unique<XmutexNamed>();
-        g_statusMutex->init(instanceObject("_status"));
+        if (int err = g_statusMutex->init(instanceObject("_status")); err != 0) {
+            ctx.dontHandoverMutex.unlock();
+            ctx.takeoverMutex.unlock();
+            g_lifetimeMutex->unlock();
+            g_statusMutex.reset();
+            g_lifetimeMutex.reset();
+            return reportOwnershipFailure(instanceObject("_status"), err);
+        }
         g_statusMutex->lock();
-        return true;
+        return 0;
     }
 
     XLOGI("Takeover mutex failed, checking waiting lock");
@@ -243,7 +296,7 @@ bool plrTakeInstanceOwnership()
         XLOGE("Another process already running. Exiting.");
     }
     g_lifetimeMutex.reset();
-    return false;
+    return kPlrExitAlreadyRunning;
 }
 
 void plrReleaseLifetimeMutex()
@@ -272,6 +325,11 @@ void plrPerformCommandLineAction(bool remote)
         return;
     }
 
+    // The owner holds the takeover lock from its first step but listens only later in its
+    // start-up: give it a while before the command goes out.
+    if (remote && !ipcWaitForServer(client.get(), kHandoverWaitMs))
+        XLOGE("%s: the running player did not listen within %d ms", __func__, kHandoverWaitMs);
+
     if (!ctx.cmdParser.isSet("cmd")) {
         XLOGI("No optional args provided");
         if (!remote)
@@ -299,16 +357,12 @@ void plrPerformCommandLineAction(bool remote)
 bool plrBringToFront(IpcClient* client)
 {
     std::uint64_t handle = plrBringToFrontRpc(client);
-    // The owner's window is a foreign window here; Qt can raise it by its native id.
-    QWindow* window = handle ? QWindow::fromWinId(static_cast<WId>(handle)) : nullptr;
     bool foreground = false;
     bool top = false;
-    if (window) {
-        window->requestActivate();
-        window->raise();
-        foreground = top = true;
-        delete window;
-    }
+    if (handle == 0)
+        XLOGI("%s: the running player has no window to raise", __func__);
+    else
+        plrRaiseWindow(handle, &foreground, &top);
     XLOGI("%s: SetForegroundWindowStatus = %d, bringWindowToTop = %d", "plrBringToFront", foreground ? 1 : 0,
           top ? 1 : 0);
     return foreground && top;

@@ -3,21 +3,42 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <string>
+
 class IpcClient;
 
 // Result of reading the command line.
 enum class PlrCmdLineResult {
     Ok,
     InstanceMissing, // "Instance name missing" was logged; main ends with 22
+    UrlRefused,      // a link from a web page named what it must not (logged); main ends with 22
 };
+
+// What a URL-protocol start ("tallowmersgp:" + percent-encoded JSON) asks for.
+struct PlrUrlStart {
+    enum class Outcome {
+        Install,     // arguments: an install from the store into a known instance
+        InvalidJson, // a field of the wrong type (logged)
+        Refused,     // reason says what is wrong
+    };
+    Outcome outcome = Outcome::Refused;
+    QStringList arguments;
+    std::string reason;
+};
+// Reads a URL-protocol argument. The page is not trusted: the instance must be one that
+// isKnownInstance accepts; the package may be empty (the store's front page) or a valid
+// package name.
+PlrUrlStart plrParseUrlStart(const QString& url, const std::function<bool(const std::string&)>& isKnownInstance);
 
 // Defines the nine options on plrCtx().cmdParser, takes the URL-protocol path or the plain
 // arguments, and stores instanceName, warmup and hidden.
 PlrCmdLineResult plrReadCommandLine(const QStringList& arguments);
 
-// Becomes the owner of the instance (true), or hands the command to the running owner and
-// answers false: main then ends with 114. Runs on the GUI thread.
-bool plrTakeInstanceOwnership();
+// Becomes the owner of the instance (0), or hands the command to the running owner and
+// answers kPlrExitAlreadyRunning, or answers the error of a lock that could not be opened
+// (logged with its cause). main ends with any nonzero answer. Runs on the GUI thread.
+int plrTakeInstanceOwnership();
 // Releases the lifetime mutex (teardown, under stateLock) and later the status mutex.
 void plrReleaseLifetimeMutex();
 void plrReleaseStatusMutex();

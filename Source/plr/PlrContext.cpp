@@ -12,6 +12,12 @@ PlrMainContext& plrCtx()
     return ctx;
 }
 
+void plrSetCoreSvcErr(int err)
+{
+    int none = 0;
+    plrCtx().coreSvcErr.compare_exchange_strong(none, err);
+}
+
 PlrState plrGetState()
 {
     PlrMainContext& ctx = plrCtx();

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -45,7 +46,9 @@ struct PlrMainContext {
     bool warmup = false;
     bool restartRequested = false;
     bool hidden = false;
-    int coreSvcErr = 0; // written by the core-service thread before it ends; read after the join
+    // The first failure of the core service (or of the sibling-state monitor's start); set
+    // only through plrSetCoreSvcErr, so a later failure never hides the first one.
+    std::atomic<int> coreSvcErr{0};
     // Shared so that a late power-down watchdog never uses a machine the core thread freed.
     std::shared_ptr<VmmgrMachine> runningMachine;
     QCommandLineParser cmdParser;
@@ -103,6 +106,9 @@ struct PlrMainContext {
 
 // The process's one context.
 PlrMainContext& plrCtx();
+
+// Records err as the core service's failure unless one is recorded already; any thread.
+void plrSetCoreSvcErr(int err);
 
 // Current state, read under stateLock.
 PlrState plrGetState();

@@ -22,6 +22,7 @@
 #include "hcall/Hcall.h"
 #include "hst/Hst.h"
 #include "plr/PlrContext.h"
+#include "plr/PlrConvert.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrImage.h"
 #include "plr/PlrStop.h"
@@ -164,15 +165,6 @@ void checkImage(const std::string& hypervisor)
     XPL_THROW(VmmgrHypervisorMismatch());
 }
 
-// A VDI data disk cannot run on Hyper-V and this build has no conversion for it.
-void checkDataDisk(const std::string& hypervisor)
-{
-    std::filesystem::path disk
-        = std::filesystem::path(xstrWideToUtf8(utlDataDir())) / "Engine" / plrCtx().instanceName / "Data.vdi";
-    if (std::filesystem::exists(disk) && hypervisor == "hyperv")
-        throw std::runtime_error("the data disk " + disk.string() + " needs a conversion to VHD");
-}
-
 void startDevices(VmmgrMachine& machine)
 {
     XLOGI("Initializing inp...");
@@ -238,7 +230,7 @@ bool powerOn(std::unique_ptr<VmmgrMachine> machine)
     PlrMainContext& ctx = plrCtx();
     std::unique_lock lock(ctx.stateLock);
     if (ctx.state == Stopping) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         XLOGI("Not starting VM because we are shutting down");
         quitApplication();
         return false;
@@ -291,7 +283,7 @@ void runUntilVmEnds()
     PlrState state = ctx.state;
     lock.unlock();
     XLOGE("FATAL: Unexpected shutdown. PlrState: %d", static_cast<int>(state));
-    ctx.coreSvcErr = -1;
+    plrSetCoreSvcErr(-1);
     showUnexpectedShutdownPopup();
     phase.end();
 }
@@ -306,7 +298,8 @@ void runCoreService()
     confSetString("wyr.status.hypervisor", name);
     XLOGFI("Selected hypervisor {}", name);
     checkImage(name);
-    checkDataDisk(name);
+    if (!plrConvertDataDiskIfNeeded(name, [](const QString& article) { invokeUiBackend("openHelpArticle", &article); }))
+        return;
 
     XLOGI("Trying to find instance...");
     std::unique_ptr<VmmgrMachine> machine = hypervisor->openMachine(plrCtx().instanceName);
@@ -338,36 +331,35 @@ int plrGetAvailablePort(const int& first, const int& end, bool anyAddress)
 
 void plrCoreSvcThreadEntry()
 {
-    PlrMainContext& ctx = plrCtx();
     try {
         runCoreService();
     } catch (const VmmgrHypervisorSelectionFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrHypervisorSelectionFailedHypervEnabled&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showHypervEnabledPopup();
     } catch (const VmmgrHypervisorInitFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrMachineDeviceInitFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrMachineOpenFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrMachineDriverLoadFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrMachineStartFailedNeedsPlusMode&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showNeedsPlusModePopup();
     } catch (const VmmgrMachineStartFailed&) {
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     } catch (const VmmgrMachineStartOpenNetworkFailed&) {
         if (utlIsUserInHyperVAdmins()) {
-            ctx.coreSvcErr = -1;
+            plrSetCoreSvcErr(-1);
             showGenericPopup();
         } else {
             showHypervInaccessiblePopup();
@@ -376,7 +368,7 @@ void plrCoreSvcThreadEntry()
         showMismatchPopup();
     } catch (const std::exception& e) {
         XLOGFE("Got exception: {}", e.what());
-        ctx.coreSvcErr = -1;
+        plrSetCoreSvcErr(-1);
         showGenericPopup();
     }
 }

@@ -85,11 +85,6 @@ void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisable
 {
     plrNotInThisBuild(__func__);
 }
-// Never a browser on this host: the request is only logged.
-void plrOpenUrlHcall(const std::string& url)
-{
-    XLOGI("%s: not opening %s: no front end in this build", __func__, url.c_str());
-}
 void plrOnSetDeviceProfileCompletedHcall(int32_t status) { plrNotInThisBuild(__func__); }
 void plrOnSetLocaleCompletedHcall(int32_t status) { plrNotInThisBuild(__func__); }
 void plrOnRootDeviceCompletedHcall(int32_t status) { plrNotInThisBuild(__func__); }

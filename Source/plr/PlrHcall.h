@@ -43,8 +43,6 @@ void plrSetClipboardTextHcall(const std::string& text);
 void plrOnVolumeChangedHcall(bool mute, int32_t volume);
 void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisabled, bool showFeedbackPopup,
                                   const std::string& mouseCursorStyle, bool nativeGamepad);
-// Opens an http or https URL (the caller has checked the scheme) with the desktop's handler.
-void plrOpenUrlHcall(const std::string& url);
 void plrOnSetDeviceProfileCompletedHcall(int32_t status);
 void plrOnSetLocaleCompletedHcall(int32_t status);
 void plrOnRootDeviceCompletedHcall(int32_t status);

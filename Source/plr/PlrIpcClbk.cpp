@@ -1,6 +1,7 @@
 // Handlers of the player requests: each logs the request and hands it to the subsystem that acts on it.
 #include "plr/PlrIpcClbk.h"
 
+#include <functional>
 #include <mutex>
 
 #include "appc/Appc.h"
@@ -30,6 +31,14 @@ void logGuestCallResult(const char* handler, const char* call, int err)
 {
     if (err != 0)
         XLOGE("%s: %s failed, err = %d [%s]", handler, call, err, xerrToString(err).c_str());
+}
+
+// Requests are served one at a time on the server thread, and a guest that does not take
+// its messages would hold every other peer up: the message waits in the gcall queue instead.
+// Strings are copied: the packet is gone when the handler returns.
+void sendToGuest(const char* handler, std::function<int()> send)
+{
+    gcallPost(handler, std::move(send));
 }
 
 bool hiddenOrStopping()
@@ -154,19 +163,27 @@ void plrLaunchAppStoreClbk(const char* store, const char* package)
         XLOGI("App %s not allowed to install as GRM is set for the same.", package);
         return;
     }
-    logGuestCallResult(__func__, "gcallLaunchAppStoreRpc", gcallLaunchAppStoreRpc(store, package));
+    sendToGuest(__func__, [store = std::string(store), package = std::string(package)] {
+        return gcallLaunchAppStoreRpc(store, package);
+    });
 }
 
 void plrLaunchAppStoreSearchClbk(const char* store, const char* query)
 {
     XLOGI("%s: store = %s, query = %s", __func__, store, query);
-    logGuestCallResult(__func__, "gcallLaunchAppStoreSearchRpc", gcallLaunchAppStoreSearchRpc(store, query));
+    sendToGuest(__func__, [store = std::string(store), query = std::string(query)] {
+        return gcallLaunchAppStoreSearchRpc(store, query);
+    });
 }
 
 void plrLaunchAppClbk(const char* package)
 {
     XLOGI("%s: package = %s", __func__, package);
-    plrLaunchPackage(package);
+    // The game rules and the app cache are asked on the queue's worker, just before the send.
+    sendToGuest(__func__, [package = std::string(package)] {
+        plrLaunchPackage(package);
+        return 0;
+    });
 }
 
 void plrLaunchPackage(const std::string& package)
@@ -193,13 +210,13 @@ void plrLaunchPackage(const std::string& package)
 void plrLaunchUrlClbk(const char* url)
 {
     XLOGI("%s: url = %s", __func__, url);
-    logGuestCallResult(__func__, "gcallLaunchUrlRpc", gcallLaunchUrlRpc(url));
+    sendToGuest(__func__, [url = std::string(url)] { return gcallLaunchUrlRpc(url); });
 }
 
 void plrUninstallAppClbk(const char* package)
 {
     XLOGI("%s: package = %s", __func__, package);
-    logGuestCallResult(__func__, "gcallUninstallAppRpc", gcallUninstallAppRpc(package));
+    sendToGuest(__func__, [package = std::string(package)] { return gcallUninstallAppRpc(package); });
 }
 
 void plrInstallApkClbk(const char* apkFilePath)

@@ -6,14 +6,18 @@
 #include <QTranslator>
 #include <QVariant>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "csm/Csm.h"
+#include "gcall/Gcall.h"
 #include "gr/Gr.h"
+#include "hcall/Hcall.h"
 #include "imap/Imap.h"
 #include "imgd/Imgd.h"
 #include "ipc/IpcClient.h"
@@ -26,6 +30,7 @@
 #include "plr/PlrDec.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrImage.h"
+#include "plr/PlrSignals.h"
 #include "plr/PlrStop.h"
 #include "plr/PlrSysInfo.h"
 #include "ui/Ui.h"
@@ -42,6 +47,7 @@ namespace {
 // What main started, for the teardown.
 struct PlrStartup {
     int result = 0;
+    bool instanceSelected = false; // later steps read instance keys only after this
     std::thread coreSvcThread;
     IpcServerThread* ipcServer = nullptr;
 };
@@ -128,11 +134,13 @@ void startSubsystems(PlrStartup& s)
     XLOGI("Setting configuration instance ...");
     err = confSetCurrentInstance(ctx.instanceName);
     if (err != 0) {
+        // A typo, another letter case, an instance deleted behind an old shortcut.
         XLOGE("FATAL: setting configuration instance failed: err %d", err);
         showFatalPopup(err);
         s.result = err;
         return;
     }
+    s.instanceSelected = true;
 
     s.coreSvcThread = std::thread(plrCoreSvcThreadEntry);
 
@@ -180,7 +188,7 @@ void startSubsystems(PlrStartup& s)
     XLOGI("Initializing csm ...");
     if ((err = csmInit(ctx.instanceName)) != 0) {
         XLOGE("FATAL: csmLib init failed: err %d", err);
-        ctx.coreSvcErr = err;
+        plrSetCoreSvcErr(err);
         showFatalPopup(err);
         s.result = err;
         return;
@@ -206,11 +214,35 @@ void startSubsystems(PlrStartup& s)
         XLOGI("Failed to register custom crash handler");
 }
 
-void sendInitStatistic()
+// Without a selected instance there is no renderer setting to report.
+void sendInitStatistic(const PlrStartup& s)
 {
     GrApi* api = grGetApi();
     int glMode = api && api->getGlMode ? api->getGlMode() : 0;
-    cldSendClientBootStats("init", glMode, grRendererFromName(confGetInstanceString("graphics_renderer")));
+    std::string renderer = s.instanceSelected ? confGetInstanceString("graphics_renderer") : std::string();
+    cldSendClientBootStats("init", glMode, grRendererFromName(renderer));
+}
+
+// Guest work still queued runs now, while everything it uses exists; host-to-guest
+// messages still waiting are dropped (the guest is gone).
+void stopGuestWork()
+{
+    hcallServiceStop();
+    gcallQueueStop();
+}
+
+// Before the log exists, and for causes a user must see without a window.
+void reportStartFailure(const std::string& text)
+{
+    std::fprintf(stderr, "ZQ-Player: cannot start: %s\n", text.c_str());
+}
+
+// Signals of the host end the player the orderly way, like the multi-instance manager's
+// request, but keep the settings staged so far.
+void stopOnSignal(const char* signalName)
+{
+    XLOGI("Received %s: stopping the player", signalName);
+    plrStopPlayer(false, "Close_by_signal", false);
 }
 
 int teardown(PlrStartup& s, int argc, char** argv)
@@ -227,6 +259,8 @@ int teardown(PlrStartup& s, int argc, char** argv)
         plrStopPlayer(false, "", false);
         s.coreSvcThread.join();
     }
+    // Queued guest work may still reach the input mapper: it goes first.
+    stopGuestWork();
     imapLibFini();
 
     XLOGI("Releasing global instance lock");
@@ -241,8 +275,9 @@ int teardown(PlrStartup& s, int argc, char** argv)
             XLOGE("Relaunching the player failed: err %d [%s]", err, xerrToString(err).c_str());
     }
 
-    XLOGI("Player state : Exiting err: %d, coreSvcErr: %d", s.result, ctx.coreSvcErr);
-    int exitCode = s.result != 0 ? s.result : ctx.coreSvcErr;
+    int coreSvcErr = ctx.coreSvcErr.load();
+    XLOGI("Player state : Exiting err: %d, coreSvcErr: %d", s.result, coreSvcErr);
+    int exitCode = s.result != 0 ? s.result : coreSvcErr;
     plrReleaseStatusMutex();
     return exitCode;
 }
@@ -260,9 +295,18 @@ std::vector<std::string> plrRelaunchCommand(int argc, char** argv)
 
 int plrMain(int argc, char** argv)
 {
-    int err = xplLibInit(nullptr, utlGetPlayerLogPath());
-    if (err != 0)
+    std::string problem;
+    int err = utlCheckProductDirs(&problem);
+    if (err != 0) {
+        reportStartFailure(problem);
         return err;
+    }
+    err = xplLibInit(nullptr, utlGetPlayerLogPath());
+    if (err != 0) {
+        reportStartFailure("the log file " + utlGetPlayerLogPath() + " cannot be opened: "
+                           + (err > 0 ? std::strerror(err) : "error " + std::to_string(err)));
+        return err;
+    }
 
     {
         std::lock_guard lock(plrCtx().stateLock);
@@ -286,12 +330,21 @@ int plrMain(int argc, char** argv)
     std::thread(plrLogSystemInfo).detach();
 
     PlrMainContext& ctx = plrCtx();
-    if (!ctx.warmup && utlIsInstallerRunning()) {
-        XLOGE("An installer or uninstaller process is running. Exiting.");
-        return kPlrExitAlreadyRunning;
+    if (!ctx.warmup) {
+        bool installerRunning = false;
+        if ((err = utlCheckInstallerRunning(&installerRunning)) != 0) {
+            XLOGE("Cannot check for a running installer: err %d [%s]. Exiting.", err, xerrToString(err).c_str());
+            reportStartFailure("the installer lock cannot be opened: " + xerrToString(err));
+            return err;
+        }
+        if (installerRunning) {
+            XLOGE("An installer or uninstaller process is running. Exiting.");
+            return kPlrExitAlreadyRunning;
+        }
     }
-    if (!plrTakeInstanceOwnership())
-        return kPlrExitAlreadyRunning;
+    if ((err = plrTakeInstanceOwnership()) != 0)
+        return err;
+    plrHandleStopSignals(stopOnSignal);
 
     uiLibInit();
     // The desktop's application id plays the part of the process's AppUserModelID here.
@@ -300,7 +353,7 @@ int plrMain(int argc, char** argv)
     PlrStartup startup;
     startSubsystems(startup);
     if (startup.result != kPlrExitConfiguration && startup.result != kPlrExitCloud)
-        sendInitStatistic();
+        sendInitStatistic(startup);
     QApplication::exec();
     return teardown(startup, argc, argv);
 }

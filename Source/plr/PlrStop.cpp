@@ -154,5 +154,6 @@ void plrStartLogCollector()
 int plrNotifyInstanceConfigChanged()
 {
     PlrMainContext& ctx = plrCtx();
-    return bridgeOnInstanceConfigurationChangedRpc(ctx.bridgeClient, ctx.instanceName);
+    bridgeOnInstanceConfigurationChangedRpc(ctx.bridgeClient, ctx.instanceName);
+    return 0;
 }

@@ -42,6 +42,7 @@ void plrLogSystemInfo()
 
 void plrLogGpuInfo()
 {
-    // The adapter inventory comes from a Windows management service this host does not have.
-    XLOGD("System info: no graphics adapter inventory on this host");
+    for (const PlrGpuInfo& gpu : plrHostGpus())
+        XLOGI("System info: gpu # date # version: %s # %s # %s ", gpu.caption.c_str(), gpu.date.c_str(),
+              gpu.version.c_str());
 }

@@ -8,19 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#ifndef GUID_DEFINED
-#define GUID_DEFINED
-// A UUID in the platform's field layout.
-struct GUID {
-    uint32_t Data1;
-    uint16_t Data2;
-    uint16_t Data3;
-    uint8_t Data4[8];
-};
-#endif
+#include "xpl/Xguid.h"
 
 // ---- Directories ------------------------------------------------------------------------
 // Read once from HKEY_LOCAL_MACHINE\SOFTWARE\Tallowmers_qim ("UserDefinedDir", "InstallDir")
@@ -56,6 +48,8 @@ std::string utlGetFileExtension(const std::string& path);
 
 // ---- Object names -----------------------------------------------------------------------
 
+// True for an instance name that may appear in paths: letters, digits and "_", not empty.
+bool utlIsValidInstanceName(const std::string& instance);
 // "Global\wyr_" + name + "_qim": the name of every named mutex of the product.
 std::string utlGlobalObjectName(const std::string& name);
 // "wyr_" + name + "_qim": the name of every local-socket server of the product.
@@ -63,6 +57,13 @@ std::string utlObjectName(const std::string& name);
 // True while an installer, micro-installer or uninstaller of the product holds its lock
 // (a lock that cannot be tried counts as held).
 bool utlIsInstallerRunning();
+// The same, telling a lock that cannot be created apart from one that is held: 0 and
+// *running, or the error of the first installer lock that could not be opened.
+int utlCheckInstallerRunning(bool* running);
+// Whether the registry names usable data and install directories: 0, or an XERR code with
+// what is wrong (the registry file, the key and value) in *problem. The directory getters
+// stop the process in those cases, so callers that can still report check first.
+int utlCheckProductDirs(std::string* problem);
 
 // ---- Android image catalogue ------------------------------------------------------------
 
@@ -111,6 +112,8 @@ GUID utlGenerateUuid();
 std::string utlUuidToString(const GUID& uuid);
 // Parses the 36-character form (either case); fatal on anything else.
 GUID utlStringToUuid(const std::string& text);
+// The same for text from outside: false (uuid unchanged) on anything else.
+bool utlTryStringToUuid(const std::string& text, GUID* uuid);
 // A random 64-bit number in lower-case hexadecimal without leading zeros.
 std::string utlGenerateRandomHexId();
 // The ABI bit set (1 x86, 2 x64, 4 arm, 8 arm64) as "x86,x64,..."; 64-bit ABIs only for a
@@ -161,6 +164,31 @@ int utlCreateShortcut(const std::string& target, const std::string& linkPath,
                       const std::string& arguments, const std::string& iconPath);
 // The arguments stored in the link at linkPath; empty when it is not a readable link.
 std::wstring utlGetShortcutArguments(const std::string& linkPath);
+
+// ---- Data-disk conversion ----------------------------------------------------------------
+
+// What a conversion may be given besides the instance: the tool's time limit and where the
+// free space comes from (tests hand in both).
+struct UtlConvertOptions {
+    uint32_t toolTimeoutMs = 1800000; // per run of "VorpVMMgr.exe"; a tool still running is killed
+    // Bytes available to the user on the data directory's volume; false when unknown. Empty:
+    // the host's answer.
+    std::function<bool(uint64_t* bytes)> freeSpace;
+};
+
+// Converts the instance's data disk "Data.vdi" to "Data.vhd" with "VorpVMMgr.exe" and makes
+// its machine file name the new disk; for the base instance of an image (named like the
+// image) also the pristine copy "Data_orig.vdi" and the template "Android.vorp.in". Nothing
+// is deleted before its replacement is complete: a new disk is written under a temporary name
+// and renamed once the tool succeeded, the machine file is replaced atomically, and only then
+// is the old disk deleted. Blocking (a tool run may take up to the time limit); holds no lock;
+// the instance's VM must not run. 0 when done or when there is nothing to convert (the
+// machine file names no "Data.vdi", or the disk is gone), else an XERR code after logging:
+// XERR_INVAL (a file that is not XML, or a name that is not letters, digits and "_"), XERR_NOSPC (less than 1.1 times the disk free, or the
+// free space unknown), XERR_TIMEDOUT, XERR_IO (the tool failed), XERR_NOENT (it left no
+// disk), or the file system's error.
+int utlConvertDataDisk(const std::string& instanceName);
+int utlConvertDataDisk(const std::string& instanceName, const UtlConvertOptions& options);
 
 // ---- Tree copy --------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Product directories: the data and install directories from the registry, and the
 // directories and file-name parts derived from them.
 #include "utl/Utl.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xreg.h"
@@ -65,6 +66,31 @@ const std::string& cachedInstallDir()
 }
 
 } // namespace
+
+int utlCheckProductDirs(std::string* problem)
+{
+    int err = xregCheckFile(problem);
+    if (err != 0)
+        return err;
+    const struct {
+        const char* value;
+        const char* what;
+    } dirs[] = { { kDataDirValue, "data" }, { kInstallDirValue, "install" } };
+    for (const auto& dir : dirs) {
+        std::string path = readProductValue(dir.value);
+        std::string where = " (value " + std::string(dir.value) + " of HKEY_LOCAL_MACHINE\\" + kProductKey
+            + " in " + xregFilePath() + ")";
+        if (path.empty()) {
+            *problem = std::string("no ") + dir.what + " directory is set" + where;
+            return XERR_NOENT;
+        }
+        if (!isRooted(path)) {
+            *problem = std::string("the ") + dir.what + " directory '" + path + "' is not an absolute path" + where;
+            return XERR_INVAL;
+        }
+    }
+    return 0;
+}
 
 std::wstring utlDataDir()
 {

@@ -22,5 +22,7 @@ std::string utlHostExePath();
 bool utlHostResidentBytes(int64_t* bytes);
 // Returns the free memory of this process's heap to the system.
 void utlHostTrimHeap();
+// Bytes available to this user on the volume holding path; false when it cannot be read.
+bool utlHostFreeBytes(const std::string& path, uint64_t* bytes);
 // The numeric id of the user running this process.
 uint32_t utlHostUserId();

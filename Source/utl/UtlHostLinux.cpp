@@ -6,6 +6,7 @@
 #include <cstring>
 #include <malloc.h>
 #include <sys/random.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -102,4 +103,13 @@ void utlHostTrimHeap()
 uint32_t utlHostUserId()
 {
     return static_cast<uint32_t>(geteuid());
+}
+
+bool utlHostFreeBytes(const std::string& path, uint64_t* bytes)
+{
+    struct statvfs fs;
+    if (statvfs(path.c_str(), &fs) != 0)
+        return false;
+    *bytes = static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
+    return true;
 }

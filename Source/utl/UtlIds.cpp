@@ -73,6 +73,15 @@ bool isImage64Bit(const std::string& imageName)
 
 } // namespace
 
+bool utlTryStringToUuid(const std::string& text, GUID* uuid)
+{
+    GUID parsed;
+    if (!parseUuid(text, &parsed))
+        return false;
+    *uuid = parsed;
+    return true;
+}
+
 GUID utlGenerateUuid()
 {
     uint8_t bytes[16];

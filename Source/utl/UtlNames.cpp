@@ -1,6 +1,8 @@
 // Names of the product's process-wide objects and the test for a running installer.
 #include <iterator>
 
+#include <algorithm>
+
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 #include "xpl/XmutexNamed.h"
@@ -27,20 +29,29 @@ std::string utlGlobalObjectName(const std::string& name)
     return kGlobalPrefix + utlObjectName(name);
 }
 
+bool utlIsValidInstanceName(const std::string& instance)
+{
+    auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    return !instance.empty() && std::all_of(instance.begin(), instance.end(), allowed);
+}
+
 std::string utlObjectName(const std::string& name)
 {
     return kObjectPrefix + name + kEditionSuffix;
 }
 
-bool utlIsInstallerRunning()
+int utlCheckInstallerRunning(bool* running)
 {
     XmutexNamed locks[kInstallerLockCount];
     bool taken[kInstallerLockCount] = {};
-    bool running = false;
-    for (size_t i = 0; i < kInstallerLockCount && !running; ++i) {
-        // A lock that cannot be created or tried counts as held.
-        taken[i] = locks[i].init(kInstallerLocks[i]) == 0 && locks[i].try_lock();
-        running = !taken[i];
+    int err = 0;
+    *running = false;
+    for (size_t i = 0; i < kInstallerLockCount && !*running && err == 0; ++i) {
+        err = locks[i].init(kInstallerLocks[i]);
+        taken[i] = err == 0 && locks[i].try_lock();
+        *running = err == 0 && !taken[i];
     }
     // Our own tries are released before the handles close, so the locks stay free for an
     // installer started later and for other threads of this process.
@@ -48,5 +59,12 @@ bool utlIsInstallerRunning()
         if (taken[i])
             locks[i].unlock();
     }
-    return running;
+    return err;
+}
+
+bool utlIsInstallerRunning()
+{
+    bool running = false;
+    // A lock that cannot be created counts as held.
+    return utlCheckInstallerRunning(&running) != 0 || running;
 }

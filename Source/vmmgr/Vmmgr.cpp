@@ -22,9 +22,10 @@ void vmmgrLibInit()
     std::lock_guard<std::mutex> lock(mutex);
     if (initialised)
         return;
+    // The Hyper-V platform is bound first, so a host without it says so whichever back end
+    // it then selects.
+    vmmgrHypervInit();
     vmmgrVboxInit();
-    // The Hyper-V back end has nothing to initialise: its platform libraries are bound at
-    // process start.
     initialised = true;
 }
 

@@ -18,9 +18,13 @@ int vmmgrVboxDeleteInstance(const std::string& instance);
 void vmmgrVboxCancelCloning();
 int32_t vmmgrVboxCloningProgress();
 
-// The Hyper-V back end (Source/vmmgr/hyperv). Until that library is part of the build, these
-// log and throw VmmgrHypervisorInitFailed (VmmgrHypervMissing.cpp).
+// The Hyper-V back end (Source/vmmgr/hyperv).
+// Binds the Host Compute platform libraries once per process (nothing else to initialise).
+void vmmgrHypervInit();
 std::unique_ptr<VmmgrHypervisor> vmmgrHypervNewHypervisor();
+// Each makes the new instance's VM document (the flag is ignored here) or removes the
+// instance's folder; throws the file system's or Boost.JSON's error, or
+// VmmgrInstanceCreationFailed for a name that is not letters, digits and "_".
 void vmmgrHypervCreateInstance(const std::string& sourceInstance, const std::string& newInstance,
                                bool fromOrigDisk);
 void vmmgrHypervCreateInstanceForNewImage(const std::string& instance);

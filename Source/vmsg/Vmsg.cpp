@@ -48,6 +48,7 @@ struct VmsgService {
     uint32_t responseSize;
     VmsgConnectFn onConnect;
     VmsgRequestFn onRequest;
+    VmsgDisconnectFn onDisconnect;
 };
 
 struct VmsgChannel {
@@ -60,6 +61,8 @@ struct VmsgChannel {
     // response length is checked before the guest sees it.
     std::vector<uint8_t> requestCopy;
     uint32_t responseLength = 0;
+    // A request the service left pending and has not completed; under the device mutex.
+    bool requestPending = false;
     std::mutex mutex;
     std::condition_variable cv;
     bool hostBufferBusy = false;
@@ -81,6 +84,9 @@ struct VmsgState {
     std::vector<std::unique_ptr<VmsgChannel>> channels;
     uint64_t sharedSize = 0;
     std::chrono::milliseconds waitLimit{1000};
+    // Records acquired and not yet sent: teardown waits for them before it unmaps the area.
+    int sendersInFlight = 0;
+    std::condition_variable sendersDone;
 };
 
 VmsgState& state()
@@ -123,11 +129,13 @@ VmsgChannel* channelOf(const char* caller, int64_t cid)
 }
 
 // Under the device mutex: waits (limited) for the acknowledge, then raises with value.
-int raiseInterrupt(std::unique_lock<std::mutex>& lock, uint32_t value)
+// Under the device mutex: waits (limited) until the guest acknowledged the previous
+// interrupt. 0 when an interrupt for value may be raised now.
+int awaitAcknowledge(std::unique_lock<std::mutex>& lock, uint32_t value)
 {
     VmsgState& s = state();
     const auto limit = s.acknowledgeOverdue ? std::chrono::milliseconds(0) : s.waitLimit;
-    if (!s.cv.wait_for(lock, limit, [&] { return s.interruptAcknowledged; })) {
+    if (!s.cv.wait_for(lock, limit, [&] { return s.interruptAcknowledged || !s.shared; })) {
         if (!s.acknowledgeOverdue)
             XLOGE("%s: the guest did not acknowledge the previous interrupt within %lld ms; "
                   "interrupt for %u not raised",
@@ -137,12 +145,27 @@ int raiseInterrupt(std::unique_lock<std::mutex>& lock, uint32_t value)
     }
     if (!s.shared || !s.machine) {
         XLOGE("%s: no shared area; interrupt for %u not raised", __func__, value);
-        return XERR_INVAL;
+        return XERR_NOTCONN;
     }
+    return 0;
+}
+
+// Under the device mutex, after awaitAcknowledge.
+void raiseNow(uint32_t value)
+{
+    VmsgState& s = state();
     storeShared(kWordInterruptValue * 4, value);
     s.machine->setIrq(uint64_t(s.deviceIndex), 1);
     s.interruptAcknowledged = false;
-    return 0;
+}
+
+// Under the device mutex: waits (limited) for the acknowledge, then raises with value.
+int raiseInterrupt(std::unique_lock<std::mutex>& lock, uint32_t value)
+{
+    const int err = awaitAcknowledge(lock, value);
+    if (err == 0)
+        raiseNow(value);
+    return err;
 }
 
 int refuse(const char* what, int64_t offset, uint64_t value, uint32_t size)
@@ -204,12 +227,34 @@ int connect(uint32_t serviceId)
     return 0;
 }
 
+// Under the device mutex: the channel is free again and its service forgets what it kept.
+void dropChannelLocked(VmsgChannel& ch, int32_t cid)
+{
+    const bool wasConnected = ch.connected.exchange(false);
+    ch.requestPending = false;
+    if (wasConnected && ch.service->onDisconnect)
+        ch.service->onDisconnect(cid);
+}
+
+// Wakes a sender waiting for the channel's area so it sees the channel gone. The channel
+// mutex is taken only after the device mutex was released.
+void wakeSenders(VmsgChannel& ch)
+{
+    { std::lock_guard<std::mutex> lock(ch.mutex); }
+    ch.cv.notify_all();
+}
+
 int disconnect(uint32_t cid)
 {
+    VmsgState& s = state();
     VmsgChannel* ch = channelOf(__func__, cid);
     if (!ch)
         return XERR_INVAL;
-    ch->connected = false;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        dropChannelLocked(*ch, int32_t(cid));
+    }
+    wakeSenders(*ch);
     XLOGFI("{}:{}: service {}, cid {} disconnected", __func__, __LINE__,
            vmsgServiceIdToString(ch->service->id), cid);
     return 0;
@@ -272,6 +317,7 @@ int processRequest(uint32_t cid)
         ch->responseLength = 0;
         status = service.onRequest(int32_t(cid), request, requestLength,
                                    s.shared + ch->responseOffset, &ch->responseLength);
+        ch->requestPending = status == VMSG_REQUEST_PENDING;
         if (ch->responseLength > service.responseSize) {
             XLOGE("%s: cid %u response length %u exceeds the response area (%u bytes)",
                   __func__, cid, ch->responseLength, service.responseSize);
@@ -308,11 +354,13 @@ void vmsgSetMachine(VmmgrMachine* machine)
 }
 
 void vmsgRegisterService(uint32_t id, uint32_t channelCount, uint32_t requestSize,
-                         uint32_t responseSize, VmsgConnectFn onConnect, VmsgRequestFn onRequest)
+                         uint32_t responseSize, VmsgConnectFn onConnect, VmsgRequestFn onRequest,
+                         VmsgDisconnectFn onDisconnect)
 {
     VmsgState& s = state();
     XPL_ASSERT(s.channels.empty());
-    s.services.push_back({id, channelCount, requestSize, responseSize, onConnect, onRequest});
+    s.services.push_back(
+        {id, channelCount, requestSize, responseSize, onConnect, onRequest, onDisconnect});
 }
 
 void vmsgInitRegisteredServices()
@@ -414,26 +462,60 @@ void vmsgTeardown()
     VmsgState& s = state();
     uint8_t* shared = nullptr;
     {
-        std::lock_guard<std::mutex> lock(s.mutex);
+        std::unique_lock<std::mutex> lock(s.mutex);
         std::swap(shared, s.shared);
+        for (size_t cid = 0; cid < s.channels.size(); ++cid)
+            dropChannelLocked(*s.channels[cid], int32_t(cid));
+        s.cv.notify_all();  // raisers waiting for an acknowledge give up now
+        if (!s.sendersDone.wait_for(lock, s.waitLimit, [&] { return s.sendersInFlight == 0; }))
+            XLOGE("%s: %d host-to-guest records still being written after %lld ms", __func__,
+                  s.sendersInFlight, (long long)s.waitLimit.count());
     }
-    if (s.machine)
+    for (auto& ch : s.channels)
+        wakeSenders(*ch);
+    if (s.machine && shared)
         s.machine->destroyGuestMemoryAperture(uint64_t(s.deviceIndex), shared);
 }
 
 int vmsgCompleteRequest(int32_t cid, int32_t status)
+{
+    return vmsgCompleteRequestWith(cid, nullptr, 0, status);
+}
+
+int vmsgCompleteRequestWith(int32_t cid, const void* response, uint32_t length, int32_t status)
 {
     XPL_ASSERT(status != VMSG_REQUEST_PENDING);
     VmsgState& s = state();
     VmsgChannel* ch = channelOf(__func__, cid);
     if (!ch)
         return XERR_INVAL;
+    if (length > ch->service->responseSize) {
+        XLOGE("%s: cid %d response of %u bytes exceeds the response area (%u bytes)", __func__,
+              cid, length, ch->service->responseSize);
+        return XERR_MSGSIZE;
+    }
     std::unique_lock<std::mutex> lock(s.mutex);
-    if (!s.shared) {
-        XLOGE("%s: no shared area (cid %d)", __func__, cid);
+    if (!s.shared || !ch->connected) {
+        XLOGE("%s: cid %d is not connected (or the device is torn down)", __func__, cid);
+        return XERR_NOTCONN;
+    }
+    if (!ch->requestPending) {
+        XLOGE("%s: cid %d has no request pending", __func__, cid);
         return XERR_INVAL;
     }
+    // Nothing is written before the guest can take the interrupt: a completion that cannot
+    // be announced leaves the request pending and its area as it was.
+    if (const int err = awaitAcknowledge(lock, uint32_t(cid)))
+        return err;
+    if (!ch->connected || !ch->requestPending) {
+        XLOGE("%s: cid %d was disconnected while waiting", __func__, cid);
+        return XERR_NOTCONN;
+    }
     uint32_t responseLength = ch->responseLength;
+    if (response) {
+        std::memcpy(s.shared + ch->responseOffset, response, length);
+        responseLength = length;
+    }
     if (responseLength > ch->service->responseSize) {
         XLOGE("%s: cid %d response length %u exceeds the response area (%u bytes)", __func__,
               cid, responseLength, ch->service->responseSize);
@@ -442,9 +524,11 @@ int vmsgCompleteRequest(int32_t cid, int32_t status)
     }
     storeHeader(*ch, kHeaderResponseLength, responseLength);
     storeHeader(*ch, kHeaderStatus, uint32_t(status));
+    ch->requestPending = false;
     XLOGFI("{}: service {}, cid {} completing request, status {}", __func__,
            vmsgServiceIdToString(ch->service->id), cid, status);
-    return raiseInterrupt(lock, uint32_t(cid));
+    raiseNow(uint32_t(cid));
+    return 0;
 }
 
 uint8_t* vmsgAcquireSendBuffer(int32_t cid)
@@ -455,23 +539,41 @@ uint8_t* vmsgAcquireSendBuffer(int32_t cid)
     VmsgChannel* ch = channelOf(__func__, cid);
     if (!ch)
         return nullptr;
-    std::unique_lock<std::mutex> lock(ch->mutex);
-    if (!ch->connected)
-        return nullptr;
-    const bool overdue = ch->releaseOverdue || s.acknowledgeOverdue.load();
-    const auto limit = overdue ? std::chrono::milliseconds(0) : s.waitLimit;
-    if (!ch->cv.wait_for(lock, limit, [&] { return !ch->hostBufferBusy; })) {
-        if (!overdue)
-            XLOGE("%s: the guest did not release cid %d within %lld ms", __func__, cid,
-                  (long long)s.waitLimit.count());
-        ch->releaseOverdue = true;
-        return nullptr;
+    {
+        std::unique_lock<std::mutex> lock(ch->mutex);
+        if (!ch->connected)
+            return nullptr;
+        const bool overdue = ch->releaseOverdue || s.acknowledgeOverdue.load();
+        const auto limit = overdue ? std::chrono::milliseconds(0) : s.waitLimit;
+        if (!ch->cv.wait_for(lock, limit, [&] { return !ch->hostBufferBusy || !ch->connected; })) {
+            if (!overdue)
+                XLOGE("%s: the guest did not release cid %d within %lld ms", __func__, cid,
+                      (long long)s.waitLimit.count());
+            ch->releaseOverdue = true;
+            return nullptr;
+        }
+        if (!ch->connected)
+            return nullptr;
+        ch->hostBufferBusy = true;
     }
-    uint8_t* shared = s.shared;  // set before the guest could connect
-    if (!shared)
-        return nullptr;
-    ch->hostBufferBusy = true;
-    return shared + ch->responseOffset;
+    // The shared area is read under the device lock, which teardown holds while it clears
+    // it; the record counts as in flight until vmsgSend.
+    uint8_t* area = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.shared && ch->connected) {
+            area = s.shared + ch->responseOffset;
+            ++s.sendersInFlight;
+        }
+    }
+    if (!area) {
+        {
+            std::lock_guard<std::mutex> lock(ch->mutex);
+            ch->hostBufferBusy = false;
+        }
+        ch->cv.notify_one();
+    }
+    return area;
 }
 
 int vmsgSend(int32_t cid, const void* buffer)
@@ -484,6 +586,8 @@ int vmsgSend(int32_t cid, const void* buffer)
     {
         std::unique_lock<std::mutex> lock(s.mutex);
         err = raiseInterrupt(lock, uint32_t(cid));
+        if (s.sendersInFlight > 0 && --s.sendersInFlight == 0)
+            s.sendersDone.notify_all();
     }
     if (err != 0) {
         // Never announced: the area is still the host's.
@@ -526,4 +630,5 @@ void vmsgResetState()
     s.services.clear();
     s.sharedSize = 0;
     s.waitLimit = std::chrono::milliseconds(1000);
+    s.sendersInFlight = 0;
 }

@@ -36,12 +36,18 @@ int32_t sendRecord(Fill fill)
 
 void inpOpenChannel()
 {
-    vmsgRegisterService(kInpServiceId, 1, 0, kResponseSize, inpOnChannelConnect, nullptr);
+    vmsgRegisterService(kInpServiceId, 1, 0, kResponseSize, inpOnChannelConnect, nullptr,
+                        inpOnChannelDisconnect);
 }
 
 void inpOnChannelConnect(int32_t cid)
 {
     g_cid.store(cid, std::memory_order_release);
+}
+
+void inpOnChannelDisconnect(int32_t cid)
+{
+    g_cid.store(-1, std::memory_order_release);
 }
 
 int32_t inpSendKey(uint32_t code, bool down)

@@ -62,6 +62,8 @@ constexpr uint32_t kInpServiceId = 0x00706E69;
 void inpOpenChannel();
 // The connect callback: stores the cid.
 void inpOnChannelConnect(int32_t cid);
+// The guest let the channel go (or the device was torn down): sends fail until it connects again.
+void inpOnChannelDisconnect(int32_t cid);
 // One record per non-zero byte of the code, most significant first; on release bit 7 is set
 // in the last byte only.
 int32_t inpSendKey(uint32_t code, bool down);

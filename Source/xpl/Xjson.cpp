@@ -26,8 +26,9 @@ constexpr const char* kIndentStep = "    ";
     throw std::ios_base::failure(what, std::error_code(err, std::generic_category()));
 }
 
-void printDouble(double d, std::ostream& out)
+void printDouble(const boost::json::value& number, std::ostream& out)
 {
+    double d = number.get_double();
     // A non-finite number would be written as text no JSON reader accepts.
     if (!std::isfinite(d))
         throw std::invalid_argument("JSON cannot hold an infinite or NaN number");
@@ -56,7 +57,8 @@ void printContainer(
     out << indent << close;
 }
 
-void printValue(const boost::json::value& value, std::ostream& out, std::string& indent)
+void printValue(
+    const boost::json::value& value, std::ostream& out, std::string& indent, const XjsonDoubleWriter& writeDouble)
 {
     switch (value.kind()) {
     case boost::json::kind::null:
@@ -72,20 +74,20 @@ void printValue(const boost::json::value& value, std::ostream& out, std::string&
         out << std::to_string(value.get_uint64());
         break;
     case boost::json::kind::double_:
-        printDouble(value.get_double(), out);
+        writeDouble(value, out);
         break;
     case boost::json::kind::string:
         out << boost::json::serialize(value.get_string());
         break;
     case boost::json::kind::array:
         printContainer(value.get_array(), '[', ']', out, indent,
-            [&](const boost::json::value& element) { printValue(element, out, indent); });
+            [&](const boost::json::value& element) { printValue(element, out, indent, writeDouble); });
         break;
     case boost::json::kind::object:
         printContainer(
             value.get_object(), '{', '}', out, indent, [&](const boost::json::key_value_pair& member) {
                 out << boost::json::serialize(member.key()) << " : ";
-                printValue(member.value(), out, indent);
+                printValue(member.value(), out, indent, writeDouble);
             });
         break;
     }
@@ -147,19 +149,30 @@ boost::json::value xjsonReadFile(const std::filesystem::path& file)
 void xjsonPrettyPrint(const boost::json::value& value, std::ostream& out, std::string* indent)
 {
     if (indent) {
-        printValue(value, out, *indent);
+        printValue(value, out, *indent, printDouble);
         return;
     }
+    xjsonPrettyPrintWith(value, out, printDouble);
+}
+
+void xjsonPrettyPrintWith(const boost::json::value& value, std::ostream& out, const XjsonDoubleWriter& writeDouble)
+{
     std::string top;
-    printValue(value, out, top);
+    printValue(value, out, top, writeDouble);
     out << "\n";
 }
 
 void xjsonWriteFile(const boost::json::value& value, const std::filesystem::path& file)
 {
+    xjsonWriteFileWith(value, file, printDouble);
+}
+
+void xjsonWriteFileWith(
+    const boost::json::value& value, const std::filesystem::path& file, const XjsonDoubleWriter& writeDouble)
+{
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    xjsonPrettyPrint(value, text, nullptr); // throws before anything on disk changes
+    xjsonPrettyPrintWith(value, text, writeDouble); // throws before anything on disk changes
 
     // A link stays a link: the file it names is the one replaced, and it keeps its mode.
     const std::filesystem::path target = writeTarget(file);

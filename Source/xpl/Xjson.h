@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -22,3 +23,11 @@ void xjsonWriteFile(const boost::json::value& value, const std::filesystem::path
 // key " : " value, doubles with six significant digits; a final "\n" at the top level.
 // Callers pass a null indent. Throws std::invalid_argument for infinite or NaN numbers.
 void xjsonPrettyPrint(const boost::json::value& value, std::ostream& out, std::string* indent);
+
+// Writes one JSON number of kind double in a layout of the caller's choice (for instance the
+// text it had in the file it was read from).
+using XjsonDoubleWriter = std::function<void(const boost::json::value& number, std::ostream& out)>;
+// xjsonPrettyPrint and xjsonWriteFile with every double written by writeDouble.
+void xjsonPrettyPrintWith(const boost::json::value& value, std::ostream& out, const XjsonDoubleWriter& writeDouble);
+void xjsonWriteFileWith(
+    const boost::json::value& value, const std::filesystem::path& file, const XjsonDoubleWriter& writeDouble);

@@ -1,7 +1,9 @@
 // Starting programs with an argument vector (never through a shell), waiting and ending them.
 #include "xpl/Xproc.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -151,19 +153,10 @@ int xprocCreate_elevated_basic(XprocHandle* process, const std::vector<std::stri
     return start(process, argv, "xprocCreate_elevated_basic");
 }
 
-int xprocWait(XprocHandle* process, uint32_t* exitCode)
+// Ends the life of a handle whose process has ended with status.
+static void finishWait(XprocHandle* process, int status, uint32_t* exitCode)
 {
-    if (!process || !*process) {
-        XLOGE("xprocWait failed with %d %s", XERR_BADF, xerrToString(XERR_BADF).c_str());
-        return XERR_BADF;
-    }
     XprocProcess& p = **process;
-    int status = 0;
-    int err = waitRetry(p.pid, &status);
-    if (err != 0) {
-        XLOGE("xprocWait failed with %d %s", err, xerrToString(err).c_str());
-        return err;
-    }
     if (exitCode) {
         if (WIFEXITED(status))
             *exitCode = static_cast<uint32_t>(WEXITSTATUS(status));
@@ -174,7 +167,53 @@ int xprocWait(XprocHandle* process, uint32_t* exitCode)
     }
     delete *process;
     *process = nullptr;
+}
+
+int xprocWait(XprocHandle* process, uint32_t* exitCode)
+{
+    if (!process || !*process) {
+        XLOGE("xprocWait failed with %d %s", XERR_BADF, xerrToString(XERR_BADF).c_str());
+        return XERR_BADF;
+    }
+    int status = 0;
+    int err = waitRetry((*process)->pid, &status);
+    if (err != 0) {
+        XLOGE("xprocWait failed with %d %s", err, xerrToString(err).c_str());
+        return err;
+    }
+    finishWait(process, status, exitCode);
     return 0;
+}
+
+int xprocWaitTimeout(XprocHandle* process, uint32_t timeoutMs, uint32_t* exitCode)
+{
+    if (!process || !*process) {
+        XLOGE("xprocWaitTimeout failed with %d %s", XERR_BADF, xerrToString(XERR_BADF).c_str());
+        return XERR_BADF;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Polled: a child's end cannot be waited for with a limit on every kernel this runs on.
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        int status = 0;
+        pid_t rc = waitpid((*process)->pid, &status, WNOHANG);
+        if (rc < 0 && errno == EINTR)
+            continue;
+        if (rc < 0) {
+            int err = errno;
+            XLOGE("xprocWaitTimeout failed with %d %s", err, xerrToString(err).c_str());
+            return err;
+        }
+        if (rc > 0) {
+            finishWait(process, status, exitCode);
+            return 0;
+        }
+        auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return XERR_TIMEDOUT;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
 }
 
 int xprocKill(XprocHandle* process, uint32_t exitCode)

@@ -27,6 +27,9 @@ int xprocCreate_elevated_basic(XprocHandle* process, const std::vector<std::stri
 // xprocKill gives that call's code, one ended by another signal 128 + the signal), closes the
 // handle and returns 0. A failure returns its XERR code and leaves the handle open.
 int xprocWait(XprocHandle* process, uint32_t* exitCode);
+// The same with a limit: XERR_TIMEDOUT (the handle stays open, the process runs on) when the
+// process has not ended within timeoutMs.
+int xprocWaitTimeout(XprocHandle* process, uint32_t timeoutMs, uint32_t* exitCode);
 // Ends the process at once; xprocWait then reports exitCode. 0 or the XERR code.
 int xprocKill(XprocHandle* process, uint32_t exitCode);
 // The current process id.

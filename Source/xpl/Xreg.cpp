@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -190,4 +191,22 @@ std::string xregGetString(
 {
     XregValue value = xregLookup(readRegistryText(), root, subKey, valueName);
     return value.kind == XregValue::String ? value.text : defaultValue;
+}
+
+int xregCheckFile(std::string* problem)
+{
+    std::string path = xregFilePath();
+    if (access(path.c_str(), R_OK) != 0) {
+        int err = errno;
+        *problem = "the registry file " + path + (err == ENOENT ? " does not exist" : " cannot be read: ")
+            + (err == ENOENT ? "" : std::strerror(err));
+        return err == ENOENT ? XERR_NOENT : XERR_ACCES;
+    }
+    boost::system::error_code ec;
+    boost::json::value doc = boost::json::parse(readRegistryText(), ec);
+    if (ec || !doc.is_object()) {
+        *problem = "the registry file " + path + " is not a JSON object of keys";
+        return XERR_BADMSG;
+    }
+    return 0;
 }

@@ -48,3 +48,8 @@ XregValue xregLookup(
 
 // The path of the registry file as described above.
 std::string xregFilePath();
+
+// Whether the registry file can be used: 0; XERR_NOENT (missing), XERR_ACCES (unreadable) or
+// XERR_BADMSG (not a JSON object) with what is wrong, naming the file, in *problem. The
+// readers above answer every value as missing in those cases.
+int xregCheckFile(std::string* problem);

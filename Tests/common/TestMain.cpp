@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "common/TestUtil.h"
+
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -20,7 +22,10 @@ int main(int argc, char** argv)
         chmod(dir.c_str(), 0700);
         qputenv("XDG_RUNTIME_DIR", dir.c_str());
     }
+    zqtest::beginTestRun(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    zqtest::endTestRun();
+    return result;
 }

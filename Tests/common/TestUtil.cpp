@@ -2,6 +2,9 @@
 #include "common/TestUtil.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,10 +12,51 @@
 
 namespace zqtest {
 
+namespace {
+
+// The process whose run this is: this one, or for a death test's child run by its own
+// program (gtest's "threadsafe" style) the parent that started it. A forked child keeps
+// the value its parent computed.
+pid_t g_runPid = getpid();
+
+std::string runDir()
+{
+    return "/tmp/zqtest-run-" + std::to_string(g_runPid);
+}
+
+// The run directory, made on first use; "/tmp" when a directory of that name is not ours.
+std::string usableRunDir()
+{
+    std::string dir = runDir();
+    mkdir(dir.c_str(), 0700);
+    struct stat info;
+    if (lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
+        return "/tmp";
+    return dir;
+}
+
+} // namespace
+
+void beginTestRun(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--gtest_internal_run_death_test", 31) == 0)
+            g_runPid = getppid();
+    }
+}
+
+void endTestRun()
+{
+    if (g_runPid != getpid())
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(runDir(), ec);
+}
+
 TempDir::TempDir()
 {
-    char tmpl[] = "/tmp/zqtest-XXXXXX";
-    if (!mkdtemp(tmpl))
+    std::string tmpl = usableRunDir() + "/zqtest-XXXXXX";
+    if (!mkdtemp(tmpl.data()))
         throw std::runtime_error("mkdtemp failed");
     path_ = tmpl;
 }
@@ -61,6 +105,71 @@ void writeFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+namespace {
+
+std::string jsonString(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+} // namespace
+
+void installProductRegistry(const std::string& registryFile, const std::string& dataDir, const std::string& installDir)
+{
+    writeFile(registryFile, "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": "
+                                + jsonString(dataDir) + ", \"InstallDir\": " + jsonString(installDir) + "}}\n");
+    setenv("WYR_REGISTRY_FILE", registryFile.c_str(), 1);
+}
+
+std::vector<std::vector<std::string>> StandinFiles::records() const
+{
+    std::vector<std::vector<std::string>> lines;
+    std::ifstream in(dir_ + "/" + name_ + ".log");
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream fieldsIn(line);
+        for (std::string field; std::getline(fieldsIn, field, '\t');)
+            fields.push_back(field);
+        lines.push_back(std::move(fields));
+    }
+    return lines;
+}
+
+std::vector<std::vector<std::string>> StandinFiles::records(const std::string& op) const
+{
+    std::vector<std::vector<std::string>> matching;
+    for (auto& fields : records())
+        if (!fields.empty() && fields[0] == op)
+            matching.push_back(fields);
+    return matching;
+}
+
+std::string StandinFiles::recordText() const
+{
+    return readFile(dir_ + "/" + name_ + ".log");
+}
+
+void StandinFiles::clearRecords() const
+{
+    std::filesystem::remove(dir_ + "/" + name_ + ".log");
+}
+
+void StandinFiles::setFaults(const std::string& faults) const
+{
+    writeFile(dir_ + "/" + name_ + ".fail", faults);
+}
+
+void StandinFiles::clearFaults() const
+{
+    std::filesystem::remove(dir_ + "/" + name_ + ".fail");
 }
 
 } // namespace zqtest

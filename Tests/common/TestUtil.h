@@ -2,10 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zqtest {
 
-// A fresh directory under /tmp, removed with everything in it when the object dies.
+// A fresh directory under the test program's run directory in /tmp, removed with everything
+// in it when the object dies. A death test's child dies without running destructors: its
+// directories lie in its parent's run directory, which the parent removes at its end.
 class TempDir {
 public:
     TempDir();
@@ -18,6 +21,11 @@ public:
 private:
     std::string path_;
 };
+
+// Called by main: argv tells whether this process is a death test's child, and a run's
+// first process removes the run directory when its tests are done.
+void beginTestRun(int argc, char** argv);
+void endTestRun();
 
 // Sets (or, with null, removes) an environment variable for a scope and restores it after.
 class EnvScope
@@ -41,5 +49,26 @@ std::string binDir();
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
+
+// Writes a registry file naming the product's data and install directories and points
+// WYR_REGISTRY_FILE at it.
+void installProductRegistry(const std::string& registryFile, const std::string& dataDir, const std::string& installDir);
+// A stand-in's files in a records directory: what it recorded (<name>.log, one line per
+// call, fields split at tabs) and the faults it is told to inject (<name>.fail).
+class StandinFiles {
+public:
+    StandinFiles(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {}
+    std::vector<std::vector<std::string>> records() const;
+    // The record lines whose first field is op.
+    std::vector<std::vector<std::string>> records(const std::string& op) const;
+    std::string recordText() const;
+    void clearRecords() const;
+    void setFaults(const std::string& faults) const;
+    void clearFaults() const;
+
+private:
+    std::string dir_;
+    std::string name_;
+};
 
 } // namespace zqtest

@@ -3,11 +3,20 @@
 
 #include <QThread>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
 
 namespace e2e {
 
@@ -38,8 +47,13 @@ PlayerEnv::~PlayerEnv() = default;
 
 void PlayerEnv::writeRegistry()
 {
+    writeRegistry(zqtest::binDir());
+}
+
+void PlayerEnv::writeRegistry(const std::string& installDir)
+{
     std::ofstream out(root_.file("registry.json"), std::ios::trunc);
-    out << "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"InstallDir\": \"" << zqtest::binDir()
+    out << "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"InstallDir\": \"" << installDir
         << "\", \"UserDefinedDir\": \"" << dataDir_ << "\"}}\n";
 }
 
@@ -64,6 +78,130 @@ std::unique_ptr<QProcess> PlayerEnv::start(const QStringList& args, const QStrin
     process->start(QString::fromStdString(zqtest::binDir()) + "/" + program, args);
     process->waitForStarted(10000);
     return process;
+}
+
+std::unique_ptr<QProcess> PlayerEnv::startLimited(const QStringList& args, int fdLimit)
+{
+    QStringList wrapped = { "--nofile=" + QString::number(fdLimit), QString::fromStdString(zqtest::binDir()) + "/ZQ-Player" };
+    wrapped += args;
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env_);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QString::fromStdString(root_.file("stdout.txt")), QIODevice::Append);
+    process->start("prlimit", wrapped);
+    process->waitForStarted(10000);
+    return process;
+}
+
+int PlayerEnv::runCapturing(const QStringList& args, std::string* errors, std::chrono::seconds limit)
+{
+    QProcess process;
+    process.setProcessEnvironment(env_);
+    process.start(QString::fromStdString(zqtest::binDir()) + "/ZQ-Player", args);
+    process.waitForStarted(10000);
+    int code = finish(process, limit);
+    *errors = process.readAllStandardError().toStdString();
+    return code;
+}
+
+std::string PlayerEnv::socketPath(const std::string& instance) const
+{
+    return env_.value("XDG_RUNTIME_DIR").toStdString() + "/tallowmers/wyr_plr_" + instance + "_qim";
+}
+
+void PlayerEnv::requestShutdown(const std::string& instance) const
+{
+    IpcClient client;
+    ipcClientInit(&client, socketPath(instance));
+    plrRequestShutdownRpc(&client, false);
+}
+
+void PlayerEnv::shutDownIfRunning(std::unique_ptr<QProcess>& player, const std::string& instance) const
+{
+    if (player && player->state() != QProcess::NotRunning) {
+        requestShutdown(instance);
+        finish(*player, std::chrono::seconds(60));
+    }
+}
+
+std::string PlayerEnv::standinRecords(const std::string& program) const
+{
+    return zqtest::readFile(env_.value("WYR_STANDIN_RECORDS").toStdString() + "/" + program + ".log");
+}
+
+GuestControl::GuestControl(const PlayerEnv& env)
+{
+    std::string path = env.environment().value("WYR_GUEST_CONTROL").toStdString();
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return;
+    std::memcpy(address.sun_path, path.c_str(), path.size());
+    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    timeval limit { 30, 0 };
+    if (fd_ < 0 || setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0
+        || connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+    }
+}
+
+GuestControl::~GuestControl()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+std::string GuestControl::readLine()
+{
+    char buffer[4096];
+    size_t end;
+    while ((end = pending_.find('\n')) == std::string::npos) {
+        ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return {};
+        pending_.append(buffer, size_t(n));
+    }
+    std::string line = pending_.substr(0, end);
+    pending_.erase(0, end + 1);
+    return line;
+}
+
+std::string GuestControl::command(const std::string& line)
+{
+    std::string text = line + "\n";
+    if (fd_ < 0 || send(fd_, text.data(), text.size(), MSG_NOSIGNAL) != ssize_t(text.size()))
+        return {};
+    return readLine();
+}
+
+size_t GuestControl::pipeline(const std::vector<std::string>& lines)
+{
+    constexpr size_t kBatch = 256;
+    size_t ok = 0;
+    for (size_t start = 0; start < lines.size() && fd_ >= 0; start += kBatch) {
+        size_t end = std::min(lines.size(), start + kBatch);
+        std::string text;
+        for (size_t i = start; i < end; ++i)
+            text += lines[i] + "\n";
+        if (send(fd_, text.data(), text.size(), MSG_NOSIGNAL) != ssize_t(text.size()))
+            return ok;
+        for (size_t i = start; i < end; ++i)
+            ok += readLine().rfind("ok", 0) == 0;
+    }
+    return ok;
+}
+
+long rssKb(qint64 pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
 }
 
 int PlayerEnv::finish(QProcess& process, std::chrono::seconds limit)

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/TestUtil.h"
 
@@ -21,8 +22,10 @@ public:
 
     // Makes the data directory a demo one (tools/run --prepare-only); false on failure.
     bool prepareDemo();
-    // Writes a registry file naming the data directory and the build's install directory.
+    // Writes a registry file naming the data directory and the build's install directory (or
+    // installDir).
     void writeRegistry();
+    void writeRegistry(const std::string& installDir);
 
     const std::string& dataDir() const { return dataDir_; }
     std::string logPath() const { return dataDir_ + "/Logs/Player.log"; }
@@ -32,6 +35,19 @@ public:
 
     // Starts a program of the install directory (default ZQ-Player) with the environment.
     std::unique_ptr<QProcess> start(const QStringList& args, const QString& program = "ZQ-Player");
+    // Starts ZQ-Player allowed at most fdLimit open file descriptors.
+    std::unique_ptr<QProcess> startLimited(const QStringList& args, int fdLimit);
+    // Runs ZQ-Player to its end with its standard error kept in *errors; the exit code (as run).
+    int runCapturing(const QStringList& args, std::string* errors,
+                     std::chrono::seconds limit = std::chrono::seconds(60));
+    // The player's IPC socket of an instance, in the player's runtime directory.
+    std::string socketPath(const std::string& instance = "Nougat64") const;
+    // Sends request 2000 (shut down, not only if hidden) to the instance's player.
+    void requestShutdown(const std::string& instance = "Nougat64") const;
+    // A player a test left running is asked to shut down and waited for.
+    void shutDownIfRunning(std::unique_ptr<QProcess>& player, const std::string& instance = "Nougat64") const;
+    // What a stand-in program recorded: one line of tab-separated arguments per start.
+    std::string standinRecords(const std::string& program) const;
     // Runs ZQ-Player to its end; the exit code, or -1000 when it did not end in time.
     int run(const QStringList& args, std::chrono::seconds limit = std::chrono::seconds(60));
     // Waits until the log holds text; false after the limit.
@@ -44,6 +60,26 @@ private:
     std::string dataDir_;
     QProcessEnvironment env_;
 };
+
+// A connection to the simulated guest's control socket: one command line, one reply line.
+class GuestControl {
+public:
+    explicit GuestControl(const PlayerEnv& env);
+    ~GuestControl();
+    bool connected() const { return fd_ >= 0; }
+    // The reply line ("ok ..." or "err ..."), or "" when the guest did not answer.
+    std::string command(const std::string& line);
+    // Sends the lines in batches, reading every reply; the number of "ok" replies.
+    size_t pipeline(const std::vector<std::string>& lines);
+
+private:
+    std::string readLine();
+    int fd_ = -1;
+    std::string pending_;
+};
+
+// Resident memory of a process in KiB (0 when it is gone).
+long rssKb(qint64 pid);
 
 // The exit status a parent sees on this host for a player exit code (8 bits: 1000 -> 232).
 constexpr int hostExit(int code)

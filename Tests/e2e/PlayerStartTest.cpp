@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "E2eHarness.h"
@@ -28,22 +29,9 @@ protected:
         ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
     }
 
-    void TearDown() override
-    {
-        if (owner && owner->state() != QProcess::NotRunning) {
-            requestShutdown();
-            PlayerEnv::finish(*owner, 60s);
-        }
-    }
+    void TearDown() override { env.shutDownIfRunning(owner); }
 
-    void requestShutdown()
-    {
-        // The player's socket lives in the player's own runtime directory.
-        IpcClient client;
-        ipcClientInit(&client, env.environment().value("XDG_RUNTIME_DIR").toStdString()
-                                   + "/tallowmers/wyr_plr_Nougat64_qim");
-        plrRequestShutdownRpc(&client, false);
-    }
+    void requestShutdown() { env.requestShutdown(); }
 
     PlayerEnv env;
     std::unique_ptr<QProcess> owner;
@@ -98,23 +86,162 @@ TEST(PlayerStart, RunningInstallerEndsWith114)
     holder.waitForFinished(10000);
 }
 
-TEST(PlayerStart, UrlNamingAnUnknownInstanceOrBadPackageIsRefused)
+TEST(PlayerStart, UrlNamingAnUnknownInstanceOrBadPackageIsRefusedForItsReason)
 {
     PlayerEnv env;
     ASSERT_TRUE(env.prepareDemo());
     struct Case {
         const char* json;
+        const char* logged;
     } cases[] = {
-        { R"({"app_pkg":"com.a.b","instance":"NoSuchInstance"})" },
-        { R"({"app_pkg":"com.a.b","instance":"../Nougat64"})" },
-        { R"({"app_pkg":"not a package","instance":"Nougat64"})" },
-        { R"({"app_pkg":5,"instance":"Nougat64"})" },
+        { R"({"app_pkg":"com.a.b","instance":"NoSuchInstance"})", "unknown instance 'NoSuchInstance'" },
+        { R"({"app_pkg":"com.a.b","instance":"../Nougat64"})", "unknown instance '../Nougat64'" },
+        { R"({"app_pkg":"not a package","instance":"Nougat64"})", "malformed package name 'not a package'" },
+        { R"({"app_pkg":5,"instance":"Nougat64"})", "Instance name missing" },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::filesystem::remove(env.logPath());
         QString url = "tallowmersgp://data=" + QUrl::toPercentEncoding(c.json);
-        EXPECT_EQ(env.run({ url }), 22) << c.json;
+        EXPECT_EQ(env.run({ url }), 22);
+        std::string log = env.log();
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        // Only a value of the wrong type reads as a missing instance.
+        EXPECT_EQ(log.find("Instance name missing") != std::string::npos, std::string(c.logged) == "Instance name missing");
     }
-    EXPECT_NE(env.log().find("Instance name missing"), std::string::npos);
+}
+
+TEST(PlayerStart, UnknownInstanceShowsThePopupAndEndsWithTheFailure)
+{
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    // A typo, another letter case, an empty name.
+    for (const char* name : { "Typo", "nougat64", "" }) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(env.logPath());
+        EXPECT_EQ(env.run({ QString("--instance=") + name }), hostExit(-1));
+        std::string log = env.log();
+        EXPECT_NE(log.find("FATAL: setting configuration instance failed: err -1"), std::string::npos) << log;
+        EXPECT_NE(log.find("An unexpected error has occurred (Error code: -1)."), std::string::npos);
+        EXPECT_NE(log.find("Player state : Exiting err: -1, coreSvcErr: 0"), std::string::npos);
+        EXPECT_EQ(log.find("DEBUG BREAK"), std::string::npos);
+    }
+    // The silent report of each failed start, with exactly its three arguments.
+    EXPECT_EQ(env.standinRecords("ZQ-LogCollector"),
+              "-instance=Typo\t-bootFailure\t-dontBoot\n"
+              "-instance=nougat64\t-bootFailure\t-dontBoot\n"
+              "-instance=\t-bootFailure\t-dontBoot\n");
+}
+
+TEST(PlayerStart, UnusableRegistryOrLogFolderIsReportedOnStandardError)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PlayerEnv&)> spoil;
+        const char* said;
+        int exit;
+    };
+    auto registry = [](PlayerEnv& env) { return env.environment().value("WYR_REGISTRY_FILE").toStdString(); };
+    const Case cases[] = {
+        { "registry missing", [&](PlayerEnv& env) { std::filesystem::remove(registry(env)); }, "does not exist",
+          2 },
+        { "registry malformed", [&](PlayerEnv& env) { zqtest::writeFile(registry(env), "{\"HKEY"); },
+          "is not a JSON object", 74 },
+        { "no data directory",
+          [&](PlayerEnv& env) {
+              zqtest::writeFile(registry(env), R"({"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim": {"InstallDir": "/x"}})");
+          },
+          "no data directory is set", 2 },
+        { "log folder unusable",
+          [](PlayerEnv& env) {
+              std::filesystem::create_directories(env.dataDir());
+              zqtest::writeFile(env.dataDir() + "/Logs", "not a folder");
+          },
+          "Player.log cannot be opened: Not a directory", 20 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerEnv env;
+        c.spoil(env);
+        std::string errors;
+        EXPECT_EQ(env.runCapturing({ "--instance", "Nougat64" }, &errors), c.exit);
+        EXPECT_NE(errors.find("ZQ-Player: cannot start: "), std::string::npos) << errors;
+        EXPECT_NE(errors.find(c.said), std::string::npos) << errors;
+    }
+}
+
+TEST(PlayerStart, AnOverlongInstanceNameIsReportedAsSuch)
+{
+    PlayerEnv env;
+    std::string name(300, 'n');
+    int code = env.run({ "--instance", QString::fromStdString(name) });
+    EXPECT_NE(code, 114);
+    EXPECT_NE(code, 0);
+    std::string log = env.log();
+    EXPECT_NE(log.find("Cannot open the instance lock"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Another process already running"), std::string::npos);
+}
+
+TEST(PlayerStart, SuccessorWaitsForTheOldOwnerAndAThirdStartEndsWithoutHandOver)
+{
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    // An old owner that is still ending: it holds only the lifetime lock.
+    QProcess oldOwner;
+    oldOwner.setProcessEnvironment(env.environment());
+    oldOwner.start(QString(ZQ_TESTS_DIR) + "/e2e_HoldMutexChild", { "Global\\wyr_plr_Nougat64_qim" });
+    ASSERT_TRUE(oldOwner.waitForReadyRead(10000));
+
+    std::unique_ptr<QProcess> successor = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitForLog("Waiting for lifetime mutex")) << env.log();
+    EXPECT_EQ(env.run({ "--instance", "Nougat64", "--cmd", "launchApp", "--package", "com.third" }), 114);
+    std::string log = env.log();
+    EXPECT_NE(log.find("DontHandover lock acquired, releasing"), std::string::npos) << log;
+    EXPECT_NE(log.find("DontHandover released and exiting"), std::string::npos);
+    EXPECT_EQ(log.find("Handover lock failed"), std::string::npos);
+    EXPECT_EQ(log.find("Acquired lifetime mutex waiting donthandover"), std::string::npos);
+
+    oldOwner.closeWriteChannel();
+    ASSERT_TRUE(oldOwner.waitForFinished(10000));
+    ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
+    // The third start's command went nowhere: there was nobody to take it.
+    EXPECT_EQ(env.log().find("plrLaunchAppClbk: package = com.third"), std::string::npos);
+    env.requestShutdown();
+    EXPECT_EQ(PlayerEnv::finish(*successor, 60s), 0) << env.log();
+}
+
+TEST(PlayerStart, RacingStartsAllHandTheirCommandsToTheOneOwner)
+{
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    constexpr int kStarts = 9;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < kStarts; ++i)
+        starts.push_back(env.start({ "--instance", "Nougat64", "--cmd", "launchUrl", "--url",
+                                     QString("https://race.example/%1").arg(i) }));
+    // All but the owner end with 114 once their command is handed over.
+    std::vector<int> handedOver;
+    std::unique_ptr<QProcess> owner;
+    auto until = std::chrono::steady_clock::now() + 120s;
+    while (int(handedOver.size()) < kStarts - 1 && std::chrono::steady_clock::now() < until) {
+        for (int i = 0; i < kStarts; ++i) {
+            if (starts[i] && starts[i]->waitForFinished(20)) {
+                EXPECT_EQ(starts[i]->exitCode(), 114) << i;
+                handedOver.push_back(i);
+                starts[i].reset();
+            }
+        }
+    }
+    ASSERT_EQ(int(handedOver.size()), kStarts - 1) << env.log();
+    for (int i : handedOver)
+        EXPECT_TRUE(env.waitForLog("plrLaunchUrlClbk: url = https://race.example/" + std::to_string(i), 30s))
+            << "lost the command of start " << i;
+    for (auto& start : starts)
+        if (start)
+            owner = std::move(start);
+    ASSERT_TRUE(owner);
+    env.requestShutdown();
+    EXPECT_EQ(PlayerEnv::finish(*owner, 60s), 0) << env.log();
 }
 
 TEST_F(RunningPlayer, LogStartsWithTheLaunchLineAndFollowsTheStartUpOrder)
@@ -180,6 +307,19 @@ TEST_F(RunningPlayer, UrlStartBecomesAnInstallFromTheStore)
     size_t first = log.find("package = com.example.game, store = com.android.vending");
     EXPECT_NE(log.find("package = com.example.game, store = com.android.vending", first + 1), std::string::npos);
     EXPECT_EQ(env.log().find("Some error in parsing json"), std::string::npos);
+}
+
+TEST_F(RunningPlayer, UrlStartWithoutAPackageOpensTheStore)
+{
+    for (const char* json : { R"({"instance":"Nougat64"})", R"({"app_pkg":"","instance":"Nougat64"})" }) {
+        std::unique_ptr<QProcess> process = env.start({ "tallowmersgp://data=" + QUrl::toPercentEncoding(json) });
+        EXPECT_EQ(PlayerEnv::finish(*process, 60s), 114) << json;
+    }
+    ASSERT_TRUE(env.waitForLog("package = , store = com.android.vending", 10s)) << env.log();
+    std::string log = env.log();
+    size_t first = log.find("package = , store = com.android.vending");
+    EXPECT_NE(log.find("package = , store = com.android.vending", first + 1), std::string::npos);
+    EXPECT_EQ(log.find("Instance name missing"), std::string::npos);
 }
 
 TEST_F(RunningPlayer, ShutdownRequestStopsTheOwnerWithExitZero)

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "E2eHarness.h"
-#include "ipc/IpcClient.h"
-#include "plr/client/PlrEnc.h"
 
 using namespace std::chrono_literals;
 using e2e::findIn;
@@ -37,14 +35,7 @@ protected:
         }
     }
 
-    void requestShutdown()
-    {
-        // The player's socket lives in its runtime directory.
-        qputenv("XDG_RUNTIME_DIR", env.environment().value("XDG_RUNTIME_DIR").toUtf8());
-        IpcClient client;
-        ipcClientInit(&client, "wyr_plr_" + instance + "_qim");
-        plrRequestShutdownRpc(&client, false);
-    }
+    void requestShutdown() { env.requestShutdown(instance); }
 
     std::string conf() const { return zqtest::readFile(env.dataDir() + "/tallowmers.conf"); }
 
@@ -67,12 +58,12 @@ protected:
         zqtest::writeFile(dir + "/Data.vhd", std::string(1 << 20, '\0'));
         QProcess tool;
         tool.setProcessEnvironment(env.environment());
-        tool.start(QString::fromStdString(zqtest::binDir()) + "/vbox-newinstance", { "Nougat32" });
+        tool.start(QString::fromStdString(zqtest::binDir()) + "/zq-newinstance", { "Nougat32" });
         ASSERT_TRUE(tool.waitForFinished(60000));
         ASSERT_EQ(tool.exitCode(), 0);
         appendConf("wyr.instance.Nougat32.adb_port=\"5555\"\nwyr.instance.Nougat32.cpus=\"2\"\n"
                    "wyr.instance.Nougat32.ram=\"1024\"\nwyr.instance.Nougat32.fb_width=\"1280\"\n"
-                   "wyr.instance.Nougat32.fb_height=\"720\"\n");
+                   "wyr.instance.Nougat32.fb_height=\"720\"\nwyr.instance.Nougat32.graphics_engine=\"pga\"\n");
     }
 
     std::unique_ptr<QProcess> startPlayer()

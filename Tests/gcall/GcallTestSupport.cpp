@@ -7,31 +7,113 @@
 #include <sstream>
 
 #include "gcall/Gcall.h"
+#include "vmsg/SimMachine.h"
+#include "vmsg/Vmsg.h"
+#include "vmsg/VmsgInp.h"
 
 namespace gcalltest {
 
 FakeGuest::FakeGuest(bool connect)
 {
+    vmsgResetState();
+    machine_ = std::make_unique<SimMachine>(manualGuest());
+    vmsgSetMachine(machine_.get());
+    inpResetState();
+    inpOpenChannel();
     gcallInit();
+    vmsgInitRegisteredServices();
+    machine_->start();
+    EXPECT_EQ(sim().vmsgProbe(), 0);
     if (connect)
-        gcallOnChannelConnect(kCid);
+        EXPECT_EQ(sim().vmsgConnect(GCALL_SERVICE_ID, this, &channel_), 0);
+}
+
+FakeGuest::~FakeGuest()
+{
+    if (machine_ && !guestGone_)
+        EXPECT_TRUE(machine_->sim.violations().empty()) << machine_->sim.violations().front();
+    machine_.reset();
+    vmsgResetState();
+}
+
+GuestSim& FakeGuest::sim()
+{
+    return machine_->sim;
 }
 
 size_t FakeGuest::post()
 {
-    areas_.emplace_back(GCALL_RESPONSE_SIZE, 0xEE);
-    uint8_t request[4] = {};
-    uint32_t responseLength = 0;
-    EXPECT_EQ(gcallOnGuestBuffer(kCid, request, sizeof request, areas_.back().data(), &responseLength), 1);
-    return areas_.size() - 1;
+    std::memset(channel_.response, 0xEE, channel_.responseSize);
+    const uint32_t word = 0;
+    GuestVmsgResponse response;
+    EXPECT_EQ(sim().vmsgRequest(channel_.cid, &word, sizeof word, &response), 0);
+    EXPECT_EQ(response.status, 1u);
+    return posted_++;
 }
 
-std::vector<uint8_t> FakeGuest::message(size_t index) const
+void FakeGuest::onRequestCompleted(const GuestVmsgChannel& channel, uint32_t status, const uint8_t* response,
+                                   uint32_t responseLength)
 {
-    const std::vector<uint8_t>& a = areas_.at(index);
+    EXPECT_EQ(status, 0u);
+    std::lock_guard<std::mutex> lock(mutex_);
+    completions_.emplace_back(channel.response, channel.response + channel.responseSize);
+    cv_.notify_all();
+}
+
+bool FakeGuest::completed(size_t index)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cv_.wait_for(lock, std::chrono::seconds(2), [&] { return completions_.size() > index; });
+}
+
+std::vector<uint8_t> FakeGuest::area(size_t index)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (completions_.size() > index)
+            return completions_[index];
+    }
+    return std::vector<uint8_t>(channel_.response, channel_.response + channel_.responseSize);
+}
+
+std::vector<uint8_t> FakeGuest::message(size_t index)
+{
+    if (!completed(index))
+        return {};
+    std::vector<uint8_t> a = area(index);
     uint32_t length;
     memcpy(&length, a.data() + 4, 4);
     return {a.begin(), a.begin() + std::min<size_t>(length, a.size())};
+}
+
+void FakeGuest::disconnect()
+{
+    EXPECT_EQ(sim().vmsgDisconnect(channel_.cid), 0);
+}
+
+void FakeGuest::powerOff()
+{
+    machine_->destroyGuest();
+    guestGone_ = true;
+}
+
+void FakeGuest::connectInput()
+{
+    GuestVmsgChannel input;
+    EXPECT_EQ(sim().vmsgConnect(0x00706E69, this, &input), 0);
+}
+
+void FakeGuest::onRecord(const GuestVmsgChannel&, const uint8_t*, uint32_t)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++records_;
+    cv_.notify_all();
+}
+
+bool FakeGuest::waitInputRecords(size_t count)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cv_.wait_for(lock, std::chrono::seconds(2), [&] { return records_ >= count; });
 }
 
 std::vector<uint8_t> fromHex(const std::string& text)

@@ -1,27 +1,58 @@
 // Test support of the host-to-guest calls: the guest's side of the pending request.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "GuestSim.h"
+
+class SimMachine;
+
 namespace gcalltest {
 
-// Plays the guest's driver without a device: connects the service and posts requests whose
-// response areas the encoders write into. Completing them reaches no device (the messaging
-// device has no channels in these tests), which is fine for what the guest area receives.
-class FakeGuest {
+// Plays the guest's driver of "gcal" on a real messaging device over the guest simulator:
+// connects the service and posts requests whose response areas the host's messages fill.
+class FakeGuest : public GuestVmsgClient {
 public:
-    static constexpr int32_t kCid = 3;
     explicit FakeGuest(bool connect = true);
-    // Posts a request with a fresh area filled with 0xEE (it never moves); the area's index.
+    ~FakeGuest() override;
+
+    // Fills the response area with 0xEE and posts a request; the index of the message that
+    // completes it.
     size_t post();
-    const std::vector<uint8_t>& area(size_t index) const { return areas_.at(index); }
+    // The response area as the completion of request index left it (waits up to 2 s for
+    // it); while it is not completed, the area as it is now.
+    std::vector<uint8_t> area(size_t index);
     // The message at the start of an area, as long as its length field says.
-    std::vector<uint8_t> message(size_t index) const;
+    std::vector<uint8_t> message(size_t index);
+    bool completed(size_t index);
+    void disconnect();
+    // Ends the guest and frees its RAM, as a power-off does.
+    void powerOff();
+    GuestSim& sim();
+    // Connects the input service too (its records only count here).
+    void connectInput();
+    // Waits up to 2 s until count input records arrived.
+    bool waitInputRecords(size_t count);
+
+    void onRecord(const GuestVmsgChannel& channel, const uint8_t* record, uint32_t areaSize) override;
+    void onRequestCompleted(const GuestVmsgChannel& channel, uint32_t status, const uint8_t* response,
+                            uint32_t responseLength) override;
+    bool requestsStayPending() const override { return true; }
 
 private:
-    std::vector<std::vector<uint8_t>> areas_;
+    std::unique_ptr<SimMachine> machine_;
+    GuestVmsgChannel channel_;
+    size_t posted_ = 0;
+    bool guestGone_ = false;
+    size_t records_ = 0;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::vector<std::vector<uint8_t>> completions_;
 };
 
 std::vector<uint8_t> fromHex(const std::string& text);

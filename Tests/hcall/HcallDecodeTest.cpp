@@ -158,14 +158,29 @@ TEST(HcallDecode, GuestSizesAreCappedByTheirOutAreas)
     EXPECT_EQ(readI32(time.response, 40), 0);
 }
 
-TEST(HcallDecode, ChannelCallbackAnswersDoneForADecodedRequest)
+TEST(HcallDecode, ChannelCallbackDecodesOnlyTheBytesTheGuestWroteThisTime)
 {
-    std::vector<uint8_t> request(HCALL_REQUEST_SIZE, 0), response(HCALL_RESPONSE_SIZE, kFill);
-    std::vector<uint8_t> bytes = Request(HCALL_OP_ON_SET_LOCALE_COMPLETED).i32(0).bytes();
-    std::copy(bytes.begin(), bytes.end(), request.begin());
-    // The lengths in the channel header are the guest's word: neither used nor changed.
-    uint32_t responseLength = 999;
-    EXPECT_EQ(hcallOnChannelRequest(1, request.data(), 0xFFFFFFFF, response.data(), &responseLength), 0);
-    EXPECT_EQ(responseLength, 999u);
-    EXPECT_EQ(readI32(response, 0), 0);
+    std::vector<uint8_t> request(HCALL_REQUEST_SIZE, 0);
+    // An earlier, longer request still lies in the area behind the one written now.
+    std::vector<uint8_t> earlier = Request(HCALL_OP_ON_ACTIVITY_DISPLAYED).str("com.old").str(".Old").bytes();
+    std::copy(earlier.begin(), earlier.end(), request.begin());
+    std::vector<uint8_t> now = Request(HCALL_OP_ON_SET_LOCALE_COMPLETED).i32(0).bytes();
+    std::copy(now.begin(), now.end(), request.begin());
+    const struct {
+        const char* name;
+        uint32_t length;
+        int32_t status;
+    } cases[] = {
+        {"the request as written", uint32_t(now.size()), 0},
+        {"cut before its argument", 8, 2},
+        {"longer than the area", 0xFFFFFFFF, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> response(HCALL_RESPONSE_SIZE, kFill);
+        uint32_t responseLength = 999;
+        EXPECT_EQ(hcallOnChannelRequest(1, request.data(), c.length, response.data(), &responseLength), c.status);
+        EXPECT_EQ(responseLength, 999u); // the guest's word, left alone
+        EXPECT_EQ(response[0], c.status == 0 ? 0 : kFill);
+    }
 }

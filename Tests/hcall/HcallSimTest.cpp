@@ -100,3 +100,11 @@ TEST_F(HcallSimTest, HostMessagesReachTheGuestOneAfterAnother)
               R"({"op":1008,"name":"takeScreenshot","length":8,"args":[]},)");
     EXPECT_NE(got.text.find(R"({"op":1013,"name":"setClipboardText","length":4013,)"), std::string::npos);
 }
+
+TEST_F(HcallSimTest, AShortRequestIsNotAnsweredFromTheLastRequestsBytes)
+{
+    EXPECT_EQ(guest("hcall-raw 07000000 00000000 01000000").text, "status 0");
+    // The same call without its argument: the argument of the call before must not stand in.
+    EXPECT_EQ(guest("hcall-raw 07000000 00000000").text, "status 2");
+    EXPECT_EQ(log_.count("argument at offset 8 runs past the request area"), 1);
+}

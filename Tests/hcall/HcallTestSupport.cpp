@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
@@ -114,8 +115,14 @@ bool drainWorker()
 {
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> drained = done->get_future();
-    hcallQueueTask([done] { done->set_value(); });
-    return drained.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    // A full queue takes the marker once the worker has caught up a little.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!hcallQueueTask([done] { done->set_value(); })) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return drained.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
 }
 
 } // namespace hcalltest

@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "ipc/IpcClient.h"
 #include "ipc/IpcName.h"
@@ -52,7 +54,8 @@ struct RawPeer {
     void write(const std::string& bytes)
     {
         socket.write(bytes.data(), qint64(bytes.size()));
-        EXPECT_TRUE(socket.waitForBytesWritten(5000));
+        while (socket.bytesToWrite() > 0)
+            ASSERT_TRUE(socket.waitForBytesWritten(5000));
         // Give the server a separate read for each piece.
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
@@ -297,6 +300,89 @@ TEST(IpcServerStart, ReplacesAStaleSocketFile)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(sent);
+    ipcServerFini(thread);
+}
+
+TEST_F(IpcTransport, APeerThatDoesNotReadItsRepliesIsNotReadFromUntilItDoes)
+{
+    constexpr int kRequests = 2000;
+    constexpr uint32_t kReply = 4096; // 8 MB of replies in all
+    std::string requests;
+    for (int i = 0; i < kRequests; ++i)
+        requests += packetBytes(kAnsweredOpcode, kReply, "");
+    RawPeer peer(server);
+    peer.socket.write(requests.data(), qint64(requests.size()));
+    // The peer's writes go out while it reads nothing back.
+    for (int i = 0; i < 50 && peer.socket.bytesToWrite() > 0; ++i)
+        peer.socket.waitForBytesWritten(20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    size_t decoded = server.packets().size();
+    EXPECT_LT(decoded, size_t(kRequests / 4)) << "the server kept answering a peer that reads nothing";
+
+    // Once it reads, the server goes on with its requests.
+    std::string replies = peer.read(int(kRequests * kReply));
+    EXPECT_EQ(replies.size(), size_t(kRequests) * kReply);
+    EXPECT_TRUE(server.waitForPackets(size_t(kRequests) + 0));
+}
+
+TEST_F(IpcTransport, ConnectionsAboveTheCapAreRefusedUntilOneCloses)
+{
+    // The listening probe of SetUp may still count while the first ones arrive: every held
+    // connection but one must get through, and once they are in, the next one is refused.
+    std::vector<std::unique_ptr<RawPeer>> held;
+    for (int i = 0; i < kIpcMaxConnections; ++i) {
+        held.push_back(std::make_unique<RawPeer>(server));
+        held.back()->write(packetBytes(1, 0, "held " + std::to_string(i)));
+    }
+    ASSERT_TRUE(server.waitForPackets(size_t(kIpcMaxConnections) - 1));
+    RawPeer refused(server);
+    EXPECT_TRUE(refused.closedByServer());
+    const size_t before = server.packets().size();
+    held.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(sendOneWay(packetBytes(1, 0, "after")), 0);
+    EXPECT_TRUE(server.waitForPackets(before + 1));
+}
+
+TEST_F(IpcTransport, UnfinishedPacketsOfAllPeersAreBounded)
+{
+    // Peers that each announce the largest packet and send all of it but its last byte.
+    std::string almost = packetBytes(kAnsweredOpcode, 0, std::string(kIpcMaxPacketLen - 17, 'p'));
+    almost.pop_back();
+    const size_t fit = kIpcMaxPartialBytes / almost.size();
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (size_t i = 0; i < fit; ++i) {
+        peers.push_back(std::make_unique<RawPeer>(server));
+        peers.back()->write(almost);
+    }
+    RawPeer oneTooMany(server);
+    oneTooMany.socket.write(almost.data(), qint64(almost.size()));
+    while (oneTooMany.socket.bytesToWrite() > 0 && oneTooMany.socket.waitForBytesWritten(5000)) {
+    }
+    EXPECT_TRUE(oneTooMany.closedByServer());
+    for (auto& p : peers)
+        EXPECT_EQ(p->socket.state(), QLocalSocket::ConnectedState);
+    // A peer that finishes its packet is served, and the room it held is free again.
+    peers.front()->write(std::string(1, 'p'));
+    ASSERT_TRUE(server.waitForPackets(1));
+    RawPeer next(server);
+    next.write(almost + "p");
+    EXPECT_TRUE(server.waitForPackets(2));
+}
+
+TEST(IpcClientAlone, WaitingForAServerThatStartsLate)
+{
+    std::string name = ipctest::uniqueName("late");
+    IpcClient client;
+    ipcClientInit(&client, name);
+    EXPECT_FALSE(ipcWaitForServer(&client, 200));
+    IpcServerThread* thread = nullptr;
+    std::thread starter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ipcServerInit(&thread, name, [](QLocalSocket*, const char*, uint32_t, char*, uint32_t) { return true; });
+    });
+    EXPECT_TRUE(ipcWaitForServer(&client, 10000));
+    starter.join();
     ipcServerFini(thread);
 }
 

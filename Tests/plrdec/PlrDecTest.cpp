@@ -4,10 +4,13 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
+#include "gcall/Gcall.h"
 #include "ipc/IpcClient.h"
 #include "ipc/IpcPacket.h"
 #include "ipc/IpcServer.h"
@@ -250,10 +253,10 @@ TEST(PlrDecHandlers, GuestRequestsPassOnTheGuestCallResult)
     } cases[] = {
         { ipcBuildPacket(2005, 0, "store", "com.a"),
             { "plrLaunchAppStoreClbk: package = com.a, store = store",
-                "gcallLaunchAppStoreRpc failed, err = 107" } },
+                "plrLaunchAppStoreClbk failed: err 107" } },
         { ipcBuildPacket(2006, 0, "store", "chess"),
             { "plrLaunchAppStoreSearchClbk: store = store, query = chess",
-                "gcallLaunchAppStoreSearchRpc failed" } },
+                "plrLaunchAppStoreSearchClbk failed: err 107" } },
         { ipcBuildPacket(2007, 0, "com.android.vending"),
             { "plrLaunchAppClbk: package = com.android.vending",
                 "gcallLaunchActivityRpc failed, err = 107" } },
@@ -261,16 +264,20 @@ TEST(PlrDecHandlers, GuestRequestsPassOnTheGuestCallResult)
             { "plrLaunchAppClbk: package = com.not.cached",
                 "Launchable Activity not found for package com.not.cached in appc" } },
         { ipcBuildPacket(2008, 0, "https://a.example"),
-            { "plrLaunchUrlClbk: url = https://a.example", "gcallLaunchUrlRpc failed, err = 107" } },
+            { "plrLaunchUrlClbk: url = https://a.example", "plrLaunchUrlClbk failed: err 107" } },
         // Text that cannot fit a host-to-guest message is refused before anything is written.
-        { ipcBuildPacket(2008, 0, std::string(5000, 'u')), { "plrLaunchUrlClbk: url = uuu", "err = 27" } },
+        { ipcBuildPacket(2008, 0, std::string(5000, 'u')), { "plrLaunchUrlClbk: url = uuu", "err 27" } },
         { ipcBuildPacket(2009, 0, "com.b"),
-            { "plrUninstallAppClbk: package = com.b", "gcallUninstallAppRpc failed, err = 107" } },
+            { "plrUninstallAppClbk: package = com.b", "plrUninstallAppClbk failed: err 107" } },
     };
     for (const auto& c : cases) {
         LogCapture log;
         std::string packet = bytesOf(c.packet);
         EXPECT_TRUE(plrDecode(nullptr, packet.data(), uint32_t(packet.size()), nullptr, 0));
+        // The message went to the gcall worker: wait for what it did with it.
+        auto sent = std::make_shared<std::promise<void>>();
+        ASSERT_TRUE(gcallPost("marker", [sent] { return sent->set_value(), 0; }));
+        ASSERT_EQ(sent->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
         for (const char* line : c.lines)
             EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
     }

@@ -57,20 +57,11 @@ TEST(VmmgrSelect, VendorListHoldsTheHostVendor)
     EXPECT_EQ(vmmgrGetHypervisorVendors(), std::vector<std::string>{"KVMKVMKVM"});
 }
 
-TEST(VmmgrSelect, HypervWithoutItsBackendFailsAsUnavailable)
+TEST(VmmgrSelect, MicrosoftHvSelectsHyperv)
 {
     VendorOverride vendor("Microsoft Hv");
     LogCapture log;
-    std::unique_ptr<VmmgrHypervisor> hypervisor;
-    try {
-        hypervisor = VmmgrHypervisor::select();
-    } catch (const VmmgrHypervisorInitFailed& e) {
-        EXPECT_STREQ(e.what(), "VmmgrHypervisorInitFailed");
-        EXPECT_TRUE(log.has(XLOG_LEVEL_E, "EXCEPTION: "));
-    }
-    if (hypervisor) {  // the Hyper-V back end is part of this build
-        EXPECT_EQ(hypervisor->name(), "hyperv");
-    }
+    EXPECT_EQ(VmmgrHypervisor::select()->name(), "hyperv");
     EXPECT_TRUE(log.has(XLOG_LEVEL_I, "Hypervisor Microsoft Hv running"));
 }
 

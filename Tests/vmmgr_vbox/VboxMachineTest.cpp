@@ -195,8 +195,11 @@ TEST_F(MachineTest, AbortedAndStuckVmsEndTheWait)
         EXPECT_TRUE(finishes(*machine));
         clearFaults();
     }
-    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: Aborted"));
-    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: Stuck"));
+    // Under load a VM may end before the wait listens: its state is then read, not heard.
+    for (const char* state : { "Aborted", "Stuck" })
+        EXPECT_TRUE(log_.has(XLOG_LEVEL_I, std::string("OnStateChanged: ") + state)
+            || log_.has(XLOG_LEVEL_I, std::string("Machine state before the event loop: ") + state))
+            << state;
     EXPECT_EQ(records("powerDown").size(), 1u); // the stuck VM is powered off by the wait
 }
 

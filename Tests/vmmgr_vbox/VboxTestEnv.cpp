@@ -2,8 +2,6 @@
 // directories are read from the registry once.
 #include "VboxTestEnv.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -42,11 +40,7 @@ public:
         root = std::make_unique<zqtest::TempDir>();
         fs::create_directories(dataDir());
         fs::create_directories(recordsDir());
-        QJsonObject product { { "UserDefinedDir", QString::fromStdString(dataDir()) },
-            { "InstallDir", QString::fromStdString(zqtest::binDir()) } };
-        QJsonObject registry { { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim", product } };
-        zqtest::writeFile(root->file("registry.json"), QJsonDocument(registry).toJson().toStdString());
-        setenv("WYR_REGISTRY_FILE", root->file("registry.json").c_str(), 1);
+        zqtest::installProductRegistry(root->file("registry.json"), dataDir(), zqtest::binDir());
         setenv("WYR_STANDIN_RECORDS", recordsDir().c_str(), 1);
         setenv("WYR_VBOX_HOME", root->file("vbox").c_str(), 1);
         setenv("WYR_GUEST_OPTIONS", "no-plugins", 1);
@@ -62,15 +56,6 @@ public:
 
 [[maybe_unused]] testing::Environment* const environment
     = testing::AddGlobalTestEnvironment(new VboxEnvironment);
-
-std::vector<std::string> splitTabs(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, '\t');)
-        fields.push_back(field);
-    return fields;
-}
 
 } // namespace
 
@@ -113,37 +98,34 @@ void makeInstance(const std::string& instance, size_t diskBytes)
     selectInstance(instance);
 }
 
+zqtest::StandinFiles standin()
+{
+    return zqtest::StandinFiles(recordsDir(), "VBoxCAPI");
+}
+
 std::vector<std::vector<std::string>> records()
 {
-    std::vector<std::vector<std::string>> lines;
-    std::ifstream in(recordsDir() + "/VBoxCAPI.log");
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(splitTabs(line));
-    return lines;
+    return standin().records();
 }
 
 std::vector<std::vector<std::string>> records(const std::string& op)
 {
-    std::vector<std::vector<std::string>> result;
-    for (auto& fields : records())
-        if (!fields.empty() && fields[0] == op)
-            result.push_back(fields);
-    return result;
+    return standin().records(op);
 }
 
 void clearRecords()
 {
-    fs::remove(recordsDir() + "/VBoxCAPI.log");
+    standin().clearRecords();
 }
 
 void setFaults(const std::string& faults)
 {
-    zqtest::writeFile(recordsDir() + "/VBoxCAPI.fail", faults);
+    standin().setFaults(faults);
 }
 
 void clearFaults()
 {
-    fs::remove(recordsDir() + "/VBoxCAPI.fail");
+    standin().clearFaults();
 }
 
 std::map<std::string, std::string> snapshot(const std::string& dir)

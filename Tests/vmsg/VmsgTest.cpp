@@ -51,6 +51,20 @@ int32_t gcalPending(int32_t, uint8_t*, uint32_t, uint8_t* response, uint32_t* re
 
 void ignoreConnect(int32_t) {}
 
+// Channels the device reported gone, in order.
+std::mutex g_goneMutex;
+std::vector<int32_t> g_gone;
+void recordDisconnect(int32_t cid)
+{
+    std::lock_guard<std::mutex> lock(g_goneMutex);
+    g_gone.push_back(cid);
+}
+std::vector<int32_t> goneChannels()
+{
+    std::lock_guard<std::mutex> lock(g_goneMutex);
+    return g_gone;
+}
+
 std::vector<uint8_t> hexBytes(const std::string& hex)
 {
     std::vector<uint8_t> out;
@@ -160,7 +174,11 @@ protected:
         vmsgSetMachine(machine_.get());
         inpOpenChannel();
         vmsgRegisterService(kHcal, 2, 0x4000, 0x4000, ignoreConnect, hcalEcho);
-        vmsgRegisterService(kGcal, 1, 4096, 4096, ignoreConnect, gcalPending);
+        vmsgRegisterService(kGcal, 1, 4096, 4096, ignoreConnect, gcalPending, recordDisconnect);
+        {
+            std::lock_guard<std::mutex> lock(g_goneMutex);
+            g_gone.clear();
+        }
         vmsgInitRegisteredServices();
         machine_->start();
         if (!machine_->sim.options().boot) {
@@ -548,6 +566,53 @@ TEST_F(VmsgTest, SendsAfterTheGuestIsGoneFailWithoutTouchingItsMemory)
     EXPECT_EQ(inpSendKey(0x1E, true), -1);
     EXPECT_EQ(inpSendText("late"), -1);
     machine_.reset();
+}
+
+TEST_F(VmsgTest, DisconnectAndTeardownVoidThePendingRequest)
+{
+    Tap tap;
+    GuestVmsgResponse response;
+    GuestVmsgChannel gcal = connect(kGcal, &tap);
+    ASSERT_EQ(sim().vmsgRequest(gcal.cid, "wait", 4, &response), 0);
+    ASSERT_EQ(sim().vmsgDisconnect(gcal.cid), 0);
+    EXPECT_EQ(goneChannels(), std::vector<int32_t>{int32_t(gcal.cid)});
+    EXPECT_EQ(vmsgCompleteRequest(int32_t(gcal.cid), 0), XERR_NOTCONN);
+
+    gcal = connect(kGcal, &tap);
+    ASSERT_EQ(sim().vmsgRequest(gcal.cid, "wait", 4, &response), 0);
+    vmsgTeardown();
+    EXPECT_EQ(goneChannels(), (std::vector<int32_t>{int32_t(gcal.cid), int32_t(gcal.cid)}));
+    EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "late", 4, 0), XERR_NOTCONN);
+    EXPECT_TRUE(tap.completions().empty());
+}
+
+TEST_F(VmsgTest, OnlyAPendingRequestCanBeCompletedAndOnlyOnce)
+{
+    Tap tap;
+    const GuestVmsgChannel gcal = connect(kGcal, &tap);
+    EXPECT_EQ(vmsgCompleteRequest(int32_t(gcal.cid), 0), XERR_INVAL);
+    GuestVmsgResponse response;
+    ASSERT_EQ(sim().vmsgRequest(gcal.cid, "wait", 4, &response), 0);
+    EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "hello", 5, 0), 0);
+    EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "again", 5, 0), XERR_INVAL);
+    EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "x", 4097, 0), XERR_MSGSIZE);
+    ASSERT_TRUE(tap.waitCompletions(1));
+    EXPECT_EQ(tap.completions(), (std::vector<std::pair<uint32_t, std::string>>{{0u, "hello"}}));
+}
+
+TEST_F(VmsgTest, TeardownWaitsForTheRecordBeingWritten)
+{
+    connect(kInp);
+    uint8_t* area = vmsgAcquireSendBuffer(0);
+    ASSERT_NE(area, nullptr);
+    std::thread teardown([] { vmsgTeardown(); });
+    std::this_thread::sleep_for(100ms);
+    // Still writing: the area is not unmapped under the writer.
+    EXPECT_EQ(machine_->destroyedAperture, nullptr);
+    area[0] = 4;
+    EXPECT_EQ(vmsgSend(0, area), XERR_NOTCONN);
+    teardown.join();
+    EXPECT_EQ(machine_->destroyedAperture, sim().vmsgSharedArea());
 }
 
 TEST(VmsgServiceId, TextIsTheBytesUpToTheFirstZero)

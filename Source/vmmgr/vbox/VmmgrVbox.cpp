@@ -17,10 +17,7 @@ namespace fs = std::filesystem;
 
 bool vmmgrVboxIsValidInstanceName(const std::string& instance)
 {
-    auto allowed = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    };
-    return !instance.empty() && std::all_of(instance.begin(), instance.end(), allowed);
+    return utlIsValidInstanceName(instance);
 }
 
 fs::path vmmgrVboxEngineDir()

@@ -1,0 +1,162 @@
+// The service's records, injected faults, UTF-16 texts, operations and error records.
+#include <QString>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <boost/json/serialize.hpp>
+
+#include "HcsExport.h"
+#include "HcsService.h"
+#include "Platform/programs/StandinRecord.h"
+#include "xpl/Xlog.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::mutex recordLock;
+
+std::string libraryDir()
+{
+    Dl_info info {};
+    if (dladdr(reinterpret_cast<void*>(&libraryDir), &info) && info.dli_fname)
+        return fs::absolute(info.dli_fname).parent_path().string();
+    return ".";
+}
+
+} // namespace
+
+std::string hcsRecordsDir()
+{
+    const char* env = std::getenv("WYR_STANDIN_RECORDS");
+    return env && *env ? env : libraryDir() + "/standin-records";
+}
+
+void hcsRecord(const std::vector<std::string>& fields)
+{
+    std::lock_guard lock(recordLock);
+    std::error_code ec;
+    fs::create_directories(hcsRecordsDir(), ec);
+    std::ofstream out(hcsRecordsDir() + "/HostCompute.log", std::ios::app);
+    for (size_t i = 0; i < fields.size(); ++i)
+        out << (i ? "\t" : "") << fields[i];
+    out << "\n";
+}
+
+std::optional<HRESULT> hcsFault(const std::string& step, HRESULT fallback)
+{
+    std::optional<std::string> value;
+    if (const char* env = std::getenv("WYR_HCS_FAIL"))
+        value = standinFindItem(env, step);
+    if (!value) {
+        std::ifstream file(hcsRecordsDir() + "/HostCompute.fail");
+        std::stringstream contents;
+        contents << file.rdbuf();
+        value = standinFindItem(contents.str(), step);
+    }
+    if (!value)
+        return std::nullopt;
+    if (value->empty())
+        return fallback;
+    return static_cast<HRESULT>(std::stoul(*value, nullptr, 0));
+}
+
+std::string hcsUtf8(PCWSTR text)
+{
+    return text ? QString::fromUtf16(text).toStdString() : std::string();
+}
+
+PWSTR hcsNewText(const std::string& text)
+{
+    if (text.empty())
+        return nullptr;
+    QString wide = QString::fromStdString(text);
+    auto* out = static_cast<PWSTR>(std::calloc(static_cast<size_t>(wide.size()) + 1, sizeof(HcWchar)));
+    if (out)
+        std::memcpy(out, wide.utf16(), static_cast<size_t>(wide.size()) * sizeof(HcWchar));
+    return out;
+}
+
+void hcsGiveText(PWSTR* out, const std::string& text)
+{
+    if (out)
+        *out = hcsNewText(text);
+}
+
+std::string hcsGuidText(const GUID& g)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x", g.Data1, g.Data2,
+        g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
+    return text;
+}
+
+std::string hcsHex(uint64_t value)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::string hcsErrorRecord(HRESULT result, const std::string& message)
+{
+    boost::json::object record;
+    record["Error"] = result;
+    record["ErrorMessage"] = message;
+    return boost::json::serialize(record);
+}
+
+bool HcsOperationHandle::begin()
+{
+    std::unique_lock guard(lock);
+    if (started && !done)
+        return false;
+    if (worker.joinable()) {
+        guard.unlock();
+        worker.join();
+        guard.lock();
+    }
+    started = true;
+    done = false;
+    result = kHcOk;
+    document.clear();
+    return true;
+}
+
+void HcsOperationHandle::complete(HRESULT callResult, const std::string& resultDocument)
+{
+    {
+        std::lock_guard guard(lock);
+        done = true;
+        result = callResult;
+        document = resultDocument;
+    }
+    changed.notify_all();
+}
+
+void HcsOperationHandle::runAsync(std::function<HRESULT(std::string* document)> work)
+{
+    worker = std::thread([this, work = std::move(work)] {
+        std::string resultDocument;
+        HRESULT callResult = work(&resultDocument);
+        complete(callResult, resultDocument);
+    });
+}
+
+void hcsOpenServiceLog()
+{
+    static const int opened = [] {
+        std::error_code ec;
+        fs::create_directories(hcsRecordsDir(), ec);
+        return xlogLibInit(nullptr, hcsRecordsDir() + "/ZQ-HostComputeService.log");
+    }();
+    (void)opened;
+}

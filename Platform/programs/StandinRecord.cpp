@@ -1,0 +1,77 @@
+// Records, exit codes and injected faults of the stand-in sibling programs.
+#include "StandinRecord.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::string envName(const std::string& prefix, const std::string& program, const std::string& suffix)
+{
+    std::string name = prefix;
+    for (char c : program)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(c)) : '_';
+    return name + suffix;
+}
+
+} // namespace
+
+std::optional<std::string> standinFindItem(const std::string& list, const std::string& key)
+{
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream items(line);
+        for (std::string item; std::getline(items, item, ',');) {
+            size_t eq = item.find('=');
+            if (item.substr(0, eq) == key)
+                return eq == std::string::npos ? std::string() : item.substr(eq + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+fs::path standinRecordsDir(const fs::path& self)
+{
+    const char* env = std::getenv("WYR_STANDIN_RECORDS");
+    fs::path records = env && *env ? fs::path(env) : self.parent_path() / "standin-records";
+    std::error_code ec;
+    fs::create_directories(records, ec);
+    return records;
+}
+
+void standinRecord(const fs::path& self, int argc, char** argv)
+{
+    std::ofstream log(standinRecordsDir(self) / (self.filename().string() + ".log"), std::ios::app);
+    for (int i = 1; i < argc; ++i)
+        log << (i > 1 ? "\t" : "") << argv[i];
+    log << "\n";
+}
+
+int standinExitCode(const fs::path& self)
+{
+    const std::string program = self.filename().string();
+    if (const char* code = std::getenv(envName("WYR_STANDIN_EXIT_", program, "").c_str()))
+        return std::atoi(code);
+    std::ifstream exitFile(standinRecordsDir(self) / (program + ".exit"));
+    int code = 0;
+    if (exitFile >> code)
+        return code;
+    return 0;
+}
+
+std::optional<std::string> standinFault(const fs::path& self, const std::string& key)
+{
+    const std::string program = self.filename().string();
+    if (const char* env = std::getenv(envName("WYR_", program, "_FAIL").c_str()))
+        if (auto value = standinFindItem(env, key))
+            return value;
+    std::ifstream file(standinRecordsDir(self) / (program + ".fail"));
+    std::stringstream contents;
+    contents << file.rdbuf();
+    return standinFindItem(contents.str(), key);
+}

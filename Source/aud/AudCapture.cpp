@@ -1,0 +1,318 @@
+// Guest capture: periods of the capture ring go, in place, to the selected input device, which
+// fills them with recorded samples; each filled period counts in the shared area and wakes the
+// capture thread, which queues the next period and raises the capture interrupt. Two periods
+// are in flight while capturing.
+//
+// One lock serialises the capture commands, the capture thread's queueing and the microphone
+// selection; the device's done callbacks never take it.
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "aud/Aud.h"
+#include "aud/AudInternal.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_AUD);
+
+namespace {
+
+using namespace aud_layout;
+
+enum CaptureState : int { kStopped = 0, kStopping = 1, kStarted = 2 };
+
+// The format a capture device opens with before the guest configured one.
+constexpr uint32_t kInitRate = 48000;
+constexpr uint32_t kInitBits = 16;
+constexpr uint32_t kInitChannels = 2;
+constexpr int kPeriodsInFlight = 2;
+
+struct Capture {
+    std::mutex lock;
+    std::atomic<int> state{kStopped};
+    AudWaveHandle handle = nullptr;
+    uint32_t devices = 0;  // input devices seen by the last init
+    int selected = AUD_WAVE_MAPPER;
+    uint32_t rate = kInitRate;  // the format of the open device
+    uint32_t bits = kInitBits;
+    uint32_t channels = kInitChannels;
+    uint32_t ringSize = 0;
+    uint32_t period = 0;
+    uint32_t bps = 0;
+    uint32_t salign = 0;
+    uint32_t writeOffset = 0;
+    AudEngineSignals signals {AUD_WIM_DATA, kCaptureCounterOffset, {}, {}};
+    std::once_flag threadStarted;
+};
+
+// Never destroyed: the capture thread waits on it until the process ends.
+Capture& capture()
+{
+    static Capture& c = *new Capture;
+    return c;
+}
+
+// Opens and starts a device: the handle, or null with *err set (logged).
+AudWaveHandle openWaveInDevice(int deviceId, uint32_t rate, uint32_t bits, uint32_t channels, uint32_t* err)
+{
+    AudWaveHandle handle = nullptr;
+    *err = audWave().inOpen(&handle, deviceId, audPcmFormat(rate, bits, channels), audBufferDone,
+                            reinterpret_cast<uintptr_t>(&capture().signals));
+    if (*err != 0) {
+        XLOGE("waveInOpen failed. MMErr = %d\n", int(*err));
+        return nullptr;
+    }
+    return handle;
+}
+
+void closeWaveInDevice()
+{
+    Capture& c = capture();
+    if (c.state != kStopped) {
+        XLOGW("%s: Got close in non-stopped state\n", __func__);
+        c.state = kStopped;
+        audWave().inReset(c.handle);
+    }
+    const uint32_t err = audWave().inClose(c.handle);
+    if (err != 0)
+        XLOGE("waveInClose failed. Err = %d", int(err));
+    c.handle = nullptr;
+}
+
+uint32_t openAndStartDevice(uint32_t rate, uint32_t bits, uint32_t channels)
+{
+    Capture& c = capture();
+    c.rate = rate;
+    c.bits = bits;
+    c.channels = channels;
+    uint32_t err = 0;
+    c.handle = openWaveInDevice(c.selected, rate, bits, channels, &err);
+    if (!c.handle)
+        return err ? err : AUD_MMSYSERR_ERROR;
+    c.state = kStopped;
+    err = audWave().inStart(c.handle);
+    if (err != 0) {
+        XLOGE("waveInStart failed. Err = %d", int(err));
+        closeWaveInDevice();
+    }
+    return err;
+}
+
+// Makes deviceId's device, open in the current format and started, the current one and
+// closes the one it replaces (its periods come back through its callback). False when the
+// new device could not be opened or started; the old one then stays.
+bool switchDevice(int deviceId)
+{
+    Capture& c = capture();
+    uint32_t err = 0;
+    AudWaveHandle handle = openWaveInDevice(deviceId, c.rate, c.bits, c.channels, &err);
+    if (!handle)
+        return false;
+    err = audWave().inStart(handle);
+    if (err != 0) {
+        XLOGE("waveInStart failed. Err = %d", int(err));
+        audWave().inClose(handle);
+        return false;
+    }
+    AudWaveHandle old = c.handle;
+    c.handle = handle;
+    if (old) {
+        audWave().inReset(old);
+        err = audWave().inClose(old);
+        if (err != 0)
+            XLOGE("waveInClose failed. Err = %d", int(err));
+    }
+    return true;
+}
+
+uint32_t queueCaptureBufferOnDevice();
+
+uint32_t startLocked()
+{
+    Capture& c = capture();
+    if (c.state != kStopped)
+        XLOGW("%s: got start in non-stopped state", "captureStart");
+    c.state = kStarted;
+    uint32_t err = 0;
+    for (int i = 0; i < kPeriodsInFlight && err == 0; ++i)
+        err = queueCaptureBufferOnDevice();
+    if (err == 0)
+        XLOGI("CaptureStarted");
+    else
+        XLOGE("captureStart failed");
+    return err;
+}
+
+uint32_t queueCaptureBufferOnDevice()
+{
+    Capture& c = capture();
+    if (c.state != kStarted || c.ringSize == 0)
+        return 0;
+    uint8_t* ring = audAllocShmemCaptureBuffer(kRingSize);
+    const uint32_t offset = c.writeOffset;
+    c.writeOffset = uint32_t((uint64_t(c.writeOffset) + c.period) % c.ringSize);
+    auto* header = static_cast<AudWaveHeader*>(audSlabAlloc(sizeof(AudWaveHeader)));
+    if (!header || !ring) {
+        if (header)
+            audSlabFree(header);
+        return AUD_MMSYSERR_NOMEM;
+    }
+    *header = AudWaveHeader {};
+    header->data = ring + offset;
+    header->bufferLength = std::min(c.period, c.ringSize - offset);
+    header->user = c.period;
+    uint32_t err = audWave().inPrepareHeader(c.handle, header);
+    if (err == 0)
+        err = audWave().inAddBuffer(c.handle, header);
+    if (err == 0) {
+        c.signals.pending.add();
+        return 0;
+    }
+    XLOGE("waveInAddBuffer failed. Err = %d", int(err));
+    audSlabFree(header);
+    if (!c.handle || c.selected == AUD_WAVE_MAPPER)
+        return err;
+    // Fall back to the system's default device and start over there.
+    switchDevice(AUD_WAVE_MAPPER);
+    c.selected = AUD_WAVE_MAPPER;
+    if (c.devices > 0)
+        startLocked();
+    return err;
+}
+
+void captureThreadEntry()
+{
+    Capture& c = capture();
+    audJoinMmcssTask("Capture", __func__);
+    for (;;) {
+        c.signals.wake.wait();
+        if (c.state != kStarted)
+            continue;
+        {
+            // Periods returned together (a device switch) wake the thread once: it refills
+            // until two are in flight again.
+            std::lock_guard<std::mutex> lock(c.lock);
+            while (c.state == kStarted && c.signals.pending.count() < kPeriodsInFlight) {
+                if (queueCaptureBufferOnDevice() != 0)
+                    break;
+            }
+        }
+        audRaiseInterrupt(kCauseCapture);
+    }
+}
+
+} // namespace
+
+int audCaptureInit()
+{
+    Capture& c = capture();
+    std::lock_guard<std::mutex> lock(c.lock);
+    c.devices = audWave().inGetNumDevs();
+    if (c.devices == 0) {
+        XLOGW("No capture device present on the system\n");
+        return XERR_NODEV;
+    }
+    audSharedStore(kCaptureCounterOffset, 0);
+    std::call_once(c.threadStarted, [] { std::thread(captureThreadEntry).detach(); });
+    if (c.handle)
+        closeWaveInDevice();  // a second init starts over instead of leaking the device
+    if (openAndStartDevice(kInitRate, kInitBits, kInitChannels) != 0)
+        XLOGI("Failed to open capture device in init.");
+    return 0;
+}
+
+int audCaptureConfig(const PcmConfig& config)
+{
+    Capture& c = capture();
+    std::lock_guard<std::mutex> lock(c.lock);
+    if (c.devices == 0)
+        return XERR_NODEV;
+    XLOGI("%s: rate = %d bits = %d channels = %d pcm_buffer_size = %d pcm_period_size = %d pcm_bps = %d "
+          "pcm_salign = %d\n",
+          "captureConfig", int(config.rate), int(config.bits), int(config.channels), int(config.bufferSize),
+          int(config.periodSize), int(config.bps), int(config.salign));
+    audSharedStore(kCaptureCounterOffset, 0);
+    if (config.periodSize == 0 || config.bufferSize / config.periodSize == 0) {
+        XLOGE("Failed to allocate/prepare audio capture buffers");
+        return XERR_NOMEM;
+    }
+    if (!audPcmSizesValid(config.bufferSize, config.periodSize)) {
+        XLOGE("%s: ring of %u bytes in periods of %u refused: 0 < period <= ring <= %u, ring a multiple of "
+              "the period",
+              "captureConfig", config.bufferSize, config.periodSize, kRingSize);
+        return XERR_INVAL;
+    }
+    c.period = config.periodSize;
+    c.bps = config.bps;
+    c.salign = config.salign;
+    c.ringSize = config.bufferSize;
+    c.writeOffset = 0;
+    if (c.handle) {
+        if (config.rate == c.rate && config.bits == c.bits && config.channels == c.channels)
+            return 0;
+        XLOGI("Capture config changed - reopen device with new config\n");
+        closeWaveInDevice();
+    }
+    return audMmErrToXerr(openAndStartDevice(config.rate, config.bits, config.channels));
+}
+
+int audCaptureStart()
+{
+    Capture& c = capture();
+    std::lock_guard<std::mutex> lock(c.lock);
+    if (c.devices == 0)
+        return XERR_NODEV;
+    if (c.ringSize == 0) {
+        XLOGE("%s: start before the ring was configured; ignored", "captureStart");
+        return XERR_INVAL;
+    }
+    return audMmErrToXerr(startLocked());
+}
+
+int audCaptureStop()
+{
+    Capture& c = capture();
+    std::lock_guard<std::mutex> lock(c.lock);
+    if (c.devices == 0)
+        return XERR_NODEV;
+    c.state = kStopping;
+    audWaitForBuffers(c.signals.pending, c.handle, false, "captureStop");
+    c.writeOffset = 0;
+    c.state = kStopped;
+    XLOGI("CaptureStopped");
+    return 0;
+}
+
+void audCaptureSetDeviceId(int deviceId)
+{
+    Capture& c = capture();
+    std::lock_guard<std::mutex> lock(c.lock);
+    if (c.handle && deviceId != c.selected)
+        switchDevice(deviceId);
+    c.selected = deviceId;
+}
+
+void audCaptureReset()
+{
+    Capture& c = capture();
+    std::lock_guard<std::mutex> lock(c.lock);
+    if (c.handle) {
+        c.state = kStopping;
+        audWaitForBuffers(c.signals.pending, c.handle, false, __func__);
+        audWave().inReset(c.handle);
+        c.state = kStopped;
+        audWave().inClose(c.handle);
+    }
+    c.signals.pending.clear();
+    c.state = kStopped;
+    c.handle = nullptr;
+    c.devices = 0;
+    c.selected = AUD_WAVE_MAPPER;
+    c.rate = kInitRate;
+    c.bits = kInitBits;
+    c.channels = kInitChannels;
+    c.ringSize = c.period = c.bps = c.salign = 0;
+    c.writeOffset = 0;
+}

@@ -1,0 +1,331 @@
+// Guest playback: the periods the guest writes into the playback ring go, in place, to the
+// selected output device; each period the device returns counts in the shared area and wakes
+// the playback thread, which raises the playback interrupt.
+//
+// One lock serialises the playback commands, the player's stop and the speaker selection; the
+// device's done callbacks never take it.
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "aud/Aud.h"
+#include "aud/AudInternal.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_AUD);
+
+namespace {
+
+using namespace aud_layout;
+
+enum PlaybackState : int { kStopped = 0, kStopping = 1, kStarted = 2 };
+
+struct Playback {
+    std::mutex lock;
+    std::atomic<int> state{kStopped};
+    AudWaveHandle handle = nullptr;
+    uint32_t devices = 0;  // output devices seen by the last init
+    int selected = AUD_WAVE_MAPPER;
+    uint32_t rate = 0;
+    uint32_t bits = 0;
+    uint32_t channels = 0;
+    uint32_t ringSize = 0;
+    uint32_t period = 0;
+    uint32_t maxPeriods = 0;
+    uint32_t bps = 0;
+    uint32_t salign = 0;
+    uint32_t writeOffset = 0;
+    uint32_t readOffset = 0;
+    uint32_t dirty = 0;  // periods written by the guest, not yet handed to the device
+    AudEngineSignals signals {AUD_WOM_DONE, kPlaybackCounterOffset, {}, {}};
+    std::once_flag threadStarted;
+};
+
+// Never destroyed: the playback thread waits on it until the process ends.
+Playback& playback()
+{
+    static Playback& p = *new Playback;
+    return p;
+}
+
+void playbackThreadEntry()
+{
+    Playback& p = playback();
+    audJoinMmcssTask("Playback", __func__);
+    for (;;) {
+        p.signals.wake.wait();
+        // Several periods returned before this wake-up make one interrupt; the counter says how many.
+        if (p.state == kStarted)
+            audRaiseInterrupt(kCausePlayback);
+    }
+}
+
+void startThreadOnce()
+{
+    std::call_once(playback().threadStarted, [] { std::thread(playbackThreadEntry).detach(); });
+}
+
+void setVolumeMax(AudWaveHandle handle)
+{
+    uint32_t err = audWave().outSetVolume(handle, 0xFFFFFFFF);
+    if (err == 0)
+        return;
+    XLOGI("waveOutSetVolume failed. Err = %d", int(err));
+    uint32_t volume = 0;
+    err = audWave().outGetVolume(handle, &volume);
+    if (err != 0)
+        XLOGI("waveOutGetVolume failed. Err = %d", int(err));
+    else
+        XLOGE("Current WaveOut device volume = 0x%x", volume);
+}
+
+// Opens the device as the current one (the caller closes a previous one).
+uint32_t openWaveOutDevice(int deviceId)
+{
+    Playback& p = playback();
+    const AudWaveFormat format = audPcmFormat(p.rate, p.bits, p.channels);
+    XLOGD("Opening waveOut device");
+    AudWaveHandle handle = nullptr;
+    const uint32_t err =
+        audWave().outOpen(&handle, deviceId, format, audBufferDone, reinterpret_cast<uintptr_t>(&p.signals));
+    if (err != 0) {
+        XLOGE("waveOutOpen failed. Err = %d\n", int(err));
+        return err;
+    }
+    XLOGD("waveOut Opened");
+    p.handle = handle;
+    setVolumeMax(handle);
+    return 0;
+}
+
+void closeWaveOutDevice()
+{
+    Playback& p = playback();
+    if (p.state != kStopped) {
+        XLOGW("%s: Got close in non-stopped state\n", __func__);
+        p.state = kStopped;
+        audWave().outReset(p.handle);
+    }
+    const uint32_t err = audWave().outClose(p.handle);
+    if (err != 0)
+        XLOGE("waveOutClose failed. Err = %d", int(err));
+    p.handle = nullptr;
+}
+
+// Makes deviceId's device the current one and closes the one it replaces; the periods that
+// one still held come back through its callback.
+void switchDevice(int deviceId)
+{
+    Playback& p = playback();
+    AudWaveHandle old = p.handle;
+    p.handle = nullptr;
+    if (openWaveOutDevice(deviceId) != 0) {
+        p.handle = old;
+        return;
+    }
+    audWave().outReset(old);
+    const uint32_t err = audWave().outClose(old);
+    if (err != 0)
+        XLOGE("waveOutClose failed. Err = %d", int(err));
+}
+
+// After a failed write: count the devices again and fall back to the system default.
+void recoverFromWriteFailure()
+{
+    Playback& p = playback();
+    p.devices = audWave().outGetNumDevs();
+    if (p.devices == 0) {
+        XLOGW("No playback device present on the system\n");
+    } else {
+        audSharedStore(kPlaybackCounterOffset, 0);
+        startThreadOnce();
+    }
+    if (p.handle && p.selected != AUD_WAVE_MAPPER)
+        switchDevice(AUD_WAVE_MAPPER);
+    p.selected = AUD_WAVE_MAPPER;
+}
+
+// Hands every period the guest wrote to the device, in ring order.
+uint32_t writeDirtyBuffersToDevice()
+{
+    Playback& p = playback();
+    uint32_t result = 0;
+    uint8_t* ring = audAllocShmemPlaybackBuffer(p.ringSize);
+    while (p.state != kStopped && p.dirty > 0) {
+        const uint32_t offset = p.readOffset;
+        p.readOffset = uint32_t((uint64_t(p.readOffset) + p.period) % p.ringSize);
+        --p.dirty;
+        if (p.state == kStopping)
+            return result;  // consumed without being played
+        auto* header = static_cast<AudWaveHeader*>(audSlabAlloc(sizeof(AudWaveHeader)));
+        if (!header)
+            return AUD_MMSYSERR_NOMEM;
+        if (!ring) {
+            audSlabFree(header);
+            return AUD_MMSYSERR_NOMEM;
+        }
+        *header = AudWaveHeader {};
+        header->data = ring + offset;
+        header->bufferLength = std::min(p.period, p.ringSize - offset);  // never past the ring
+        header->user = p.period;
+        result = audWave().outPrepareHeader(p.handle, header);
+        if (result == 0)
+            result = audWave().outWrite(p.handle, header);
+        if (result == 0) {
+            p.signals.pending.add();
+            continue;
+        }
+        XLOGE("waveOutWrite failed. Err = %d", int(result));
+        audSlabFree(header);
+        recoverFromWriteFailure();
+        return result;
+    }
+    return result;
+}
+
+int stopLocked()
+{
+    Playback& p = playback();
+    if (p.devices == 0)
+        return XERR_NODEV;
+    p.state = kStopping;
+    audWaitForBuffers(p.signals.pending, p.handle, true, "audPlaybackStop");
+    if (p.dirty != 0)
+        XLOGW("DataBufQ should have been empty by this time\n");
+    p.writeOffset = 0;
+    p.readOffset = 0;
+    p.dirty = 0;
+    p.state = kStopped;
+    XLOGI("PlaybackStopped");
+    return 0;
+}
+
+} // namespace
+
+int audPlaybackInit()
+{
+    Playback& p = playback();
+    std::lock_guard<std::mutex> lock(p.lock);
+    p.devices = audWave().outGetNumDevs();
+    if (p.devices == 0) {
+        XLOGW("No playback device present on the system\n");
+        return XERR_NODEV;
+    }
+    audSharedStore(kPlaybackCounterOffset, 0);
+    startThreadOnce();
+    return 0;
+}
+
+int audPlaybackConfig(const PcmConfig& c)
+{
+    Playback& p = playback();
+    std::lock_guard<std::mutex> lock(p.lock);
+    if (p.devices == 0)
+        return XERR_NODEV;
+    XLOGI("%s: rate = %d bits = %d channels = %d pcm_buffer_size = %d pcm_period_size = %d pcm_bps = %d "
+          "pcm_salign = %d\n",
+          "playbackConfig", int(c.rate), int(c.bits), int(c.channels), int(c.bufferSize), int(c.periodSize),
+          int(c.bps), int(c.salign));
+    if (!audPcmSizesValid(c.bufferSize, c.periodSize)) {
+        XLOGE("%s: ring of %u bytes in periods of %u refused: 0 < period <= ring <= %u, ring a multiple of "
+              "the period",
+              "playbackConfig", c.bufferSize, c.periodSize, kRingSize);
+        return XERR_INVAL;
+    }
+    audSharedStore(kPlaybackCounterOffset, 0);
+    if (c.bufferSize != p.ringSize || c.periodSize != p.period) {
+        // Offsets of another ring would point past this one.
+        p.writeOffset = 0;
+        p.readOffset = 0;
+        p.dirty = 0;
+    }
+    p.bps = c.bps;
+    p.salign = c.salign;
+    p.ringSize = c.bufferSize;
+    p.period = c.periodSize;
+    p.maxPeriods = c.bufferSize / c.periodSize;
+    if (p.handle) {
+        if (c.rate == p.rate && c.bits == p.bits && c.channels == p.channels)
+            return 0;
+        XLOGI("Playback config changed - reopen device with new config\n");
+        closeWaveOutDevice();
+    }
+    p.rate = c.rate;
+    p.bits = c.bits;
+    p.channels = c.channels;
+    return audMmErrToXerr(openWaveOutDevice(p.selected));
+}
+
+int audPlaybackStart()
+{
+    Playback& p = playback();
+    std::lock_guard<std::mutex> lock(p.lock);
+    if (p.devices == 0)
+        return XERR_NODEV;
+    if (p.state != kStopped)
+        XLOGW("%s: got start in non-stopped state", "playbackStart");
+    p.state = kStarted;
+    const uint32_t err = p.ringSize ? writeDirtyBuffersToDevice() : 0;
+    XLOGI("PlaybackStarted");
+    return audMmErrToXerr(err);
+}
+
+int audPlaybackStream(uint32_t size)
+{
+    Playback& p = playback();
+    std::lock_guard<std::mutex> lock(p.lock);
+    if (p.devices == 0)
+        return XERR_NODEV;
+    if (p.ringSize == 0) {
+        XLOGE("%s: a period before the ring was configured; ignored", "playbackStream");
+        return XERR_INVAL;
+    }
+    if (size != p.period)
+        XLOGI("%s: buffer size %d does not match pcm_period_size %d", "playbackStream", int(size), int(p.period));
+    while (p.dirty >= p.maxPeriods) {
+        XLOGI("Dropping playback data: offset %d, size %d\n", int(p.readOffset), int(size));
+        p.readOffset = uint32_t((uint64_t(p.readOffset) + size) % p.ringSize);
+        --p.dirty;
+    }
+    p.writeOffset = uint32_t((uint64_t(p.writeOffset) + size) % p.ringSize);
+    ++p.dirty;
+    return audMmErrToXerr(writeDirtyBuffersToDevice());
+}
+
+int audPlaybackStop()
+{
+    Playback& p = playback();
+    std::lock_guard<std::mutex> lock(p.lock);
+    return stopLocked();
+}
+
+void audPlaybackSetDeviceId(int deviceId)
+{
+    Playback& p = playback();
+    std::lock_guard<std::mutex> lock(p.lock);
+    if (p.handle && deviceId != p.selected)
+        switchDevice(deviceId);
+    p.selected = deviceId;
+}
+
+void audPlaybackReset()
+{
+    Playback& p = playback();
+    std::lock_guard<std::mutex> lock(p.lock);
+    if (p.handle) {
+        p.state = kStopping;
+        audWaitForBuffers(p.signals.pending, p.handle, true, __func__);
+        p.state = kStopped;
+        audWave().outClose(p.handle);
+    }
+    p.signals.pending.clear();
+    p.state = kStopped;
+    p.handle = nullptr;
+    p.devices = 0;
+    p.selected = AUD_WAVE_MAPPER;
+    p.rate = p.bits = p.channels = 0;
+    p.ringSize = p.period = p.maxPeriods = p.bps = p.salign = 0;
+    p.writeOffset = p.readOffset = p.dirty = 0;
+}

@@ -1,0 +1,90 @@
+// The audio paths' block allocator: one 8192-byte allocation cut into 128 blocks of 64 bytes,
+// handed out from the front of a first-in first-out free list and returned to its back, so
+// queued commands and buffer headers never touch the heap.
+#include <cstdlib>
+#include <mutex>
+
+#include "aud/AudInternal.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_AUD);
+
+namespace {
+
+constexpr uint32_t kBlockSize = aud_layout::kCommandBlockSize;
+constexpr uint32_t kBlockCount = 128;
+
+struct AudSlab {
+    std::mutex mutex;
+    uint8_t* memory = nullptr;
+    // The free list as a ring of block numbers.
+    uint32_t ring[kBlockCount] = {};
+    uint32_t head = 0;
+    uint32_t count = 0;
+    bool inUse[kBlockCount] = {};
+};
+
+AudSlab& slab()
+{
+    static AudSlab s;
+    return s;
+}
+
+} // namespace
+
+int audSlabInit()
+{
+    AudSlab& s = slab();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.memory)
+        return 0;  // one slab for the process
+    s.memory = static_cast<uint8_t*>(std::aligned_alloc(kBlockSize, kBlockSize * kBlockCount));
+    if (!s.memory)
+        return -1;
+    for (uint32_t i = 0; i < kBlockCount; ++i)
+        s.ring[i] = i;
+    s.head = 0;
+    s.count = kBlockCount;
+    return 0;
+}
+
+void* audSlabAlloc(uint32_t size)
+{
+    if (size < 1 || size > kBlockSize) {
+        XLOGE("cannot allocate %d bytes\n", int(size));
+        return nullptr;
+    }
+    AudSlab& s = slab();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.count == 0)
+        return nullptr;
+    const uint32_t block = s.ring[s.head];
+    s.head = (s.head + 1) % kBlockCount;
+    --s.count;
+    s.inUse[block] = true;
+    return s.memory + uint64_t(block) * kBlockSize;
+}
+
+void audSlabFree(void* pointer)
+{
+    AudSlab& s = slab();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const auto* p = static_cast<uint8_t*>(pointer);
+    const bool inSlab = s.memory && p >= s.memory && p < s.memory + kBlockSize * kBlockCount &&
+                        (p - s.memory) % kBlockSize == 0;
+    const uint32_t block = inSlab ? uint32_t((p - s.memory) / kBlockSize) : 0;
+    if (!inSlab || !s.inUse[block]) {
+        XLOGE("%s: %p is not a block in use; ignored", __func__, pointer);
+        return;
+    }
+    s.inUse[block] = false;
+    s.ring[(s.head + s.count) % kBlockCount] = block;
+    ++s.count;
+}
+
+uint32_t audSlabFreeCount()
+{
+    AudSlab& s = slab();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.count;
+}

@@ -1,0 +1,110 @@
+// Which sound devices the process uses: the host's where it has them, else the null device.
+#include <QCoreApplication>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "aud/AudWave.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_AUD);
+
+namespace {
+
+// Playback through one implementation, capture through another.
+class AudWaveRouter final : public AudWave {
+public:
+    AudWaveRouter(AudWave& out, AudWave& in) : out_(out), in_(in) {}
+
+    uint32_t outGetNumDevs() override { return out_.outGetNumDevs(); }
+    uint32_t outGetDevCaps(int id, std::string* name) override { return out_.outGetDevCaps(id, name); }
+    uint32_t outOpen(AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i) override
+    {
+        return out_.outOpen(h, id, f, cb, i);
+    }
+    uint32_t outPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override { return out_.outPrepareHeader(h, header); }
+    uint32_t outWrite(AudWaveHandle h, AudWaveHeader* header) override { return out_.outWrite(h, header); }
+    uint32_t outReset(AudWaveHandle h) override { return out_.outReset(h); }
+    uint32_t outClose(AudWaveHandle h) override { return out_.outClose(h); }
+    uint32_t outSetVolume(AudWaveHandle h, uint32_t v) override { return out_.outSetVolume(h, v); }
+    uint32_t outGetVolume(AudWaveHandle h, uint32_t* v) override { return out_.outGetVolume(h, v); }
+
+    uint32_t inGetNumDevs() override { return in_.inGetNumDevs(); }
+    uint32_t inGetDevCaps(int id, std::string* name) override { return in_.inGetDevCaps(id, name); }
+    uint32_t inOpen(AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i) override
+    {
+        return in_.inOpen(h, id, f, cb, i);
+    }
+    uint32_t inPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override { return in_.inPrepareHeader(h, header); }
+    uint32_t inAddBuffer(AudWaveHandle h, AudWaveHeader* header) override { return in_.inAddBuffer(h, header); }
+    uint32_t inStart(AudWaveHandle h) override { return in_.inStart(h); }
+    uint32_t inReset(AudWaveHandle h) override { return in_.inReset(h); }
+    uint32_t inClose(AudWaveHandle h) override { return in_.inClose(h); }
+
+private:
+    AudWave& out_;
+    AudWave& in_;
+};
+
+struct AudWaveChoice {
+    std::unique_ptr<AudWave> host;
+    std::unique_ptr<AudWave> null;
+    std::unique_ptr<AudWave> router;
+    AudWave* chosen = nullptr;
+};
+
+std::atomic<AudWave*> g_override{nullptr};
+std::atomic<bool> g_quitting{false};
+
+AudWave& choose()
+{
+    // Never destroyed: the sound threads use it until the process ends.
+    static AudWaveChoice& choice = *new AudWaveChoice;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const char* wanted = std::getenv("WYR_AUDIO");
+        choice.null = audWaveNewNull();
+        if (wanted && std::strcmp(wanted, "null") == 0) {
+            XLOGI("Sound: the null device ($WYR_AUDIO)");
+            choice.chosen = choice.null.get();
+            return;
+        }
+        if (g_quitting || QCoreApplication::closingDown()) {
+            XLOGI("Sound: the null device (the application is closing)");
+            choice.chosen = choice.null.get();
+            return;
+        }
+        choice.host = audWaveNewQt();
+        const bool out = choice.host->outGetNumDevs() > 0;
+        const bool in = choice.host->inGetNumDevs() > 0;
+        XLOGI("Sound: playback through %s, capture through %s", out ? "the host's devices" : "the null device",
+              in ? "the host's devices" : "the null device");
+        choice.router = std::make_unique<AudWaveRouter>(out ? *choice.host : *choice.null, in ? *choice.host : *choice.null);
+        choice.chosen = choice.router.get();
+    });
+    return *choice.chosen;
+}
+
+} // namespace
+
+AudWave& audWave()
+{
+    AudWave* wave = g_override.load();
+    return wave ? *wave : choose();
+}
+
+void audWaveSet(AudWave* wave)
+{
+    g_override = wave;
+}
+
+void audWaveWatchApplicationExit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { g_quitting = true; });
+    });
+}

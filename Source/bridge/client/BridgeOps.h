@@ -1,0 +1,16 @@
+// Opcodes of the launcher-bridge messages, one-way packets from a player to the launcher.
+#pragma once
+
+#include <cstdint>
+
+enum BridgeOpcode : uint32_t {
+    BRIDGE_OP_ON_APP_INSTALLED = 3000,
+    BRIDGE_OP_ON_APP_UNINSTALLED = 3001,
+    BRIDGE_OP_ON_APK_INSTALL_COMPLETED = 3002,
+    BRIDGE_OP_ON_INSTANCE_LIST_UPDATED = 3003,
+    BRIDGE_OP_INSTALL_IMAGE_PROGRESS = 3004,
+    BRIDGE_OP_ON_CREATE_INSTANCE_COMPLETED = 3005,
+    BRIDGE_OP_ON_INSTANCE_CONFIGURATION_CHANGED = 3006,
+    BRIDGE_OP_ON_APP_DISPLAYED = 3007,
+    BRIDGE_OP_ON_ACCOUNT_LIST_UPDATED = 3008,
+};

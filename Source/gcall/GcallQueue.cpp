@@ -1,0 +1,105 @@
+// Host-to-guest messages sent from a worker of their own, so that threads that must not wait
+// for the guest (the IPC server thread, the GUI thread) only queue them.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "gcall/Gcall.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_GCALL);
+
+namespace {
+
+// Longer than one message can take (the guest's request, then its acknowledge).
+constexpr std::chrono::seconds kStopWait{10};
+
+struct GcallQueue {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable workerLeft;
+    std::deque<std::pair<std::string, std::function<int()>>> items;
+    bool workerRunning = false;
+    bool stopped = false;
+    bool fullLogged = false;
+};
+
+// Never destroyed: its detached worker may outlive static destruction at exit.
+GcallQueue& gQueue = *new GcallQueue;
+
+void workerLoop()
+{
+    std::unique_lock<std::mutex> lock(gQueue.mutex);
+    for (;;) {
+        gQueue.wake.wait(lock, [] { return gQueue.stopped || !gQueue.items.empty(); });
+        if (gQueue.stopped) {
+            gQueue.workerRunning = false;
+            gQueue.workerLeft.notify_all();
+            return;
+        }
+        auto item = std::move(gQueue.items.front());
+        gQueue.items.pop_front();
+        lock.unlock();
+        int err = item.second();
+        if (err != 0)
+            XLOGE("%s: %s failed: err %d [%s]", "gcallPost", item.first.c_str(), err, xerrToString(err).c_str());
+        item.second = nullptr;
+        lock.lock();
+    }
+}
+
+} // namespace
+
+bool gcallPost(const std::string& what, std::function<int()> send)
+{
+    std::lock_guard<std::mutex> lock(gQueue.mutex);
+    if (gQueue.stopped) {
+        XLOGW("%s: %s dropped: the player is stopping", __func__, what.c_str());
+        return false;
+    }
+    if (gQueue.items.size() >= GCALL_QUEUE_MAX) {
+        // One line per episode: a guest that stopped taking messages would flood the log.
+        if (!gQueue.fullLogged)
+            XLOGE("%s: %zu messages wait for the guest; dropping %s and later ones", __func__,
+                  gQueue.items.size(), what.c_str());
+        gQueue.fullLogged = true;
+        return false;
+    }
+    gQueue.fullLogged = false;
+    gQueue.items.emplace_back(what, std::move(send));
+    if (!gQueue.workerRunning) {
+        try {
+            std::thread(workerLoop).detach();
+            gQueue.workerRunning = true;
+        } catch (const std::system_error& e) {
+            XLOGE("%s: no worker for %s: %s", __func__, what.c_str(), e.what());
+            gQueue.items.pop_back();
+            return false;
+        }
+    }
+    gQueue.wake.notify_one();
+    return true;
+}
+
+void gcallQueueStop()
+{
+    std::unique_lock<std::mutex> lock(gQueue.mutex);
+    gQueue.stopped = true;
+    if (!gQueue.items.empty())
+        XLOGW("%s: dropping %zu messages that did not reach the guest", __func__, gQueue.items.size());
+    gQueue.items.clear();
+    gQueue.wake.notify_all();
+    if (!gQueue.workerLeft.wait_for(lock, kStopWait, [] { return !gQueue.workerRunning; }))
+        XLOGE("%s: the message being sent did not finish within %lld s", __func__,
+              static_cast<long long>(kStopWait.count()));
+}
+
+void gcallQueueRestart()
+{
+    std::lock_guard<std::mutex> lock(gQueue.mutex);
+    gQueue.stopped = false;
+}

@@ -1,0 +1,62 @@
+// "uiBackend": the configuration store, a few machine facts, help pages and sibling tools for
+// every QML window. Slots run synchronously on the GUI thread.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QQmlListProperty>
+#include <QString>
+#include <QUrl>
+
+#include "ui/UiAndroidImageTrait.h"
+
+class UiBackend : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QQmlListProperty<UiAndroidImageTrait> imageTraitList READ imageTraitList CONSTANT)
+
+public:
+    explicit UiBackend(QObject* parent = nullptr);
+
+    QQmlListProperty<UiAndroidImageTrait> imageTraitList();
+
+public slots:
+    void confSetInstance(const QString& vmName);
+    QString confGetInstance();
+    void confCommit();
+    void confDiscard();
+    void confReload();
+    bool confIsModified();
+    bool confIsPropModified(const QString& key);
+    bool confIsInstancePropModified(const QString& key);
+    QString confGetString(const QString& key);
+    QString confGetInstanceString(const QString& key);
+    void confSetString(const QString& key, const QString& value);
+    void confSetInstanceString(const QString& key, const QString& value);
+    bool confGetBool(const QString& key);
+    bool confGetInstanceBool(const QString& key);
+    void confSetBool(const QString& key, bool value);
+    void confSetInstanceBool(const QString& key, bool value);
+    int confGetI32(const QString& key);
+    int confGetInstanceI32(const QString& key);
+    void confSetI32(const QString& key, int value);
+    void confSetInstanceI32(const QString& key, int value);
+    void runForceGpu(const QString& enable);
+    void openUrl(const QString& urlKey);
+    void openHelpArticle(const QString& article);
+    void openEmail(const QString& emailId);
+    void runLogCollector(const QString& args);
+    int getMachineRAM();
+    int getMachineLogicalCpuCount();
+    bool isEcoModeAvailable();
+    QString getAbiList();
+    bool is64BitOs();
+    void instanceConfigChanged();
+    UiAndroidImageTrait* getImageTrait(const QString& instance);
+    bool isTransparentClickAccepted(const QUrl& source, int parentWidth, int parentHeight, int x, int y);
+    bool isDirect3D11RhiSupported();
+    void openRawModeHelp();
+
+private:
+    QList<UiAndroidImageTrait*> imageTraits_;
+};

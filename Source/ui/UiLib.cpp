@@ -1,0 +1,90 @@
+// UI module bring-up: the process's QML engine, the dialog and theme components, the theme.
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QUrl>
+
+#include "ui/UiLibState.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_UI);
+
+// Outside any namespace, as the resource initialiser requires.
+static void initResources()
+{
+    Q_INIT_RESOURCE(UiQml);
+    Q_INIT_RESOURCE(UiFonts);
+}
+
+namespace {
+
+QObject* g_theme = nullptr;
+
+QQmlComponent* loadComponent(QQmlEngine* engine, const char* url)
+{
+    auto* component = new QQmlComponent(engine, QUrl(url, QUrl::TolerantMode), engine);
+    if (component->isError())
+        XLOGE("%s: %s", url, component->errorString().toUtf8().constData());
+    return component;
+}
+
+// The engine and its objects go before the application does, while the window system is
+// still there; every QML object of the process is gone with them.
+void destroyEngine()
+{
+    UiLibState& s = uiLibState();
+    delete g_theme;
+    g_theme = nullptr;
+    delete s.messageDialogComponent;
+    delete s.themeComponent;
+    s.messageDialogComponent = nullptr;
+    s.themeComponent = nullptr;
+    delete s.engine;
+    s.engine = nullptr;
+}
+
+} // namespace
+
+UiLibState& uiLibState()
+{
+    static UiLibState state;
+    return state;
+}
+
+int uiLibInit()
+{
+    UiLibState& s = uiLibState();
+    initResources();
+    uiInstallMessageHandler();
+    QFontDatabase::addApplicationFont(":/fonts/Rubik-Regular.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/Rubik-Medium.ttf");
+    uiRegisterQmlTypes();
+    s.engine = new QQmlApplicationEngine();
+    s.messageDialogComponent = loadComponent(s.engine, "qrc:/UiMessageDialog.qml");
+    s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
+    s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
+    uiBuildKeyTables();
+    uiInstallMsgTranslator();
+    qAddPostRoutine(destroyEngine);
+    return 0;
+}
+
+QQmlApplicationEngine* uiGetQmlEngine()
+{
+    return uiLibState().engine;
+}
+
+void uiSetContextProperty(const QString& name, QObject* object)
+{
+    uiLibState().engine->rootContext()->setContextProperty(name, object);
+}
+
+QObject* uiGetTheme()
+{
+    UiLibState& s = uiLibState();
+    if (!g_theme && s.themeComponent)
+        g_theme = s.themeComponent->create();
+    return g_theme;
+}

@@ -1,0 +1,34 @@
+// The UI module's one state record, for the module's own files.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ui/Ui.h"
+
+class QQmlComponent;
+
+struct UiLibState {
+    QQmlApplicationEngine* engine = nullptr;
+    QQmlComponent* themeComponent = nullptr;
+    QQmlComponent* messageDialogComponent = nullptr;
+    UiKeyCallback keyCallback = nullptr;
+    UiMouseCallback mouseCallback = nullptr;
+    UiDeviceChangeCallback deviceChangeCallback = nullptr;
+    UiActivateCallback activateCallback = nullptr;
+    std::vector<std::string> keyNames;        // kUiKeyCount canonical names, once built
+    std::vector<std::string> keyDisplayNames; // kUiKeyCount translated names
+    std::array<uint32_t, kUiVirtualKeyCount> virtualKeyToKeyIndex{};
+};
+
+UiLibState& uiLibState();
+
+// Fills the key-name tables and the virtual-key table (part of uiLibInit).
+void uiBuildKeyTables();
+// Installs the Qt message handler that feeds the log.
+void uiInstallMessageHandler();
+// Registers the module's native QML types.
+void uiRegisterQmlTypes();
+// Starts turning the window system's events into UiMsg for the native event filters.
+void uiInstallMsgTranslator();

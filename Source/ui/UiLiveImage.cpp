@@ -1,0 +1,48 @@
+// The painted image item, the image holder and the empty theme class.
+#include "ui/UiLiveImage.h"
+
+#include <QPainter>
+
+UiLiveImage::UiLiveImage(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+}
+
+void UiLiveImage::setImage(const QImage& image)
+{
+    image_ = image;
+    update();
+}
+
+void UiLiveImage::setImageWidth(double width)
+{
+    width_ = width;
+    update();
+}
+
+void UiLiveImage::setImageHeight(double height)
+{
+    height_ = height;
+    update();
+}
+
+void UiLiveImage::paint(QPainter* painter)
+{
+    painter->drawImage(QRectF(0, 0, width_, height_), image_);
+}
+
+UiImageProvider::UiImageProvider(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void UiImageProvider::setImage(const QImage& image)
+{
+    image_ = image;
+    emit imageChanged();
+}
+
+UiTheme::UiTheme(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,103 @@
+// The Qt Quick graphics backend by name, and the Direct3D 11 capability check behind "Auto".
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <iterator>
+
+#include "ui/UiLibState.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_UI);
+
+namespace {
+
+// Names and QSGRendererInterface::GraphicsApi values; the index is the value.
+constexpr const char* kBackendNames[] = { "Unknown", "Software", "OpenGL", "Direct3D12", "OpenVG", "OpenGLRhi",
+    "Direct3D11Rhi", "VulkanRhi", "MetalRhi" };
+constexpr int kApiSoftware = 1;
+constexpr int kApiDirect3D11Rhi = 6;
+
+constexpr uint32_t kSoftwareAdapterVendor = 0x1414;
+constexpr uint32_t kSoftwareAdapterDevice = 0x8C;
+
+struct FeatureLevel {
+    uint32_t level;
+    const char* name;
+};
+// In the order the device creation tries them.
+constexpr FeatureLevel kFeatureLevels[] = {
+    { 0xB100, "D3D_FEATURE_LEVEL_11_1" }, { 0xB000, "D3D_FEATURE_LEVEL_11_0" },
+    { 0xA100, "D3D_FEATURE_LEVEL_10_1" }, { 0xA000, "D3D_FEATURE_LEVEL_10_0" },
+    { 0x9300, "D3D_FEATURE_LEVEL_9_3" }, { 0x9200, "D3D_FEATURE_LEVEL_9_2" },
+    { 0x9100, "D3D_FEATURE_LEVEL_9_1" },
+};
+constexpr uint32_t kLevel11_1 = 0xB100;
+
+const char* featureLevelName(uint32_t level)
+{
+    for (const FeatureLevel& known : kFeatureLevels)
+        if (known.level == level)
+            return known.name;
+    return "Unknown";
+}
+
+bool isSoftwareAdapter(const UiGraphicsAdapter& adapter)
+{
+    return adapter.vendorId == kSoftwareAdapterVendor && adapter.deviceId == kSoftwareAdapterDevice;
+}
+
+} // namespace
+
+int uiRendererNameToApi(const std::string& name)
+{
+    if (name == "Auto")
+        return uiCheckD3D11Support() ? kApiDirect3D11Rhi : kApiSoftware;
+    for (int api = 1; api < static_cast<int>(std::size(kBackendNames)); ++api)
+        if (name == kBackendNames[api])
+            return api;
+    return 0;
+}
+
+const char* uiRendererApiName(int api)
+{
+    if (api < 0 || api >= static_cast<int>(std::size(kBackendNames)))
+        return kBackendNames[0];
+    return kBackendNames[api];
+}
+
+void uiSetQtRenderer(const std::string& name)
+{
+    int api = uiRendererNameToApi(name);
+    QQuickWindow::setSceneGraphBackend(static_cast<QSGRendererInterface::GraphicsApi>(api));
+    XLOGI("Setting qt renderer: %s", uiRendererApiName(api));
+}
+
+QList<UiGraphicsAdapter> uiGetHardwareAdapters()
+{
+    std::vector<UiGraphicsAdapter> all;
+    QList<UiGraphicsAdapter> hardware;
+    if (!uiD3dHost().enumAdapters(&all))
+        return hardware;
+    for (const UiGraphicsAdapter& adapter : all)
+        if (!isSoftwareAdapter(adapter))
+            hardware.append(adapter);
+    return hardware;
+}
+
+bool uiCheckD3D11Support()
+{
+    if (uiGetHardwareAdapters().isEmpty()) {
+        XLOGI("No hardware display adapter available");
+        return false;
+    }
+    uint32_t levels[std::size(kFeatureLevels)];
+    for (size_t i = 0; i < std::size(kFeatureLevels); ++i)
+        levels[i] = kFeatureLevels[i].level;
+    uint32_t reached = 0;
+    if (!uiD3dHost().createHardwareDevice(levels, static_cast<int>(std::size(levels)), &reached)) {
+        XLOGI("D3D11CreateDevice api failed");
+        return false;
+    }
+    XLOGI("DirectX feature level supported: %s", featureLevelName(reached));
+    return reached == kLevel11_1;
+}

@@ -1,0 +1,93 @@
+// A message dialog window: frameless, application-modal, centred over its transient parent and
+// kept on that parent's screen. It destroys itself whenever it closes.
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import UiDialogWindow 1.0
+
+UiDialogWindow {
+    id: root
+
+    signal checkBoxClicked(bool checked)
+
+    readonly property real shadowThickness: shadow.shadowThickness
+    readonly property QtObject innerDialog: dialog
+
+    flags: Qt.Dialog | Qt.FramelessWindowHint
+    modality: Qt.ApplicationModal
+    color: "transparent"
+    width: dialog.width + 2 * shadowThickness
+    height: dialog.height + 2 * shadowThickness
+
+    function centredOnParent(parentPos, parentSize, ownSize, screenStart, screenSize) {
+        var pos = parentPos + (parentSize - ownSize) / 2
+        return Math.max(screenStart, Math.min(pos, screenStart + screenSize - ownSize))
+    }
+
+    // The screen that holds the middle of the window, else the first one.
+    function screenOf(window) {
+        var screens = Qt.application.screens
+        var cx = window.x + window.width / 2
+        var cy = window.y + window.height / 2
+        for (var i = 0; i < screens.length; ++i) {
+            var s = screens[i]
+            if (cx >= s.virtualX && cx < s.virtualX + s.width && cy >= s.virtualY && cy < s.virtualY + s.height)
+                return s
+        }
+        return screens[0]
+    }
+
+    onVisibleChanged: {
+        if (!visible)
+            return
+        if (transientParent) {
+            x = Qt.binding(function() {
+                var screen = screenOf(transientParent)
+                return centredOnParent(transientParent.x, transientParent.width, width, screen.virtualX, screen.width)
+            })
+            y = Qt.binding(function() {
+                var screen = screenOf(transientParent)
+                return centredOnParent(transientParent.y, transientParent.height, height, screen.virtualY,
+                                       screen.height)
+            })
+        }
+        dialog.open()
+    }
+    // A dialog of native code is deleted by the connection uiCreateMessageDialog makes.
+    onClosed: if (root.pOwnership === 1) root.destroy()
+
+    UiShadowContainer {
+        id: shadow
+        anchors.fill: parent
+        shadowColor: "#B0000000"
+
+        UiDialog {
+            id: dialog
+            objectName: "uiDialog"
+            x: 0
+            y: 0
+            pDialogType: root.pDialogType
+            pTitle: root.title
+            pSubtitle: root.pSubtitle
+            pDescription: root.pDescription
+            pNotice: root.pNotice
+            pDialogImageSource: root.pDialogImageSource
+            pCheckBoxText: root.pCheckBoxText
+            pCheckBoxState: root.pCheckBoxState
+            pHyperlink: root.pHyperlink
+            pCloseBtnVisible: root.pCloseBtnVisible
+            pButtonsList: root.pButtonsList
+
+            onCloseButtonClicked: {
+                root.close()
+                root.closeClicked()
+                if (root.pOwnership === 1)
+                    root.destroy()
+            }
+            onCheckBoxToggled: {
+                root.pCheckBoxState = checked
+                root.checkBoxClicked(checked)
+            }
+            onHyperlinkActivated: root.hyperlinkClicked()
+        }
+    }
+}

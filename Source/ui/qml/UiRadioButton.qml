@@ -1,0 +1,31 @@
+// A themed radio button.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+RadioButton {
+    id: control
+
+    property QtObject pSize: UiTheme.radioButtons.sizes.medium
+
+    hoverEnabled: true
+    padding: 0
+    spacing: pSize.spacing
+    font: pSize.font
+    opacity: enabled ? 1.0 : 0.5
+
+    indicator: UiCheckIndicator {
+        x: control.leftPadding
+        anchors.verticalCenter: parent.verticalCenter
+        pSize: control.pSize
+        checked: control.checked
+        hovered: control.hovered
+    }
+
+    contentItem: Text {
+        leftPadding: control.indicator.width + control.spacing
+        text: control.text
+        font: control.font
+        color: UiTheme.radioButtons.colors.accent.text
+        verticalAlignment: Text.AlignVCenter
+    }
+}

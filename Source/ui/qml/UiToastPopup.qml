@@ -1,0 +1,55 @@
+// A toast in a tool window of its own, under the middle of its transient parent; it closes
+// and destroys itself after two seconds.
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+Window {
+    id: popup
+
+    property string pToastMessage: ""
+    property alias pToastTimer: closeTimer
+
+    function fShowMessage(widthOffset) {
+        var parentWindow = popup.transientParent
+        if (parentWindow) {
+            x = parentWindow.x + parentWindow.width / 2 - width / 2 - (widthOffset || 0)
+            y = parentWindow.y + parentWindow.height * 0.85
+        }
+        show()
+        closeTimer.start()
+    }
+
+    function fClosePopup() {
+        closeTimer.stop()
+        close()
+        popup.destroy()
+    }
+
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
+    color: "transparent"
+    width: body.implicitWidth
+    height: body.implicitHeight
+
+    Rectangle {
+        id: body
+        anchors.fill: parent
+        implicitWidth: text.implicitWidth + 32
+        implicitHeight: text.implicitHeight + 16
+        radius: 4
+        color: UiTheme.colors.primary80
+        border.color: UiTheme.colors.primary60
+        Text {
+            id: text
+            anchors.centerIn: parent
+            text: popup.pToastMessage
+            font: UiTheme.fonts.bodyLarge
+            color: UiTheme.colors.primary10
+        }
+    }
+
+    Timer {
+        id: closeTimer
+        interval: 2000
+        onTriggered: popup.fClosePopup()
+    }
+}

@@ -1,0 +1,441 @@
+// The audio device and its engines against the simulated guest driver: command records, the
+// slab, the interrupt handshake, playback and capture over a scripted sound system, and a tone
+// through the null device.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "FakeWave.h"
+#include "GuestAud.h"
+#include "SimMachine.h"
+#include "aud/Aud.h"
+#include "aud/AudInternal.h"
+#include "common/LogCapture.h"
+#include "xpl/Xerr.h"
+
+using namespace std::chrono_literals;
+using namespace aud_layout;
+using zqtest::LogCapture;
+
+namespace {
+
+// The commands the command thread has run, in order.
+struct Handled {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<uint32_t> codes;
+};
+Handled g_handled;
+
+void observe(uint32_t code)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_handled.mutex);
+        g_handled.codes.push_back(code);
+    }
+    g_handled.cv.notify_all();
+}
+
+std::vector<uint32_t> handledCodes()
+{
+    std::lock_guard<std::mutex> lock(g_handled.mutex);
+    return g_handled.codes;
+}
+
+bool waitForHandled(size_t count)
+{
+    std::unique_lock<std::mutex> lock(g_handled.mutex);
+    return g_handled.cv.wait_for(lock, 10s, [&] { return g_handled.codes.size() >= count; });
+}
+
+struct BusMode {
+    const char* name;
+    bool mapBars;
+    bool apertures;
+};
+constexpr BusMode kMappedBars {"mapped BARs", true, false};
+constexpr BusMode kApertures {"apertures", false, true};
+
+// Records at levels E, W and I (debug lines of other threads do not count).
+size_t significant(const LogCapture& log)
+{
+    size_t n = 0;
+    for (const auto& r : log.records())
+        n += r.level <= XLOG_LEVEL_I;
+    return n;
+}
+
+PcmConfig config(uint32_t rate, uint32_t bits, uint32_t channels, uint32_t buffer, uint32_t period)
+{
+    return PcmConfig {rate, bits, channels, buffer, period, 4, 4};
+}
+
+class AudTest : public ::testing::Test {
+protected:
+    void start(AudWave& wave, BusMode mode = kMappedBars)
+    {
+        audResetState();
+        audWaveSet(&wave);
+        audSetStopLimit(2s);
+        {
+            std::lock_guard<std::mutex> lock(g_handled.mutex);
+            g_handled.codes.clear();
+        }
+        audSetCommandObserver(observe);
+        GuestSimOptions options = manualGuest();
+        options.mapMemoryBars = mode.mapBars;
+        machine_ = std::make_unique<SimMachine>(options, mode.apertures);
+        auto driver = std::make_unique<GuestAudDriver>();
+        driver_ = driver.get();
+        machine_->sim.addPlugin(std::move(driver));
+        audLibInit(*machine_);
+        machine_->start();
+        ASSERT_EQ(driver_->probe(), 0);
+        fake_.setRingBase(driver_->shared());
+    }
+
+    void TearDown() override
+    {
+        if (!machine_)
+            return;
+        audSetStopLimit(100ms);
+        fake_.release();
+        fake_.complete();
+        audResetState();
+        audWaveSet(nullptr);
+        machine_.reset();
+    }
+
+    FakeWave fake_;
+    std::unique_ptr<SimMachine> machine_;
+    GuestAudDriver* driver_ = nullptr;
+};
+
+TEST_F(AudTest, CommandRecordsAreCheckedBeforeTheyRun)
+{
+    start(fake_);
+    LogCapture log;
+    const struct {
+        const char* name;
+        uint32_t code;
+        uint32_t length;
+        bool runs;
+        const char* logged;  // empty: nothing at all
+    } cases[] = {
+        {"48 bytes of parameters", kCmdPlaybackNop, 48, true, ""},
+        {"49 bytes of parameters", kCmdPlaybackNop, 49, false, "cannot allocate 65 bytes"},
+        {"a length that wraps", kCmdPlaybackNop, 0xFFFFFFF0, false, "cannot allocate"},
+        {"config of 24 bytes", kCmdPlaybackConfig, 24, true, "bad command params. cmd = 3 len = 24"},
+        {"capture config of 32 bytes", kCmdCaptureConfig, 32, true, "bad command params. cmd = 10 len = 32"},
+        {"stream of 4 bytes", kCmdPlaybackStream, 4, true, "bad command params. cmd = 6 len = 4"},
+        {"capture nop", kCmdCaptureNop, 0, true, ""},
+        {"7 is no command", 7, 0, true, "Unknown command 7"},
+        {"13 is no command", 13, 0, true, "Unknown command 13"},
+    };
+    const uint8_t params[kCommandBlockSize] = {};
+    for (const auto& c : cases) {
+        log.clear();
+        const size_t before = handledCodes().size();  // everything sent earlier has run
+        ASSERT_EQ(driver_->rawCommand(c.code, c.length, params, sizeof params), 0) << c.name;
+        // Commands run in order: once this one has run, the one before has run or was dropped.
+        ASSERT_EQ(driver_->command(kCmdCaptureNop, nullptr, 0), 0);
+        const size_t expected = before + (c.runs ? 2 : 1);
+        ASSERT_TRUE(waitForHandled(expected)) << c.name;
+        EXPECT_EQ(handledCodes().size(), expected) << c.name;
+        EXPECT_EQ(handledCodes().back(), uint32_t(kCmdCaptureNop)) << c.name;
+        if (*c.logged)
+            EXPECT_TRUE(log.contains(c.logged)) << c.name << "\n" << log.text();
+        else
+            EXPECT_EQ(significant(log), 0u) << c.name << "\n" << log.text();
+    }
+    EXPECT_EQ(fake_.calls(), std::vector<std::string>{});
+}
+
+TEST_F(AudTest, QueuedCommandsRunInOrderAndAFullSlabDropsTheNextSilently)
+{
+    start(fake_);
+    fake_.holdNextDeviceCount();
+    ASSERT_EQ(driver_->command(kCmdPlaybackInit, nullptr, 0), 0);  // the thread stops in it
+    fake_.waitUntilHeld();
+    LogCapture log;
+    std::vector<uint32_t> expected = {kCmdPlaybackInit};
+    for (int i = 0; i < 127; ++i) {
+        const uint32_t code = i % 2 ? kCmdCaptureNop : kCmdPlaybackNop;
+        ASSERT_EQ(driver_->command(code, nullptr, 0), 0);
+        expected.push_back(code);
+    }
+    EXPECT_EQ(audSlabFreeCount(), 0u);
+    ASSERT_EQ(driver_->command(kCmdPlaybackStop, nullptr, 0), 0);  // no block left: dropped
+    EXPECT_EQ(significant(log), 0u) << log.text();
+    fake_.release();
+    ASSERT_TRUE(waitForHandled(expected.size()));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(handledCodes(), expected);
+    EXPECT_EQ(audSlabFreeCount(), 128u);
+}
+
+TEST_F(AudTest, OneInterruptAtATimeAndTheCauseWordFollowsIt)
+{
+    start(fake_);
+    machine_->sim.acknowledgeInterrupts = false;
+    const uint64_t line = driver_->interrupts(kCausePlayback);
+    ASSERT_EQ(audRaiseInterrupt(kCausePlayback), 0);
+    ASSERT_TRUE(driver_->waitForInterrupt(kCausePlayback, line, 2000));
+    auto second = std::async(std::launch::async, [] { return audRaiseInterrupt(kCauseCapture); });
+    EXPECT_EQ(second.wait_for(50ms), std::future_status::timeout);
+    EXPECT_EQ(driver_->counter(kCauseOffset), kCausePlayback);
+    const uint64_t index = machine_->sim.findDevice("wyraudio")->index;
+    EXPECT_EQ(machine_->sim.irqLevel(index), 1);
+    uint64_t any = 0;
+    ASSERT_EQ(machine_->sim.bus().mmioWrite(index, kRegInterruptAck, &any, 4), 0);
+    EXPECT_EQ(second.get(), 0);
+    EXPECT_EQ(driver_->counter(kCauseOffset), kCauseCapture);
+    EXPECT_EQ(machine_->sim.irqLevel(index), 1);
+
+    // A guest that never acknowledges costs one wait limit, then raises fail at once.
+    audSetGuestWaitLimit(50ms);
+    LogCapture log;
+    EXPECT_EQ(audRaiseInterrupt(kCausePlayback), XERR_TIMEDOUT);
+    EXPECT_EQ(audRaiseInterrupt(kCausePlayback), XERR_TIMEDOUT);
+    EXPECT_EQ(log.count("did not acknowledge the previous interrupt"), 1);
+    ASSERT_EQ(machine_->sim.bus().mmioWrite(index, kRegInterruptAck, &any, 4), 0);
+    EXPECT_EQ(audRaiseInterrupt(kCausePlayback), 0);
+    ASSERT_EQ(machine_->sim.bus().mmioWrite(index, kRegInterruptAck, &any, 4), 0);
+}
+
+TEST_F(AudTest, RegistersAnswerAsTheDeviceDefines)
+{
+    start(fake_);
+    LogCapture log;
+    const uint64_t index = machine_->sim.findDevice("wyraudio")->index;
+    uint64_t value = 0;
+    EXPECT_EQ(machine_->sim.bus().mmioRead(index, kRegDoorbell, &value, 4), XERR_INVAL);
+    EXPECT_TRUE(log.contains("Unexpected read. Offset 0"));
+    EXPECT_EQ(machine_->sim.bus().mmioWrite(index, 0x10, &value, 4), 0);
+    EXPECT_TRUE(log.contains("Cannot write IOMEM. Unknown offset 16"));
+}
+
+TEST_F(AudTest, WithoutDevicesEveryCommandOfThatDirectionAnswersNoDevice)
+{
+    fake_.outDevices = 0;
+    fake_.inDevices = 0;
+    start(fake_);
+    LogCapture log;
+    const PcmConfig c = GuestAudDriver::defaultConfig();
+    EXPECT_EQ(audPlaybackInit(), XERR_NODEV);
+    EXPECT_EQ(audPlaybackConfig(c), XERR_NODEV);
+    EXPECT_EQ(audPlaybackStart(), XERR_NODEV);
+    EXPECT_EQ(audPlaybackStop(), XERR_NODEV);
+    EXPECT_EQ(audPlaybackStream(c.periodSize), XERR_NODEV);
+    EXPECT_EQ(log.count("No playback device present on the system"), 1);
+    EXPECT_EQ(audCaptureInit(), XERR_NODEV);
+    EXPECT_EQ(audCaptureConfig(c), XERR_NODEV);
+    EXPECT_EQ(audCaptureStart(), XERR_NODEV);
+    EXPECT_EQ(audCaptureStop(), XERR_NODEV);
+    EXPECT_EQ(log.count("No capture device present on the system"), 1);
+    EXPECT_EQ(fake_.count("outOpen") + fake_.count("inOpen"), 0);
+}
+
+TEST_F(AudTest, RingSizesOutsideTheRingAreRefused)
+{
+    start(fake_);
+    ASSERT_EQ(audPlaybackInit(), 0);
+    ASSERT_EQ(audCaptureInit(), 0);
+    fake_.clearCalls();
+    LogCapture log;
+    const struct {
+        const char* name;
+        uint32_t buffer;
+        uint32_t period;
+        int playback;
+        int capture;
+    } cases[] = {
+        {"period of 0", 0x4000, 0, XERR_INVAL, XERR_NOMEM},
+        {"period above the ring", 0x1000, 0x2000, XERR_INVAL, XERR_NOMEM},
+        {"ring above 0x20000", 0x20000 + 0x1000, 0x1000, XERR_INVAL, XERR_INVAL},
+        {"ring not a multiple of the period", 0x3000, 0x2000, XERR_INVAL, XERR_INVAL},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(audPlaybackConfig(config(48000, 16, 2, c.buffer, c.period)), c.playback) << c.name;
+        EXPECT_EQ(audCaptureConfig(config(48000, 16, 2, c.buffer, c.period)), c.capture) << c.name;
+    }
+    EXPECT_EQ(log.count("Failed to allocate/prepare audio capture buffers"), 2);
+    EXPECT_EQ(fake_.calls(), std::vector<std::string>{});
+    // Nothing was stored: streaming and capturing still refuse an unconfigured ring.
+    EXPECT_EQ(audPlaybackStream(0x1000), XERR_INVAL);
+    EXPECT_EQ(audCaptureStart(), XERR_INVAL);
+    EXPECT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x20000, 0x1000)), 0);
+}
+
+TEST_F(AudTest, SameFormatKeepsTheDeviceAndAnotherReopensIt)
+{
+    start(fake_);
+    ASSERT_EQ(audPlaybackInit(), 0);
+    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    audSharedStore(kPlaybackCounterOffset, 5);
+    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x8000, 0x2000)), 0);
+    EXPECT_EQ(driver_->counter(kPlaybackCounterOffset), 0u);
+    LogCapture log;
+    ASSERT_EQ(audPlaybackConfig(config(44100, 16, 1, 0x8000, 0x2000)), 0);
+    EXPECT_TRUE(log.contains("Playback config changed - reopen device with new config"));
+    EXPECT_EQ(fake_.calls(), (std::vector<std::string>{"outOpen #1 id -1 48000/16/2", "outClose #1",
+                                                       "outOpen #2 id -1 44100/16/1"}));
+}
+
+TEST_F(AudTest, AFullRingDropsItsOldestPeriodAndStartPlaysTheRestInRingOrder)
+{
+    start(fake_);
+    ASSERT_EQ(audPlaybackInit(), 0);
+    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    LogCapture log;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    EXPECT_EQ(log.count("Dropping playback data"), 1);
+    EXPECT_TRUE(log.contains("Dropping playback data: offset 0, size 4096"));
+    EXPECT_EQ(fake_.count("outWrite"), 0);
+    ASSERT_EQ(audPlaybackStart(), 0);
+    const int ring = int(kPlaybackRingOffset);
+    EXPECT_EQ(fake_.calls(), (std::vector<std::string>{"outOpen #1 id -1 48000/16/2",
+                                                       xstrFmt("outWrite #1 {} 4096", ring + 0x1000),
+                                                       xstrFmt("outWrite #1 {} 4096", ring + 0x2000),
+                                                       xstrFmt("outWrite #1 {} 4096", ring + 0x3000),
+                                                       xstrFmt("outWrite #1 {} 4096", ring + 0x0000)}));
+}
+
+TEST_F(AudTest, StopWaitsForTheDeviceToReturnItsPeriods)
+{
+    start(fake_);
+    ASSERT_EQ(audPlaybackInit(), 0);
+    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audPlaybackStart(), 0);
+    ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    auto stop = std::async(std::launch::async, [] { return audPlaybackStop(); });
+    EXPECT_EQ(stop.wait_for(50ms), std::future_status::timeout);
+    fake_.complete();
+    EXPECT_EQ(stop.get(), 0);
+    EXPECT_EQ(driver_->counter(kPlaybackCounterOffset), 2u);
+    // The offsets start over: the next period is the ring's first.
+    fake_.clearCalls();
+    ASSERT_EQ(audPlaybackStart(), 0);
+    ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    EXPECT_EQ(fake_.calls(), std::vector<std::string>{xstrFmt("outWrite #1 {} 4096", int(kPlaybackRingOffset))});
+
+    // A device that keeps its periods is reset after the stop limit.
+    audSetStopLimit(50ms);
+    LogCapture log;
+    EXPECT_EQ(audPlaybackStop(), 0);
+    EXPECT_TRUE(log.contains("1 buffers not back after 50 ms; resetting the device")) << log.text();
+    EXPECT_EQ(fake_.count("outReset #1"), 1);
+}
+
+TEST_F(AudTest, SpeakerChoiceIsKeptUntilADeviceOpensAndThenReplacesIt)
+{
+    start(fake_);
+    ASSERT_EQ(audPlaybackInit(), 0);
+    audPlaybackSetDeviceId(1);
+    EXPECT_EQ(fake_.calls(), std::vector<std::string>{});
+    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audPlaybackStart(), 0);
+    ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    audPlaybackSetDeviceId(0);
+    audPlaybackSetDeviceId(0);
+    EXPECT_EQ(fake_.calls(), (std::vector<std::string>{"outOpen #1 id 1 48000/16/2",
+                                                       xstrFmt("outWrite #1 {} 4096", int(kPlaybackRingOffset)),
+                                                       "outOpen #2 id 0 48000/16/2", "outReset #1", "outClose #1"}));
+    // The period the old device held came back and counts as played.
+    EXPECT_EQ(driver_->counter(kPlaybackCounterOffset), 1u);
+}
+
+TEST_F(AudTest, AWriteFailureFallsBackToTheDefaultDevice)
+{
+    start(fake_);
+    ASSERT_EQ(audPlaybackInit(), 0);
+    audPlaybackSetDeviceId(1);
+    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audPlaybackStart(), 0);
+    fake_.queueFailures[1] = AUD_MMSYSERR_ERROR;
+    LogCapture log;
+    EXPECT_EQ(audPlaybackStream(0x1000), XERR_NOENT);
+    EXPECT_TRUE(log.contains("waveOutWrite failed. Err = 1"));
+    ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    const int ring = int(kPlaybackRingOffset);
+    EXPECT_EQ(fake_.calls(), (std::vector<std::string>{"outOpen #1 id 1 48000/16/2", xstrFmt("outWrite #1 {} 4096", ring),
+                                                       "outOpen #2 id -1 48000/16/2", "outReset #1", "outClose #1",
+                                                       xstrFmt("outWrite #2 {} 4096", ring + 0x1000)}));
+    // Selecting the default again changes nothing: it already is the selected device.
+    audPlaybackSetDeviceId(-1);
+    EXPECT_EQ(fake_.count("outOpen"), 2);
+}
+
+TEST_F(AudTest, CaptureKeepsTwoPeriodsInFlightAndAMicrophoneSwitchKeepsTheFormat)
+{
+    start(fake_);
+    ASSERT_EQ(audCaptureInit(), 0);
+    ASSERT_EQ(audCaptureConfig(config(44100, 16, 1, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audCaptureStart(), 0);
+    const int ring = int(kCaptureRingOffset);
+    EXPECT_EQ(fake_.calls(), (std::vector<std::string>{
+                                 "inOpen #1 id -1 48000/16/2", "inStart #1", "inClose #1", "inOpen #2 id -1 44100/16/1",
+                                 "inStart #2", xstrFmt("inAddBuffer #2 {} 4096", ring),
+                                 xstrFmt("inAddBuffer #2 {} 4096", ring + 0x1000)}));
+    fake_.clearCalls();
+    const uint64_t before = driver_->interrupts(kCauseCapture);
+    audCaptureSetDeviceId(1);
+    // The returned periods count as filled; the capture thread queues the next ones on the
+    // new device and raises the capture interrupt.
+    ASSERT_TRUE(driver_->waitForInterrupt(kCauseCapture, before, 2000));
+    for (int i = 0; i < 100 && fake_.queued(3) < 2; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(driver_->counter(kCaptureCounterOffset), 2u);
+    const std::vector<std::string> calls = fake_.calls();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4),
+              (std::vector<std::string>{"inOpen #3 id 1 44100/16/1", "inStart #3", "inReset #2", "inClose #2"}));
+    EXPECT_EQ(fake_.queued(3), 2u);
+    EXPECT_EQ(fake_.queued(2), 0u);
+}
+
+TEST_F(AudTest, ToneStreamsThroughTheNullDeviceOnBothBuses)
+{
+    auto null = audWaveNewNull();
+    for (BusMode mode : {kMappedBars, kApertures}) {
+        SCOPED_TRACE(mode.name);
+        start(*null, mode);
+        const PcmConfig c = GuestAudDriver::defaultConfig();
+        GuestAudDriver::Result played;
+        ASSERT_EQ(driver_->play(c, 12, &played), 0);
+        EXPECT_EQ(played.periods, 12u);
+        EXPECT_EQ(played.counter, 12u);
+        EXPECT_GE(played.interrupts, 1u);
+
+        std::vector<uint8_t> bytes;
+        GuestAudDriver::Result recorded;
+        ASSERT_EQ(driver_->record(GuestAudDriver::recordConfig(), 6, &bytes, &recorded), 0);
+        EXPECT_GE(recorded.interrupts, 1u);
+        ASSERT_EQ(bytes.size(), 6u * c.periodSize);
+        size_t wrong = 0;
+        for (size_t frame = 0; frame < bytes.size() / 4; ++frame) {
+            const int16_t expected = int16_t(audNullToneSample(frame, 48000, 16));
+            const int16_t left = int16_t(bytes[4 * frame] | bytes[4 * frame + 1] << 8);
+            const int16_t right = int16_t(bytes[4 * frame + 2] | bytes[4 * frame + 3] << 8);
+            wrong += left != expected || right != expected;
+        }
+        EXPECT_EQ(wrong, 0u);
+        EXPECT_EQ(machine_->sim.violations(), std::vector<std::string>{});
+        TearDown();
+    }
+}
+
+TEST(AudMmErr, WinmmResultsTranslate)
+{
+    const struct {
+        uint32_t result;
+        int xerr;
+    } cases[] = {{0, 0}, {2, 6}, {4, 16}, {6, 19}, {7, 12}, {32, 22}, {35, 22}, {1, 2}, {5, 2}, {33, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(audMmErrToXerr(c.result), c.xerr) << c.result;
+}
+
+} // namespace

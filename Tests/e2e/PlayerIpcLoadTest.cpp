@@ -1,0 +1,179 @@
+// The player's IPC server under a hostile or stalled load: peers that read nothing, hold
+// connections, use up the descriptors, and a guest that stops taking messages.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "E2eHarness.h"
+#include "ipc/IpcClient.h"
+#include "ipc/IpcPacket.h"
+#include "plr/client/PlrEnc.h"
+
+using namespace std::chrono_literals;
+using e2e::GuestControl;
+using e2e::PlayerEnv;
+
+namespace {
+
+// A raw connection to the player's socket; -1 when it cannot be made.
+int connectRaw(const std::string& path, bool nonBlocking = false)
+{
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), std::min(path.size(), sizeof address.sun_path - 1));
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+// Whether the player answers a request for its window handle (8 reply bytes).
+bool answersARequest(const std::string& path)
+{
+    IpcClient client;
+    ipcClientInit(&client, path);
+    IpcPacketBuilder packet(PLR_OP_BRING_TO_FRONT, 8);
+    char reply[8];
+    return ipcRequestReply(&client, packet.data(), packet.size(), reply, 8) == 0;
+}
+
+class PlayerIpcLoad : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(env.prepareDemo()); }
+    void TearDown() override { env.shutDownIfRunning(player); }
+    void start(int fdLimit = 0)
+    {
+        player = fdLimit ? env.startLimited({ "--instance", "Nougat64" }, fdLimit)
+                         : env.start({ "--instance", "Nougat64" });
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
+        ASSERT_TRUE(answersARequest(env.socketPath()));
+    }
+    // Opens up to count connections and keeps them; how many the kernel let through.
+    std::vector<int> hold(int count)
+    {
+        std::vector<int> held;
+        for (int i = 0; i < count; ++i) {
+            int fd = connectRaw(env.socketPath());
+            if (fd < 0)
+                break;
+            held.push_back(fd);
+        }
+        return held;
+    }
+    static void release(std::vector<int>& held)
+    {
+        for (int fd : held)
+            close(fd);
+        held.clear();
+    }
+
+    PlayerEnv env;
+    std::unique_ptr<QProcess> player;
+};
+
+// This test process needs a descriptor per held connection.
+bool allowDescriptors(rlim_t count)
+{
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return false;
+    if (limit.rlim_cur >= count)
+        return true;
+    if (limit.rlim_max < count)
+        return false;
+    limit.rlim_cur = count;
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+} // namespace
+
+TEST_F(PlayerIpcLoad, APeerThatReadsNoRepliesCostsNoMemoryAndHoldsNobodyUp)
+{
+    start();
+    std::this_thread::sleep_for(1s);
+    long idle = e2e::rssKb(player->processId());
+    int peer = connectRaw(env.socketPath(), true);
+    ASSERT_GE(peer, 0);
+    // 100,000 headers, each asking for the largest reply; the peer never reads.
+    std::string headers;
+    for (int i = 0; i < 100000; ++i) {
+        uint32_t header[3] = { 0x7777, kIpcHeaderSize, kIpcMaxOutLen };
+        headers.append(reinterpret_cast<const char*>(header), sizeof header);
+    }
+    size_t sent = 0;
+    auto until = std::chrono::steady_clock::now() + 10s;
+    while (sent < headers.size() && std::chrono::steady_clock::now() < until) {
+        ssize_t n = send(peer, headers.data() + sent, headers.size() - sent, MSG_NOSIGNAL);
+        if (n > 0)
+            sent += size_t(n);
+        else
+            std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(answersARequest(env.socketPath())); // another peer is still served
+    long loaded = e2e::rssKb(player->processId());
+    EXPECT_LT(loaded - idle, 16 * 1024) << "idle " << idle << " KiB, loaded " << loaded << " KiB";
+    EXPECT_TRUE(env.waitForLog("reply bytes unread; not reading its requests until it does", 10s));
+    close(peer);
+}
+
+TEST_F(PlayerIpcLoad, HeldConnectionsLeaveTheServerListening)
+{
+    if (!allowDescriptors(2200))
+        GTEST_SKIP() << "this host allows fewer than 2200 open files";
+    start();
+    std::vector<int> held = hold(2000);
+    EXPECT_EQ(held.size(), 2000u); // the kernel accepts them; the player refuses those above its cap
+    EXPECT_TRUE(env.waitForLog("connections to wyr_plr_Nougat64_qim are open; refusing new ones", 10s));
+    EXPECT_TRUE(std::filesystem::exists(env.socketPath()));
+    release(held);
+    EXPECT_TRUE(answersARequest(env.socketPath()));
+}
+
+TEST_F(PlayerIpcLoad, OutOfDescriptorsTheServerRefusesAndRecovers)
+{
+    if (!allowDescriptors(600))
+        GTEST_SKIP() << "this host allows fewer than 600 open files";
+    start(100); // fewer descriptors than the server's own connection cap
+    std::vector<int> held = hold(300);
+    EXPECT_TRUE(env.waitForLog("out of file descriptors", 10s)) << env.log();
+    EXPECT_TRUE(std::filesystem::exists(env.socketPath()));
+    release(held);
+    EXPECT_TRUE(answersARequest(env.socketPath()));
+    EXPECT_TRUE(env.waitForLog("accepts connections again", 10s));
+}
+
+TEST_F(PlayerIpcLoad, AGuestThatStopsTakingMessagesHoldsNoPeerUp)
+{
+    start();
+    GuestControl guest(env);
+    ASSERT_EQ(guest.command("option ack off"), "ok ack off");
+    IpcClient client;
+    ipcClientInit(&client, env.socketPath());
+    for (int i = 0; i < 30; ++i)
+        plrLaunchUrlRpc(&client, "https://stalled.example/" + std::to_string(i));
+    // Served on a thread that waits for nobody: the answer comes well within the client's wait.
+    EXPECT_TRUE(answersARequest(env.socketPath()));
+    ASSERT_TRUE(env.waitForLog("gcallPost: plrLaunchUrlClbk failed", 30s)) << env.log();
+
+    // Once the guest takes its interrupts again, messages reach it again.
+    ASSERT_EQ(guest.command("option ack on"), "ok ack on");
+    plrLaunchUrlRpc(&client, "https://after.example/");
+    bool arrived = false;
+    for (int i = 0; i < 100 && !arrived; ++i) {
+        arrived = guest.command("gcalls").find("https://after.example/") != std::string::npos;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(arrived) << env.log();
+}

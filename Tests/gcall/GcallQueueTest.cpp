@@ -1,0 +1,106 @@
+// Messages queued for the gcall worker: sent in order off the caller's thread, bounded, stopped.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "common/LogCapture.h"
+#include "common/WorkerGate.h"
+#include "gcall/Gcall.h"
+#include "gcall/GcallTestSupport.h"
+#include "xpl/Xerr.h"
+
+using namespace gcalltest;
+using namespace std::chrono_literals;
+using zqtest::LogCapture;
+
+namespace {
+
+// Holds the gcall worker inside one queued send.
+class WorkerGate : public zqtest::WorkerGate {
+public:
+    WorkerGate()
+        : zqtest::WorkerGate([](std::function<void()> task) {
+            return gcallPost("gate", [task] {
+                task();
+                return 0;
+            });
+        })
+    {
+    }
+};
+
+// Returns once everything posted before has been sent (a full queue is retried for a while).
+bool drainQueue()
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> drained = done->get_future();
+    auto until = std::chrono::steady_clock::now() + 10s;
+    while (!gcallPost("drain", [done] {
+        done->set_value();
+        return 0;
+    })) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return drained.wait_for(10s) == std::future_status::ready;
+}
+
+} // namespace
+
+TEST(GcallQueue, PostedMessagesReachTheGuestInOrder)
+{
+    FakeGuest guest;
+    std::vector<size_t> areas;
+    for (int fps : {10, 20, 30}) {
+        areas.push_back(guest.post());
+        ASSERT_TRUE(gcallPost("fps", [fps] { return gcallSetMaxFpsRpc(fps); }));
+        ASSERT_TRUE(guest.completed(areas.back()));
+    }
+    EXPECT_EQ(guest.message(areas[0])[8], 10);
+    EXPECT_EQ(guest.message(areas[1])[8], 20);
+    EXPECT_EQ(guest.message(areas[2])[8], 30);
+}
+
+TEST(GcallQueue, AFullQueueRefusesAndAFailureIsLogged)
+{
+    FakeGuest guest;
+    LogCapture log;
+    {
+        WorkerGate gate;
+        for (size_t i = 0; i < GCALL_QUEUE_MAX; ++i)
+            ASSERT_TRUE(gcallPost("filler", [] { return 0; })) << i;
+        EXPECT_FALSE(gcallPost("one too many", [] { return 0; }));
+        EXPECT_FALSE(gcallPost("and another", [] { return 0; }));
+        EXPECT_EQ(log.count("dropping one too many and later ones"), 1);
+    }
+    ASSERT_TRUE(drainQueue());
+    ASSERT_TRUE(gcallPost("screenshot", [] { return gcallTakeScreenshotRpc(); }));
+    ASSERT_TRUE(drainQueue());
+    EXPECT_EQ(log.count("gcallPost: screenshot failed: err 110"), 1);
+}
+
+TEST(GcallQueue, StopDropsWhatWaitsAndRefusesLaterPosts)
+{
+    FakeGuest guest;
+    LogCapture log;
+    std::atomic<int> ran{0};
+    {
+        WorkerGate gate;
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(gcallPost("late", [&ran] { return ++ran, 0; }));
+        std::future<void> stopped = std::async(std::launch::async, [] { gcallQueueStop(); });
+        EXPECT_EQ(stopped.wait_for(200ms), std::future_status::timeout); // waits for the message being sent
+        gate.release();
+        EXPECT_EQ(stopped.wait_for(5s), std::future_status::ready);
+    }
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(log.count("dropping 3 messages that did not reach the guest"), 1);
+    EXPECT_FALSE(gcallPost("after stop", [] { return 0; }));
+    gcallQueueRestart();
+    EXPECT_TRUE(drainQueue());
+}

@@ -1,0 +1,162 @@
+// Behaviour of the component library that the rest of the front end relies on.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+#include "UiTestEnv.h"
+#include "ui/Ui.h"
+
+namespace {
+
+std::unique_ptr<QQuickWindow> window(const char* qml)
+{
+    QString errors;
+    std::unique_ptr<QQuickWindow> root(
+        qobject_cast<QQuickWindow*>(uitest::create("qrc:/ComponentProbe.qml", {}, &errors, qml)));
+    EXPECT_TRUE(root) << errors.toStdString();
+    if (root && !uitest::waitFor([&] { return root->isExposed(); }))
+        ADD_FAILURE() << "not exposed";
+    return root;
+}
+
+template <class T = QQuickItem>
+T* find(QObject* root, const char* name)
+{
+    return root->findChild<T*>(name);
+}
+
+QObject* themeEntry(std::initializer_list<const char*> path)
+{
+    QObject* object = uiGetTheme();
+    for (const char* name : path)
+        object = object ? object->property(name).value<QObject*>() : nullptr;
+    return object;
+}
+
+TEST(Toast, ShowsAtLeastTheTimeOfItsTwoFades)
+{
+    auto root = window(R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window { visible: true; width: 300; height: 100; UiToast { objectName: "toast" } })");
+    ASSERT_TRUE(root);
+    QQuickItem* toast = find(root.get(), "toast");
+    auto pause = [&] {
+        for (QObject* child : toast->findChildren<QObject*>())
+            if (QByteArray(child->metaObject()->className()).contains("PauseAnimation"))
+                return child->property("duration").toInt();
+        return -1;
+    };
+    QMetaObject::invokeMethod(toast, "fShow", Q_ARG(QVariant, "Saved"), Q_ARG(QVariant, 100));
+    EXPECT_EQ(pause(), 0) << "100 ms is stretched to the 600 ms of the fades";
+    QMetaObject::invokeMethod(toast, "fShow", Q_ARG(QVariant, "Saved"), Q_ARG(QVariant, QVariant()));
+    EXPECT_EQ(pause(), 3000 - 600) << "3 seconds when no duration is given";
+    EXPECT_TRUE(uitest::waitFor([&] { return toast->opacity() > 0.99; })) << "it fades in";
+}
+
+TEST(WindowedPopup, ClosesWhenAnotherWindowTakesTheFocusUnlessToldNotTo)
+{
+    // Popups are made by scripts, which own them.
+    QString errors;
+    std::unique_ptr<QObject> maker(uitest::create("qrc:/PopupMaker.qml", {}, &errors, R"(
+import QtQuick 2.15
+Item {
+    property var popup: null
+    function make(flag) {
+        popup = Qt.createComponent("qrc:/UiWindowedPopup.qml").createObject(null, { closeOnPressOutside: flag })
+        return popup
+    }
+})"));
+    ASSERT_TRUE(maker) << errors.toStdString();
+    for (bool closeOnPressOutside : { true, false }) {
+        QVariant made;
+        QMetaObject::invokeMethod(maker.get(), "make", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, closeOnPressOutside));
+        QPointer<QQuickWindow> popup = qobject_cast<QQuickWindow*>(made.value<QObject*>());
+        ASSERT_TRUE(popup);
+        QSignalSpy closed(popup.data(), SIGNAL(closePopup()));
+        popup->show();
+        ASSERT_TRUE(uitest::waitFor([&] { return popup->isActive(); }));
+        QQuickWindow other;
+        other.show();
+        other.requestActivate();
+        ASSERT_TRUE(uitest::waitFor([&] { return other.isActive(); }));
+        if (closeOnPressOutside) {
+            EXPECT_TRUE(uitest::waitFor([&] { return popup.isNull(); })) << "it destroys itself when it closes";
+            EXPECT_EQ(closed.count(), 1);
+        } else {
+            uitest::settle(100);
+            ASSERT_FALSE(popup.isNull());
+            EXPECT_TRUE(popup->isVisible());
+            EXPECT_EQ(closed.count(), 0);
+            popup->close();
+            EXPECT_TRUE(uitest::waitFor([&] { return popup.isNull(); }));
+        }
+    }
+}
+
+TEST(ImageClickable, PressesOnTransparentPixelsPassThrough)
+{
+    auto root = window(R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window {
+    visible: true; width: 200; height: 100
+    property int presses: 0
+    property int solidPresses: 0
+    UiImageClickable { objectName: "through"; asset: "InfoIcon"; pImageWidth: 72; pImageHeight: 72
+                       width: 72; height: 72; onPressed: presses++ }
+    UiImageClickable { objectName: "solid"; x: 100; asset: "InfoIcon"; pImageWidth: 72; pImageHeight: 72
+                       width: 72; height: 72; pAllowClickThrough: false; onPressed: solidPresses++ }
+})");
+    ASSERT_TRUE(root);
+    QTest::mouseClick(root.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(root->property("presses").toInt(), 0) << "the corner of a round icon is see-through";
+    QTest::mouseClick(root.get(), Qt::LeftButton, Qt::NoModifier, QPoint(36, 36));
+    EXPECT_EQ(root->property("presses").toInt(), 1);
+    QTest::mouseClick(root.get(), Qt::LeftButton, Qt::NoModifier, QPoint(102, 2));
+    EXPECT_EQ(root->property("solidPresses").toInt(), 1);
+}
+
+TEST(Button, ColoursFollowPressAndTheThemeDefaults)
+{
+    auto root = window(R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window { visible: true; width: 300; height: 100; UiButton { objectName: "button"; text: "Install" } })");
+    ASSERT_TRUE(root);
+    QQuickItem* button = find(root.get(), "button");
+    EXPECT_EQ(button->property("pSize").value<QObject*>(), themeEntry({ "buttons", "sizes", "medium" }));
+    QObject* accent = themeEntry({ "buttons", "colors", "accent" });
+    EXPECT_EQ(button->property("pColor").value<QObject*>(), accent);
+    EXPECT_EQ(button->height(), 32);
+    auto background = [&] { return button->property("background").value<QQuickItem*>()->property("color").value<QColor>(); };
+    EXPECT_EQ(background(), QColor("#1A90FF"));
+    QTest::mousePress(root.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(background(), QColor("#057CEB")) << "the click colour while pressed";
+    QTest::mouseRelease(root.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+}
+
+TEST(SpinBox, HoldsRealValuesAtTheirDecimalPlaces)
+{
+    auto root = window(R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window { visible: true; width: 300; height: 100
+    UiSpinBox { objectName: "spin"; realFrom: 0.5; realTo: 4.0; realStepSize: 0.5; realValue: 2.5; decimalPlaces: 1 } })");
+    ASSERT_TRUE(root);
+    QQuickItem* spin = find(root.get(), "spin");
+    EXPECT_EQ(spin->property("value").toInt(), 25);
+    EXPECT_EQ(spin->property("from").toInt(), 5);
+    EXPECT_EQ(spin->property("stepSize").toInt(), 5);
+    EXPECT_EQ(spin->property("displayText").toString(), "2.5");
+    QMetaObject::invokeMethod(spin, "increase");
+    EXPECT_EQ(spin->property("value").toInt(), 30);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The UI tests' process environment, private X server and QML helpers.
+#include "UiTestEnv.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "conf/Conf.h"
+#include "ui/Ui.h"
+#include "ui/UiBackend.h"
+
+namespace uitest {
+
+namespace {
+
+Environment* g_env = nullptr;
+
+constexpr const char* kConfiguration = "wyr.tallowmers_cloud_url=\"https://cloud.example.invalid\"\n"
+                                       "wyr.guid=\"g-1\"\n"
+                                       "wyr.locale=\"en-US\"\n"
+                                       "wyr.shortcut.go_back=\"Ctrl + Shift + 2\"\n"
+                                       "wyr.shortcut.go_home=\"Ctrl + Shift + 1\"\n"
+                                       "wyr.shortcut.rotate=\"\"\n"
+                                       "wyr.instance.Nougat64.abi_list=\"arm64,x86\"\n"
+                                       "wyr.instance.Nougat64.display_name=\"Nougat64\"\n"
+                                       "wyr.instance.Pie64_3.display_name=\"Pie64_3\"\n";
+
+} // namespace
+
+Environment::Environment()
+{
+    g_env = this;
+    std::filesystem::create_directories(dataDir());
+    std::filesystem::create_directories(recordsDir());
+    std::string runtime = dir_.path() + "/runtime";
+    mkdir(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    std::string registry = dir_.file("registry.json");
+    zqtest::writeFile(registry,
+        "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"InstallDir\": \"" + zqtest::binDir()
+            + "\", \"UserDefinedDir\": \"" + dataDir() + "\"}}\n");
+    setenv("WYR_REGISTRY_FILE", registry.c_str(), 1);
+    setenv("WYR_STANDIN_RECORDS", recordsDir().c_str(), 1);
+    zqtest::writeFile(confPath(), kConfiguration);
+}
+
+Environment::~Environment()
+{
+    g_env = nullptr;
+}
+
+void Environment::loadConfiguration()
+{
+    if (confInit(confPath(), false) != 0 || confSetCurrentInstance("Nougat64") != 0)
+        std::fprintf(stderr, "the test configuration did not load\n");
+}
+
+Environment& Environment::current()
+{
+    return *g_env;
+}
+
+Xvfb::~Xvfb()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+// Xvfb picks a free display itself and writes its number to the descriptor it is given.
+bool Xvfb::start()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    pid_ = fork();
+    if (pid_ == 0) {
+        // The server ends with the test program, also when that crashes.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(fds[0]);
+        std::string fd = std::to_string(fds[1]);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 2);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            "-dpi", "96", nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    char number[32] = {};
+    ssize_t got = 0;
+    for (ssize_t n; got < static_cast<ssize_t>(sizeof number - 1)
+         && (n = read(fds[0], number + got, sizeof number - 1 - got)) > 0;) {
+        got += n;
+        if (std::memchr(number, '\n', got))
+            break;
+    }
+    close(fds[0]);
+    if (got <= 0) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return false;
+    }
+    std::string display = ":" + std::string(number, std::strcspn(number, "\n"));
+    setenv("DISPLAY", display.c_str(), 1);
+    return true;
+}
+
+UiBackend* backend()
+{
+    static UiBackend* ui = nullptr;
+    static FakePlayerBackend* player = nullptr;
+    if (!ui) {
+        ui = new UiBackend();
+        player = new FakePlayerBackend();
+        uiSetContextProperty("uiBackend", ui);
+        uiSetContextProperty("plrBackend", player);
+    }
+    return ui;
+}
+
+QObject* create(const QString& url, const QVariantMap& properties, QString* errors, const QByteArray& qml)
+{
+    backend();
+    QQmlComponent component(uiGetQmlEngine());
+    if (qml.isEmpty())
+        component.loadUrl(QUrl(url));
+    else
+        component.setData(qml, QUrl(url));
+    if (errors)
+        *errors = component.errorString();
+    if (!component.isReady())
+        return nullptr;
+    QObject* object = component.createWithInitialProperties(properties);
+    if (errors)
+        *errors += component.errorString();
+    return object;
+}
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
+} // namespace uitest

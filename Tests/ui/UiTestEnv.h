@@ -1,0 +1,74 @@
+// What the UI tests share: the process environment, a private X server, QML helpers and a
+// stand-in of the player backend that the shortcut tooltip asks.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <string>
+
+#include "common/TestUtil.h"
+
+class QQuickWindow;
+class QWindow;
+class UiBackend;
+
+namespace uitest {
+
+// A temporary runtime directory, registry file (install directory: the build's bin), data
+// directory with a configuration of the instances "Nougat64" and "Pie64_3", and the stand-in
+// records directory. Set before the application starts.
+class Environment {
+public:
+    Environment();
+    ~Environment();
+    // Loads the configuration and selects "Nougat64" (after the application exists).
+    void loadConfiguration();
+
+    static Environment& current();
+    std::string dataDir() const { return dir_.path() + "/data"; }
+    std::string recordsDir() const { return dir_.path() + "/records"; }
+    std::string confPath() const { return dataDir() + "/tallowmers.conf"; }
+
+private:
+    zqtest::TempDir dir_;
+};
+
+// A private X server (Xvfb on the first free display) for the program's life.
+class Xvfb {
+public:
+    ~Xvfb();
+    bool start();
+
+private:
+    int pid_ = -1;
+};
+
+// Records what QML asks of the player backend.
+class FakePlayerBackend : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE QString getDisplayComboFromNameCombo(const QString& combo) { return "[" + combo + "]"; }
+};
+
+// The process's UiBackend and fake player backend, published once as "uiBackend" and
+// "plrBackend".
+UiBackend* backend();
+
+// An object of a QML file of the resources (or of inline QML text when qml is set), created in
+// the UI engine with the initial properties; errors go to *errors.
+QObject* create(const QString& url, const QVariantMap& properties = {}, QString* errors = nullptr,
+    const QByteArray& qml = QByteArray());
+
+// Processes events until done() is true or the limit passes; false when it never became true.
+template <class Done>
+bool waitFor(Done done, int limitMs = 10000);
+
+// Processes events for a moment, for work Qt queues behind the current event.
+void settle(int ms = 50);
+
+} // namespace uitest
+
+#include "UiTestEnv.inl"

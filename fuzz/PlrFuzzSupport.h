@@ -1,0 +1,73 @@
+// What the player's fuzz targets share: a silent logger and a dispatch that reads every
+// decoded request argument the way a handler would.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "conf/Conf.h"
+
+#include "ipc/IpcPacket.h"
+#include "plr/PlrDec.h"
+#include "xpl/Xlog.h"
+
+namespace plrfuzz {
+
+inline int noLevel(int, int)
+{
+    return 0;
+}
+
+inline int noLog(int, int, const char*, const char*, int, const char*, ...)
+{
+    return 0;
+}
+
+// Reads every decoded value, so a bad pointer or count shows up.
+inline uint64_t touchArguments(uint32_t opcode, const IpcArgs& args)
+{
+    uint64_t sum = opcode;
+    for (unsigned n = 0; n < args.count; ++n) {
+        const IpcArg& arg = args.v[n];
+        uint64_t bits;
+        std::memcpy(&bits, &arg.f64, sizeof bits); // any bit pattern, NaN and infinities included
+        sum += uint64_t(arg.i32) + bits;
+        if (arg.str)
+            sum += std::strlen(arg.str) + uint8_t(arg.str[arg.count - 1]);
+    }
+    return sum;
+}
+
+// The configuration store as the player has it when its server runs: loaded from a file with
+// this instance and a sibling, so the sibling-state messages reach their configuration check.
+inline void loadConfiguration()
+{
+    char dir[] = "/tmp/plrfuzz-XXXXXX";
+    if (!mkdtemp(dir))
+        abort();
+    std::string path = std::string(dir) + "/tallowmers.conf";
+    FILE* file = fopen(path.c_str(), "w");
+    if (!file)
+        abort();
+    fputs("wyr.instance.Pie64.dpi=\"320\"\nwyr.instance.Nougat64.dpi=\"240\"\n", file);
+    fclose(file);
+    if (confInit(path, false) != 0 || confSetCurrentInstance("Pie64") != 0)
+        abort();
+}
+
+// Once per process: no log output, requests go to touchArguments instead of the handlers.
+inline void setUp()
+{
+    static const bool ready = [] {
+        *xlogGetLogger() = XlogLogger { noLevel, noLog };
+        loadConfiguration();
+        plrSetRequestDispatch(touchArguments);
+        return true;
+    }();
+    (void)ready;
+}
+
+} // namespace plrfuzz
