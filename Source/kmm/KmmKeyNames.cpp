@@ -3,7 +3,7 @@
 
 #include "imap/ImapKeys.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmSeams.h"
+#include "xpl/Xkbd.h"
 
 namespace
 {
@@ -31,7 +31,7 @@ std::string kmmKeyToUnicodeKey(const std::string& name)
     if (name.rfind("Oem", 0) == 0) {
         const auto& oem = ImapOemKeyTable();
         if (const auto it = oem.find(name); it != oem.end())
-            return kmmKeyText(it->second);
+            return xkbdVirtualKeyLayoutText(it->second);
     }
     return name;
 }

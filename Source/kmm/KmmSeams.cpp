@@ -9,30 +9,6 @@ namespace
 std::atomic<void (*)()> g_editedHook { nullptr };
 std::atomic<void (*)(const QString&)> g_gamepadComboHook { nullptr };
 std::atomic<KmmKeyNameFn> g_keyNames { nullptr };
-std::atomic<KmmKeyTextFn> g_keyText { nullptr };
-
-struct KeyText {
-    int virtualKey;
-    const char* text;
-};
-
-// The OEM keys of a US layout without Shift. Oem8 has no character there; Oem102 (the key
-// beside the left Shift on 102-key keyboards) gives the backslash.
-constexpr KeyText kUsKeyTexts[] = {
-    { 186, ";" },
-    { 187, "=" },
-    { 188, "," },
-    { 189, "-" },
-    { 190, "." },
-    { 191, "/" },
-    { 192, "`" },
-    { 219, "[" },
-    { 220, "\\" },
-    { 221, "]" },
-    { 222, "'" },
-    { 223, "" },
-    { 226, "\\" },
-};
 
 } // namespace
 
@@ -67,24 +43,4 @@ std::string kmmKeyName(int keyIndex)
 {
     KmmKeyNameFn source = g_keyNames.load();
     return source ? source(keyIndex) : std::string();
-}
-
-void kmmSetKeyTextSource(KmmKeyTextFn source)
-{
-    g_keyText = source;
-}
-
-std::string kmmKeyText(int virtualKey)
-{
-    KmmKeyTextFn source = g_keyText.load();
-    return source ? source(virtualKey) : kmmUsKeyText(virtualKey);
-}
-
-std::string kmmUsKeyText(int virtualKey)
-{
-    for (const KeyText& key : kUsKeyTexts) {
-        if (key.virtualKey == virtualKey)
-            return key.text;
-    }
-    return {};
 }

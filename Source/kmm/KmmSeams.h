@@ -1,5 +1,5 @@
 // What the key-mapping module takes from outside and tests replace: the editor's hooks, the
-// UI module's key names and the keyboard layout's characters.
+// UI module's key names.
 //
 // Setters are for start-up and tests; null restores the default. The hooks are called on the
 // thread of the change that triggers them.
@@ -22,11 +22,3 @@ void kmmReportGamepadCombo(const QString& combo);
 using KmmKeyNameFn = std::string (*)(int keyIndex);
 void kmmSetKeyNameSource(KmmKeyNameFn source);
 std::string kmmKeyName(int keyIndex);
-
-// The character (UTF-8) a virtual key gives on the user's keyboard layout with no modifier
-// held; empty when the layout has none there. Default: kmmUsKeyText.
-using KmmKeyTextFn = std::string (*)(int virtualKey);
-void kmmSetKeyTextSource(KmmKeyTextFn source);
-std::string kmmKeyText(int virtualKey);
-// The unshifted characters of the OEM keys on a US layout.
-std::string kmmUsKeyText(int virtualKey);

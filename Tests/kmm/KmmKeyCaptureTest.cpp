@@ -10,6 +10,7 @@
 #include "kmm/KmmControls.h"
 #include "kmm/KmmFields.h"
 #include "kmm/KmmSeams.h"
+#include "xpl/Xkbd.h"
 
 namespace
 {
@@ -29,12 +30,6 @@ std::string keyName(int index)
         { kCtrl, "Ctrl" }, { kAlt, "Alt" }, { kEsc, "Esc" }, { kKeyA, "A" }, { kKeyB, "B" } };
     const auto it = names.find(index);
     return it == names.end() ? "?" : it->second;
-}
-
-// A layout whose key 222 gives a-umlaut, as a German one does.
-std::string germanKeyText(int virtualKey)
-{
-    return virtualKey == 222 ? "\xC3\xA4" : kmmUsKeyText(virtualKey);
 }
 
 std::vector<QString> g_combos;
@@ -134,7 +129,7 @@ TEST_F(KmmKeyCapture, DisplayNames)
         { "OemPlus+OemMinus", "= + -" },
         { "OemComma + OemPeriod", ", + ." },
         { "Oem4+Oem5+Oem6+Oem7", "[ + \\ + ] + '" },
-        { "Oem102", "\\" },
+        { "Oem102", "<" },
         { "Oem8", "" },
         { "OemBackSlash", "OemBackSlash" },
         { "oem1", "oem1" },
@@ -147,13 +142,17 @@ TEST_F(KmmKeyCapture, DisplayNames)
         { "A", "A" },
         { "X.1", "X.1" },
     };
+    ASSERT_EQ(xkbdSelectLayout("us"), 0);
     for (const Case& c : cases)
         EXPECT_EQ(kmmGetKeyList(QString::fromUtf8(c.text)).toStdString(), c.shown) << c.text;
 
-    // The user's layout decides the characters.
-    kmmSetKeyTextSource(germanKeyText);
-    EXPECT_EQ(kmmKeyToUnicodeKey("Oem7"), "\xC3\xA4");
-    EXPECT_EQ(kmmKeyToUnicodeKey("Oem2"), "/");
+    // The user's layout decides the characters, read at every call: a dead key shows its
+    // spacing form.
+    ASSERT_EQ(xkbdSelectLayout("de"), 0);
+    EXPECT_EQ(kmmGetKeyList("Ctrl+Oem7+Oem1").toStdString(), "Ctrl + \u00E4 + \u00F6");
+    EXPECT_EQ(kmmKeyToUnicodeKey("Oem3"), "^");
+    EXPECT_EQ(kmmKeyToUnicodeKey("OemMinus"), "\u00DF");
+    EXPECT_EQ(kmmKeyToUnicodeKey("GamepadA"), "A");
 }
 
 TEST_F(KmmKeyCapture, GamepadCombinationsGoToTheEditor)

@@ -14,6 +14,7 @@
 #include "kmm/Kmm.h"
 #include "kmm/KmmFile.h"
 #include "kmm/KmmSeams.h"
+#include "xpl/Xkbd.h"
 
 namespace kmmtest
 {
@@ -112,7 +113,7 @@ void KmmTest::TearDown()
     kmmSetEditedHook(nullptr);
     kmmSetGamepadComboHook(nullptr);
     kmmSetKeyNameSource(nullptr);
-    kmmSetKeyTextSource(nullptr);
+    xkbdSelectLayout("");
     imapLibFini();
 }
 
