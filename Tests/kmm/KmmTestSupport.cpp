@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "common/TestUtil.h"
@@ -28,10 +27,7 @@ class DataEnvironment : public testing::Environment
 public:
     DataEnvironment()
     {
-        zqtest::writeFile(home_.file("registry.json"),
-            R"({"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim": {"InstallDir": ")" + home_.path()
-                + R"(", "UserDefinedDir": ")" + home_.path() + R"("}})");
-        setenv("WYR_REGISTRY_FILE", home_.file("registry.json").c_str(), 1);
+        zqtest::installProductRegistry(home_.file("registry.json"), home_.path(), home_.path());
     }
     const zqtest::TempDir& home() const { return home_; }
 
