@@ -165,6 +165,12 @@ int kmmSetActivePackage(const std::string& package)
     KmmState& state = kmmState();
     if (package == state.activePackage)
         return 0;
+    // Without the engine there is nothing to hand a configuration to, and its files' folder may
+    // not be known yet; the next display after its start loads the package.
+    if (!imapCtx().initialized) {
+        XLOGW("%s: package %s: input mapper not started, no cfg loaded", __func__, package.c_str());
+        return 0;
+    }
     state.activePackage = package;
     state.activeCfg.reset();
     // A package's first visit takes the gamepad state of the moment; later visits keep it.
