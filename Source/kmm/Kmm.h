@@ -1,12 +1,124 @@
-// The key-mapping subsystem as the player core calls it.
+// The key-mapping module as the rest of the player calls it: start-up, the active package and
+// its configuration, the package's files, key capture and key display names.
+//
+// State: the active configuration and package, the per-package gamepad choice and the packages
+// the cloud delivered are guarded by the engine's recursive lock (imapLock, the same as
+// kmmLock); every function here that reads or replaces them takes it. Lock order: a merge's
+// lock, then imapLock. Files are read and written outside the lock except in
+// kmmSetActivePackage, whose caller already holds it. Results: 0, or -1 logged.
 #pragma once
 
+#include <QString>
+
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "kmm/KmmModel.h"
+
+class QObject;
+
+// ---- Start-up and module state ------------------------------------------------------------
+
+// Once, when the first app is displayed and the player is ready: keeps the root window, drops
+// the active configuration (the next activation loads afresh), switches key mapping on, and
+// queues the overlay's and the editor's start-up on the GUI thread. 0.
+int kmmInit(QObject* rootWindow, std::function<void()> relayout);
+// Back to the state at process start (tests; teardown).
+void kmmLibFini();
+void kmmLock();
+void kmmUnlock();
+
+// The active configuration (may be null) and package, read under the lock.
+std::shared_ptr<KmmCfg> kmmGetActiveCfg();
+std::string kmmGetActivePackage();
+bool kmmHasActiveCfg();
+// The stamp saved files carry ("17").
+QString kmmGetParserVersion();
+// The front end's key-mapping switch; the overlay shows only while it is on.
+bool kmmIsKeyMappingEnabled();
+void kmmSetKeyMappingEnabled(bool enabled);
+// The last gamepad connection state the engine reported.
+bool kmmIsGamepadConnected();
+// Per package: show and use the gamepad bindings. A package without an entry counts as false.
+bool kmmGetGamepadControlsSelected(const std::string& package);
+void kmmSetGamepadControlsSelected(const std::string& package, bool selected);
+// Packages whose configuration the cloud delivered in this process.
+bool kmmIsPackageFetched(const std::string& package);
+void kmmMarkPackageFetched(const std::string& package);
+// The root window given to kmmInit (null before).
+QObject* kmmGetRootObject();
+
+// ---- Activation ---------------------------------------------------------------------------
+
+// The guest shows an activity of the package (called on the guest-call worker with imapLock
+// held). A new package becomes active: its configuration is loaded, the engine reloads it, and
+// the cloud is asked once for it. The active package again changes nothing. 0.
+int kmmSetActivePackage(const std::string& package);
+// A deep copy of the active configuration (null when there is none), for editing.
+std::shared_ptr<KmmCfg> kmmCloneActiveCfg();
+// Makes cfg (of the active package) active and reloads the engine; with save, first writes it
+// to the package's user file (outside the lock, whatever the outcome). -1 (logged) when cfg
+// belongs to another package or is null.
+int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save);
+
+// ---- Files --------------------------------------------------------------------------------
+
+// <data>/Engine/UserData/InputMapper/UserFiles/<package>.cfg and .../InputMapper/<package>.cfg.
+std::string kmmUserCfgPath(const std::string& package);
+std::string kmmDefaultCfgPath(const std::string& package);
+// The user file's configuration, else the default file's, else an empty one; `package` set.
+// A package name outside the Android package grammar reads no file. Never null.
+std::shared_ptr<KmmCfg> kmmLoadCfgForPackage(const std::string& package);
+// One file's configuration, or null (a missing file silently; one over 8 MiB, bad JSON or a
+// rejected document logged). versionFlag as kmmCfgFromJsonDoc.
+std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(const std::string& path, bool* versionFlag = nullptr);
+// Writes cfg, stamped, to the package's user file (its folder made when missing); when that
+// cannot be written, to the default file. A user file this layer cannot read but the engine
+// can is never replaced: the save is refused (-1, logged). The last write's result.
+int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& package);
+// Writes cfg to path atomically (temporary file, synced, renamed over), making the folder when
+// missing; with stamp, first sets cfg's ParserVersion to the stamp. -1 (logged, file
+// untouched) when the document cannot be made, the file cannot be opened or the commit fails.
+int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp);
+
+// ---- Key capture and display names (GUI thread unless said otherwise) ----------------------
+
+// The editor captures keys while on.
+void kmmSetEditing(bool editing);
+// A key-down of the UI's key index (repeat: the message's repeat count is non-zero). Notes the
+// key while editing; never consumes it (false).
+bool kmmOnKeyDown(int keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win);
+bool kmmOnKeyUp(int keyIndex);
+// Forgets the held keys (the editor lost focus).
+void kmmClearPressedKeys();
+// The held keys as a combination: "" for none, one name, or the last two pressed joined by
+// " + " (the earlier first).
+QString kmmGetCurrentCombo();
+// The last key of a combination text ("Ctrl + A" -> "A"): what a key box that takes one key
+// keeps (kmmBindingTakesOneKey).
+QString kmmLastKeyOf(const QString& combo);
+// A stored key text ("Ctrl+Oem2") as shown: each name's display name, joined by " + ".
+QString kmmGetKeyList(const QString& keyText);
+// One key name as shown: gamepad labels ("GamepadA.2" -> "A"), the user's layout's character
+// of an OEM key ("Oem1" -> ";" on a US layout), else the name itself.
+std::string kmmKeyToUnicodeKey(const std::string& name);
+// A gamepad button forwarded by the engine while the editor listens (engine thread, imapLock
+// held): reports the held buttons' combination to the editor.
+void kmmOnGamepadKey(const std::string& name, int pressed);
+// The engine's gamepad poller reports the connection state (any thread). A disconnect switches
+// the side bar back to keyboard controls.
+void kmmOnGamepadConnectionChanged(bool connected);
+
+// ---- The overlay, the editor and the cloud refresh -----------------------------------------
 
 // With false, hides the key overlay window.
 void kmmOverlayShow(bool show);
+// Creates the key overlay under the root window (GUI thread).
+void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout);
+// Creates the editor's components (GUI thread).
+void kmmEditorInit(QObject* rootWindow);
 // Closes the key-mapping editor when it is open.
 void kmmEditorClose();
-// Makes the package's key mapping the active one and reloads the input mapper with it.
-// Called with imapLock held.
-int kmmSetActivePackage(const std::string& package);
+// Asks the cloud for the package's configuration (may be called with imapLock held).
+void kmmFetchCfgForPackage(const std::string& package);

@@ -23,6 +23,7 @@
 #include "ipc/IpcClient.h"
 #include "ipc/IpcServer.h"
 #include "kmm/Kmm.h"
+#include "kmm/KmmSeams.h"
 #include "mns/Mns.h"
 #include "plr/PlrCmdLine.h"
 #include "plr/PlrContext.h"
@@ -347,6 +348,8 @@ int plrMain(int argc, char** argv)
     plrHandleStopSignals(stopOnSignal);
 
     uiLibInit();
+    // Keys captured for the key-mapping editor are named as the UI names them.
+    kmmSetKeyNameSource([](int keyIndex) { return uiGetKeyName(static_cast<unsigned>(keyIndex)); });
     // The desktop's application id plays the part of the process's AppUserModelID here.
     QGuiApplication::setDesktopFileName(QString::fromStdString(utlGetAppUserModelId()));
 

@@ -1,5 +1,6 @@
 // The road of a key through the real player: the guest reports an app displayed, the player
 // loads that package's key-mapping file, and a mirrored key becomes a touch in the guest.
+// Once with a file written by hand, once with one the key-mapping layer wrote.
 #include <gtest/gtest.h>
 
 #include <QLocalSocket>
@@ -19,6 +20,18 @@ namespace
 
 constexpr char kCfg[] = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Selected": true,
   "Images": [], "GameControls": [{"Type": "Tap", "Key": "A", "X": 25, "Y": 75}]}]})";
+
+// The guest's answer to "touches": one touch at (x, y) in slot 0, then every slot lifted.
+std::string pressAndLift(int x, int y)
+{
+    std::string down = "[" + std::to_string(x) + "," + std::to_string(y);
+    std::string up = "[2147483647,2147483647";
+    for (int slot = 1; slot < 16; ++slot) {
+        down += ",2147483647,2147483647";
+        up += ",2147483647,2147483647";
+    }
+    return "ok [" + down + "]," + up + "]]";
+}
 
 class ImapRoad : public ::testing::Test
 {
@@ -56,6 +69,42 @@ protected:
         return answer.substr(0, answer.find('\n'));
     }
 
+    // The user file of the package, as the player will find it.
+    std::string userFile(const std::string& package) const
+    {
+        return env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + package + ".cfg";
+    }
+
+    // A demo instance whose package has the user file, booted, the package's app displayed and
+    // its file loaded by the engine.
+    void startWithAppDisplayed(const std::string& package, const std::string& cfg)
+    {
+        ASSERT_TRUE(env.prepareDemo());
+        std::filesystem::create_directories(std::filesystem::path(userFile(package)).parent_path());
+        zqtest::writeFile(userFile(package), cfg);
+        player = env.start({ "--instance", "Nougat64" });
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        ASSERT_EQ(guest("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]").rfind("ok", 0), 0u);
+        ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg", 30s)) << env.log();
+        ASSERT_EQ(guest("clear"), "ok");
+    }
+
+    // A synchronising instance presses and releases the key; the guest then holds exactly the
+    // expected touch records and no guard was violated.
+    void tapKeyAndExpect(int key, const std::string& expected) const
+    {
+        IpcClient client;
+        ipcClientInit(&client, serverPath());
+        plrMnsSyncKeyEventRpc(&client, key, true);
+        plrMnsSyncKeyEventRpc(&client, key, false);
+        std::string touches;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while ((touches = guest("touches")) != expected && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(touches, expected) << env.log();
+        EXPECT_EQ(guest("violations"), "ok []");
+    }
+
     PlayerEnv env;
     std::unique_ptr<QProcess> player;
 };
@@ -64,34 +113,21 @@ protected:
 
 TEST_F(ImapRoad, DisplayedAppsKeyMappingTurnsAMirroredKeyIntoATouch)
 {
-    ASSERT_TRUE(env.prepareDemo());
-    const std::string dir = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles";
-    std::filesystem::create_directories(dir);
-    zqtest::writeFile(dir + "/com.example.game.cfg", kCfg);
-    player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-
-    ASSERT_EQ(guest(R"(hcall onActivityDisplayed ["com.example.game", "Main"])").rfind("ok", 0), 0u);
-    ASSERT_TRUE(env.waitForLog("package com.example.game: using cfg", 30s)) << env.log();
-    ASSERT_EQ(guest("clear"), "ok");
-
-    IpcClient client;
-    ipcClientInit(&client, serverPath());
-    plrMnsSyncKeyEventRpc(&client, 'A', true);
-    plrMnsSyncKeyEventRpc(&client, 'A', false);
-
+    ASSERT_NO_FATAL_FAILURE(startWithAppDisplayed("com.example.game", kCfg));
     // The press touches (25, 75) percent in slot 0; the release lifts it.
-    std::string down = "[8191,24575";
-    for (int slot = 1; slot < 16; ++slot)
-        down += ",2147483647,2147483647";
-    std::string up = "[2147483647,2147483647";
-    for (int slot = 1; slot < 16; ++slot)
-        up += ",2147483647,2147483647";
-    const std::string expected = "ok [" + down + "]," + up + "]]";
-    std::string touches;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while ((touches = guest("touches")) != expected && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(touches, expected) << env.log();
-    EXPECT_EQ(guest("violations"), "ok []");
+    tapKeyAndExpect('A', pressAndLift(8191, 24575));
+}
+
+// The user file is one the key-mapping layer wrote: two schemes, the second selected, keys only
+// the engine reads. The layer reads it as the active configuration and leaves it as it is; the
+// engine maps the key with the selected scheme's control.
+TEST_F(ImapRoad, AFileTheKeyMappingLayerWroteMapsTheKeyOfItsSelectedScheme)
+{
+    const std::string file = zqtest::readFile(zqtest::fixturePath("kmm/written/road-two-schemes.cfg"));
+    ASSERT_NO_FATAL_FAILURE(startWithAppDisplayed("com.example.road", file));
+    EXPECT_TRUE(env.waitForLog("Active package com.example.road: 2 schemes, selected Second", 30s))
+        << env.log();
+    // The second scheme's Tap at (25, 75), not the first scheme's at (75, 25).
+    tapKeyAndExpect('B', pressAndLift(8191, 24575));
+    EXPECT_EQ(zqtest::readFile(userFile("com.example.road")), file);
 }

@@ -1,0 +1,213 @@
+// The module's state, its start-up, and the active package and configuration.
+#include <QCoreApplication>
+
+#include <algorithm>
+
+#include "imap/Imap.h"
+#include "imap/ImapContext.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmState.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_KMM);
+
+std::atomic<bool> kmmKeyMappingEnabled { false };
+std::atomic<bool> kmmGamepadConnected { false };
+
+namespace
+{
+
+// The version the engine reads; saved files and the cloud request carry it.
+const QString kParserVersion = QString::number(kImapParserVersion);
+
+class KmmLockGuard
+{
+public:
+    KmmLockGuard() { imapLock(); }
+    ~KmmLockGuard() { imapUnlock(); }
+    KmmLockGuard(const KmmLockGuard&) = delete;
+    KmmLockGuard& operator=(const KmmLockGuard&) = delete;
+};
+
+QString selectedName(const KmmCfg& cfg)
+{
+    return cfg.selected ? cfg.selected->Name : QStringLiteral("(none)");
+}
+
+} // namespace
+
+KmmState& kmmState()
+{
+    static KmmState state { {}, {}, kParserVersion, {}, {}, {} };
+    return state;
+}
+
+int kmmInit(QObject* rootWindow, std::function<void()> relayout)
+{
+    {
+        KmmLockGuard lock;
+        KmmState& state = kmmState();
+        state.rootObject = rootWindow;
+        state.activeCfg.reset();
+        // Without its configuration the package must load again at its next activation.
+        state.activePackage.clear();
+        state.parserVersion = kParserVersion;
+    }
+    kmmKeyMappingEnabled = true;
+    auto start = [rootWindow, relayout = std::move(relayout)] {
+        kmmOverlayInit(rootWindow, relayout);
+        kmmEditorInit(rootWindow);
+    };
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, start, Qt::AutoConnection);
+    else
+        start();
+    return 0;
+}
+
+void kmmLibFini()
+{
+    {
+        KmmLockGuard lock;
+        kmmState() = KmmState { {}, {}, kParserVersion, {}, {}, {} };
+    }
+    kmmKeyMappingEnabled = false;
+    kmmGamepadConnected = false;
+    kmmKeyCaptureReset();
+}
+
+void kmmLock()
+{
+    imapLock();
+}
+
+void kmmUnlock()
+{
+    imapUnlock();
+}
+
+std::shared_ptr<KmmCfg> kmmGetActiveCfg()
+{
+    KmmLockGuard lock;
+    return kmmState().activeCfg;
+}
+
+std::string kmmGetActivePackage()
+{
+    KmmLockGuard lock;
+    return kmmState().activePackage;
+}
+
+bool kmmHasActiveCfg()
+{
+    KmmLockGuard lock;
+    return kmmState().activeCfg != nullptr;
+}
+
+QString kmmGetParserVersion()
+{
+    KmmLockGuard lock;
+    return kmmState().parserVersion;
+}
+
+bool kmmIsKeyMappingEnabled()
+{
+    return kmmKeyMappingEnabled;
+}
+
+void kmmSetKeyMappingEnabled(bool enabled)
+{
+    kmmKeyMappingEnabled = enabled;
+}
+
+bool kmmIsGamepadConnected()
+{
+    return kmmGamepadConnected;
+}
+
+bool kmmGetGamepadControlsSelected(const std::string& package)
+{
+    KmmLockGuard lock;
+    const auto& selected = kmmState().gamepadControlsSelected;
+    const auto it = selected.find(package);
+    return it != selected.end() && it->second;
+}
+
+void kmmSetGamepadControlsSelected(const std::string& package, bool selected)
+{
+    KmmLockGuard lock;
+    kmmState().gamepadControlsSelected[package] = selected;
+}
+
+bool kmmIsPackageFetched(const std::string& package)
+{
+    KmmLockGuard lock;
+    const auto& fetched = kmmState().fetchedPackages;
+    return std::find(fetched.begin(), fetched.end(), package) != fetched.end();
+}
+
+void kmmMarkPackageFetched(const std::string& package)
+{
+    KmmLockGuard lock;
+    if (!kmmIsPackageFetched(package))
+        kmmState().fetchedPackages.push_back(package);
+}
+
+QObject* kmmGetRootObject()
+{
+    KmmLockGuard lock;
+    return kmmState().rootObject.data();
+}
+
+int kmmSetActivePackage(const std::string& package)
+{
+    KmmLockGuard lock;
+    KmmState& state = kmmState();
+    if (package == state.activePackage)
+        return 0;
+    // Without the engine there is nothing to hand a configuration to, and its files' folder may
+    // not be known yet; the next display after its start loads the package.
+    if (!imapCtx().initialized) {
+        XLOGW("%s: package %s: input mapper not started, no cfg loaded", __func__, package.c_str());
+        return 0;
+    }
+    state.activePackage = package;
+    state.activeCfg.reset();
+    // A package's first visit takes the gamepad state of the moment; later visits keep it.
+    state.gamepadControlsSelected.try_emplace(package, kmmGamepadConnected.load());
+    state.activeCfg = kmmLoadCfgForPackage(package);
+    XLOGI("Active package %s: %d schemes, selected %s", package.c_str(), int(state.activeCfg->schemes.size()),
+        qUtf8Printable(selectedName(*state.activeCfg)));
+    imapReloadCfg(package);
+    if (!kmmIsPackageFetched(package))
+        kmmFetchCfgForPackage(package);
+    return 0;
+}
+
+std::shared_ptr<KmmCfg> kmmCloneActiveCfg()
+{
+    KmmLockGuard lock;
+    const std::shared_ptr<KmmCfg>& active = kmmState().activeCfg;
+    return active ? active->clone() : nullptr;
+}
+
+int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)
+{
+    if (!cfg) {
+        XLOGE("%s: no configuration", __func__);
+        return -1;
+    }
+    if (save)
+        kmmSaveCfgForPackage(cfg, cfg->package);
+    KmmLockGuard lock;
+    KmmState& state = kmmState();
+    if (cfg->package != state.activePackage) {
+        XLOGW("%s: Active package %s does not match cfg package %s. Ignoring!!!", __func__,
+            state.activePackage.c_str(), cfg->package.c_str());
+        return -1;
+    }
+    state.activeCfg = cfg;
+    cfg->dirty = false;
+    imapReloadCfg(state.activePackage);
+    return 0;
+}

@@ -1,0 +1,96 @@
+// The control records of a key-mapping file as tables: for every control type the keys it
+// reads and writes, in reading order, each with its kind, the value an absent key gives and
+// the model field it fills. The control reader and writer, the gamepad-binding rule and the
+// single-key rule all work from these tables. Constant; any thread.
+#pragma once
+
+#include <type_traits>
+#include <vector>
+
+#include "kmm/KmmControls.h"
+
+// How a key's JSON value maps to its field.
+enum class KmmFieldKind {
+    Number, // JSON number -> double
+    Int, // JSON number -> int, rounded to nearest, halves away from zero
+    IntTruncated, // JSON number -> int, fraction dropped
+    Bool, // true or false
+    String, // string -> QString
+    Binding, // string under the key and under key + "_alt1" -> KmmKeyPair
+    Strings, // array, each element as text (not a string: empty text)
+    Numbers, // array whose elements must all be numbers -> std::vector<double>
+    Texts, // object, each member as text -> KmmTexts
+};
+
+// What an absent (or JSON null) key gives: a rejection when required, else the value that
+// fits the kind (for a binding, the base key's text; the "_alt1" key then gives "").
+struct KmmAbsent {
+    bool required = false;
+    double number = 0;
+    bool flag = false;
+    const char* text = "";
+
+    constexpr KmmAbsent(double value)
+        : number(value)
+    {
+    }
+    constexpr KmmAbsent(int value)
+        : number(value)
+    {
+    }
+    constexpr KmmAbsent(bool value)
+        : flag(value)
+    {
+    }
+    constexpr KmmAbsent(const char* value)
+        : text(value)
+    {
+    }
+    static constexpr KmmAbsent requiredKey()
+    {
+        KmmAbsent absent(0);
+        absent.required = true;
+        return absent;
+    }
+};
+
+struct KmmField {
+    const char* key;
+    KmmFieldKind kind;
+    KmmAbsent absent;
+    // The field inside a control of the table's class (static_cast inside).
+    void* (*at)(KmmControl& control);
+};
+
+struct KmmTypeFormat {
+    KmmControlType type;
+    // The control is of this type's class (a type id is a plain field anyone can change).
+    bool (*isInstance)(const KmmControl& control);
+    std::vector<KmmField> fields;
+    // Written keys ("Key_alt1", "GamepadStick") whose non-empty value is a gamepad binding.
+    std::vector<const char*> gamepadKeys;
+};
+
+// The 20 types in the order reading compares "Type" with them.
+const std::vector<KmmTypeFormat>& kmmTypeFormats();
+// The type's row, or null for an id outside the table.
+const KmmTypeFormat* kmmTypeFormat(int type);
+// The row of the control's type id when the control is of that type's class, else null.
+const KmmTypeFormat* kmmTypeFormatOf(const KmmControl& control);
+// The keys every record carries, read after the type's own.
+const std::vector<KmmField>& kmmCommonFields();
+
+// Field access of a const control through a table entry.
+template <typename T> const T& kmmFieldValue(const KmmField& field, const KmmControl& control)
+{
+    return *static_cast<const T*>(field.at(const_cast<KmmControl&>(control)));
+}
+
+// Some gamepad key of the control's type holds a value (the rule that raises a scheme's
+// hasGamepadBindings).
+bool kmmHasGamepadBinding(const KmmControl& control);
+
+// The engine reads this binding of the type as one key code, so its key box takes one key
+// only. The key is the file key or the property name (they differ only in the case of the
+// first letter), with or without "_alt1".
+bool kmmBindingTakesOneKey(int type, const QString& key);

@@ -1,0 +1,46 @@
+// The module's seams and their defaults.
+#include "kmm/KmmSeams.h"
+
+#include <atomic>
+
+namespace
+{
+
+std::atomic<void (*)()> g_editedHook { nullptr };
+std::atomic<void (*)(const QString&)> g_gamepadComboHook { nullptr };
+std::atomic<KmmKeyNameFn> g_keyNames { nullptr };
+
+} // namespace
+
+void kmmSetEditedHook(void (*hook)())
+{
+    g_editedHook = hook;
+}
+
+void kmmReportEdited()
+{
+    if (void (*hook)() = g_editedHook.load())
+        hook();
+}
+
+void kmmSetGamepadComboHook(void (*hook)(const QString& combo))
+{
+    g_gamepadComboHook = hook;
+}
+
+void kmmReportGamepadCombo(const QString& combo)
+{
+    if (void (*hook)(const QString&) = g_gamepadComboHook.load())
+        hook(combo);
+}
+
+void kmmSetKeyNameSource(KmmKeyNameFn source)
+{
+    g_keyNames = source;
+}
+
+std::string kmmKeyName(int keyIndex)
+{
+    KmmKeyNameFn source = g_keyNames.load();
+    return source ? source(keyIndex) : std::string();
+}

@@ -1,0 +1,166 @@
+// Every file of the corpus this layer reads, once written by this layer, loads in the engine as
+// the file did with this layer's selection: the same result, the same scheme, the same controls
+// (type, keys, tags, exclusivity, positions) and the same tracked images. The walk covers every
+// control type the engine loads, so it grows with the engine.
+#include <jansson.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <sstream>
+
+#include "KmmTestSupport.h"
+#include "imap/Imap.h"
+#include "imap/ImapContext.h"
+#include "imap/ImapLoad.h"
+#include "imap/ImapLoadPrim.h"
+#include "kmm/KmmFile.h"
+#include "xpl/Xstr.h"
+
+namespace
+{
+
+// What the engine made of a file, as comparable text.
+struct EngineView {
+    int result = 0;
+    size_t controls = 0;
+    std::vector<std::string> imageIds;
+    std::string text;
+};
+
+std::string sortedKeys(const std::unordered_set<ImapKeyCode>& keys)
+{
+    std::vector<ImapKeyCode> sorted(keys.begin(), keys.end());
+    std::sort(sorted.begin(), sorted.end());
+    std::string out;
+    for (ImapKeyCode code : sorted)
+        out += std::to_string(code) + ",";
+    return out;
+}
+
+std::string describe(ImapPrimitive& primitive)
+{
+    std::ostringstream out;
+    out << "type " << primitive.type << " enabled " << primitive.enabled << " keys "
+        << sortedKeys(primitive.keys) << " alt1 " << sortedKeys(primitive.keysAlt1) << " exclusive "
+        << primitive.exclusive << "/" << primitive.exclusiveDelayMs << " tweaks " << primitive.tweaks
+        << " tags";
+    for (const std::string& tag : primitive.tags)
+        out << " " << tag;
+    std::vector<ImapCoordPair> pairs;
+    primitive.coordPairs(pairs);
+    for (const ImapCoordPair& pair : pairs)
+        out << " at " << *pair.x << "," << *pair.y;
+    return out.str();
+}
+
+EngineView engineLoad(const QByteArray& text)
+{
+    EngineView view;
+    json_error_t error;
+    json_t* root = json_loadb(text.constData(), size_t(text.size()), 0, &error);
+    EXPECT_NE(root, nullptr) << error.text;
+    imapLock();
+    imapUnloadCfg();
+    view.result = imapLoadCfgFromJson(root);
+    ImapContext& ctx = imapCtx();
+    view.controls = ctx.primitives.size();
+    for (const ImapPrimitivePtr& primitive : ctx.primitives)
+        view.text += describe(*primitive) + "\n";
+    // Fractional indices are the engine's 0 but this layer's rounded integer: ids and shapes only.
+    for (const ImapImage* image : ctx.images) {
+        view.imageIds.push_back(image->imageId);
+        view.text += std::string("image ") + image->imageId + " " + image->imageType + " crc "
+            + std::to_string(image->textureCrc) + " coords " + std::to_string(image->textureCoordCount) + "/"
+            + std::to_string(image->vertexRectCount) + "\n";
+    }
+    imapUnloadCfg();
+    imapUnlock();
+    json_decref(root);
+    return view;
+}
+
+// Object members that are JSON null are absent to this layer.
+QJsonValue withoutNulls(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& element : value.toArray())
+            array.append(withoutNulls(element));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object;
+    const QJsonObject source = value.toObject();
+    for (auto it = source.begin(); it != source.end(); ++it) {
+        if (!it.value().isNull())
+            object.insert(it.key(), withoutNulls(it.value()));
+    }
+    return object;
+}
+
+// The original file as this layer reads it: nulls absent, only the selected scheme marked.
+QByteArray asRead(const QJsonDocument& original, const KmmCfg& cfg)
+{
+    QJsonObject root = withoutNulls(original.object()).toObject();
+    QJsonArray schemes = root["ControlSchemes"].toArray();
+    for (int i = 0; i < schemes.size(); ++i) {
+        QJsonObject scheme = schemes[i].toObject();
+        scheme["Selected"] = cfg.selected == cfg.schemes.at(size_t(i));
+        schemes[i] = scheme;
+    }
+    root["ControlSchemes"] = schemes;
+    return QJsonDocument(root).toJson();
+}
+
+// The controls of the selected scheme whose type the engine loads.
+size_t engineTypedControls(const KmmCfg& cfg)
+{
+    size_t n = 0;
+    if (!cfg.selected)
+        return 0;
+    for (const KmmControl* control : cfg.selected->GameControls) {
+        for (const ImapTypeRow& row : imapTypeRows())
+            n += xstrEqualsNoCase(control->typeName.toStdString(), row.typeName);
+    }
+    return n;
+}
+
+std::vector<std::string> selectedImageIds(const KmmCfg& cfg)
+{
+    std::vector<std::string> ids;
+    if (cfg.selected) {
+        for (const KmmImage& image : cfg.selected->Images)
+            ids.push_back(image.ImageId.toStdString());
+    }
+    return ids;
+}
+
+class KmmConformance : public kmmtest::KmmTest
+{
+};
+
+} // namespace
+
+TEST_F(KmmConformance, WrittenFilesLoadInTheEngineAsTheyWereRead)
+{
+    int walked = 0;
+    for (const std::string& file : kmmtest::fixtures("*.cfg")) {
+        const QJsonDocument original = kmmtest::fixtureDocument(file);
+        std::shared_ptr<KmmCfg> cfg = kmmCfgFromJsonDoc(original);
+        if (!cfg)
+            continue; // refused here; the refusals are the file test's
+        const EngineView read = engineLoad(asRead(original, *cfg));
+        const EngineView written = engineLoad(kmmtest::savedText(cfg));
+        EXPECT_EQ(written.result, read.result) << file;
+        EXPECT_EQ(written.text, read.text) << file;
+        if (written.result == 0) {
+            EXPECT_EQ(written.controls, engineTypedControls(*cfg)) << file << "\n" << log_.text();
+            EXPECT_EQ(written.imageIds, selectedImageIds(*cfg)) << file;
+        }
+        ++walked;
+    }
+    EXPECT_GE(walked, 30);
+}

@@ -1,0 +1,348 @@
+// A package's files, activation and hand-off to the engine: which file is read, what a save
+// writes and refuses, and when the engine reloads.
+#include <QCoreApplication>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <thread>
+
+#include "KmmTestSupport.h"
+#include "common/TestUtil.h"
+#include "imap/Imap.h"
+#include "imap/ImapContext.h"
+#include "imap/ImapLoad.h"
+#include "imap/ImapTap.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmControls.h"
+#include "kmm/KmmFile.h"
+#include "xpl/Xlog.h"
+
+namespace
+{
+
+using kmmtest::fileBytes;
+using kmmtest::writeBytes;
+
+constexpr char kPackage[] = "com.example.game";
+constexpr char kOther[] = "com.example.other";
+
+// A file with one selected scheme holding one Tap at x.
+QByteArray tapFile(const char* scheme, int x, const char* type = "Tap")
+{
+    return QByteArray(R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": ")") + scheme
+        + R"(", "BuiltIn": true, "Selected": true, "Images": [], "GameControls": [{"Type": ")" + type
+        + R"(", "X": )" + QByteArray::number(x)
+        + R"(, "Y": 50, "Key": "A", "Key_alt1": ""}]}], "Strings": {}})";
+}
+
+QString selectedName(const std::shared_ptr<KmmCfg>& cfg)
+{
+    return cfg && cfg->selected ? cfg->selected->Name : QString();
+}
+
+// Files of this process cannot grow past a size while it lives (writes fail instead of
+// raising SIGXFSZ).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit old_ {};
+    sighandler_t previous_ = nullptr;
+};
+
+class KmmStore : public kmmtest::KmmTest
+{
+protected:
+    // How often the engine read the package's files.
+    int engineLoads(const std::string& package) const
+    {
+        return log_.count("package " + package + ": using cfg")
+            + log_.count("package " + package + ": No usable cfg");
+    }
+    int cloudRequests(const std::string& package) const
+    {
+        return log_.count("kmmFetchCfgForPackage: package " + package + ":");
+    }
+    // The x of the engine's first loaded Tap, or -1.
+    static double engineTapX()
+    {
+        imapLock();
+        const auto& primitives = imapCtx().primitives;
+        auto* tap = primitives.empty() ? nullptr : dynamic_cast<ImapTapPrimitive*>(primitives.front().get());
+        const double x = tap ? tap->x : -1;
+        imapUnlock();
+        return x;
+    }
+    static void activate(const std::string& package)
+    {
+        imapLock();
+        EXPECT_EQ(kmmSetActivePackage(package), 0);
+        imapUnlock();
+    }
+};
+
+} // namespace
+
+TEST_F(KmmStore, UserFileThenDefaultFileThenEmpty)
+{
+    const QByteArray tooLarge = QByteArray(int(kImapMaxCfgBytes) + 1, ' ');
+    struct Case {
+        const char* what;
+        QByteArray user; // "" no file
+        QByteArray fallback;
+        const char* scheme; // selected scheme of the result, "" none
+        const char* line; // logged, or ""
+    };
+    const Case cases[] = {
+        { "user file wins", tapFile("User", 10), tapFile("Cloud", 20), "User", "" },
+        { "no user file", "", tapFile("Cloud", 20), "Cloud", "" },
+        { "user file not JSON", "{ nope", tapFile("Cloud", 20), "Cloud", "Failed to parse json, error: " },
+        { "user file refused", tapFile("User", 10, "tap"), tapFile("Cloud", 20), "Cloud",
+            "Failed to parse cfg file: " },
+        { "user file too large", tooLarge, tapFile("Cloud", 20), "Cloud", "more than 8388608: refused" },
+        { "neither file", "", "", "", "" },
+        { "both refused", "[]", "{}", "", "Failed to parse cfg file: " },
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
+        if (!c.user.isEmpty())
+            writeBytes(kmmUserCfgPath(kPackage), c.user);
+        if (!c.fallback.isEmpty())
+            writeBytes(kmmDefaultCfgPath(kPackage), c.fallback);
+        log_.clear();
+        auto cfg = kmmLoadCfgForPackage(kPackage);
+        ASSERT_TRUE(cfg) << c.what;
+        EXPECT_EQ(cfg->package, kPackage) << c.what;
+        EXPECT_EQ(selectedName(cfg), c.scheme) << c.what;
+        if (*c.line)
+            EXPECT_TRUE(log_.has(XLOG_LEVEL_E, c.line)) << c.what << "\n" << log_.text();
+    }
+}
+
+TEST_F(KmmStore, PackageNamesOutsideThePackageGrammarReachNoFile)
+{
+    for (const std::string package :
+        { "../UserFiles/com.example.game", "com.example.game/../x", "", "com..game" }) {
+        log_.clear();
+        auto cfg = kmmLoadCfgForPackage(package);
+        EXPECT_TRUE(cfg->schemes.empty()) << package;
+        EXPECT_EQ(cfg->package, package);
+        EXPECT_EQ(kmmSaveCfgForPackage(cfg, package), -1) << package;
+        EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "not a valid package name")) << package;
+    }
+    EXPECT_FALSE(std::filesystem::exists(kmmtest::dataDir() + "Engine"));
+}
+
+TEST_F(KmmStore, ActivationLoadsReloadsTheEngineAndAsksTheCloudOnce)
+{
+    EXPECT_EQ(kmmCloneActiveCfg(), nullptr);
+    writeBytes(kmmUserCfgPath(kPackage), tapFile("User", 10));
+    activate(kPackage);
+    EXPECT_EQ(kmmGetActivePackage(), kPackage);
+    EXPECT_EQ(selectedName(kmmGetActiveCfg()), "User");
+    EXPECT_EQ(engineTapX(), 10);
+    EXPECT_EQ(engineLoads(kPackage), 1);
+    EXPECT_EQ(cloudRequests(kPackage), 1);
+
+    // The active package again: nothing reloaded, nothing asked.
+    activate(kPackage);
+    EXPECT_EQ(engineLoads(kPackage), 1);
+    EXPECT_EQ(cloudRequests(kPackage), 1);
+
+    // A package without files: an empty configuration of that package; the engine still reloads.
+    activate(kOther);
+    EXPECT_TRUE(kmmGetActiveCfg()->schemes.empty());
+    EXPECT_EQ(kmmGetActiveCfg()->package, kOther);
+    EXPECT_EQ(engineLoads(kOther), 1);
+
+    // Back again: the cloud had not delivered, so it is asked again; once delivered, never.
+    activate(kPackage);
+    EXPECT_EQ(cloudRequests(kPackage), 2);
+    kmmMarkPackageFetched(kOther);
+    activate(kOther);
+    EXPECT_EQ(cloudRequests(kOther), 1);
+    EXPECT_EQ(engineLoads(kOther), 2);
+}
+
+TEST_F(KmmStore, FirstVisitTakesTheGamepadStateOfTheMoment)
+{
+    activate("com.example.seen");
+    kmmOnGamepadConnectionChanged(true);
+    activate(kPackage);
+    kmmOnGamepadConnectionChanged(false);
+    activate(kOther);
+    activate(kPackage);
+    kmmOnGamepadConnectionChanged(true);
+    activate("com.example.seen");
+    EXPECT_FALSE(kmmGetGamepadControlsSelected("com.example.seen"));
+    EXPECT_TRUE(kmmGetGamepadControlsSelected(kPackage));
+    EXPECT_FALSE(kmmGetGamepadControlsSelected(kOther));
+    EXPECT_FALSE(kmmGetGamepadControlsSelected("com.example.never"));
+}
+
+TEST_F(KmmStore, SetActiveCfgSavesStampedAndReloadsTheEngine)
+{
+    writeBytes(kmmUserCfgPath(kPackage), tapFile("User", 10));
+    activate(kPackage);
+    auto copy = kmmCloneActiveCfg();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, kmmGetActiveCfg());
+    copy->ParserVersion = "15";
+    copy->selected->GameControls.front()->setProperty("x", 30.0);
+    EXPECT_TRUE(copy->dirty);
+
+    EXPECT_EQ(kmmSetActiveCfg(copy, true), 0);
+    EXPECT_EQ(kmmGetActiveCfg(), copy);
+    EXPECT_FALSE(copy->dirty);
+    EXPECT_EQ(engineTapX(), 30);
+    auto saved = kmmCfgLoadFromFile(kmmUserCfgPath(kPackage));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ParserVersion, "17");
+
+    // Without the save flag nothing is written.
+    const QByteArray file = fileBytes(kmmUserCfgPath(kPackage));
+    auto unsaved = kmmCloneActiveCfg();
+    unsaved->selected->GameControls.front()->setProperty("x", 40.0);
+    EXPECT_EQ(kmmSetActiveCfg(unsaved, false), 0);
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), file);
+    EXPECT_EQ(engineTapX(), 30);
+}
+
+TEST_F(KmmStore, SetActiveCfgOfAnotherPackageIsRefusedAfterItsSave)
+{
+    activate(kPackage);
+    const auto active = kmmGetActiveCfg();
+    auto stale = kmmLoadCfgForPackage(kOther);
+    log_.clear();
+    EXPECT_EQ(kmmSetActiveCfg(stale, true), -1);
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_W,
+        "kmmSetActiveCfg: Active package com.example.game does not match cfg package com.example.other. "
+        "Ignoring!!!"));
+    EXPECT_EQ(kmmGetActiveCfg(), active);
+    EXPECT_EQ(engineLoads(kPackage), 0);
+    EXPECT_TRUE(std::filesystem::exists(kmmUserCfgPath(kOther)));
+    EXPECT_EQ(kmmSetActiveCfg(nullptr, true), -1);
+}
+
+TEST_F(KmmStore, SavesMakeTheFolderAndFallBackToTheDefaultFile)
+{
+    auto cfg = kmmtest::readFixture("two-selected.cfg");
+    ASSERT_TRUE(cfg);
+    // No folder at all: the user file's folder is made.
+    EXPECT_EQ(kmmSaveCfgForPackage(cfg, kPackage), 0);
+    EXPECT_TRUE(kmmCfgLoadFromFile(kmmUserCfgPath(kPackage)));
+    EXPECT_FALSE(std::filesystem::exists(kmmDefaultCfgPath(kPackage)));
+
+    // A user file that cannot be opened (a folder in its place): the default file takes it.
+    std::filesystem::create_directories(kmmUserCfgPath(kOther));
+    log_.clear();
+    EXPECT_EQ(kmmSaveCfgForPackage(cfg, kOther), 0);
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Failed in file open : ")) << log_.text();
+    EXPECT_TRUE(kmmCfgLoadFromFile(kmmDefaultCfgPath(kOther)));
+
+    // Neither can be written.
+    std::filesystem::remove(kmmDefaultCfgPath(kOther));
+    std::filesystem::create_directories(kmmDefaultCfgPath(kOther));
+    log_.clear();
+    EXPECT_EQ(kmmSaveCfgForPackage(cfg, kOther), -1);
+    EXPECT_EQ(log_.count("Failed in file open : "), 2);
+}
+
+// A save whose bytes do not reach the disk fails at its commit, although the file opened, and
+// the file keeps its old content.
+TEST_F(KmmStore, ASaveReportsAFailedCommit)
+{
+    auto cfg = kmmtest::readFixture("two-selected.cfg");
+    ASSERT_TRUE(cfg);
+    const std::string path = kmmUserCfgPath(kPackage);
+    writeBytes(path, "old");
+    log_.clear();
+    int result = 0;
+    {
+        FileSizeLimit limit(64);
+        result = kmmCfgSaveToFile(cfg, path, true);
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Failed in file commit : " + path)) << log_.text();
+    EXPECT_FALSE(log_.contains("Failed in file open"));
+    EXPECT_EQ(fileBytes(path), "old");
+    EXPECT_EQ(kmmCfgSaveToFile(cfg, path, true), 0);
+}
+
+TEST_F(KmmStore, ASaveThatCannotBeWrittenLeavesTheFileAsItWas)
+{
+    auto cfg = kmmtest::readFixture("two-selected.cfg");
+    ASSERT_TRUE(cfg);
+    writeBytes(kmmUserCfgPath(kPackage), tapFile("User", 10));
+    const QByteArray before = fileBytes(kmmUserCfgPath(kPackage));
+    cfg->schemes[0]->GameControls.front()->type = 8;
+    EXPECT_EQ(kmmCfgSaveToFile(cfg, kmmUserCfgPath(kPackage), true), -1);
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), before);
+}
+
+// A user file the engine reads but this layer refuses holds work made elsewhere: a save never
+// replaces it. A file neither can read is replaced.
+TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)
+{
+    struct Case {
+        const char* what;
+        QByteArray user;
+        bool kept;
+    };
+    const Case cases[] = {
+        { "type spelled the engine's way", tapFile("Mine", 10, "tap"), true },
+        { "type only the engine skips", tapFile("Mine", 10, "Frobnicate"), true },
+        { "not JSON", "{ nope", false },
+        { "parser version the engine refuses", R"({"MetaData": {"ParserVersion": "9"}})", false },
+        { "readable here", tapFile("Mine", 10), false },
+    };
+    for (const Case& c : cases) {
+        writeBytes(kmmUserCfgPath(kPackage), c.user);
+        activate(kOther);
+        activate(kPackage);
+        auto copy = kmmCloneActiveCfg();
+        log_.clear();
+        EXPECT_EQ(kmmSetActiveCfg(copy, true), 0) << c.what;
+        EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)) == c.user, c.kept) << c.what;
+        EXPECT_EQ(log_.has(XLOG_LEVEL_E, "not replaced, save refused"), c.kept) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(kmmDefaultCfgPath(kPackage))) << c.what;
+    }
+}
+
+TEST_F(KmmStore, InitDropsTheActiveCfgAndQueuesTheWindowsOnTheGuiThread)
+{
+    activate(kPackage);
+    ASSERT_TRUE(kmmHasActiveCfg());
+    QObject root;
+    bool relaid = false;
+    std::thread worker([&] { EXPECT_EQ(kmmInit(&root, [&] { relaid = true; }), 0); });
+    worker.join();
+    EXPECT_FALSE(kmmHasActiveCfg());
+    EXPECT_EQ(kmmGetRootObject(), &root);
+    EXPECT_TRUE(kmmIsKeyMappingEnabled());
+    EXPECT_EQ(kmmGetParserVersion(), "17");
+    EXPECT_FALSE(log_.contains("kmmOverlayInit"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log_.contains("kmmOverlayInit"));
+    EXPECT_TRUE(log_.contains("kmmEditorInit"));
+    // The package loads again at its next activation.
+    activate(kPackage);
+    EXPECT_TRUE(kmmHasActiveCfg());
+}

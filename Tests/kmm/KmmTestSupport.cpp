@@ -1,0 +1,116 @@
+// The key-mapping module's test environment.
+#include "KmmTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+
+#include "common/TestUtil.h"
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "imap/ImapSeams.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmFile.h"
+#include "kmm/KmmSeams.h"
+#include "xpl/Xkbd.h"
+
+namespace kmmtest
+{
+
+namespace
+{
+
+// The program's registry names a data directory of its own, so no test reads the user's files.
+class DataEnvironment : public testing::Environment
+{
+public:
+    DataEnvironment()
+    {
+        zqtest::installProductRegistry(home_.file("registry.json"), home_.path(), home_.path());
+    }
+    const zqtest::TempDir& home() const { return home_; }
+
+private:
+    zqtest::TempDir home_;
+};
+
+DataEnvironment* g_environment
+    = static_cast<DataEnvironment*>(testing::AddGlobalTestEnvironment(new DataEnvironment()));
+
+} // namespace
+
+std::string dataDir()
+{
+    return g_environment->home().path() + "/";
+}
+
+std::string fixture(const std::string& name)
+{
+    return zqtest::fixturePath("kmm/" + name);
+}
+
+std::vector<std::string> fixtures(const std::string& pattern)
+{
+    std::vector<std::string> names;
+    const QStringList entries = QDir(QString::fromStdString(fixture("")))
+                                    .entryList({ QString::fromStdString(pattern) }, QDir::Files, QDir::Name);
+    for (const QString& entry : entries)
+        names.push_back(entry.toStdString());
+    return names;
+}
+
+QJsonDocument fixtureDocument(const std::string& name)
+{
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(fileBytes(fixture(name)), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << name << ": " << error.errorString().toStdString();
+    return document;
+}
+
+std::shared_ptr<KmmCfg> readFixture(const std::string& name)
+{
+    return kmmCfgFromJsonDoc(fixtureDocument(name));
+}
+
+QByteArray savedText(const std::shared_ptr<KmmCfg>& cfg)
+{
+    QByteArray text;
+    EXPECT_EQ(kmmCfgToJsonText(cfg, &text), 0);
+    return text;
+}
+
+QByteArray fileBytes(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const std::string& path, const QByteArray& bytes)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    zqtest::writeFile(path, bytes.toStdString());
+}
+
+void KmmTest::SetUp()
+{
+    static const bool confReady = confInit("", false) == 0;
+    ASSERT_TRUE(confReady);
+    std::filesystem::remove_all(dataDir() + "Engine");
+    imapSetTimerThreadEnabled(false);
+    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    kmmLibFini();
+    log_.clear();
+}
+
+void KmmTest::TearDown()
+{
+    kmmLibFini();
+    kmmSetEditedHook(nullptr);
+    kmmSetGamepadComboHook(nullptr);
+    kmmSetKeyNameSource(nullptr);
+    xkbdSelectLayout("");
+    imapLibFini();
+}
+
+} // namespace kmmtest

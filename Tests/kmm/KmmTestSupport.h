@@ -1,0 +1,46 @@
+// The key-mapping module under test: a data directory of the program's own, the engine started
+// without its timer thread, fixtures of the .cfg corpus, and the log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonDocument>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/LogCapture.h"
+#include "kmm/KmmModel.h"
+
+namespace kmmtest
+{
+
+// The program's data directory (with a "/" at the end).
+std::string dataDir();
+// Tests/fixtures/kmm/<name>.
+std::string fixture(const std::string& name);
+QJsonDocument fixtureDocument(const std::string& name);
+// The names of the corpus files matching a wildcard pattern, sorted.
+std::vector<std::string> fixtures(const std::string& pattern);
+// The fixture read by this layer (null when rejected).
+std::shared_ptr<KmmCfg> readFixture(const std::string& name);
+// The configuration as saved (fails the test when it cannot be written).
+QByteArray savedText(const std::shared_ptr<KmmCfg>& cfg);
+// A file's bytes, or "" when it is missing.
+QByteArray fileBytes(const std::string& path);
+void writeBytes(const std::string& path, const QByteArray& bytes);
+
+// Every test starts with the module and the engine as at process start, an empty data
+// directory and a log capture.
+class KmmTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    zqtest::LogCapture log_;
+};
+
+} // namespace kmmtest
