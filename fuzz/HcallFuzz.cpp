@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+
+#include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
@@ -58,6 +61,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fclose(file);
     if (confInit(path, false) != 0 || confSetCurrentInstance("Pie64") != 0)
         abort();
+    // The guest's reactions send statistics: a running cloud client takes them (and, with no
+    // cloud address, refuses them at once) so they never pile up.
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    new QCoreApplication(argc, argv);
+    cldInit("Fuzz", false);
     hcallServiceStart();
     return 0;
 }

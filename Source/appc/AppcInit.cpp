@@ -1,12 +1,57 @@
-// App cache until it is built: there is no cache, so no package is known.
-#include "appc/Appc.h"
+// The process-wide app cache and the copy of one instance's cache for a new instance.
+#include <QDir>
 
-int AppcInstance::getApp(const std::string& package, AppcAppInfo& app)
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "appc/Appc.h"
+#include "utl/Utl.h"
+#include "xpl/Xfile.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_APPC);
+
+namespace {
+
+std::mutex appcInitLock;
+std::atomic<AppcInstance*> appcCurrent{ nullptr };
+// Caches replaced by a later appcInit stay alive: a caller may still hold the pointer that
+// appcGetInstance gave it.
+std::vector<std::unique_ptr<AppcInstance>> appcAll;
+
+} // namespace
+
+void appcInit(const std::string& instanceName)
 {
-    return -1;
+    auto cache = std::make_unique<AppcInstance>(instanceName);
+    std::lock_guard lock(appcInitLock);
+    appcCurrent = cache.get();
+    appcAll.push_back(std::move(cache));
 }
 
 AppcInstance* appcGetInstance()
 {
-    return nullptr;
+    return appcCurrent;
+}
+
+int appcCopyInstance(const std::string& baseInstanceName, const std::string& newInstanceName)
+{
+    XmutexNamed baseLock;
+    baseLock.init(utlGlobalObjectName("appc_" + baseInstanceName));
+    std::string source = utlGetDataDir() + "Engine/" + baseInstanceName + "/AppCache";
+    std::string destination = utlGetDataDir() + "Engine/" + newInstanceName + "/AppCache";
+    if (xfileExists(source) != 0) {
+        XLOGFE("Base instance directory {} doesn't exist", source);
+        return -1;
+    }
+    // Only the last level: the new instance's folder must exist, the cache folder must not.
+    if (!QDir().mkdir(QString::fromStdString(destination))) {
+        XLOGFE("Failed to create directory {} for new instance {}", destination, newInstanceName);
+        return -1;
+    }
+    std::lock_guard lock(baseLock);
+    utlCopyRecursive(source, destination);
+    return 0;
 }

@@ -1,16 +1,126 @@
-// The cloud client as the player core calls it.
+// The cloud client: one thread that runs every HTTP exchange of the player, the request
+// builders, the senders, the cloud endpoints and the usage statistics (module CLD).
+//
+// Threads: builders and senders may be called from any thread; senders queue their work to
+// CldThread and return 0 at once. Every callback runs on CldThread, once per request, one at
+// a time; a callback must not block and reaches the GUI thread only by queued invocation. A
+// request sent from a callback starts at once, before the sender returns. CldThread ends when
+// the application object is destroyed; requests still running then get no callback.
+//
+// Every request is bounded: a transfer time-out, a cap on the answer's size, at most a few
+// redirects that keep the scheme; only https addresses leave the host (http is accepted for
+// loopback addresses alone). A request refused by these rules fails like a network error.
 #pragma once
 
-#include <string>
+#include <QByteArray>
+#include <QString>
 
-// Starts the cloud client thread for the instance; 0 on success.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+#include <vector>
+
+class QNetworkRequest;
+class QUrlQuery;
+
+// (status, body): status 0 with the whole body on success; a failed GET gives the reply's
+// QNetworkReply::NetworkError value, a failed POST -1; a failure always has an empty body.
+using CldReplyCallback = std::function<void(int status, const QByteArray& body)>;
+
+// Progress (115, bytes expected or -1, bytes so far): return false to stop the download.
+// Completion (0, size, size); failure (-1, 0, 0). The return value of the last two is unused.
+using CldDownloadCallback = std::function<bool(int status, qint64 total, qint64 received)>;
+
+struct CldFilePart {
+    QByteArray data;
+    QString fileName;
+    QString contentType;
+    QString name;
+};
+
+struct CldTextPart {
+    QString name;
+    QString value;
+};
+
+// ---- Client thread, builders and senders ------------------------------------------------
+
+// Records the instance (header "vmname"; its image name is the text before the first "_")
+// and the warm-boot flag, starts CldThread and finds the primary display adapter; 0. Requests
+// sent before the thread's network manager exists wait for it, in order.
 int cldInit(const std::string& instanceName, bool warmBoot);
-// Posts a boot statistic ("init", "vm_started") to the cloud client thread.
-void cldSendClientBootStats(const std::string& op, int glMode, int glRenderMode);
-// Posts the engine-activity statistic op with its third value ("kernel_boot_completed", ...).
-void cldSendEngineBootStats(const std::string& op, const std::string& value);
-// Posts the statistic of a completed sign-in to the product account.
-void cldSendTallowmersLoginCompletedStats(const std::string& emailId);
-// url followed by the common query ("?oem=qim&prod_ver=...&installation_type=FullEdition");
-// values as they are stored.
-std::string cldAppendUrlParams(const std::string& url);
+// Fills the primary display adapter's description (empty when there is none).
+void cldSetPrimaryGpu();
+// The image name recorded by cldInit.
+std::string cldGetImageName();
+// The primary display adapter recorded by cldInit.
+std::string cldGetPrimaryGpu();
+
+// A request to the configured cloud base URL + path with the product's identity headers. The
+// caller owns it until it hands it to a sender.
+QNetworkRequest* cldMakeBaseRequest(const std::string& path);
+// cldMakeBaseRequest plus the instance headers ("vmname", "x_android_image", "x_android_id").
+QNetworkRequest* cldMakeRequest(const std::string& path);
+// A new query with the common parameters, configuration values read now.
+QUrlQuery* cldMakeCommonQuery();
+// url with the short identity parameters added to its query (percent-encoded), for pages
+// opened in the user's browser.
+std::string cldAppendUrlParams(std::string url);
+
+// The senders own what they are given from now on and return 0.
+int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback callback);
+int cldPostMultipartAsync(QNetworkRequest* request, const std::vector<CldFilePart>& files,
+                          const std::vector<CldTextPart>& texts, CldReplyCallback callback);
+int cldGetUrlAsync(const std::string& url, CldReplyCallback callback);
+int cldGetAsync(QNetworkRequest* request, CldReplyCallback callback);
+// Streams the GET's answer into filePath, replacing the file only when the download completed.
+int cldDownloadFileAsync(const std::string& url, const std::string& filePath, CldDownloadCallback callback);
+
+// Bounds every request obeys; tests shorten them.
+struct CldLimits {
+    int transferTimeoutMs = 30000;          // no byte for this long ends the request
+    qint64 maxBodyBytes = 32 * 1024 * 1024; // answers held in memory
+    qint64 maxDownloadBytes = 512LL * 1024 * 1024; // answers streamed into a file
+    int maxRedirects = 5;
+};
+void cldSetLimits(const CldLimits& limits);
+CldLimits cldGetLimits();
+
+// A personal identifier (e-mail address, advertising id) as it may appear in the log: its
+// first character, "***" and, for an e-mail address, the part from "@" on.
+std::string cldMaskForLog(const std::string& id);
+
+// ---- Endpoints --------------------------------------------------------------------------
+
+int cldCheckForUpgradeAsync(CldReplyCallback callback);
+int cldGetDeviceProfileListAsync(CldReplyCallback callback);
+// The package's key-mapping configuration file: asks "/get_cfg_info" for its address, then
+// downloads it. (0, file) after both steps; the download's failure status; -1 when the first
+// step failed or named no file.
+int cldGetPackageCfgAsync(int parserVersion, std::string package, CldReplyCallback callback);
+int cldGetPromotionsAsync(int frameHeight, int frameWidth, const std::list<std::string>& packages,
+                          std::string package, CldReplyCallback callback);
+// Sends a JPEG of the guest screen for translation; the answer is the translated JPEG.
+int cldTranslateImageAsync(QByteArray jpeg, CldReplyCallback callback);
+int cldGetCaCodeAsync(std::string imageName, CldReplyCallback callback);
+
+// ---- Usage statistics (sent without a callback) -----------------------------------------
+
+int cldSendAppClickStats(const std::string& appName, const std::string& package, int versionCode);
+int cldSendAppInstallStats(const std::string& appName, const std::string& package, int versionCode,
+                           const std::string& source, bool isUpdate);
+int cldSendAppUninstallStats(const std::string& appName, const std::string& package, int versionCode);
+// op "init" adds glMode and glRenderMode, op "vm_started" the engine mode.
+int cldSendClientBootStats(const std::string& op, int glMode, int glRenderMode);
+// op "first_app_displayed" adds detail (the package).
+int cldSendEngineBootStats(const std::string& op, const std::string& detail);
+int cldSendTallowmersLoginCompletedStats(const std::string& email);
+int cldSendGoogleLoginCompletedStats(const std::string& email);
+int cldSendSilentBootShutdownStats(const std::string& duration);
+int cldSendMiscStats(const std::string& tag, const std::string& arg3, const std::string& arg4,
+                     const std::string& arg5, const std::string& arg6, const std::string& arg7,
+                     const std::string& arg8);
+// A click on a boot promotion that installs and plays an app; actionJson is the action's
+// compact JSON text.
+int cldSendBootPromotionClickStats(const QString& actionJson);

@@ -46,6 +46,8 @@ int confReload();
 // Writes the staged changes, when there are any, merged over the file as it is now. 0, or the
 // failure's code; on a failure the file is unchanged and the changes stay staged.
 int confCommit();
+// confCommit of the staged change of key alone; every other staged change stays staged.
+int confCommitKey(const std::string& key);
 // Drops every staged value and deletion.
 void confDiscard();
 bool confIsModified();

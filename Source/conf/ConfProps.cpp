@@ -70,6 +70,8 @@ constexpr ConfPropRow kGlobalProps[] = {
     { "gamepad_editing_onboarding_done", CONF_TYPE_BOOL, "0", true },
     { "feature.macros", CONF_TYPE_BOOL, "", true },
     { "feature.rooting", CONF_TYPE_BOOL, "0", true },
+    { "discord_application_id", CONF_TYPE_I64, "1171453915012817010", true },
+    { "translate_token_salt", CONF_TYPE_STRING, "k7Qz2mWx9Rpa", true },
     { "mim.batch_operation_interval", CONF_TYPE_I32, "2000", true },
     { "mim.instance_arrangement_layout", CONF_TYPE_STRING, "grid", true },
     { "mim.instance_sort_option", CONF_TYPE_STRING, "name", true },

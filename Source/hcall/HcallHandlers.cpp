@@ -16,7 +16,7 @@ XLOG_MODULE(XLOG_MOD_HCALL);
 int32_t hcallGetPropsClbk(char* data, int32_t len, int32_t& length)
 {
     XLOGI("%s : len = %d", __func__, len);
-    cldSendEngineBootStats("kernel_boot_completed", "");
+    cldSendEngineBootStats("kernel_boot_complete", "");
     return plrGetPropsHcall(data, len, length);
 }
 
@@ -159,14 +159,14 @@ int32_t hcallOnVolumeChangedClbk(bool mute, int32_t volume)
 
 int32_t hcallOnGoogleLoginCompletedClbk(const char* emailId)
 {
-    XLOGI("%s : emailId = %s", __func__, emailId);
+    XLOGI("%s : emailId = %s", __func__, cldMaskForLog(emailId).c_str());
     hcallQueueTask([emailId = std::string(emailId)] { plrOnGoogleLoginCompletedHcall(emailId); });
     return 0;
 }
 
 int32_t hcallOnTallowmersLoginCompletedClbk(const char* emailId)
 {
-    XLOGI("%s : emailId = %s", __func__, emailId);
+    XLOGI("%s : emailId = %s", __func__, cldMaskForLog(emailId).c_str());
     hcallQueueTask([emailId = std::string(emailId)] { cldSendTallowmersLoginCompletedStats(emailId); });
     return 0;
 }
@@ -186,7 +186,7 @@ int32_t hcallSetAppConfigDbParamsClbk(const char* package, bool macrosDisabled, 
 
 int32_t hcallGoogleAccountListUpdatedClbk(const char* emailId, int32_t action)
 {
-    XLOGI("%s : emailId = %s, action = %d", __func__, emailId, action);
+    XLOGI("%s : emailId = %s, action = %d", __func__, cldMaskForLog(emailId).c_str(), action);
     hcallQueueTask([emailId = std::string(emailId), action] { plrGoogleAccountListUpdatedHcall(emailId, action); });
     return 0;
 }
@@ -220,7 +220,7 @@ int32_t hcallCreateDesktopShortcutClbk(const char* package)
 
 int32_t hcallSetGoogleAdIdClbk(const char* googleAdId)
 {
-    XLOGI("%s : googleAdId = %s", __func__, googleAdId);
+    XLOGI("%s : googleAdId = %s", __func__, cldMaskForLog(googleAdId).c_str());
     // A commit writes the file under a cross-process mutex: not under the device lock.
     hcallQueueInstanceSave("android_google_ad_id", googleAdId);
     return 0;

@@ -3,7 +3,9 @@
 #include <QMetaObject>
 #include <QCoreApplication>
 
+#include "appc/Appc.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrPromotions.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -15,6 +17,8 @@ int plrUiInit(int fbWidth, int fbHeight)
     ctx.fbHeight = fbHeight;
     ctx.fbAspect = fbHeight ? static_cast<float>(fbWidth) / static_cast<float>(fbHeight) : 0.0f;
     XLOGD("%s: no player window in this build (%dx%d)", __func__, fbWidth, fbHeight);
+    appcInit(ctx.instanceName);
+    plrPromotionsInit(ctx.instanceName);
     return 0;
 }
 

@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "conf/Conf.h"
-#include "imap/Imap.h"
-#include "kmm/Kmm.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrHcall.h"
 #include "xpl/Xlog.h"
@@ -46,34 +44,16 @@ void plrGetTimeZoneHcall(char* tzbuf, int32_t tzlen)
 
 void plrOnCursorLocationChangedHcall(int32_t x, int32_t y) { plrNotInThisBuild(__func__); }
 void plrLaunchQyvHcall() { plrNotInThisBuild(__func__); }
-void plrOnActivityDisplayedHcall(const std::string& package, const std::string& activity)
-{
-    // The displayed app's key mapping becomes the active one; the rest of the front end's
-    // reaction comes with the front end.
-    imapLock();
-    kmmSetActivePackage(package);
-    imapUnlock();
-}
-void plrOnAppInstalledHcall(const std::string& package, const std::string& activity, const std::string& appLabel,
-                            int32_t versionCode, const std::string& versionName, const std::string& iconFileName,
-                            const std::string& source, bool isUpdate)
-{
-    plrNotInThisBuild(__func__);
-}
-void plrOnAppUninstalledHcall(const std::string& package) { plrNotInThisBuild(__func__); }
-void plrSyncInstalledAppsHcall(const std::string& jsonData) { plrNotInThisBuild(__func__); }
 void plrCreateDesktopShortcutHcall(const std::string& package) { plrNotInThisBuild(__func__); }
 void plrCreateDesktopShortcut(const std::string& package, const std::string& appName,
                               const std::string& iconFileName)
 {
     plrNotInThisBuild(__func__);
 }
-void plrOnGoogleLoginCompletedHcall(const std::string& emailId) { plrNotInThisBuild(__func__); }
 void plrGoogleAccountListUpdatedHcall(const std::string& emailId, int32_t action) { plrNotInThisBuild(__func__); }
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation) { plrNotInThisBuild(__func__); }
 void plrOnImeChangedHcall(const std::string& imeName) { plrNotInThisBuild(__func__); }
 void plrInitVolume(bool mute, int32_t volume, int32_t maxVolume) { plrNotInThisBuild(__func__); }
-void plrOnOrientationChangedHcall(int32_t orientation) { plrNotInThisBuild(__func__); }
 void plrOnTextEditModeChangedHcall(bool isTextEditMode) { plrNotInThisBuild(__func__); }
 void plrOnScreenshotSavedHcall(const std::string& filename) { plrNotInThisBuild(__func__); }
 void plrExportFilesHcall(const std::string& folder) { plrNotInThisBuild(__func__); }

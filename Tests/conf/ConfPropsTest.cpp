@@ -75,6 +75,8 @@ const ExpectedProp kGlobal[] = {
     { "gamepad_editing_onboarding_done", 4, "0", true },
     { "feature.macros", 4, "", true },
     { "feature.rooting", 4, "0", true },
+    { "discord_application_id", 2, "1171453915012817010", true },
+    { "translate_token_salt", 5, "k7Qz2mWx9Rpa", true },
     { "mim.batch_operation_interval", 1, "2000", true },
     { "mim.instance_arrangement_layout", 5, "grid", true },
     { "mim.instance_sort_option", 5, "name", true },

@@ -39,6 +39,8 @@ protected:
     {
         EXPECT_TRUE(machine_->sim.violations().empty()) << machine_->sim.violations().front();
         machine_.reset();
+        // The front end's reactions read the configuration: none may still run at exit.
+        EXPECT_TRUE(drainWorker());
         vmsgResetState();
     }
     GuestSimReply guest(const std::string& command) { return machine_->sim.runCommand(command); }

@@ -1,0 +1,302 @@
+// The senders: each queues its request to CldThread, which starts it with the bounds of
+// CldLimits and hands the outcome to the caller's callback.
+//
+// Failures the client decides itself (an address that is not https, a redirect that changes
+// the scheme, an answer over the size cap, a stopped download) abort the reply after storing
+// their own error value on it; the only other abort is the request's transfer time-out.
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QUrlQuery>
+
+#include <memory>
+#include <mutex>
+
+#include "cld/Cld.h"
+#include "cld/CldInternal.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_CLD);
+
+namespace {
+
+constexpr char kRefusalCode[] = "cldRefusalCode";
+constexpr char kRefusalText[] = "cldRefusalText";
+constexpr char kFormContentType[] = "application/x-www-form-urlencoded";
+
+std::mutex cldLimitsLock;
+CldLimits cldLimits;
+
+enum class CldKind { Get, Post };
+
+// https anywhere; plain http only to this host (the tests' local server).
+bool isAllowedUrl(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == "https")
+        return true;
+    if (url.scheme() != "http")
+        return false;
+    QHostAddress address(url.host());
+    return url.host() == "localhost" || (!address.isNull() && address.isLoopback());
+}
+
+void logFailure(const QString& error, const QUrl& url)
+{
+    XLOGW("Cloud request failed: error %s, url %s", error.toUtf8().constData(),
+          url.toString(QUrl::FullyEncoded).toUtf8().constData());
+}
+
+void refuse(QNetworkReply* reply, QNetworkReply::NetworkError code, const QString& text)
+{
+    if (reply->property(kRefusalCode).isValid())
+        return;
+    reply->setProperty(kRefusalCode, static_cast<int>(code));
+    reply->setProperty(kRefusalText, text);
+    reply->abort();
+}
+
+// NoError, or what ended the reply: our own refusal, else the network's error (an abort we
+// did not make is the transfer time-out).
+QNetworkReply::NetworkError replyError(QNetworkReply* reply, QString& text)
+{
+    QVariant refusal = reply->property(kRefusalCode);
+    if (refusal.isValid()) {
+        text = reply->property(kRefusalText).toString();
+        return static_cast<QNetworkReply::NetworkError>(refusal.toInt());
+    }
+    QNetworkReply::NetworkError error = reply->error();
+    text = reply->errorString();
+    if (error == QNetworkReply::OperationCanceledError) {
+        text = "Transfer timed out";
+        return QNetworkReply::TimeoutError;
+    }
+    return error;
+}
+
+// The request as it is sent: bounded in time and in redirects. The network stack follows
+// redirects that do not leave https; watchReply refuses the rest of what we do not follow.
+QNetworkRequest boundedRequest(const QNetworkRequest& request, const CldLimits& limits)
+{
+    QNetworkRequest bounded(request);
+    bounded.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    bounded.setMaximumRedirectsAllowed(limits.maxRedirects);
+    bounded.setTransferTimeout(limits.transferTimeoutMs);
+    return bounded;
+}
+
+// Redirects keep the scheme and the address rules; answers held in memory stay under the cap.
+void watchReply(QNetworkReply* reply, qint64 cap, bool capBuffered)
+{
+    QString scheme = reply->request().url().scheme();
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, scheme](const QUrl& target) {
+        if (target.scheme() != scheme || !isAllowedUrl(target))
+            refuse(reply, QNetworkReply::InsecureRedirectError,
+                   "Redirect refused to " + target.toString(QUrl::FullyEncoded));
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
+        if (received > cap || total > cap)
+            refuse(reply, QNetworkReply::UnknownContentError, QString("Answer larger than %1 bytes").arg(cap));
+    });
+    if (capBuffered)
+        // Decompressed bytes can outgrow the transferred ones.
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cap] {
+            if (reply->bytesAvailable() > cap)
+                refuse(reply, QNetworkReply::UnknownContentError, QString("Answer larger than %1 bytes").arg(cap));
+        });
+}
+
+int failureStatus(CldKind kind, QNetworkReply::NetworkError error)
+{
+    return kind == CldKind::Get ? static_cast<int>(error) : XERR_FAILURE;
+}
+
+// The reply handler of GETs and POSTs: the callback once, then the reply goes.
+void finishReply(QNetworkReply* reply, CldKind kind, const CldReplyCallback& callback)
+{
+    QString text;
+    QNetworkReply::NetworkError error = replyError(reply, text);
+    if (error != QNetworkReply::NoError) {
+        logFailure(text, reply->request().url());
+        if (callback)
+            callback(failureStatus(kind, error), QByteArray());
+    } else if (callback) {
+        callback(0, reply->readAll());
+    }
+    reply->deleteLater();
+}
+
+// Starts a request with its body on CldThread, or fails it there when its address is refused.
+using CldStart = std::function<QNetworkReply*(QNetworkAccessManager&, const QNetworkRequest&)>;
+
+void sendOnThread(std::shared_ptr<QNetworkRequest> request, CldKind kind, CldStart start, CldReplyCallback callback)
+{
+    cldRunOnThread([request, kind, start = std::move(start), callback = std::move(callback)](
+                       QNetworkAccessManager& manager) {
+        if (!isAllowedUrl(request->url())) {
+            logFailure("Only https addresses are allowed", request->url());
+            if (callback)
+                callback(failureStatus(kind, QNetworkReply::ProtocolUnknownError), QByteArray());
+            return;
+        }
+        CldLimits limits = cldGetLimits();
+        QNetworkReply* reply = start(manager, boundedRequest(*request, limits));
+        watchReply(reply, limits.maxBodyBytes, true);
+        QObject::connect(reply, &QNetworkReply::finished, reply,
+                         [reply, kind, callback] { finishReply(reply, kind, callback); });
+    });
+}
+
+QNetworkRequest* plainRequest(const std::string& url)
+{
+    auto* request = new QNetworkRequest(QUrl(QString::fromStdString(url), QUrl::TolerantMode));
+    request->setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(kFormContentType));
+    return request;
+}
+
+QHttpMultiPart* buildMultipart(const std::vector<CldFilePart>& files, const std::vector<CldTextPart>& texts)
+{
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const CldFilePart& file : files) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QString("form-data; name=\"%1\"; filename=\"%2\"").arg(file.name, file.fileName));
+        part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
+        part.setBody(file.data);
+        multipart->append(part);
+    }
+    for (const CldTextPart& text : texts) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader, QString("form-data; name=\"%1\"").arg(text.name));
+        part.setBody(text.value.toUtf8());
+        multipart->append(part);
+    }
+    return multipart;
+}
+
+} // namespace
+
+void cldSetLimits(const CldLimits& limits)
+{
+    std::lock_guard lock(cldLimitsLock);
+    cldLimits = limits;
+}
+
+CldLimits cldGetLimits()
+{
+    std::lock_guard lock(cldLimitsLock);
+    return cldLimits;
+}
+
+int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback callback)
+{
+    std::unique_ptr<QUrlQuery> owned(query);
+    QByteArray body = owned->toString(QUrl::FullyEncoded).toUtf8();
+    sendOnThread(std::shared_ptr<QNetworkRequest>(request), CldKind::Post,
+                 [body](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.post(r, body); },
+                 std::move(callback));
+    return 0;
+}
+
+int cldPostMultipartAsync(QNetworkRequest* request, const std::vector<CldFilePart>& files,
+                          const std::vector<CldTextPart>& texts, CldReplyCallback callback)
+{
+    // The body is a QObject that must live on CldThread with its reply, so it is made there.
+    sendOnThread(std::shared_ptr<QNetworkRequest>(request), CldKind::Post,
+                 [files, texts](QNetworkAccessManager& manager, const QNetworkRequest& r) {
+                     QHttpMultiPart* multipart = buildMultipart(files, texts);
+                     QNetworkRequest withType(r);
+                     withType.setHeader(QNetworkRequest::ContentTypeHeader,
+                                        QByteArray("multipart/form-data; boundary=") + multipart->boundary());
+                     QNetworkReply* reply = manager.post(withType, multipart);
+                     multipart->setParent(reply);
+                     return reply;
+                 },
+                 std::move(callback));
+    return 0;
+}
+
+int cldGetUrlAsync(const std::string& url, CldReplyCallback callback)
+{
+    return cldGetAsync(plainRequest(url), std::move(callback));
+}
+
+int cldGetAsync(QNetworkRequest* request, CldReplyCallback callback)
+{
+    sendOnThread(std::shared_ptr<QNetworkRequest>(request), CldKind::Get,
+                 [](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.get(r); },
+                 std::move(callback));
+    return 0;
+}
+
+namespace {
+
+void startDownload(QNetworkAccessManager& manager, const QNetworkRequest& request, const std::string& filePath,
+                   const CldDownloadCallback& callback)
+{
+    auto file = std::make_shared<QSaveFile>(QString::fromStdString(filePath));
+    if (!file->open(QIODevice::WriteOnly)) {
+        XLOGE("Could not open %s for writing: %s", filePath.c_str(), file->errorString().toUtf8().constData());
+        if (callback)
+            callback(XERR_FAILURE, 0, 0);
+        return;
+    }
+    if (!isAllowedUrl(request.url())) {
+        file->cancelWriting();
+        logFailure("Only https addresses are allowed", request.url());
+        if (callback)
+            callback(XERR_FAILURE, 0, 0);
+        return;
+    }
+    CldLimits limits = cldGetLimits();
+    QNetworkReply* reply = manager.get(boundedRequest(request, limits));
+    watchReply(reply, limits.maxDownloadBytes, false);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file] {
+        if (file->write(reply->readAll()) < 0)
+            refuse(reply, QNetworkReply::UnknownContentError, "Write failed: " + file->errorString());
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, callback](qint64 received, qint64 total) {
+                         if (callback && !callback(XERR_INPROGRESS, total, received))
+                             refuse(reply, QNetworkReply::OperationCanceledError, "Download stopped");
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, callback] {
+        QString text;
+        QNetworkReply::NetworkError error = replyError(reply, text);
+        if (error == QNetworkReply::NoError) {
+            file->write(reply->readAll());
+            if (!file->commit()) {
+                error = QNetworkReply::UnknownContentError;
+                text = "Could not store the file: " + file->errorString();
+            }
+        } else {
+            file->cancelWriting();
+        }
+        if (error != QNetworkReply::NoError) {
+            logFailure(text, reply->request().url());
+            if (callback)
+                callback(XERR_FAILURE, 0, 0);
+        } else if (callback) {
+            qint64 size = QFileInfo(file->fileName()).size();
+            callback(0, size, size);
+        }
+        reply->deleteLater();
+    });
+}
+
+} // namespace
+
+int cldDownloadFileAsync(const std::string& url, const std::string& filePath, CldDownloadCallback callback)
+{
+    std::shared_ptr<QNetworkRequest> request(plainRequest(url));
+    cldRunOnThread([request, filePath, callback = std::move(callback)](QNetworkAccessManager& manager) {
+        startDownload(manager, *request, filePath, callback);
+    });
+    return 0;
+}

@@ -1,0 +1,97 @@
+// Checks for names and paths that come from outside the player.
+#include "utl/UtlSafeNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+namespace {
+
+constexpr size_t kMaxNameBytes = 255;
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isFileNameChar(char c)
+{
+    return isAsciiLetter(c) || isAsciiDigit(c) || c == '.' || c == '_' || c == '-';
+}
+
+} // namespace
+
+bool utlIsAndroidPackageName(const std::string& name)
+{
+    if (name.empty() || name.size() > kMaxNameBytes)
+        return false;
+    bool segmentStart = true;
+    for (char c : name) {
+        if (segmentStart) {
+            if (!isAsciiLetter(c))
+                return false;
+            segmentStart = false;
+        } else if (c == '.') {
+            segmentStart = true;
+        } else if (!isAsciiLetter(c) && !isAsciiDigit(c) && c != '_') {
+            return false;
+        }
+    }
+    return !segmentStart;
+}
+
+std::string utlSanitizeFileName(const std::string& name)
+{
+    std::string out = name;
+    for (char& c : out)
+        if (!isFileNameChar(c))
+            c = '_';
+    return out;
+}
+
+bool utlIsSafeFileName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == ".." || name.size() > kMaxNameBytes)
+        return false;
+    for (char c : name)
+        if (!isFileNameChar(c))
+            return false;
+    return true;
+}
+
+std::string utlPathInFolder(const std::string& folder, const std::string& name)
+{
+    if (!utlIsSafeFileName(name))
+        return {};
+    std::string path = folder + "/" + name;
+    // A write through a link planted at the name would land wherever the link points.
+    if (QFileInfo(QString::fromStdString(path)).isSymLink())
+        return {};
+    return path;
+}
+
+std::string utlConfinedFilePath(const std::string& root, const std::string& relative)
+{
+    if (relative.empty() || relative[0] == '/' || relative.find('\\') != std::string::npos
+        || relative.find('\0') != std::string::npos)
+        return {};
+    QString rel = QString::fromStdString(relative);
+    for (const QString& segment : rel.split('/', Qt::SkipEmptyParts))
+        if (segment == "." || segment == "..")
+            return {};
+    QString canonicalRoot = QFileInfo(QString::fromStdString(root)).canonicalFilePath();
+    if (canonicalRoot.isEmpty())
+        return {};
+    QString lexical = QDir::cleanPath(canonicalRoot + "/" + rel);
+    QFileInfo file(lexical);
+    // The canonical path differs from the lexical one exactly when a link sits on the way.
+    if (!file.isFile() || file.isSymLink() || file.canonicalFilePath() != lexical
+        || !lexical.startsWith(canonicalRoot + "/"))
+        return {};
+    return lexical.toStdString();
+}

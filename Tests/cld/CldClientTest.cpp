@@ -1,0 +1,397 @@
+// The cloud client against a local server: what a request carries, the outcome each kind of
+// answer gives its callback, the bounds, and the thread the callbacks run on.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QTcpServer>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "cld/CldTestSupport.h"
+#include "common/LogCapture.h"
+#include "conf/Conf.h"
+
+using namespace cldtest;
+using namespace std::chrono_literals;
+
+namespace {
+
+[[maybe_unused]] const bool kEnvironment = (installEnvironment(), true);
+
+// Sends a form POST of the common query (plus extra items) to path on the server.
+void postCommon(const std::string& path, const std::vector<std::pair<std::string, std::string>>& extra,
+                CldReplyCallback callback)
+{
+    QUrlQuery* query = cldMakeCommonQuery();
+    for (const auto& [key, value] : extra)
+        query->addQueryItem(QString::fromStdString(key), QString::fromStdString(value));
+    cldPostAsync(cldMakeRequest(path), query, std::move(callback));
+}
+
+// Restores the default bounds when a test shortened them.
+struct LimitsScope {
+    explicit LimitsScope(const CldLimits& limits) { cldSetLimits(limits); }
+    ~LimitsScope() { cldSetLimits(CldLimits()); }
+};
+
+class CldClient : public ::testing::Test {
+protected:
+    void SetUp() override { useCloud(server); }
+    TestServer server;
+};
+
+} // namespace
+
+TEST_F(CldClient, CloudPostCarriesTheIdentityHeadersAndTheCommonQuery)
+{
+    server.route("/probe", { 200, "OK", {}, "fine" });
+    ReplyProbe probe;
+    postCommon("/probe", {}, probe.callback());
+    ASSERT_TRUE(probe.wait());
+    EXPECT_EQ(probe.status(), 0);
+    EXPECT_EQ(probe.body(), "fine");
+    EXPECT_EQ(probe.threadName(), "CldThread");
+
+    std::vector<HttpRequest> requests = server.requestsTo("/probe");
+    ASSERT_EQ(requests.size(), 1u);
+    const HttpRequest& request = requests[0];
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.query, "");
+    EXPECT_EQ(request.body.toStdString(), zqtest::readFile(zqtest::fixturePath("cld/common-query.form")));
+    const std::pair<const char*, const char*> headers[] = {
+        { "User-Agent", "Tallowmers/5.3.100.1064/g-1 gzip" },
+        { "Content-Type", "application/x-www-form-urlencoded" },
+        { "x_email", "user@example.com" },
+        { "x_google_aid", "gaid-5" },
+        { "x_machine_id", "m-7" },
+        { "x_oem", "qim" },
+        { "x_version_machine_id", "vm-8" },
+        { "vmname", "Pie64_2" },
+        { "x_android_image", "Pie64" },
+        { "x_android_id", "aid-3" },
+    };
+    for (const auto& [name, value] : headers)
+        EXPECT_EQ(request.header(name).toStdString(), value) << name;
+    // The identity headers keep their order among the headers sent.
+    std::vector<std::string> names = request.headerNames();
+    std::vector<std::string> identity;
+    for (const std::string& name : names)
+        if (name.rfind("x_", 0) == 0 || name == "vmname")
+            identity.push_back(name);
+    EXPECT_EQ(identity, (std::vector<std::string>{ "x_email", "x_google_aid", "x_machine_id", "x_oem",
+                                                   "x_version_machine_id", "vmname", "x_android_image",
+                                                   "x_android_id" }));
+}
+
+TEST_F(CldClient, BaseRequestHasNoInstanceHeaders)
+{
+    ReplyProbe probe;
+    cldPostAsync(cldMakeBaseRequest("/base"), cldMakeCommonQuery(), probe.callback());
+    ASSERT_TRUE(server.waitForRequests("/base", 1));
+    HttpRequest request = server.requestsTo("/base")[0];
+    EXPECT_TRUE(request.hasHeader("x_email"));
+    EXPECT_FALSE(request.hasHeader("vmname"));
+    EXPECT_FALSE(request.hasHeader("x_android_image"));
+    EXPECT_FALSE(request.hasHeader("x_android_id"));
+}
+
+TEST_F(CldClient, FormValuesArePercentEncodedExceptPlusAndSlash)
+{
+    ReplyProbe probe;
+    QUrlQuery* query = new QUrlQuery();
+    query->addQueryItem("k", QString::fromUtf8("a&b=c d+e#f/g%h\xc3\xa4"));
+    cldPostAsync(cldMakeRequest("/enc"), query, probe.callback());
+    ASSERT_TRUE(server.waitForRequests("/enc", 1));
+    EXPECT_EQ(server.requestsTo("/enc")[0].body, "k=a%26b%3Dc%20d+e%23f/g%25h%C3%A4");
+}
+
+TEST_F(CldClient, MultipartPostSendsFilePartsThenTextParts)
+{
+    server.route("/mp", { 200, "OK", {}, "ok" });
+    ReplyProbe probe;
+    cldPostMultipartAsync(cldMakeRequest("/mp"), { { QByteArray("\xff\xd8jpeg", 6), "image.jpg", "image/jpg", "inputImage" } },
+                          { { "locale", "en" }, { "token", QString::fromUtf8("t\xc3\xa4") } }, probe.callback());
+    ASSERT_TRUE(probe.wait());
+    EXPECT_EQ(probe.status(), 0);
+    HttpRequest request = server.requestsTo("/mp")[0];
+    QByteArray type = request.header("Content-Type");
+    ASSERT_TRUE(type.startsWith("multipart/form-data; boundary=")) << type.toStdString();
+    QByteArray boundary = type.mid(type.indexOf('=') + 1);
+    QByteArray expected = QByteArray::fromStdString(zqtest::readFile(zqtest::fixturePath("cld/multipart.body")));
+    expected.replace("\n", "\r\n").replace("@BOUNDARY@", boundary).replace("@JPEG@", QByteArray("\xff\xd8jpeg", 6));
+    EXPECT_EQ(request.body, expected);
+    EXPECT_EQ(request.header("vmname"), "Pie64_2");
+}
+
+TEST_F(CldClient, GetOfAnAbsoluteUrlHasNoIdentityHeaders)
+{
+    server.route("/file", { 200, "OK", {}, "bytes" });
+    ReplyProbe probe;
+    cldGetUrlAsync(server.url("/file?x=1"), probe.callback());
+    ASSERT_TRUE(probe.wait());
+    EXPECT_EQ(probe.status(), 0);
+    EXPECT_EQ(probe.body(), "bytes");
+    HttpRequest request = server.requestsTo("/file")[0];
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.query, "x=1");
+    EXPECT_EQ(request.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_FALSE(request.hasHeader("x_email"));
+    EXPECT_FALSE(request.hasHeader("vmname"));
+}
+
+TEST_F(CldClient, FailuresReachTheCallbackWithTheirStatusAndNoBody)
+{
+    server.route("/missing", { 404, "Not Found", {}, "the error page" });
+    server.route("/broken", { 500, "Internal Server Error", {}, "the error page" });
+    server.redirect("/hop1", server.url("/hop2"));
+    server.redirect("/hop2", server.url("/broken"));
+    server.redirect("/loop", server.url("/loop"));
+    server.redirect("/to-https", "https://127.0.0.1:1/x");
+    server.redirect("/to-remote", "http://example.invalid/x");
+    QTcpServer closed; // a port that refuses: listen, note the port, close
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    std::string refused = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/x";
+    closed.close();
+
+    struct Case {
+        const char* name;
+        std::string url;
+        bool post;
+        int status;
+    };
+    const Case cases[] = {
+        { "GET 404", server.url("/missing"), false, QNetworkReply::ContentNotFoundError },
+        { "GET 500", server.url("/broken"), false, QNetworkReply::InternalServerError },
+        { "POST 500", server.url("/broken"), true, -1 },
+        { "POST 404", server.url("/missing"), true, -1 },
+        { "GET refused", refused, false, QNetworkReply::ConnectionRefusedError },
+        { "POST refused", refused, true, -1 },
+        { "GET redirects followed to their end", server.url("/hop1"), false, QNetworkReply::InternalServerError },
+        { "GET endless redirects", server.url("/loop"), false, QNetworkReply::TooManyRedirectsError },
+        { "GET redirect to another scheme", server.url("/to-https"), false, QNetworkReply::InsecureRedirectError },
+        { "POST redirect to another host's http", server.url("/to-remote"), true, -1 },
+        { "GET plain http off this host", "http://example.invalid/x", false, QNetworkReply::ProtocolUnknownError },
+        { "GET no address", "", false, QNetworkReply::ProtocolUnknownError },
+        { "POST plain http off this host", "http://example.invalid/x", true, -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zqtest::LogCapture log;
+        ReplyProbe probe;
+        if (c.post) {
+            auto* request = new QNetworkRequest(QUrl(QString::fromStdString(c.url)));
+            request->setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            cldPostAsync(request, new QUrlQuery("a=1"), probe.callback());
+        } else {
+            cldGetUrlAsync(c.url, probe.callback());
+        }
+        ASSERT_TRUE(probe.wait());
+        EXPECT_EQ(probe.status(), c.status);
+        EXPECT_TRUE(probe.body().isEmpty());
+        EXPECT_EQ(log.count("Cloud request failed: error"), 1) << log.text();
+    }
+}
+
+TEST_F(CldClient, RedirectsOnTheSameSchemeAreFollowed)
+{
+    server.route("/final", { 200, "OK", {}, "arrived" });
+    server.redirect("/start", server.url("/middle"), 301);
+    server.redirect("/middle", server.url("/final"), 307);
+    ReplyProbe probe;
+    cldGetUrlAsync(server.url("/start"), probe.callback());
+    ASSERT_TRUE(probe.wait());
+    EXPECT_EQ(probe.status(), 0);
+    EXPECT_EQ(probe.body(), "arrived");
+}
+
+TEST_F(CldClient, HungServerEndsInATimeOut)
+{
+    LimitsScope limits({ 300, 1 << 20, 1 << 20, 5 });
+    HttpResponse hang;
+    hang.hang = true;
+    server.route("/hang", hang);
+    ReplyProbe get, post;
+    cldGetUrlAsync(server.url("/hang"), get.callback());
+    postCommon("/hang", {}, post.callback());
+    ASSERT_TRUE(get.wait());
+    ASSERT_TRUE(post.wait());
+    EXPECT_EQ(get.status(), QNetworkReply::TimeoutError);
+    EXPECT_EQ(post.status(), -1);
+}
+
+TEST_F(CldClient, OversizedAnswerIsRefused)
+{
+    LimitsScope limits({ 30000, 64 * 1024, 64 * 1024, 5 });
+    server.route("/big", { 200, "OK", {}, QByteArray(200 * 1024, 'x') });
+    server.route("/fits", { 200, "OK", {}, QByteArray(64 * 1024, 'y') });
+    ReplyProbe big, fits;
+    cldGetUrlAsync(server.url("/big"), big.callback());
+    cldGetUrlAsync(server.url("/fits"), fits.callback());
+    ASSERT_TRUE(big.wait());
+    ASSERT_TRUE(fits.wait());
+    EXPECT_EQ(big.status(), QNetworkReply::UnknownContentError);
+    EXPECT_TRUE(big.body().isEmpty());
+    EXPECT_EQ(fits.status(), 0);
+    EXPECT_EQ(fits.body().size(), 64 * 1024);
+}
+
+TEST_F(CldClient, RequestSentFromACallbackRunsAfterIt)
+{
+    server.route("/one", { 200, "OK", {}, "1" });
+    server.route("/two", { 200, "OK", {}, "2" });
+    std::mutex mutex;
+    std::vector<std::string> events;
+    auto note = [&](const std::string& event) {
+        std::lock_guard lock(mutex);
+        events.push_back(event);
+    };
+    ReplyProbe second;
+    CldReplyCallback secondCallback = second.callback();
+    cldGetUrlAsync(server.url("/one"), [&, secondCallback](int status, const QByteArray& body) {
+        note("first");
+        cldGetUrlAsync(server.url("/two"), [&, secondCallback](int s, const QByteArray& b) {
+            note("second");
+            secondCallback(s, b);
+        });
+        note("first returns");
+    });
+    ASSERT_TRUE(second.wait());
+    EXPECT_EQ(second.body(), "2");
+    EXPECT_EQ(second.threadName(), "CldThread");
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(events, (std::vector<std::string>{ "first", "first returns", "second" }));
+}
+
+TEST_F(CldClient, RequestsBeforeTheClientStartsAreKept)
+{
+    server.route("/early", { 200, "OK", {}, "kept" });
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationDirPath() + "/cld_EarlyRequestChild",
+                { QString::fromStdString(server.url("/early")) });
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(child.readAllStandardOutput().toStdString(), "status 0 body kept\n");
+}
+
+TEST_F(CldClient, DownloadIsStoredWhole)
+{
+    zqtest::TempDir dir;
+    server.route("/blob", { 200, "OK", {}, QByteArray(100000, 'b') });
+    std::string target = dir.file("blob.bin");
+    std::atomic<int> progress{ 0 };
+    ReplyProbe done;
+    CldReplyCallback finish = done.callback();
+    cldDownloadFileAsync(server.url("/blob"), target, [&progress, finish](int status, qint64 total, qint64 received) {
+        if (status == 115)
+            ++progress;
+        else
+            finish(status, QByteArray::number(total) + "/" + QByteArray::number(received));
+        return true;
+    });
+    ASSERT_TRUE(done.wait());
+    EXPECT_EQ(done.status(), 0);
+    EXPECT_EQ(done.body(), "100000/100000");
+    EXPECT_GE(progress.load(), 1);
+    EXPECT_EQ(zqtest::readFile(target), std::string(100000, 'b'));
+}
+
+TEST_F(CldClient, FailedDownloadsLeaveTheOldFileAndReportOnce)
+{
+    zqtest::TempDir dir;
+    std::string target = dir.file("kept.bin");
+    zqtest::writeFile(target, "old");
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string path;
+        bool requestExpected;
+    };
+    const Case cases[] = {
+        { "answer 404", server.url("/none"), target, true },
+        { "folder missing", server.url("/never"), dir.file("no/such/dir/x.bin"), false },
+        { "plain http off this host", "http://example.invalid/x", target, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t before = server.requests().size();
+        std::atomic<int> finals{ 0 };
+        ReplyProbe done;
+        CldReplyCallback finish = done.callback();
+        cldDownloadFileAsync(c.url, c.path, [&finals, finish](int status, qint64 total, qint64 received) {
+            if (status != 115) {
+                ++finals;
+                finish(status, QByteArray::number(total) + "/" + QByteArray::number(received));
+            }
+            return true;
+        });
+        ASSERT_TRUE(done.wait());
+        EXPECT_EQ(done.status(), -1);
+        EXPECT_EQ(done.body(), "0/0");
+        EXPECT_EQ(finals.load(), 1);
+        EXPECT_EQ(server.requests().size() > before, c.requestExpected);
+        EXPECT_EQ(zqtest::readFile(target), "old");
+    }
+}
+
+TEST(CldNames, ImageNameIsTheInstanceNameUpToItsFirstUnderscore)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "Pie64_2", "Pie64" }, { "Nougat32", "Nougat32" }, { "_x", "" }, { "A_b_c", "A" }, { "", "" },
+    };
+    for (const auto& [instance, image] : cases) {
+        cldInit(instance, false);
+        EXPECT_EQ(cldGetImageName(), image) << instance;
+    }
+    cldInit(kInstance, false);
+}
+
+TEST(CldNames, EmptyInstanceSendsNoAdvertisingId)
+{
+    TestServer server;
+    useCloud(server);
+    cldInit("", false);
+    ReplyProbe probe;
+    cldPostAsync(cldMakeRequest("/aid"), cldMakeCommonQuery(), probe.callback());
+    ASSERT_TRUE(probe.wait());
+    cldInit(kInstance, false);
+    HttpRequest request = server.requestsTo("/aid")[0];
+    EXPECT_TRUE(request.hasHeader("x_google_aid"));
+    EXPECT_EQ(request.header("x_google_aid"), "");
+    EXPECT_EQ(request.header("vmname"), "");
+}
+
+TEST(CldNames, BrowserPagesGetTheIdentityParameters)
+{
+    const std::string params
+        = "oem=qim&prod_ver=5.3.100.1064&eng_ver=5.3.100.1064&guid=g-1&locale=en-US&launcher_version=&"
+          "installation_type=FullEdition";
+    const std::pair<std::string, std::string> cases[] = {
+        { "https://help.example.com/article", "https://help.example.com/article?" + params },
+        { "https://help.example.com/a?x=1", "https://help.example.com/a?x=1&" + params },
+        { "https://help.example.com/a#top", "https://help.example.com/a?" + params + "#top" },
+    };
+    for (const auto& [url, expected] : cases)
+        EXPECT_EQ(cldAppendUrlParams(url), expected);
+    confSetString("wyr.locale", "a&b c");
+    EXPECT_NE(cldAppendUrlParams("https://h/p").find("&locale=a%26b%20c&"), std::string::npos);
+    confSetString("wyr.locale", "en-US");
+}
+
+TEST(CldNames, PersonalIdsAreMaskedForTheLog)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "user@example.com", "u***@example.com" },
+        { "38400000-8cf0-11bd-b23e-10b96e40000d", "3***" },
+        { "", "" },
+        { "@x", "***@x" },
+        { "\xc3\xa4@x", "***@x" },
+    };
+    for (const auto& [id, masked] : cases)
+        EXPECT_EQ(cldMaskForLog(id), masked) << id;
+}

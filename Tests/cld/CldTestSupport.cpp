@@ -1,0 +1,356 @@
+// Test support of the cloud services.
+#include "cld/CldTestSupport.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "conf/Conf.h"
+
+namespace cldtest {
+
+QByteArray HttpRequest::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers)
+        if (key.toLower() == name.toLower())
+            return value;
+    return {};
+}
+
+bool HttpRequest::hasHeader(const QByteArray& name) const
+{
+    for (const auto& pair : headers)
+        if (pair.first.toLower() == name.toLower())
+            return true;
+    return false;
+}
+
+std::vector<std::string> HttpRequest::headerNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& pair : headers)
+        names.push_back(pair.first.toLower().toStdString());
+    return names;
+}
+
+// ---- The server -------------------------------------------------------------------------
+
+struct TestServer::Impl {
+    QThread thread;
+    QObject anchor; // moved to thread: work for the thread is queued on it
+    QTcpServer* server = nullptr; // lives on thread
+    quint16 port = 0;
+    mutable std::mutex mutex;
+    mutable std::condition_variable arrived;
+    std::map<std::string, HttpResponse> routes;
+    std::vector<HttpRequest> requests;
+
+    // One connection: reads one request, then answers it by its route.
+    void serve(QTcpSocket* socket)
+    {
+        auto buffer = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            HttpRequest request;
+            if (!parse(*buffer, request))
+                return;
+            buffer->clear();
+            HttpResponse response = record(request);
+            if (response.hang)
+                return;
+            auto answer = [socket, response] { write(socket, response); };
+            if (response.delayMs > 0)
+                QTimer::singleShot(response.delayMs, socket, answer);
+            else
+                answer();
+        });
+    }
+
+    // True once the buffer holds a whole request.
+    static bool parse(const QByteArray& buffer, HttpRequest& request)
+    {
+        int end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return false;
+        QList<QByteArray> lines = buffer.left(end).split('\n');
+        QList<QByteArray> start = lines.value(0).trimmed().split(' ');
+        request.method = start.value(0);
+        QByteArray target = start.value(1);
+        int question = target.indexOf('?');
+        request.path = question < 0 ? target : target.left(question);
+        request.query = question < 0 ? QByteArray() : target.mid(question + 1);
+        qsizetype length = 0;
+        for (int i = 1; i < lines.size(); ++i) {
+            QByteArray line = lines[i].trimmed();
+            int colon = line.indexOf(':');
+            if (colon < 0)
+                continue;
+            QByteArray name = line.left(colon);
+            QByteArray value = line.mid(colon + 1).trimmed();
+            request.headers.append({ name, value });
+            if (name.toLower() == "content-length")
+                length = value.toLongLong();
+        }
+        if (buffer.size() < end + 4 + length)
+            return false;
+        request.body = buffer.mid(end + 4, static_cast<int>(length));
+        return true;
+    }
+
+    HttpResponse record(const HttpRequest& request)
+    {
+        std::lock_guard lock(mutex);
+        requests.push_back(request);
+        arrived.notify_all();
+        auto found = routes.find(request.path.toStdString());
+        if (found != routes.end())
+            return found->second;
+        HttpResponse missing;
+        missing.status = 404;
+        missing.reason = "Not Found";
+        missing.body = "no such page";
+        return missing;
+    }
+
+    static void write(QTcpSocket* socket, const HttpResponse& response)
+    {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " " + response.reason + "\r\n";
+        for (const auto& [name, value] : response.headers)
+            head += name + ": " + value + "\r\n";
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+        socket->write(head + response.body);
+        socket->disconnectFromHost();
+    }
+};
+
+TestServer::TestServer() : impl_(std::make_unique<Impl>())
+{
+    impl_->thread.setObjectName("TestServer");
+    impl_->anchor.moveToThread(&impl_->thread);
+    impl_->thread.start();
+    Impl* impl = impl_.get();
+    QMetaObject::invokeMethod(
+        &impl->anchor,
+        [impl] {
+            impl->server = new QTcpServer();
+            QObject::connect(impl->server, &QTcpServer::newConnection, impl->server, [impl] {
+                while (QTcpSocket* socket = impl->server->nextPendingConnection())
+                    impl->serve(socket);
+            });
+            impl->server->listen(QHostAddress::LocalHost, 0);
+            impl->port = impl->server->serverPort();
+        },
+        Qt::BlockingQueuedConnection);
+    EXPECT_NE(impl_->port, 0);
+}
+
+TestServer::~TestServer()
+{
+    Impl* impl = impl_.get();
+    QMetaObject::invokeMethod(
+        &impl->anchor, [impl] { delete impl->server; }, Qt::BlockingQueuedConnection);
+    impl_->thread.quit();
+    impl_->thread.wait();
+}
+
+std::string TestServer::url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(impl_->port) + path;
+}
+
+void TestServer::route(const std::string& path, HttpResponse response)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->routes[path] = std::move(response);
+}
+
+void TestServer::redirect(const std::string& path, const std::string& location, int status)
+{
+    HttpResponse response;
+    response.status = status;
+    response.reason = "Found";
+    response.headers.append({ "Location", QByteArray::fromStdString(location) });
+    response.body = "moved";
+    route(path, response);
+}
+
+std::vector<HttpRequest> TestServer::requests() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->requests;
+}
+
+std::vector<HttpRequest> TestServer::requestsTo(const std::string& path) const
+{
+    std::vector<HttpRequest> matching;
+    for (const HttpRequest& request : requests())
+        if (request.path.toStdString() == path)
+            matching.push_back(request);
+    return matching;
+}
+
+bool TestServer::waitForRequests(const std::string& path, size_t count, std::chrono::milliseconds limit) const
+{
+    std::unique_lock lock(impl_->mutex);
+    return impl_->arrived.wait_for(lock, limit, [&] {
+        size_t seen = 0;
+        for (const HttpRequest& request : impl_->requests)
+            seen += request.path.toStdString() == path ? 1 : 0;
+        return seen >= count;
+    });
+}
+
+// ---- The environment --------------------------------------------------------------------
+
+namespace {
+
+std::string g_dataDir;
+
+class CloudEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        g_dataDir = dir_.path() + "/Data/";
+        std::string registry = dir_.file("registry.json");
+        QJsonObject values{ { "UserDefinedDir", QString::fromStdString(dir_.path() + "/Data") },
+                            { "InstallDir", QString::fromStdString(zqtest::binDir()) } };
+        QJsonObject root{ { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim", values } };
+        QDir().mkpath(QString::fromStdString(g_dataDir + "Engine/" + kInstance));
+        QDir().mkpath(QString::fromStdString(g_dataDir + "Engine/UserData/SharedFolder"));
+        zqtest::writeFile(registry, QJsonDocument(root).toJson().toStdString());
+        setenv("WYR_REGISTRY_FILE", registry.c_str(), 1);
+        std::string conf = g_dataDir + "tallowmers.conf";
+        std::string key = std::string("wyr.instance.") + kInstance;
+        zqtest::writeFile(conf, "wyr.guid=\"g-1\"\nwyr.locale=\"en-US\"\nwyr.campaign_name=\"spring\"\n"
+                                "wyr.campaign_hash=\"c0ffee\"\nwyr.install_id=\"inst-9\"\n"
+                                "wyr.machine_id=\"m-7\"\nwyr.version_machine_id=\"vm-8\"\n"
+                                "wyr.tallowmers_account_id=\"user@example.com\"\nwyr.country=\"DE\"\n"
+                                "wyr.status.hypervisor=\"vbox\"\nwyr.status.raw_mode=\"0\"\n"
+                                "wyr.discord_application_id=\"1171453915012817010\"\n"
+                                "wyr.enable_discord_integration=\"1\"\nwyr.translate_token_salt=\"k7Qz2mWx9Rpa\"\n"
+                                + key + ".fb_width=\"1600\"\n" + key + ".fb_height=\"900\"\n" + key
+                                + ".cpus=\"4\"\n" + key + ".ram=\"4096\"\n" + key + ".android_id=\"aid-3\"\n" + key
+                                + ".android_google_ad_id=\"gaid-5\"\n" + key + ".device_country_code=\"de\"\n");
+        ASSERT_EQ(confInit(conf, false), 0);
+        ASSERT_EQ(confSetCurrentInstance(kInstance), 0);
+        ASSERT_EQ(cldInit(kInstance, false), 0);
+    }
+
+private:
+    zqtest::TempDir dir_;
+};
+
+} // namespace
+
+void installEnvironment()
+{
+    ::testing::AddGlobalTestEnvironment(new CloudEnvironment());
+}
+
+std::string dataDir()
+{
+    return g_dataDir;
+}
+
+void useCloud(const TestServer& server)
+{
+    confSetString("wyr.tallowmers_cloud_url", server.url());
+}
+
+// ---- Probes and helpers -----------------------------------------------------------------
+
+CldReplyCallback ReplyProbe::callback()
+{
+    std::shared_ptr<State> state = state_;
+    return [state](int status, const QByteArray& body) {
+        std::lock_guard lock(state->mutex);
+        ++state->calls;
+        state->status = status;
+        state->body = body;
+        state->threadName = QThread::currentThread()->objectName().toStdString();
+        state->done.notify_all();
+    };
+}
+
+bool ReplyProbe::wait(std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(state_->mutex);
+    return state_->done.wait_for(lock, limit, [this] { return state_->calls > 0; });
+}
+
+int ReplyProbe::status() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->status;
+}
+
+QByteArray ReplyProbe::body() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->body;
+}
+
+std::string ReplyProbe::threadName() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->threadName;
+}
+
+int ReplyProbe::calls() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->calls;
+}
+
+std::vector<std::pair<std::string, std::string>> formItems(const QByteArray& encoded)
+{
+    std::vector<std::pair<std::string, std::string>> items;
+    for (const QByteArray& item : encoded.split('&')) {
+        if (item.isEmpty())
+            continue;
+        int eq = item.indexOf('=');
+        QByteArray key = eq < 0 ? item : item.left(eq);
+        QByteArray value = eq < 0 ? QByteArray() : item.mid(eq + 1);
+        items.emplace_back(QByteArray::fromPercentEncoding(key).toStdString(),
+                           QByteArray::fromPercentEncoding(value).toStdString());
+    }
+    return items;
+}
+
+std::string formValue(const QByteArray& encoded, const std::string& key)
+{
+    std::string value = "<absent>";
+    for (const auto& [name, text] : formItems(encoded))
+        if (name == key)
+            value = text;
+    return value;
+}
+
+std::string b64(const std::string& text)
+{
+    return QByteArray::fromStdString(text).toBase64().toStdString();
+}
+
+bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit)
+{
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+} // namespace cldtest
