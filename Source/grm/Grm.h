@@ -70,5 +70,6 @@ struct GrmPlayerServices {
 };
 void grmSetPlayerServices(GrmPlayerServices services);
 
-// Drops the installed model and the download bookkeeping. Tests only.
-void grmResetForTest();
+// Drops the installed model (kept alive for holders of its windows) and the download
+// bookkeeping, and sets the instance name. Tests only.
+void grmResetForTest(const std::string& instanceName);

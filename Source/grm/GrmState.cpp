@@ -39,10 +39,11 @@ void grmSetPlayerServices(GrmPlayerServices services)
     state.services = std::move(services);
 }
 
-void grmResetForTest()
+void grmResetForTest(const std::string& instanceName)
 {
     GrmState& state = grmState();
     std::lock_guard lock(state.mutex);
+    state.instanceName = instanceName;
     if (state.model)
         state.retiredModels.push_back(std::move(state.model));
     state.downloadsDone = 0;
