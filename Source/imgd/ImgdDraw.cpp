@@ -104,11 +104,15 @@ ImgdIndexReader::ImgdIndexReader(void* eglContext, bool isArrays, unsigned index
     if (GrApi* api = grGetApi(); api->getIntegerv)
         api->getIntegerv(eglContext, imgdgl::kElementArrayBufferBinding, &buffer);
     // Client-side index arrays are not read: the positions then stand for the indices.
-    data_ = from(imgdBufferBytes(eglContext, static_cast<unsigned>(buffer)), reinterpret_cast<uintptr_t>(indices));
+    ImgdBytes bytes = imgdBufferBytes(eglContext, static_cast<unsigned>(buffer));
+    data_ = from(bytes, reinterpret_cast<uintptr_t>(indices));
+    outside_ = bytes.data && !data_.data;
 }
 
 bool ImgdIndexReader::at(int64_t p, uint32_t& index) const
 {
+    if (outside_)
+        return false;
     if (!data_.data) {
         if (p < 0 || p > UINT32_MAX)
             return false;

@@ -37,6 +37,7 @@ public:
 private:
     ImgdBytes data_; // empty: positions are the indices
     int size_ = 0;   // bytes per index
+    bool outside_ = false; // the draw's offset lies outside the element buffer
 };
 
 class ImgdAttribReader {
