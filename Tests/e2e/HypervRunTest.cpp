@@ -110,8 +110,8 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
             "configureHcnNetwork: created network ",
             "configureHcnEndpoint: endpoint ready, guest 172.27.96.2/24 gateway 172.27.96.1, host adb port 5555",
             "configureHcsSystem: created compute system Nougat64_qim",
-            "createDeviceInstance: device wyrvmsg is emulator 3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f001",
-            "writeConfigSpace: device wyrvmsg: MSI enabled, address 4276092928 data 48",
+            "createDeviceInstance: device wyrvmsg is emulator 3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f004",
+            "writeConfigSpace: device wyrvmsg: MSI enabled, address 4276092928 data 51",
             "[GUEST]: Linux version",
             "[GUEST]: init: boot completed",
         });
@@ -122,7 +122,7 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
     EXPECT_NE(conf().find("wyr.status.hypervisor=\"hyperv\""), std::string::npos);
     EXPECT_NE(conf().find("wyr.status.raw_mode=\"0\""), std::string::npos) << conf();
     std::string records = env.standinRecords("HostCompute");
-    EXPECT_NE(records.find("aperture\t3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f001\t"), std::string::npos);
+    EXPECT_NE(records.find("aperture\t3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f004\t"), std::string::npos);
     EXPECT_EQ(records.find("violation"), std::string::npos) << records;
 
     env.requestShutdown("Nougat64");
@@ -133,7 +133,7 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
     EXPECT_EQ(log.find("Forcing power down"), std::string::npos);
     records = env.standinRecords("HostCompute");
     // The shutdown request reached the guest as an input record, announced by MSI.
-    EXPECT_NE(records.find("msi\t3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f001\t0xFEE00000\t0x30"), std::string::npos) << records;
+    EXPECT_NE(records.find("msi\t3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f004\t0xFEE00000\t0x33"), std::string::npos) << records;
     EXPECT_NE(records.find("exited\tNougat64_qim\tGracefulExit"), std::string::npos) << records;
     EXPECT_EQ(records.find("apertureLeaked"), std::string::npos) << records;
     expectInOrder(records, { "teardownDeviceHost", "closeSystem\tNougat64_qim", "closeEndpoint", "closeNetwork" });
