@@ -131,7 +131,7 @@ void performRemote(IpcClient* client, const std::string& cmd)
 }
 
 // Nothing of the hand-over may be lost to an owner that has not started listening yet.
-constexpr int kHandoverWaitMs = 15000;
+constexpr int kHandoverWaitMs = 60000;
 
 int reportOwnershipFailure(const std::string& name, int err)
 {

@@ -110,6 +110,7 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
             "configureHcnNetwork: created network ",
             "configureHcnEndpoint: endpoint ready, guest 172.27.96.2/24 gateway 172.27.96.1, host adb port 5555",
             "configureHcsSystem: created compute system Nougat64_qim",
+            // The messaging device comes after the camera, audio and render pipe devices.
             "createDeviceInstance: device wyrvmsg is emulator 3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f004",
             "writeConfigSpace: device wyrvmsg: MSI enabled, address 4276092928 data 51",
             "[GUEST]: Linux version",

@@ -49,6 +49,19 @@ bool answersARequest(const std::string& path)
     return ipcRequestReply(&client, packet.data(), packet.size(), reply, 8) == 0;
 }
 
+// The server notices closed peers on its own thread; until it has, a new peer may still find
+// the cap reached.
+bool answersARequestWithin(const std::string& path, std::chrono::seconds limit)
+{
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (!answersARequest(path)) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return true;
+}
+
 class PlayerIpcLoad : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(env.prepareDemo()); }
@@ -138,7 +151,7 @@ TEST_F(PlayerIpcLoad, HeldConnectionsLeaveTheServerListening)
     EXPECT_TRUE(env.waitForLog("connections to wyr_plr_Nougat64_qim are open; refusing new ones", 10s));
     EXPECT_TRUE(std::filesystem::exists(env.socketPath()));
     release(held);
-    EXPECT_TRUE(answersARequest(env.socketPath()));
+    EXPECT_TRUE(answersARequestWithin(env.socketPath(), std::chrono::seconds(30)));
 }
 
 TEST_F(PlayerIpcLoad, OutOfDescriptorsTheServerRefusesAndRecovers)
@@ -150,7 +163,7 @@ TEST_F(PlayerIpcLoad, OutOfDescriptorsTheServerRefusesAndRecovers)
     EXPECT_TRUE(env.waitForLog("out of file descriptors", 10s)) << env.log();
     EXPECT_TRUE(std::filesystem::exists(env.socketPath()));
     release(held);
-    EXPECT_TRUE(answersARequest(env.socketPath()));
+    EXPECT_TRUE(answersARequestWithin(env.socketPath(), std::chrono::seconds(30)));
     EXPECT_TRUE(env.waitForLog("accepts connections again", 10s));
 }
 
