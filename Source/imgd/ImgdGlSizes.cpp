@@ -107,20 +107,10 @@ int imgdComputePixelSize(unsigned format, unsigned type)
 
 int imgdSizeof(unsigned type)
 {
-    using namespace imgdgl;
+    if (int size = componentSize(type))
+        return size;
     switch (type) {
-    case kByte:
-    case kUnsignedByte:
-        return 1;
-    case kShort:
-    case kUnsignedShort:
-    case kHalfFloat:
-    case kHalfFloatOes:
-        return 2;
-    case kInt:
-    case kUnsignedInt:
-    case kFloat:
-    case kFixed:
+    case imgdgl::kFixed:
     case 0x8368: // GL_UNSIGNED_INT_2_10_10_10_REV
     case 0x8D9F: // GL_INT_2_10_10_10_REV
     case 0x8B56: // GL_BOOL
