@@ -7,6 +7,7 @@
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
+#include "utl/Utl.h"
 #include "grm/Grm.h"
 #include "grm/GrmConfKey.h"
 #include "grm/GrmEditConf.h"
@@ -136,7 +137,7 @@ bool switchGlMode(const std::string& text, const std::string& ruleId)
     std::string rendererCode = xstrEqualsNoCase(renderer, "gl") ? "1" : "4";
     std::string engineCode = xstrEqualsNoCase(engine, "pga") ? "1" : "2";
     XprocHandle process = nullptr;
-    if (int error = xprocCreate(&process, { "ZQ-GLCheck.exe", rendererCode, engineCode }); error != 0) {
+    if (int error = xprocCreate(&process, { utlGetInstallDir() + "/ZQ-GLCheck.exe", rendererCode, engineCode }); error != 0) {
         XLOGE("%s: xprocCreate failed for ZQ-GlCheck.exe: err %d", "grmPerformAction", error);
         return false;
     }
@@ -163,7 +164,7 @@ void restartMachine()
     }
     confirm([] {
         // Only the install directory's stand-in runs: this host is never restarted.
-        int error = xprocCreate(nullptr, { "shutdown.exe", "-r", "-t", "0" });
+        int error = xprocCreate(nullptr, { utlGetInstallDir() + "/shutdown.exe", "-r", "-t", "0" });
         XLOGI("%s: asked for a computer restart: %d", "grmPerformAction", error);
     });
 }
