@@ -5,6 +5,13 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "RenderScene.h"
 #include "RenderState.h"
 #include "gr/Gr.h"
 #include "xpl/Xlog.h"
@@ -14,6 +21,37 @@ XLOG_MODULE(XLOG_MOD_PGA);
 namespace {
 
 GrHooks* g_hooks = nullptr;
+bool g_scenePlays = false;
+
+// A scene named by WYR_RENDER_SCENE replaces the empty GL state: it is loaded at start and
+// played at about 60 frames a second once the renderer runs.
+bool loadSceneFromEnvironment()
+{
+    const char* path = std::getenv("WYR_RENDER_SCENE");
+    if (!path || !*path)
+        return false;
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    if (!file || !renderSceneLoad(text.str(), &error)) {
+        XLOGE("render scene %s not played: %s", path, file ? error.c_str() : "cannot be read");
+        return false;
+    }
+    XLOGI("render scene %s loaded", path);
+    return true;
+}
+
+void startScene()
+{
+    if (!g_scenePlays || !g_hooks)
+        return;
+    std::thread([] {
+        XLOGI("render scene: playing");
+        renderScenePlay(g_hooks, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(16)); });
+        XLOGI("render scene: played");
+    }).detach();
+}
 
 // The player names its instance on the command line; the library is told nothing else of it.
 std::string instanceFromArguments()
@@ -47,6 +85,7 @@ int initRenderer(void* window, int x, int y, int width, int height, int renderer
     if (renderScreenStart(window, width, height) != 0)
         return -1;
     renderUpdate([](RenderState& s) { s.started = true; });
+    startScene();
     return 0;
 }
 
@@ -168,7 +207,11 @@ extern "C" __attribute__((visibility("default"))) int grApiInit(GrApi* api, GrHo
     api->getVertexAttribiv = getVertexAttribiv;
     api->getVertexAttribPointerv = getVertexAttribPointerv;
     api->getIntegeriv = getIntegeriv;
+    api->getBufferSize = [](void*, unsigned, int64_t* out) { answerNothing("getBufferSize", out); };
     g_hooks = hooks;
+    g_scenePlays = loadSceneFromEnvironment();
+    if (g_scenePlays)
+        renderSceneInstallQueries(api);
     XLOGI("grApiInit: render library stand-in, image-detection hooks %s", hooks ? "kept" : "absent");
     return 0;
 }

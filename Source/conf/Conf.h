@@ -116,6 +116,10 @@ int confDeleteInstance(const std::string& name);
 int confRestorePropDefault(const std::string& key);
 // The ConfPropType of a property name (instance directory first when asked), 0 when none.
 int confGetPropType(const std::string& name, bool instanceFirst);
+// The ConfPropType of the defined, not deprecated property a full key names ("wyr." + name or
+// "wyr.instance." + instance + "." + name); 0 for any other key. For keys from outside, which
+// the getters and setters would refuse as a programming error.
+int confGetKeyType(const std::string& key);
 // The guest's property answer: NUL-terminated "name=value\n" lines of the stored, not hidden
 // properties of the globals and the current instance, then wyr.oem, wyr.version and
 // wyr.instance. Sets *length to the bytes needed (with the NUL); 0, or XERR_FBIG (buffer not

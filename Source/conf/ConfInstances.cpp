@@ -181,6 +181,16 @@ int confRestorePropDefault(const std::string& key)
     return confSetStringInternal(key, CONF_TYPE_UNCHECKED, prop->second.defaultValue);
 }
 
+int confGetKeyType(const std::string& key)
+{
+    ConfState& state = confState();
+    std::lock_guard lock(state.mutex);
+    const ConfProp* prop = confFindProp(state, key);
+    if (!prop || prop->deprecated || state.deletions.contains(key))
+        return 0;
+    return prop->type;
+}
+
 int confGetPropType(const std::string& name, bool instanceFirst)
 {
     ConfState& state = confState();

@@ -13,7 +13,7 @@
 
 class HstSocketHost;
 
-// The render library's entry-point table: 22 slots in this order. Slots a library does not
+// The render library's entry-point table: 23 slots in this order. Slots a library does not
 // offer stay null. "ctx" is the library's handle of a guest GL context.
 struct GrApi {
     // 0: starts drawing into the native window; 0, or the failure the loader returns.
@@ -50,8 +50,12 @@ struct GrApi {
     void (*getVertexAttribiv)(void* ctx, unsigned index, unsigned pname, int* out);
     void (*getVertexAttribPointerv)(void* ctx, unsigned index, unsigned pname, void** out);
     void (*getIntegeriv)(void* ctx, unsigned pname, unsigned index, int* out);
+    // 22: the size in bytes of the data getBufferData gives for the buffer (0 when it keeps
+    // none); image detection reads no further. A library that leaves it null has its buffers
+    // left unread.
+    void (*getBufferSize)(void* ctx, unsigned buffer, int64_t* out);
 };
-static_assert(sizeof(GrApi) == 22 * sizeof(void*));
+static_assert(sizeof(GrApi) == 23 * sizeof(void*));
 
 // Image-detection hooks the render library calls on its GL threads; image detection fills
 // slots 1-9 before the library is loaded, the loader hands the table on unchanged.

@@ -9,6 +9,8 @@
 
 #include "plr/PlrContext.h"
 
+struct GrmMessageWindow;
+
 // A popup button's or close action; empty means none.
 using PlrPopupAction = std::function<void()>;
 
@@ -35,8 +37,14 @@ void plrShowTwoButtonPopup(int type, const QString& title, const QString& descri
                            PlrPopupAction secondAction, PlrPopupAction closeAction, const QString& hyperlinkText,
                            PlrPopupAction hyperlinkAction);
 
-// Game-rule tests before an install or a launch; false after the rule's popup.
+// Game-rule tests before an install or a launch; false after the rule's popup. Any thread:
+// the popup is posted to the GUI thread.
 bool plrIsAppInstallAllowed(const std::string& package);
 bool plrIsAppLaunchAllowed(const std::string& package);
+// The popup of a rule that stopped a launch or install (GUI thread): title and message are the
+// window's translated texts, with the check box "Do not show again" when it offers one and
+// one button per GrmButton; a pressed button closes the popup and calls grmPerformAction with
+// the package, the button's actions, the check box state and the window's ruleId.
+void plrShowGameRulePopupDialog(const GrmMessageWindow* window, const std::string& package);
 // Stages an APK in the shared folder and asks the guest to install it.
 void plrInstallApk(const std::string& path);

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 
 #include "appc/Appc.h"
+#include "grm/Grm.h"
+#include "plr/PlrGameRules.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrPromotions.h"
 #include "xpl/Xlog.h"
@@ -19,6 +21,7 @@ int plrUiInit(int fbWidth, int fbHeight)
     XLOGD("%s: no player window in this build (%dx%d)", __func__, fbWidth, fbHeight);
     appcInit(ctx.instanceName);
     plrPromotionsInit(ctx.instanceName);
+    plrGameRulesInit(ctx.instanceName);
     return 0;
 }
 
@@ -68,14 +71,19 @@ void plrShowTwoButtonPopup(int type, const QString& title, const QString& descri
     answerPopup(title, description, firstText, firstAction, closeAction);
 }
 
-bool plrIsAppInstallAllowed(const std::string& package)
+void plrShowGameRulePopupDialog(const GrmMessageWindow* window, const std::string& package)
 {
-    return true;
-}
-
-bool plrIsAppLaunchAllowed(const std::string& package)
-{
-    return true;
+    std::string header, message, buttons;
+    grmGetTranslatedString(window->headerStringKey, header);
+    grmGetTranslatedString(window->messageStringKey, message);
+    for (const auto& button : window->buttons) {
+        std::string label;
+        grmGetTranslatedString(button->buttonStringKey, label);
+        buttons += (buttons.empty() ? "'" : ", '") + label + "'";
+    }
+    XLOGI("Game rule popup for %s: rule %s, type '%s', title '%s', text '%s', do not show again %s, buttons %s",
+          package.c_str(), window->ruleId.c_str(), window->messageType.c_str(), header.c_str(), message.c_str(),
+          window->dontShowOption ? "offered" : "not offered", buttons.c_str());
 }
 
 void plrInstallApk(const std::string& path)

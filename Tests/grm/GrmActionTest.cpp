@@ -1,0 +1,225 @@
+// The actions of a pressed rule popup button.
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "GrmTestSupport.h"
+#include "common/LogCapture.h"
+#include "conf/Conf.h"
+#include "grm/GrmEditConf.h"
+#include "grm/GrmState.h"
+
+using namespace grmtest;
+using zqtest::LogCapture;
+
+namespace {
+
+[[maybe_unused]] const bool kEnvironment = (cldtest::installEnvironment(), true);
+
+using Actions = std::list<std::unique_ptr<GrmAction>>;
+
+Actions actions(std::initializer_list<std::pair<const char*, std::map<std::string, std::string>>> list)
+{
+    Actions result;
+    for (const auto& [type, dictionary] : list) {
+        auto action = std::make_unique<GrmAction>();
+        action->type = grmActionTypeFromString(type);
+        action->dictionary = dictionary;
+        result.push_back(std::move(action));
+    }
+    return result;
+}
+
+std::string instanceKey(const std::string& name)
+{
+    return std::string("wyr.instance.") + cldtest::kInstance + "." + name;
+}
+
+// The stored text of an instance property, whatever its type.
+std::string stored(const std::string& name)
+{
+    std::string key = instanceKey(name);
+    switch (confGetKeyType(key)) {
+    case CONF_TYPE_I32:
+        return std::to_string(confGetI32(key));
+    case CONF_TYPE_BOOL:
+        return confGetBool(key) ? "1" : "0";
+    case CONF_TYPE_LIST:
+        return confGetListString(key);
+    case CONF_TYPE_STRING:
+        return confGetString(key);
+    default:
+        return "";
+    }
+}
+
+class GrmAction_ : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset();
+        restarts = 0;
+        opened.clear();
+        GrmPlayerServices services;
+        services.restartPlayer = [this] { ++restarts; };
+        services.notifyInstanceConfigChanged = [] { return 0; };
+        services.openUrl = [this](const std::string& url) { opened.push_back(url); };
+        services.confirmMachineRestart = [this](std::function<void()> go) { if (agree) go(); };
+        grmSetPlayerServices(services);
+        confSetInstanceI32("ram", 4096);
+        confSetInstanceI32("cpus", 4);
+        confSetInstanceI32("max_fps", 60);
+        confSetInstanceBool("enable_high_fps", false);
+        confSetInstanceBool("enable_vsync", true);
+        confSetInstanceI32("fb_width", 1600);
+        confSetInstanceI32("fb_height", 900);
+        confSetString("wyr.locale", "en-US");
+        confCommit();
+        records = cldtest::dataDir() + "standin-records";
+        QDir(QString::fromStdString(records)).removeRecursively();
+        setenv("WYR_STANDIN_RECORDS", records.c_str(), 1);
+    }
+    void TearDown() override { grmSetPlayerServices({}); }
+
+    std::string record(const std::string& program)
+    {
+        std::string path = records + "/" + program + ".log";
+        cldtest::waitUntil([&] { return QFile::exists(QString::fromStdString(path)); }, std::chrono::seconds(10));
+        return QFile::exists(QString::fromStdString(path)) ? zqtest::readFile(path) : "";
+    }
+
+    int restarts = 0;
+    bool agree = true;
+    std::vector<std::string> opened;
+    std::string records;
+    LogCapture log;
+};
+
+TEST_F(GrmAction_, SettingsActionsWriteCommitAndRestart)
+{
+    struct Case {
+        const char* type;
+        const char* value;
+        const char* key;
+        std::string expected; // the stored text after the action
+        bool restart;
+    };
+    const Case cases[] = {
+        { "UpdateRam", "8192", "ram", "8192", true },
+        { "UpdateRam", "lots", "ram", "4096", false },
+        { "CpuCores", "16", "cpus", "8", true },
+        { "CpuCores", "-2", "cpus", "-2", true },
+        { "DPI", "320", "dpi", "320", true },
+        { "MemAllocator", "jemalloc", "libc_mem_allocator", "jemalloc", true },
+        { "Fps", "60", "max_fps", "60", true },
+        { "Resolution", "1920x1080,1280x720", "fb_width", "1920", true },
+        { "Resolution", "abcx1080", "fb_height", "900", false },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        grmPerformAction("pkg", actions({ { c.type, { { "actionValue", c.value } } } }), false, "r1");
+        EXPECT_EQ(stored(c.key), c.expected) << c.type << " " << c.value;
+        EXPECT_EQ(restarts, c.restart ? 1 : 0) << c.type << " " << c.value;
+        EXPECT_FALSE(confIsModified()) << c.type; // committed
+    }
+    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not set RAM : lots for ruleId : r1"));
+    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not set height : 1080 and width : abc for ruleId : r1"));
+}
+
+TEST_F(GrmAction_, HighFrameRatesTurnVsyncOff)
+{
+    grmPerformAction("pkg", actions({ { "Fps", { { "actionValue", "120" } } } }), false, "r");
+    EXPECT_TRUE(confGetInstanceBool("enable_high_fps"));
+    EXPECT_FALSE(confGetInstanceBool("enable_vsync"));
+    EXPECT_EQ(confGetInstanceI32("max_fps"), 120);
+}
+
+TEST_F(GrmAction_, ContinueAnywayRemembersTheChoiceAndRestartWinsOverLaunch)
+{
+    grmPerformAction("pkg", actions({ { "UpdateRam", { { "actionValue", "4096" } } }, { "ContinueAnyway", {} } }), true, "r7");
+    EXPECT_EQ(confGetInstanceList("grm_ignored_rules"), std::list<std::string>{ "r7" });
+    EXPECT_EQ(restarts, 1);
+    grmPerformAction("pkg", actions({ { "ContinueAnyway", {} } }), false, "r8");
+    EXPECT_EQ(confGetInstanceList("grm_ignored_rules"), std::list<std::string>{ "r7" });
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(GrmAction_, BrowserActionsOpenThePageOnly)
+{
+    grmPerformAction("pkg", actions({ { "UserBrowser", { { "click_action_value", "https://example.com/help" } } } }), false, "r");
+    EXPECT_EQ(opened, std::vector<std::string>{ "https://example.com/help" });
+    EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(GrmAction_, EditConfChangesAllowedInstanceKeysOnly)
+{
+    struct Case {
+        const char* param;
+        const char* value;
+        const char* key; // stored key to look at
+        std::string expected;
+        bool restart;
+    };
+    const Case cases[] = {
+        { "wyr.instance.{instance}.max_fps", "90", "max_fps", "90", true },
+        { "wyr.instance.{instance}.enable_vsync", "true", "enable_vsync", "1", true },
+        { "wyr.instance.{instance}.graphics_engine", "pga", "graphics_engine", "pga", true },
+        { "wyr.instance.{instance}.graphics_engine", "../x", "graphics_engine", "pga", false }, // not an allowed value
+        { "wyr.instance.{instance}.max_fps", "100000", "max_fps", "90", false },              // out of range
+        { "wyr.instance.{instance}.ram", "abc", "ram", "4096", false },
+        { "wyr.instance.Pie64_2.ram", "8192", "ram", "4096", false },                         // instance by name
+        { "wyr.instance.{instance}.adb_port", "1", "adb_port", "", false },                   // not allowed
+        { "wyr.locale", "de-DE", "", "", false },                                             // global keys never
+        { "wyr.no_such_key", "1", "", "", false },
+    };
+    for (const Case& c : cases) {
+        restarts = 0;
+        std::string before = *c.key ? stored(c.key) : "";
+        grmPerformAction("pkg", actions({ { "EditConf", { { "param", c.param }, { "actionValue", c.value } } } }), false, "r");
+        if (*c.key)
+            EXPECT_EQ(stored(c.key), c.restart ? c.expected : before) << c.param << " " << c.value;
+        EXPECT_EQ(restarts, c.restart ? 1 : 0) << c.param << " " << c.value;
+    }
+    EXPECT_EQ(confGetString("wyr.locale"), "en-US");
+    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not set conf value : wyr.instance.{instance}.ram to abc for ruleId : r"));
+}
+
+TEST_F(GrmAction_, GlModeTestsThenSwitches)
+{
+    grmPerformAction("pkg", actions({ { "GlMode", { { "actionValue", "AGA_DX,x" } } } }), false, "r");
+    EXPECT_EQ(record("ZQ-GLCheck"), "4\t2\n");
+    EXPECT_EQ(confGetInstanceString("graphics_engine"), "aga");
+    EXPECT_EQ(confGetInstanceString("graphics_renderer"), "dx");
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(GrmAction_, MachineRestartAsksAndOnlyStartsTheStandIn)
+{
+    agree = false;
+    grmPerformAction("pkg", actions({ { "RestartMachine", {} } }), false, "r");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(records + "/shutdown.log")));
+    agree = true;
+    grmPerformAction("pkg", actions({ { "RestartMachine", {} } }), false, "r");
+    EXPECT_EQ(record("shutdown"), "-r\t-t\t0\n");
+    EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(GrmAction_, DownloadedFilesAreKeptUnderASafeNameAndNeverRun)
+{
+    cldtest::TestServer server;
+    cldtest::HttpResponse file;
+    file.body = "#!/bin/sh\ntouch ran\n";
+    server.route("/setup.exe", file);
+    auto list = actions({ { "DownloadFileAndExecute", { { "url", server.url("/setup.exe") }, { "fileName", "../../se tup.exe /S  /v" } } } });
+    grmPerformAction("pkg", list, false, "r");
+    std::string path = grmDir() + "/se";
+    ASSERT_TRUE(cldtest::waitUntil([&] { return log.contains("not started"); })) << log.text();
+    EXPECT_EQ(zqtest::readFile(path), "#!/bin/sh\ntouch ran\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(cldtest::dataDir() + "se")));
+
+    const std::pair<const char*, const char*> names[] = {
+        { "setup.exe", "setup.exe" }, { "../x", "x" }, { "a\\b c", "b_c" }, { "..", "" }, { "", "" }, { "$(rm)", "__rm_" } };
+    for (const auto& [name, expected] : names)
+        EXPECT_EQ(grmSanitizeFileName(name), expected) << name;
+}
+
+} // namespace

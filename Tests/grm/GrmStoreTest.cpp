@@ -1,0 +1,165 @@
+// The download of the rules from a local cloud, the cache it writes and the cache fallback
+// for every failure.
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "GrmTestSupport.h"
+#include "common/LogCapture.h"
+#include "conf/Conf.h"
+#include "grm/GrmState.h"
+
+using namespace grmtest;
+using cldtest::HttpResponse;
+using cldtest::TestServer;
+using zqtest::LogCapture;
+
+namespace {
+
+[[maybe_unused]] const bool kEnvironment = (cldtest::installEnvironment(), true);
+
+const std::string kTexts = R"({"en-US": {"hdr": "Blocked"}})";
+std::string rules(const std::string& ruleId)
+{
+    return "[" + package("com.game", { ruleSet(ruleId, { "[]" }) }) + "]";
+}
+
+std::string cacheFile(const char* name)
+{
+    return grmDir() + "/" + name;
+}
+
+HttpResponse ok(const std::string& body)
+{
+    HttpResponse response;
+    response.body = QByteArray::fromStdString(body);
+    return response;
+}
+
+class GrmStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset();
+        QFile::remove(QString::fromStdString(cacheFile("translations.json")));
+        QFile::remove(QString::fromStdString(cacheFile("requirements.json")));
+        cldtest::useCloud(server);
+    }
+    void TearDown() override { cldSetLimits(CldLimits{}); }
+
+    void serveFilesInfo()
+    {
+        server.route("/grm/files", ok(R"({"code": 200.4, "data": {"files": {"translations_file": ")"
+                                      + server.url("/t.json") + R"(", "config_file": ")" + server.url("/c.json")
+                                      + "\"}}}"));
+    }
+    void writeCache(const std::string& ruleId)
+    {
+        QDir().mkpath(QString::fromStdString(grmDir()));
+        zqtest::writeFile(cacheFile("translations.json"), kTexts);
+        zqtest::writeFile(cacheFile("requirements.json"), rules(ruleId));
+    }
+    // Runs one download cycle and waits until it ended with a model or with the given log text.
+    std::string run(const std::string& endText = "")
+    {
+        grmInit(cldtest::kInstance);
+        bool ended = cldtest::waitUntil([&] {
+            return grmInstalledModel() || (!endText.empty() && log.contains(endText));
+        });
+        EXPECT_TRUE(ended) << log.text();
+        const GrmMessageWindow* window = grmFindRuleSetForPackage("com.game", "0");
+        return window ? window->ruleId : "-";
+    }
+
+    TestServer server;
+    LogCapture log;
+};
+
+TEST_F(GrmStore, ADownloadThatParsesIsInstalledAndCached)
+{
+    writeCache("cached");
+    serveFilesInfo();
+    server.route("/t.json", ok(kTexts));
+    server.route("/c.json", ok(rules("fresh")));
+    EXPECT_EQ(run(), "fresh");
+    ASSERT_TRUE(cldtest::waitUntil([&] { return zqtest::readFile(cacheFile("requirements.json")).find("fresh") != std::string::npos; }));
+    std::string cached = zqtest::readFile(cacheFile("requirements.json"));
+    EXPECT_NE(cached.find("\n    "), std::string::npos); // written indented
+    EXPECT_EQ(server.requestsTo("/grm/files").size(), 1u);
+    std::string text;
+    grmGetTranslatedString("hdr", text);
+    EXPECT_EQ(text, "Blocked");
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(TestServer&)> serve;
+    const char* logText;
+};
+
+TEST_F(GrmStore, EveryFailureFallsBackToTheCacheAndLeavesItUnchanged)
+{
+    auto files = [](TestServer& s, HttpResponse texts, HttpResponse config) {
+        s.route("/grm/files", ok(R"({"code": 200, "data": {"files": {"translations_file": ")" + s.url("/t.json")
+                                 + R"(", "config_file": ")" + s.url("/c.json") + "\"}}}"));
+        s.route("/t.json", texts);
+        s.route("/c.json", config);
+    };
+    HttpResponse hang;
+    hang.hang = true;
+    HttpResponse missing;
+    missing.status = 404;
+    const FailureCase cases[] = {
+        { "files info refused", [](TestServer& s) { HttpResponse r; r.status = 500; s.route("/grm/files", r); }, "" },
+        { "code as text", [](TestServer& s) { s.route("/grm/files", ok(R"({"code": "200"})")); },
+          "json value code: Invalid type 3 expected Double" },
+        { "wrong code", [](TestServer& s) { s.route("/grm/files", ok(R"({"code": 404})")); }, "Error in fetching Grm files info" },
+        { "no config file", [](TestServer& s) { s.route("/grm/files", ok(R"({"code": 200, "data": {"files": {"translations_file": "x"}}})")); },
+          "json value config_file: Not defined" },
+        { "null document", [](TestServer& s) { s.route("/grm/files", ok("null")); }, "json value code: Not defined" },
+        { "texts fail", [&](TestServer& s) { files(s, missing, ok(rules("fresh"))); }, "Error in fetching grm translations File" },
+        { "config fails", [&](TestServer& s) { files(s, ok(kTexts), missing); }, "Error in fetching grm config File" },
+        { "texts not JSON", [&](TestServer& s) { files(s, ok("<html>"), ok(rules("fresh"))); }, "Error in fetching grm translations File" },
+        { "texts empty", [&](TestServer& s) { files(s, ok(""), ok(rules("fresh"))); }, "Error in fetching grm translations File" },
+        { "rules not JSON", [&](TestServer& s) { files(s, ok(kTexts), ok("garbage")); }, "Could not parse grm requirements" },
+        { "texts with a null", [&](TestServer& s) { files(s, ok(R"({"en-US": {"a": null}})"), ok(rules("fresh"))); },
+          "Could not parse grm translations" },
+        { "download hangs", [&](TestServer& s) { files(s, ok(kTexts), hang); }, "Error in fetching grm config File" },
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        log.clear();
+        TestServer fresh;
+        cldtest::useCloud(fresh);
+        cldSetLimits(CldLimits{ .transferTimeoutMs = 1000 });
+        c.serve(fresh);
+        writeCache("cached");
+        std::string before = zqtest::readFile(cacheFile("requirements.json"));
+        EXPECT_EQ(run(), "cached");
+        if (*c.logText)
+            EXPECT_TRUE(log.contains(c.logText)) << log.text();
+        EXPECT_EQ(zqtest::readFile(cacheFile("requirements.json")), before);
+    }
+}
+
+TEST_F(GrmStore, NoCacheAndNoNetworkRunsWithoutRules)
+{
+    HttpResponse refused;
+    refused.status = 503;
+    server.route("/grm/files", refused);
+    EXPECT_EQ(run("Could not open translations.json"), "-");
+    EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Could not open translations.json"));
+
+    reset();
+    QDir().mkpath(QString::fromStdString(grmDir()));
+    zqtest::writeFile(cacheFile("translations.json"), kTexts);
+    EXPECT_EQ(grmLoadFromFile(), -1);
+    EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Could not open requirements.json"));
+    zqtest::writeFile(cacheFile("requirements.json"), "");
+    EXPECT_EQ(grmLoadFromFile(), -1);
+    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not read data from requirements.json"));
+    EXPECT_EQ(grmInstalledModel(), nullptr);
+}
+
+} // namespace

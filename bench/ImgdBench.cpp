@@ -1,0 +1,95 @@
+// Image detection's hot paths beside their baselines, taking turns within every repetition:
+// the checksum of a 2048 x 2048 RGBA upload beside zlib's crc32 of the same bytes (goal: at
+// least 0.9 times its speed), and a draw hook of an unarmed frame beside an empty indirect call.
+#include <benchmark/benchmark.h>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "gr/Gr.h"
+#include "imgd/Imgd.h"
+#include "imgd/ImgdState.h"
+#include "xpl/Xpl.h"
+
+namespace
+{
+
+using zqbench::Clock;
+using zqbench::Samples;
+
+int quietIsEnabled(int, int level)
+{
+    return level == XLOG_LEVEL_E;
+}
+
+int quietLog(int, int, const char*, const char*, int, const char*, ...)
+{
+    return 0;
+}
+
+const XlogLogger kQuietLogger = { quietIsEnabled, quietLog };
+
+void BM_TextureCrc2048VsZlib(benchmark::State& state)
+{
+    xplLibInit(&kQuietLogger, "");
+    std::vector<uint8_t> pixels(2048 * 2048 * 4);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
+    Samples ours, zlib;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(imgdTextureCrc(2048, 2048, 0x1908, 0x1401, pixels.data()));
+        double ns = zqbench::elapsedNs(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(crc32(0, pixels.data(), static_cast<uInt>(pixels.size())));
+        zlib.add(zqbench::elapsedNs(start));
+        ours.add(ns);
+        state.SetIterationTime(ns / 1e9);
+    }
+    ours.report(state, "imgd_crc");
+    zlib.report(state, "zlib_crc32");
+    // Speed relative to zlib: above 1 is faster.
+    state.counters["speed_vs_zlib_p50"] = zqbench::ratio(zlib.percentile(0.5), ours.percentile(0.5));
+    zqbench::reportLoad(state);
+}
+BENCHMARK(BM_TextureCrc2048VsZlib)->UseManualTime()->Iterations(40)->Repetitions(3);
+
+void emptyDraw(void*, unsigned, int, unsigned, const void*) {}
+void (*volatile gEmptyDraw)(void*, unsigned, int, unsigned, const void*) = emptyDraw;
+
+constexpr int kBatch = 1000;
+
+void BM_UnarmedDrawHookVsEmptyCall(benchmark::State& state)
+{
+    xplLibInit(&kQuietLogger, "");
+    GrHooks hooks {};
+    imgdRegisterRendererHooks(nullptr, &hooks);
+    static char context;
+    // A watched context whose frame is not armed: what almost every draw costs.
+    hooks.onEglCreateContext(&context, 1);
+    Samples hook, empty;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int i = 0; i < kBatch; ++i)
+            hooks.onDrawElements(&context, 4, 6, 0x1403, nullptr);
+        double ns = zqbench::elapsedNs(start) / kBatch;
+        start = Clock::now();
+        for (int i = 0; i < kBatch; ++i)
+            gEmptyDraw(&context, 4, 6, 0x1403, nullptr);
+        empty.add(zqbench::elapsedNs(start) / kBatch);
+        hook.add(ns);
+        state.SetIterationTime(ns * kBatch / 1e9);
+    }
+    state.counters["hook_p50_ns"] = hook.percentile(0.5);
+    state.counters["empty_p50_ns"] = empty.percentile(0.5);
+    state.counters["ratio_p50"] = zqbench::ratio(hook.percentile(0.5), empty.percentile(0.5));
+    zqbench::reportLoad(state);
+    hooks.onEglDestroyContext(&context);
+}
+BENCHMARK(BM_UnarmedDrawHookVsEmptyCall)->UseManualTime()->Iterations(2000)->Repetitions(3);
+
+} // namespace
