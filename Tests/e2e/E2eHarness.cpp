@@ -113,6 +113,8 @@ void PlayerEnv::requestShutdown(const std::string& instance) const
 {
     IpcClient client;
     ipcClientInit(&client, socketPath(instance));
+    // The player may still be bringing its window up before it listens.
+    ipcWaitForServer(&client, 60000);
     plrRequestShutdownRpc(&client, false);
 }
 

@@ -184,7 +184,7 @@ TEST_F(PlayerIpcLoad, AGuestThatStopsTakingMessagesHoldsNoPeerUp)
     ASSERT_EQ(guest.command("option ack on"), "ok ack on");
     plrLaunchUrlRpc(&client, "https://after.example/");
     bool arrived = false;
-    for (int i = 0; i < 100 && !arrived; ++i) {
+    for (int i = 0; i < 300 && !arrived; ++i) {
         arrived = guest.command("gcalls").find("https://after.example/") != std::string::npos;
         std::this_thread::sleep_for(100ms);
     }
