@@ -1,37 +1,92 @@
-// The front end's services as the player core uses them, until the player window exists:
-// popups are logged and answered at once with their button, so a fatal start still ends.
-#include <QMetaObject>
+// The front end's services that are not in this build yet: popups are logged and answered at
+// once with their button (so a fatal start still ends), the input window is a plain native
+// child window the render library draws into, shortcuts consume nothing.
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QQuickWindow>
+#include <QWindow>
 
+#include "plr/PlrBackend.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrUi.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-int plrUiInit(int fbWidth, int fbHeight)
-{
-    PlrMainContext& ctx = plrCtx();
-    ctx.fbWidth = fbWidth;
-    ctx.fbHeight = fbHeight;
-    ctx.fbAspect = fbHeight ? static_cast<float>(fbWidth) / static_cast<float>(fbHeight) : 0.0f;
-    XLOGD("%s: no player window in this build (%dx%d)", __func__, fbWidth, fbHeight);
-    return 0;
-}
+namespace {
 
-void plrLoadTranslations(const QString& locale)
-{
-    XLOGD("%s: no translations in this build (%s)", __func__, locale.toUtf8().constData());
-}
+QWindow* inputWindow = nullptr;
 
-void plrSaveGeometry() {}
+} // namespace
 
 void plrAudioModelsInit() {}
 
 void plrShortcutInit() {}
 
+bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win)
+{
+    return false;
+}
+
 PlrWindowHandle plrGetInputWindowHandle()
 {
     return plrCtx().inputWindowHandle;
+}
+
+int plrCreateInputWindow(PlrWindowHandle parent, int x, int y, int width, int height)
+{
+    QQuickWindow* main = plrCtx().mainWindow;
+    if (!main || main->winId() != parent) {
+        XLOGE("%s: CreateWindowEx() failed: GetLastError() = %d\n", __func__, 1400);
+        return -1;
+    }
+    const double dpr = plrDevicePixelRatio();
+    inputWindow = new QWindow(main);
+    inputWindow->setObjectName(QStringLiteral("plrNativeInputWindow"));
+    inputWindow->setSurfaceType(QSurface::RasterSurface);
+    inputWindow->setGeometry(qRound(x / dpr), qRound(y / dpr), qRound(width / dpr), qRound(height / dpr));
+    inputWindow->create();
+    plrCtx().inputWindowHandle = inputWindow->winId();
+    return 0;
+}
+
+void plrMoveInputWindow(int x, int y, int width, int height)
+{
+    if (!inputWindow)
+        return;
+    const double dpr = plrDevicePixelRatio();
+    inputWindow->setGeometry(qRound(x / dpr), qRound(y / dpr), qRound(width / dpr), qRound(height / dpr));
+}
+
+void plrShowInputWindow()
+{
+    if (inputWindow)
+        inputWindow->show();
+}
+
+void plrSetInputWindowFocus()
+{
+    if (inputWindow && inputWindow->isVisible())
+        inputWindow->requestActivate();
+}
+
+void plrToggleMouseCursorLock()
+{
+    XLOGI("%s: no cursor lock in this build", __func__);
+}
+
+void plrClipCursor(bool clip) {}
+
+void plrEnableEcoMode(bool enable)
+{
+    XLOGI("%s: no eco mode in this build (%d)", __func__, enable);
+}
+
+void plrSetMute(bool mute)
+{
+    PlrMainContext& ctx = plrCtx();
+    if (mute != ctx.muted && ctx.plrBackend)
+        ctx.plrBackend->muteUnmuteVolume();
 }
 
 static void answerPopup(const QString& title, const QString& description, const QString& buttonText,
