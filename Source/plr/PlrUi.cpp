@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThread>
 
 #include <cmath>
 
@@ -147,7 +148,10 @@ void plrPostToGui(std::function<void()> task)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
-    QMetaObject::invokeMethod(app, std::move(task), Qt::AutoConnection);
+    if (QThread::currentThread() == app->thread())
+        task();
+    else
+        QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
 }
 
 void plrPostToGuiQueued(std::function<void()> task)

@@ -22,6 +22,8 @@ protected:
     {
         ASSERT_TRUE(env.prepareDemo());
         player = env.start({"--instance", "Nougat64"});
+        // The window exists and the player's socket listens once start-up is complete.
+        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
         ipcClientInit(&client, env.socketPath());
     }

@@ -27,6 +27,7 @@ const char* const kConfiguration = "wyr.locale=\"en-US\"\n"
 
 namespace {
 int g_result = -1000;
+QRect g_geometry;
 }
 
 void bringUp()
@@ -34,6 +35,13 @@ void bringUp()
     plrCtx().instanceName = "Nougat64";
     plrLoadTranslations("en-US");
     g_result = plrUiInit(1280, 720);
+    if (QQuickWindow* window = plrCtx().mainWindow)
+        g_geometry = window->geometry();
+}
+
+QRect bringUpGeometry()
+{
+    return g_geometry;
 }
 
 int bringUpResult()

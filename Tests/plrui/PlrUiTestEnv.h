@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 class QObject;
@@ -15,8 +16,9 @@ extern const char* const kConfiguration;
 
 // Loads the English translation and brings the player window up once for the program.
 void bringUp();
-// The result of the bring-up.
+// The result of the bring-up and the window's geometry right after it.
 int bringUpResult();
+QRect bringUpGeometry();
 
 QQuickWindow* mainWindow();
 QObject* child(const char* objectName);

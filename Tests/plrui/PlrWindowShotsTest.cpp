@@ -57,7 +57,11 @@ TEST(PlrWindowPictures, DuringAndAfterBootInTwoLanguages)
 
     QMetaObject::invokeMethod(window, "fUiHideBootProgressBar");
     EXPECT_TRUE(window->property("pIsBootComplete").toBool());
-    EXPECT_EQ(plrtest::child("bootProgressBar"), nullptr);
+    // The unloaded boot screen goes with the next deferred deletion.
+    EXPECT_TRUE(uitest::waitFor([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return plrtest::child("bootProgressBar") == nullptr;
+    }));
     EXPECT_GT(confGetInstanceI32("boot_duration"), 0);
     expectPicture("booted-de-DE-no-sidebar");
     setLocale("en-US");

@@ -49,10 +49,11 @@ TEST(PlrWindow, BringUpShowsTheWindowWithTheInputWindowOverTheDisplay)
     EXPECT_EQ(plrCtx().mainWindowHandle, window->winId());
     EXPECT_NE(plrCtx().inputWindowHandle, 0u);
     EXPECT_EQ(insets(), (std::vector<int>{1, 33, 33, 1, 244}));
-    // First start on a 1280x1024 screen: 80 percent of its width, the height from the aspect.
-    EXPECT_EQ(window->width(), 1024);
-    EXPECT_EQ(window->height(), 590);
-    EXPECT_EQ(plrCtx().plrBackend->glWinRect(), (QVector<QVariant>{1, 33, 1024 - 34, 590 - 34}));
+    // First start on a 1280x1024 screen: 80 percent of its width, the height from the aspect,
+    // centred on the screen.
+    EXPECT_EQ(plrtest::bringUpGeometry(), QRect((1280 - 1024) / 2, (1024 - 590) / 2, 1024, 590));
+    const int width = window->width(), height = window->height();
+    EXPECT_EQ(plrCtx().plrBackend->glWinRect(), (QVector<QVariant>{1, 33, width - 34, height - 34}));
     EXPECT_EQ(plrCtx().resizeBorder, 6);
 }
 
