@@ -1,7 +1,4 @@
-// The front end's services as the player core uses them, until the player window exists:
-// popups are logged and answered at once with their button, so a fatal start still ends.
-#include <QMetaObject>
-#include <QCoreApplication>
+// The front end's services as the player core uses them, until the player window exists.
 
 #include "plr/PlrFrontEnd.h"
 #include "xpl/Xlog.h"
@@ -27,43 +24,6 @@ void plrSaveGeometry() {}
 
 void plrAudioModelsInit() {}
 
-void plrShortcutInit() {}
-
-PlrWindowHandle plrGetInputWindowHandle()
-{
-    return plrCtx().inputWindowHandle;
-}
-
-static void answerPopup(const QString& title, const QString& description, const QString& buttonText,
-                        const PlrPopupAction& buttonAction, const PlrPopupAction& closeAction)
-{
-    XLOGI("Popup: title '%s', text '%s', button '%s'", title.toUtf8().constData(),
-          description.toUtf8().constData(), buttonText.toUtf8().constData());
-    const PlrPopupAction& action = plrCtx().hidden ? closeAction : buttonAction;
-    if (!action)
-        return;
-    // Answered once the event loop runs, like a popup the user closes.
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, action, Qt::QueuedConnection);
-    else
-        action();
-}
-
-void plrShowPopup(int type, const QString& title, const QString& description, const QString& image,
-                  const QString& buttonText, PlrPopupAction buttonAction, PlrPopupAction closeAction,
-                  const QString& hyperlinkText, PlrPopupAction hyperlinkAction)
-{
-    answerPopup(title, description, buttonText, buttonAction, closeAction);
-}
-
-void plrShowTwoButtonPopup(int type, const QString& title, const QString& description, const QString& image,
-                           const QString& firstText, PlrPopupAction firstAction, const QString& secondText,
-                           PlrPopupAction secondAction, PlrPopupAction closeAction, const QString& hyperlinkText,
-                           PlrPopupAction hyperlinkAction)
-{
-    answerPopup(title, description, firstText, firstAction, closeAction);
-}
-
 bool plrIsAppInstallAllowed(const std::string& package)
 {
     return true;
@@ -77,4 +37,9 @@ bool plrIsAppLaunchAllowed(const std::string& package)
 void plrInstallApk(const std::string& path)
 {
     XLOGI("%s: no front end in this build to install %s", __func__, path.c_str());
+}
+
+void plrImportFilesToGuest(const std::vector<std::string>& paths)
+{
+    XLOGI("%s: no front end in this build to import %zu files", __func__, paths.size());
 }
