@@ -3,6 +3,10 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "appc/Appc.h"
 #include "plr/PlrContext.h"
@@ -59,6 +63,32 @@ void addButton(UiDialogWindow* dialog, const QString& text, const char* color, s
     dialog->buttonsList()->appendButton(button);
 }
 
+// Unattended runs (whole-process tests on a display nobody looks at) name the answer in
+// WYR_POPUP_ANSWER: "first" or "second" presses that button, "close" the close button, once
+// the dialog is shown, the way a user's click would.
+void answerUnattended(UiDialogWindow* dialog)
+{
+    const char* answer = std::getenv("WYR_POPUP_ANSWER");
+    if (!answer || !*answer)
+        return;
+    std::string choice = answer;
+    QPointer<UiDialogWindow> guard(dialog);
+    QTimer::singleShot(0, dialog, [guard, choice] {
+        if (!guard || !guard->isVisible())
+            return;
+        XLOGI("Popup answered with '%s' (WYR_POPUP_ANSWER)", choice.c_str());
+        const QList<UiDialogButtonModel*>& buttons = guard->buttonsList()->buttonList();
+        if (choice == "first" && !buttons.isEmpty())
+            emit buttons[0]->clicked();
+        else if (choice == "second" && buttons.size() > 1)
+            emit buttons[1]->clicked();
+        else {
+            guard->close();
+            emit guard->closeClicked();
+        }
+    });
+}
+
 void logPopup(const PlrPopupRequest& request)
 {
     XLOGI("Popup: title '%s', text '%s'", request.title.toUtf8().constData(),
@@ -104,6 +134,7 @@ UiDialogWindow* plrShowPopupDialog(const PlrPopupRequest& request)
         addButton(dialog, request.buttons[i].text, i == 0 ? "accent" : "secondary", [action] { run(action); });
     }
     dialog->show();
+    answerUnattended(dialog);
     return dialog;
 }
 
@@ -137,6 +168,7 @@ UiDialogWindow* plrShowRulePopupDialog(const PlrRulePopupRequest& request)
         });
     }
     dialog->show();
+    answerUnattended(dialog);
     return dialog;
 }
 

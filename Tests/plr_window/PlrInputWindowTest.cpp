@@ -360,11 +360,11 @@ TEST_F(InputWindow, TheCandidateWindowFollowsTheGuestCursorOrTheLastClick)
     EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 400.0 / 800.0);
     EXPECT_DOUBLE_EQ(ctx.imeCandidateY, 225.0 / 450.0);
     ctx.fbAspect = 900.0f / 1600.0f; // portrait: the guest's frame is turned
-    plrImeMoveCandidateWindow(hwnd, 410, 800);
-    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 450.0 / 800.0);
-    EXPECT_DOUBLE_EQ(ctx.imeCandidateY, 225.0 / 450.0);
+    plrImeMoveCandidateWindow(hwnd, 185, 1200);
+    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 200.0 / 800.0);
+    EXPECT_DOUBLE_EQ(ctx.imeCandidateY, 337.0 / 450.0) << "truncated to whole pixels";
     plrImeMoveCandidateWindow(hwnd, -1, -1);
-    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 450.0 / 800.0) << "the last click stays where it was";
+    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 200.0 / 800.0) << "the last click stays where it was";
     ctx.fbWidth = ctx.fbHeight = 0;
     plrImeMoveCandidateWindow(hwnd, 10, 10); // no display size yet: nothing, and no division by zero
 }

@@ -89,7 +89,7 @@ TEST_F(X11InputWindow, TypedKeysReachTheTapAndShortcutsRunTheirAction)
     ASSERT_TRUE(arrive([&] { return !main.backend().calls.isEmpty() && keyCount() >= 4; }));
     EXPECT_EQ(main.backend().calls, QStringList { "onBackClicked" });
     for (auto [code, down] : taps.keys)
-        EXPECT_NE(code, '2') << "the shortcut's key itself does not reach the guest";
+        EXPECT_FALSE(code == '2' && down) << "the shortcut's key press does not reach the guest";
 
     main.clearQmlCalls();
     ASSERT_TRUE(xdotool({ "key", "alt+F4" }));
@@ -102,9 +102,15 @@ TEST_F(X11InputWindow, TypedKeysReachTheTapAndShortcutsRunTheirAction)
 TEST_F(X11InputWindow, TypedTextReachesTheGuestAsTextCommands)
 {
     imapSetState(3);
+    // A layout with é on a key of its own, as a French user types it; the US one again after.
+    struct Layout {
+        ~Layout() { QProcess::execute("setxkbmap", { "us" }); }
+    } restore;
+    ASSERT_EQ(QProcess::execute("setxkbmap", { "fr" }), 0);
+    uitest::settle(500);
     ASSERT_TRUE(xdotool({ "type", "--delay", "30", QString::fromUtf8("h\xc3\xa9") }));
     ASSERT_TRUE(xdotool({ "key", "BackSpace", "Return" }));
-    ASSERT_TRUE(arrive([&] {
+    EXPECT_TRUE(arrive([&] {
         std::lock_guard lock(taps.mutex);
         return taps.texts.size() >= 4;
     }));

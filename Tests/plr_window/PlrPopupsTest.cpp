@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
+// The player links Qt Widgets, but the tests run a QGuiApplication: QTest must not take qApp
+// for a QApplication.
+#undef QT_WIDGETS_LIB
 #include <QtTest/QTest>
 
 #include <algorithm>

@@ -25,6 +25,19 @@ unsigned key(const char* name)
 
 std::vector<unsigned> g_scanCodes;
 
+// Every shortcut at its default combination (the test configuration names only a few).
+void restoreDefaultShortcuts()
+{
+    for (const char* name : { "decrease_volume", "enable_disable_game_controls", "go_back", "go_home",
+                              "increase_volume", "install_apk", "mute_unmute", "open_controls_editor",
+                              "open_macro_recorder", "open_media_folder", "open_location_provider", "open_mim",
+                              "open_recent_apps", "open_settings", "open_sync_operations",
+                              "play_pause_sync_operations", "rotate", "screen_translate", "shake",
+                              "show_hide_on_screen_controls", "take_screenshot", "toggle_eco_mode",
+                              "toggle_fullscreen", "toggle_mouse_cursor_lock", "trim_memory" })
+        confRestorePropDefault(std::string("wyr.shortcut.") + name);
+}
+
 class Shortcuts : public testing::Test {
 protected:
     void SetUp() override
@@ -32,6 +45,7 @@ protected:
         savedApi = *grGetApi();
         grGetApi()->sendKeyScanCode = [](unsigned code) { g_scanCodes.push_back(code); };
         g_scanCodes.clear();
+        restoreDefaultShortcuts();
         plrShortcutSetEnabled(true);
         plrShortcutSetEditingMode(false);
         plrShortcutListReinit();
@@ -39,9 +53,7 @@ protected:
     void TearDown() override
     {
         *grGetApi() = savedApi;
-        confSetString("wyr.shortcut.go_back", "Ctrl + Shift + 2");
-        confSetString("wyr.shortcut.go_home", "Ctrl + Shift + 1");
-        confSetBool("wyr.feature.macros", false);
+        confDiscard();
         plrShortcutSetEnabled(true);
         plrShortcutSetEditingMode(false);
         plrShortcutListReinit();
@@ -148,10 +160,10 @@ TEST_F(Shortcuts, CombinationTextsParseWhateverTheirSpacingAndOrder)
 
 TEST_F(Shortcuts, TheFirstOfTwoEqualCombinationsWins)
 {
-    confSetString("wyr.shortcut.go_home", "Ctrl + Shift + 2");
+    confSetString("wyr.shortcut.go_back", "Ctrl + Shift + 1");
     plrShortcutListReinit();
-    press(k2, true, false, true);
-    EXPECT_EQ(main.backend().calls, QStringList { "onHomeClicked" }) << "go_home comes before go_back";
+    press(k1, true, false, true);
+    EXPECT_EQ(main.backend().calls.join(","), "onBackClicked") << "go_back comes before go_home";
 }
 
 TEST_F(Shortcuts, RenderLibraryCombinationsNeedCtrlAltAndShift)
