@@ -7,7 +7,8 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "plr/PlrContext.h"
-#include "plr/PlrGuiTask.h"
+#include "plr/PlrBackendCall.h"
+#include "plr/PlrUi.h"
 #include "plr/PlrInputWindow.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
@@ -43,7 +44,7 @@ void plrEnableRawMouseInput(bool enable)
 
 void plrShowCursor(bool show)
 {
-    plrRunOnGuiThread([show] { uiShowCursor(show); });
+    plrPostToGui([show] { uiShowCursor(show); });
 }
 
 void plrUpdateEdgeScroll()
@@ -60,7 +61,7 @@ void plrToggleMouseCursorLock()
     ctx.mouseCursorLocked = !ctx.mouseCursorLocked;
     plrUpdateEdgeScroll();
     confine(ctx.mouseCursorLocked);
-    plrInvokeQml(ctx.rootObject, "fUiEnableMouseCursorLock", ctx.mouseCursorLocked);
+    plrCallMainWindow("fUiEnableMouseCursorLock", { ctx.mouseCursorLocked });
 }
 
 bool plrHandleEscapeKey()
@@ -82,12 +83,12 @@ void plrEnableEcoMode(bool enable)
 {
     if (!ready())
         return;
-    plrRunOnGuiThread([enable] {
+    plrPostToGui([enable] {
         int fps = confGetInstanceI32("max_fps");
         if (enable && plrBackendObject())
             QMetaObject::invokeMethod(plrBackendObject(), "getEcoModeMaxFps", Q_RETURN_ARG(int, fps));
         plrCallBackend("enableEcoMode", enable, fps);
-        plrInvokeQml(plrCtx().rootObject, "fToggleEcoMode", enable);
+        plrCallMainWindow("fToggleEcoMode", { enable });
     });
 }
 
@@ -101,7 +102,7 @@ void plrOpenVolumePopup()
 {
     if (plrCtx().fullscreen)
         return; // no side bar in full screen
-    plrInvokeQml(plrFindQmlObject("sidebar"), "fOpenVolumePopup", true);
+    plrCallMainWindowChild("sidebar", "fOpenVolumePopup", { true });
 }
 
 void plrSetAudioDevice(int deviceId, bool playback)
@@ -117,15 +118,7 @@ void plrSetDefaultAppSpecificBootBanner(const std::string& fileName, const std::
 {
     QString file = QString::fromStdString(fileName), name = QString::fromStdString(title),
             details = QString::fromStdString(appDetails);
-    plrRunOnGuiThread([file, name, details] {
-        plrInvokeQml(plrCtx().rootObject, "fSetDefaultAppSpecificBootBanner", file, name, details);
-    });
-}
-
-void plrOnMainWindowActivated(bool active)
-{
-    if (!active && plrCtx().mouseCursorLocked)
-        plrToggleMouseCursorLock();
+    plrCallMainWindow("fSetDefaultAppSpecificBootBanner", { file, name, details });
 }
 
 void plrToggleFullscreenWhenReady()
@@ -136,5 +129,6 @@ void plrToggleFullscreenWhenReady()
 
 void plrInvokeSettingsWindow(const char* function, const QVariant& argument)
 {
-    plrInvokeQml(plrCtx().settingsWindow, function, argument);
+    if (QObject* window = plrCtx().settingsWindow)
+        QMetaObject::invokeMethod(window, function, Q_ARG(QVariant, argument));
 }

@@ -32,8 +32,6 @@ void plrSetAudioDevice(int deviceId, bool playback);
 // The boot screen's banner of an app.
 void plrSetDefaultAppSpecificBootBanner(const std::string& fileName, const std::string& title,
                                         const std::string& appDetails);
-// The main window was activated or deactivated: a deactivation unlocks the cursor.
-void plrOnMainWindowActivated(bool active);
 // Full screen on or off, only while the player is Ready.
 void plrToggleFullscreenWhenReady();
 // Calls a QML function with one argument on the open settings window (nothing when none).

@@ -10,7 +10,7 @@
 
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
-#include "plr/PlrGuiTask.h"
+#include "plr/PlrUi.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -32,7 +32,7 @@ PlrDropActions actions()
         a.import = plrImportFilesToGuest;
     if (!a.showFolderUnsupported)
         a.showFolderUnsupported = [] {
-            plrRunOnGuiThread([] { plrInvokeQml(plrCtx().rootObject, "fShowImportFolderUnsupportedPopup"); });
+            plrCallMainWindow("fShowImportFolderUnsupportedPopup");
         };
     return a;
 }

@@ -1,5 +1,9 @@
 // The front end's reactions to guest calls until the front end exists: each only logs that it
 // was reached; the guest's property request is already answered from the configuration.
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+
 #include <cstring>
 
 #include "conf/Conf.h"
@@ -53,6 +57,18 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
     imapLock();
     kmmSetActivePackage(package);
     imapUnlock();
+    // The first app ends the boot screen (a later call finds it ended and changes nothing).
+    // Posted to the GUI thread, which reads the window there: the guest may get this far
+    // before the window exists, and then the task runs once start-up has made it.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(
+            app,
+            [] {
+                if (QObject* window = plrCtx().rootObject)
+                    QMetaObject::invokeMethod(window, "fUiHideBootProgressBar");
+            },
+            Qt::QueuedConnection);
+    }
 }
 void plrOnAppInstalledHcall(const std::string& package, const std::string& activity, const std::string& appLabel,
                             int32_t versionCode, const std::string& versionName, const std::string& iconFileName,

@@ -8,7 +8,7 @@
 #include "mns/Mns.h"
 #include "plr/PlrCursor.h"
 #include "plr/PlrDrop.h"
-#include "plr/PlrGuiTask.h"
+#include "plr/PlrUi.h"
 #include "plr/PlrIme.h"
 #include "ui/UiHost.h"
 #include "xpl/Xlog.h"
@@ -59,7 +59,7 @@ void keyUp(const UiMsg& msg)
 void systemKeyDown(const UiMsg& msg)
 {
     if (msg.wParam == VK_F4 && uiHostIsKeyDown(VK_MENU)) {
-        plrInvokeQml(plrFindQmlObject("topbar"), "fShowClosePlrMsg");
+        plrCallMainWindowChild("topbar", "fShowClosePlrMsg");
         return;
     }
     keyDown(msg, false);

@@ -14,6 +14,8 @@
 #include "plr/PlrCursor.h"
 #include "plr/PlrIme.h"
 #include "plr/PlrInputWindow.h"
+#include "plr/PlrUi.h"
+#include "plr/PlrUiFilter.h"
 #include "ui/UiMsgTranslator.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
@@ -202,33 +204,6 @@ void plrInputWindowResizeChild(int width, int height)
 
 namespace {
 
-// The edges of the main window that a point of its resize band lies on.
-Qt::Edges bandEdges(QPoint point)
-{
-    QRect parent = plrInputWindowParentRect();
-    int b = plrCtx().resizeBorder;
-    Qt::Edges edges;
-    if (point.x() < parent.left() + b)
-        edges |= Qt::LeftEdge;
-    if (point.x() >= parent.left() + parent.width() - b)
-        edges |= Qt::RightEdge;
-    if (point.y() < parent.top() + b)
-        edges |= Qt::TopEdge;
-    if (point.y() >= parent.top() + parent.height() - b)
-        edges |= Qt::BottomEdge;
-    return edges;
-}
-
-Qt::CursorShape resizeShape(Qt::Edges edges)
-{
-    bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge), vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
-    if (horizontal && vertical)
-        return (edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge))
-            ? Qt::SizeFDiagCursor
-            : Qt::SizeBDiagCursor;
-    return horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
-}
-
 // The cursor the window shows off the band (the arrow, or the app's custom one).
 QCursor& ownCursor()
 {
@@ -241,17 +216,15 @@ bool g_resizeCursorShown = false;
 
 void plrInputWindowShowResizeCursor(QPoint point, bool band)
 {
-    if (!g_window || band == g_resizeCursorShown)
+    if (!g_window || (!band && !g_resizeCursorShown))
         return;
     g_resizeCursorShown = band;
-    g_window->setCursor(band ? QCursor(resizeShape(bandEdges(point))) : ownCursor());
+    g_window->setCursor(band ? QCursor(plrCursorForHit(plrResizeHitTest(point.x(), point.y()))) : ownCursor());
 }
 
 void plrInputWindowResizeParent(QPoint point)
 {
-    Qt::Edges edges = bandEdges(point);
-    if (g_window && g_window->parent() && edges)
-        g_window->parent()->startSystemResize(edges);
+    plrStartSystemResize(plrResizeHitTest(point.x(), point.y()));
 }
 
 void plrInputWindowStopDrops()

@@ -10,7 +10,7 @@
 
 #include "appc/Appc.h"
 #include "plr/PlrContext.h"
-#include "plr/PlrGuiTask.h"
+#include "plr/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiDialogModels.h"
 #include "xpl/Xlog.h"
@@ -103,7 +103,7 @@ void showPopup(PlrPopupRequest request)
         run(request.closeAction);
         return;
     }
-    plrRunOnGuiThread([request = std::move(request)] { plrShowPopupDialog(request); });
+    plrPostToGui([request = std::move(request)] { plrShowPopupDialog(request); });
 }
 
 } // namespace
@@ -174,7 +174,7 @@ UiDialogWindow* plrShowRulePopupDialog(const PlrRulePopupRequest& request)
 
 void plrShowRulePopup(PlrRulePopupRequest request)
 {
-    plrRunOnGuiThread([request = std::move(request)] { plrShowRulePopupDialog(request); });
+    plrPostToGui([request = std::move(request)] { plrShowRulePopupDialog(request); });
 }
 
 void plrShowPopup(int type, const QString& title, const QString& description, const QString& image,

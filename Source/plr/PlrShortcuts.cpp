@@ -9,7 +9,8 @@
 #include "mns/Mns.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrCursor.h"
-#include "plr/PlrGuiTask.h"
+#include "plr/PlrBackendCall.h"
+#include "plr/PlrUi.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xkbd.h"
@@ -18,8 +19,8 @@ XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace {
 
-constexpr unsigned kKeyShift = 5, kKeyCtrl = 6, kKeyAlt = 7, kKeyWin = 71;
-constexpr unsigned kKeyF = 50, kKeyO = 59, kKeyT = 64, kKeyZero = 35;
+constexpr int kKeyShift = 5, kKeyCtrl = 6, kKeyAlt = 7, kKeyWin = 71;
+constexpr int kKeyF = 50, kKeyO = 59, kKeyT = 64, kKeyZero = 35;
 
 std::vector<PlrShortcutEntry> g_list;
 bool g_enabled = true;
@@ -39,12 +40,12 @@ void backend(const char* slot)
 
 void sidebar(const char* function)
 {
-    plrInvokeQml(plrFindQmlObject("sidebar"), function);
+    plrCallMainWindowChild("sidebar", function);
 }
 
 void mainWindow(const char* function)
 {
-    plrInvokeQml(plrCtx().rootObject, function);
+    plrCallMainWindow(function);
 }
 
 void toggleGameControls()
@@ -53,7 +54,7 @@ void toggleGameControls()
     QObject* object = plrBackendObject();
     if (!object || !QMetaObject::invokeMethod(object, "toggleKeymappingState", Q_RETURN_ARG(bool, state)))
         return;
-    plrInvokeQml(plrFindQmlObject("sidebar"), "fToggleGameControlsState", state);
+    plrCallMainWindowChild("sidebar", "fToggleGameControlsState", { state });
 }
 
 void toggleKeyOverlay()
@@ -61,25 +62,25 @@ void toggleKeyOverlay()
     bool show = !confGetBool("wyr.key_controls_overlay_enabled");
     if (auto* kmm = reinterpret_cast<QObject*>(plrCtx().kmmBackend))
         QMetaObject::invokeMethod(kmm, "toggleOverlayVisibility", Q_ARG(bool, show), Q_ARG(bool, true));
-    plrInvokeQml(plrFindQmlObject("sidebar"), "fToggleGameControlsVisibility", show);
+    plrCallMainWindowChild("sidebar", "fToggleGameControlsVisibility", { show });
 }
 
 // The render library's own combinations: Ctrl+Alt+Shift with F, O or T.
-bool renderLibraryCombination(unsigned key)
+bool renderLibraryCombination(int key)
 {
     if (key != kKeyF && key != kKeyO && key != kKeyT)
         return false;
     GrApi* api = grGetApi();
-    unsigned scanCode = xkbdVirtualKeyToScanCode(uiKeyIndexToVirtualKey(key));
+    unsigned scanCode = xkbdVirtualKeyToScanCode(uiKeyIndexToVirtualKey(unsigned(key)));
     if (api && api->sendKeyScanCode)
         api->sendKeyScanCode(scanCode);
     return true;
 }
 
 // Editing mode: the pressed combination as the settings page stores it.
-void buildCombo(unsigned key, bool ctrl, bool alt, bool shift, bool win)
+void buildCombo(int key, bool ctrl, bool alt, bool shift, bool win)
 {
-    std::vector<unsigned> parts;
+    std::vector<int> parts;
     if (ctrl) {
         parts.push_back(kKeyCtrl);
         if (alt)
@@ -101,14 +102,14 @@ void buildCombo(unsigned key, bool ctrl, bool alt, bool shift, bool win)
     } else {
         if (key == kKeyZero) {
             QString text = QCoreApplication::translate("PlrShortcuts", "Cannot use windows shortcuts");
-            plrInvokeQml(plrCtx().rootObject, "fShowSettingToast", text);
+            plrCallMainWindow("fShowSettingToast", { text });
             return;
         }
         parts = { kKeyCtrl, kKeyShift };
     }
-    for (unsigned part : parts)
-        g_combo += uiGetKeyName(part) + " + ";
-    g_combo += uiGetKeyName(key);
+    for (int part : parts)
+        g_combo += uiGetKeyName(unsigned(part)) + " + ";
+    g_combo += uiGetKeyName(unsigned(key));
 }
 
 } // namespace
@@ -126,7 +127,7 @@ void plrShortcutAddToList(const std::string& key, std::function<void()> action)
         std::string name = trimmed(part.toStdString());
         if (name.empty())
             continue;
-        unsigned index = uiGetKeyIndex(name);
+        int index = int(uiGetKeyIndex(name));
         switch (index) {
         case 0:
             XLOGW("%s: Unknown shortcut key name: %s", __func__, name.c_str());
@@ -218,7 +219,7 @@ std::string plrShortcutGetCombo()
     return g_combo;
 }
 
-bool plrShortcutDispatch(unsigned key, bool ctrl, bool alt, bool shift, bool win)
+bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win)
 {
     if (g_enabled) {
         for (const PlrShortcutEntry& entry : g_list) {
@@ -240,11 +241,4 @@ bool plrShortcutDispatch(unsigned key, bool ctrl, bool alt, bool shift, bool win
         return false;
     buildCombo(key, ctrl, alt, shift, win);
     return false;
-}
-
-bool plrOnUiKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win)
-{
-    if (action != 1)
-        return false;
-    return plrShortcutDispatch(keyIndex, ctrl, alt, shift, win);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct PlrShortcutEntry {
-    unsigned key = 0; // UI key index; 0 when none or not recognised
+    int key = 0; // UI key index; 0 when none or not recognised
     bool ctrl = false;
     bool alt = false;
     bool shift = false;
@@ -29,8 +29,4 @@ void plrShortcutSetEditingMode(bool editing);
 // The combination text the editing mode built last.
 std::string plrShortcutGetCombo();
 // Offers a key-down; true when it was consumed.
-bool plrShortcutDispatch(unsigned key, bool ctrl, bool alt, bool shift, bool win);
-
-// The UI module's key callback: a key-down goes to the shortcuts first, then to the macro
-// shortcuts and the key-mapping editor; consumed when one of them took it.
-bool plrOnUiKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win);
+bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win);

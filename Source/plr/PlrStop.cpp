@@ -16,7 +16,6 @@
 #include "kmm/Kmm.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
-#include "plr/PlrGuiTask.h"
 #include "utl/Utl.h"
 #include "vmmgr/Vmmgr.h"
 #include "vmsg/VmsgInp.h"
@@ -26,6 +25,17 @@
 XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace {
+
+// Runs fn on the GUI thread: at once when already there, queued otherwise.
+template <typename Fn>
+void runOnGuiThread(Fn fn)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}
 
 // Powers the machine off; a failure is logged, never thrown into a watchdog or the GUI loop.
 void stopMachine(VmmgrMachine& machine)
@@ -122,7 +132,7 @@ void plrStopPlayer(bool onlyIfHidden, const std::string& reason, bool discardCon
         XLOGFI("{}: reason {}, Player state: {} -> Player state: {}", "plrStopPlayer", reason, oldState, Stopping);
         plrSetState(Stopping);
     }
-    plrRunOnGuiThread([oldState] { stopOnGuiThread(oldState); });
+    runOnGuiThread([oldState] { stopOnGuiThread(oldState); });
 }
 
 void plrRestartPlayer()

@@ -30,7 +30,13 @@ class X11InputWindow : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        uiSetEventCallbacks(plrOnUiKey, nullptr, nullptr, nullptr);
+        // The player's key callback as the window's bring-up registers it: key-downs to the
+        // shortcuts.
+        uiSetEventCallbacks(
+            [](int action, unsigned key, bool, bool ctrl, bool alt, bool shift, bool win) {
+                return action == 1 && plrShortcutDispatch(int(key), ctrl, alt, shift, win);
+            },
+            nullptr, nullptr, nullptr);
         plrShortcutListReinit();
     }
 

@@ -15,12 +15,12 @@
 namespace {
 
 // UI key indices.
-constexpr unsigned kShift = 5, kCtrl = 6, kAlt = 7, kWin = 71, k0 = 35, k1 = 36, k2 = 37, k3 = 38, k7 = 42,
+constexpr int kShift = 5, kCtrl = 6, kAlt = 7, kWin = 71, k0 = 35, k1 = 36, k2 = 37, k3 = 38, k7 = 42,
                    kF = 50, kL = 56, kO = 59, kS = 63, kT = 64, kX = 68;
 
-unsigned key(const char* name)
+int key(const char* name)
 {
-    return uiGetKeyIndex(name);
+    return int(uiGetKeyIndex(name));
 }
 
 std::vector<unsigned> g_scanCodes;
@@ -60,7 +60,7 @@ protected:
         std::lock_guard lock(plrCtx().stateLock);
         plrSetState(Initializing);
     }
-    bool press(unsigned k, bool ctrl, bool alt, bool shift, bool win = false)
+    bool press(int k, bool ctrl, bool alt, bool shift, bool win = false)
     {
         return plrShortcutDispatch(k, ctrl, alt, shift, win);
     }
@@ -72,7 +72,7 @@ protected:
 TEST_F(Shortcuts, DefaultCombinationsRunTheirActionsAndOthersPassOn)
 {
     struct Case {
-        unsigned key;
+        int key;
         bool ctrl, alt, shift;
         bool consumed;
         const char* backend;
@@ -98,9 +98,9 @@ TEST_F(Shortcuts, DefaultCombinationsRunTheirActionsAndOthersPassOn)
     for (const Case& c : cases) {
         main.backend().calls.clear();
         main.clearQmlCalls();
-        EXPECT_EQ(press(c.key, c.ctrl, c.alt, c.shift), c.consumed) << uiGetKeyName(c.key);
-        EXPECT_EQ(main.backend().calls.join(","), c.backend) << uiGetKeyName(c.key);
-        EXPECT_EQ(main.qmlCalls().join(","), c.qml) << uiGetKeyName(c.key);
+        EXPECT_EQ(press(c.key, c.ctrl, c.alt, c.shift), c.consumed) << uiGetKeyName(unsigned(c.key));
+        EXPECT_EQ(main.backend().calls.join(","), c.backend) << uiGetKeyName(unsigned(c.key));
+        EXPECT_EQ(main.qmlCalls().join(","), c.qml) << uiGetKeyName(unsigned(c.key));
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(Shortcuts, CombinationTextsParseWhateverTheirSpacingAndOrder)
 {
     struct Case {
         const char* text;
-        unsigned key;
+        int key;
         bool ctrl, alt, shift, win;
     };
     const Case cases[] = {
@@ -187,7 +187,7 @@ TEST_F(Shortcuts, DisabledShortcutsMatchNothingAndEditingBuildsTheComboText)
 
     plrShortcutSetEditingMode(true);
     struct Case {
-        unsigned key;
+        int key;
         bool ctrl, alt, shift, win;
         const char* combo;
     };
@@ -208,13 +208,6 @@ TEST_F(Shortcuts, DisabledShortcutsMatchNothingAndEditingBuildsTheComboText)
         EXPECT_EQ(plrShortcutGetCombo(), c.combo);
     }
     EXPECT_EQ(main.qmlCalls(), QStringList { "fShowSettingToast(Cannot use windows shortcuts)" });
-}
-
-TEST_F(Shortcuts, TheUiKeyCallbackOffersOnlyKeyDowns)
-{
-    EXPECT_TRUE(plrOnUiKey(1, k2, false, true, false, true, false));
-    EXPECT_FALSE(plrOnUiKey(2, k2, false, true, false, true, false));
-    EXPECT_EQ(main.backend().calls, QStringList { "onBackClicked" });
 }
 
 } // namespace

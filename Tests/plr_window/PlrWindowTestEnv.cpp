@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "UiTestEnv.h"
+#include "plr/PlrBackendCall.h"
 #include "plr/PlrContext.h"
 
 namespace plrtest {
@@ -60,7 +61,7 @@ WindowFixture::WindowFixture()
     PlrMainContext& ctx = plrCtx();
     ctx.rootObject = window_;
     ctx.mainWindow = window_;
-    ctx.plrBackend = reinterpret_cast<PlrBackend*>(static_cast<QObject*>(&backend_));
+    plrSetBackendObject(&backend_);
 }
 
 WindowFixture::~WindowFixture()
@@ -68,7 +69,7 @@ WindowFixture::~WindowFixture()
     PlrMainContext& ctx = plrCtx();
     ctx.rootObject = nullptr;
     ctx.mainWindow = nullptr;
-    ctx.plrBackend = nullptr;
+    plrSetBackendObject(nullptr);
     delete window_;
 }
 

@@ -1,0 +1,93 @@
+// The player window tests' configuration, bring-up and picture comparison.
+#include "PlrUiTestEnv.h"
+
+#include <QDir>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
+#include "plr/PlrUi.h"
+
+namespace plrtest {
+
+const char* const kConfiguration = "wyr.locale=\"en-US\"\n"
+                                   "wyr.feature.macros=\"1\"\n"
+                                   "wyr.shortcut.toggle_fullscreen=\"Ctrl + Shift + F\"\n"
+                                   "wyr.shortcut.go_back=\"Ctrl + Shift + 2\"\n"
+                                   "wyr.instance.Nougat64.display_name=\"Nougat64\"\n"
+                                   "wyr.instance.Nougat64.fb_width=\"1280\"\n"
+                                   "wyr.instance.Nougat64.fb_height=\"720\"\n"
+                                   "wyr.instance.Nougat64.show_sidebar=\"1\"\n"
+                                   "wyr.instance.Nougat64.boot_duration=\"2000000000\"\n"
+                                   "wyr.instance.Nougat64.gl_win_height=\"-1\"\n"
+                                   "wyr.instance.Pie64_3.display_name=\"Pie64_3\"\n";
+
+namespace {
+int g_result = -1000;
+}
+
+void bringUp()
+{
+    plrCtx().instanceName = "Nougat64";
+    plrLoadTranslations("en-US");
+    g_result = plrUiInit(1280, 720);
+}
+
+int bringUpResult()
+{
+    return g_result;
+}
+
+QQuickWindow* mainWindow()
+{
+    return plrCtx().mainWindow;
+}
+
+QObject* child(const char* objectName)
+{
+    return plrFindMainWindowChild(objectName);
+}
+
+double differingShare(const QImage& a, const QImage& b, int tolerance)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    long differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance
+                || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
+                || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance)
+                ++differing;
+        }
+    }
+    return double(differing) / double(x.width() * x.height());
+}
+
+QString matchesReference(const QImage& picture, const QString& name)
+{
+    const QString dir = QString(ZQ_FIXTURES_DIR) + "/plrui";
+    const QString reference = dir + "/" + name + ".png";
+    if (qEnvironmentVariableIsSet("ZQ_UPDATE_UI_REFERENCES")) {
+        QDir().mkpath(dir);
+        return picture.save(reference) ? QString() : "cannot write " + reference;
+    }
+    QImage expected(reference);
+    if (expected.isNull())
+        return "no reference " + reference;
+    double share = differingShare(picture, expected, 24);
+    if (share <= 0.005)
+        return QString();
+    const QString written = QString::fromStdString(::testing::TempDir()) + "/" + name + ".png";
+    picture.save(written);
+    return QString("%1 of the pixels differ from %2 (picture written to %3)").arg(share).arg(reference, written);
+}
+
+} // namespace plrtest
