@@ -62,3 +62,5 @@ bool plrIsAppInstallAllowed(const std::string& package);
 bool plrIsAppLaunchAllowed(const std::string& package);
 // Stages an APK in the shared folder and asks the guest to install it.
 void plrInstallApk(const std::string& path);
+// Copies files into the guest's shared folder and asks the guest to import them.
+void plrImportFilesToGuest(const std::vector<std::string>& paths);

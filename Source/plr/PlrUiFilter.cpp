@@ -21,7 +21,9 @@ namespace {
 constexpr int HTLEFT = 10, HTRIGHT = 11, HTTOP = 12, HTTOPLEFT = 13, HTTOPRIGHT = 14, HTBOTTOM = 15,
               HTBOTTOMLEFT = 16, HTBOTTOMRIGHT = 17;
 
-Qt::CursorShape cursorForHit(int hit)
+} // namespace
+
+Qt::CursorShape plrCursorForHit(int hit)
 {
     switch (hit) {
     case HTLEFT:
@@ -40,6 +42,8 @@ Qt::CursorShape cursorForHit(int hit)
         return Qt::ArrowCursor;
     }
 }
+
+namespace {
 
 void onActivate(bool active)
 {
@@ -104,7 +108,7 @@ bool plrFilterMainWindowMessage(const UiMsg& msg)
         // The frameless window shows the resize cursor over its band.
         int hit = plrResizeHitTest(msg.ptX, msg.ptY);
         if (hit || ctx.mainWindow->cursor().shape() != Qt::ArrowCursor)
-            ctx.mainWindow->setCursor(cursorForHit(hit));
+            ctx.mainWindow->setCursor(plrCursorForHit(hit));
         return false;
     }
     case WM_LBUTTONDOWN:

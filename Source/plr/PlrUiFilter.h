@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <qnamespace.h>
 
 #include "ui/UiWinMsg.h"
 
@@ -11,6 +12,9 @@ class PlrNativeEventFilter : public QAbstractNativeEventFilter
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 };
+
+// The cursor over a resize-band hit code (the arrow for 0).
+Qt::CursorShape plrCursorForHit(int hit);
 
 // One message: true when consumed. Messages for other windows, or before the main window
 // exists, are left alone.

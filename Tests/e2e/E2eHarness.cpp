@@ -39,6 +39,8 @@ PlayerEnv::PlayerEnv()
     if (!env_.contains("ASAN_OPTIONS"))
         env_.insert("ASAN_OPTIONS", "fast_unwind_on_malloc=0");
     env_.insert("QT_QPA_PLATFORM", "offscreen");
+    // Nobody looks at the player's popups here: each is answered with its first button.
+    env_.insert("WYR_POPUP_ANSWER", "first");
     env_.insert("QT_QUICK_BACKEND", "software");
     writeRegistry();
 }
