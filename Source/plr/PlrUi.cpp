@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <memory>
 
 #include "conf/Conf.h"
 #include "imap/Imap.h"
@@ -205,6 +206,12 @@ int plrUiInit(int fbWidth, int fbHeight)
     QObject::connect(ctx.mainWindow, &QWindow::screenChanged, ctx.mainWindow, [](QScreen*) { plrPlaceInputWindow(); });
     QObject::connect(ctx.rootObject, SIGNAL(pIsBootCompleteChanged()), new PlrBootWatcher(ctx.rootObject),
                      SLOT(onBootCompleteChanged()));
+    // The start-up's last visible step: measured from outside by this line.
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = QObject::connect(ctx.mainWindow, &QQuickWindow::frameSwapped, ctx.mainWindow, [firstFrame] {
+        QObject::disconnect(*firstFrame);
+        XLOGI("Main window: first frame");
+    });
     ctx.resizeBorder = int(std::lround(ctx.mainWindow->devicePixelRatio() * kResizeBorderDip));
     if (!ctx.hidden)
         ctx.mainWindow->show();

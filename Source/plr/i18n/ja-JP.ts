@@ -41,6 +41,111 @@
     </message>
 </context>
 <context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Tallowmers is making some changes</source>
+        <translation>Tallowmers が変更を加えています</translation>
+    </message>
+    <message>
+        <source>Changes required to launch</source>
+        <translation>起動には変更が必要です</translation>
+    </message>
+    <message>
+        <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+        <translation>最近 Windows のファイルが更新されたため、Tallowmers の起動前に変更を加える必要があります。数分かかる場合があります。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Know More</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Tallowmers を起動できません。問題のレポートを送信してください。</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>起動に失敗しました</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Tallowmers 5 を使うには、まず Hyper-V を無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>よくある質問を確認</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Tallowmers を起動できません</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>PC のハードウェア仮想化支援が無効なため、Tallowmers を起動できません。BIOS で有効にできます。</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>解決方法を見る</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V にアクセスできません</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>現在のユーザーに Hyper-V の使用を許可しますか？再起動が必要です。</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>許可して再起動</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>互換性のない Windows 設定</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Tallowmers を起動するには、Windows の設定を変更するか、Tallowmers 5 の新しいバージョンをインストールしてください。詳しくはよくある質問をご覧ください。</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>よくある質問を見る</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>予期せず終了しました。問題のレポートを送信してください。</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>問題を報告</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>今後表示しない</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Windows のショートカットは使用できません</translation>
+    </message>
+</context>
+<context>
     <name>PlrSidebar</name>
     <message>
         <source>Toggle fullscreen</source>

@@ -41,6 +41,111 @@
     </message>
 </context>
 <context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Tallowmers is making some changes</source>
+        <translation>Tallowmers가 변경 작업을 진행하고 있습니다</translation>
+    </message>
+    <message>
+        <source>Changes required to launch</source>
+        <translation>실행하려면 변경이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+        <translation>최근 일부 Windows 파일이 업데이트되어 Tallowmers를 실행하려면 몇 가지를 변경해야 합니다. 몇 분 정도 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Know More</source>
+        <translation>자세히 보기</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Tallowmers를 시작할 수 없습니다. 문제 보고서를 보내 주세요.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>실행하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Tallowmers 5를 사용하려면 먼저 Hyper-V를 비활성화하세요.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>FAQ 확인</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Tallowmers를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>PC에서 하드웨어 가상화가 비활성화되어 Tallowmers를 시작할 수 없습니다. BIOS에서 활성화할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>해결 방법 보기</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V에 접근할 수 없음</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>현재 사용자에게 Hyper-V 사용 권한을 부여하시겠습니까? 다시 시작해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>권한 부여 후 다시 시작</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>호환되지 않는 Windows 설정</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Tallowmers를 실행하려면 Windows 설정을 변경하거나 Tallowmers 5 새 버전을 설치하세요. 자세한 내용은 FAQ에서 확인할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>FAQ 보기</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>예기치 않게 종료되었습니다. 문제 보고서를 보내 주세요.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>문제 신고</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>다시 표시 안 함</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Windows 단축키는 사용할 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>PlrSidebar</name>
     <message>
         <source>Toggle fullscreen</source>

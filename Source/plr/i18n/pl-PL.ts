@@ -41,6 +41,111 @@
     </message>
 </context>
 <context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Tallowmers is making some changes</source>
+        <translation>Tallowmers wprowadza zmiany</translation>
+    </message>
+    <message>
+        <source>Changes required to launch</source>
+        <translation>Wymagane zmiany przed uruchomieniem</translation>
+    </message>
+    <message>
+        <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+        <translation>Tallowmers musi wprowadzić zmiany przed uruchomieniem, ponieważ niektóre pliki systemu Windows zostały niedawno zaktualizowane. Może to potrwać kilka minut.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Know More</source>
+        <translation>Więcej informacji</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Nie można uruchomić Tallowmers. Wyślij zgłoszenie problemu.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Nie udało się uruchomić</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Aby korzystać z Tallowmers 5, najpierw wyłącz Hyper-V.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Sprawdź FAQ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Nie można uruchomić Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Nie można uruchomić Tallowmers, ponieważ wirtualizacja sprzętowa jest wyłączona na tym komputerze. Można ją włączyć w BIOS-ie.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Zobacz rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V niedostępny</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Czy zezwolić bieżącemu użytkownikowi na korzystanie z Hyper-V? Wymagane będzie ponowne uruchomienie.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Zezwól i uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Niezgodne ustawienia systemu Windows</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Aby uruchomić Tallowmers, zmień ustawienia systemu Windows lub zainstaluj nową wersję Tallowmers 5. Szczegóły znajdziesz w naszych często zadawanych pytaniach.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Zobacz często zadawane pytania</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Nieoczekiwane zamknięcie. Wyślij zgłoszenie problemu.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Zgłoś problem</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nie pokazuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Nie można używać skrótów systemu Windows</translation>
+    </message>
+</context>
+<context>
     <name>PlrSidebar</name>
     <message>
         <source>Toggle fullscreen</source>

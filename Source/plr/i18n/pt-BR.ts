@@ -41,6 +41,111 @@
     </message>
 </context>
 <context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Tallowmers is making some changes</source>
+        <translation>O Tallowmers está fazendo algumas alterações</translation>
+    </message>
+    <message>
+        <source>Changes required to launch</source>
+        <translation>Alterações necessárias para iniciar</translation>
+    </message>
+    <message>
+        <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+        <translation>O Tallowmers precisa fazer algumas alterações para iniciar porque alguns arquivos do Windows foram atualizados recentemente. Isso pode levar alguns minutos.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Know More</source>
+        <translation>Saiba mais</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Não é possível iniciar o Tallowmers. Envie um relatório de problema.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Falha ao iniciar</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Para usar o Tallowmers 5, desative o Hyper-V primeiro.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Ver perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Não é possível iniciar o Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>O Tallowmers não pode iniciar porque a virtualização assistida por hardware está desativada no seu PC. Ela pode ser ativada no BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Ver solução</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V inacessível</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Deseja permitir que o usuário atual use o Hyper-V? Será necessário reiniciar.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Conceder e reiniciar</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Configurações do Windows incompatíveis</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Para iniciar o Tallowmers, você pode alterar as configurações do Windows ou instalar uma nova versão do Tallowmers 5. Nossas perguntas frequentes explicam as opções em detalhes.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Ver as perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Encerramento inesperado. Envie um relatório de problema.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Relatar problema</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Não é possível usar atalhos do Windows</translation>
+    </message>
+</context>
+<context>
     <name>PlrSidebar</name>
     <message>
         <source>Toggle fullscreen</source>

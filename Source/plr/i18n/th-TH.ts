@@ -41,6 +41,111 @@
     </message>
 </context>
 <context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Tallowmers is making some changes</source>
+        <translation>Tallowmers กำลังทำการเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>Changes required to launch</source>
+        <translation>ต้องเปลี่ยนแปลงก่อนเปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+        <translation>Tallowmers ต้องทำการเปลี่ยนแปลงบางอย่างก่อนเปิดใช้งาน เนื่องจากไฟล์ Windows บางไฟล์เพิ่งได้รับการอัปเดต อาจใช้เวลาสักครู่</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>Know More</source>
+        <translation>ดูเพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>ไม่สามารถเริ่ม Tallowmers ได้ โปรดส่งรายงานปัญหา</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>เปิดใช้งานไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>หากต้องการใช้ Tallowmers 5 โปรดปิด Hyper-V ก่อน</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>ดูคำถามที่พบบ่อย</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>ไม่สามารถเริ่ม Tallowmers ได้</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers เริ่มทำงานไม่ได้เนื่องจากปิดการจำลองเสมือนด้วยฮาร์ดแวร์บนพีซีของคุณ เปิดได้จาก BIOS</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>ดูวิธีแก้ไข</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>ไม่สามารถเข้าถึง Hyper-V</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>ต้องการอนุญาตให้ผู้ใช้ปัจจุบันใช้ Hyper-V หรือไม่ จะต้องรีสตาร์ท</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>อนุญาตและรีสตาร์ท</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>การตั้งค่า Windows ไม่เข้ากัน</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>หากต้องการเปิด Tallowmers คุณสามารถเปลี่ยนการตั้งค่า Windows หรือติดตั้ง Tallowmers 5 เวอร์ชันใหม่ได้ คำถามที่พบบ่อยของเราอธิบายตัวเลือกไว้โดยละเอียด</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>ดูคำถามที่พบบ่อย</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>ปิดโดยไม่คาดคิด โปรดส่งรายงานปัญหา</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>รายงานปัญหา</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>ไม่สามารถใช้แป้นพิมพ์ลัดของ Windows</translation>
+    </message>
+</context>
+<context>
     <name>PlrSidebar</name>
     <message>
         <source>Toggle fullscreen</source>

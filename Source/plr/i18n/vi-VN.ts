@@ -41,6 +41,111 @@
     </message>
 </context>
 <context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Tallowmers is making some changes</source>
+        <translation>Tallowmers đang thực hiện một số thay đổi</translation>
+    </message>
+    <message>
+        <source>Changes required to launch</source>
+        <translation>Cần thay đổi để khởi chạy</translation>
+    </message>
+    <message>
+        <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+        <translation>Tallowmers cần thực hiện một số thay đổi để khởi chạy vì một số tệp Windows của bạn vừa được cập nhật. Việc này có thể mất vài phút.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
+    </message>
+    <message>
+        <source>Know More</source>
+        <translation>Tìm hiểu thêm</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Không thể khởi động Tallowmers. Vui lòng gửi báo cáo sự cố.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Khởi chạy thất bại</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Để dùng Tallowmers 5, vui lòng tắt Hyper-V trước.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Xem câu hỏi thường gặp</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Không thể khởi động Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers không thể khởi động vì ảo hóa hỗ trợ phần cứng đang tắt trên máy tính. Bạn có thể bật trong BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Xem giải pháp</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Không thể truy cập Hyper-V</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Bạn có muốn cấp quyền dùng Hyper-V cho người dùng hiện tại không? Cần khởi động lại.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Cấp quyền và khởi động lại</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Cài đặt Windows không tương thích</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Để khởi chạy Tallowmers, bạn có thể thay đổi cài đặt Windows hoặc cài phiên bản Tallowmers 5 mới. Phần câu hỏi thường gặp giải thích chi tiết các lựa chọn.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Xem câu hỏi thường gặp</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Tắt đột ngột. Vui lòng gửi báo cáo sự cố.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Báo cáo sự cố</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Không hiển thị lại</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Không thể dùng phím tắt của Windows</translation>
+    </message>
+</context>
+<context>
     <name>PlrSidebar</name>
     <message>
         <source>Toggle fullscreen</source>
