@@ -96,6 +96,35 @@ double baselineStartNs(const Demo& demo)
     return ok ? ns : -1;
 }
 
+// Warm-up starts of each, then kStarts of each alternating, into their samples; false (with the
+// benchmark's error set) when a start failed.
+template <class First, class Second>
+bool sampleAlternately(benchmark::State& state, First first, Second second, zqbench::Samples& firstNs,
+    zqbench::Samples& secondNs, const char* firstError, const char* secondError)
+{
+    for (int i = 0; i < kWarmUps; ++i) {
+        first();
+        second();
+    }
+    for (int i = 0; i < kStarts; ++i) {
+        double a, b;
+        if (i % 2 == 0) {
+            a = first();
+            b = second();
+        } else {
+            b = second();
+            a = first();
+        }
+        if (a < 0 || b < 0) {
+            state.SkipWithError(a < 0 ? firstError : secondError);
+            return false;
+        }
+        firstNs.add(a);
+        secondNs.add(b);
+    }
+    return true;
+}
+
 void BM_StartToStartingKernel(benchmark::State& state)
 {
     Demo demo;
@@ -105,27 +134,10 @@ void BM_StartToStartingKernel(benchmark::State& state)
     }
     zqbench::Samples player, baseline;
     for (auto _ : state) {
-        for (int i = 0; i < kWarmUps; ++i) {
-            playerStartNs(demo, demo.env);
-            baselineStartNs(demo);
-        }
-        for (int i = 0; i < kStarts; ++i) {
-            double playerNs, baselineNs;
-            if (i % 2 == 0) {
-                playerNs = playerStartNs(demo, demo.env);
-                baselineNs = baselineStartNs(demo);
-            } else {
-                baselineNs = baselineStartNs(demo);
-                playerNs = playerStartNs(demo, demo.env);
-            }
-            if (playerNs < 0 || baselineNs < 0) {
-                state.SkipWithError(playerNs < 0 ? "no \"Player state: starting kernel\" within 30 s"
-                                                 : "the baseline program failed");
-                return;
-            }
-            player.add(playerNs);
-            baseline.add(baselineNs);
-        }
+        if (!sampleAlternately(
+                state, [&] { return playerStartNs(demo, demo.env); }, [&] { return baselineStartNs(demo); }, player,
+                baseline, "no \"Player state: starting kernel\" within 30 s", "the baseline program failed"))
+            return;
         state.SetIterationTime(player.percentile(0.5) / 1e9);
     }
     state.counters["player_p50_ms"] = player.percentile(0.5) / 1e6;
@@ -156,26 +168,11 @@ void BM_HypervBesideVboxToStartingKernel(benchmark::State& state)
     const QProcessEnvironment vbox = withVendor(demo, "");
     zqbench::Samples hypervNs, vboxNs;
     for (auto _ : state) {
-        for (int i = 0; i < kWarmUps; ++i) {
-            playerStartNs(demo, hyperv);
-            playerStartNs(demo, vbox);
-        }
-        for (int i = 0; i < kStarts; ++i) {
-            double h, v;
-            if (i % 2 == 0) {
-                h = playerStartNs(demo, hyperv);
-                v = playerStartNs(demo, vbox);
-            } else {
-                v = playerStartNs(demo, vbox);
-                h = playerStartNs(demo, hyperv);
-            }
-            if (h < 0 || v < 0) {
-                state.SkipWithError("no \"Player state: starting kernel\" within 30 s");
-                return;
-            }
-            hypervNs.add(h);
-            vboxNs.add(v);
-        }
+        const char* error = "no \"Player state: starting kernel\" within 30 s";
+        if (!sampleAlternately(
+                state, [&] { return playerStartNs(demo, hyperv); }, [&] { return playerStartNs(demo, vbox); },
+                hypervNs, vboxNs, error, error))
+            return;
         state.SetIterationTime(hypervNs.percentile(0.5) / 1e9);
     }
     state.counters["hyperv_p50_ms"] = hypervNs.percentile(0.5) / 1e6;
@@ -216,27 +213,10 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
     const std::string line = "Main window: first frame";
     zqbench::Samples player, bare;
     for (auto _ : state) {
-        for (int i = 0; i < kWarmUps; ++i) {
-            playerStartNs(demo, demo.env, line);
-            bareWindowNs(demo);
-        }
-        for (int i = 0; i < kStarts; ++i) {
-            double p, b;
-            if (i % 2 == 0) {
-                p = playerStartNs(demo, demo.env, line);
-                b = bareWindowNs(demo);
-            } else {
-                b = bareWindowNs(demo);
-                p = playerStartNs(demo, demo.env, line);
-            }
-            if (p < 0 || b < 0) {
-                state.SkipWithError(p < 0 ? "no \"Main window: first frame\" within 30 s"
-                                          : "the bare window program failed");
-                return;
-            }
-            player.add(p);
-            bare.add(b);
-        }
+        if (!sampleAlternately(
+                state, [&] { return playerStartNs(demo, demo.env, line); }, [&] { return bareWindowNs(demo); },
+                player, bare, "no \"Main window: first frame\" within 30 s", "the bare window program failed"))
+            return;
         state.SetIterationTime(player.percentile(0.5) / 1e9);
     }
     state.counters["player_p50_ms"] = player.percentile(0.5) / 1e6;

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "../ui/UiTestEnv.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrUi.h"
@@ -59,26 +60,6 @@ QObject* child(const char* objectName)
     return plrFindMainWindowChild(objectName);
 }
 
-double differingShare(const QImage& a, const QImage& b, int tolerance)
-{
-    if (a.size() != b.size())
-        return 1.0;
-    QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    long differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance
-                || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
-                || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance)
-                ++differing;
-        }
-    }
-    return double(differing) / double(x.width() * x.height());
-}
-
 QString matchesReference(const QImage& picture, const QString& name)
 {
     const QString dir = QString(ZQ_FIXTURES_DIR) + "/plrui";
@@ -90,7 +71,7 @@ QString matchesReference(const QImage& picture, const QString& name)
     QImage expected(reference);
     if (expected.isNull())
         return "no reference " + reference;
-    double share = differingShare(picture, expected, 24);
+    double share = uitest::differingShare(picture, expected, 24);
     if (share <= 0.005)
         return QString();
     const QString written = QString::fromStdString(::testing::TempDir()) + "/" + name + ".png";

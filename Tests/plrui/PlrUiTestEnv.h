@@ -23,8 +23,6 @@ QRect bringUpGeometry();
 QQuickWindow* mainWindow();
 QObject* child(const char* objectName);
 
-// Share of pixels differing by more than tolerance in some channel; 1 for other sizes.
-double differingShare(const QImage& a, const QImage& b, int tolerance);
 // Compares the window's picture with the reference Tests/fixtures/plrui/<name>.png;
 // ZQ_UPDATE_UI_REFERENCES=1 writes the reference instead. Empty when they match, else why.
 QString matchesReference(const QImage& picture, const QString& name);
