@@ -113,6 +113,9 @@ std::string PlayerEnv::socketPath(const std::string& instance) const
 
 void PlayerEnv::requestShutdown(const std::string& instance) const
 {
+    // The player listens only once its window and graphics are up, which may come after the
+    // guest booted: a request sent before would be lost.
+    waitForLog("Initializing csm ...", std::chrono::seconds(60));
     IpcClient client;
     ipcClientInit(&client, socketPath(instance));
     plrRequestShutdownRpc(&client, false);

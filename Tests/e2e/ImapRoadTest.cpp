@@ -70,6 +70,8 @@ TEST_F(ImapRoad, DisplayedAppsKeyMappingTurnsAMirroredKeyIntoATouch)
     zqtest::writeFile(dir + "/com.example.game.cfg", kCfg);
     player = env.start({ "--instance", "Nougat64" });
     ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+    // Requests reach the player once its start-up is complete.
+    ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
 
     ASSERT_EQ(guest(R"(hcall onActivityDisplayed ["com.example.game", "Main"])").rfind("ok", 0), 0u);
     ASSERT_TRUE(env.waitForLog("package com.example.game: using cfg", 30s)) << env.log();
