@@ -141,7 +141,13 @@ TEST(PlrWindow, FullscreenDropsTheInsetsAndComesBack)
 TEST(PlrWindow, TheResizeBandFollowsTheWindowAndTheSizeRuleKeepsTheAspect)
 {
     QQuickWindow* window = mainWindow();
-    uitest::settle(100);
+    // Corrections the window system has not applied yet would undo the resize below.
+    ASSERT_TRUE(uitest::waitFor([&] {
+        int width = window->width(), height = window->height();
+        plrApplySizeRule(&width, &height);
+        return std::abs(width - window->width()) <= 1 && std::abs(height - window->height()) <= 1;
+    }));
+    uitest::settle(500);
     const QRect frame = window->geometry();
     EXPECT_EQ(plrResizeHitTest(frame.right() + 1 - 6, frame.top() + 100), 11);
     EXPECT_EQ(plrResizeHitTest(frame.right() + 1, frame.top() + 100), 0);
