@@ -1,7 +1,8 @@
 // Player start-up to power-on: wall time from process start to "Player state: starting
 // kernel" on the demo instance, beside the baseline program (the same Qt libraries, the
 // application object and the log opened, then exit); and the same start on the Hyper-V back end
-// beside the VirtualBox-derived one. Two warm-up starts of each come first; then the two
+// beside the VirtualBox-derived one; and process start to the player window's first frame beside
+// a bare Qt Quick window of the same size. Two warm-up starts of each come first; then the two
 // alternate, and percentiles are taken over every start.
 #include <benchmark/benchmark.h>
 
@@ -61,7 +62,8 @@ bool logHolds(const fs::path& log, const std::string& text)
 }
 
 // Nanoseconds from start to the log line (the player is then killed); negative on a time-out.
-double playerStartNs(const Demo& demo, const QProcessEnvironment& env)
+double playerStartNs(const Demo& demo, const QProcessEnvironment& env,
+    const std::string& line = "Player state: starting kernel")
 {
     fs::remove(demo.log());
     QProcess player;
@@ -70,7 +72,7 @@ double playerStartNs(const Demo& demo, const QProcessEnvironment& env)
     player.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
     double ns = -1;
     while (Clock::now() - start < std::chrono::seconds(30)) {
-        if (logHolds(demo.log(), "Player state: starting kernel")) {
+        if (logHolds(demo.log(), line)) {
             ns = zqbench::elapsedNs(start);
             break;
         }
@@ -94,6 +96,35 @@ double baselineStartNs(const Demo& demo)
     return ok ? ns : -1;
 }
 
+// Warm-up starts of each, then kStarts of each alternating, into their samples; false (with the
+// benchmark's error set) when a start failed.
+template <class First, class Second>
+bool sampleAlternately(benchmark::State& state, First first, Second second, zqbench::Samples& firstNs,
+    zqbench::Samples& secondNs, const char* firstError, const char* secondError)
+{
+    for (int i = 0; i < kWarmUps; ++i) {
+        first();
+        second();
+    }
+    for (int i = 0; i < kStarts; ++i) {
+        double a, b;
+        if (i % 2 == 0) {
+            a = first();
+            b = second();
+        } else {
+            b = second();
+            a = first();
+        }
+        if (a < 0 || b < 0) {
+            state.SkipWithError(a < 0 ? firstError : secondError);
+            return false;
+        }
+        firstNs.add(a);
+        secondNs.add(b);
+    }
+    return true;
+}
+
 void BM_StartToStartingKernel(benchmark::State& state)
 {
     Demo demo;
@@ -103,27 +134,10 @@ void BM_StartToStartingKernel(benchmark::State& state)
     }
     zqbench::Samples player, baseline;
     for (auto _ : state) {
-        for (int i = 0; i < kWarmUps; ++i) {
-            playerStartNs(demo, demo.env);
-            baselineStartNs(demo);
-        }
-        for (int i = 0; i < kStarts; ++i) {
-            double playerNs, baselineNs;
-            if (i % 2 == 0) {
-                playerNs = playerStartNs(demo, demo.env);
-                baselineNs = baselineStartNs(demo);
-            } else {
-                baselineNs = baselineStartNs(demo);
-                playerNs = playerStartNs(demo, demo.env);
-            }
-            if (playerNs < 0 || baselineNs < 0) {
-                state.SkipWithError(playerNs < 0 ? "no \"Player state: starting kernel\" within 30 s"
-                                                 : "the baseline program failed");
-                return;
-            }
-            player.add(playerNs);
-            baseline.add(baselineNs);
-        }
+        if (!sampleAlternately(
+                state, [&] { return playerStartNs(demo, demo.env); }, [&] { return baselineStartNs(demo); }, player,
+                baseline, "no \"Player state: starting kernel\" within 30 s", "the baseline program failed"))
+            return;
         state.SetIterationTime(player.percentile(0.5) / 1e9);
     }
     state.counters["player_p50_ms"] = player.percentile(0.5) / 1e6;
@@ -154,26 +168,11 @@ void BM_HypervBesideVboxToStartingKernel(benchmark::State& state)
     const QProcessEnvironment vbox = withVendor(demo, "");
     zqbench::Samples hypervNs, vboxNs;
     for (auto _ : state) {
-        for (int i = 0; i < kWarmUps; ++i) {
-            playerStartNs(demo, hyperv);
-            playerStartNs(demo, vbox);
-        }
-        for (int i = 0; i < kStarts; ++i) {
-            double h, v;
-            if (i % 2 == 0) {
-                h = playerStartNs(demo, hyperv);
-                v = playerStartNs(demo, vbox);
-            } else {
-                v = playerStartNs(demo, vbox);
-                h = playerStartNs(demo, hyperv);
-            }
-            if (h < 0 || v < 0) {
-                state.SkipWithError("no \"Player state: starting kernel\" within 30 s");
-                return;
-            }
-            hypervNs.add(h);
-            vboxNs.add(v);
-        }
+        const char* error = "no \"Player state: starting kernel\" within 30 s";
+        if (!sampleAlternately(
+                state, [&] { return playerStartNs(demo, hyperv); }, [&] { return playerStartNs(demo, vbox); },
+                hypervNs, vboxNs, error, error))
+            return;
         state.SetIterationTime(hypervNs.percentile(0.5) / 1e9);
     }
     state.counters["hyperv_p50_ms"] = hypervNs.percentile(0.5) / 1e6;
@@ -184,5 +183,49 @@ void BM_HypervBesideVboxToStartingKernel(benchmark::State& state)
     zqbench::reportLoad(state);
 }
 BENCHMARK(BM_HypervBesideVboxToStartingKernel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The demo's first-start window on the offscreen platform's 800x600 screen: 80 percent of its
+// width, the height from the guest's aspect and the bars.
+constexpr int kWindowWidth = 640, kWindowHeight = 374;
+
+// Nanoseconds from start to the end of the bare window program (its first frame); negative when
+// it failed.
+double bareWindowNs(const Demo& demo)
+{
+    QProcess bare;
+    bare.setProcessEnvironment(demo.env);
+    auto start = Clock::now();
+    bare.start(ZQ_BENCH_WINDOW_BASELINE, { QString::number(kWindowWidth), QString::number(kWindowHeight) });
+    bool ok = bare.waitForFinished(30000) && bare.exitCode() == 0;
+    double ns = zqbench::elapsedNs(start);
+    return ok ? ns : -1;
+}
+
+// Process start to the first frame of the player window, beside a bare Qt Quick window of the
+// same size shown by a minimal program.
+void BM_StartToFirstWindowFrame(benchmark::State& state)
+{
+    Demo demo;
+    if (!demo.prepared) {
+        state.SkipWithError("tools/run --prepare-only failed");
+        return;
+    }
+    const std::string line = "Main window: first frame";
+    zqbench::Samples player, bare;
+    for (auto _ : state) {
+        if (!sampleAlternately(
+                state, [&] { return playerStartNs(demo, demo.env, line); }, [&] { return bareWindowNs(demo); },
+                player, bare, "no \"Main window: first frame\" within 30 s", "the bare window program failed"))
+            return;
+        state.SetIterationTime(player.percentile(0.5) / 1e9);
+    }
+    state.counters["player_p50_ms"] = player.percentile(0.5) / 1e6;
+    state.counters["player_p99_ms"] = player.percentile(0.99) / 1e6;
+    state.counters["bare_window_p50_ms"] = bare.percentile(0.5) / 1e6;
+    state.counters["bare_window_p99_ms"] = bare.percentile(0.99) / 1e6;
+    state.counters["ratio_p50"] = zqbench::ratio(player.percentile(0.5), bare.percentile(0.5));
+    zqbench::reportLoad(state);
+}
+BENCHMARK(BM_StartToFirstWindowFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,20 +2,39 @@
 // analog values are for recording only.
 #include "mns/Mns.h"
 
+#include <atomic>
+
 #include "imap/Imap.h"
+
+namespace {
+
+std::atomic<MnsTapObserver*> g_observer { nullptr };
+
+} // namespace
+
+void mnsSetTapObserver(MnsTapObserver* observer)
+{
+    g_observer.store(observer);
+}
 
 void mnsHandleKey(int code, bool down)
 {
+    if (MnsTapObserver* observer = g_observer.load())
+        observer->key(code, down);
     imapHandleKey(code, down ? 1 : 0);
 }
 
-void mnsHandleMouse(int message, int x, int y, int wheel)
+void mnsHandleMouse(int message, int x, int y, float xPercent, float yPercent, int wheel)
 {
+    if (MnsTapObserver* observer = g_observer.load())
+        observer->mouse(message, x, y, xPercent, yPercent, wheel);
     imapHandleMouse(message, x, y, wheel);
 }
 
 void mnsHandleImeText(const std::string& text)
 {
+    if (MnsTapObserver* observer = g_observer.load())
+        observer->imeText(text);
     imapHandleImeText(text);
 }
 
@@ -24,3 +43,5 @@ void mnsRecordGamepadAnalog(uint32_t packetNumber, uint16_t buttons, uint8_t lef
 {
     // Nothing is recorded until macro recording exists.
 }
+
+void mnsSyncPauseResume() {}

@@ -38,11 +38,6 @@ namespace
 // How often a waiting core-service thread looks whether the player is stopping.
 constexpr auto kAnswerPoll = std::chrono::milliseconds(200);
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlrCoreSvc", text);
-}
-
 // The prompt's answer: -1 closed, else the result of the instance's own conversion. Given once.
 struct Answer {
     std::promise<int> promise;
@@ -130,7 +125,8 @@ void startConversion(const std::shared_ptr<Answer>& answer)
 {
     if (answer->given || answer->converting.exchange(true))
         return;
-    QPointer<QObject> window = showLoadingWindow(tr("Tallowmers is making some changes"));
+    QPointer<QObject> window
+        = showLoadingWindow(QCoreApplication::translate("PlrCoreSvc", "Tallowmers is making some changes"));
     std::thread([answer, window] {
         int result = convertImageInstances();
         closeLoadingWindow(window);
@@ -164,15 +160,19 @@ bool plrConvertDataDiskIfNeeded(
 
     XLOGI("Instance %s has a VDI data disk: asking to convert it", instance.c_str());
     auto answer = std::make_shared<Answer>();
-    plrShowPopup(2, tr("Changes required to launch"),
-        tr("Tallowmers needs to make some changes to launch because some of your Windows files were updated "
-           "recently. It may take a few minutes to fix the issue."),
-        "ErrorLarge", tr("Continue"), [answer] { startConversion(answer); },
+    plrShowPopup(
+        2, QCoreApplication::translate("PlrCoreSvc", "Changes required to launch"),
+        QCoreApplication::translate("PlrCoreSvc",
+            "Tallowmers needs to make some changes to launch because some of your Windows files were updated "
+            "recently. It may take a few minutes to fix the issue."),
+        "ErrorLarge", QCoreApplication::translate("PlrCoreSvc", "Continue"),
+        [answer] { startConversion(answer); },
         [answer] {
             answer->give(-1);
             QCoreApplication::quit();
         },
-        tr("Know More"), [openHelpArticle] { openHelpArticle("ConvertVdiToVhd_help"); });
+        QCoreApplication::translate("PlrCoreSvc", "Know More"),
+        [openHelpArticle] { openHelpArticle("ConvertVdiToVhd_help"); });
     int result = waitForAnswer(answer);
     if (result == -1) {
         XLOGI("The data disk conversion was declined");

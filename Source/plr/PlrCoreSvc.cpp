@@ -42,11 +42,6 @@ namespace
 
 constexpr int kAdbPortCount = 10;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlrCoreSvc", text);
-}
-
 // Quits the event loop from any thread (queued to the GUI thread).
 void quitApplication()
 {
@@ -80,8 +75,10 @@ PlrPopupAction openHelpArticleAndQuit(const QString& article)
 
 void showGenericPopup()
 {
-    plrShowPopup(0, QString(), tr("Cannot start Tallowmers. Please send a problem report."), QString(),
-        tr("Okay"), quitApplication, quitApplication, QString(), nullptr);
+    plrShowPopup(0, QString(),
+        QCoreApplication::translate("PlrCoreSvc", "Cannot start Tallowmers. Please send a problem report."),
+        QString(), QCoreApplication::translate("PlrCoreSvc", "Okay"), quitApplication, quitApplication,
+        QString(), nullptr);
 }
 
 void showTwoButtonPopup(const QString& title, const QString& description, const QString& firstText,
@@ -93,22 +90,25 @@ void showTwoButtonPopup(const QString& title, const QString& description, const 
 
 void showHypervEnabledPopup()
 {
-    showTwoButtonPopup(tr("Failed to launch"), tr("To use Tallowmers 5, please disable Hyper-V first."),
-        tr("Check FAQ"), openHelpArticleAndQuit("disable_hyperv"), tr("Exit"));
+    showTwoButtonPopup(QCoreApplication::translate("PlrCoreSvc", "Failed to launch"),
+        QCoreApplication::translate("PlrCoreSvc", "To use Tallowmers 5, please disable Hyper-V first."),
+        QCoreApplication::translate("PlrCoreSvc", "Check FAQ"), openHelpArticleAndQuit("disable_hyperv"),
+        QCoreApplication::translate("PlrCoreSvc", "Exit"));
 }
 
 void showNeedsPlusModePopup()
 {
     showTwoButtonPopup(
-        tr("Cannot start Tallowmers"),
-        tr("Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. "
-           "This can be enabled from your BIOS."),
-        tr("View solution"),
+        QCoreApplication::translate("PlrCoreSvc", "Cannot start Tallowmers"),
+        QCoreApplication::translate("PlrCoreSvc",
+            "Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. "
+            "This can be enabled from your BIOS."),
+        QCoreApplication::translate("PlrCoreSvc", "View solution"),
         [] {
             invokeUiBackend("openRawModeHelp");
             QCoreApplication::quit();
         },
-        tr("Exit"));
+        QCoreApplication::translate("PlrCoreSvc", "Exit"));
 }
 
 // Adds the user to the Hyper-V administrators and restarts the machine (the program
@@ -121,26 +121,31 @@ void grantHypervAccess()
 
 void showHypervInaccessiblePopup()
 {
-    showTwoButtonPopup(tr("Hyper-V inaccessible"),
-        tr("Would you like to grant permission to the current user to use Hyper-V? A restart will "
-           "be required."),
-        tr("Grant And Restart"), grantHypervAccess, tr("Exit"));
+    showTwoButtonPopup(QCoreApplication::translate("PlrCoreSvc", "Hyper-V inaccessible"),
+        QCoreApplication::translate("PlrCoreSvc",
+            "Would you like to grant permission to the current user to use Hyper-V? A restart will "
+            "be required."),
+        QCoreApplication::translate("PlrCoreSvc", "Grant And Restart"), grantHypervAccess,
+        QCoreApplication::translate("PlrCoreSvc", "Exit"));
 }
 
 void showMismatchPopup()
 {
-    plrShowPopup(2, tr("Incompatible Windows settings"),
-        tr("To launch Tallowmers, you may either change your Windows settings or install a new version of "
-           "Tallowmers 5. We have an FAQ that explains your options in detail."),
-        "ErrorLarge", tr("Review the FAQ"), openHelpArticleAndQuit("hyperv_unsupported"), quitApplication,
-        QString(), nullptr);
+    plrShowPopup(2, QCoreApplication::translate("PlrCoreSvc", "Incompatible Windows settings"),
+        QCoreApplication::translate("PlrCoreSvc",
+            "To launch Tallowmers, you may either change your Windows settings or install a new version of "
+            "Tallowmers 5. We have an FAQ that explains your options in detail."),
+        "ErrorLarge", QCoreApplication::translate("PlrCoreSvc", "Review the FAQ"),
+        openHelpArticleAndQuit("hyperv_unsupported"), quitApplication, QString(), nullptr);
 }
 
 void showUnexpectedShutdownPopup()
 {
     plrShowTwoButtonPopup(
-        0, QString(), tr("Unexpected shutdown. Please send a problem report."), QString(), tr("Okay"),
-        quitApplication, tr("Report problem"),
+        0, QString(),
+        QCoreApplication::translate("PlrCoreSvc", "Unexpected shutdown. Please send a problem report."),
+        QString(), QCoreApplication::translate("PlrCoreSvc", "Okay"), quitApplication,
+        QCoreApplication::translate("PlrCoreSvc", "Report problem"),
         [] {
             plrStartLogCollector();
             QCoreApplication::quit();

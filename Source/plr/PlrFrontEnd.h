@@ -27,6 +27,28 @@ void plrShortcutInit();
 // Native handle of the input window (0 before it exists).
 PlrWindowHandle plrGetInputWindowHandle();
 
+// The native input window over the guest display (GUI thread). Created hidden as a child of
+// parent at (x, y) with (width, height), physical pixels; 0 or -1.
+int plrCreateInputWindow(PlrWindowHandle parent, int x, int y, int width, int height);
+// Moves and resizes it within the main window, physical pixels.
+void plrMoveInputWindow(int x, int y, int width, int height);
+// Shows it once the guest displays its first app.
+void plrShowInputWindow();
+// Gives it the keyboard focus.
+void plrSetInputWindowFocus();
+
+// Keyboard shortcuts: a key-down (UI key index and modifiers); true when one consumed it.
+bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win);
+
+// Cursor lock, eco mode and mute as the window, the shortcuts and the player requests use them.
+void plrToggleMouseCursorLock();
+// Confines the cursor to the input window (true) or releases it; a locked cursor stays confined.
+void plrClipCursor(bool clip);
+// Any thread; effective only while the player is Ready.
+void plrEnableEcoMode(bool enable);
+// Any thread; toggles the guest's mute only when it differs from mute.
+void plrSetMute(bool mute);
+
 // A one-button popup, posted to the GUI thread; when hidden, the close action runs at once.
 void plrShowPopup(int type, const QString& title, const QString& description, const QString& image,
                   const QString& buttonText, PlrPopupAction buttonAction, PlrPopupAction closeAction,
@@ -48,3 +70,5 @@ bool plrIsAppLaunchAllowed(const std::string& package);
 void plrShowGameRulePopupDialog(const GrmMessageWindow* window, const std::string& package);
 // Stages an APK in the shared folder and asks the guest to install it.
 void plrInstallApk(const std::string& path);
+// Copies files into the guest's shared folder and asks the guest to import them.
+void plrImportFilesToGuest(const std::vector<std::string>& paths);

@@ -8,6 +8,7 @@
 #include "grm/Grm.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrGameRules.h"
+#include "plr/PlrPopups.h"
 #include "plr/PlrStop.h"
 #include "xpl/Xlog.h"
 
@@ -51,6 +52,34 @@ bool isAllowed(const std::string& package, const char* kind)
 }
 
 } // namespace
+
+// The rule's popup with its texts translated; a pressed button runs that button's actions.
+// Installed rule models live until the process ends, so the buttons may keep pointers into them.
+void plrShowGameRulePopupDialog(const GrmMessageWindow* window, const std::string& package)
+{
+    PlrRulePopupRequest request;
+    request.package = package;
+    std::string header, message, buttons;
+    grmGetTranslatedString(window->headerStringKey, header);
+    grmGetTranslatedString(window->messageStringKey, message);
+    request.header = QString::fromStdString(header);
+    request.message = QString::fromStdString(message);
+    request.messageType = window->messageType;
+    request.dontShowOption = window->dontShowOption;
+    for (const auto& button : window->buttons) {
+        std::string label;
+        grmGetTranslatedString(button->buttonStringKey, label);
+        buttons += (buttons.empty() ? "'" : ", '") + label + "'";
+        const auto* actions = &button->actions;
+        std::string ruleId = window->ruleId;
+        request.buttons.push_back({ button->buttonColor, QString::fromStdString(label),
+            [package, actions, ruleId](bool dontShowAgain) { grmPerformAction(package, *actions, dontShowAgain, ruleId); } });
+    }
+    XLOGI("Game rule popup for %s: rule %s, type '%s', title '%s', text '%s', do not show again %s, buttons %s",
+          package.c_str(), window->ruleId.c_str(), window->messageType.c_str(), header.c_str(), message.c_str(),
+          window->dontShowOption ? "offered" : "not offered", buttons.c_str());
+    plrShowRulePopup(std::move(request));
+}
 
 void plrGameRulesInit(const std::string& instanceName)
 {

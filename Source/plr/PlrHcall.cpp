@@ -1,5 +1,9 @@
 // The front end's reactions to guest calls until the front end exists: each only logs that it
 // was reached; the guest's property request is already answered from the configuration.
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+
 #include <cstring>
 
 #include "conf/Conf.h"

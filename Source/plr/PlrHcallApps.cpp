@@ -1,6 +1,9 @@
 // The front end's reactions to the guest's app calls as far as the app cache, the cloud, the
 // boot promotions, rich presence and key mapping take part: installs, uninstalls, the installed-app list,
 // the app in front, the Google login and the first orientation change. Guest-call worker.
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include <atomic>
 #include <list>
 
@@ -43,6 +46,17 @@ void onBootCompleted()
     cldSendEngineBootStats("init", "");
     plrPromotionsOnBootCompleted();
     dcrdInit();
+    // The boot screen ends. Posted to the GUI thread, which reads the window there: the guest may
+    // get this far before the window exists, and then the task runs once start-up has made it.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(
+            app,
+            [] {
+                if (QObject* window = plrCtx().rootObject)
+                    QMetaObject::invokeMethod(window, "fUiHideBootProgressBar");
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 } // namespace

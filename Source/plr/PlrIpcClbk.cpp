@@ -12,6 +12,8 @@
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrStop.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrUi.h"
 #include "plr/client/PlrOps.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
@@ -132,18 +134,21 @@ void plrRequestShutdownClbk(bool shutdownOnlyIfHidden)
 
 uint64_t plrBringToFrontClbk()
 {
-    PLR_LOG_UNAVAILABLE("plrBringCurrentWindowToFront", "%s called");
-    return 0;
+    XLOGI("%s called", __func__);
+    return plrBringCurrentWindowToFront();
 }
 
+// The eco-mode and mute callees read and write the window's state: they run on the GUI thread.
 void plrEnableEcoModeClbk(bool enable)
 {
-    PLR_LOG_UNAVAILABLE("plrEnableEcoMode", "%s: enable = %d", enable);
+    XLOGI("%s: enable = %d", __func__, enable);
+    plrPostToGui([enable] { plrEnableEcoMode(enable); });
 }
 
 void plrMuteMediaClbk(bool mute)
 {
-    PLR_LOG_UNAVAILABLE("plrSetMute", "%s: mute = %d", mute);
+    XLOGI("%s: mute = %d", __func__, mute);
+    plrPostToGui([mute] { plrSetMute(mute); });
 }
 
 void plrResizeWindowClbk(int32_t x, int32_t y, int32_t width, int32_t height)
@@ -153,7 +158,7 @@ void plrResizeWindowClbk(int32_t x, int32_t y, int32_t width, int32_t height)
         XLOGFI("Ignore {} function call  as Player is hidden or stopping", __func__);
         return;
     }
-    XLOGI("%s: plrResizeWindow not available yet", __func__);
+    plrResizeWindow(x, y, width, height);
 }
 
 void plrLaunchAppStoreClbk(const char* store, const char* package)
@@ -247,7 +252,8 @@ void plrMnsSyncImeEventClbk(const char* msg)
 
 void plrMnsSyncUiEventClbk(int32_t event)
 {
-    PLR_LOG_UNAVAILABLE("plrInjectUiEvent", "%s: event = %d", event);
+    XLOGI("%s: event = %d", __func__, event);
+    plrInjectUiEvent(event);
 }
 
 void plrMnsSyncStartClbk(const char* instance, const char* targets)
@@ -264,7 +270,8 @@ void plrOnConfChangedClbk()
 {
     XLOGI("%s", __func__);
     confReload();
-    XLOGI("%s: plrReloadWindowTitle and mnsOnConfChanged not available yet", __func__);
+    plrReloadWindowTitle();
+    XLOGI("%s: mnsOnConfChanged not available yet", __func__);
 }
 
 void plrMnsOnAnyMacroChangedClbk()
@@ -279,8 +286,8 @@ void plrMnsSyncPauseResumeClbk()
 
 void plrMnsSyncUiVolumeEventClbk(bool mute, int32_t level, int32_t maxLevel)
 {
-    PLR_LOG_UNAVAILABLE(
-        "plrInjectUiVolumeSetEvent", "%s: mute = %d, level = %d, maxLevel = %d", mute, level, maxLevel);
+    XLOGI("%s: mute = %d, level = %d, maxLevel = %d", __func__, mute, level, maxLevel);
+    plrInjectUiVolumeSetEvent(mute, level, maxLevel);
 }
 
 void plrLocaleChangedClbk(const char* locale)
@@ -292,5 +299,6 @@ void plrLocaleChangedClbk(const char* locale)
         XLOGE("%s: locale refused, err = %d [%s]", __func__, err, xerrToString(err).c_str());
         return;
     }
-    XLOGI("%s: PlrBackend::setPlayerLocale not available yet", __func__);
+    if (PlrBackend* backend = plrCtx().plrBackend)
+        backend->setPlayerLocale(QString::fromUtf8(locale));
 }

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/UiWinMsg.h"
@@ -41,3 +43,35 @@ uint32_t uiVirtualKeyFromQtKey(int key, bool keypad);
 std::vector<UiMsg> uiTranslateEvent(QObject* receiver, QEvent* event);
 // Passes a message through every native event filter of the application; true when consumed.
 bool uiDispatchMsg(const UiMsg& msg);
+
+// ---- Window procedures ---------------------------------------------------------------------
+
+// What a window does with a message that no native event filter consumed (the window system's
+// dispatch to the window procedure): true when the procedure handled it, so the window's own Qt
+// handling of the event is skipped. GUI thread.
+using UiWindowProc = std::function<bool(const UiMsg&)>;
+// Sets the window's procedure; an empty one removes it.
+void uiSetWindowProc(UiHwnd window, UiWindowProc proc);
+// Passes a message to its window's procedure; false when the window has none.
+bool uiCallWindowProc(const UiMsg& msg);
+
+// ---- Input-method text -----------------------------------------------------------------------
+
+// The window's current composition (GCS_COMPSTR) or last result (GCS_RESULTSTR) string, as the
+// input method's messages for it left them; empty for another selector or window.
+std::u16string uiImeGetCompositionString(UiHwnd window, uint32_t selector);
+
+// ---- Dropped files ---------------------------------------------------------------------------
+
+// Windows that accept dropped files get WM_DROPFILES with a drop handle as wParam. A procedure
+// that handles the message owns the handle and must release it with uiDragFinish (from any
+// thread); an unhandled drop is released by the translator.
+using UiDrop = uintptr_t;
+void uiDragAcceptFiles(UiHwnd window, bool accept);
+bool uiDragAcceptsFiles(UiHwnd window);
+// A drop handle for these local paths (what the translator makes of a drop; tests make their own).
+UiDrop uiMakeDrop(std::vector<std::u16string> paths);
+// The number of files, and one file's name (empty past the end).
+unsigned uiDragQueryFileCount(UiDrop drop);
+std::u16string uiDragQueryFile(UiDrop drop, unsigned index);
+void uiDragFinish(UiDrop drop);

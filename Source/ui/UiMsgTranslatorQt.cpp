@@ -4,6 +4,9 @@
 #include <QAbstractEventDispatcher>
 #include <QCursor>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -228,11 +231,90 @@ void translateResize(QWindow* window, QResizeEvent* event, std::vector<UiMsg>& o
     out.push_back(message(window, WM_SIZE, kind, uiMakeLParam(qRound(size.width() * dpr), qRound(size.height() * dpr))));
 }
 
-// Text an input method committed reaches the window as its characters.
+// The input method's strings of the window it last composed in.
+struct ImeStrings {
+    UiHwnd window = 0;
+    bool composing = false;
+    std::u16string composition;
+    std::u16string result;
+} g_ime;
+
+// An input method's event as Windows' composition messages: the start when text first shows,
+// each change of the composition string, the result with its characters, the end once no
+// composition is left.
 void translateInputMethod(QWindow* window, QInputMethodEvent* event, std::vector<UiMsg>& out)
 {
-    for (QChar unit : event->commitString())
-        out.push_back(message(window, WM_IME_CHAR, unit.unicode(), 1));
+    UiHwnd hwnd = hwndOf(window);
+    if (g_ime.window != hwnd) {
+        g_ime = ImeStrings();
+        g_ime.window = hwnd;
+    }
+    std::u16string preedit = event->preeditString().toStdU16String();
+    std::u16string commit = event->commitString().toStdU16String();
+    if (!g_ime.composing && (!preedit.empty() || !commit.empty())) {
+        g_ime.composing = true;
+        out.push_back(message(window, WM_IME_STARTCOMPOSITION, 0, 0));
+    }
+    if (!commit.empty()) {
+        g_ime.result = commit;
+        g_ime.composition.clear();
+        out.push_back(message(window, WM_IME_COMPOSITION, commit.front(), GCS_RESULTSTR));
+        for (char16_t unit : commit)
+            out.push_back(message(window, WM_IME_CHAR, unit, 1));
+    }
+    if (!preedit.empty() && preedit != g_ime.composition) {
+        g_ime.composition = preedit;
+        out.push_back(message(window, WM_IME_COMPOSITION, preedit.back(), GCS_COMPSTR));
+    }
+    if (g_ime.composing && preedit.empty()) {
+        g_ime.composing = false;
+        g_ime.composition.clear();
+        out.push_back(message(window, WM_IME_ENDCOMPOSITION, 0, 0));
+    }
+}
+
+// Local files dragged over a window that accepts them may be dropped; the drop is WM_DROPFILES
+// with a handle to the paths. Drags over other windows are left to the windows' own handling.
+bool hasLocalFiles(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return false;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return true;
+    return false;
+}
+
+// The window system hands a drag to the top-level window; a shown child window under the
+// point that accepts files is where it goes.
+QWindow* dropTarget(QWindow* window, QPoint pos)
+{
+    if (uiDragAcceptsFiles(hwndOf(window)))
+        return window;
+    for (QWindow* child : window->findChildren<QWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->geometry().contains(pos))
+            return dropTarget(child, pos - child->position());
+    return nullptr;
+}
+
+void translateDrag(QWindow* topLevel, QDropEvent* event, std::vector<UiMsg>& out)
+{
+    QWindow* window = dropTarget(topLevel, event->pos());
+    if (!window)
+        return;
+    if (!hasLocalFiles(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (event->type() != QEvent::Drop)
+        return;
+    std::vector<std::u16string> paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths.push_back(url.toLocalFile().toStdU16String());
+    out.push_back(message(window, WM_DROPFILES, uiMakeDrop(std::move(paths)), 0));
 }
 
 QWindow* topLevelOf(QWindow* window)
@@ -266,10 +348,19 @@ protected:
         if (!receiver->isWindowType())
             return false;
         std::vector<UiMsg> messages = uiTranslateEvent(receiver, event);
-        for (const UiMsg& msg : messages)
+        bool handled = false;
+        for (const UiMsg& msg : messages) {
+            bool taken = false;
             if (uiDispatchMsg(msg))
-                return true; // consumed: neither the window nor the rest of the messages see it
-        return false;
+                taken = true; // consumed: neither the window nor the rest of the messages see it
+            else
+                handled = uiCallWindowProc(msg) || handled;
+            if (msg.message == WM_DROPFILES && !(handled || taken))
+                uiDragFinish(static_cast<UiDrop>(msg.wParam));
+            if (taken)
+                return true;
+        }
+        return handled;
     }
 
 private:
@@ -335,10 +426,26 @@ std::vector<UiMsg> uiTranslateEvent(QObject* receiver, QEvent* event)
     case QEvent::InputMethod:
         translateInputMethod(window, static_cast<QInputMethodEvent*>(event), out);
         break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        translateDrag(window, static_cast<QDropEvent*>(event), out);
+        break;
     default:
         break;
     }
     return out;
+}
+
+std::u16string uiImeGetCompositionString(UiHwnd window, uint32_t selector)
+{
+    if (window != g_ime.window)
+        return {};
+    if (selector == GCS_COMPSTR)
+        return g_ime.composition;
+    if (selector == GCS_RESULTSTR)
+        return g_ime.result;
+    return {};
 }
 
 bool uiDispatchMsg(const UiMsg& msg)

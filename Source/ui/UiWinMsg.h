@@ -28,6 +28,15 @@ constexpr uint32_t WM_SIZE = 0x0005, WM_ACTIVATE = 0x0006, WM_SETFOCUS = 0x0007,
     WM_LBUTTONDOWN = 0x0201, WM_LBUTTONUP = 0x0202, WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205,
     WM_MBUTTONDOWN = 0x0207, WM_MBUTTONUP = 0x0208, WM_MOUSEWHEEL = 0x020A, WM_XBUTTONDOWN = 0x020B,
     WM_XBUTTONUP = 0x020C, WM_MOUSEHWHEEL = 0x020E, WM_DEVICECHANGE = 0x0219, WM_IME_CHAR = 0x0286;
+constexpr uint32_t WM_DESTROY = 0x0002, WM_NCHITTEST = 0x0084, WM_INPUT = 0x00FF, WM_IME_STARTCOMPOSITION = 0x010D,
+    WM_IME_ENDCOMPOSITION = 0x010E, WM_IME_COMPOSITION = 0x010F, WM_DROPFILES = 0x0233,
+    WM_IME_SETCONTEXT = 0x0281;
+
+// WM_IME_COMPOSITION's lParam flags (also the string selectors), WM_IME_SETCONTEXT's flag that
+// asks for the system's composition window, and the hit-test code of a see-through point.
+constexpr uint32_t GCS_COMPSTR = 0x0008, GCS_RESULTSTR = 0x0800;
+constexpr uint32_t ISC_SHOWUICOMPOSITIONWINDOW = 0x80000000u;
+constexpr int HTTRANSPARENT = -1;
 
 // Mouse-message wParam flags, extra-button numbers, activation and size codes.
 constexpr uint32_t MK_LBUTTON = 0x01, MK_RBUTTON = 0x02, MK_SHIFT = 0x04, MK_CONTROL = 0x08, MK_MBUTTON = 0x10,

@@ -32,6 +32,8 @@ protected:
     {
         player = env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        // Requests reach the player once its start-up is complete.
+        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
     }
 
     PlayerEnv env;

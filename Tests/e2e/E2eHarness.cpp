@@ -39,6 +39,8 @@ PlayerEnv::PlayerEnv()
     if (!env_.contains("ASAN_OPTIONS"))
         env_.insert("ASAN_OPTIONS", "fast_unwind_on_malloc=0");
     env_.insert("QT_QPA_PLATFORM", "offscreen");
+    // Nobody looks at the player's popups here: each is answered with its first button.
+    env_.insert("WYR_POPUP_ANSWER", "first");
     env_.insert("QT_QUICK_BACKEND", "software");
     writeRegistry();
 }
@@ -111,6 +113,9 @@ std::string PlayerEnv::socketPath(const std::string& instance) const
 
 void PlayerEnv::requestShutdown(const std::string& instance) const
 {
+    // The player listens only once its window and graphics are up, which may come after the
+    // guest booted: a request sent before would be lost.
+    waitForLog("Initializing csm ...", std::chrono::seconds(60));
     IpcClient client;
     ipcClientInit(&client, socketPath(instance));
     // The player may still be bringing its window up before it listens.

@@ -84,6 +84,8 @@ protected:
         zqtest::writeFile(userFile(package), cfg);
         player = env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        // Requests reach the player once its start-up is complete.
+        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
         ASSERT_EQ(guest("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]").rfind("ok", 0), 0u);
         ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg", 30s)) << env.log();
         ASSERT_EQ(guest("clear"), "ok");

@@ -71,6 +71,8 @@ protected:
         player = fdLimit ? env.startLimited({ "--instance", "Nougat64" }, fdLimit)
                          : env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
+        // Requests reach the player once its start-up is complete.
+        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
         ASSERT_TRUE(answersARequest(env.socketPath()));
     }
     // Opens up to count connections and keeps them; how many the kernel let through.

@@ -27,6 +27,8 @@ protected:
         owner = env.start({ "--instance", "Nougat64" });
         // Booted far enough that a stop goes through the guest's own shutdown.
         ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
+        // The guest may get that far before the player's start-up (its window first) is done.
+        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
     }
 
     void TearDown() override { env.shutDownIfRunning(owner); }

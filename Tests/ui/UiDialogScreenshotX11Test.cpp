@@ -53,27 +53,6 @@ void PrintTo(const Shot& shot, std::ostream* out)
     *out << shot.name;
 }
 
-// Share of pixels whose colour differs by more than tolerance in some channel; 1 when the
-// sizes differ.
-double differingShare(const QImage& a, const QImage& b, int tolerance)
-{
-    if (a.size() != b.size())
-        return 1.0;
-    QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    long differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
-                || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance
-                || std::abs(qAlpha(p[col]) - qAlpha(q[col])) > tolerance)
-                ++differing;
-        }
-    }
-    return double(differing) / (double(x.width()) * x.height());
-}
 
 class DialogShot : public testing::TestWithParam<Shot> {};
 
@@ -112,7 +91,7 @@ TEST_P(DialogShot, MatchesItsReference)
     } else {
         QImage expected(reference);
         ASSERT_FALSE(expected.isNull()) << "no reference " << reference.toStdString();
-        double share = differingShare(picture, expected, 24);
+        double share = uitest::differingShare(picture, expected, 24);
         if (share > 0.005)
             picture.save(QString::fromStdString(::testing::TempDir()) + "/dialog-" + shot.name + ".png");
         EXPECT_LE(share, 0.005) << "differs from " << reference.toStdString() << " (picture written to "

@@ -1,6 +1,7 @@
 // The UI tests' process environment, private X server and QML helpers.
 #include "UiTestEnv.h"
 
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -147,6 +148,28 @@ QObject* create(const QString& url, const QVariantMap& properties, QString* erro
     if (errors)
         *errors += component.errorString();
     return object;
+}
+
+// Share of pixels whose colour differs by more than tolerance in some channel; 1 when the
+// sizes differ.
+double differingShare(const QImage& a, const QImage& b, int tolerance)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    long differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
+                || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance
+                || std::abs(qAlpha(p[col]) - qAlpha(q[col])) > tolerance)
+                ++differing;
+        }
+    }
+    return double(differing) / (double(x.width()) * x.height());
 }
 
 void settle(int ms)

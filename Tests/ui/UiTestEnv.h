@@ -11,6 +11,7 @@
 
 #include "common/TestUtil.h"
 
+class QImage;
 class QQuickWindow;
 class QWindow;
 class UiBackend;
@@ -65,6 +66,10 @@ QObject* create(const QString& url, const QVariantMap& properties = {}, QString*
 // Processes events until done() is true or the limit passes; false when it never became true.
 template <class Done>
 bool waitFor(Done done, int limitMs = 10000);
+
+// Share of pixels whose colour differs by more than tolerance in some channel; 1 when the
+// sizes differ.
+double differingShare(const QImage& a, const QImage& b, int tolerance);
 
 // Processes events for a moment, for work Qt queues behind the current event.
 void settle(int ms = 50);

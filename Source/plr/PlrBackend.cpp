@@ -1,0 +1,392 @@
+// The player backend object: its properties, the window slots and the slots that hand on to the
+// other parts of the front end.
+#include "plr/PlrBackend.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTemporaryFile>
+
+#include <thread>
+
+#include "conf/Conf.h"
+#include "gcall/Gcall.h"
+#include "gr/Gr.h"
+#include "imap/Imap.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
+#include "plr/PlrStop.h"
+#include "plr/PlrUi.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+// A slot whose subsystem is not in this build: one log line with the slot's name.
+#define PLR_SLOT_UNAVAILABLE() XLOGI("%s: not available in this build", __func__)
+
+namespace {
+
+constexpr int kDefaultBootDurationMs = 30000;
+
+// Guest calls from a slot go through the guest-call queue: QML and the IPC thread never wait
+// for the guest.
+void sendToGuest(const char* what, std::function<int()> send)
+{
+    gcallPost(what, std::move(send));
+}
+
+} // namespace
+
+PlrBackend::PlrBackend(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<QVector<QVariant>>("QVector<QVariant>");
+    qRegisterMetaType<QList<QString>>("QList<QString>");
+}
+
+PlrBackend::~PlrBackend() = default;
+
+void PlrBackend::setVersion(const QString& version)
+{
+    version_ = version;
+    emit versionChanged();
+}
+
+void PlrBackend::setTitle(const QString& title)
+{
+    title_ = title;
+    emit titleChanged();
+}
+
+void PlrBackend::setGlWinRectProperty(const QVector<QVariant>& rect)
+{
+    if (rect == glWinRect_)
+        return;
+    glWinRect_ = rect;
+    emit glWinRectChanged();
+}
+
+void PlrBackend::setGlWinRect(int left, int top, int width, int height)
+{
+    glWinRect_ = {left, top, width, height};
+    emit glWinRectChanged();
+}
+
+// ---- Window slots ----------------------------------------------------------------------------
+
+void PlrBackend::setBackendUiParams(int glContainerLeft, int glContainerTop, int glContainerRight,
+                                    int glContainerBottom, int minimumWidth)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.glContainerLeft = glContainerLeft;
+    ctx.glContainerTop = glContainerTop;
+    ctx.glContainerRight = glContainerRight;
+    ctx.glContainerBottom = glContainerBottom;
+    ctx.minimumWidth = minimumWidth;
+}
+
+void PlrBackend::onMaximizeClicked()
+{
+    plrCtx().windowMaximized = true;
+    plrCallMainWindow("fUiShowMaximized");
+}
+
+void PlrBackend::onRestoreClicked()
+{
+    plrCtx().windowMaximized = false;
+    plrCallMainWindow("fUiShowNormal");
+}
+
+void PlrBackend::setWindowMaximizedState(bool isMaximized)
+{
+    plrCtx().windowMaximized = isMaximized;
+}
+
+void PlrBackend::setWindowMinimizedState(bool isMinimized)
+{
+    plrCtx().windowMinimized = isMinimized;
+}
+
+void PlrBackend::onCloseClicked()
+{
+    plrStopPlayer(false, "Close_by_user", false);
+}
+
+void PlrBackend::onFullscreenClicked()
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.fullscreen = !ctx.fullscreen;
+    if (ctx.fullscreen)
+        plrCallMainWindow("fUiShowFullscreen");
+    else
+        plrCallMainWindow(ctx.windowMaximized ? "fUiShowMaximized" : "fUiShowNormal");
+    imapEnableScrollOnEdge(ctx.fullscreen || ctx.mouseCursorLocked);
+    plrClipCursor(ctx.mouseCursorLocked);
+}
+
+void PlrBackend::onSidebarVisibilityChanged()
+{
+    if (plrCtx().windowMaximized)
+        plrPlaceInputWindow();
+}
+
+void PlrBackend::restartPlayer()
+{
+    plrRestartPlayer();
+}
+
+int PlrBackend::getBootDuration()
+{
+    int duration = confGetInstanceI32("boot_duration");
+    return duration > 0 ? duration : kDefaultBootDurationMs;
+}
+
+void PlrBackend::onLockMouseCursorClicked()
+{
+    plrToggleMouseCursorLock();
+}
+
+void PlrBackend::setSettingsWindowObject()
+{
+    PlrMainContext& ctx = plrCtx();
+    QObject* found = ctx.mainWindow ? plrFindMainWindowChild("settingsWindow") : nullptr;
+    if (!found)
+        XLOGE("settings window object not found!!");
+    ctx.settingsWindow = found;
+}
+
+void PlrBackend::clearSettingsWindowObject()
+{
+    plrCtx().settingsWindow = nullptr;
+}
+
+int PlrBackend::getOrientation()
+{
+    const PlrMainContext& ctx = plrCtx();
+    // A zero height counts as portrait rather than dividing by zero.
+    if (ctx.fbHeight <= 0)
+        return 1;
+    return double(ctx.fbWidth) / double(ctx.fbHeight) > 1.0 ? 0 : 1;
+}
+
+QString PlrBackend::getVmName()
+{
+    return QString::fromStdString(plrCtx().instanceName);
+}
+
+int PlrBackend::getInstancesCount()
+{
+    return int(confGetInstanceNames().size());
+}
+
+void PlrBackend::instanceConfigChanged()
+{
+    plrNotifyInstanceConfigChanged();
+}
+
+void PlrBackend::setPinToTop(bool isTopmost)
+{
+    // The key overlay follows the main window's stay-on-top state once key mapping has one.
+    XLOGI("%s: %d (no key overlay in this build)", __func__, isTopmost);
+}
+
+void PlrBackend::logUIAction(QString buttonLocation, QString buttonName)
+{
+    XLOGI("%s: %s clicked", buttonLocation.toUtf8().constData(), buttonName.toUtf8().constData());
+}
+
+void plrShrinkForTaskbar(const PlrRectL& m, const PlrRectL& w, double dpr, int* width, int* height)
+{
+    if (dpr <= 0)
+        dpr = 1;
+    if (m.top == w.top && m.bottom == w.bottom) {
+        if (m.left == w.left && m.right == w.right) {
+            *height -= 1;
+            return;
+        }
+        int t = int(((m.right - m.left) - (w.right - w.left)) / dpr);
+        *width -= t < 2 ? 1 : t;
+        return;
+    }
+    int t = int(((m.bottom - m.top) - (w.bottom - w.top)) / dpr);
+    *height -= t < 2 ? 1 : t;
+}
+
+void PlrBackend::setMainWindowGeometryOnMaximized(int x, int y, int width, int height)
+{
+    QQuickWindow* window = plrCtx().mainWindow;
+    if (!window)
+        return;
+    QScreen* screen = window->screen();
+    if (screen) {
+        const double dpr = plrDevicePixelRatio();
+        const QRect g = screen->geometry();
+        const QRect a = screen->availableGeometry();
+        auto physical = [dpr](const QRect& r) {
+            return PlrRectL{int(r.left() * dpr), int(r.top() * dpr), int((r.right() + 1) * dpr),
+                            int((r.bottom() + 1) * dpr)};
+        };
+        plrShrinkForTaskbar(physical(g), physical(a), dpr, &width, &height);
+    }
+    window->setGeometry(x, y, width, height);
+}
+
+// ---- UI actions and volume ------------------------------------------------------------------
+
+// Until the macro tap records UI actions, a user's action goes straight to the guest.
+void PlrBackend::onBackClicked()
+{
+    plrInjectUiEvent(PLR_UI_BACK);
+}
+
+void PlrBackend::onHomeClicked()
+{
+    plrInjectUiEvent(PLR_UI_HOME);
+}
+
+void PlrBackend::onRecentAppsClicked()
+{
+    plrInjectUiEvent(PLR_UI_RECENT_APPS);
+}
+
+void PlrBackend::onVolumeUp()
+{
+    plrInjectUiEvent(PLR_UI_VOLUME_UP);
+}
+
+void PlrBackend::onVolumeDown()
+{
+    plrInjectUiEvent(PLR_UI_VOLUME_DOWN);
+}
+
+void PlrBackend::requestSetVolume(bool isMuted, int volume, int maxVolume)
+{
+    plrInjectUiVolumeSetEvent(isMuted, volume, maxVolume);
+}
+
+void PlrBackend::forceMuteUnmute(bool isMute)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.muted = isMute;
+    int level = ctx.volume;
+    sendToGuest(__func__, [isMute, level] { return gcallSetVolumeRpc(isMute, level); });
+}
+
+void PlrBackend::muteUnmuteVolume()
+{
+    const PlrMainContext& ctx = plrCtx();
+    bool mute = !ctx.muted;
+    int level = ctx.volume;
+    sendToGuest(__func__, [mute, level] { return gcallSetVolumeRpc(mute, level); });
+}
+
+// ---- Slots that reach the window operations --------------------------------------------------
+
+void PlrBackend::setPlayerLocale(QString locale)
+{
+    PlrMainContext& ctx = plrCtx();
+    {
+        std::lock_guard lock(ctx.stateLock);
+        ctx.playerLocale = locale;
+    }
+    sendToGuest(__func__, [text = locale.toStdString()] { return gcallSetLocaleRpc(text); });
+}
+
+void PlrBackend::onRotateClicked()
+{
+    int orientation = plrCtx().orientation == 0 ? 1 : 0;
+    plrApplyOrientation(orientation);
+    XLOGD("Orientation : %d", orientation & 1);
+    sendToGuest(__func__, [orientation] { return gcallSetPreferredOrientationRpc(orientation & 1); });
+}
+
+void PlrBackend::shake()
+{
+    imapShake();
+    std::thread(plrShakeWindow).detach();
+}
+
+int PlrBackend::getEcoModeMaxFps()
+{
+    return confGetInstanceI32("eco_mode_max_fps");
+}
+
+QString PlrBackend::getGraphicsRendererName()
+{
+    GrApi* api = grGetApi();
+    return api && api->rendererName ? QString::fromUtf8(api->rendererName()) : QString();
+}
+
+bool PlrBackend::isDirWritable(QString dirPath)
+{
+    QFileInfo info(dirPath);
+    if (!info.isDir())
+        return false;
+    QTemporaryFile probe(QDir(dirPath).filePath(QStringLiteral("probe-XXXXXX")));
+    return probe.open();
+}
+
+// ---- Slots of the settings, files, audio and cloud parts (not in this build) ----------------
+
+void PlrBackend::getDeviceProfileList() { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::setDeviceProfile(QString, QString) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::setEnableRootAccess(bool) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::launchMultiInstanceManager() { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::enableFpsDisplay(bool) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::setMaxFps(int) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::enableVsync(bool) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::enableHighFps(bool) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::enableAdbAccess(bool) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::setEnableInputDebugging(bool, bool) { PLR_SLOT_UNAVAILABLE(); }
+bool PlrBackend::getRootAccessEnabled() { return plrCtx().rootAccessEnabled; }
+bool PlrBackend::getShowGuestTouchPoints() { return plrCtx().showTouchPoints; }
+bool PlrBackend::getShowGuestPointerLocation() { return plrCtx().showPointerLocation; }
+void PlrBackend::openMediaFolder(QString) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::takeScreenshot(QString) { PLR_SLOT_UNAVAILABLE(); }
+QString PlrBackend::getMediaFolder() { return QString::fromStdString(confGetString("wyr.media_folder")); }
+void PlrBackend::openMediaManager() { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::onInstallApkClicked(QString apkfilePath) { plrInstallApk(apkfilePath.toStdString()); }
+void PlrBackend::setEcoModeMaxFps(int) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::enableEcoMode(bool, int) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::clearAppData(QString) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::onTrimMemoryClicked() { PLR_SLOT_UNAVAILABLE(); }
+int PlrBackend::getPgaIsHwAstcSupported()
+{
+    GrApi* api = grGetApi();
+    return api && api->isHwAstcSupported && api->isHwAstcSupported() ? 1 : 0;
+}
+void PlrBackend::setPgaAstcConfig(QString) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::bootPromotionButtonClicked() { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::saveOverlayOpacityInConf(int) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::setKeyMappingState(bool) { PLR_SLOT_UNAVAILABLE(); }
+bool PlrBackend::toggleKeymappingState()
+{
+    PLR_SLOT_UNAVAILABLE();
+    return false;
+}
+void PlrBackend::checkForUpdate() { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::openAppSurvey(QString) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::addToFeedbackPopupIgnoredList(QString) { PLR_SLOT_UNAVAILABLE(); }
+bool PlrBackend::checkInFeedbackPopupIgnoredList(QString) { return true; }
+void PlrBackend::discordSettingToggle() { PLR_SLOT_UNAVAILABLE(); }
+bool PlrBackend::canAccessWindowsFolder() { return false; }
+void PlrBackend::setAccessWindowsFolder(bool) { PLR_SLOT_UNAVAILABLE(); }
+QString PlrBackend::getShortcutCombo() { return QString(); }
+void PlrBackend::revertDefaultShortcuts(QList<QString>) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::updateShortcutList() { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::shortcutsEditingMode(bool) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::enableShortcuts(bool) { PLR_SLOT_UNAVAILABLE(); }
+// Until shortcut editing exists the stored combination is shown as it is written.
+QString PlrBackend::getDisplayComboFromNameCombo(QString nameCombo) { return nameCombo; }
+void PlrBackend::setMouseCursor(QString) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::setSpeakerDevice(int) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::setMicrophoneDevice(int) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::plrGamepadDetectionToggle(bool) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::plrSetNativeGamepadMode(int) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::getTranslatedImage() { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::setAudioModelIndices() { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::openLocationProvider() { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::launchApp(std::string, std::string) { PLR_SLOT_UNAVAILABLE(); }
+void PlrBackend::launchTallowmersX() { PLR_SLOT_UNAVAILABLE(); }
+bool PlrBackend::isGraphicsEngineSupported(QString, QString) { return false; }

@@ -1,0 +1,21 @@
+// The player backend as native code calls it by slot name.
+#include "plr/PlrBackendCall.h"
+
+#include "plr/PlrBackend.h"
+#include "plr/PlrContext.h"
+
+namespace {
+
+QObject* g_replacement = nullptr;
+
+} // namespace
+
+QObject* plrBackendObject()
+{
+    return g_replacement ? g_replacement : plrCtx().plrBackend;
+}
+
+void plrSetBackendObject(QObject* object)
+{
+    g_replacement = object;
+}

@@ -1,0 +1,134 @@
+// Cursor lock, Esc and the small window controls; the window system's part is PlrCursorX11.
+#include "plr/PlrCursor.h"
+
+#include <QQuickWindow>
+
+#include "aud/Aud.h"
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrBackendCall.h"
+#include "plr/PlrUi.h"
+#include "plr/PlrInputWindow.h"
+#include "ui/Ui.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace {
+
+bool ready()
+{
+    return plrGetState() == Ready;
+}
+
+void confine(bool clip)
+{
+    QRect rect = plrInputWindowScreenRect();
+    plrHostConfineCursor(clip && !rect.isEmpty() ? &rect : nullptr);
+}
+
+} // namespace
+
+void plrClipCursor(bool clip)
+{
+    if (!clip && plrCtx().mouseCursorLocked)
+        return; // a locked cursor stays in the display whatever the input mapper releases
+    confine(clip);
+}
+
+void plrEnableRawMouseInput(bool enable)
+{
+    uiEnableRawMouseInput(plrGetInputWindowHandle(), enable);
+}
+
+void plrShowCursor(bool show)
+{
+    plrPostToGui([show] { uiShowCursor(show); });
+}
+
+void plrUpdateEdgeScroll()
+{
+    PlrMainContext& ctx = plrCtx();
+    imapEnableScrollOnEdge(ctx.fullscreen || ctx.mouseCursorLocked);
+}
+
+void plrToggleMouseCursorLock()
+{
+    if (!ready())
+        return;
+    PlrMainContext& ctx = plrCtx();
+    ctx.mouseCursorLocked = !ctx.mouseCursorLocked;
+    plrUpdateEdgeScroll();
+    confine(ctx.mouseCursorLocked);
+    plrCallMainWindow("fUiEnableMouseCursorLock", { ctx.mouseCursorLocked });
+}
+
+bool plrHandleEscapeKey()
+{
+    PlrMainContext& ctx = plrCtx();
+    if (ctx.fullscreen && confGetBool("wyr.enable_esc_fullscreen")) {
+        if (ready())
+            plrCallBackend("onFullscreenClicked");
+        return true;
+    }
+    if (ctx.mouseCursorLocked && confGetBool("wyr.enable_esc_mousecursor")) {
+        plrToggleMouseCursorLock();
+        return true;
+    }
+    return false;
+}
+
+void plrEnableEcoMode(bool enable)
+{
+    if (!ready())
+        return;
+    plrPostToGui([enable] {
+        int fps = confGetInstanceI32("max_fps");
+        if (enable && plrBackendObject())
+            QMetaObject::invokeMethod(plrBackendObject(), "getEcoModeMaxFps", Q_RETURN_ARG(int, fps));
+        plrCallBackend("enableEcoMode", enable, fps);
+        plrCallMainWindow("fToggleEcoMode", { enable });
+    });
+}
+
+void plrSetMute(bool mute)
+{
+    if (mute != plrCtx().muted)
+        plrCallBackend("muteUnmuteVolume");
+}
+
+void plrOpenVolumePopup()
+{
+    if (plrCtx().fullscreen)
+        return; // no side bar in full screen
+    plrCallMainWindowChild("sidebar", "fOpenVolumePopup", { true });
+}
+
+void plrSetAudioDevice(int deviceId, bool playback)
+{
+    if (playback)
+        audPlaybackSetDeviceId(deviceId);
+    else
+        audCaptureSetDeviceId(deviceId);
+}
+
+void plrSetDefaultAppSpecificBootBanner(const std::string& fileName, const std::string& title,
+                                        const std::string& appDetails)
+{
+    QString file = QString::fromStdString(fileName), name = QString::fromStdString(title),
+            details = QString::fromStdString(appDetails);
+    plrCallMainWindow("fSetDefaultAppSpecificBootBanner", { file, name, details });
+}
+
+void plrToggleFullscreenWhenReady()
+{
+    if (ready())
+        plrCallBackend("onFullscreenClicked");
+}
+
+void plrInvokeSettingsWindow(const char* function, const QVariant& argument)
+{
+    if (QObject* window = plrCtx().settingsWindow)
+        QMetaObject::invokeMethod(window, function, Q_ARG(QVariant, argument));
+}

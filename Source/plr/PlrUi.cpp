@@ -1,0 +1,233 @@
+// Bring-up of the player window and the GUI-thread task convention of the front end.
+#include "plr/PlrUi.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMetaObject>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QThread>
+
+#include <cmath>
+#include <memory>
+
+#include "appc/Appc.h"
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "imap/ImapGamepad.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
+#include "plr/PlrGameRules.h"
+#include "plr/PlrGeometry.h"
+#include "plr/PlrPromotions.h"
+#include "plr/PlrUiFilter.h"
+#include "ui/Ui.h"
+#include "ui/UiBackend.h"
+#include "utl/Utl.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace {
+
+constexpr const char* kMainWindowUrl = "qrc:/plr.qml";
+constexpr const char* kPlayerVersion = "5.3.100.1064";
+constexpr double kResizeBorderDip = 6.0;
+
+// A key-down is offered to the player shortcuts; the macro and editor hooks join when they exist.
+bool onKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win)
+{
+    if (action != 1)
+        return false;
+    return plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win);
+}
+
+bool onMouse(int event, int x, int y, int reserved)
+{
+    return false;
+}
+
+bool onDeviceChange()
+{
+    ImapGamepadStartEnumThread();
+    return false;
+}
+
+void onActivation(bool active) {}
+
+void invokeOn(QObject* target, const char* function, const QVariantList& args)
+{
+    if (!target)
+        return;
+    QVariant a[4];
+    for (int i = 0; i < args.size() && i < 4; ++i)
+        a[i] = args[i];
+    switch (args.size()) {
+    case 0:
+        QMetaObject::invokeMethod(target, function);
+        break;
+    case 1:
+        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]));
+        break;
+    case 2:
+        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]));
+        break;
+    case 3:
+        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
+                                  Q_ARG(QVariant, a[2]));
+        break;
+    default:
+        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
+                                  Q_ARG(QVariant, a[2]), Q_ARG(QVariant, a[3]));
+        break;
+    }
+}
+
+// The window's bring-up stops here when the resource yields no window: a failed start.
+int loadMainWindow()
+{
+    PlrMainContext& ctx = plrCtx();
+    QQmlApplicationEngine* engine = uiGetQmlEngine();
+    engine->load(QUrl(QString::fromLatin1(kMainWindowUrl)));
+    const QList<QObject*> roots = engine->rootObjects();
+    ctx.rootObject = roots.isEmpty() ? nullptr : roots.first();
+    ctx.mainWindow = qobject_cast<QQuickWindow*>(ctx.rootObject);
+    if (!ctx.mainWindow) {
+        XLOGE("%s: %s gave no window", __func__, kMainWindowUrl);
+        return -1;
+    }
+    ctx.mainWindow->setTitle(ctx.plrBackend->title());
+    return 0;
+}
+
+void createBackends()
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.uiBackend = new UiBackend();
+    ctx.plrBackend = new PlrBackend();
+    ctx.plrBackend->setVersion(QString::fromLatin1(kPlayerVersion));
+    ctx.plrBackend->setTitle(QString::fromStdString(confGetInstanceString("display_name")));
+    uiSetContextProperty(QStringLiteral("plrBackend"), ctx.plrBackend);
+    uiSetContextProperty(QStringLiteral("uiBackend"), ctx.uiBackend);
+}
+
+} // namespace
+
+// The input window starts hidden under the boot screen and shows with the first app.
+class PlrBootWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+public slots:
+    void onBootCompleteChanged()
+    {
+        QObject* root = plrCtx().rootObject;
+        if (root && root->property("pIsBootComplete").toBool()) {
+            plrShowInputWindow();
+            plrPlaceInputWindow();
+            plrSetInputWindowFocus();
+        }
+    }
+};
+
+// The window's QML and the translations live in this static library's resources.
+void plrInitResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(PlrQml);
+    Q_INIT_RESOURCE(PlrI18n);
+}
+
+// ---- GUI-thread tasks ------------------------------------------------------------------------
+
+void plrPostToGui(std::function<void()> task)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    if (QThread::currentThread() == app->thread())
+        task();
+    else
+        QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
+}
+
+void plrPostToGuiQueued(std::function<void()> task)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
+}
+
+QObject* plrMainWindowObject()
+{
+    return plrCtx().mainWindow;
+}
+
+QObject* plrFindMainWindowChild(const char* objectName)
+{
+    QObject* root = plrMainWindowObject();
+    return root ? root->findChild<QObject*>(QString::fromLatin1(objectName)) : nullptr;
+}
+
+void plrCallMainWindow(const char* function, const QVariantList& args)
+{
+    plrPostToGui([function, args] { invokeOn(plrMainWindowObject(), function, args); });
+}
+
+void plrCallMainWindowChild(const char* child, const char* function, const QVariantList& args)
+{
+    plrPostToGui([child, function, args] { invokeOn(plrFindMainWindowChild(child), function, args); });
+}
+
+// ---- Bring-up --------------------------------------------------------------------------------
+
+int plrUiInit(int fbWidth, int fbHeight)
+{
+    plrInitResources();
+    PlrMainContext& ctx = plrCtx();
+    ctx.fbWidth = fbWidth;
+    ctx.fbHeight = fbHeight;
+    uiSetQtRenderer(confGetString("wyr.qt_renderer"));
+    if (fbWidth <= 0 || fbHeight <= 0)
+        XLOGW("%s: guest display %dx%d has no size: laid out as a square", __func__, fbWidth, fbHeight);
+    ctx.fbAspect = float(plrSafeAspect(fbWidth, fbHeight));
+    ctx.nativeEventFilter = new PlrNativeEventFilter();
+    QCoreApplication::instance()->installNativeEventFilter(ctx.nativeEventFilter);
+    uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivation);
+    QGuiApplication::setWindowIcon(QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
+    createBackends();
+    if (loadMainWindow() != 0)
+        return -1;
+    QObject::connect(ctx.mainWindow, &QWindow::screenChanged, ctx.mainWindow, [](QScreen*) { plrPlaceInputWindow(); });
+    QObject::connect(ctx.rootObject, SIGNAL(pIsBootCompleteChanged()), new PlrBootWatcher(ctx.rootObject),
+                     SLOT(onBootCompleteChanged()));
+    // The start-up's last visible step: measured from outside by this line.
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = QObject::connect(ctx.mainWindow, &QQuickWindow::frameSwapped, ctx.mainWindow, [firstFrame] {
+        QObject::disconnect(*firstFrame);
+        XLOGI("Main window: first frame");
+    });
+    ctx.resizeBorder = int(std::lround(ctx.mainWindow->devicePixelRatio() * kResizeBorderDip));
+    if (!ctx.hidden)
+        ctx.mainWindow->show();
+    plrRestoreGeometry();
+    ctx.mainWindowHandle = ctx.mainWindow->winId();
+    const double dpr = ctx.mainWindow->devicePixelRatio();
+    int err = plrCreateInputWindow(ctx.mainWindowHandle, int(std::lround(dpr * ctx.glContainerLeft)),
+                                   int(std::lround(dpr * ctx.glContainerTop)), fbWidth, fbHeight);
+    plrPlaceInputWindow();
+    appcInit(ctx.instanceName);
+    plrPromotionsInit(ctx.instanceName);
+    plrGameRulesInit(ctx.instanceName);
+    return err;
+}
+
+#include "PlrUi.moc"

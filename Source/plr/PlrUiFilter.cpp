@@ -1,0 +1,126 @@
+// The main window's native event filter.
+#include "plr/PlrUiFilter.h"
+
+#include <QCursor>
+#include <QQuickWindow>
+
+#include <cstring>
+
+#include "gcall/Gcall.h"
+#include "imap/Imap.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
+#include "plr/PlrUi.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace {
+
+// Hit codes of the resize band.
+constexpr int HTLEFT = 10, HTRIGHT = 11, HTTOP = 12, HTTOPLEFT = 13, HTTOPRIGHT = 14, HTBOTTOM = 15,
+              HTBOTTOMLEFT = 16, HTBOTTOMRIGHT = 17;
+
+} // namespace
+
+Qt::CursorShape plrCursorForHit(int hit)
+{
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT:
+        return Qt::SizeHorCursor;
+    case HTTOP:
+    case HTBOTTOM:
+        return Qt::SizeVerCursor;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        return Qt::SizeFDiagCursor;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        return Qt::SizeBDiagCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+namespace {
+
+void onActivate(bool active)
+{
+    PlrMainContext& ctx = plrCtx();
+    if (active) {
+        imapEnable(true);
+        return;
+    }
+    if (ctx.mouseCursorLocked)
+        plrToggleMouseCursorLock();
+    // Macro playback and sync keep their mapping running when it comes; until then key
+    // mapping pauses while the window is in the background.
+    imapEnable(false);
+}
+
+// The window system applies a size first; the guest's aspect is restored right after it.
+void enforceSizeRule()
+{
+    QQuickWindow* window = plrCtx().mainWindow;
+    if (!window)
+        return;
+    const double dpr = plrDevicePixelRatio();
+    int width = qRound(window->width() * dpr);
+    int height = qRound(window->height() * dpr);
+    int wantWidth = width, wantHeight = height;
+    plrApplySizeRule(&wantWidth, &wantHeight);
+    if (std::abs(wantWidth - width) <= 1 && std::abs(wantHeight - height) <= 1)
+        return;
+    plrPostToGuiQueued([wantWidth, wantHeight] {
+        if (QQuickWindow* w = plrCtx().mainWindow) {
+            const double r = plrDevicePixelRatio();
+            w->resize(qRound(wantWidth / r), qRound(wantHeight / r));
+        }
+    });
+}
+
+} // namespace
+
+bool plrFilterMainWindowMessage(const UiMsg& msg)
+{
+    PlrMainContext& ctx = plrCtx();
+    if (!ctx.mainWindow || msg.hwnd != ctx.mainWindowHandle)
+        return false;
+    switch (msg.message) {
+    case WM_SIZE:
+        if (msg.wParam == SIZE_RESTORED && !ctx.fullscreen && !ctx.windowMaximized)
+            enforceSizeRule();
+        else
+            ctx.resizeByWidth = false;
+        plrPlaceInputWindow();
+        return false;
+    case WM_ACTIVATE:
+        onActivate(uiLoWord(msg.wParam) != WA_INACTIVE);
+        return false;
+    case WM_SETFOCUS:
+        plrSetInputWindowFocus();
+        return false;
+    case WM_ACTIVATEAPP:
+        imapEnableGamepadDetection(msg.wParam != 0);
+        return false;
+    case WM_MOUSEMOVE: {
+        // The frameless window shows the resize cursor over its band.
+        int hit = plrResizeHitTest(msg.ptX, msg.ptY);
+        if (hit || ctx.mainWindow->cursor().shape() != Qt::ArrowCursor)
+            ctx.mainWindow->setCursor(plrCursorForHit(hit));
+        return false;
+    }
+    case WM_LBUTTONDOWN:
+        return plrStartSystemResize(plrResizeHitTest(msg.ptX, msg.ptY));
+    default:
+        return false;
+    }
+}
+
+bool PlrNativeEventFilter::nativeEventFilter(const QByteArray& eventType, void* message, long* result)
+{
+    if (eventType != kUiMsgEventType || !message)
+        return false;
+    return plrFilterMainWindowMessage(*static_cast<const UiMsg*>(message));
+}

@@ -1,0 +1,46 @@
+// An icon button of the top bar and the side bar: the icon on a square that lights up while
+// hovered, with a tooltip naming it and its keyboard shortcut.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import UiToolTipControl 1.0 as Tip
+
+AbstractButton {
+    id: control
+
+    property string pIcon: ""
+    property string pToolTip: ""
+    property string pShortcutName: ""
+    property int pSize: 32
+    property int pIconSize: 20
+    property bool pHighlighted: false
+    property color pHoverColor: UiTheme.colors.primary60
+
+    readonly property string shortcutText: {
+        if (pShortcutName === "" || typeof uiBackend === "undefined")
+            return ""
+        return uiBackend.confGetString("wyr.shortcut." + pShortcutName)
+    }
+
+    implicitWidth: pSize
+    implicitHeight: pSize
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    opacity: enabled ? 1.0 : 0.4
+
+    Tip.UiToolTip.text: shortcutText !== "" ? pToolTip + " (" + shortcutText + ")" : pToolTip
+    onHoveredChanged: Tip.UiToolTip.visible = hovered && pToolTip !== ""
+    onPressedChanged: if (pressed) Tip.UiToolTip.visible = false
+
+    background: Rectangle {
+        color: control.pressed ? UiTheme.colors.primary50
+               : control.hovered || control.pHighlighted ? control.pHoverColor : "transparent"
+    }
+    contentItem: Item {
+        Image {
+            anchors.centerIn: parent
+            source: control.pIcon !== "" ? "plrAssets/" + control.pIcon + ".svg" : ""
+            sourceSize.width: control.pIconSize
+            sourceSize.height: control.pIconSize
+        }
+    }
+}

@@ -1,0 +1,411 @@
+// The tool column at the right of the player window: the elements that fit its height, a "more"
+// menu for the rest, the fixed Settings, Back, Home and Recents buttons and the collapse button.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+
+Rectangle {
+    id: sidebar
+
+    objectName: "sidebar"
+
+    property var pMainWindow: null
+    property bool pIsBootComplete: false
+    readonly property int pElementSize: 32
+
+    // Read by native code and set by the guest's volume reports.
+    property int pCurrentVolumeLevel: 7
+    property int pMaxVolumeLevel: 15
+    property bool pIsMuted: false
+    property bool pMouseCursorLocked: false
+    property bool pIsMacroEnabled: true
+    property bool pIsSyncEnable: false
+    property bool pIsSyncColorAsset: false
+    property bool pGameControlsEnabled: true
+    property bool pIsGameControlsOverlayEnabled: uiBackend.confGetBool("wyr.key_controls_overlay_enabled")
+    property bool pGamepadControlsPresent: false
+    property bool pGameControlsGamepadSelected: false
+    property bool pRunTrimAnimation: false
+    property bool pIsEcoModeEnabled: false
+
+    // Layout results.
+    property int pShownElementCount: 0
+    property bool pShowMore: false
+    property int pBottomShownCount: 4
+
+    // The elements in column order: id, icon, tooltip, shortcut name, enabled before boot.
+    readonly property var pElements: {
+        var list = [
+            { id: "fullscreen", icon: "PlrFullscreen", tip: qsTr("Toggle fullscreen"), shortcut: "toggle_fullscreen",
+              log: "ToggleFullscreen", always: false },
+            { id: "volume", icon: pIsMuted ? "PlrVolumeMuted" : "PlrVolume", tip: "", shortcut: "", log: "Volume",
+              always: false },
+            { id: "lockCursor", icon: pMouseCursorLocked ? "PlrLockCursor" : "PlrUnlockCursor",
+              tip: qsTr("Lock mouse cursor"), shortcut: "toggle_mouse_cursor_lock", log: "LockMouseCursor",
+              always: false },
+            { id: "gameControl", icon: "PlrGameControls", tip: qsTr("Game controls"), shortcut: "",
+              log: "GameControls", always: false }
+        ]
+        if (uiBackend.confGetBool("wyr.feature.macros"))
+            list.push({ id: "macro", icon: "PlrMacro", tip: qsTr("Open macro manager"),
+                        shortcut: "open_macro_recorder", log: "OpenMacroManager", always: false })
+        list.push(
+            { id: "sync", icon: "PlrSync", tip: qsTr("Sync operations"), shortcut: "open_sync_operations",
+              log: "OpenSyncOperationsWindow", always: false },
+            { id: "memoryTrim", icon: "PlrTrimMemory", tip: qsTr("Trim memory"), shortcut: "trim_memory",
+              log: "TrimMemory", always: false },
+            { id: "installApk", icon: "PlrInstallApk", tip: qsTr("Install apk"), shortcut: "install_apk",
+              log: "InstallApk", always: false },
+            { id: "screenShot", icon: "PlrScreenshot", tip: qsTr("Take screenshot"), shortcut: "take_screenshot",
+              log: "TakeScreenshot", always: false },
+            { id: "mediaFolder", icon: "PlrMediaFolder", tip: qsTr("Open media folder"),
+              shortcut: "open_media_folder", log: "OpenMediaFolder", always: true },
+            { id: "rotate", icon: "PlrRotate", tip: qsTr("Rotate"), shortcut: "rotate", log: "Rotate", always: false },
+            { id: "shake", icon: "PlrShake", tip: qsTr("Shake"), shortcut: "shake", log: "Shake", always: false },
+            { id: "setLocation", icon: "PlrLocation", tip: qsTr("Set location"), shortcut: "open_location_provider",
+              log: "SetLocation", always: false },
+            { id: "mim", icon: "PlrMultiInstance", tip: qsTr("Multi-instance Manager"), shortcut: "open_mim",
+              log: "MultiInstanceManager", always: true },
+            { id: "ecoMode", icon: "PlrEcoMode", tip: qsTr("Eco mode"), shortcut: "toggle_eco_mode", log: "EcoMode",
+              always: false })
+        return list
+    }
+    readonly property var pBottomElements: [
+        { id: "settings", icon: "PlrSettings", tip: qsTr("Settings"), shortcut: "open_settings", log: "Settings",
+          always: true },
+        { id: "back", icon: "PlrBack", tip: qsTr("Back"), shortcut: "go_back", log: "Back", always: false },
+        { id: "home", icon: "PlrAndroidHome", tip: qsTr("Home"), shortcut: "go_home", log: "Home", always: false },
+        { id: "recent", icon: "PlrRecent", tip: qsTr("Recents"), shortcut: "open_recent_apps", log: "RecentApps",
+          always: false }
+    ]
+
+    signal collapseClicked()
+
+    color: UiTheme.colors.primary90
+
+    function fIsEnabled(element) {
+        if (element.id === "macro")
+            return pIsMacroEnabled
+        if (element.id === "sync")
+            return pIsBootComplete && pIsSyncEnable
+        return element.always || pIsBootComplete
+    }
+
+    // Bottom buttons first, in the order Recents, Home, Back, Settings, while they fit; then as
+    // many elements as whole places remain, the last place becoming "more" when some do not fit.
+    function fReloadSidebarElements() {
+        var left = height - collapseButton.height
+        var bottom = 0
+        while (bottom < pBottomElements.length && left >= pElementSize) {
+            left -= pElementSize
+            ++bottom
+        }
+        pBottomShownCount = bottom
+        var places = Math.max(0, Math.floor(left / pElementSize))
+        if (places >= pElements.length) {
+            pShownElementCount = pElements.length
+            pShowMore = bottom < pBottomElements.length
+        } else {
+            pShownElementCount = Math.max(0, places - 1)
+            pShowMore = places > 0
+        }
+    }
+
+    function fAct(elementId, button) {
+        switch (elementId) {
+        case "fullscreen": plrBackend.onFullscreenClicked(); break
+        case "volume": fOpenVolumePopup(false); break
+        case "lockCursor": plrBackend.onLockMouseCursorClicked(); break
+        case "gameControl": if (button === Qt.RightButton) fOpenControlsEditorWindow(); break
+        case "macro": if (pMainWindow) pMainWindow.fOpenMacroManagerWindow(); break
+        case "sync": if (pMainWindow) pMainWindow.fOpenSyncOperationsWindow(); break
+        case "memoryTrim": fTrimMemoryClick(); break
+        case "installApk": fHandleInstallApkBtnClicked(); break
+        case "screenShot": fHandleScreenshotBtnClicked(); break
+        case "mediaFolder": plrBackend.openMediaFolder(""); break
+        case "rotate": plrBackend.onRotateClicked(); break
+        case "shake": plrBackend.shake(); break
+        case "setLocation": plrBackend.openLocationProvider(); break
+        case "mim": plrBackend.launchMultiInstanceManager(); break
+        case "ecoMode": fOpenEcoModePopup(); break
+        case "settings": if (pMainWindow) pMainWindow.fOpenSettingsWindow(); break
+        case "back": plrBackend.onBackClicked(); break
+        case "home": plrBackend.onHomeClicked(); break
+        case "recent": plrBackend.onRecentAppsClicked(); break
+        }
+    }
+
+    function fPress(element, button) {
+        plrBackend.logUIAction("Sidebar", element.log)
+        fAct(element.id, button)
+    }
+
+    function fInitVolume(isMute, vol, maxVol) {
+        pIsMuted = isMute
+        pCurrentVolumeLevel = vol
+        pMaxVolumeLevel = maxVol
+    }
+
+    function fVolumeChangedCb(isMute, vol) {
+        pIsMuted = isMute
+        pCurrentVolumeLevel = vol
+        if (ecoPopup.item)
+            ecoPopup.item.pSoundOn = pIsEcoModeEnabled && !isMute
+    }
+
+    function fRequestMuteUnmute() {
+        pIsMuted = !pIsMuted
+        plrBackend.requestSetVolume(pIsMuted, pCurrentVolumeLevel, pMaxVolumeLevel)
+    }
+
+    function popupPosition(popupWindow, elementId) {
+        var item = elementItem(elementId)
+        var point = item ? item.mapToGlobal(0, 0) : sidebar.mapToGlobal(0, 0)
+        popupWindow.x = point.x - popupWindow.width
+        popupWindow.y = point.y - popupWindow.shadowThickness
+    }
+
+    function elementItem(elementId) {
+        for (var i = 0; i < elementColumn.children.length; ++i) {
+            var child = elementColumn.children[i]
+            if (child.pElementId === elementId && child.visible)
+                return child
+        }
+        return null
+    }
+
+    function fOpenVolumePopup(startTimer) {
+        if (volumePopup.item) {
+            volumePopup.item.close()
+            return
+        }
+        var popup = volumePopupComponent.createObject(null, { "transientParent": pMainWindow })
+        volumePopup.item = popup
+        popupPosition(popup, "volume")
+        popup.show()
+        if (startTimer)
+            popup.fStartCloseTimer()
+    }
+
+    function fOpenEcoModePopup() {
+        if (ecoPopup.item) {
+            ecoPopup.item.close()
+            return
+        }
+        var popup = ecoPopupComponent.createObject(null, { "transientParent": pMainWindow })
+        ecoPopup.item = popup
+        popupPosition(popup, "ecoMode")
+        popup.show()
+    }
+
+    function fOpenScreenshotSavedPopup(filename) {
+        if (pMainWindow)
+            pMainWindow.fShowToast(qsTr("Screenshot saved: %1").arg(filename))
+    }
+
+    function fUpdateMacroBtnEnabled(enable) { pIsMacroEnabled = enable }
+    function fToggleGameControlsState(isEnabled) { pGameControlsEnabled = isEnabled }
+    function fToggleGameControlsVisibility(isVisible) { pIsGameControlsOverlayEnabled = isVisible }
+    function fToggleGamepadControlsState(isSelected) { pGameControlsGamepadSelected = isSelected }
+    function fOpenControlsEditorWindow() {
+        if (typeof kmmBackend !== "undefined" && kmmBackend)
+            kmmBackend.kmmEditorStart()
+    }
+    function fTrimMemoryClick() {
+        pRunTrimAnimation = true
+        plrBackend.onTrimMemoryClicked()
+    }
+    function fHideTrimMemoryLoader() { pRunTrimAnimation = false }
+    function fHandleInstallApkBtnClicked() {
+        if (pMainWindow)
+            pMainWindow.fChooseApkFiles()
+    }
+    function fHandleScreenshotBtnClicked() {
+        plrBackend.takeScreenshot(uiBackend.confGetString("wyr.media_folder"))
+    }
+    function fUpdateMouseCursorImage(locked) { pMouseCursorLocked = locked }
+
+    onHeightChanged: fReloadSidebarElements()
+    onPElementsChanged: fReloadSidebarElements()
+    Component.onCompleted: fReloadSidebarElements()
+
+    QtObject {
+        id: volumePopup
+        property var item: null
+    }
+    QtObject {
+        id: ecoPopup
+        property var item: null
+    }
+
+    Column {
+        id: elementColumn
+        anchors.top: parent.top
+        width: parent.width
+        Repeater {
+            model: sidebar.pElements
+            delegate: PlrBarButton {
+                property string pElementId: modelData.id
+                visible: index < sidebar.pShownElementCount
+                pIcon: modelData.icon
+                pToolTip: modelData.tip
+                pShortcutName: modelData.shortcut
+                pHighlighted: (modelData.id === "ecoMode" && sidebar.pIsEcoModeEnabled)
+                              || (modelData.id === "lockCursor" && sidebar.pMouseCursorLocked)
+                enabled: sidebar.fIsEnabled(modelData)
+                onClicked: sidebar.fPress(modelData, Qt.LeftButton)
+            }
+        }
+        PlrBarButton {
+            id: moreButton
+            visible: sidebar.pShowMore
+            pIcon: "PlrMore"
+            pToolTip: qsTr("More")
+            onClicked: moreMenu.popup(moreButton, -moreMenu.width, 0)
+        }
+    }
+
+    Column {
+        id: bottomColumn
+        anchors.bottom: collapseButton.top
+        width: parent.width
+        Repeater {
+            // Settings at the top of the group, Recents at the bottom.
+            model: sidebar.pBottomElements
+            delegate: PlrBarButton {
+                visible: sidebar.pBottomElements.length - 1 - index < sidebar.pBottomShownCount
+                pIcon: modelData.icon
+                pToolTip: modelData.tip
+                pShortcutName: modelData.shortcut
+                enabled: sidebar.fIsEnabled(modelData)
+                onClicked: sidebar.fPress(modelData, Qt.LeftButton)
+            }
+        }
+    }
+
+    PlrBarButton {
+        id: collapseButton
+        anchors.bottom: parent.bottom
+        pIcon: "PlrCollapseSidebar"
+        pToolTip: qsTr("Collapse sidebar")
+        onClicked: {
+            plrBackend.logUIAction("Sidebar", "CollapseSidebar")
+            sidebar.collapseClicked()
+        }
+    }
+
+    Menu {
+        id: moreMenu
+        Repeater {
+            model: sidebar.pElements.slice(sidebar.pShownElementCount)
+                   .concat(sidebar.pBottomElements.slice(0, sidebar.pBottomElements.length
+                                                          - sidebar.pBottomShownCount))
+            delegate: MenuItem {
+                text: modelData.tip !== "" ? modelData.tip : qsTr("Volume")
+                enabled: sidebar.fIsEnabled(modelData)
+                onTriggered: sidebar.fPress(modelData, Qt.LeftButton)
+            }
+        }
+    }
+
+    Component {
+        id: volumePopupComponent
+        UiWindowedPopup {
+            id: popup
+            contentWidth: 180
+            contentHeight: 48
+            property bool pHovered: hover.containsMouse
+            function fStartCloseTimer() { closeTimer.start() }
+            onClosePopup: volumePopup.item = null
+            Timer {
+                id: closeTimer
+                interval: 2000
+                onTriggered: if (!popup.pHovered) popup.close()
+            }
+            MouseArea {
+                id: hover
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+                onContainsMouseChanged: if (!containsMouse && closeTimer.running === false && popup.visible) closeTimer.restart()
+            }
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                PlrBarButton {
+                    pIcon: sidebar.pIsMuted ? "PlrVolumeMuted" : "PlrVolume"
+                    pToolTip: qsTr("Mute/Unmute")
+                    pShortcutName: "mute_unmute"
+                    onClicked: sidebar.fRequestMuteUnmute()
+                }
+                UiSlider {
+                    width: 120
+                    anchors.verticalCenter: parent.verticalCenter
+                    from: 0
+                    to: sidebar.pMaxVolumeLevel
+                    stepSize: 1
+                    value: sidebar.pCurrentVolumeLevel
+                    live: false
+                    onMoved: {
+                        if (value !== sidebar.pCurrentVolumeLevel)
+                            plrBackend.requestSetVolume(false, value, sidebar.pMaxVolumeLevel)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: ecoPopupComponent
+        UiWindowedPopup {
+            id: popup
+            contentWidth: 180
+            contentHeight: 100
+            property bool pSoundOn: sidebar.pIsEcoModeEnabled && !sidebar.pIsMuted
+            onClosePopup: {
+                if (sidebar.pIsEcoModeEnabled)
+                    plrBackend.setEcoModeMaxFps(fpsBox.value)
+                ecoPopup.item = null
+            }
+            Column {
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 6
+                Row {
+                    width: parent.width
+                    UiText { text: qsTr("Eco mode"); width: parent.width - ecoToggle.width }
+                    UiToggleButton {
+                        id: ecoToggle
+                        checked: sidebar.pIsEcoModeEnabled
+                        onToggled: {
+                            plrBackend.enableEcoMode(checked, checked ? fpsBox.value : 0)
+                            if (!checked)
+                                popup.pSoundOn = false
+                        }
+                    }
+                }
+                Row {
+                    width: parent.width
+                    UiText { text: qsTr("Sound"); width: parent.width - soundToggle.width }
+                    UiToggleButton {
+                        id: soundToggle
+                        enabled: ecoToggle.checked
+                        checked: popup.pSoundOn
+                        onToggled: plrBackend.forceMuteUnmute(!checked)
+                    }
+                }
+                Row {
+                    width: parent.width
+                    UiText { text: qsTr("Eco FPS(1-30)"); width: parent.width - fpsBox.width }
+                    UiSpinBox {
+                        id: fpsBox
+                        from: 1
+                        to: 30
+                        stepSize: 1
+                        value: Math.max(1, plrBackend.getEcoModeMaxFps())
+                    }
+                }
+            }
+        }
+    }
+}

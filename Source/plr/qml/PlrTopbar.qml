@@ -1,0 +1,472 @@
+// The title bar of the frameless player window: logo, title, version, image label, Android
+// buttons, macro and sync status, help and menu, and the window buttons.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+import DialogButtonModelList 1.0
+import DialogButtonModel 1.0
+
+Rectangle {
+    id: topbar
+
+    objectName: "topbar"
+
+    property var pMainWindow: null
+    property bool pIsBootComplete: false
+    property bool pIsRawMode: false
+    property bool pSidebarHidden: false
+    readonly property bool pIsMaximized: pMainWindow !== null && pMainWindow.visibility === Window.Maximized
+
+    // Macro and sync state, set by the main window's macro functions.
+    property bool pMacroControlVisible: false
+    property bool pMacroRecordingInProcess: false
+    property bool pMacroTimerRunning: false
+    property string pMacroIterationText: ""
+    property string pCurrentRunningMacroName: ""
+    property string pCurrentRunningDependentMacroName: ""
+    property bool pSyncControlVisible: false
+    property string pSyncSource: ""
+    property bool pSyncImageRotationRunning: false
+
+    // The app in front, for the feedback question on close.
+    property string pTopActivityAppPackage: ""
+    property string pTopActivityAppLabel: ""
+    property bool pShowFeedbackPopup: false
+
+    property string pImageName: "N32"
+    readonly property int pIconSize: 32
+
+    signal expandSidebarClicked()
+
+    color: UiTheme.colors.primary90
+
+    function fSetImageName(imageName) {
+        pImageName = imageName
+        fReloadTopbarElements()
+    }
+
+    function fStopMacro() {
+        if (typeof mnsBackend !== "undefined")
+            mnsBackend.stopMacro()
+    }
+
+    function fPauseResumeSync() {
+        if (typeof mnsBackend !== "undefined")
+            mnsBackend.pauseResumeSync()
+    }
+
+    function fShowFeedbackPopup(appPackage, appLabel, showFeedbackPopup) {
+        pTopActivityAppPackage = appPackage
+        pTopActivityAppLabel = appLabel
+        pShowFeedbackPopup = showFeedbackPopup
+    }
+
+    // Optional elements are shown in this order while the width left holds them; the first that
+    // does not fit and every later one are hidden.
+    function fReloadTopbarElements() {
+        var optional = [macroDetails, syncGroup, menuButton, titleText, versionText, imageLabel, homeButton,
+                        recentButton, helpButton, rawWarningButton]
+        var left = topbar.width - fixedWidth()
+        var fits = true
+        for (var i = 0; i < optional.length; ++i) {
+            var element = optional[i]
+            if (!element.pWanted) {
+                element.pFits = true
+                continue
+            }
+            var needed = element.implicitWidth + row.spacing
+            fits = fits && left > needed
+            element.pFits = fits
+            if (fits)
+                left -= needed
+        }
+    }
+
+    function fixedWidth() {
+        var width = logo.width + row.anchors.leftMargin + 4 * pIconSize + 8
+        if (expandButton.visible)
+            width += pIconSize
+        if (macroButtons.visible)
+            width += macroButtons.implicitWidth
+        return width
+    }
+
+    function displayName() {
+        return plrBackend.title !== "" ? plrBackend.title : "Tallowmers"
+    }
+
+    function fShowClosePlrMsg() {
+        if (pShowFeedbackPopup && pTopActivityAppPackage !== ""
+                && !plrBackend.checkInFeedbackPopupIgnoredList(pTopActivityAppPackage)) {
+            plrBackend.addToFeedbackPopupIgnoredList(pTopActivityAppPackage)
+            var title = pTopActivityAppLabel !== ""
+                        ? qsTr("Enjoyed playing %1 on %2?").arg(pTopActivityAppLabel).arg(displayName())
+                        : qsTr("Enjoyed playing on %1?").arg(displayName())
+            feedbackDialogComponent.createObject(null, {
+                "title": title, "pSubtitle": qsTr("Tell us about your experience. We're listening!"),
+                "transientParent": pMainWindow, "pPackage": pTopActivityAppPackage }).show()
+            return
+        }
+        closeDialogComponent.createObject(null, {
+            "title": qsTr("Close %1").arg(displayName()),
+            "pDescription": qsTr("Would you like to exit %1 ?").arg(displayName()),
+            "transientParent": pMainWindow }).show()
+    }
+
+    onWidthChanged: fReloadTopbarElements()
+    onPIsBootCompleteChanged: fReloadTopbarElements()
+    onPIsRawModeChanged: fReloadTopbarElements()
+    onPSidebarHiddenChanged: fReloadTopbarElements()
+    onPMacroControlVisibleChanged: fReloadTopbarElements()
+    onPSyncControlVisibleChanged: fReloadTopbarElements()
+
+    // The empty area moves the window; a double click maximizes or restores it.
+    MouseArea {
+        id: dragArea
+        anchors.fill: parent
+        property point pressPoint
+        property bool manualMove: false
+        onPressed: {
+            if (topbar.pIsMaximized)
+                plrBackend.setWindowMaximizedState(false)
+            manualMove = !pMainWindow.startSystemMove()
+            pressPoint = Qt.point(mouse.x, mouse.y)
+        }
+        onPositionChanged: {
+            if (manualMove && pressed) {
+                pMainWindow.x += mouse.x - pressPoint.x
+                pMainWindow.y += mouse.y - pressPoint.y
+            }
+        }
+        onDoubleClicked: {
+            if (pMainWindow.visibility === Window.Windowed) {
+                plrBackend.logUIAction("Topbar", "Maximize")
+                plrBackend.onMaximizeClicked()
+            } else {
+                plrBackend.logUIAction("Topbar", "Restore")
+                plrBackend.onRestoreClicked()
+            }
+        }
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        spacing: 6
+
+        Image {
+            id: logo
+            source: "plrAssets/PlrLogo.svg"
+            sourceSize.width: 20
+            sourceSize.height: 20
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+        }
+        Text {
+            id: titleText
+            property bool pWanted: text !== ""
+            property bool pFits: true
+            visible: pWanted && pFits
+            text: plrBackend.title
+            font: UiTheme.fonts.titleSmall
+            color: UiTheme.colors.primary10
+        }
+        Text {
+            id: versionText
+            property bool pWanted: text !== ""
+            property bool pFits: true
+            visible: pWanted && pFits
+            text: plrBackend.version
+            font: UiTheme.fonts.bodySmall
+            color: UiTheme.colors.primary30
+        }
+        Rectangle {
+            id: imageLabel
+            property bool pWanted: topbar.pImageName !== ""
+            property bool pFits: true
+            visible: pWanted && pFits
+            implicitWidth: imageText.implicitWidth + 10
+            implicitHeight: 16
+            radius: 3
+            color: UiTheme.colors.primary60
+            Text {
+                id: imageText
+                anchors.centerIn: parent
+                text: topbar.pImageName
+                font: UiTheme.fonts.bodySmallest
+                color: UiTheme.colors.primary20
+            }
+        }
+        PlrBarButton {
+            id: homeButton
+            property bool pWanted: true
+            property bool pFits: true
+            visible: pWanted && pFits
+            pIcon: "PlrAndroidHome"
+            pToolTip: qsTr("Home")
+            enabled: topbar.pIsBootComplete
+            onClicked: {
+                plrBackend.logUIAction("Topbar", "Home")
+                plrBackend.onHomeClicked()
+            }
+        }
+        PlrBarButton {
+            id: recentButton
+            property bool pWanted: true
+            property bool pFits: true
+            visible: pWanted && pFits
+            pIcon: "PlrRecent"
+            pToolTip: qsTr("Recent apps")
+            enabled: topbar.pIsBootComplete
+            onClicked: {
+                plrBackend.logUIAction("Topbar", "RecentApps")
+                plrBackend.onRecentAppsClicked()
+            }
+        }
+        Row {
+            id: macroDetails
+            property bool pWanted: topbar.pMacroControlVisible
+            property bool pFits: true
+            visible: pWanted && pFits
+            spacing: 4
+            Layout.alignment: Qt.AlignVCenter
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: "plrAssets/PlrMacro.svg"
+                sourceSize.width: 16
+                sourceSize.height: 16
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: topbar.pMacroIterationText !== "" ? topbar.pMacroIterationText : topbar.pCurrentRunningMacroName
+                font: UiTheme.fonts.bodySmall
+                color: topbar.pMacroRecordingInProcess ? UiTheme.colors.dangerNormal : UiTheme.colors.primary10
+            }
+        }
+        Row {
+            id: macroButtons
+            visible: topbar.pMacroControlVisible
+            PlrBarButton {
+                pIcon: "PlrMacro"
+                pToolTip: qsTr("Play/Pause")
+                onClicked: plrBackend.logUIAction("Topbar", "PlayPauseMacro")
+            }
+            PlrBarButton {
+                pIcon: "PlrClose"
+                pToolTip: qsTr("Stop")
+                onClicked: {
+                    plrBackend.logUIAction("Topbar", "StopMacro")
+                    topbar.fStopMacro()
+                }
+            }
+        }
+        Row {
+            id: syncGroup
+            property bool pWanted: topbar.pSyncControlVisible
+            property bool pFits: true
+            visible: pWanted && pFits
+            PlrBarButton {
+                pIcon: "PlrSync"
+                pToolTip: qsTr("Sync operations")
+                onClicked: topbar.fPauseResumeSync()
+            }
+        }
+        PlrBarButton {
+            id: rawWarningButton
+            property bool pWanted: topbar.pIsRawMode
+            property bool pFits: true
+            visible: pWanted && pFits
+            pIcon: "PlrWarning"
+            pToolTip: qsTr("Critical performance warning")
+            onClicked: {
+                plrBackend.logUIAction("Topbar", "RawModeWarning")
+                if (pMainWindow)
+                    pMainWindow.fShowRawModeWarning()
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        PlrBarButton {
+            id: helpButton
+            property bool pWanted: true
+            property bool pFits: true
+            visible: pWanted && pFits
+            pIcon: "PlrHelp"
+            pToolTip: qsTr("Help and support")
+            onClicked: {
+                plrBackend.logUIAction("Topbar", "HelpAndSupport")
+                helpMenu.popup(helpButton, 0, helpButton.height)
+            }
+        }
+        PlrBarButton {
+            id: menuButton
+            property bool pWanted: true
+            property bool pFits: true
+            visible: pWanted && pFits
+            pIcon: "PlrMenu"
+            pToolTip: qsTr("Menu")
+            onClicked: {
+                plrBackend.logUIAction("Topbar", "HamburgerMenu")
+                hamburgerMenu.popup(menuButton, 0, menuButton.height)
+            }
+        }
+        PlrBarButton {
+            pIcon: "PlrMinimize"
+            pToolTip: qsTr("Minimize")
+            onClicked: {
+                plrBackend.logUIAction("Topbar", "Minimize")
+                pMainWindow.showMinimized()
+            }
+        }
+        PlrBarButton {
+            visible: !topbar.pIsMaximized
+            pIcon: "PlrMaximize"
+            pToolTip: qsTr("Maximize")
+            onClicked: {
+                plrBackend.logUIAction("Topbar", "Maximize")
+                plrBackend.onMaximizeClicked()
+            }
+        }
+        PlrBarButton {
+            visible: topbar.pIsMaximized
+            pIcon: "PlrRestore"
+            pToolTip: qsTr("Restore")
+            onClicked: {
+                plrBackend.logUIAction("Topbar", "Restore")
+                plrBackend.onRestoreClicked()
+            }
+        }
+        PlrBarButton {
+            pIcon: "PlrClose"
+            pToolTip: qsTr("Close")
+            pHoverColor: UiTheme.colors.dangerNormal
+            onClicked: {
+                plrBackend.logUIAction("Topbar", "Close")
+                topbar.fShowClosePlrMsg()
+            }
+        }
+        PlrBarButton {
+            id: expandButton
+            visible: topbar.pSidebarHidden
+            pIcon: "PlrExpandSidebar"
+            pToolTip: qsTr("Expand sidebar")
+            onClicked: {
+                plrBackend.logUIAction("Topbar", "ExpandSidebar")
+                topbar.expandSidebarClicked()
+            }
+        }
+    }
+
+    Menu {
+        id: helpMenu
+        MenuItem {
+            text: qsTr("Support FAQs")
+            onTriggered: {
+                plrBackend.logUIAction("Topbar", "SupportFAQs")
+                uiBackend.openHelpArticle("faq")
+            }
+        }
+        MenuItem {
+            text: qsTr("Report a problem")
+            onTriggered: {
+                plrBackend.logUIAction("Topbar", "ReportAProblem")
+                uiBackend.runLogCollector("-instance=" + plrBackend.getVmName())
+            }
+        }
+    }
+
+    Menu {
+        id: hamburgerMenu
+        MenuItem {
+            text: qsTr("Settings")
+            onTriggered: {
+                plrBackend.logUIAction("Topbar", "HamburgerSettings")
+                if (pMainWindow)
+                    pMainWindow.fOpenSettingsWindow()
+            }
+        }
+        MenuItem {
+            id: pinToTop
+            text: qsTr("Pin to top")
+            checkable: true
+            checked: uiBackend.confGetInstanceBool("pin_to_top")
+            onToggled: topbar.fApplyPinToTop(checked, true)
+        }
+    }
+
+    function fApplyPinToTop(pinned, store) {
+        if (!pMainWindow)
+            return
+        if (pinned)
+            pMainWindow.flags |= Qt.WindowStaysOnTopHint
+        else
+            pMainWindow.flags &= ~Qt.WindowStaysOnTopHint
+        plrBackend.setPinToTop(pinned)
+        if (store) {
+            uiBackend.confSetInstanceBool("pin_to_top", pinned)
+            uiBackend.confCommit()
+        }
+    }
+
+    Component {
+        id: closeDialogComponent
+        UiMessageDialog {
+            id: closeDialog
+            pDialogType: 0
+            pButtonsList: DialogButtonModelList {
+                pButtons: [
+                    DialogButtonModel {
+                        pText: qsTr("Close")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.danger
+                        onClicked: {
+                            closeDialog.close()
+                            plrBackend.onCloseClicked()
+                        }
+                    },
+                    DialogButtonModel {
+                        pText: qsTr("Cancel")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.secondary
+                        onClicked: closeDialog.close()
+                    }
+                ]
+            }
+        }
+    }
+
+    Component {
+        id: feedbackDialogComponent
+        UiMessageDialog {
+            id: feedbackDialog
+            property string pPackage: ""
+            pDialogType: 3
+            pButtonsList: DialogButtonModelList {
+                pButtons: [
+                    DialogButtonModel {
+                        pText: qsTr("Share feedback")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.accent
+                        onClicked: {
+                            feedbackDialog.close()
+                            plrBackend.openAppSurvey(feedbackDialog.pPackage)
+                            plrBackend.onCloseClicked()
+                        }
+                    },
+                    DialogButtonModel {
+                        pText: qsTr("Close %1").arg(topbar.displayName())
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.secondary
+                        onClicked: {
+                            feedbackDialog.close()
+                            plrBackend.onCloseClicked()
+                        }
+                    }
+                ]
+            }
+        }
+    }
+}

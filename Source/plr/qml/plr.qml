@@ -1,0 +1,463 @@
+// The player window: frameless, the top bar over the guest display, the side bar at its right,
+// the boot screen until the first app shows. The native input window lies over the display area
+// at the insets this window hands to native code.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+import DialogButtonModelList 1.0
+import DialogButtonModel 1.0
+
+ApplicationWindow {
+    id: mainWindow
+
+    property int pBorderWidth: 1
+    property int pSidebarWidth: 32
+    property bool pIsBootComplete: false
+    property bool pIsEcoModeEnabled: false
+    property bool pSidebarVisibleBeforeFullscreen: true
+    property bool pIsMacroRunning: false
+    property bool isRawMode: false
+    property bool pIsShowMaximizedCalled: false
+    property int pPreviousWindowState: 2
+    property int pWindowStateBeforeMinimized: -1
+    property bool pIsFullscreen: false
+
+    // Child windows, each null while not open.
+    property var pSettingsWindow: null
+    property var pLoadingScreen: null
+    property var pFullscreenHint: null
+    property var pToast: null
+    property var pGamepadMessage: null
+    property var pMacroManagerWindow: null
+    property var pSyncWindow: null
+    property var pScreenTranslateWindow: null
+    property var pLaunchWindow: null
+
+    readonly property int pTopbarHeight: 32
+
+    x: 10
+    y: 10
+    width: 960
+    height: 540
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowMinMaxButtonsHint
+    color: UiTheme.colors.primary80
+    title: plrBackend.title
+
+    // ---- Layout handed to native code -------------------------------------------------------
+
+    function fSetUiParams(sidebarVisible) {
+        plrBackend.setBackendUiParams(pBorderWidth, pTopbarHeight + pBorderWidth,
+                                      pBorderWidth + (sidebarVisible ? pSidebarWidth : 0), pBorderWidth,
+                                      6 * pTopbarHeight + 50 + 2 * pBorderWidth)
+    }
+
+    function leaveFullscreenLayout() {
+        pIsShowMaximizedCalled = false
+        if (pIsFullscreen) {
+            sidebar.visible = pSidebarVisibleBeforeFullscreen
+            pIsFullscreen = false
+        }
+        fSetUiParams(sidebar.visible)
+        if (pFullscreenHint)
+            pFullscreenHint.fClosePopup()
+    }
+
+    function fUiShowNormal() {
+        leaveFullscreenLayout()
+        showNormal()
+    }
+
+    function fUiShowMaximized() {
+        leaveFullscreenLayout()
+        showMaximized()
+        pIsShowMaximizedCalled = true
+        if (Screen.width === width && Screen.height === height)
+            plrBackend.setMainWindowGeometryOnMaximized(x, y, width, height)
+    }
+
+    function fUiShowFullscreen() {
+        pIsShowMaximizedCalled = false
+        plrBackend.setBackendUiParams(0, 0, 0, 0, 6 * pTopbarHeight + 2 * pBorderWidth)
+        pSidebarVisibleBeforeFullscreen = sidebar.visible
+        pIsFullscreen = true
+        sidebar.visible = false
+        showFullScreen()
+        if (!pFullscreenHint)
+            fShowHint(qsTr("Press {%1} to exit fullscreen").arg(
+                          plrBackend.getDisplayComboFromNameCombo(uiBackend.confGetString("wyr.shortcut.toggle_fullscreen"))))
+    }
+
+    function fShowSidebar() {
+        sidebar.visible = true
+        fSetUiParams(true)
+        if (visibility !== Window.Maximized)
+            width += pSidebarWidth
+        uiBackend.confSetInstanceBool("show_sidebar", true)
+        uiBackend.confCommit()
+        plrBackend.onSidebarVisibilityChanged()
+        topbar.fReloadTopbarElements()
+    }
+
+    function fHideSidebar() {
+        sidebar.visible = false
+        fSetUiParams(false)
+        if (visibility !== Window.Maximized)
+            width -= pSidebarWidth
+        uiBackend.confSetInstanceBool("show_sidebar", false)
+        uiBackend.confCommit()
+        plrBackend.onSidebarVisibilityChanged()
+        topbar.fReloadTopbarElements()
+    }
+
+    // ---- Boot ----------------------------------------------------------------------------
+
+    function fUiHideBootProgressBar() {
+        if (pIsBootComplete)
+            return
+        if (bootLoader.item)
+            bootLoader.item.fBootComplete()
+        pIsBootComplete = true
+        bootLoader.active = false
+        // The gamepad notice is offered at boot only for a pad already connected.
+        if (typeof kmmBackend !== "undefined" && kmmBackend && kmmBackend.isGamepadConnected
+                && kmmBackend.isGamepadConnected())
+            fGamepadDetectionMessage()
+    }
+
+    function fUpdateForRawMode() { isRawMode = true }
+
+    function fChangeBootPromotion(imagePath, buttonText, buttonClickMessage) {
+        if (bootLoader.item)
+            bootLoader.item.fSetBootPromotion(imagePath, buttonText, buttonClickMessage)
+    }
+
+    function fSetDefaultAppSpecificBootBanner(fileName, title, appDetails) {
+        if (bootLoader.item)
+            bootLoader.item.fSetDefaultAppSpecificBootBanner(fileName, title, appDetails)
+    }
+
+    function fSetImageName(imageName) { topbar.fSetImageName(imageName) }
+
+    // ---- Hints, toasts and dialogs -----------------------------------------------------------
+
+    function fShowHint(message) {
+        if (pFullscreenHint)
+            pFullscreenHint.fClosePopup()
+        var component = Qt.createComponent("PlrFullScreenPopup.qml")
+        pFullscreenHint = component.createObject(null, { "pMessage": message, "transientParent": mainWindow })
+        if (!pFullscreenHint)
+            return
+        pFullscreenHint.closing.connect(function() { pFullscreenHint = null })
+        pFullscreenHint.fShowMessage(0, 0, false)
+    }
+
+    function fUiShowPanControlTooltip(panKey) {
+        fShowHint(qsTr("Press {%1} to use mouse for look around.").arg(panKey))
+    }
+
+    function fUiEnableMouseCursorLock(enabled) {
+        sidebar.fUpdateMouseCursorImage(enabled)
+        if (enabled && !pFullscreenHint) {
+            fShowHint(qsTr("Press {%1} to unlock mouse cursor").arg(
+                          plrBackend.getDisplayComboFromNameCombo(
+                              uiBackend.confGetString("wyr.shortcut.toggle_mouse_cursor_lock"))))
+        } else if (pFullscreenHint) {
+            pFullscreenHint.fClosePopup()
+        }
+    }
+
+    function fToggleEcoMode(enable) {
+        pIsEcoModeEnabled = enable
+        sidebar.pIsEcoModeEnabled = enable
+    }
+
+    function fShowToast(message) {
+        if (pToast)
+            pToast.fClosePopup()
+        var component = Qt.createComponent("UiToastPopup.qml")
+        pToast = component.createObject(null, { "pToastMessage": message, "transientParent": mainWindow })
+        if (!pToast)
+            return
+        pToast.closing.connect(function() { pToast = null })
+        pToast.fShowMessage(sidebar.visible ? pSidebarWidth : 0)
+    }
+
+    function fShowDialog(type, title, description, buttonText, image) {
+        var dialog = okDialogComponent.createObject(null, {
+            "pDialogType": type, "title": title, "pDescription": description, "pButtonText": buttonText,
+            "pDialogImageSource": image || "", "transientParent": mainWindow })
+        if (dialog)
+            dialog.show()
+        return dialog
+    }
+
+    function fShowInstallingApp() { fShowToast(qsTr("Installing App")) }
+    function fShowInstallApkFailureMsg() {
+        fShowDialog(1, qsTr("Installation error"),
+                    qsTr("Unfortunately, this app could not be installed. Please verify the installation file before trying again."),
+                    qsTr("Ok"))
+    }
+    function fShowImportSuccessPopup() { fShowToast(qsTr("File(s) imported to Media Manager")) }
+    function fShowPartialImportFailedPopup() { fShowToast(qsTr("Error importing some files. Check Media Manager to review")) }
+    function fShowAllImportFailedPopup() { fShowToast(qsTr("Error importing files to Media Manager")) }
+    function fShowImportFolderUnsupportedPopup() { fShowToast(qsTr("Error: Importing a folder is not supported")) }
+    function fShowMemoryTrimmedToast(mbMemory) {
+        sidebar.fHideTrimMemoryLoader()
+        fShowToast(qsTr("%1 MB memory freed up").arg(mbMemory))
+    }
+    function fHideTrimMemoryLoader() { sidebar.fHideTrimMemoryLoader() }
+    function fUpdateMouseCursorImage(locked) { sidebar.fUpdateMouseCursorImage(locked) }
+
+    function fGamepadDetectionMessage() {
+        if (!pIsBootComplete || pGamepadMessage || !uiBackend.confGetBool("wyr.enable_gamepad_detection"))
+            return
+        var defaultInstance = plrBackend.getVmName().indexOf("_") < 0
+        if (defaultInstance && uiBackend.confGetBool("wyr.show_gamepad_detection_message")) {
+            pGamepadMessage = gamepadDialogComponent.createObject(null, { "transientParent": mainWindow })
+            if (pGamepadMessage) {
+                pGamepadMessage.closed.connect(function() { pGamepadMessage = null })
+                pGamepadMessage.show()
+            }
+        } else {
+            fShowToast(qsTr("Gamepad connected"))
+        }
+    }
+
+    function fShowRawModeWarning() {
+        var dialog = rawModeDialogComponent.createObject(null, { "transientParent": mainWindow })
+        if (dialog)
+            dialog.show()
+    }
+
+    // ---- Child windows -----------------------------------------------------------------------
+
+    function fOpenSettingsWindow() {
+        if (pSettingsWindow)
+            return
+        var component = Qt.createComponent("UiSettingsWindow.qml")
+        if (component.status !== Component.Ready) {
+            console.warn("settings window unavailable: " + component.errorString())
+            return
+        }
+        pSettingsWindow = component.createObject(null, { "pParentWindow": "plr", "transientParent": mainWindow })
+        if (pSettingsWindow)
+            pSettingsWindow.closing.connect(function() { pSettingsWindow = null })
+    }
+    function fOpenMacroManagerWindow() { console.info("macro manager unavailable in this build") }
+    function fOpenSyncOperationsWindow() { console.info("sync window unavailable in this build") }
+    function fOpenScreenTranslateWindow() { plrBackend.getTranslatedImage() }
+    function fOpenLaunchQyvWindow() { console.info("launch window unavailable in this build") }
+    function fTranslatedImageResponse(success) {}
+    function fShowSettingToast(message) {
+        if (pSettingsWindow && pSettingsWindow.fShowToast)
+            pSettingsWindow.fShowToast(message)
+    }
+    function fChooseApkFiles() { console.info("file chooser unavailable in this build") }
+
+    // ---- Macro and sync controls of the top bar ---------------------------------------------
+
+    function fStopMacro() { topbar.fStopMacro() }
+    function fPauseResumeSync() { topbar.fPauseResumeSync() }
+    function fTopbarMacroControlVisibility(visible, isMacroRecording, enableTimer) {
+        pIsMacroRunning = visible
+        topbar.pMacroControlVisible = visible
+        topbar.pMacroRecordingInProcess = isMacroRecording
+        topbar.pMacroTimerRunning = enableTimer
+        if (!visible)
+            topbar.pMacroIterationText = ""
+    }
+    function fTopbarMacroControlNameUpdate(macroName, dependentName) {
+        topbar.pCurrentRunningMacroName = macroName
+        topbar.pCurrentRunningDependentMacroName = dependentName
+    }
+    function fOrdinal(count) {
+        var n = Number(count)
+        var lastTwo = n % 100
+        if (lastTwo < 11 || lastTwo > 13) {
+            switch (n % 10) {
+            case 1: return n + "st"
+            case 2: return n + "nd"
+            case 3: return n + "rd"
+            }
+        }
+        return n + "th"
+    }
+    function fTopbarMacroControlIterationUpdate(count) {
+        topbar.pMacroIterationText = qsTr("%1 time").arg(fOrdinal(count))
+    }
+    function fShowMacroMessageToast(code) {}
+    function fShowMacroImportSuccessToast(code, count) {}
+    function fImportMacros() {}
+    function fCloseMacroManagerWindow() { if (pMacroManagerWindow) pMacroManagerWindow.close() }
+    function fDestroyMacroManagerWindow() { if (pMacroManagerWindow) pMacroManagerWindow.destroy() }
+    function fUpdateSyncUiState(visible, source) {
+        topbar.pSyncControlVisible = visible
+        topbar.pSyncSource = source
+        sidebar.pIsSyncColorAsset = visible
+    }
+    function fCloseSyncWindow() { if (pSyncWindow) pSyncWindow.close() }
+
+    // ---- Window state ------------------------------------------------------------------------
+
+    onVisibilityChanged: {
+        plrBackend.setWindowMinimizedState(visibility === Window.Minimized)
+        if (visibility === Window.Minimized) {
+            pWindowStateBeforeMinimized = pPreviousWindowState
+        } else {
+            pPreviousWindowState = visibility
+        }
+        if (visibility === Window.FullScreen && pIsShowMaximizedCalled) {
+            pIsShowMaximizedCalled = false
+            visibility = Window.Maximized
+        }
+        if (pWindowStateBeforeMinimized === Window.Maximized
+                && (visibility === Window.Windowed || visibility === Window.FullScreen)) {
+            pWindowStateBeforeMinimized = -1
+            fUiShowMaximized()
+        }
+        if (visibility === Window.Hidden && pLoadingScreen) {
+            pLoadingScreen.close()
+            pLoadingScreen.destroy()
+            pLoadingScreen = null
+        }
+    }
+
+    onClosing: {
+        close.accepted = false
+        topbar.fShowClosePlrMsg()
+    }
+
+    Component.onCompleted: {
+        sidebar.visible = uiBackend.confGetInstanceBool("show_sidebar")
+        fSetUiParams(sidebar.visible)
+        bootLoader.active = true
+        topbar.fApplyPinToTop(uiBackend.confGetInstanceBool("pin_to_top"), false)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.width: mainWindow.pIsFullscreen ? 0 : mainWindow.pBorderWidth
+        border.color: UiTheme.colors.primary60
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: mainWindow.pIsFullscreen ? 0 : 1
+            spacing: 0
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 0
+
+                PlrTopbar {
+                    id: topbar
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: mainWindow.pTopbarHeight
+                    visible: !mainWindow.pIsFullscreen
+                    pMainWindow: mainWindow
+                    pIsBootComplete: mainWindow.pIsBootComplete
+                    pIsRawMode: mainWindow.isRawMode
+                    pSidebarHidden: !sidebar.visible && !mainWindow.pIsFullscreen
+                    onExpandSidebarClicked: mainWindow.fShowSidebar()
+                }
+
+                Item {
+                    id: displayArea
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "black"
+                        visible: mainWindow.pIsBootComplete
+                    }
+                    Loader {
+                        id: bootLoader
+                        anchors.fill: parent
+                        active: false
+                        source: "PlrBootProgressBar.qml"
+                    }
+                }
+            }
+
+            PlrSidebar {
+                id: sidebar
+                Layout.preferredWidth: mainWindow.pSidebarWidth
+                Layout.fillHeight: true
+                pMainWindow: mainWindow
+                pIsBootComplete: mainWindow.pIsBootComplete
+                onCollapseClicked: mainWindow.fHideSidebar()
+            }
+        }
+    }
+
+    Component {
+        id: okDialogComponent
+        UiMessageDialog {
+            id: okDialog
+            property string pButtonText: ""
+            pButtonsList: DialogButtonModelList {
+                pButtons: [
+                    DialogButtonModel {
+                        pText: okDialog.pButtonText
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.accent
+                        onClicked: okDialog.close()
+                    }
+                ]
+            }
+        }
+    }
+
+    Component {
+        id: gamepadDialogComponent
+        UiMessageDialog {
+            id: gamepadDialog
+            pDialogType: 3
+            title: qsTr("Gamepad detected")
+            pDescription: qsTr("You can play your favorite games using gamepad on Tallowmers.")
+            pHyperlink: qsTr("Learn more")
+            pCheckBoxText: qsTr("Do not show again")
+            onHyperlinkClicked: uiBackend.openHelpArticle("gamepad_detection")
+            onCheckBoxClicked: {
+                uiBackend.confSetBool("wyr.show_gamepad_detection_message", !checked)
+                uiBackend.confCommit()
+            }
+            pButtonsList: DialogButtonModelList {
+                pButtons: [
+                    DialogButtonModel {
+                        pText: qsTr("Okay")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.accent
+                        onClicked: gamepadDialog.close()
+                    }
+                ]
+            }
+        }
+    }
+
+    Component {
+        id: rawModeDialogComponent
+        UiMessageDialog {
+            id: rawModeDialog
+            pDialogType: 3
+            title: qsTr("Critical performance warning")
+            pDescription: qsTr("Tallowmers is currently limited to using 1 CPU core since hardware-assisted virtualization is disabled.")
+            pButtonsList: DialogButtonModelList {
+                pButtons: [
+                    DialogButtonModel {
+                        pText: qsTr("View solution")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.accent
+                        onClicked: {
+                            uiBackend.openRawModeHelp()
+                            rawModeDialog.close()
+                        }
+                    }
+                ]
+            }
+        }
+    }
+}

@@ -1,0 +1,439 @@
+// The input window's procedure fed with messages: what reaches the macro tap, Esc and Alt+F4,
+// mouse capture and positions, raw input, the resize band, text commands and drops.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+
+#include "PlrWindowTestEnv.h"
+#include "UiTestEnv.h"
+#include "common/TestUtil.h"
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "imap/ImapSeams.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrDrop.h"
+#include "plr/PlrIme.h"
+#include "plr/PlrInputWindow.h"
+#include "ui/UiHost.h"
+#include "ui/UiMsgTranslator.h"
+
+namespace {
+
+constexpr uint32_t VK_BACK = 0x08, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_A = 0x41, VK_F4 = 0x73;
+
+class InputWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(imapLibInitForTests(), 0);
+        main.window()->resize(800, 500);
+        main.window()->show();
+        ASSERT_TRUE(uitest::waitFor([&] { return main.window()->isExposed(); }));
+        ASSERT_EQ(plrCreateInputWindow(main.window()->winId(), 0, 0, 800, 450), 0);
+        plrShowInputWindow();
+        hwnd = plrGetInputWindowHandle();
+        ASSERT_NE(hwnd, 0u);
+        uitest::settle();
+        rect = plrInputWindowScreenRect();
+        ASSERT_EQ(rect.size(), QSize(800, 450));
+    }
+    void TearDown() override
+    {
+        PlrMainContext& ctx = plrCtx();
+        ctx.fullscreen = ctx.mouseCursorLocked = ctx.imeComposing = false;
+        ctx.imeCandidateX = 0.3;
+        ctx.imeCandidateY = 0.7;
+        setState(Initializing);
+        imapLibFini();
+        uiHostSetKeyDown(VK_CONTROL, false);
+        uiHostSetKeyDown(VK_MENU, false);
+    }
+
+    static int imapLibInitForTests()
+    {
+        imapSetTimerThreadEnabled(false);
+        return imapLibInit(1600, 900, 0, 0, 800, 450);
+    }
+    static void setState(PlrState state)
+    {
+        std::lock_guard lock(plrCtx().stateLock);
+        plrSetState(state);
+    }
+
+    UiMsg msg(uint32_t id, uintptr_t wParam = 0, intptr_t lParam = 0) const
+    {
+        UiMsg m;
+        m.hwnd = hwnd;
+        m.message = id;
+        m.wParam = wParam;
+        m.lParam = lParam;
+        return m;
+    }
+    UiMsg mouse(uint32_t id, int x, int y, uintptr_t flags = 0) const
+    {
+        UiMsg m = msg(id, flags, uiMakeLParam(x, y));
+        m.ptX = rect.left() + x;
+        m.ptY = rect.top() + y;
+        return m;
+    }
+    void key(uint32_t vk, bool down) { plrInputWindowProc(msg(down ? WM_KEYDOWN : WM_KEYUP, vk)); }
+    void chars(const std::u16string& text)
+    {
+        for (char16_t unit : text)
+            plrInputWindowProc(msg(WM_CHAR, unit));
+    }
+
+    plrtest::WindowFixture main;
+    plrtest::TapRecorder taps;
+    UiHwnd hwnd = 0;
+    QRect rect;
+};
+
+TEST_F(InputWindow, KeysGoToTheTapExceptBackspaceAndEnterWhileEditingText)
+{
+    struct Case {
+        int state;
+        uint32_t vk;
+        bool forwarded;
+    };
+    const Case cases[] = {
+        { 2, VK_A, true }, { 2, VK_BACK, true }, { 2, VK_RETURN, true },
+        { 3, VK_A, true }, { 3, VK_BACK, false }, { 3, VK_RETURN, false },
+    };
+    for (const Case& c : cases) {
+        imapSetState(c.state);
+        taps.keys.clear();
+        key(c.vk, true);
+        key(c.vk, false);
+        std::vector<std::pair<int, bool>> expected;
+        if (c.forwarded)
+            expected = { { int(c.vk), true }, { int(c.vk), false } };
+        EXPECT_EQ(taps.keys, expected) << "state " << c.state << " key " << c.vk;
+    }
+}
+
+TEST_F(InputWindow, EscapeLeavesFullScreenOrUnlocksTheCursorBeforeTheGuestSeesIt)
+{
+    setState(Ready);
+    PlrMainContext& ctx = plrCtx();
+    struct Case {
+        bool fullscreen, locked, escFullscreen, escCursor;
+        bool downForwarded;
+        const char* backendCall; // "" for none
+        bool lockedAfter;
+    };
+    const Case cases[] = {
+        { true, false, true, true, false, "onFullscreenClicked", false },
+        { true, true, true, true, false, "onFullscreenClicked", true }, // full screen first, lock kept
+        { false, true, true, true, false, "", false },
+        { false, true, true, false, true, "", true },
+        { true, false, false, true, true, "", false },
+        { false, false, true, true, true, "", false },
+    };
+    for (const Case& c : cases) {
+        confSetBool("wyr.enable_esc_fullscreen", c.escFullscreen);
+        confSetBool("wyr.enable_esc_mousecursor", c.escCursor);
+        ctx.fullscreen = c.fullscreen;
+        ctx.mouseCursorLocked = c.locked;
+        main.backend().calls.clear();
+        taps.keys.clear();
+        key(VK_ESCAPE, true);
+        key(VK_ESCAPE, false);
+        std::vector<std::pair<int, bool>> expected;
+        if (c.downForwarded)
+            expected.push_back({ int(VK_ESCAPE), true });
+        expected.push_back({ int(VK_ESCAPE), false });
+        SCOPED_TRACE(testing::Message() << "fullscreen " << c.fullscreen << " locked " << c.locked);
+        EXPECT_EQ(taps.keys, expected) << "the release always reaches the guest";
+        EXPECT_EQ(main.backend().calls.join(","), c.backendCall);
+        EXPECT_EQ(ctx.mouseCursorLocked, c.lockedAfter);
+    }
+}
+
+TEST_F(InputWindow, EscapeInFullScreenIsTakenEvenBeforeTheGuestIsReady)
+{
+    confSetBool("wyr.enable_esc_fullscreen", true);
+    plrCtx().fullscreen = true;
+    key(VK_ESCAPE, true);
+    EXPECT_TRUE(taps.keys.empty());
+    EXPECT_TRUE(main.backend().calls.isEmpty()) << "full screen is left only when Ready";
+}
+
+TEST_F(InputWindow, AltF4AsksBeforeClosingAndOtherSystemKeysGoToTheGuest)
+{
+    uiHostSetKeyDown(VK_MENU, true);
+    plrInputWindowProc(msg(WM_SYSKEYDOWN, VK_F4));
+    EXPECT_EQ(main.qmlCalls(), QStringList { "fShowClosePlrMsg()" });
+    EXPECT_TRUE(taps.keys.empty());
+    plrInputWindowProc(msg(WM_SYSKEYDOWN, VK_A));
+    plrInputWindowProc(msg(WM_SYSKEYUP, VK_A));
+    std::vector<std::pair<int, bool>> expected = { { int(VK_A), true }, { int(VK_A), false } };
+    EXPECT_EQ(taps.keys, expected);
+}
+
+TEST_F(InputWindow, MouseMessagesCarryPixelsPercentAndTheTapsCodes)
+{
+    struct Case {
+        uint32_t id;
+        uintptr_t wParam;
+        int code;
+    };
+    const Case cases[] = {
+        { WM_MOUSEMOVE, 0, 512 },
+        { WM_LBUTTONDOWN, MK_LBUTTON, 513 },
+        { WM_LBUTTONUP, 0, 514 },
+        { WM_RBUTTONDOWN, MK_RBUTTON, 516 },
+        { WM_RBUTTONUP, 0, 517 },
+        { WM_MBUTTONDOWN, MK_MBUTTON, 519 },
+        { WM_MBUTTONUP, 0, 520 },
+        { WM_XBUTTONUP, XBUTTON1 << 16, 1 },
+        { WM_XBUTTONDOWN, XBUTTON1 << 16, 2 },
+        { WM_XBUTTONUP, XBUTTON2 << 16, 3 },
+        { WM_XBUTTONDOWN, XBUTTON2 << 16, 4 },
+    };
+    for (const Case& c : cases) {
+        taps.mice.clear();
+        plrInputWindowProc(mouse(c.id, 400, 225, c.wParam));
+        ASSERT_EQ(taps.mice.size(), 1u) << c.id;
+        EXPECT_EQ(taps.mice[0].message, c.code);
+        EXPECT_EQ(taps.mice[0].x, 400);
+        EXPECT_EQ(taps.mice[0].y, 225);
+        EXPECT_FLOAT_EQ(taps.mice[0].xPercent, 50.0f);
+        EXPECT_FLOAT_EQ(taps.mice[0].yPercent, 50.0f);
+    }
+    taps.mice.clear();
+    plrInputWindowProc(mouse(WM_XBUTTONDOWN, 1, 1, 3u << 16));
+    EXPECT_TRUE(taps.mice.empty()) << "a third extra button is not passed on";
+    plrInputWindowProc(mouse(WM_MOUSEMOVE, -5, -7));
+    ASSERT_EQ(taps.mice.size(), 1u);
+    EXPECT_EQ(taps.mice[0].x, -5) << "client positions are signed";
+    EXPECT_EQ(taps.mice[0].y, -7);
+}
+
+TEST_F(InputWindow, TheCaptureLastsUntilAMessageComesWithNothingHeld)
+{
+    plrInputWindowProc(mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON));
+    EXPECT_EQ(uiHostGetCapture(), hwnd);
+    plrInputWindowProc(mouse(WM_MOUSEMOVE, 20, 20, MK_LBUTTON));
+    EXPECT_EQ(uiHostGetCapture(), hwnd) << "moving with the button held keeps it";
+    plrInputWindowProc(mouse(WM_MOUSEMOVE, 20, 20, MK_SHIFT));
+    EXPECT_EQ(uiHostGetCapture(), hwnd) << "Shift counts as held";
+    plrInputWindowProc(mouse(WM_MOUSEMOVE, 30, 30, 0));
+    EXPECT_EQ(uiHostGetCapture(), 0u);
+}
+
+TEST_F(InputWindow, ALeftClickIsWhereTheCandidateWindowGoesLater)
+{
+    plrInputWindowProc(mouse(WM_LBUTTONDOWN, 200, 100, MK_LBUTTON));
+    EXPECT_DOUBLE_EQ(plrCtx().imeCandidateX, 0.25);
+    EXPECT_DOUBLE_EQ(plrCtx().imeCandidateY, 120.0 / 450.0) << "20 pixels below the click";
+}
+
+TEST_F(InputWindow, TheWheelIsPassedAtItsPositionInTheWindow)
+{
+    UiMsg wheel = msg(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, uiMakeLParam(rect.left() + 80, rect.top() + 45));
+    EXPECT_FALSE(plrInputWindowProc(wheel)) << "and goes on to the default processing";
+    ASSERT_EQ(taps.mice.size(), 1u);
+    EXPECT_EQ(taps.mice[0].message, 522);
+    EXPECT_EQ(taps.mice[0].x, 80);
+    EXPECT_EQ(taps.mice[0].y, 45);
+    EXPECT_FLOAT_EQ(taps.mice[0].xPercent, 10.0f);
+    EXPECT_EQ(taps.mice[0].wheel, -120);
+}
+
+TEST_F(InputWindow, RawInputTakesOnlyMouseRecords)
+{
+    uint8_t record[48] = {};
+    int32_t dx = 7, dy = -3;
+    std::memcpy(record + 24 + 12, &dx, 4);
+    std::memcpy(record + 24 + 16, &dy, 4);
+    for (uint32_t size : { 0u, 24u, 47u, 49u, 64u }) {
+        PlrRawInput raw { record, size };
+        EXPECT_TRUE(plrInputWindowProc(msg(WM_INPUT, 0, reinterpret_cast<intptr_t>(&raw)))) << size;
+    }
+    PlrRawInput raw { record, 48 };
+    EXPECT_TRUE(plrInputWindowProc(msg(WM_INPUT, 0, reinterpret_cast<intptr_t>(&raw))));
+    EXPECT_TRUE(plrInputWindowProc(msg(WM_INPUT, 0, 0))) << "no record at all is ignored too";
+}
+
+TEST_F(InputWindow, TheResizeBandOfTheMainWindowSeesThrough)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.resizeBorder = 6;
+    QRect parent = plrInputWindowParentRect();
+    int right = parent.left() + parent.width(), bottom = parent.top() + parent.height();
+    int midX = parent.left() + parent.width() / 2, midY = parent.top() + parent.height() / 2;
+    struct Case {
+        int x, y;
+        bool fullscreen, locked;
+        int expected;
+    };
+    const Case cases[] = {
+        { right - 3, midY, false, false, HTTRANSPARENT },
+        { right - 6, midY, false, false, HTTRANSPARENT },
+        { right - 7, midY, false, false, 0 },
+        { right, midY, false, false, 0 }, // the right edge is outside the window
+        { parent.left(), midY, false, false, HTTRANSPARENT },
+        { midX, bottom - 1, false, false, HTTRANSPARENT },
+        { midX, parent.top() + 5, false, false, HTTRANSPARENT },
+        { midX, midY, false, false, 0 },
+        { right - 3, midY, true, false, 0 },
+        { right - 3, midY, false, true, 0 },
+    };
+    for (const Case& c : cases) {
+        ctx.fullscreen = c.fullscreen;
+        ctx.mouseCursorLocked = c.locked;
+        EXPECT_EQ(plrInputWindowHitTest(c.x, c.y), c.expected) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(InputWindow, TypedTextBecomesTextCommandsInTheTextEditingStateOnly)
+{
+    imapSetState(3);
+    chars(u"a\u00e9");
+    chars(u"\b\r\t\x1b");
+    chars(u"\U0001F600");
+    std::vector<std::string> expected = {
+        "s_a_e dl=0 en=0 cp=0", "s_\xc3\xa9_e dl=0 en=0 cp=0", "s__e dl=1 en=0 cp=0", "s__e dl=0 en=1 cp=0",
+        "s_\xf0\x9f\x98\x80_e dl=0 en=0 cp=0",
+    };
+    EXPECT_EQ(taps.texts, expected) << "Tab and Esc are keys only; a surrogate pair arrives whole";
+
+    taps.texts.clear();
+    uiHostSetKeyDown(VK_CONTROL, true);
+    chars(u"c");
+    EXPECT_TRUE(taps.texts.empty()) << "Ctrl+C is a command";
+    uiHostSetKeyDown(VK_MENU, true);
+    chars(u"@");
+    EXPECT_EQ(taps.texts, std::vector<std::string> { "s_@_e dl=0 en=0 cp=0" }) << "AltGr types";
+
+    taps.texts.clear();
+    uiHostSetKeyDown(VK_CONTROL, false);
+    uiHostSetKeyDown(VK_MENU, false);
+    imapSetState(2);
+    chars(u"a");
+    EXPECT_TRUE(taps.texts.empty());
+}
+
+TEST_F(InputWindow, ACompositionSendsStartTextResultAndEndInOrder)
+{
+    imapSetState(3);
+    QWindow* window = nullptr;
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == hwnd)
+            window = w;
+    ASSERT_NE(window, nullptr);
+    auto send = [window](const QString& preedit, const QString& commit) {
+        QInputMethodEvent event(preedit, {});
+        if (!commit.isEmpty())
+            event.setCommitString(commit);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    send("n", "");
+    send("ni", "");
+    chars(u"x"); // a character during a composition is the input method's, not text
+    send("", QString::fromUtf8("\xe4\xbd\xa0"));
+    std::vector<std::string> expected = {
+        "s__e dl=0 en=0 cp=1", "s_n_e dl=0 en=0 cp=1", "s_ni_e dl=0 en=0 cp=1",
+        "s_\xe4\xbd\xa0_e dl=0 en=0 cp=0", "s__e dl=0 en=0 cp=0",
+    };
+    EXPECT_EQ(taps.texts, expected);
+    EXPECT_FALSE(plrCtx().imeComposing);
+}
+
+TEST_F(InputWindow, TheCandidateWindowFollowsTheGuestCursorOrTheLastClick)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.fbWidth = 1600;
+    ctx.fbHeight = 900;
+    ctx.fbAspect = 1600.0f / 900.0f;
+    plrImeMoveCandidateWindow(hwnd, 760, 450);
+    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 0.3) << "nothing while no composition runs";
+    ctx.imeComposing = true;
+    plrImeMoveCandidateWindow(hwnd, 760, 450);
+    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 400.0 / 800.0);
+    EXPECT_DOUBLE_EQ(ctx.imeCandidateY, 225.0 / 450.0);
+    ctx.fbAspect = 900.0f / 1600.0f; // portrait: the guest's frame is turned
+    plrImeMoveCandidateWindow(hwnd, 185, 1200);
+    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 200.0 / 800.0);
+    EXPECT_DOUBLE_EQ(ctx.imeCandidateY, 337.0 / 450.0) << "truncated to whole pixels";
+    plrImeMoveCandidateWindow(hwnd, -1, -1);
+    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 200.0 / 800.0) << "the last click stays where it was";
+    ctx.fbWidth = ctx.fbHeight = 0;
+    plrImeMoveCandidateWindow(hwnd, 10, 10); // no display size yet: nothing, and no division by zero
+}
+
+// Dropped names: packages are installed as they come, other regular files imported in one
+// call at the end, a folder stops the drop.
+class Drops : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = plrSetDropActions({
+            [this](const std::string& path) { record("install " + std::filesystem::path(path).filename().string()); },
+            [this](const std::vector<std::string>& paths) {
+                std::string line = "import";
+                for (const std::string& p : paths)
+                    line += " " + std::filesystem::path(p).filename().string();
+                record(line);
+            },
+            [this] { record("folder toast"); },
+        });
+        for (const char* name : { "a.txt", "b.png", "Game.APK", "Other.xapk", ".apk" })
+            zqtest::writeFile(dir.file(name), "x");
+        std::filesystem::create_directory(dir.file("folder"));
+    }
+    void TearDown() override { plrSetDropActions(previous); }
+
+    void record(const std::string& line)
+    {
+        std::lock_guard lock(mutex);
+        lines.push_back(line);
+    }
+    std::vector<std::string> drop(std::initializer_list<const char*> names)
+    {
+        std::vector<std::u16string> paths;
+        for (const char* name : names)
+            paths.push_back(QString::fromStdString(dir.file(name)).toStdU16String());
+        UiDrop handle = uiMakeDrop(paths);
+        plrDropFilesThread(handle);
+        EXPECT_EQ(uiDragQueryFileCount(handle), 0u) << "the drop is released";
+        std::lock_guard lock(mutex);
+        return std::exchange(lines, {});
+    }
+
+    zqtest::TempDir dir;
+    PlrDropActions previous;
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+TEST_F(Drops, PackagesInstallAndOtherFilesImportInOneCall)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(drop({ "Game.APK" }), V { "install Game.APK" });
+    EXPECT_EQ(drop({ "a.txt", "b.png", "Other.xapk" }), (V { "install Other.xapk", "import a.txt b.png" }));
+    EXPECT_EQ(drop({ ".apk" }), V { "import .apk" }) << "a name that is only an extension is no package";
+    EXPECT_EQ(drop({ "a.txt", "folder", "b.png" }), V { "folder toast" });
+    EXPECT_EQ(drop({ "Game.APK", "folder", "Other.xapk" }), (V { "install Game.APK", "folder toast" }));
+    EXPECT_EQ(drop({ "gone.txt", "a.txt" }), V { "import a.txt" }) << "only regular files are imported";
+    EXPECT_TRUE(drop({}).empty());
+}
+
+TEST_F(Drops, PackageNamesAreMatchedByTheirLastExtensionInAnyCase)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "/d/Game.apk", true }, { "/d/g.XAPK", true }, { "/d/g.apk.txt", false }, { "/d/g.apkx", false },
+        { "/d.apk/readme", false }, { "/d/.apk", false }, { "/d/..", false }, { "/d/apk", false },
+    };
+    for (auto [name, package] : cases)
+        EXPECT_EQ(plrIsPackageFileName(name), package) << name;
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+// What the player window tests share: the instance's configuration and the window's bring-up.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class QObject;
+class QQuickWindow;
+
+namespace plrtest {
+
+// The configuration the tests start from: a 1280x720 guest, the side bar shown, a boot that
+// is expected to take very long (so the progress bar stands still for pictures).
+extern const char* const kConfiguration;
+
+// Loads the English translation and brings the player window up once for the program.
+void bringUp();
+// The result of the bring-up and the window's geometry right after it.
+int bringUpResult();
+QRect bringUpGeometry();
+
+QQuickWindow* mainWindow();
+QObject* child(const char* objectName);
+
+// Compares the window's picture with the reference Tests/fixtures/plrui/<name>.png;
+// ZQ_UPDATE_UI_REFERENCES=1 writes the reference instead. Empty when they match, else why.
+QString matchesReference(const QImage& picture, const QString& name);
+
+} // namespace plrtest

@@ -1,0 +1,40 @@
+// Entry point of the player window tests: a private runtime directory, registry and data
+// directory, a private Xvfb display, the UI module, and the player window brought up once.
+#include <QFont>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "PlrUiTestEnv.h"
+#include "../ui/UiTestEnv.h"
+#include "conf/Conf.h"
+#include "common/TestUtil.h"
+#include "plr/PlrFrontEnd.h"
+#include "ui/Ui.h"
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
+    if (listing)
+        return RUN_ALL_TESTS();
+
+    uitest::Environment env;
+    zqtest::writeFile(env.confPath(), plrtest::kConfiguration);
+    uitest::Xvfb display;
+    if (!display.start())
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    uiLibInit();
+    QFont font("Rubik");
+    font.setPixelSize(13);
+    QGuiApplication::setFont(font);
+    env.loadConfiguration();
+    plrtest::bringUp();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,72 @@
+// Pictures of the player window during and after boot, with the side bar shown and hidden, in
+// English and German, against references in Tests/fixtures/plrui (ZQ_UPDATE_UI_REFERENCES=1
+// writes them; look at them before committing).
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+
+#include "../ui/UiTestEnv.h"
+#include "PlrUiTestEnv.h"
+#include "conf/Conf.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrUi.h"
+
+namespace {
+
+// The progress bar and the tips move with time: pictures hold them still.
+void holdBootScreenStill()
+{
+    QObject* boot = plrtest::child("bootProgressBar");
+    if (!boot)
+        return;
+    boot->setProperty("pExpectedMs", 1e12);
+    boot->setProperty("pProgress", 42);
+    boot->setProperty("pTipIndex", 0);
+}
+
+void setLocale(const char* locale)
+{
+    plrLoadTranslationOnGuiThread(QString(":/i18n.") + locale + ".qm", locale);
+}
+
+void expectPicture(const char* name)
+{
+    QQuickWindow* window = plrtest::mainWindow();
+    holdBootScreenStill();
+    uitest::settle(300);
+    holdBootScreenStill();
+    window->requestUpdate();
+    uitest::settle(100);
+    QImage picture = window->grabWindow();
+    ASSERT_FALSE(picture.isNull());
+    QString problem = plrtest::matchesReference(picture, name);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+}
+
+TEST(PlrWindowPictures, DuringAndAfterBootInTwoLanguages)
+{
+    QQuickWindow* window = plrtest::mainWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(uitest::waitFor([&] { return window->isExposed(); }));
+    ASSERT_FALSE(window->property("pIsBootComplete").toBool());
+    expectPicture("boot-en-US");
+    setLocale("de-DE");
+    expectPicture("boot-de-DE");
+    QMetaObject::invokeMethod(window, "fHideSidebar");
+    expectPicture("boot-de-DE-no-sidebar");
+
+    QMetaObject::invokeMethod(window, "fUiHideBootProgressBar");
+    EXPECT_TRUE(window->property("pIsBootComplete").toBool());
+    // The unloaded boot screen goes with the next deferred deletion.
+    EXPECT_TRUE(uitest::waitFor([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return plrtest::child("bootProgressBar") == nullptr;
+    }));
+    EXPECT_GT(confGetInstanceI32("boot_duration"), 0);
+    expectPicture("booted-de-DE-no-sidebar");
+    setLocale("en-US");
+    QMetaObject::invokeMethod(window, "fShowSidebar");
+    expectPicture("booted-en-US");
+}
+
+} // namespace

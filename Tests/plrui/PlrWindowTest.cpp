@@ -1,0 +1,276 @@
+// The real player window on a private X server: its bring-up, the names native code calls,
+// the display layout it hands to native code, window states, translations, the title and
+// pictures against references.
+#include <gtest/gtest.h>
+
+#include <QMetaMethod>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include "../ui/UiTestEnv.h"
+#include "PlrUiTestEnv.h"
+#include "common/LogCapture.h"
+#include "conf/Conf.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
+#include "plr/PlrUi.h"
+
+using plrtest::child;
+using plrtest::mainWindow;
+
+namespace {
+
+std::vector<int> insets()
+{
+    const PlrMainContext& c = plrCtx();
+    return {c.glContainerLeft, c.glContainerTop, c.glContainerRight, c.glContainerBottom, c.minimumWidth};
+}
+
+bool hasFunction(QObject* object, const QString& name, int arguments)
+{
+    QStringList types;
+    for (int i = 0; i < arguments; ++i)
+        types << "QVariant";
+    const QByteArray signature = (name + "(" + types.join(",") + ")").toLatin1();
+    return object && object->metaObject()->indexOfMethod(signature.constData()) >= 0;
+}
+
+TEST(PlrWindow, BringUpShowsTheWindowWithTheInputWindowOverTheDisplay)
+{
+    ASSERT_EQ(plrtest::bringUpResult(), 0);
+    QQuickWindow* window = mainWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->flags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->title(), "Nougat64");
+    EXPECT_EQ(plrCtx().plrBackend->title(), "Nougat64");
+    EXPECT_EQ(plrCtx().plrBackend->version(), "5.3.100.1064");
+    EXPECT_EQ(plrCtx().mainWindowHandle, window->winId());
+    EXPECT_NE(plrCtx().inputWindowHandle, 0u);
+    EXPECT_EQ(insets(), (std::vector<int>{1, 33, 33, 1, 244}));
+    // First start on a 1280x1024 screen: 80 percent of its width, the height from the aspect,
+    // centred on the screen.
+    EXPECT_EQ(plrtest::bringUpGeometry(), QRect((1280 - 1024) / 2, (1024 - 590) / 2, 1024, 590));
+    const int width = window->width(), height = window->height();
+    EXPECT_EQ(plrCtx().plrBackend->glWinRect(), (QVector<QVariant>{1, 33, width - 34, height - 34}));
+    EXPECT_EQ(plrCtx().resizeBorder, 6);
+}
+
+TEST(PlrWindow, EveryNameNativeCodeCallsExists)
+{
+    QObject* window = mainWindow();
+    QObject* topbar = child("topbar");
+    QObject* sidebar = child("sidebar");
+    ASSERT_TRUE(topbar);
+    ASSERT_TRUE(sidebar);
+    const std::vector<std::pair<const char*, int>> windowFunctions = {
+        {"fUiShowNormal", 0}, {"fUiShowMaximized", 0}, {"fUiShowFullscreen", 0}, {"fUiHideBootProgressBar", 0},
+        {"fUpdateForRawMode", 0}, {"fUiShowPanControlTooltip", 1}, {"fChangeBootPromotion", 3},
+        {"fSetDefaultAppSpecificBootBanner", 3}, {"fUiEnableMouseCursorLock", 1}, {"fToggleEcoMode", 1},
+        {"fShowInstallingApp", 0}, {"fShowInstallApkFailureMsg", 0}, {"fShowImportSuccessPopup", 0},
+        {"fShowPartialImportFailedPopup", 0}, {"fShowAllImportFailedPopup", 0},
+        {"fShowImportFolderUnsupportedPopup", 0}, {"fShowMemoryTrimmedToast", 1}, {"fTranslatedImageResponse", 1},
+        {"fSetImageName", 1}, {"fOpenLaunchQyvWindow", 0}, {"fGamepadDetectionMessage", 0},
+        {"fOpenSettingsWindow", 0}, {"fOpenMacroManagerWindow", 0}, {"fOpenSyncOperationsWindow", 0},
+        {"fOpenScreenTranslateWindow", 0}, {"fShowSettingToast", 1}, {"fStopMacro", 0}, {"fPauseResumeSync", 0},
+        {"fTopbarMacroControlVisibility", 3}, {"fTopbarMacroControlNameUpdate", 2},
+        {"fTopbarMacroControlIterationUpdate", 1}, {"fShowMacroMessageToast", 1},
+        {"fShowMacroImportSuccessToast", 2}, {"fImportMacros", 0}, {"fCloseMacroManagerWindow", 0},
+        {"fDestroyMacroManagerWindow", 0}, {"fUpdateSyncUiState", 2}, {"fCloseSyncWindow", 0},
+        {"fUpdateMouseCursorImage", 1}, {"fHideTrimMemoryLoader", 0},
+    };
+    for (const auto& [name, arguments] : windowFunctions)
+        EXPECT_TRUE(hasFunction(window, name, arguments)) << "main window: " << name;
+    const std::vector<std::pair<const char*, int>> sidebarFunctions = {
+        {"fInitVolume", 3}, {"fVolumeChangedCb", 2}, {"fOpenVolumePopup", 1}, {"fOpenScreenshotSavedPopup", 1},
+        {"fUpdateMacroBtnEnabled", 1}, {"fToggleGameControlsState", 1}, {"fToggleGameControlsVisibility", 1},
+        {"fToggleGamepadControlsState", 1}, {"fOpenControlsEditorWindow", 0}, {"fTrimMemoryClick", 0},
+        {"fHandleInstallApkBtnClicked", 0}, {"fHandleScreenshotBtnClicked", 0}, {"fRequestMuteUnmute", 0},
+    };
+    for (const auto& [name, arguments] : sidebarFunctions)
+        EXPECT_TRUE(hasFunction(sidebar, name, arguments)) << "side bar: " << name;
+    for (const auto& [name, arguments] : std::vector<std::pair<const char*, int>>{
+             {"fShowClosePlrMsg", 0}, {"fShowFeedbackPopup", 3}, {"fSetImageName", 1}, {"fStopMacro", 0},
+             {"fPauseResumeSync", 0}, {"fReloadTopbarElements", 0}})
+        EXPECT_TRUE(hasFunction(topbar, name, arguments)) << "top bar: " << name;
+    for (const char* property : {"pCurrentVolumeLevel", "pMaxVolumeLevel", "pIsMuted"})
+        EXPECT_TRUE(sidebar->property(property).isValid()) << property;
+    EXPECT_EQ(sidebar->property("pCurrentVolumeLevel").toInt(), 7);
+    EXPECT_EQ(sidebar->property("pMaxVolumeLevel").toInt(), 15);
+    EXPECT_TRUE(window->property("pIsBootComplete").isValid());
+}
+
+TEST(PlrWindow, HidingTheSidebarNarrowsTheWindowAndMovesTheRightInset)
+{
+    QQuickWindow* window = mainWindow();
+    const int width = window->width();
+    QMetaObject::invokeMethod(window, "fHideSidebar");
+    EXPECT_TRUE(uitest::waitFor([&] { return window->width() == width - 32; }));
+    EXPECT_EQ(insets(), (std::vector<int>{1, 33, 1, 1, 244}));
+    EXPECT_FALSE(confGetInstanceBool("show_sidebar"));
+    uitest::settle(100);
+    // The display keeps its size: the aspect rule has nothing to correct.
+    EXPECT_EQ(window->width(), width - 32);
+    EXPECT_EQ(plrCtx().plrBackend->glWinRect()[2].toInt(), width - 34);
+
+    QMetaObject::invokeMethod(window, "fShowSidebar");
+    EXPECT_TRUE(uitest::waitFor([&] { return window->width() == width; }));
+    EXPECT_EQ(insets(), (std::vector<int>{1, 33, 33, 1, 244}));
+    EXPECT_TRUE(confGetInstanceBool("show_sidebar"));
+}
+
+TEST(PlrWindow, FullscreenDropsTheInsetsAndComesBack)
+{
+    PlrBackend* backend = plrCtx().plrBackend;
+    backend->onFullscreenClicked();
+    EXPECT_TRUE(plrCtx().fullscreen);
+    EXPECT_EQ(insets(), (std::vector<int>{0, 0, 0, 0, 194}));
+    EXPECT_FALSE(child("sidebar")->property("visible").toBool());
+    // Without the border no resize band is offered.
+    QQuickWindow* window = mainWindow();
+    EXPECT_EQ(plrResizeHitTest(window->x(), window->y() + 100), 0);
+
+    backend->onFullscreenClicked();
+    EXPECT_FALSE(plrCtx().fullscreen);
+    EXPECT_EQ(insets(), (std::vector<int>{1, 33, 33, 1, 244}));
+    EXPECT_TRUE(child("sidebar")->property("visible").toBool());
+    EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Windowed; }));
+}
+
+TEST(PlrWindow, TheResizeBandFollowsTheWindowAndTheSizeRuleKeepsTheAspect)
+{
+    QQuickWindow* window = mainWindow();
+    // Corrections the window system has not applied yet would undo the resize below.
+    ASSERT_TRUE(uitest::waitFor([&] {
+        int width = window->width(), height = window->height();
+        plrApplySizeRule(&width, &height);
+        return std::abs(width - window->width()) <= 1 && std::abs(height - window->height()) <= 1;
+    }));
+    uitest::settle(500);
+    const QRect frame = window->geometry();
+    EXPECT_EQ(plrResizeHitTest(frame.right() + 1 - 6, frame.top() + 100), 11);
+    EXPECT_EQ(plrResizeHitTest(frame.right() + 1, frame.top() + 100), 0);
+    EXPECT_EQ(plrResizeHitTest(frame.left() + 100, frame.bottom()), 15);
+    // The bottom border was hovered last: a new height decides the width.
+    window->resize(frame.width(), frame.height() - 90);
+    const int expectedWidth = plrWidthForHeight(frame.height() - 90);
+    EXPECT_TRUE(uitest::waitFor([&] { return window->width() == expectedWidth; }))
+        << window->width() << " vs " << expectedWidth;
+    EXPECT_EQ(window->height(), frame.height() - 90);
+    window->resize(frame.size());
+    EXPECT_TRUE(uitest::waitFor([&] { return window->size() == frame.size(); }));
+}
+
+TEST(PlrWindow, GeometryIsSavedFromTheNormalStateOnly)
+{
+    QQuickWindow* window = mainWindow();
+    uitest::settle(100);
+    zqtest::LogCapture log;
+    plrSaveGeometry();
+    EXPECT_TRUE(log.has(XLOG_LEVEL_I, "GEOMETRY_SAVED: screen:")) << log.text();
+    EXPECT_EQ(confGetInstanceI32("gl_win_height"), window->height() - 34);
+    EXPECT_EQ(confGetInstanceI32("gl_win_x"), window->x() + 1);
+
+    plrCtx().windowMaximized = true;
+    confSetInstanceI32("gl_win_height", 77);
+    plrSaveGeometry();
+    EXPECT_EQ(confGetInstanceI32("gl_win_height"), 77);
+    plrCtx().windowMaximized = false;
+    confDiscard();
+}
+
+TEST(PlrWindow, TranslationsAndTitle)
+{
+    zqtest::LogCapture log;
+    plrLoadTranslationOnGuiThread(":/i18n.xx-XX.qm", "xx-XX");
+    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Failed to load translation : xx-XX")) << log.text();
+    plrLoadTranslationOnGuiThread(":/i18n.de-DE.qm", "de-DE");
+    EXPECT_EQ(QCoreApplication::translate("PlrSidebar", "Settings"), "Einstellungen");
+    plrLoadTranslationOnGuiThread(":/i18n.en-US.qm", "en-US");
+    EXPECT_EQ(QCoreApplication::translate("PlrSidebar", "Settings"), "Settings");
+
+    QSignalSpy titleChanged(plrCtx().plrBackend, &PlrBackend::titleChanged);
+    confSetInstanceString("display_name", "Second game");
+    plrReloadWindowTitle();
+    EXPECT_EQ(mainWindow()->title(), "Second game");
+    EXPECT_EQ(plrCtx().plrBackend->title(), "Second game");
+    EXPECT_EQ(titleChanged.count(), 1);
+    confSetInstanceString("display_name", "Nougat64");
+    plrReloadWindowTitle();
+    confDiscard();
+}
+
+TEST(PlrBackendObject, GlWinRectSignalsAsItsWritersPromise)
+{
+    PlrBackend backend;
+    QSignalSpy changed(&backend, &PlrBackend::glWinRectChanged);
+    backend.setProperty("glWinRect", QVariant::fromValue(QVector<QVariant>{0, 0, 0, 0}));
+    EXPECT_EQ(changed.count(), 0);
+    backend.setProperty("glWinRect", QVariant::fromValue(QVector<QVariant>{1, 2, 3, 4}));
+    EXPECT_EQ(changed.count(), 1);
+    backend.setGlWinRect(1, 2, 3, 4);
+    EXPECT_EQ(changed.count(), 2);
+    QSignalSpy titleChanged(&backend, &PlrBackend::titleChanged);
+    backend.setTitle("");
+    EXPECT_EQ(titleChanged.count(), 1);
+}
+
+TEST(PlrBackendObject, SlotsAreDeclaredInTheirFixedOrder)
+{
+    const QMetaObject* meta = &PlrBackend::staticMetaObject;
+    std::vector<std::string> names;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        names.push_back(meta->method(i).name().toStdString());
+    ASSERT_EQ(names.size(), 3u + 86u);
+    EXPECT_EQ(names[0], "versionChanged");
+    EXPECT_EQ(names[3], "setBackendUiParams");
+    EXPECT_EQ(names[3 + 13], "onVolumeDown");
+    EXPECT_EQ(names[3 + 62], "instanceConfigChanged");
+    EXPECT_EQ(names.back(), "isGraphicsEngineSupported");
+}
+
+TEST(PlrBackendObject, BootDurationAndOrientationAnswers)
+{
+    PlrBackend backend;
+    struct Case {
+        int stored, expected;
+    } durations[] = {{0, 30000}, {-5, 30000}, {12345, 12345}};
+    for (const Case& c : durations) {
+        confSetInstanceI32("boot_duration", c.stored);
+        EXPECT_EQ(backend.getBootDuration(), c.expected) << c.stored;
+    }
+    confDiscard();
+    PlrMainContext& ctx = plrCtx();
+    const int width = ctx.fbWidth, height = ctx.fbHeight;
+    struct Shape {
+        int w, h, orientation;
+    } shapes[] = {{1920, 1080, 0}, {1080, 1920, 1}, {1000, 1000, 1}, {1280, 0, 1}};
+    for (const Shape& s : shapes) {
+        ctx.fbWidth = s.w;
+        ctx.fbHeight = s.h;
+        EXPECT_EQ(backend.getOrientation(), s.orientation) << s.w << "x" << s.h;
+    }
+    ctx.fbWidth = width;
+    ctx.fbHeight = height;
+    EXPECT_EQ(backend.getVmName(), "Nougat64");
+}
+
+TEST(PlrUiActions, VolumeStepsStopAtTheEndsOfTheScale)
+{
+    PlrMainContext& ctx = plrCtx();
+    zqtest::LogCapture log;
+    ctx.volume = 15;
+    ctx.maxVolume = 15;
+    plrInjectUiEvent(PLR_UI_VOLUME_UP);
+    EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Current volume already maximum!"));
+    ctx.volume = 0;
+    plrInjectUiEvent(PLR_UI_VOLUME_DOWN);
+    EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Current volume already minimum!"));
+    ctx.volume = 7;
+    EXPECT_EQ(plrUiActionName(PLR_UI_BACK), std::string("UiBack"));
+    EXPECT_EQ(plrUiActionName(PLR_UI_VOLUME_DOWN), std::string("UiVolumeDown"));
+    EXPECT_EQ(plrUiActionName(7), nullptr);
+}
+
+} // namespace
