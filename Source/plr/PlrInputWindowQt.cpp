@@ -143,6 +143,7 @@ int plrCreateInputWindow(PlrWindowHandle parent, int x, int y, int width, int he
     uiSetWindowProc(handle, plrInputWindowProc);
     QObject::connect(window, &QObject::destroyed, [handle] {
         uiSetWindowProc(handle, nullptr);
+        uiDragAcceptFiles(handle, false);
         if (plrCtx().inputWindowHandle == handle)
             plrCtx().inputWindowHandle = 0;
     });
