@@ -11,6 +11,7 @@
 
 #include "conf/Conf.h"
 #include "imap/Imap.h"
+#include "imap/ImapSeams.h"
 #include "plr/PlrCursor.h"
 #include "plr/PlrIme.h"
 #include "plr/PlrInputWindow.h"
@@ -148,6 +149,10 @@ int plrCreateInputWindow(PlrWindowHandle parent, int x, int y, int width, int he
             plrCtx().inputWindowHandle = 0;
     });
     window->refreshRects();
+    // The input mapper shows and hides the cursor over the display through the window.
+    ImapFrontEndHooks hooks = imapFrontEndHooks();
+    hooks.showCursor = plrShowCursor;
+    imapSetFrontEndHooks(hooks);
     return 0;
 }
 

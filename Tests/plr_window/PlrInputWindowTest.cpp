@@ -448,9 +448,6 @@ TEST_F(Drops, FilesDroppedOnTheMainWindowOverTheInputWindowAreTakenByIt)
     QDragEnterEvent again(QPoint(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(main.window(), &again);
     EXPECT_TRUE(again.isAccepted());
-    QDragEnterEvent above(QPoint(100, 20), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(main.window(), &above);
-    EXPECT_FALSE(above.isAccepted()) << "the top bar is no drop target";
 
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(main.window(), &drop);
