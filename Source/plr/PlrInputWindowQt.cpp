@@ -11,8 +11,10 @@
 
 #include "conf/Conf.h"
 #include "imap/Imap.h"
+#include "imap/ImapSeams.h"
 #include "plr/PlrCursor.h"
 #include "plr/PlrIme.h"
+#include "plr/PlrGeometry.h"
 #include "plr/PlrInputWindow.h"
 #include "plr/PlrUi.h"
 #include "plr/PlrUiFilter.h"
@@ -143,10 +145,15 @@ int plrCreateInputWindow(PlrWindowHandle parent, int x, int y, int width, int he
     uiSetWindowProc(handle, plrInputWindowProc);
     QObject::connect(window, &QObject::destroyed, [handle] {
         uiSetWindowProc(handle, nullptr);
+        uiDragAcceptFiles(handle, false);
         if (plrCtx().inputWindowHandle == handle)
             plrCtx().inputWindowHandle = 0;
     });
     window->refreshRects();
+    // The input mapper shows and hides the cursor over the display through the window.
+    ImapFrontEndHooks hooks = imapFrontEndHooks();
+    hooks.showCursor = plrShowCursor;
+    imapSetFrontEndHooks(hooks);
     return 0;
 }
 
@@ -219,7 +226,12 @@ void plrInputWindowShowResizeCursor(QPoint point, bool band)
     if (!g_window || (!band && !g_resizeCursorShown))
         return;
     g_resizeCursorShown = band;
-    g_window->setCursor(band ? QCursor(plrCursorForHit(plrResizeHitTest(point.x(), point.y()))) : ownCursor());
+    // Hovering only shows the cursor; which edge drives a resize is decided by the press.
+    QRect parent = plrInputWindowParentRect();
+    bool widthDriven = false;
+    int hit = plrHitTestFor(point.x(), point.y(), parent.left(), parent.top(), parent.left() + parent.width(),
+                            parent.top() + parent.height(), plrCtx().resizeBorder, &widthDriven);
+    g_window->setCursor(band ? QCursor(plrCursorForHit(hit)) : ownCursor());
 }
 
 void plrInputWindowResizeParent(QPoint point)

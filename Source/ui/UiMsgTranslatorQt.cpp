@@ -360,6 +360,10 @@ protected:
             if (taken)
                 return true;
         }
+        // A drag a window took for its files is not offered to the top-level window's own
+        // drag handling, which would refuse it.
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)
+            return static_cast<QDropEvent*>(event)->isAccepted();
         return handled;
     }
 

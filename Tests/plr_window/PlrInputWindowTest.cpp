@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include <atomic>
 #include <cstring>
@@ -424,6 +426,37 @@ TEST_F(Drops, PackagesInstallAndOtherFilesImportInOneCall)
     EXPECT_EQ(drop({ "Game.APK", "folder", "Other.xapk" }), (V { "install Game.APK", "folder toast" }));
     EXPECT_EQ(drop({ "gone.txt", "a.txt" }), V { "import a.txt" }) << "only regular files are imported";
     EXPECT_TRUE(drop({}).empty());
+}
+
+TEST_F(Drops, FilesDroppedOnTheMainWindowOverTheInputWindowAreTakenByIt)
+{
+    plrtest::WindowFixture main;
+    main.window()->resize(800, 500);
+    main.window()->show();
+    ASSERT_TRUE(uitest::waitFor([&] { return main.window()->isExposed(); }));
+    ASSERT_EQ(plrCreateInputWindow(main.window()->winId(), 0, 40, 800, 450), 0);
+    QMimeData files;
+    files.setUrls({ QUrl::fromLocalFile(QString::fromStdString(dir.file("Game.APK"))),
+                    QUrl::fromLocalFile(QString::fromStdString(dir.file("a.txt"))),
+                    QUrl::fromLocalFile(QString::fromStdString(dir.file("b.png"))) });
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main.window(), &enter);
+    EXPECT_FALSE(enter.isAccepted()) << "a hidden input window takes no drops";
+
+    plrShowInputWindow();
+    uitest::settle();
+    QDragEnterEvent again(QPoint(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main.window(), &again);
+    EXPECT_TRUE(again.isAccepted());
+
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main.window(), &drop);
+    ASSERT_TRUE(uitest::waitFor([&] {
+        std::lock_guard lock(mutex);
+        return lines.size() >= 2;
+    }));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(lines, (std::vector<std::string> { "install Game.APK", "import a.txt b.png" }));
 }
 
 TEST_F(Drops, PackageNamesAreMatchedByTheirLastExtensionInAnyCase)

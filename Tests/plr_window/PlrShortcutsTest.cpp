@@ -7,6 +7,7 @@
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
+#include "plr/PlrBackend.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrShortcuts.h"
 #include "ui/Ui.h"
@@ -208,6 +209,22 @@ TEST_F(Shortcuts, DisabledShortcutsMatchNothingAndEditingBuildsTheComboText)
         EXPECT_EQ(plrShortcutGetCombo(), c.combo);
     }
     EXPECT_EQ(main.qmlCalls(), QStringList { "fShowSettingToast(Cannot use windows shortcuts)" });
+}
+
+} // namespace
+
+namespace {
+
+// The window's native parts call the player backend's slots by name: each name must be a slot
+// of the real backend, with the arguments it is called with.
+TEST(BackendSlots, EverySlotCalledByNameExists)
+{
+    for (const char* signature :
+         { "onBackClicked()", "onHomeClicked()", "onVolumeUp()", "onVolumeDown()", "toggleKeymappingState()",
+           "openMediaFolder(QString)", "openLocationProvider()", "launchMultiInstanceManager()",
+           "onRecentAppsClicked()", "onRotateClicked()", "shake()", "onFullscreenClicked()",
+           "onLockMouseCursorClicked()", "getEcoModeMaxFps()", "enableEcoMode(bool,int)", "muteUnmuteVolume()" })
+        EXPECT_GE(PlrBackend::staticMetaObject.indexOfMethod(signature), 0) << signature;
 }
 
 } // namespace

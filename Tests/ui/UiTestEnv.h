@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/TestUtil.h"
+#include "common/Xvfb.h"
 
 class QImage;
 class QQuickWindow;
@@ -37,15 +38,8 @@ private:
     zqtest::TempDir dir_;
 };
 
-// A private X server (Xvfb on the first free display) for the program's life.
-class Xvfb {
-public:
-    ~Xvfb();
-    bool start();
-
-private:
-    int pid_ = -1;
-};
+// A private X server for the program's life.
+using Xvfb = zqtest::Xvfb;
 
 // Records what QML asks of the player backend.
 class FakePlayerBackend : public QObject {

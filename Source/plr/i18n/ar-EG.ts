@@ -457,4 +457,89 @@
         <translation>عرض الحل</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>تعذّر بدء تشغيل Tallowmers. يُرجى إرسال تقرير بالمشكلة.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>تعذّر التشغيل</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>لاستخدام Tallowmers 5، يُرجى تعطيل Hyper-V أولاً.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>الاطلاع على الأسئلة الشائعة</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>تعذّر بدء تشغيل Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>لا يمكن بدء تشغيل Tallowmers لأن المحاكاة الافتراضية بمساعدة الأجهزة معطّلة على جهاز الكمبيوتر. يمكن تفعيلها من BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>عرض الحل</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>يتعذّر الوصول إلى Hyper-V</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>هل تريد منح المستخدم الحالي إذنًا لاستخدام Hyper-V؟ ستكون إعادة التشغيل مطلوبة.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>منح الإذن وإعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>إعدادات Windows غير متوافقة</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>لتشغيل Tallowmers، يمكنك تغيير إعدادات Windows أو تثبيت إصدار جديد من Tallowmers 5. تشرح الأسئلة الشائعة الخيارات المتاحة بالتفصيل.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>مراجعة الأسئلة الشائعة</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>إيقاف تشغيل غير متوقع. يُرجى إرسال تقرير بالمشكلة.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>الإبلاغ عن مشكلة</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>عدم العرض مرة أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>لا يمكن استخدام اختصارات Windows</translation>
+    </message>
+</context>
 </TS>

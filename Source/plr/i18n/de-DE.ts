@@ -457,4 +457,89 @@
         <translation>Lösung anzeigen</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Tallowmers kann nicht gestartet werden. Bitte senden Sie einen Problembericht.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Start fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Um Tallowmers 5 zu verwenden, deaktivieren Sie bitte zuerst Hyper-V.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>FAQ ansehen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Tallowmers kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers kann nicht starten, weil die hardwaregestützte Virtualisierung auf Ihrem PC deaktiviert ist. Sie kann im BIOS aktiviert werden.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Lösung anzeigen</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Kein Zugriff auf Hyper-V</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Möchten Sie dem aktuellen Benutzer die Berechtigung zur Nutzung von Hyper-V erteilen? Ein Neustart ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Erteilen und neu starten</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Inkompatible Windows-Einstellungen</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Um Tallowmers zu starten, können Sie entweder Ihre Windows-Einstellungen ändern oder eine neue Version von Tallowmers 5 installieren. In unseren FAQ werden Ihre Möglichkeiten ausführlich erklärt.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>FAQ lesen</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Unerwartetes Herunterfahren. Bitte senden Sie einen Problembericht.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Problem melden</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Windows-Tastenkürzel können nicht verwendet werden</translation>
+    </message>
+</context>
 </TS>

@@ -457,4 +457,89 @@
         <translation>View solution</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Cannot start Tallowmers. Please send a problem report.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>Okay</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Failed to launch</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>To use Tallowmers 5, please disable Hyper-V first.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Check FAQ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Cannot start Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>View solution</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V inaccessible</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Grant And Restart</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Incompatible Windows settings</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Review the FAQ</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Unexpected shutdown. Please send a problem report.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Report problem</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Do not show again</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Cannot use windows shortcuts</translation>
+    </message>
+</context>
 </TS>

@@ -457,4 +457,89 @@
         <translation>Ver solución</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>No se puede iniciar Tallowmers. Envía un informe del problema.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Error al iniciar</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Para usar Tallowmers 5, primero desactiva Hyper-V.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Ver preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>No se puede iniciar Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers no puede iniciarse porque la virtualización asistida por hardware está desactivada en tu PC. Puedes activarla en la BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Ver solución</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V no accesible</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>¿Quieres conceder permiso al usuario actual para usar Hyper-V? Será necesario reiniciar.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Conceder y reiniciar</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Configuración de Windows incompatible</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Para iniciar Tallowmers, puedes cambiar la configuración de Windows o instalar una versión nueva de Tallowmers 5. Nuestras preguntas frecuentes explican tus opciones en detalle.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Revisar las preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Apagado inesperado. Envía un informe del problema.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Informar de un problema</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>No se pueden usar atajos de Windows</translation>
+    </message>
+</context>
 </TS>

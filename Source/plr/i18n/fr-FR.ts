@@ -457,4 +457,89 @@
         <translation>Voir la solution</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Impossible de démarrer Tallowmers. Veuillez envoyer un rapport de problème.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Échec du lancement</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Pour utiliser Tallowmers 5, veuillez d'abord désactiver Hyper-V.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Consulter la FAQ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Impossible de démarrer Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers ne peut pas démarrer car la virtualisation matérielle est désactivée sur votre PC. Vous pouvez l'activer dans le BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Voir la solution</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V inaccessible</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Voulez-vous autoriser l'utilisateur actuel à utiliser Hyper-V ? Un redémarrage sera nécessaire.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Autoriser et redémarrer</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Paramètres Windows incompatibles</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Pour lancer Tallowmers, vous pouvez soit modifier vos paramètres Windows, soit installer une nouvelle version de Tallowmers 5. Notre FAQ explique vos options en détail.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Lire la FAQ</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Arrêt inattendu. Veuillez envoyer un rapport de problème.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Signaler un problème</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Impossible d'utiliser les raccourcis Windows</translation>
+    </message>
+</context>
 </TS>

@@ -457,4 +457,89 @@
         <translation>Lihat solusi</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Tidak dapat memulai Tallowmers. Silakan kirim laporan masalah.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>Oke</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Gagal meluncurkan</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Untuk menggunakan Tallowmers 5, nonaktifkan Hyper-V terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Lihat FAQ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Tidak dapat memulai Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers tidak dapat dimulai karena virtualisasi berbantuan perangkat keras dinonaktifkan di PC Anda. Fitur ini dapat diaktifkan dari BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Lihat solusi</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V tidak dapat diakses</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Apakah Anda ingin memberi izin kepada pengguna saat ini untuk menggunakan Hyper-V? Mulai ulang akan diperlukan.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Beri izin dan mulai ulang</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Pengaturan Windows tidak kompatibel</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Untuk meluncurkan Tallowmers, Anda dapat mengubah pengaturan Windows atau memasang versi baru Tallowmers 5. FAQ kami menjelaskan pilihan Anda secara rinci.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Baca FAQ</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Penghentian tak terduga. Silakan kirim laporan masalah.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Laporkan masalah</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Jangan tampilkan lagi</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Pintasan Windows tidak dapat digunakan</translation>
+    </message>
+</context>
 </TS>

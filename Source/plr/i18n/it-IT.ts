@@ -457,4 +457,89 @@
         <translation>Visualizza soluzione</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Impossibile avviare Tallowmers. Invia una segnalazione del problema.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Avvio non riuscito</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Per usare Tallowmers 5, disattiva prima Hyper-V.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Consulta le FAQ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Impossibile avviare Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers non può avviarsi perché la virtualizzazione assistita dall'hardware è disattivata sul PC. Puoi attivarla dal BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Vedi soluzione</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V non accessibile</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Vuoi concedere all'utente corrente l'autorizzazione a usare Hyper-V? Sarà necessario un riavvio.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Concedi e riavvia</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Impostazioni di Windows incompatibili</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Per avviare Tallowmers puoi modificare le impostazioni di Windows oppure installare una nuova versione di Tallowmers 5. Le nostre FAQ spiegano in dettaglio le opzioni.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Leggi le FAQ</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Arresto imprevisto. Invia una segnalazione del problema.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Segnala un problema</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Impossibile usare le scorciatoie di Windows</translation>
+    </message>
+</context>
 </TS>

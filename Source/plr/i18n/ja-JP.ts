@@ -457,4 +457,89 @@
         <translation>解決方法を見る</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Tallowmers を起動できません。問題の報告を送信してください。</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>起動に失敗しました</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Tallowmers 5 を使用するには、まず Hyper-V を無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>FAQ を確認</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Tallowmers を起動できません</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>PC でハードウェア仮想化支援機能が無効になっているため、Tallowmers を起動できません。BIOS で有効にできます。</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>解決方法を表示</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V にアクセスできません</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>現在のユーザーに Hyper-V の使用を許可しますか？再起動が必要です。</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>許可して再起動</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>互換性のない Windows 設定</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Tallowmers を起動するには、Windows の設定を変更するか、Tallowmers 5 の新しいバージョンをインストールしてください。選択肢の詳細は FAQ で説明しています。</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>FAQ を読む</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>予期しないシャットダウンが発生しました。問題の報告を送信してください。</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>問題を報告</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>今後表示しない</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Windows のショートカットは使用できません</translation>
+    </message>
+</context>
 </TS>

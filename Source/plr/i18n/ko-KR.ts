@@ -457,4 +457,89 @@
         <translation>해결 방법 보기</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Tallowmers를 시작할 수 없습니다. 문제 보고서를 보내 주세요.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>실행 실패</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Tallowmers 5를 사용하려면 먼저 Hyper-V를 비활성화하세요.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>FAQ 확인</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Tallowmers를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>PC에서 하드웨어 가상화 지원이 비활성화되어 있어 Tallowmers를 시작할 수 없습니다. BIOS에서 활성화할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>해결 방법 보기</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V에 액세스할 수 없음</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>현재 사용자에게 Hyper-V 사용 권한을 부여하시겠습니까? 다시 시작해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>권한 부여 후 다시 시작</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>호환되지 않는 Windows 설정</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Tallowmers를 실행하려면 Windows 설정을 변경하거나 Tallowmers 5의 새 버전을 설치하세요. 자세한 방법은 FAQ에서 설명합니다.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>FAQ 읽기</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>예기치 않게 종료되었습니다. 문제 보고서를 보내 주세요.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>문제 신고</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>다시 표시 안 함</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Windows 단축키는 사용할 수 없습니다</translation>
+    </message>
+</context>
 </TS>

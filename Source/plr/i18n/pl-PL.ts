@@ -457,4 +457,89 @@
         <translation>Zobacz rozwiązanie</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Nie można uruchomić Tallowmers. Wyślij zgłoszenie problemu.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Nie udało się uruchomić</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Aby korzystać z Tallowmers 5, najpierw wyłącz Hyper-V.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Zobacz FAQ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Nie można uruchomić Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers nie może się uruchomić, ponieważ wirtualizacja sprzętowa jest wyłączona na tym komputerze. Można ją włączyć w BIOS-ie.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Zobacz rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Brak dostępu do Hyper-V</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Czy chcesz nadać bieżącemu użytkownikowi uprawnienia do korzystania z Hyper-V? Wymagane będzie ponowne uruchomienie.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Nadaj i uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Niezgodne ustawienia systemu Windows</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Aby uruchomić Tallowmers, możesz zmienić ustawienia systemu Windows lub zainstalować nową wersję Tallowmers 5. Nasze FAQ szczegółowo opisuje dostępne możliwości.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Przeczytaj FAQ</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Nieoczekiwane zamknięcie. Wyślij zgłoszenie problemu.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Zgłoś problem</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nie pokazuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Nie można używać skrótów systemu Windows</translation>
+    </message>
+</context>
 </TS>

@@ -457,4 +457,89 @@
         <translation>Ver solução</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Não é possível iniciar o Tallowmers. Envie um relatório do problema.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Falha ao iniciar</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Para usar o Tallowmers 5, desative o Hyper-V primeiro.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Ver perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Não é possível iniciar o Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>O Tallowmers não pode iniciar porque a virtualização assistida por hardware está desativada no seu PC. Ela pode ser ativada na BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Ver solução</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V inacessível</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Deseja conceder ao usuário atual permissão para usar o Hyper-V? Será necessário reiniciar.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Conceder e reiniciar</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Configurações do Windows incompatíveis</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Para iniciar o Tallowmers, você pode alterar as configurações do Windows ou instalar uma nova versão do Tallowmers 5. Nossas perguntas frequentes explicam suas opções em detalhes.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Ler as perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Desligamento inesperado. Envie um relatório do problema.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Relatar problema</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Não é possível usar atalhos do Windows</translation>
+    </message>
+</context>
 </TS>

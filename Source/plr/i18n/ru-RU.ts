@@ -457,4 +457,89 @@
         <translation>Посмотреть решение</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Не удаётся запустить Tallowmers. Отправьте отчёт о проблеме.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Не удалось запустить</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Чтобы использовать Tallowmers 5, сначала отключите Hyper-V.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Открыть FAQ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Не удаётся запустить Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers не может запуститься, так как на вашем ПК отключена аппаратная виртуализация. Её можно включить в BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Посмотреть решение</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V недоступен</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Разрешить текущему пользователю использовать Hyper-V? Потребуется перезагрузка.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Разрешить и перезагрузить</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Несовместимые настройки Windows</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Чтобы запустить Tallowmers, измените настройки Windows или установите новую версию Tallowmers 5. В нашем FAQ подробно описаны варианты.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Прочитать FAQ</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Непредвиденное завершение работы. Отправьте отчёт о проблеме.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Сообщить о проблеме</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Больше не показывать</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Нельзя использовать сочетания клавиш Windows</translation>
+    </message>
+</context>
 </TS>

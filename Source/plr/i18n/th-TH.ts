@@ -457,4 +457,89 @@
         <translation>ดูวิธีแก้ไข</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>ไม่สามารถเริ่ม Tallowmers ได้ โปรดส่งรายงานปัญหา</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>เปิดไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>หากต้องการใช้ Tallowmers 5 โปรดปิด Hyper-V ก่อน</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>ดูคำถามที่พบบ่อย</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>ไม่สามารถเริ่ม Tallowmers ได้</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers เริ่มทำงานไม่ได้เพราะการจำลองเสมือนด้วยฮาร์ดแวร์ถูกปิดอยู่ในพีซีของคุณ คุณสามารถเปิดได้จาก BIOS</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>ดูวิธีแก้ไข</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>ไม่สามารถเข้าถึง Hyper-V</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>คุณต้องการให้สิทธิ์ผู้ใช้ปัจจุบันใช้ Hyper-V หรือไม่ ต้องรีสตาร์ทเครื่อง</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>ให้สิทธิ์และรีสตาร์ท</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>การตั้งค่า Windows ไม่เข้ากัน</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>หากต้องการเปิด Tallowmers คุณสามารถเปลี่ยนการตั้งค่า Windows หรือติดตั้ง Tallowmers 5 เวอร์ชันใหม่ คำถามที่พบบ่อยของเราอธิบายตัวเลือกต่าง ๆ โดยละเอียด</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>อ่านคำถามที่พบบ่อย</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>ปิดเครื่องโดยไม่คาดคิด โปรดส่งรายงานปัญหา</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>รายงานปัญหา</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>ไม่สามารถใช้ทางลัดของ Windows ได้</translation>
+    </message>
+</context>
 </TS>

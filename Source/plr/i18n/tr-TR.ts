@@ -457,4 +457,89 @@
         <translation>Çözümü görüntüle</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Tallowmers başlatılamıyor. Lütfen bir sorun raporu gönderin.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Başlatılamadı</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Tallowmers 5'i kullanmak için lütfen önce Hyper-V'yi devre dışı bırakın.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>SSS'ye bakın</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Tallowmers başlatılamıyor</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Bilgisayarınızda donanım destekli sanallaştırma devre dışı olduğu için Tallowmers başlatılamıyor. Bu özellik BIOS'tan etkinleştirilebilir.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Çözümü görüntüle</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Hyper-V'ye erişilemiyor</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Geçerli kullanıcıya Hyper-V'yi kullanma izni vermek ister misiniz? Yeniden başlatma gerekecek.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>İzin ver ve yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Uyumsuz Windows ayarları</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Tallowmers'ı başlatmak için Windows ayarlarınızı değiştirebilir ya da Tallowmers 5'in yeni bir sürümünü yükleyebilirsiniz. SSS sayfamız seçeneklerinizi ayrıntılı olarak açıklar.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>SSS'yi inceleyin</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Beklenmeyen kapanma. Lütfen bir sorun raporu gönderin.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Sorun bildir</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Bir daha gösterme</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Windows kısayolları kullanılamaz</translation>
+    </message>
+</context>
 </TS>

@@ -457,4 +457,89 @@
         <translation>Xem giải pháp</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>Không thể khởi động Tallowmers. Vui lòng gửi báo cáo sự cố.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>Khởi chạy thất bại</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>Để dùng Tallowmers 5, vui lòng tắt Hyper-V trước.</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>Xem Câu hỏi thường gặp</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>Không thể khởi động Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>Tallowmers không thể khởi động vì tính năng ảo hóa phần cứng đang bị tắt trên PC của bạn. Bạn có thể bật tính năng này trong BIOS.</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>Xem giải pháp</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>Không thể truy cập Hyper-V</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>Bạn có muốn cấp quyền sử dụng Hyper-V cho người dùng hiện tại không? Cần khởi động lại máy.</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>Cấp quyền và khởi động lại</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>Cài đặt Windows không tương thích</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>Để khởi chạy Tallowmers, bạn có thể thay đổi cài đặt Windows hoặc cài phiên bản mới của Tallowmers 5. Trang Câu hỏi thường gặp của chúng tôi giải thích chi tiết các lựa chọn.</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>Đọc Câu hỏi thường gặp</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>Tắt máy ngoài dự kiến. Vui lòng gửi báo cáo sự cố.</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>Báo cáo sự cố</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Không hiển thị lại</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>Không thể dùng phím tắt Windows</translation>
+    </message>
+</context>
 </TS>

@@ -457,4 +457,89 @@
         <translation>查看解決方法</translation>
     </message>
 </context>
+<context>
+    <name>PlrCoreSvc</name>
+    <message>
+        <source>Cannot start Tallowmers. Please send a problem report.</source>
+        <translation>無法啟動 Tallowmers。請傳送問題回報。</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Failed to launch</source>
+        <translation>啟動失敗</translation>
+    </message>
+    <message>
+        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+        <translation>若要使用 Tallowmers 5，請先停用 Hyper-V。</translation>
+    </message>
+    <message>
+        <source>Check FAQ</source>
+        <translation>查看常見問題</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Cannot start Tallowmers</source>
+        <translation>無法啟動 Tallowmers</translation>
+    </message>
+    <message>
+        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+        <translation>您的電腦已停用硬體輔助虛擬化，因此無法啟動 Tallowmers。您可以在 BIOS 中啟用此功能。</translation>
+    </message>
+    <message>
+        <source>View solution</source>
+        <translation>查看解決方法</translation>
+    </message>
+    <message>
+        <source>Hyper-V inaccessible</source>
+        <translation>無法存取 Hyper-V</translation>
+    </message>
+    <message>
+        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+        <translation>是否要授予目前使用者使用 Hyper-V 的權限？需要重新啟動電腦。</translation>
+    </message>
+    <message>
+        <source>Grant And Restart</source>
+        <translation>授予權限並重新啟動</translation>
+    </message>
+    <message>
+        <source>Incompatible Windows settings</source>
+        <translation>不相容的 Windows 設定</translation>
+    </message>
+    <message>
+        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+        <translation>若要啟動 Tallowmers，您可以變更 Windows 設定，或安裝新版的 Tallowmers 5。我們的常見問題會詳細說明各種選項。</translation>
+    </message>
+    <message>
+        <source>Review the FAQ</source>
+        <translation>閱讀常見問題</translation>
+    </message>
+    <message>
+        <source>Unexpected shutdown. Please send a problem report.</source>
+        <translation>意外關閉。請傳送問題回報。</translation>
+    </message>
+    <message>
+        <source>Report problem</source>
+        <translation>回報問題</translation>
+    </message>
+</context>
+<context>
+    <name>PlrPopups</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>不再顯示</translation>
+    </message>
+</context>
+<context>
+    <name>PlrShortcuts</name>
+    <message>
+        <source>Cannot use windows shortcuts</source>
+        <translation>無法使用 Windows 快速鍵</translation>
+    </message>
+</context>
 </TS>

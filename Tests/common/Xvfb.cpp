@@ -1,0 +1,61 @@
+// The tests' private X server.
+#include "common/Xvfb.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zqtest {
+
+Xvfb::~Xvfb()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+// Xvfb picks a free display itself and writes its number to the descriptor it is given.
+bool Xvfb::start()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    pid_ = fork();
+    if (pid_ == 0) {
+        // The server ends with the test program, also when that crashes.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(fds[0]);
+        std::string fd = std::to_string(fds[1]);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 2);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            "-dpi", "96", nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    char number[32] = {};
+    ssize_t got = 0;
+    for (ssize_t n; got < static_cast<ssize_t>(sizeof number - 1)
+         && (n = read(fds[0], number + got, sizeof number - 1 - got)) > 0;) {
+        got += n;
+        if (std::memchr(number, '\n', got))
+            break;
+    }
+    close(fds[0]);
+    if (got <= 0) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return false;
+    }
+    std::string display = ":" + std::string(number, std::strcspn(number, "\n"));
+    setenv("DISPLAY", display.c_str(), 1);
+    return true;
+}
+
+} // namespace zqtest

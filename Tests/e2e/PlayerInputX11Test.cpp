@@ -1,0 +1,79 @@
+// The real player on a private X server, typed and clicked into with xdotool as a user would:
+// the input window over the guest display passes clicks and shortcuts on to the guest.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <thread>
+
+#include "E2eHarness.h"
+#include "common/Xvfb.h"
+
+using namespace std::chrono_literals;
+using e2e::GuestControl;
+using e2e::PlayerEnv;
+
+namespace {
+
+QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start("xdotool", arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+class PlayerInputX11 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(display.start());
+        ASSERT_TRUE(env.prepareDemo());
+        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
+        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        player = env.start({ "--instance", "Nougat64" });
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        // The input window shows once the boot screen is gone.
+        for (int i = 0; i < 200 && inputWindow.isEmpty(); ++i) {
+            inputWindow = xdotool({ "search", "--onlyvisible", "--name", "^plrNativeInputWindow$" });
+            if (inputWindow.isEmpty())
+                std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
+    }
+    void TearDown() override { env.shutDownIfRunning(player); }
+
+    // Waits until the guest's reply to command holds text.
+    bool guestGot(GuestControl& guest, const std::string& command, const std::string& text)
+    {
+        for (int i = 0; i < 100; ++i) {
+            if (guest.command(command).find(text) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+    zqtest::Xvfb display;
+    PlayerEnv env;
+    std::unique_ptr<QProcess> player;
+    QString inputWindow;
+};
+
+TEST_F(PlayerInputX11, AClickTouchesTheGuestAndAShortcutGoesBack)
+{
+    GuestControl guest(env);
+    ASSERT_TRUE(guest.connected());
+    guest.command("clear");
+    xdotool({ "mousemove", "--window", inputWindow, "120", "200" });
+    xdotool({ "click", "1" });
+    EXPECT_TRUE(guestGot(guest, "touches", ",")) << guest.command("touches") << env.log();
+
+    xdotool({ "windowfocus", "--sync", inputWindow });
+    xdotool({ "key", "ctrl+shift+2" });
+    // The guest's Back key: the scan code E0 6A.
+    EXPECT_TRUE(guestGot(guest, "keys", "106")) << guest.command("keys") << env.log();
+    EXPECT_EQ(guest.command("violations").find("key record"), std::string::npos);
+}
+
+} // namespace
