@@ -1,6 +1,7 @@
 // The boot screen's promotion calls of the front end.
 #include "plr/PlrBootScreen.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QQuickWindow>
 
@@ -32,6 +33,34 @@ void plrSetQmlCallSink(PlrQmlCall sink)
     plrQmlSink = std::move(sink);
 }
 
+void plrInvokeQml(QObject* target, const char* function, const QVariantList& args)
+{
+    if (!target)
+        return;
+    QVariant a[4];
+    for (int i = 0; i < args.size() && i < 4; ++i)
+        a[i] = args[i];
+    switch (args.size()) {
+    case 0:
+        QMetaObject::invokeMethod(target, function);
+        break;
+    case 1:
+        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]));
+        break;
+    case 2:
+        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]));
+        break;
+    case 3:
+        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
+                                  Q_ARG(QVariant, a[2]));
+        break;
+    default:
+        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
+                                  Q_ARG(QVariant, a[2]), Q_ARG(QVariant, a[3]));
+        break;
+    }
+}
+
 void plrCallMainWindow(const char* function, const QVariantList& args)
 {
     PlrQmlCall sink;
@@ -43,27 +72,14 @@ void plrCallMainWindow(const char* function, const QVariantList& args)
         sink(function, args);
         return;
     }
-    QQuickWindow* window = plrCtx().mainWindow;
-    if (!window) {
-        XLOGD("%s: no main window for %s", __func__, function);
+    // The window is read on the GUI thread: a call made before start-up has made it finds it there.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        XLOGD("%s: no application for %s", __func__, function);
         return;
     }
-    QVariant a = args.value(0), b = args.value(1), c = args.value(2);
-    switch (args.size()) {
-    case 0:
-        QMetaObject::invokeMethod(window, function, Qt::QueuedConnection);
-        break;
-    case 1:
-        QMetaObject::invokeMethod(window, function, Qt::QueuedConnection, Q_ARG(QVariant, a));
-        break;
-    case 2:
-        QMetaObject::invokeMethod(window, function, Qt::QueuedConnection, Q_ARG(QVariant, a), Q_ARG(QVariant, b));
-        break;
-    default:
-        QMetaObject::invokeMethod(window, function, Qt::QueuedConnection, Q_ARG(QVariant, a), Q_ARG(QVariant, b),
-                                  Q_ARG(QVariant, c));
-        break;
-    }
+    QMetaObject::invokeMethod(
+        app, [function, args] { plrInvokeQml(plrCtx().mainWindow, function, args); }, Qt::QueuedConnection);
 }
 
 void plrApplyBootPromotion()

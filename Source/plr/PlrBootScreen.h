@@ -21,5 +21,9 @@ void plrSetDefaultAppSpecificBootBanner(const std::string& filePath, const std::
 // calls on the main window when there is one). Called on the caller's thread.
 using PlrQmlCall = std::function<void(const char* function, const QVariantList& args)>;
 void plrSetQmlCallSink(PlrQmlCall sink);
-// Calls the main window's QML function by a queued call (or hands it to the sink).
+// Calls the main window's QML function on the GUI thread, by a queued call (or hands it to the
+// sink). Any thread.
 void plrCallMainWindow(const char* function, const QVariantList& args);
+// Calls the QML function of target with up to four arguments, now; null target: nothing. GUI thread.
+class QObject;
+void plrInvokeQml(QObject* target, const char* function, const QVariantList& args);

@@ -113,14 +113,6 @@ void plrSetAudioDevice(int deviceId, bool playback)
         audCaptureSetDeviceId(deviceId);
 }
 
-void plrSetDefaultAppSpecificBootBanner(const std::string& fileName, const std::string& title,
-                                        const std::string& appDetails)
-{
-    QString file = QString::fromStdString(fileName), name = QString::fromStdString(title),
-            details = QString::fromStdString(appDetails);
-    plrCallMainWindow("fSetDefaultAppSpecificBootBanner", { file, name, details });
-}
-
 void plrToggleFullscreenWhenReady()
 {
     if (ready())

@@ -29,9 +29,6 @@ void plrSetMute(bool mute);
 void plrOpenVolumePopup();
 // The playback (or capture) device for the guest's sound.
 void plrSetAudioDevice(int deviceId, bool playback);
-// The boot screen's banner of an app.
-void plrSetDefaultAppSpecificBootBanner(const std::string& fileName, const std::string& title,
-                                        const std::string& appDetails);
 // Full screen on or off, only while the player is Ready.
 void plrToggleFullscreenWhenReady();
 // Calls a QML function with one argument on the open settings window (nothing when none).

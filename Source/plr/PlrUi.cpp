@@ -18,6 +18,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapGamepad.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrBootScreen.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrGameRules.h"
@@ -57,34 +58,6 @@ bool onDeviceChange()
 }
 
 void onActivation(bool active) {}
-
-void invokeOn(QObject* target, const char* function, const QVariantList& args)
-{
-    if (!target)
-        return;
-    QVariant a[4];
-    for (int i = 0; i < args.size() && i < 4; ++i)
-        a[i] = args[i];
-    switch (args.size()) {
-    case 0:
-        QMetaObject::invokeMethod(target, function);
-        break;
-    case 1:
-        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]));
-        break;
-    case 2:
-        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]));
-        break;
-    case 3:
-        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
-                                  Q_ARG(QVariant, a[2]));
-        break;
-    default:
-        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
-                                  Q_ARG(QVariant, a[2]), Q_ARG(QVariant, a[3]));
-        break;
-    }
-}
 
 // The window's bring-up stops here when the resource yields no window: a failed start.
 int loadMainWindow()
@@ -177,14 +150,9 @@ QObject* plrFindMainWindowChild(const char* objectName)
     return root ? root->findChild<QObject*>(QString::fromLatin1(objectName)) : nullptr;
 }
 
-void plrCallMainWindow(const char* function, const QVariantList& args)
-{
-    plrPostToGui([function, args] { invokeOn(plrMainWindowObject(), function, args); });
-}
-
 void plrCallMainWindowChild(const char* child, const char* function, const QVariantList& args)
 {
-    plrPostToGui([child, function, args] { invokeOn(plrFindMainWindowChild(child), function, args); });
+    plrPostToGui([child, function, args] { plrInvokeQml(plrFindMainWindowChild(child), function, args); });
 }
 
 // ---- Bring-up --------------------------------------------------------------------------------
