@@ -1,13 +1,24 @@
 // Every file of the corpus this layer reads, once written by this layer, loads in the engine as
-// the file did with this layer's selection: the same result, the same scheme, the same controls
+// the file did with this layer's reading: the same result, the same scheme, the same controls
 // (type, keys, tags, exclusivity, positions) and the same tracked images. The walk covers every
 // control type the engine loads, so it grows with the engine.
+//
+// "As read" is the original with this layer's reading applied by hand: nulls are absent, only the
+// selected scheme is marked, and a key of a modelled type that the record lacks holds this
+// layer's absent value, because the writer writes every modelled key. Those values are this
+// layer's own and some differ from the engine's defaults (Zoom "KeyIn" "OemPlus" against none,
+// Pan "LookAroundX" -1 against 50), so a file that lacks them means something else to the engine
+// once saved; that is intended, and the comparison holds from the values this layer took.
+// A file the engine refuses as read keeps being refused once saved, except a file that this layer
+// reads more loosely than the engine (named below): saving normalises it into one the engine loads
+// whole.
 #include <jansson.h>
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "KmmTestSupport.h"
@@ -15,6 +26,7 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapLoadPrim.h"
+#include "kmm/KmmFields.h"
 #include "kmm/KmmFile.h"
 #include "xpl/Xstr.h"
 
@@ -101,7 +113,55 @@ QJsonValue withoutNulls(const QJsonValue& value)
     return object;
 }
 
-// The original file as this layer reads it: nulls absent, only the selected scheme marked.
+// The value this layer takes for an absent key, as JSON.
+QJsonValue absentJson(const KmmField& field)
+{
+    switch (field.kind) {
+    case KmmFieldKind::Number:
+        return field.absent.number;
+    case KmmFieldKind::Int:
+    case KmmFieldKind::IntTruncated:
+        return int(field.absent.number);
+    case KmmFieldKind::Bool:
+        return field.absent.flag;
+    case KmmFieldKind::String:
+    case KmmFieldKind::Binding:
+        return QString::fromUtf8(field.absent.text);
+    case KmmFieldKind::Strings:
+    case KmmFieldKind::Numbers:
+        return QJsonArray();
+    case KmmFieldKind::Texts:
+        return QJsonObject();
+    }
+    return QJsonValue();
+}
+
+void fillAbsent(const std::vector<KmmField>& fields, QJsonObject& record)
+{
+    for (const KmmField& field : fields) {
+        const QString key = QString::fromLatin1(field.key);
+        if (!record.contains(key))
+            record.insert(key, absentJson(field));
+        if (field.kind == KmmFieldKind::Binding && !record.contains(key + "_alt1"))
+            record.insert(key + "_alt1", QString());
+    }
+}
+
+// The record with this layer's absent values filled in (records of types it does not model as
+// they are).
+QJsonObject recordAsRead(QJsonObject record)
+{
+    const QString typeName = record["Type"].toString();
+    for (const KmmTypeFormat& format : kmmTypeFormats()) {
+        if (typeName == QLatin1String(kmmControlTypeName(format.type))) {
+            fillAbsent(format.fields, record);
+            fillAbsent(kmmCommonFields(), record);
+        }
+    }
+    return record;
+}
+
+// The original file as this layer reads it.
 QByteArray asRead(const QJsonDocument& original, const KmmCfg& cfg)
 {
     QJsonObject root = withoutNulls(original.object()).toObject();
@@ -109,6 +169,10 @@ QByteArray asRead(const QJsonDocument& original, const KmmCfg& cfg)
     for (int i = 0; i < schemes.size(); ++i) {
         QJsonObject scheme = schemes[i].toObject();
         scheme["Selected"] = cfg.selected == cfg.schemes.at(size_t(i));
+        QJsonArray controls = scheme["GameControls"].toArray();
+        for (int c = 0; c < controls.size(); ++c)
+            controls[c] = recordAsRead(controls[c].toObject());
+        scheme["GameControls"] = controls;
         schemes[i] = scheme;
     }
     root["ControlSchemes"] = schemes;
@@ -138,6 +202,10 @@ std::vector<std::string> selectedImageIds(const KmmCfg& cfg)
     return ids;
 }
 
+// Files with values this layer accepts and the engine refuses: a "Commands" element that is not a
+// string (read as an empty line), a "Guidance" member that is not a string.
+const std::set<std::string> kReadMoreLooselyHere = { "loose-values.cfg" };
+
 class KmmConformance : public kmmtest::KmmTest
 {
 };
@@ -154,8 +222,13 @@ TEST_F(KmmConformance, WrittenFilesLoadInTheEngineAsTheyWereRead)
             continue; // refused here; the refusals are the file test's
         const EngineView read = engineLoad(asRead(original, *cfg));
         const EngineView written = engineLoad(kmmtest::savedText(cfg));
-        EXPECT_EQ(written.result, read.result) << file;
-        EXPECT_EQ(written.text, read.text) << file;
+        if (kReadMoreLooselyHere.count(file)) {
+            EXPECT_NE(read.result, 0) << file << " no longer needs its exception";
+            EXPECT_EQ(written.result, 0) << file << "\n" << log_.text();
+        } else {
+            EXPECT_EQ(written.result, read.result) << file << "\n" << log_.text();
+            EXPECT_EQ(written.text, read.text) << file;
+        }
         if (written.result == 0) {
             EXPECT_EQ(written.controls, engineTypedControls(*cfg)) << file << "\n" << log_.text();
             EXPECT_EQ(written.imageIds, selectedImageIds(*cfg)) << file;
