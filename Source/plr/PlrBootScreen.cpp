@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QQuickWindow>
+#include <QThread>
 
 #include <mutex>
 
@@ -72,14 +73,18 @@ void plrCallMainWindow(const char* function, const QVariantList& args)
         sink(function, args);
         return;
     }
-    // The window is read on the GUI thread: a call made before start-up has made it finds it there.
+    // The window is read on the GUI thread: now when called there, else by a queued call, which
+    // finds the window even when start-up makes it after this call.
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
         XLOGD("%s: no application for %s", __func__, function);
         return;
     }
-    QMetaObject::invokeMethod(
-        app, [function, args] { plrInvokeQml(plrCtx().mainWindow, function, args); }, Qt::QueuedConnection);
+    if (QThread::currentThread() == app->thread())
+        plrInvokeQml(plrCtx().mainWindow, function, args);
+    else
+        QMetaObject::invokeMethod(
+            app, [function, args] { plrInvokeQml(plrCtx().mainWindow, function, args); }, Qt::QueuedConnection);
 }
 
 void plrApplyBootPromotion()

@@ -57,6 +57,8 @@ protected:
     {
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
         ASSERT_TRUE(env.waitForLog("Player state: ready", 90s)) << env.log();
+        // The app cache and the promotions start with the window, which may come after the boot.
+        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
     }
 
     void stop() { env.shutDownIfRunning(player, kInstance); }
@@ -122,14 +124,14 @@ TEST_F(CloudRun, BootSendsItsStatisticsAndStoresThePromotions)
     EXPECT_EQ(formValue(promotions.body, "resolution"), "1280x720");
     stop();
 
-    // The next start shows the stored bundle at once and downloads nothing.
+    // The next start shows the stored bundle at once and downloads nothing. Its guest stays in
+    // its kernel, so the boot screen is still up when the promotions start.
     std::filesystem::remove(env.logPath());
-    startPlayer();
-    EXPECT_TRUE(env.waitForLog("Boot Promotions already downloaded: id e2e", 30s)) << env.log();
-    std::string log = env.log();
-    EXPECT_NE(log.find("Boot promotion image " + promotionsFolder() + "/BootPromotion_1.png, button 'Play'"),
-              std::string::npos)
-        << log;
+    env.setEnv("WYR_GUEST_OPTIONS", "no-boot");
+    player = env.start({ "--instance", QString::fromStdString(kInstance) });
+    EXPECT_TRUE(env.waitForLog("Boot Promotions already downloaded: id e2e", 90s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("Boot promotion image " + promotionsFolder() + "/BootPromotion_1.png, button 'Play'", 30s))
+        << env.log();
     EXPECT_EQ(server.requestsTo("/img/promo.png").size(), 1u);
 }
 
