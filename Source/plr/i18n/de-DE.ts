@@ -1,545 +1,460 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-<context>
-    <name>PlrBootProgressBar</name>
-    <message>
-        <source>Action will resume after boot up</source>
-        <translation>Die Aktion wird nach dem Start fortgesetzt</translation>
-    </message>
-    <message>
-        <source>Tip: Press the keyboard shortcut shown on a button's tooltip to use it without the mouse.</source>
-        <translation>Tipp: Drücken Sie das Tastenkürzel aus dem Tooltip einer Schaltfläche, um sie ohne Maus zu verwenden.</translation>
-    </message>
-    <message>
-        <source>Tip: Use game controls to play with your keyboard and mouse.</source>
-        <translation>Tipp: Mit der Spielsteuerung spielen Sie mit Tastatur und Maus.</translation>
-    </message>
-    <message>
-        <source>Tip: Eco mode lowers the frame rate to save power while you play.</source>
-        <translation>Tipp: Der Eco-Modus senkt die Bildrate und spart beim Spielen Energie.</translation>
-    </message>
-    <message>
-        <source>Tip: Drag an APK file onto the window to install it.</source>
-        <translation>Tipp: Ziehen Sie eine APK-Datei auf das Fenster, um sie zu installieren.</translation>
-    </message>
-    <message>
-        <source>Tip: Drop photos and videos onto the window to share them with Android.</source>
-        <translation>Tipp: Legen Sie Fotos und Videos im Fenster ab, um sie mit Android zu teilen.</translation>
-    </message>
-    <message>
-        <source>Tip: Run several instances side by side with the Multi-instance Manager.</source>
-        <translation>Tipp: Mit dem Multi-Instanz-Manager führen Sie mehrere Instanzen nebeneinander aus.</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>Wird geladen...</translation>
-    </message>
-    <message>
-        <source>Starting Tallowmers, please wait.</source>
-        <translation>Tallowmers wird gestartet, bitte warten.</translation>
-    </message>
-</context>
-<context>
-    <name>PlrCoreSvc</name>
-    <message>
-        <source>Tallowmers is making some changes</source>
-        <translation>Tallowmers nimmt Änderungen vor</translation>
-    </message>
-    <message>
-        <source>Changes required to launch</source>
-        <translation>Änderungen für den Start erforderlich</translation>
-    </message>
-    <message>
-        <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
-        <translation>Tallowmers muss vor dem Start einige Änderungen vornehmen, weil kürzlich einige Ihrer Windows-Dateien aktualisiert wurden. Das kann einige Minuten dauern.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Know More</source>
-        <translation>Mehr erfahren</translation>
-    </message>
-    <message>
-        <source>Cannot start Tallowmers. Please send a problem report.</source>
-        <translation>Tallowmers kann nicht gestartet werden. Bitte senden Sie einen Problembericht.</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Failed to launch</source>
-        <translation>Start fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
-        <translation>Um Tallowmers 5 zu verwenden, deaktivieren Sie bitte zuerst Hyper-V.</translation>
-    </message>
-    <message>
-        <source>Check FAQ</source>
-        <translation>FAQ prüfen</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Cannot start Tallowmers</source>
-        <translation>Tallowmers kann nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
-        <translation>Tallowmers kann nicht starten, weil die hardwaregestützte Virtualisierung auf Ihrem PC deaktiviert ist. Sie lässt sich im BIOS aktivieren.</translation>
-    </message>
-    <message>
-        <source>View solution</source>
-        <translation>Lösung anzeigen</translation>
-    </message>
-    <message>
-        <source>Hyper-V inaccessible</source>
-        <translation>Hyper-V nicht zugänglich</translation>
-    </message>
-    <message>
-        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
-        <translation>Möchten Sie dem aktuellen Benutzer die Nutzung von Hyper-V erlauben? Ein Neustart ist erforderlich.</translation>
-    </message>
-    <message>
-        <source>Grant And Restart</source>
-        <translation>Erlauben und neu starten</translation>
-    </message>
-    <message>
-        <source>Incompatible Windows settings</source>
-        <translation>Inkompatible Windows-Einstellungen</translation>
-    </message>
-    <message>
-        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
-        <translation>Um Tallowmers zu starten, können Sie Ihre Windows-Einstellungen ändern oder eine neue Version von Tallowmers 5 installieren. In unseren FAQ werden Ihre Möglichkeiten ausführlich erklärt.</translation>
-    </message>
-    <message>
-        <source>Review the FAQ</source>
-        <translation>FAQ ansehen</translation>
-    </message>
-    <message>
-        <source>Unexpected shutdown. Please send a problem report.</source>
-        <translation>Unerwartet beendet. Bitte senden Sie einen Problembericht.</translation>
-    </message>
-    <message>
-        <source>Report problem</source>
-        <translation>Problem melden</translation>
-    </message>
-</context>
-<context>
-    <name>PlrPopups</name>
-    <message>
-        <source>Do not show again</source>
-        <translation>Nicht mehr anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>PlrShortcuts</name>
-    <message>
-        <source>Cannot use windows shortcuts</source>
-        <translation>Windows-Tastenkürzel können nicht verwendet werden</translation>
-    </message>
-</context>
-<context>
-    <name>PlrSidebar</name>
-    <message>
-        <source>Toggle fullscreen</source>
-        <translation>Vollbild umschalten</translation>
-    </message>
-    <message>
-        <source>Lock mouse cursor</source>
-        <translation>Mauszeiger sperren</translation>
-    </message>
-    <message>
-        <source>Game controls</source>
-        <translation>Spielsteuerung</translation>
-    </message>
-    <message>
-        <source>Open macro manager</source>
-        <translation>Makro-Manager öffnen</translation>
-    </message>
-    <message>
-        <source>Sync operations</source>
-        <translation>Synchronisierte Aktionen</translation>
-    </message>
-    <message>
-        <source>Trim memory</source>
-        <translation>Speicher freigeben</translation>
-    </message>
-    <message>
-        <source>Install apk</source>
-        <translation>APK installieren</translation>
-    </message>
-    <message>
-        <source>Take screenshot</source>
-        <translation>Bildschirmfoto aufnehmen</translation>
-    </message>
-    <message>
-        <source>Open media folder</source>
-        <translation>Medienordner öffnen</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Drehen</translation>
-    </message>
-    <message>
-        <source>Shake</source>
-        <translation>Schütteln</translation>
-    </message>
-    <message>
-        <source>Set location</source>
-        <translation>Standort festlegen</translation>
-    </message>
-    <message>
-        <source>Multi-instance Manager</source>
-        <translation>Multi-Instanz-Manager</translation>
-    </message>
-    <message>
-        <source>Eco mode</source>
-        <translation>Eco-Modus</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Startbildschirm</translation>
-    </message>
-    <message>
-        <source>Recents</source>
-        <translation>Zuletzt verwendet</translation>
-    </message>
-    <message>
-        <source>Screenshot saved: %1</source>
-        <translation>Bildschirmfoto gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
-    <message>
-        <source>Collapse sidebar</source>
-        <translation>Seitenleiste einklappen</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Lautstärke</translation>
-    </message>
-    <message>
-        <source>Mute/Unmute</source>
-        <translation>Stumm/Ton an</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <source>Eco FPS(1-30)</source>
-        <translation>Eco-FPS (1-30)</translation>
-    </message>
-</context>
-<context>
-    <name>PlrTopbar</name>
-    <message>
-        <source>Enjoyed playing %1 on %2?</source>
-        <translation>Hat Ihnen %1 auf %2 gefallen?</translation>
-    </message>
-    <message>
-        <source>Enjoyed playing on %1?</source>
-        <translation>Hat Ihnen das Spielen auf %1 gefallen?</translation>
-    </message>
-    <message>
-        <source>Tell us about your experience. We're listening!</source>
-        <translation>Erzählen Sie uns von Ihren Erfahrungen. Wir hören zu!</translation>
-    </message>
-    <message>
-        <source>Close %1</source>
-        <translation>%1 schließen</translation>
-    </message>
-    <message>
-        <source>Would you like to exit %1 ?</source>
-        <translation>Möchten Sie %1 beenden?</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Startbildschirm</translation>
-    </message>
-    <message>
-        <source>Recent apps</source>
-        <translation>Letzte Apps</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Wiedergabe/Pause</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Sync operations</source>
-        <translation>Synchronisierte Aktionen</translation>
-    </message>
-    <message>
-        <source>Critical performance warning</source>
-        <translation>Kritische Leistungswarnung</translation>
-    </message>
-    <message>
-        <source>Help and support</source>
-        <translation>Hilfe und Support</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Maximieren</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Expand sidebar</source>
-        <translation>Seitenleiste ausklappen</translation>
-    </message>
-    <message>
-        <source>Support FAQs</source>
-        <translation>Häufige Fragen</translation>
-    </message>
-    <message>
-        <source>Report a problem</source>
-        <translation>Problem melden</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Pin to top</source>
-        <translation>Im Vordergrund halten</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Share feedback</source>
-        <translation>Feedback geben</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Cannot start Tallowmers</source>
-        <translation>Tallowmers kann nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>An unexpected error has occurred (Error code: %1).</source>
-        <translation>Ein unerwarteter Fehler ist aufgetreten (Fehlercode: %1).</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Unable to initialize graphics.</source>
-        <translation>Die Grafik kann nicht initialisiert werden.</translation>
-    </message>
-</context>
-<context>
-    <name>plr</name>
-    <message>
-        <source>Press {%1} to exit fullscreen</source>
-        <translation>Drücken Sie {%1}, um den Vollbildmodus zu beenden</translation>
-    </message>
-    <message>
-        <source>Press {%1} to use mouse for look around.</source>
-        <translation>Drücken Sie {%1}, um sich mit der Maus umzusehen.</translation>
-    </message>
-    <message>
-        <source>Press {%1} to unlock mouse cursor</source>
-        <translation>Drücken Sie {%1}, um den Mauszeiger freizugeben</translation>
-    </message>
-    <message>
-        <source>Installing App</source>
-        <translation>App wird installiert</translation>
-    </message>
-    <message>
-        <source>Installation error</source>
-        <translation>Installationsfehler</translation>
-    </message>
-    <message>
-        <source>Unfortunately, this app could not be installed. Please verify the installation file before trying again.</source>
-        <translation>Diese App konnte leider nicht installiert werden. Bitte prüfen Sie die Installationsdatei, bevor Sie es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>File(s) imported to Media Manager</source>
-        <translation>Datei(en) in den Medienmanager importiert</translation>
-    </message>
-    <message>
-        <source>Error importing some files. Check Media Manager to review</source>
-        <translation>Einige Dateien konnten nicht importiert werden. Prüfen Sie den Medienmanager</translation>
-    </message>
-    <message>
-        <source>Error importing files to Media Manager</source>
-        <translation>Fehler beim Importieren der Dateien in den Medienmanager</translation>
-    </message>
-    <message>
-        <source>Error: Importing a folder is not supported</source>
-        <translation>Fehler: Ordner können nicht importiert werden</translation>
-    </message>
-    <message>
-        <source>%1 MB memory freed up</source>
-        <translation>%1 MB Speicher freigegeben</translation>
-    </message>
-    <message>
-        <source>Gamepad connected</source>
-        <translation>Gamepad verbunden</translation>
-    </message>
-    <message>
-        <source>%1 time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Gamepad detected</source>
-        <translation>Gamepad erkannt</translation>
-    </message>
-    <message>
-        <source>You can play your favorite games using gamepad on Tallowmers.</source>
-        <translation>Sie können Ihre Lieblingsspiele in Tallowmers mit dem Gamepad spielen.</translation>
-    </message>
-    <message>
-        <source>Learn more</source>
-        <translation>Mehr erfahren</translation>
-    </message>
-    <message>
-        <source>Do not show again</source>
-        <translation>Nicht mehr anzeigen</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Critical performance warning</source>
-        <translation>Kritische Leistungswarnung</translation>
-    </message>
-    <message>
-        <source>Tallowmers is currently limited to using 1 CPU core since hardware-assisted virtualization is disabled.</source>
-        <translation>Tallowmers kann derzeit nur 1 CPU-Kern nutzen, da die hardwaregestützte Virtualisierung deaktiviert ist.</translation>
-    </message>
-    <message>
-        <source>View solution</source>
-        <translation>Lösung anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>PlrCoreSvc</name>
-    <message>
-        <source>Cannot start Tallowmers. Please send a problem report.</source>
-        <translation>Tallowmers kann nicht gestartet werden. Bitte senden Sie einen Problembericht.</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Failed to launch</source>
-        <translation>Start fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
-        <translation>Um Tallowmers 5 zu verwenden, deaktivieren Sie bitte zuerst Hyper-V.</translation>
-    </message>
-    <message>
-        <source>Check FAQ</source>
-        <translation>FAQ ansehen</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Cannot start Tallowmers</source>
-        <translation>Tallowmers kann nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
-        <translation>Tallowmers kann nicht starten, weil die hardwaregestützte Virtualisierung auf Ihrem PC deaktiviert ist. Sie kann im BIOS aktiviert werden.</translation>
-    </message>
-    <message>
-        <source>View solution</source>
-        <translation>Lösung anzeigen</translation>
-    </message>
-    <message>
-        <source>Hyper-V inaccessible</source>
-        <translation>Kein Zugriff auf Hyper-V</translation>
-    </message>
-    <message>
-        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
-        <translation>Möchten Sie dem aktuellen Benutzer die Berechtigung zur Nutzung von Hyper-V erteilen? Ein Neustart ist erforderlich.</translation>
-    </message>
-    <message>
-        <source>Grant And Restart</source>
-        <translation>Erteilen und neu starten</translation>
-    </message>
-    <message>
-        <source>Incompatible Windows settings</source>
-        <translation>Inkompatible Windows-Einstellungen</translation>
-    </message>
-    <message>
-        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
-        <translation>Um Tallowmers zu starten, können Sie entweder Ihre Windows-Einstellungen ändern oder eine neue Version von Tallowmers 5 installieren. In unseren FAQ werden Ihre Möglichkeiten ausführlich erklärt.</translation>
-    </message>
-    <message>
-        <source>Review the FAQ</source>
-        <translation>FAQ lesen</translation>
-    </message>
-    <message>
-        <source>Unexpected shutdown. Please send a problem report.</source>
-        <translation>Unerwartetes Herunterfahren. Bitte senden Sie einen Problembericht.</translation>
-    </message>
-    <message>
-        <source>Report problem</source>
-        <translation>Problem melden</translation>
-    </message>
-</context>
-<context>
-    <name>PlrPopups</name>
-    <message>
-        <source>Do not show again</source>
-        <translation>Nicht mehr anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>PlrShortcuts</name>
-    <message>
-        <source>Cannot use windows shortcuts</source>
-        <translation>Windows-Tastenkürzel können nicht verwendet werden</translation>
-    </message>
-</context>
+    <context>
+        <name>PlrBootProgressBar</name>
+        <message>
+            <source>Action will resume after boot up</source>
+            <translation>Die Aktion wird nach dem Start fortgesetzt</translation>
+        </message>
+        <message>
+            <source>Tip: Press the keyboard shortcut shown on a button's tooltip to use it without the mouse.</source>
+            <translation>Tipp: Drücken Sie das Tastenkürzel aus dem Tooltip einer Schaltfläche, um sie ohne Maus zu verwenden.</translation>
+        </message>
+        <message>
+            <source>Tip: Use game controls to play with your keyboard and mouse.</source>
+            <translation>Tipp: Mit der Spielsteuerung spielen Sie mit Tastatur und Maus.</translation>
+        </message>
+        <message>
+            <source>Tip: Eco mode lowers the frame rate to save power while you play.</source>
+            <translation>Tipp: Der Eco-Modus senkt die Bildrate und spart beim Spielen Energie.</translation>
+        </message>
+        <message>
+            <source>Tip: Drag an APK file onto the window to install it.</source>
+            <translation>Tipp: Ziehen Sie eine APK-Datei auf das Fenster, um sie zu installieren.</translation>
+        </message>
+        <message>
+            <source>Tip: Drop photos and videos onto the window to share them with Android.</source>
+            <translation>Tipp: Legen Sie Fotos und Videos im Fenster ab, um sie mit Android zu teilen.</translation>
+        </message>
+        <message>
+            <source>Tip: Run several instances side by side with the Multi-instance Manager.</source>
+            <translation>Tipp: Mit dem Multi-Instanz-Manager führen Sie mehrere Instanzen nebeneinander aus.</translation>
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation>Wird geladen...</translation>
+        </message>
+        <message>
+            <source>Starting Tallowmers, please wait.</source>
+            <translation>Tallowmers wird gestartet, bitte warten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrCoreSvc</name>
+        <message>
+            <source>Tallowmers is making some changes</source>
+            <translation>Tallowmers nimmt Änderungen vor</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Änderungen für den Start erforderlich</translation>
+        </message>
+        <message>
+            <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>Tallowmers muss vor dem Start einige Änderungen vornehmen, weil kürzlich einige Ihrer Windows-Dateien aktualisiert wurden. Das kann einige Minuten dauern.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Mehr erfahren</translation>
+        </message>
+        <message>
+            <source>Cannot start Tallowmers. Please send a problem report.</source>
+            <translation>Tallowmers kann nicht gestartet werden. Bitte senden Sie einen Problembericht.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Start fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+            <translation>Um Tallowmers 5 zu verwenden, deaktivieren Sie bitte zuerst Hyper-V.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>FAQ prüfen</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Cannot start Tallowmers</source>
+            <translation>Tallowmers kann nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+            <translation>Tallowmers kann nicht starten, weil die hardwaregestützte Virtualisierung auf Ihrem PC deaktiviert ist. Sie lässt sich im BIOS aktivieren.</translation>
+        </message>
+        <message>
+            <source>View solution</source>
+            <translation>Lösung anzeigen</translation>
+        </message>
+        <message>
+            <source>Hyper-V inaccessible</source>
+            <translation>Hyper-V nicht zugänglich</translation>
+        </message>
+        <message>
+            <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+            <translation>Möchten Sie dem aktuellen Benutzer die Nutzung von Hyper-V erlauben? Ein Neustart ist erforderlich.</translation>
+        </message>
+        <message>
+            <source>Grant And Restart</source>
+            <translation>Erlauben und neu starten</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Inkompatible Windows-Einstellungen</translation>
+        </message>
+        <message>
+            <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+            <translation>Um Tallowmers zu starten, können Sie Ihre Windows-Einstellungen ändern oder eine neue Version von Tallowmers 5 installieren. In unseren FAQ werden Ihre Möglichkeiten ausführlich erklärt.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>FAQ ansehen</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Unerwartet beendet. Bitte senden Sie einen Problembericht.</translation>
+        </message>
+        <message>
+            <source>Report problem</source>
+            <translation>Problem melden</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPopups</name>
+        <message>
+            <source>Do not show again</source>
+            <translation>Nicht mehr anzeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcuts</name>
+        <message>
+            <source>Cannot use windows shortcuts</source>
+            <translation>Windows-Tastenkürzel können nicht verwendet werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSidebar</name>
+        <message>
+            <source>Toggle fullscreen</source>
+            <translation>Vollbild umschalten</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Mauszeiger sperren</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Spielsteuerung</translation>
+        </message>
+        <message>
+            <source>Open macro manager</source>
+            <translation>Makro-Manager öffnen</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation>Synchronisierte Aktionen</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Speicher freigeben</translation>
+        </message>
+        <message>
+            <source>Install apk</source>
+            <translation>APK installieren</translation>
+        </message>
+        <message>
+            <source>Take screenshot</source>
+            <translation>Bildschirmfoto aufnehmen</translation>
+        </message>
+        <message>
+            <source>Open media folder</source>
+            <translation>Medienordner öffnen</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Drehen</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Schütteln</translation>
+        </message>
+        <message>
+            <source>Set location</source>
+            <translation>Standort festlegen</translation>
+        </message>
+        <message>
+            <source>Multi-instance Manager</source>
+            <translation>Multi-Instanz-Manager</translation>
+        </message>
+        <message>
+            <source>Eco mode</source>
+            <translation>Eco-Modus</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Startbildschirm</translation>
+        </message>
+        <message>
+            <source>Recents</source>
+            <translation>Zuletzt verwendet</translation>
+        </message>
+        <message>
+            <source>Screenshot saved: %1</source>
+            <translation>Bildschirmfoto gespeichert: %1</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Collapse sidebar</source>
+            <translation>Seitenleiste einklappen</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Lautstärke</translation>
+        </message>
+        <message>
+            <source>Mute/Unmute</source>
+            <translation>Stumm/Ton an</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Ton</translation>
+        </message>
+        <message>
+            <source>Eco FPS(1-30)</source>
+            <translation>Eco-FPS (1-30)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopbar</name>
+        <message>
+            <source>Enjoyed playing %1 on %2?</source>
+            <translation>Hat Ihnen %1 auf %2 gefallen?</translation>
+        </message>
+        <message>
+            <source>Enjoyed playing on %1?</source>
+            <translation>Hat Ihnen das Spielen auf %1 gefallen?</translation>
+        </message>
+        <message>
+            <source>Tell us about your experience. We're listening!</source>
+            <translation>Erzählen Sie uns von Ihren Erfahrungen. Wir hören zu!</translation>
+        </message>
+        <message>
+            <source>Close %1</source>
+            <translation>%1 schließen</translation>
+        </message>
+        <message>
+            <source>Would you like to exit %1 ?</source>
+            <translation>Möchten Sie %1 beenden?</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Startbildschirm</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Letzte Apps</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>Wiedergabe/Pause</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation>Synchronisierte Aktionen</translation>
+        </message>
+        <message>
+            <source>Critical performance warning</source>
+            <translation>Kritische Leistungswarnung</translation>
+        </message>
+        <message>
+            <source>Help and support</source>
+            <translation>Hilfe und Support</translation>
+        </message>
+        <message>
+            <source>Menu</source>
+            <translation>Menü</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimieren</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Maximieren</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Expand sidebar</source>
+            <translation>Seitenleiste ausklappen</translation>
+        </message>
+        <message>
+            <source>Support FAQs</source>
+            <translation>Häufige Fragen</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Problem melden</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Pin to top</source>
+            <translation>Im Vordergrund halten</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Feedback geben</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Cannot start Tallowmers</source>
+            <translation>Tallowmers kann nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Ein unerwarteter Fehler ist aufgetreten (Fehlercode: %1).</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Die Grafik kann nicht initialisiert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press {%1} to exit fullscreen</source>
+            <translation>Drücken Sie {%1}, um den Vollbildmodus zu beenden</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Drücken Sie {%1}, um sich mit der Maus umzusehen.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to unlock mouse cursor</source>
+            <translation>Drücken Sie {%1}, um den Mauszeiger freizugeben</translation>
+        </message>
+        <message>
+            <source>Installing App</source>
+            <translation>App wird installiert</translation>
+        </message>
+        <message>
+            <source>Installation error</source>
+            <translation>Installationsfehler</translation>
+        </message>
+        <message>
+            <source>Unfortunately, this app could not be installed. Please verify the installation file before trying again.</source>
+            <translation>Diese App konnte leider nicht installiert werden. Bitte prüfen Sie die Installationsdatei, bevor Sie es erneut versuchen.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>File(s) imported to Media Manager</source>
+            <translation>Datei(en) in den Medienmanager importiert</translation>
+        </message>
+        <message>
+            <source>Error importing some files. Check Media Manager to review</source>
+            <translation>Einige Dateien konnten nicht importiert werden. Prüfen Sie den Medienmanager</translation>
+        </message>
+        <message>
+            <source>Error importing files to Media Manager</source>
+            <translation>Fehler beim Importieren der Dateien in den Medienmanager</translation>
+        </message>
+        <message>
+            <source>Error: Importing a folder is not supported</source>
+            <translation>Fehler: Ordner können nicht importiert werden</translation>
+        </message>
+        <message>
+            <source>%1 MB memory freed up</source>
+            <translation>%1 MB Speicher freigegeben</translation>
+        </message>
+        <message>
+            <source>Gamepad connected</source>
+            <translation>Gamepad verbunden</translation>
+        </message>
+        <message>
+            <source>%1 time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamepad detected</source>
+            <translation>Gamepad erkannt</translation>
+        </message>
+        <message>
+            <source>You can play your favorite games using gamepad on Tallowmers.</source>
+            <translation>Sie können Ihre Lieblingsspiele in Tallowmers mit dem Gamepad spielen.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Mehr erfahren</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Nicht mehr anzeigen</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Critical performance warning</source>
+            <translation>Kritische Leistungswarnung</translation>
+        </message>
+        <message>
+            <source>Tallowmers is currently limited to using 1 CPU core since hardware-assisted virtualization is disabled.</source>
+            <translation>Tallowmers kann derzeit nur 1 CPU-Kern nutzen, da die hardwaregestützte Virtualisierung deaktiviert ist.</translation>
+        </message>
+        <message>
+            <source>View solution</source>
+            <translation>Lösung anzeigen</translation>
+        </message>
+    </context>
 </TS>

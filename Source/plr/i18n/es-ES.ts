@@ -1,545 +1,460 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
-<context>
-    <name>PlrBootProgressBar</name>
-    <message>
-        <source>Action will resume after boot up</source>
-        <translation>La acción se reanudará tras el arranque</translation>
-    </message>
-    <message>
-        <source>Tip: Press the keyboard shortcut shown on a button's tooltip to use it without the mouse.</source>
-        <translation>Consejo: pulsa el atajo de teclado que muestra la descripción de un botón para usarlo sin ratón.</translation>
-    </message>
-    <message>
-        <source>Tip: Use game controls to play with your keyboard and mouse.</source>
-        <translation>Consejo: usa los controles de juego para jugar con teclado y ratón.</translation>
-    </message>
-    <message>
-        <source>Tip: Eco mode lowers the frame rate to save power while you play.</source>
-        <translation>Consejo: el modo ecológico reduce la velocidad de fotogramas para ahorrar energía mientras juegas.</translation>
-    </message>
-    <message>
-        <source>Tip: Drag an APK file onto the window to install it.</source>
-        <translation>Consejo: arrastra un archivo APK a la ventana para instalarlo.</translation>
-    </message>
-    <message>
-        <source>Tip: Drop photos and videos onto the window to share them with Android.</source>
-        <translation>Consejo: suelta fotos y vídeos en la ventana para compartirlos con Android.</translation>
-    </message>
-    <message>
-        <source>Tip: Run several instances side by side with the Multi-instance Manager.</source>
-        <translation>Consejo: ejecuta varias instancias a la vez con el Gestor de instancias múltiples.</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>Cargando...</translation>
-    </message>
-    <message>
-        <source>Starting Tallowmers, please wait.</source>
-        <translation>Iniciando Tallowmers, espera por favor.</translation>
-    </message>
-</context>
-<context>
-    <name>PlrCoreSvc</name>
-    <message>
-        <source>Tallowmers is making some changes</source>
-        <translation>Tallowmers está haciendo algunos cambios</translation>
-    </message>
-    <message>
-        <source>Changes required to launch</source>
-        <translation>Se requieren cambios para iniciar</translation>
-    </message>
-    <message>
-        <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
-        <translation>Tallowmers necesita hacer algunos cambios para iniciarse porque algunos de tus archivos de Windows se actualizaron recientemente. Puede tardar unos minutos.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Know More</source>
-        <translation>Más información</translation>
-    </message>
-    <message>
-        <source>Cannot start Tallowmers. Please send a problem report.</source>
-        <translation>No se puede iniciar Tallowmers. Envía un informe del problema.</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Failed to launch</source>
-        <translation>No se pudo iniciar</translation>
-    </message>
-    <message>
-        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
-        <translation>Para usar Tallowmers 5, desactiva primero Hyper-V.</translation>
-    </message>
-    <message>
-        <source>Check FAQ</source>
-        <translation>Ver preguntas frecuentes</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Cannot start Tallowmers</source>
-        <translation>No se puede iniciar Tallowmers</translation>
-    </message>
-    <message>
-        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
-        <translation>Tallowmers no puede iniciarse porque la virtualización asistida por hardware está desactivada en tu PC. Puedes activarla desde la BIOS.</translation>
-    </message>
-    <message>
-        <source>View solution</source>
-        <translation>Ver solución</translation>
-    </message>
-    <message>
-        <source>Hyper-V inaccessible</source>
-        <translation>Hyper-V no accesible</translation>
-    </message>
-    <message>
-        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
-        <translation>¿Quieres conceder permiso al usuario actual para usar Hyper-V? Será necesario reiniciar.</translation>
-    </message>
-    <message>
-        <source>Grant And Restart</source>
-        <translation>Conceder y reiniciar</translation>
-    </message>
-    <message>
-        <source>Incompatible Windows settings</source>
-        <translation>Configuración de Windows incompatible</translation>
-    </message>
-    <message>
-        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
-        <translation>Para iniciar Tallowmers, puedes cambiar la configuración de Windows o instalar una nueva versión de Tallowmers 5. Nuestras preguntas frecuentes explican tus opciones en detalle.</translation>
-    </message>
-    <message>
-        <source>Review the FAQ</source>
-        <translation>Consultar las preguntas frecuentes</translation>
-    </message>
-    <message>
-        <source>Unexpected shutdown. Please send a problem report.</source>
-        <translation>Cierre inesperado. Envía un informe del problema.</translation>
-    </message>
-    <message>
-        <source>Report problem</source>
-        <translation>Informar del problema</translation>
-    </message>
-</context>
-<context>
-    <name>PlrPopups</name>
-    <message>
-        <source>Do not show again</source>
-        <translation>No volver a mostrar</translation>
-    </message>
-</context>
-<context>
-    <name>PlrShortcuts</name>
-    <message>
-        <source>Cannot use windows shortcuts</source>
-        <translation>No se pueden usar los atajos de Windows</translation>
-    </message>
-</context>
-<context>
-    <name>PlrSidebar</name>
-    <message>
-        <source>Toggle fullscreen</source>
-        <translation>Alternar pantalla completa</translation>
-    </message>
-    <message>
-        <source>Lock mouse cursor</source>
-        <translation>Bloquear cursor del ratón</translation>
-    </message>
-    <message>
-        <source>Game controls</source>
-        <translation>Controles de juego</translation>
-    </message>
-    <message>
-        <source>Open macro manager</source>
-        <translation>Abrir gestor de macros</translation>
-    </message>
-    <message>
-        <source>Sync operations</source>
-        <translation>Operaciones sincronizadas</translation>
-    </message>
-    <message>
-        <source>Trim memory</source>
-        <translation>Liberar memoria</translation>
-    </message>
-    <message>
-        <source>Install apk</source>
-        <translation>Instalar APK</translation>
-    </message>
-    <message>
-        <source>Take screenshot</source>
-        <translation>Hacer captura de pantalla</translation>
-    </message>
-    <message>
-        <source>Open media folder</source>
-        <translation>Abrir carpeta multimedia</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
-        <source>Shake</source>
-        <translation>Agitar</translation>
-    </message>
-    <message>
-        <source>Set location</source>
-        <translation>Establecer ubicación</translation>
-    </message>
-    <message>
-        <source>Multi-instance Manager</source>
-        <translation>Gestor de instancias múltiples</translation>
-    </message>
-    <message>
-        <source>Eco mode</source>
-        <translation>Modo ecológico</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Recents</source>
-        <translation>Recientes</translation>
-    </message>
-    <message>
-        <source>Screenshot saved: %1</source>
-        <translation>Captura guardada: %1</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Más</translation>
-    </message>
-    <message>
-        <source>Collapse sidebar</source>
-        <translation>Contraer barra lateral</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
-    </message>
-    <message>
-        <source>Mute/Unmute</source>
-        <translation>Silenciar/Activar sonido</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Sonido</translation>
-    </message>
-    <message>
-        <source>Eco FPS(1-30)</source>
-        <translation>FPS ecológicos (1-30)</translation>
-    </message>
-</context>
-<context>
-    <name>PlrTopbar</name>
-    <message>
-        <source>Enjoyed playing %1 on %2?</source>
-        <translation>¿Te ha gustado jugar a %1 en %2?</translation>
-    </message>
-    <message>
-        <source>Enjoyed playing on %1?</source>
-        <translation>¿Te ha gustado jugar en %1?</translation>
-    </message>
-    <message>
-        <source>Tell us about your experience. We're listening!</source>
-        <translation>Cuéntanos tu experiencia. ¡Te escuchamos!</translation>
-    </message>
-    <message>
-        <source>Close %1</source>
-        <translation>Cerrar %1</translation>
-    </message>
-    <message>
-        <source>Would you like to exit %1 ?</source>
-        <translation>¿Quieres salir de %1?</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Recent apps</source>
-        <translation>Aplicaciones recientes</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Reproducir/Pausar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Sync operations</source>
-        <translation>Operaciones sincronizadas</translation>
-    </message>
-    <message>
-        <source>Critical performance warning</source>
-        <translation>Advertencia crítica de rendimiento</translation>
-    </message>
-    <message>
-        <source>Help and support</source>
-        <translation>Ayuda y asistencia</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menú</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Maximizar</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Expand sidebar</source>
-        <translation>Expandir barra lateral</translation>
-    </message>
-    <message>
-        <source>Support FAQs</source>
-        <translation>Preguntas frecuentes</translation>
-    </message>
-    <message>
-        <source>Report a problem</source>
-        <translation>Informar de un problema</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Pin to top</source>
-        <translation>Fijar encima</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Share feedback</source>
-        <translation>Enviar comentarios</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Cannot start Tallowmers</source>
-        <translation>No se puede iniciar Tallowmers</translation>
-    </message>
-    <message>
-        <source>An unexpected error has occurred (Error code: %1).</source>
-        <translation>Se ha producido un error inesperado (código de error: %1).</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Unable to initialize graphics.</source>
-        <translation>No se pueden inicializar los gráficos.</translation>
-    </message>
-</context>
-<context>
-    <name>plr</name>
-    <message>
-        <source>Press {%1} to exit fullscreen</source>
-        <translation>Pulsa {%1} para salir de la pantalla completa</translation>
-    </message>
-    <message>
-        <source>Press {%1} to use mouse for look around.</source>
-        <translation>Pulsa {%1} para mirar alrededor con el ratón.</translation>
-    </message>
-    <message>
-        <source>Press {%1} to unlock mouse cursor</source>
-        <translation>Pulsa {%1} para desbloquear el cursor</translation>
-    </message>
-    <message>
-        <source>Installing App</source>
-        <translation>Instalando aplicación</translation>
-    </message>
-    <message>
-        <source>Installation error</source>
-        <translation>Error de instalación</translation>
-    </message>
-    <message>
-        <source>Unfortunately, this app could not be installed. Please verify the installation file before trying again.</source>
-        <translation>Lamentablemente, no se ha podido instalar esta aplicación. Comprueba el archivo de instalación antes de volver a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>File(s) imported to Media Manager</source>
-        <translation>Archivo(s) importado(s) al Gestor multimedia</translation>
-    </message>
-    <message>
-        <source>Error importing some files. Check Media Manager to review</source>
-        <translation>Error al importar algunos archivos. Revísalos en el Gestor multimedia</translation>
-    </message>
-    <message>
-        <source>Error importing files to Media Manager</source>
-        <translation>Error al importar archivos al Gestor multimedia</translation>
-    </message>
-    <message>
-        <source>Error: Importing a folder is not supported</source>
-        <translation>Error: no se admite importar carpetas</translation>
-    </message>
-    <message>
-        <source>%1 MB memory freed up</source>
-        <translation>%1 MB de memoria liberados</translation>
-    </message>
-    <message>
-        <source>Gamepad connected</source>
-        <translation>Mando conectado</translation>
-    </message>
-    <message>
-        <source>%1 time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Gamepad detected</source>
-        <translation>Mando detectado</translation>
-    </message>
-    <message>
-        <source>You can play your favorite games using gamepad on Tallowmers.</source>
-        <translation>Puedes jugar a tus juegos favoritos con un mando en Tallowmers.</translation>
-    </message>
-    <message>
-        <source>Learn more</source>
-        <translation>Más información</translation>
-    </message>
-    <message>
-        <source>Do not show again</source>
-        <translation>No volver a mostrar</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Critical performance warning</source>
-        <translation>Advertencia crítica de rendimiento</translation>
-    </message>
-    <message>
-        <source>Tallowmers is currently limited to using 1 CPU core since hardware-assisted virtualization is disabled.</source>
-        <translation>Tallowmers solo puede usar 1 núcleo de CPU porque la virtualización asistida por hardware está desactivada.</translation>
-    </message>
-    <message>
-        <source>View solution</source>
-        <translation>Ver solución</translation>
-    </message>
-</context>
-<context>
-    <name>PlrCoreSvc</name>
-    <message>
-        <source>Cannot start Tallowmers. Please send a problem report.</source>
-        <translation>No se puede iniciar Tallowmers. Envía un informe del problema.</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Failed to launch</source>
-        <translation>Error al iniciar</translation>
-    </message>
-    <message>
-        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
-        <translation>Para usar Tallowmers 5, primero desactiva Hyper-V.</translation>
-    </message>
-    <message>
-        <source>Check FAQ</source>
-        <translation>Ver preguntas frecuentes</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Cannot start Tallowmers</source>
-        <translation>No se puede iniciar Tallowmers</translation>
-    </message>
-    <message>
-        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
-        <translation>Tallowmers no puede iniciarse porque la virtualización asistida por hardware está desactivada en tu PC. Puedes activarla en la BIOS.</translation>
-    </message>
-    <message>
-        <source>View solution</source>
-        <translation>Ver solución</translation>
-    </message>
-    <message>
-        <source>Hyper-V inaccessible</source>
-        <translation>Hyper-V no accesible</translation>
-    </message>
-    <message>
-        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
-        <translation>¿Quieres conceder permiso al usuario actual para usar Hyper-V? Será necesario reiniciar.</translation>
-    </message>
-    <message>
-        <source>Grant And Restart</source>
-        <translation>Conceder y reiniciar</translation>
-    </message>
-    <message>
-        <source>Incompatible Windows settings</source>
-        <translation>Configuración de Windows incompatible</translation>
-    </message>
-    <message>
-        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
-        <translation>Para iniciar Tallowmers, puedes cambiar la configuración de Windows o instalar una versión nueva de Tallowmers 5. Nuestras preguntas frecuentes explican tus opciones en detalle.</translation>
-    </message>
-    <message>
-        <source>Review the FAQ</source>
-        <translation>Revisar las preguntas frecuentes</translation>
-    </message>
-    <message>
-        <source>Unexpected shutdown. Please send a problem report.</source>
-        <translation>Apagado inesperado. Envía un informe del problema.</translation>
-    </message>
-    <message>
-        <source>Report problem</source>
-        <translation>Informar de un problema</translation>
-    </message>
-</context>
-<context>
-    <name>PlrPopups</name>
-    <message>
-        <source>Do not show again</source>
-        <translation>No volver a mostrar</translation>
-    </message>
-</context>
-<context>
-    <name>PlrShortcuts</name>
-    <message>
-        <source>Cannot use windows shortcuts</source>
-        <translation>No se pueden usar atajos de Windows</translation>
-    </message>
-</context>
+    <context>
+        <name>PlrBootProgressBar</name>
+        <message>
+            <source>Action will resume after boot up</source>
+            <translation>La acción se reanudará tras el arranque</translation>
+        </message>
+        <message>
+            <source>Tip: Press the keyboard shortcut shown on a button's tooltip to use it without the mouse.</source>
+            <translation>Consejo: pulsa el atajo de teclado que muestra la descripción de un botón para usarlo sin ratón.</translation>
+        </message>
+        <message>
+            <source>Tip: Use game controls to play with your keyboard and mouse.</source>
+            <translation>Consejo: usa los controles de juego para jugar con teclado y ratón.</translation>
+        </message>
+        <message>
+            <source>Tip: Eco mode lowers the frame rate to save power while you play.</source>
+            <translation>Consejo: el modo ecológico reduce la velocidad de fotogramas para ahorrar energía mientras juegas.</translation>
+        </message>
+        <message>
+            <source>Tip: Drag an APK file onto the window to install it.</source>
+            <translation>Consejo: arrastra un archivo APK a la ventana para instalarlo.</translation>
+        </message>
+        <message>
+            <source>Tip: Drop photos and videos onto the window to share them with Android.</source>
+            <translation>Consejo: suelta fotos y vídeos en la ventana para compartirlos con Android.</translation>
+        </message>
+        <message>
+            <source>Tip: Run several instances side by side with the Multi-instance Manager.</source>
+            <translation>Consejo: ejecuta varias instancias a la vez con el Gestor de instancias múltiples.</translation>
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation>Cargando...</translation>
+        </message>
+        <message>
+            <source>Starting Tallowmers, please wait.</source>
+            <translation>Iniciando Tallowmers, espera por favor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrCoreSvc</name>
+        <message>
+            <source>Tallowmers is making some changes</source>
+            <translation>Tallowmers está haciendo algunos cambios</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Se requieren cambios para iniciar</translation>
+        </message>
+        <message>
+            <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>Tallowmers necesita hacer algunos cambios para iniciarse porque algunos de tus archivos de Windows se actualizaron recientemente. Puede tardar unos minutos.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <source>Cannot start Tallowmers. Please send a problem report.</source>
+            <translation>No se puede iniciar Tallowmers. Envía un informe del problema.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>No se pudo iniciar</translation>
+        </message>
+        <message>
+            <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+            <translation>Para usar Tallowmers 5, desactiva primero Hyper-V.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Ver preguntas frecuentes</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Cannot start Tallowmers</source>
+            <translation>No se puede iniciar Tallowmers</translation>
+        </message>
+        <message>
+            <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+            <translation>Tallowmers no puede iniciarse porque la virtualización asistida por hardware está desactivada en tu PC. Puedes activarla desde la BIOS.</translation>
+        </message>
+        <message>
+            <source>View solution</source>
+            <translation>Ver solución</translation>
+        </message>
+        <message>
+            <source>Hyper-V inaccessible</source>
+            <translation>Hyper-V no accesible</translation>
+        </message>
+        <message>
+            <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+            <translation>¿Quieres conceder permiso al usuario actual para usar Hyper-V? Será necesario reiniciar.</translation>
+        </message>
+        <message>
+            <source>Grant And Restart</source>
+            <translation>Conceder y reiniciar</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Configuración de Windows incompatible</translation>
+        </message>
+        <message>
+            <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+            <translation>Para iniciar Tallowmers, puedes cambiar la configuración de Windows o instalar una nueva versión de Tallowmers 5. Nuestras preguntas frecuentes explican tus opciones en detalle.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Consultar las preguntas frecuentes</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Cierre inesperado. Envía un informe del problema.</translation>
+        </message>
+        <message>
+            <source>Report problem</source>
+            <translation>Informar del problema</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPopups</name>
+        <message>
+            <source>Do not show again</source>
+            <translation>No volver a mostrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcuts</name>
+        <message>
+            <source>Cannot use windows shortcuts</source>
+            <translation>No se pueden usar los atajos de Windows</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSidebar</name>
+        <message>
+            <source>Toggle fullscreen</source>
+            <translation>Alternar pantalla completa</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Bloquear cursor del ratón</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Controles de juego</translation>
+        </message>
+        <message>
+            <source>Open macro manager</source>
+            <translation>Abrir gestor de macros</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation>Operaciones sincronizadas</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Liberar memoria</translation>
+        </message>
+        <message>
+            <source>Install apk</source>
+            <translation>Instalar APK</translation>
+        </message>
+        <message>
+            <source>Take screenshot</source>
+            <translation>Hacer captura de pantalla</translation>
+        </message>
+        <message>
+            <source>Open media folder</source>
+            <translation>Abrir carpeta multimedia</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Girar</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Agitar</translation>
+        </message>
+        <message>
+            <source>Set location</source>
+            <translation>Establecer ubicación</translation>
+        </message>
+        <message>
+            <source>Multi-instance Manager</source>
+            <translation>Gestor de instancias múltiples</translation>
+        </message>
+        <message>
+            <source>Eco mode</source>
+            <translation>Modo ecológico</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>Recents</source>
+            <translation>Recientes</translation>
+        </message>
+        <message>
+            <source>Screenshot saved: %1</source>
+            <translation>Captura guardada: %1</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Más</translation>
+        </message>
+        <message>
+            <source>Collapse sidebar</source>
+            <translation>Contraer barra lateral</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volumen</translation>
+        </message>
+        <message>
+            <source>Mute/Unmute</source>
+            <translation>Silenciar/Activar sonido</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Sonido</translation>
+        </message>
+        <message>
+            <source>Eco FPS(1-30)</source>
+            <translation>FPS ecológicos (1-30)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopbar</name>
+        <message>
+            <source>Enjoyed playing %1 on %2?</source>
+            <translation>¿Te ha gustado jugar a %1 en %2?</translation>
+        </message>
+        <message>
+            <source>Enjoyed playing on %1?</source>
+            <translation>¿Te ha gustado jugar en %1?</translation>
+        </message>
+        <message>
+            <source>Tell us about your experience. We're listening!</source>
+            <translation>Cuéntanos tu experiencia. ¡Te escuchamos!</translation>
+        </message>
+        <message>
+            <source>Close %1</source>
+            <translation>Cerrar %1</translation>
+        </message>
+        <message>
+            <source>Would you like to exit %1 ?</source>
+            <translation>¿Quieres salir de %1?</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Aplicaciones recientes</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>Reproducir/Pausar</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation>Operaciones sincronizadas</translation>
+        </message>
+        <message>
+            <source>Critical performance warning</source>
+            <translation>Advertencia crítica de rendimiento</translation>
+        </message>
+        <message>
+            <source>Help and support</source>
+            <translation>Ayuda y asistencia</translation>
+        </message>
+        <message>
+            <source>Menu</source>
+            <translation>Menú</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Maximizar</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Expand sidebar</source>
+            <translation>Expandir barra lateral</translation>
+        </message>
+        <message>
+            <source>Support FAQs</source>
+            <translation>Preguntas frecuentes</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Informar de un problema</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Pin to top</source>
+            <translation>Fijar encima</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Enviar comentarios</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Cannot start Tallowmers</source>
+            <translation>No se puede iniciar Tallowmers</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Se ha producido un error inesperado (código de error: %1).</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>No se pueden inicializar los gráficos.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press {%1} to exit fullscreen</source>
+            <translation>Pulsa {%1} para salir de la pantalla completa</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Pulsa {%1} para mirar alrededor con el ratón.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to unlock mouse cursor</source>
+            <translation>Pulsa {%1} para desbloquear el cursor</translation>
+        </message>
+        <message>
+            <source>Installing App</source>
+            <translation>Instalando aplicación</translation>
+        </message>
+        <message>
+            <source>Installation error</source>
+            <translation>Error de instalación</translation>
+        </message>
+        <message>
+            <source>Unfortunately, this app could not be installed. Please verify the installation file before trying again.</source>
+            <translation>Lamentablemente, no se ha podido instalar esta aplicación. Comprueba el archivo de instalación antes de volver a intentarlo.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>File(s) imported to Media Manager</source>
+            <translation>Archivo(s) importado(s) al Gestor multimedia</translation>
+        </message>
+        <message>
+            <source>Error importing some files. Check Media Manager to review</source>
+            <translation>Error al importar algunos archivos. Revísalos en el Gestor multimedia</translation>
+        </message>
+        <message>
+            <source>Error importing files to Media Manager</source>
+            <translation>Error al importar archivos al Gestor multimedia</translation>
+        </message>
+        <message>
+            <source>Error: Importing a folder is not supported</source>
+            <translation>Error: no se admite importar carpetas</translation>
+        </message>
+        <message>
+            <source>%1 MB memory freed up</source>
+            <translation>%1 MB de memoria liberados</translation>
+        </message>
+        <message>
+            <source>Gamepad connected</source>
+            <translation>Mando conectado</translation>
+        </message>
+        <message>
+            <source>%1 time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamepad detected</source>
+            <translation>Mando detectado</translation>
+        </message>
+        <message>
+            <source>You can play your favorite games using gamepad on Tallowmers.</source>
+            <translation>Puedes jugar a tus juegos favoritos con un mando en Tallowmers.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>No volver a mostrar</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Critical performance warning</source>
+            <translation>Advertencia crítica de rendimiento</translation>
+        </message>
+        <message>
+            <source>Tallowmers is currently limited to using 1 CPU core since hardware-assisted virtualization is disabled.</source>
+            <translation>Tallowmers solo puede usar 1 núcleo de CPU porque la virtualización asistida por hardware está desactivada.</translation>
+        </message>
+        <message>
+            <source>View solution</source>
+            <translation>Ver solución</translation>
+        </message>
+    </context>
 </TS>

@@ -1,545 +1,460 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN">
-<context>
-    <name>PlrBootProgressBar</name>
-    <message>
-        <source>Action will resume after boot up</source>
-        <translation>Thao tác sẽ tiếp tục sau khi khởi động xong</translation>
-    </message>
-    <message>
-        <source>Tip: Press the keyboard shortcut shown on a button's tooltip to use it without the mouse.</source>
-        <translation>Mẹo: Nhấn phím tắt hiển thị trong chú thích của nút để dùng nút đó mà không cần chuột.</translation>
-    </message>
-    <message>
-        <source>Tip: Use game controls to play with your keyboard and mouse.</source>
-        <translation>Mẹo: Dùng điều khiển trò chơi để chơi bằng bàn phím và chuột.</translation>
-    </message>
-    <message>
-        <source>Tip: Eco mode lowers the frame rate to save power while you play.</source>
-        <translation>Mẹo: Chế độ tiết kiệm giảm tốc độ khung hình để tiết kiệm điện khi chơi.</translation>
-    </message>
-    <message>
-        <source>Tip: Drag an APK file onto the window to install it.</source>
-        <translation>Mẹo: Kéo tệp APK vào cửa sổ để cài đặt.</translation>
-    </message>
-    <message>
-        <source>Tip: Drop photos and videos onto the window to share them with Android.</source>
-        <translation>Mẹo: Thả ảnh và video vào cửa sổ để chia sẻ với Android.</translation>
-    </message>
-    <message>
-        <source>Tip: Run several instances side by side with the Multi-instance Manager.</source>
-        <translation>Mẹo: Chạy nhiều phiên bản song song bằng Trình quản lý đa phiên bản.</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>Đang tải...</translation>
-    </message>
-    <message>
-        <source>Starting Tallowmers, please wait.</source>
-        <translation>Đang khởi động Tallowmers, vui lòng chờ.</translation>
-    </message>
-</context>
-<context>
-    <name>PlrCoreSvc</name>
-    <message>
-        <source>Tallowmers is making some changes</source>
-        <translation>Tallowmers đang thực hiện một số thay đổi</translation>
-    </message>
-    <message>
-        <source>Changes required to launch</source>
-        <translation>Cần thay đổi để khởi chạy</translation>
-    </message>
-    <message>
-        <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
-        <translation>Tallowmers cần thực hiện một số thay đổi để khởi chạy vì một số tệp Windows của bạn vừa được cập nhật. Việc này có thể mất vài phút.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Tiếp tục</translation>
-    </message>
-    <message>
-        <source>Know More</source>
-        <translation>Tìm hiểu thêm</translation>
-    </message>
-    <message>
-        <source>Cannot start Tallowmers. Please send a problem report.</source>
-        <translation>Không thể khởi động Tallowmers. Vui lòng gửi báo cáo sự cố.</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>Đồng ý</translation>
-    </message>
-    <message>
-        <source>Failed to launch</source>
-        <translation>Khởi chạy thất bại</translation>
-    </message>
-    <message>
-        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
-        <translation>Để dùng Tallowmers 5, vui lòng tắt Hyper-V trước.</translation>
-    </message>
-    <message>
-        <source>Check FAQ</source>
-        <translation>Xem câu hỏi thường gặp</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Thoát</translation>
-    </message>
-    <message>
-        <source>Cannot start Tallowmers</source>
-        <translation>Không thể khởi động Tallowmers</translation>
-    </message>
-    <message>
-        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
-        <translation>Tallowmers không thể khởi động vì ảo hóa hỗ trợ phần cứng đang tắt trên máy tính. Bạn có thể bật trong BIOS.</translation>
-    </message>
-    <message>
-        <source>View solution</source>
-        <translation>Xem giải pháp</translation>
-    </message>
-    <message>
-        <source>Hyper-V inaccessible</source>
-        <translation>Không thể truy cập Hyper-V</translation>
-    </message>
-    <message>
-        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
-        <translation>Bạn có muốn cấp quyền dùng Hyper-V cho người dùng hiện tại không? Cần khởi động lại.</translation>
-    </message>
-    <message>
-        <source>Grant And Restart</source>
-        <translation>Cấp quyền và khởi động lại</translation>
-    </message>
-    <message>
-        <source>Incompatible Windows settings</source>
-        <translation>Cài đặt Windows không tương thích</translation>
-    </message>
-    <message>
-        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
-        <translation>Để khởi chạy Tallowmers, bạn có thể thay đổi cài đặt Windows hoặc cài phiên bản Tallowmers 5 mới. Phần câu hỏi thường gặp giải thích chi tiết các lựa chọn.</translation>
-    </message>
-    <message>
-        <source>Review the FAQ</source>
-        <translation>Xem câu hỏi thường gặp</translation>
-    </message>
-    <message>
-        <source>Unexpected shutdown. Please send a problem report.</source>
-        <translation>Tắt đột ngột. Vui lòng gửi báo cáo sự cố.</translation>
-    </message>
-    <message>
-        <source>Report problem</source>
-        <translation>Báo cáo sự cố</translation>
-    </message>
-</context>
-<context>
-    <name>PlrPopups</name>
-    <message>
-        <source>Do not show again</source>
-        <translation>Không hiển thị lại</translation>
-    </message>
-</context>
-<context>
-    <name>PlrShortcuts</name>
-    <message>
-        <source>Cannot use windows shortcuts</source>
-        <translation>Không thể dùng phím tắt của Windows</translation>
-    </message>
-</context>
-<context>
-    <name>PlrSidebar</name>
-    <message>
-        <source>Toggle fullscreen</source>
-        <translation>Bật/tắt toàn màn hình</translation>
-    </message>
-    <message>
-        <source>Lock mouse cursor</source>
-        <translation>Khóa con trỏ chuột</translation>
-    </message>
-    <message>
-        <source>Game controls</source>
-        <translation>Điều khiển trò chơi</translation>
-    </message>
-    <message>
-        <source>Open macro manager</source>
-        <translation>Mở trình quản lý macro</translation>
-    </message>
-    <message>
-        <source>Sync operations</source>
-        <translation>Thao tác đồng bộ</translation>
-    </message>
-    <message>
-        <source>Trim memory</source>
-        <translation>Giải phóng bộ nhớ</translation>
-    </message>
-    <message>
-        <source>Install apk</source>
-        <translation>Cài đặt APK</translation>
-    </message>
-    <message>
-        <source>Take screenshot</source>
-        <translation>Chụp màn hình</translation>
-    </message>
-    <message>
-        <source>Open media folder</source>
-        <translation>Mở thư mục phương tiện</translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation>Xoay</translation>
-    </message>
-    <message>
-        <source>Shake</source>
-        <translation>Lắc</translation>
-    </message>
-    <message>
-        <source>Set location</source>
-        <translation>Đặt vị trí</translation>
-    </message>
-    <message>
-        <source>Multi-instance Manager</source>
-        <translation>Trình quản lý đa phiên bản</translation>
-    </message>
-    <message>
-        <source>Eco mode</source>
-        <translation>Chế độ tiết kiệm</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Cài đặt</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Quay lại</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Màn hình chính</translation>
-    </message>
-    <message>
-        <source>Recents</source>
-        <translation>Gần đây</translation>
-    </message>
-    <message>
-        <source>Screenshot saved: %1</source>
-        <translation>Đã lưu ảnh chụp màn hình: %1</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Thêm</translation>
-    </message>
-    <message>
-        <source>Collapse sidebar</source>
-        <translation>Thu gọn thanh bên</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Âm lượng</translation>
-    </message>
-    <message>
-        <source>Mute/Unmute</source>
-        <translation>Tắt/Bật tiếng</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Âm thanh</translation>
-    </message>
-    <message>
-        <source>Eco FPS(1-30)</source>
-        <translation>FPS tiết kiệm (1-30)</translation>
-    </message>
-</context>
-<context>
-    <name>PlrTopbar</name>
-    <message>
-        <source>Enjoyed playing %1 on %2?</source>
-        <translation>Bạn có thích chơi %1 trên %2 không?</translation>
-    </message>
-    <message>
-        <source>Enjoyed playing on %1?</source>
-        <translation>Bạn có thích chơi trên %1 không?</translation>
-    </message>
-    <message>
-        <source>Tell us about your experience. We're listening!</source>
-        <translation>Hãy chia sẻ trải nghiệm của bạn. Chúng tôi luôn lắng nghe!</translation>
-    </message>
-    <message>
-        <source>Close %1</source>
-        <translation>Đóng %1</translation>
-    </message>
-    <message>
-        <source>Would you like to exit %1 ?</source>
-        <translation>Bạn có muốn thoát %1 không?</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Màn hình chính</translation>
-    </message>
-    <message>
-        <source>Recent apps</source>
-        <translation>Ứng dụng gần đây</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Phát/Tạm dừng</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Dừng</translation>
-    </message>
-    <message>
-        <source>Sync operations</source>
-        <translation>Thao tác đồng bộ</translation>
-    </message>
-    <message>
-        <source>Critical performance warning</source>
-        <translation>Cảnh báo hiệu năng nghiêm trọng</translation>
-    </message>
-    <message>
-        <source>Help and support</source>
-        <translation>Trợ giúp và hỗ trợ</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Thu nhỏ</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Phóng to</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Khôi phục</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Đóng</translation>
-    </message>
-    <message>
-        <source>Expand sidebar</source>
-        <translation>Mở rộng thanh bên</translation>
-    </message>
-    <message>
-        <source>Support FAQs</source>
-        <translation>Câu hỏi thường gặp</translation>
-    </message>
-    <message>
-        <source>Report a problem</source>
-        <translation>Báo cáo sự cố</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Cài đặt</translation>
-    </message>
-    <message>
-        <source>Pin to top</source>
-        <translation>Ghim lên trên cùng</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Hủy</translation>
-    </message>
-    <message>
-        <source>Share feedback</source>
-        <translation>Gửi phản hồi</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Cannot start Tallowmers</source>
-        <translation>Không thể khởi động Tallowmers</translation>
-    </message>
-    <message>
-        <source>An unexpected error has occurred (Error code: %1).</source>
-        <translation>Đã xảy ra lỗi không mong muốn (Mã lỗi: %1).</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>Đồng ý</translation>
-    </message>
-    <message>
-        <source>Unable to initialize graphics.</source>
-        <translation>Không thể khởi tạo đồ họa.</translation>
-    </message>
-</context>
-<context>
-    <name>plr</name>
-    <message>
-        <source>Press {%1} to exit fullscreen</source>
-        <translation>Nhấn {%1} để thoát toàn màn hình</translation>
-    </message>
-    <message>
-        <source>Press {%1} to use mouse for look around.</source>
-        <translation>Nhấn {%1} để dùng chuột quan sát xung quanh.</translation>
-    </message>
-    <message>
-        <source>Press {%1} to unlock mouse cursor</source>
-        <translation>Nhấn {%1} để mở khóa con trỏ chuột</translation>
-    </message>
-    <message>
-        <source>Installing App</source>
-        <translation>Đang cài đặt ứng dụng</translation>
-    </message>
-    <message>
-        <source>Installation error</source>
-        <translation>Lỗi cài đặt</translation>
-    </message>
-    <message>
-        <source>Unfortunately, this app could not be installed. Please verify the installation file before trying again.</source>
-        <translation>Rất tiếc, không thể cài đặt ứng dụng này. Vui lòng kiểm tra tệp cài đặt trước khi thử lại.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>File(s) imported to Media Manager</source>
-        <translation>Đã nhập tệp vào Trình quản lý phương tiện</translation>
-    </message>
-    <message>
-        <source>Error importing some files. Check Media Manager to review</source>
-        <translation>Lỗi khi nhập một số tệp. Hãy kiểm tra Trình quản lý phương tiện</translation>
-    </message>
-    <message>
-        <source>Error importing files to Media Manager</source>
-        <translation>Lỗi khi nhập tệp vào Trình quản lý phương tiện</translation>
-    </message>
-    <message>
-        <source>Error: Importing a folder is not supported</source>
-        <translation>Lỗi: Không hỗ trợ nhập thư mục</translation>
-    </message>
-    <message>
-        <source>%1 MB memory freed up</source>
-        <translation>Đã giải phóng %1 MB bộ nhớ</translation>
-    </message>
-    <message>
-        <source>Gamepad connected</source>
-        <translation>Đã kết nối tay cầm</translation>
-    </message>
-    <message>
-        <source>%1 time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Gamepad detected</source>
-        <translation>Đã phát hiện tay cầm</translation>
-    </message>
-    <message>
-        <source>You can play your favorite games using gamepad on Tallowmers.</source>
-        <translation>Bạn có thể chơi trò chơi yêu thích bằng tay cầm trên Tallowmers.</translation>
-    </message>
-    <message>
-        <source>Learn more</source>
-        <translation>Tìm hiểu thêm</translation>
-    </message>
-    <message>
-        <source>Do not show again</source>
-        <translation>Không hiển thị lại</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>Đồng ý</translation>
-    </message>
-    <message>
-        <source>Critical performance warning</source>
-        <translation>Cảnh báo hiệu năng nghiêm trọng</translation>
-    </message>
-    <message>
-        <source>Tallowmers is currently limited to using 1 CPU core since hardware-assisted virtualization is disabled.</source>
-        <translation>Tallowmers hiện chỉ dùng được 1 lõi CPU vì ảo hóa hỗ trợ phần cứng đang tắt.</translation>
-    </message>
-    <message>
-        <source>View solution</source>
-        <translation>Xem giải pháp</translation>
-    </message>
-</context>
-<context>
-    <name>PlrCoreSvc</name>
-    <message>
-        <source>Cannot start Tallowmers. Please send a problem report.</source>
-        <translation>Không thể khởi động Tallowmers. Vui lòng gửi báo cáo sự cố.</translation>
-    </message>
-    <message>
-        <source>Okay</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Failed to launch</source>
-        <translation>Khởi chạy thất bại</translation>
-    </message>
-    <message>
-        <source>To use Tallowmers 5, please disable Hyper-V first.</source>
-        <translation>Để dùng Tallowmers 5, vui lòng tắt Hyper-V trước.</translation>
-    </message>
-    <message>
-        <source>Check FAQ</source>
-        <translation>Xem Câu hỏi thường gặp</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Thoát</translation>
-    </message>
-    <message>
-        <source>Cannot start Tallowmers</source>
-        <translation>Không thể khởi động Tallowmers</translation>
-    </message>
-    <message>
-        <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
-        <translation>Tallowmers không thể khởi động vì tính năng ảo hóa phần cứng đang bị tắt trên PC của bạn. Bạn có thể bật tính năng này trong BIOS.</translation>
-    </message>
-    <message>
-        <source>View solution</source>
-        <translation>Xem giải pháp</translation>
-    </message>
-    <message>
-        <source>Hyper-V inaccessible</source>
-        <translation>Không thể truy cập Hyper-V</translation>
-    </message>
-    <message>
-        <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
-        <translation>Bạn có muốn cấp quyền sử dụng Hyper-V cho người dùng hiện tại không? Cần khởi động lại máy.</translation>
-    </message>
-    <message>
-        <source>Grant And Restart</source>
-        <translation>Cấp quyền và khởi động lại</translation>
-    </message>
-    <message>
-        <source>Incompatible Windows settings</source>
-        <translation>Cài đặt Windows không tương thích</translation>
-    </message>
-    <message>
-        <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
-        <translation>Để khởi chạy Tallowmers, bạn có thể thay đổi cài đặt Windows hoặc cài phiên bản mới của Tallowmers 5. Trang Câu hỏi thường gặp của chúng tôi giải thích chi tiết các lựa chọn.</translation>
-    </message>
-    <message>
-        <source>Review the FAQ</source>
-        <translation>Đọc Câu hỏi thường gặp</translation>
-    </message>
-    <message>
-        <source>Unexpected shutdown. Please send a problem report.</source>
-        <translation>Tắt máy ngoài dự kiến. Vui lòng gửi báo cáo sự cố.</translation>
-    </message>
-    <message>
-        <source>Report problem</source>
-        <translation>Báo cáo sự cố</translation>
-    </message>
-</context>
-<context>
-    <name>PlrPopups</name>
-    <message>
-        <source>Do not show again</source>
-        <translation>Không hiển thị lại</translation>
-    </message>
-</context>
-<context>
-    <name>PlrShortcuts</name>
-    <message>
-        <source>Cannot use windows shortcuts</source>
-        <translation>Không thể dùng phím tắt Windows</translation>
-    </message>
-</context>
+    <context>
+        <name>PlrBootProgressBar</name>
+        <message>
+            <source>Action will resume after boot up</source>
+            <translation>Thao tác sẽ tiếp tục sau khi khởi động xong</translation>
+        </message>
+        <message>
+            <source>Tip: Press the keyboard shortcut shown on a button's tooltip to use it without the mouse.</source>
+            <translation>Mẹo: Nhấn phím tắt hiển thị trong chú thích của nút để dùng nút đó mà không cần chuột.</translation>
+        </message>
+        <message>
+            <source>Tip: Use game controls to play with your keyboard and mouse.</source>
+            <translation>Mẹo: Dùng điều khiển trò chơi để chơi bằng bàn phím và chuột.</translation>
+        </message>
+        <message>
+            <source>Tip: Eco mode lowers the frame rate to save power while you play.</source>
+            <translation>Mẹo: Chế độ tiết kiệm giảm tốc độ khung hình để tiết kiệm điện khi chơi.</translation>
+        </message>
+        <message>
+            <source>Tip: Drag an APK file onto the window to install it.</source>
+            <translation>Mẹo: Kéo tệp APK vào cửa sổ để cài đặt.</translation>
+        </message>
+        <message>
+            <source>Tip: Drop photos and videos onto the window to share them with Android.</source>
+            <translation>Mẹo: Thả ảnh và video vào cửa sổ để chia sẻ với Android.</translation>
+        </message>
+        <message>
+            <source>Tip: Run several instances side by side with the Multi-instance Manager.</source>
+            <translation>Mẹo: Chạy nhiều phiên bản song song bằng Trình quản lý đa phiên bản.</translation>
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation>Đang tải...</translation>
+        </message>
+        <message>
+            <source>Starting Tallowmers, please wait.</source>
+            <translation>Đang khởi động Tallowmers, vui lòng chờ.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrCoreSvc</name>
+        <message>
+            <source>Tallowmers is making some changes</source>
+            <translation>Tallowmers đang thực hiện một số thay đổi</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Cần thay đổi để khởi chạy</translation>
+        </message>
+        <message>
+            <source>Tallowmers needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>Tallowmers cần thực hiện một số thay đổi để khởi chạy vì một số tệp Windows của bạn vừa được cập nhật. Việc này có thể mất vài phút.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Tiếp tục</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Tìm hiểu thêm</translation>
+        </message>
+        <message>
+            <source>Cannot start Tallowmers. Please send a problem report.</source>
+            <translation>Không thể khởi động Tallowmers. Vui lòng gửi báo cáo sự cố.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Đồng ý</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Khởi chạy thất bại</translation>
+        </message>
+        <message>
+            <source>To use Tallowmers 5, please disable Hyper-V first.</source>
+            <translation>Để dùng Tallowmers 5, vui lòng tắt Hyper-V trước.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Xem câu hỏi thường gặp</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Thoát</translation>
+        </message>
+        <message>
+            <source>Cannot start Tallowmers</source>
+            <translation>Không thể khởi động Tallowmers</translation>
+        </message>
+        <message>
+            <source>Tallowmers cannot start as hardware-assisted virtualization is disabled on your PC. This can be enabled from your BIOS.</source>
+            <translation>Tallowmers không thể khởi động vì ảo hóa hỗ trợ phần cứng đang tắt trên máy tính. Bạn có thể bật trong BIOS.</translation>
+        </message>
+        <message>
+            <source>View solution</source>
+            <translation>Xem giải pháp</translation>
+        </message>
+        <message>
+            <source>Hyper-V inaccessible</source>
+            <translation>Không thể truy cập Hyper-V</translation>
+        </message>
+        <message>
+            <source>Would you like to grant permission to the current user to use Hyper-V? A restart will be required.</source>
+            <translation>Bạn có muốn cấp quyền dùng Hyper-V cho người dùng hiện tại không? Cần khởi động lại.</translation>
+        </message>
+        <message>
+            <source>Grant And Restart</source>
+            <translation>Cấp quyền và khởi động lại</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Cài đặt Windows không tương thích</translation>
+        </message>
+        <message>
+            <source>To launch Tallowmers, you may either change your Windows settings or install a new version of Tallowmers 5. We have an FAQ that explains your options in detail.</source>
+            <translation>Để khởi chạy Tallowmers, bạn có thể thay đổi cài đặt Windows hoặc cài phiên bản Tallowmers 5 mới. Phần câu hỏi thường gặp giải thích chi tiết các lựa chọn.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Xem câu hỏi thường gặp</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Tắt đột ngột. Vui lòng gửi báo cáo sự cố.</translation>
+        </message>
+        <message>
+            <source>Report problem</source>
+            <translation>Báo cáo sự cố</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPopups</name>
+        <message>
+            <source>Do not show again</source>
+            <translation>Không hiển thị lại</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcuts</name>
+        <message>
+            <source>Cannot use windows shortcuts</source>
+            <translation>Không thể dùng phím tắt của Windows</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSidebar</name>
+        <message>
+            <source>Toggle fullscreen</source>
+            <translation>Bật/tắt toàn màn hình</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Khóa con trỏ chuột</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Điều khiển trò chơi</translation>
+        </message>
+        <message>
+            <source>Open macro manager</source>
+            <translation>Mở trình quản lý macro</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation>Thao tác đồng bộ</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Giải phóng bộ nhớ</translation>
+        </message>
+        <message>
+            <source>Install apk</source>
+            <translation>Cài đặt APK</translation>
+        </message>
+        <message>
+            <source>Take screenshot</source>
+            <translation>Chụp màn hình</translation>
+        </message>
+        <message>
+            <source>Open media folder</source>
+            <translation>Mở thư mục phương tiện</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Xoay</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Lắc</translation>
+        </message>
+        <message>
+            <source>Set location</source>
+            <translation>Đặt vị trí</translation>
+        </message>
+        <message>
+            <source>Multi-instance Manager</source>
+            <translation>Trình quản lý đa phiên bản</translation>
+        </message>
+        <message>
+            <source>Eco mode</source>
+            <translation>Chế độ tiết kiệm</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Quay lại</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Màn hình chính</translation>
+        </message>
+        <message>
+            <source>Recents</source>
+            <translation>Gần đây</translation>
+        </message>
+        <message>
+            <source>Screenshot saved: %1</source>
+            <translation>Đã lưu ảnh chụp màn hình: %1</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Thêm</translation>
+        </message>
+        <message>
+            <source>Collapse sidebar</source>
+            <translation>Thu gọn thanh bên</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Âm lượng</translation>
+        </message>
+        <message>
+            <source>Mute/Unmute</source>
+            <translation>Tắt/Bật tiếng</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Âm thanh</translation>
+        </message>
+        <message>
+            <source>Eco FPS(1-30)</source>
+            <translation>FPS tiết kiệm (1-30)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopbar</name>
+        <message>
+            <source>Enjoyed playing %1 on %2?</source>
+            <translation>Bạn có thích chơi %1 trên %2 không?</translation>
+        </message>
+        <message>
+            <source>Enjoyed playing on %1?</source>
+            <translation>Bạn có thích chơi trên %1 không?</translation>
+        </message>
+        <message>
+            <source>Tell us about your experience. We're listening!</source>
+            <translation>Hãy chia sẻ trải nghiệm của bạn. Chúng tôi luôn lắng nghe!</translation>
+        </message>
+        <message>
+            <source>Close %1</source>
+            <translation>Đóng %1</translation>
+        </message>
+        <message>
+            <source>Would you like to exit %1 ?</source>
+            <translation>Bạn có muốn thoát %1 không?</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Màn hình chính</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Ứng dụng gần đây</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>Phát/Tạm dừng</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Dừng</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation>Thao tác đồng bộ</translation>
+        </message>
+        <message>
+            <source>Critical performance warning</source>
+            <translation>Cảnh báo hiệu năng nghiêm trọng</translation>
+        </message>
+        <message>
+            <source>Help and support</source>
+            <translation>Trợ giúp và hỗ trợ</translation>
+        </message>
+        <message>
+            <source>Menu</source>
+            <translation>Menu</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Thu nhỏ</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Phóng to</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Khôi phục</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+        <message>
+            <source>Expand sidebar</source>
+            <translation>Mở rộng thanh bên</translation>
+        </message>
+        <message>
+            <source>Support FAQs</source>
+            <translation>Câu hỏi thường gặp</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Báo cáo sự cố</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message>
+            <source>Pin to top</source>
+            <translation>Ghim lên trên cùng</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Gửi phản hồi</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Cannot start Tallowmers</source>
+            <translation>Không thể khởi động Tallowmers</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Đã xảy ra lỗi không mong muốn (Mã lỗi: %1).</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Đồng ý</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Không thể khởi tạo đồ họa.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press {%1} to exit fullscreen</source>
+            <translation>Nhấn {%1} để thoát toàn màn hình</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Nhấn {%1} để dùng chuột quan sát xung quanh.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to unlock mouse cursor</source>
+            <translation>Nhấn {%1} để mở khóa con trỏ chuột</translation>
+        </message>
+        <message>
+            <source>Installing App</source>
+            <translation>Đang cài đặt ứng dụng</translation>
+        </message>
+        <message>
+            <source>Installation error</source>
+            <translation>Lỗi cài đặt</translation>
+        </message>
+        <message>
+            <source>Unfortunately, this app could not be installed. Please verify the installation file before trying again.</source>
+            <translation>Rất tiếc, không thể cài đặt ứng dụng này. Vui lòng kiểm tra tệp cài đặt trước khi thử lại.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>File(s) imported to Media Manager</source>
+            <translation>Đã nhập tệp vào Trình quản lý phương tiện</translation>
+        </message>
+        <message>
+            <source>Error importing some files. Check Media Manager to review</source>
+            <translation>Lỗi khi nhập một số tệp. Hãy kiểm tra Trình quản lý phương tiện</translation>
+        </message>
+        <message>
+            <source>Error importing files to Media Manager</source>
+            <translation>Lỗi khi nhập tệp vào Trình quản lý phương tiện</translation>
+        </message>
+        <message>
+            <source>Error: Importing a folder is not supported</source>
+            <translation>Lỗi: Không hỗ trợ nhập thư mục</translation>
+        </message>
+        <message>
+            <source>%1 MB memory freed up</source>
+            <translation>Đã giải phóng %1 MB bộ nhớ</translation>
+        </message>
+        <message>
+            <source>Gamepad connected</source>
+            <translation>Đã kết nối tay cầm</translation>
+        </message>
+        <message>
+            <source>%1 time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamepad detected</source>
+            <translation>Đã phát hiện tay cầm</translation>
+        </message>
+        <message>
+            <source>You can play your favorite games using gamepad on Tallowmers.</source>
+            <translation>Bạn có thể chơi trò chơi yêu thích bằng tay cầm trên Tallowmers.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Tìm hiểu thêm</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Không hiển thị lại</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Đồng ý</translation>
+        </message>
+        <message>
+            <source>Critical performance warning</source>
+            <translation>Cảnh báo hiệu năng nghiêm trọng</translation>
+        </message>
+        <message>
+            <source>Tallowmers is currently limited to using 1 CPU core since hardware-assisted virtualization is disabled.</source>
+            <translation>Tallowmers hiện chỉ dùng được 1 lõi CPU vì ảo hóa hỗ trợ phần cứng đang tắt.</translation>
+        </message>
+        <message>
+            <source>View solution</source>
+            <translation>Xem giải pháp</translation>
+        </message>
+    </context>
 </TS>
