@@ -223,8 +223,10 @@ QString plrAppSurveyUrl(const QString& package)
              QUrl::TolerantMode);
     QUrlQuery query(url);
     // Every value is percent-encoded, so "&", "=", "+" or "#" in a value keep their meaning.
+    // An empty value still gets its "=", as the survey page expects every key with one.
     auto add = [&query](const char* key, const QString& value) {
-        query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+        QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(value));
+        query.addQueryItem(key, encoded.isEmpty() ? QStringLiteral("") : encoded);
     };
     add("app_package", package);
     add("tallowmers_account_id", QByteArray::fromStdString(confGetString("wyr.tallowmers_account_id")).toBase64());
