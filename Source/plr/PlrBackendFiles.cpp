@@ -20,7 +20,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <mutex>
 #include <thread>
 
 #include "appc/Appc.h"
@@ -33,6 +32,7 @@
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrPromotions.h"
+#include "plr/PlrSeam.h"
 #include "plr/PlrShortcuts.h"
 #include "plr/PlrUi.h"
 #include "ui/Ui.h"
@@ -54,8 +54,7 @@ constexpr const char* kSiblingLauncherName = "Tallowmers X";
 constexpr const char* kSiblingLauncherPackage = "com.tallowmers.qyvlauncher";
 constexpr int64_t kBytesPerMegabyte = 1048576;
 
-std::mutex g_hostLock;
-PlrBackendFilesHost g_host;
+PlrSeam<PlrBackendFilesHost> g_host;
 
 void showFolderWithDesktop(const QString& folder, const QString& selectedFile)
 {
@@ -67,8 +66,7 @@ void showFolderWithDesktop(const QString& folder, const QString& selectedFile)
 
 PlrBackendFilesHost host()
 {
-    std::lock_guard lock(g_hostLock);
-    PlrBackendFilesHost h = g_host;
+    PlrBackendFilesHost h = g_host.get();
     if (!h.trimMemory)
         h.trimMemory = utlTrimMemoryAllProcs;
     if (!h.showFolder)
@@ -191,9 +189,7 @@ std::string siblingLauncherPage()
 
 PlrBackendFilesHost plrSetBackendFilesHost(PlrBackendFilesHost replacement)
 {
-    std::lock_guard lock(g_hostLock);
-    std::swap(g_host, replacement);
-    return replacement;
+    return g_host.replace(std::move(replacement));
 }
 
 void plrTrimMemoryThread()

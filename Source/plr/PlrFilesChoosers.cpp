@@ -7,11 +7,10 @@
 #include <QFileInfo>
 #include <QQuickWindow>
 
-#include <mutex>
-
 #include "plr/PlrContext.h"
 #include "plr/PlrFiles.h"
 #include "plr/PlrFilesInternal.h"
+#include "plr/PlrSeam.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 
@@ -21,8 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::mutex g_dialogsLock;
-PlrFileDialogs g_dialogs;
+PlrSeam<PlrFileDialogs> g_dialogs;
 
 QStringList nativeOpenFiles()
 {
@@ -39,8 +37,7 @@ QString nativeExistingFolder()
 
 PlrFileDialogs dialogs()
 {
-    std::lock_guard lock(g_dialogsLock);
-    PlrFileDialogs d = g_dialogs;
+    PlrFileDialogs d = g_dialogs.get();
     if (!d.openFiles)
         d.openFiles = nativeOpenFiles;
     if (!d.existingFolder)
@@ -67,9 +64,7 @@ std::string relativeToSharedFolder(const QString& path)
 
 PlrFileDialogs plrSetFileDialogs(PlrFileDialogs dialogs)
 {
-    std::lock_guard lock(g_dialogsLock);
-    std::swap(g_dialogs, dialogs);
-    return dialogs;
+    return g_dialogs.replace(std::move(dialogs));
 }
 
 void plrChooseImportFiles()
