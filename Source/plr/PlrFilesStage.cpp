@@ -52,12 +52,14 @@ int64_t steadyMilliseconds()
 
 // Reserves the first name prefix + (stamp, stamp + 1, ...) + suffix that is neither
 // remembered nor present in the shared folder, and remembers it in names. Two stagings in
-// the same millisecond thus never share a name, and nothing already there is replaced.
+// the same millisecond thus never share a name, and nothing already there is replaced. The
+// guest can fill the folder with such names, so the search is bounded: "" when all are taken.
 std::string reserveName(std::set<std::string>& names, int64_t stamp, const std::string& suffix)
 {
+    constexpr int kMaxTries = 1000;
     const fs::path shared = plrGetSharedFolderPath();
     std::lock_guard lock(g_stagedLock);
-    for (;; ++stamp) {
+    for (int tries = 0; tries < kMaxTries; ++tries, ++stamp) {
         std::string name = kStagedPrefix + std::to_string(stamp) + suffix;
         std::error_code ec;
         if (g_stagedApks.count(name) || g_stagedFolders.count(name) || fs::exists(fs::symlink_status(shared / name, ec)))
@@ -65,6 +67,9 @@ std::string reserveName(std::set<std::string>& names, int64_t stamp, const std::
         names.insert(name);
         return name;
     }
+    XLOGE("%s: no free name from %s%lld%s on", __func__, kStagedPrefix, static_cast<long long>(stamp - kMaxTries),
+          suffix.c_str());
+    return {};
 }
 
 void forget(std::set<std::string>& names, const std::string& name)
@@ -157,6 +162,8 @@ std::string plrReserveImportFolder(PlrImportKind kind)
         ? steadyMilliseconds()
         : duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
     std::string name = reserveName(g_stagedFolders, stamp, "");
+    if (name.empty())
+        return {};
     std::error_code ec;
     if (!ensureSharedFolder() || !fs::create_directory(plrGetSharedFolderPath() / name, ec)) {
         XLOGE("%s: cannot create the import folder %s: %s", __func__, name.c_str(), ec.message().c_str());
@@ -175,6 +182,8 @@ void plrInstallApk(const std::string& apkPath)
 {
     plrCallMainWindow("fShowInstallingApp");
     std::string name = reserveName(g_stagedApks, steadyMilliseconds(), apkExtension(apkPath));
+    if (name.empty())
+        return;
     std::string target = (plrGetSharedFolderPath() / name).string();
     ensureSharedFolder();
     const std::string source = realSource(apkPath);
