@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -150,6 +151,23 @@ TEST_F(PlrFilesTest, StagedNamesNeverCollide)
     for (int i = 0; i < 5; ++i)
         plrInstallApk(host.file("p" + std::to_string(i) + ".apk"));
     EXPECT_FALSE(log.contains("Failed to copy apk file")) << log.text();
+}
+
+TEST_F(PlrFilesTest, GuestFillingTheSharedFolderWithStagedNamesMakesStagingGiveUp)
+{
+    gcalltest::FakeGuest guest;
+    guest.post();
+    zqtest::writeFile(host.file("a.apk"), "a");
+    // Every name from now on for the next ten seconds is taken by the guest.
+    using namespace std::chrono;
+    int64_t now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    for (int64_t stamp = now; stamp < now + 10000; ++stamp)
+        zqtest::writeFile(sharedFolder() + "/Wyr-" + std::to_string(stamp) + ".apk", "");
+    LogCapture log;
+    plrInstallApk(host.file("a.apk"));
+    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "no free name")) << log.text();
+    EXPECT_FALSE(guest.completed(0));
+    EXPECT_EQ(sharedEntries().size(), 10000u);
 }
 
 // ---- Imports -------------------------------------------------------------------------------------
