@@ -52,7 +52,8 @@ protected:
     void startPlayer()
     {
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
-        ASSERT_TRUE(env.waitForLog("Player state: ready", 90s)) << env.log();
+        // The log and the cache of an earlier start stay: this start is the next "ready".
+        ASSERT_TRUE(waitForLogCount("Player state: ready", ++starts, 90s)) << env.log();
         ASSERT_TRUE(cldtest::waitUntil([&] { return QFile::exists(QString::fromStdString(cachePath())); }, 60s))
             << env.log();
     }
@@ -84,6 +85,7 @@ protected:
     cldtest::TestServer server;
     std::unique_ptr<QProcess> player;
     bool relaunched = false;
+    size_t starts = 0;
 };
 
 } // namespace grmrun

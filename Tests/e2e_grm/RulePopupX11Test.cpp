@@ -137,8 +137,8 @@ protected:
 };
 
 // Where the pointer presses, in the dialog's own coordinates (see the reference picture).
-constexpr int kButtonX = 240, kButtonY = 300;
-constexpr int kCheckBoxX = 40, kCheckBoxY = 250;
+constexpr int kButtonX = 370, kButtonY = 205;
+constexpr int kCheckBoxX = 126, kCheckBoxY = 136;
 
 TEST_F(RulePopupX11, ThePopupIsDrawnItsButtonLaunchesAndDoNotShowAgainIsKept)
 {
