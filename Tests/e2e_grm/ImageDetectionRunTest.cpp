@@ -27,13 +27,7 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(userFile).parent_path());
         zqtest::writeFile(userFile, zqtest::readFile(zqtest::fixturePath("imgd/door-scene.cfg")));
     }
-    void TearDown() override
-    {
-        // The scene thread plays to its end before the player may go.
-        if (player && player->state() != QProcess::NotRunning)
-            env.waitForLog("render scene: played", 120s);
-        env.shutDownIfRunning(player);
-    }
+    void TearDown() override { env.shutDownIfRunning(player); }
 
     // The first touch (slot 0) a tap of key makes in the guest, as (x, y) in 0..32767; (-1, -1)
     // when the key touched nothing.
@@ -87,6 +81,11 @@ TEST_F(ImageDetectionRun, AFoundImageActivatesItsTagAndMovesTheControlThatFollow
     EXPECT_EQ(tapTouch('B'), std::make_pair(26213, 26213));
     EXPECT_EQ(tapTouch('C'), std::make_pair(-1, -1));
     EXPECT_EQ(guest.command("violations"), "ok []");
+
+    // The scene plays until the player ends, which stops it first.
+    env.requestShutdown();
+    EXPECT_EQ(e2e::PlayerEnv::finish(*player), 0);
+    EXPECT_TRUE(env.waitForLog("render scene: played", 1s)) << env.log();
 }
 
 } // namespace
