@@ -93,22 +93,37 @@ protected:
     {
         for (int i = 0; i < 300; ++i) {
             QString found = xdotool({ "search", "--onlyvisible", "--name", "^Not on this machine$" });
-            if (!found.isEmpty()) {
-                std::this_thread::sleep_for(1s); // the first frames of the dialog
+            if (!found.isEmpty())
                 return found.split('\n').first();
-            }
             std::this_thread::sleep_for(100ms);
         }
         return {};
     }
     bool popupGone()
     {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 300; ++i) {
             if (xdotool({ "search", "--onlyvisible", "--name", "^Not on this machine$" }).isEmpty())
                 return true;
             std::this_thread::sleep_for(100ms);
         }
         return false;
+    }
+    // Waits until the window shows the expected picture: a loaded machine may take a while to
+    // size and draw a new window.
+    void expectDrawnAs(const QString& window, const QImage& expected)
+    {
+        QImage picture;
+        double share = 1;
+        for (int i = 0; i < 240 && share > 0.005; ++i) {
+            picture = grab(window.toULong());
+            share = differingShare(picture, expected, 24);
+            if (share > 0.005)
+                std::this_thread::sleep_for(250ms);
+        }
+        const QString written = QString::fromStdString(::testing::TempDir()) + "/rule-popup.png";
+        if (share > 0.005)
+            picture.save(written);
+        ASSERT_LE(share, 0.005) << "the popup does not look like its reference; written to " << written.toStdString();
     }
     void click(const QString& window, int x, int y)
     {
@@ -120,7 +135,7 @@ protected:
     {
         e2e::GuestControl guest(env);
         std::string calls;
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 400; ++i) {
             calls = guest.command("gcalls");
             size_t seen = 0;
             for (size_t at = calls.find("com.blocked"); at != std::string::npos; at = calls.find("com.blocked", at + 1))
@@ -147,22 +162,15 @@ TEST_F(RulePopupX11, ThePopupIsDrawnItsButtonLaunchesAndDoNotShowAgainIsKept)
     QString window = popupWindow();
     ASSERT_FALSE(window.isEmpty()) << env.log();
 
-    QImage picture = grab(window.toULong());
-    ASSERT_FALSE(picture.isNull());
     const QString reference = QString(ZQ_SOURCE_DIR) + "/Tests/fixtures/grm/rule-popup.png";
     if (qEnvironmentVariableIsSet("ZQ_UPDATE_UI_REFERENCES")) {
+        std::this_thread::sleep_for(3s);
         QDir().mkpath(QString(ZQ_SOURCE_DIR) + "/Tests/fixtures/grm");
-        ASSERT_TRUE(picture.save(reference));
-    } else {
-        QImage expected(reference);
-        ASSERT_FALSE(expected.isNull()) << "no reference " << reference.toStdString();
-        double share = differingShare(picture, expected, 24);
-        const QString written = QString::fromStdString(::testing::TempDir()) + "/rule-popup.png";
-        if (share > 0.005)
-            picture.save(written);
-        EXPECT_LE(share, 0.005) << "differs from " << reference.toStdString() << "; written to "
-                                << written.toStdString();
+        ASSERT_TRUE(grab(window.toULong()).save(reference));
     }
+    const QImage expected(reference);
+    ASSERT_FALSE(expected.isNull()) << "no reference " << reference.toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectDrawnAs(window, expected));
 
     // The button alone launches the app; the rule still stops the next launch.
     click(window, kButtonX, kButtonY);
@@ -171,6 +179,7 @@ TEST_F(RulePopupX11, ThePopupIsDrawnItsButtonLaunchesAndDoNotShowAgainIsKept)
     EXPECT_TRUE(refused(launchAnswer("com.blocked")));
     window = popupWindow();
     ASSERT_FALSE(window.isEmpty()) << env.log();
+    ASSERT_NO_FATAL_FAILURE(expectDrawnAs(window, expected));
 
     // With "Do not show again" ticked the rule is ignored from then on, also after a restart.
     click(window, kCheckBoxX, kCheckBoxY);
