@@ -407,13 +407,18 @@ TEST_F(ImgdScene, ThePickerFindsTheTextureCoordinatesUnderAScreenPoint)
     // (60 %, 45 %) of the screen is clip (0.2, 0.1): inside the triangle (0, 1, 2).
     float x = 60, y = 45;
     int result = -2;
-    std::thread picker([&] { result = imgdUpdateScreenPoint(&x, &y); });
-    for (int i = 0; i < 1000 && !pickPending(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(pickPending());
-    float other = 1;
-    EXPECT_EQ(imgdUpdateScreenPoint(&other, &other), -1) << "a second request while one is pending";
-    play(scene.json(), { &image.image });
+    std::thread picker;
+    // The renderer's start clears the picker: the request comes after the first frame.
+    play(scene.json(), { &image.image }, [&](int frame) {
+        if (frame != 0)
+            return;
+        picker = std::thread([&] { result = imgdUpdateScreenPoint(&x, &y); });
+        for (int i = 0; i < 1000 && !pickPending(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        float other = 1;
+        EXPECT_EQ(imgdUpdateScreenPoint(&other, &other), -1) << "a second request while one is pending";
+    });
+    ASSERT_TRUE(picker.joinable());
     picker.join();
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(x, 1.0 / 3, 1e-4);
