@@ -42,15 +42,27 @@ bool loadSceneFromEnvironment()
     return true;
 }
 
+std::thread g_sceneThread;
+
+// The scene ends before the process does: its frames call into image detection, whose state
+// goes with the process's static objects.
+void stopScene()
+{
+    renderSceneStop();
+    if (g_sceneThread.joinable())
+        g_sceneThread.join();
+}
+
 void startScene()
 {
-    if (!g_scenePlays || !g_hooks)
+    if (!g_scenePlays || !g_hooks || g_sceneThread.joinable())
         return;
-    std::thread([] {
+    std::atexit(stopScene);
+    g_sceneThread = std::thread([] {
         XLOGI("render scene: playing");
         renderScenePlay(g_hooks, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(16)); });
         XLOGI("render scene: played");
-    }).detach();
+    });
 }
 
 // The player names its instance on the command line; the library is told nothing else of it.

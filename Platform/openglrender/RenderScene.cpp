@@ -7,6 +7,7 @@
 
 #include <zlib.h>
 
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -63,6 +64,7 @@ struct Scene {
 };
 
 std::mutex g_mutex;
+std::atomic<bool> g_stop { false };
 Scene g_scene;
 char g_context = 0; // its address is the scene's context handle
 
@@ -357,7 +359,8 @@ void renderScenePlay(GrHooks* hooks, const std::function<void(int frame)>& betwe
     g_scene.activeUnit = 0;
     if (betweenFrames)
         betweenFrames(-1);
-    for (int frame = 0; frame < g_scene.frames; ++frame) {
+    g_stop = false;
+    for (int frame = 0; (g_scene.frames < 0 || frame < g_scene.frames) && !g_stop; ++frame) {
         for (const Draw& draw : g_scene.draws) {
             g_scene.current = &draw;
             g_scene.boundTexture[0] = static_cast<unsigned>(draw.texture);
@@ -375,6 +378,11 @@ void renderScenePlay(GrHooks* hooks, const std::function<void(int frame)>& betwe
     }
     if (hooks->onEglDestroyContext)
         hooks->onEglDestroyContext(ctx);
+}
+
+void renderSceneStop()
+{
+    g_stop = true;
 }
 
 uint32_t renderSceneTextureCrc(unsigned texture)

@@ -12,7 +12,8 @@
 //   "draws": [{"call": "elements" or "arrays", "mode", "count", "first", "indexType",
 //       "indices" (byte offset), "elementBuffer", "texture" (bound on unit 0),
 //       "attributes": [{"index", "buffer", "size", "type", "stride", "offset", "normalized"}]}];
-//   "frames": how many frames the player draws (each: every draw, then the frame end).
+//   "frames": how many frames the player draws (each: every draw, then the frame end); a
+//       negative count plays until renderSceneStop.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,8 @@ void renderSceneInstallQueries(GrApi* api);
 // then the frames; betweenFrames runs with -1 before the first frame and with the frame's
 // number after each frame end (pacing, a test clock).
 void renderScenePlay(GrHooks* hooks, const std::function<void(int frame)>& betweenFrames);
+// Ends a scene that is playing after its current frame.
+void renderSceneStop();
 // The checksum image detection computes for a texture of the scene (0 when there is none).
 uint32_t renderSceneTextureCrc(unsigned texture);
 // The context handle the scene plays in.

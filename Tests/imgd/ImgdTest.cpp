@@ -2,6 +2,7 @@
 // searches on atlases and strips, positions through the shader emulation, reports per frame,
 // and reads bounded by the buffers the render library reports.
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +10,7 @@
 #include <zlib.h>
 
 #include <mutex>
+#include <thread>
 
 #include "RenderScene.h"
 #include "common/LogCapture.h"
@@ -19,6 +21,8 @@
 #include "imgd/ImgdDraw.h"
 #include "imgd/ImgdGl.h"
 #include "imgd/ImgdState.h"
+#include "utl/Utl.h"
+#include "xpl/Xerr.h"
 
 namespace {
 
@@ -385,6 +389,49 @@ TEST_F(ImgdScene, TriangleSearchCases)
         (void)indexReader;
         EXPECT_EQ(found, c.found);
     }
+}
+
+bool pickPending()
+{
+    std::lock_guard lock(imgdState().lock);
+    return imgdState().pickRequested;
+}
+
+// The picker answers with the mean texture coordinates of the drawn triangle under the point
+// and dumps the texture; a request without frames times out, and one request waits at a time.
+TEST_F(ImgdScene, ThePickerFindsTheTextureCoordinatesUnderAScreenPoint)
+{
+    SceneBuilder scene;
+    renderSceneLoad(scene.json(), nullptr);
+    Image image("img", crc(), 0.4f, 0.1f);
+    // (60 %, 45 %) of the screen is clip (0.2, 0.1): inside the triangle (0, 1, 2).
+    float x = 60, y = 45;
+    int result = -2;
+    std::thread picker;
+    // The renderer's start clears the picker: the request comes after the first frame.
+    play(scene.json(), { &image.image }, [&](int frame) {
+        if (frame != 0)
+            return;
+        picker = std::thread([&] { result = imgdUpdateScreenPoint(&x, &y); });
+        for (int i = 0; i < 1000 && !pickPending(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        float other = 1;
+        EXPECT_EQ(imgdUpdateScreenPoint(&other, &other), -1) << "a second request while one is pending";
+    });
+    ASSERT_TRUE(picker.joinable());
+    picker.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(x, 1.0 / 3, 1e-4);
+    EXPECT_NEAR(y, 1.0 / 6, 1e-4);
+    char name[64];
+    std::snprintf(name, sizeof name, "image/CRC_0x%x_64X64.png", crc());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(utlGetLogsDir() + name))) << name;
+    EXPECT_TRUE(log.contains("Picked Image x = 0.333333, y = 0.166667, pixelX = 21 pixelY = 53")) << log.text();
+
+    imgdSetPickTimeoutMsForTest(50);
+    EXPECT_EQ(imgdUpdateScreenPoint(&x, &y), XERR_TIMEDOUT);
+    EXPECT_EQ(imgdUpdateScreenPoint(nullptr, &y), -1);
+    imgdSetPickTimeoutMsForTest(10000);
 }
 
 TEST(ImgdTables, SizesAndEmulations)

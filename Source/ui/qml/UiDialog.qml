@@ -32,6 +32,10 @@ Dialog {
                                       : UiTheme.dialogs.sizes.tall
     readonly property QtObject pColor: UiTheme.dialogs.colors.accent
     readonly property bool hasImage: pDialogImageSource !== ""
+    // Native popups name their picture by kind ("Info", "ErrorLarge"); other texts are addresses.
+    readonly property string imageUrl: pDialogImageSource === "Info" ? "qrc:/qrcAssets/InfoIcon.svg"
+                                       : pDialogImageSource === "ErrorLarge" ? "qrc:/qrcAssets/WarningIcon.svg"
+                                       : pDialogImageSource
     readonly property real textIndent: isDescriptive && hasImage ? pSize.iconSize + pSize.contentHorizontalSpacing : 0
     // Fixed widths, so wrapped texts never feed back into the dialog's size.
     readonly property real innerWidth: pSize.width - 2 * pSize.padding
@@ -87,7 +91,7 @@ Dialog {
                 Image {
                     visible: dialog.hasImage && (dialog.pDialogType === UiDialog.SimpleNarrow
                                                  || dialog.pDialogType === UiDialog.Simple)
-                    source: visible ? dialog.pDialogImageSource : ""
+                    source: visible ? dialog.imageUrl : ""
                     sourceSize.width: dialog.pSize.iconSize
                     sourceSize.height: dialog.pSize.iconSize
                     Layout.preferredWidth: dialog.pSize.iconSize
@@ -122,7 +126,7 @@ Dialog {
             }
             Image {
                 visible: dialog.hasImage && dialog.isTallLayout
-                source: visible ? dialog.pDialogImageSource : ""
+                source: visible ? dialog.imageUrl : ""
                 sourceSize.width: dialog.pSize.iconSize
                 sourceSize.height: dialog.pSize.iconSize
                 Layout.preferredWidth: dialog.pSize.iconSize
@@ -145,7 +149,7 @@ Dialog {
         Image {
             visible: parent.sideImage
             y: dialog.pSize.contentTopMargin
-            source: visible ? dialog.pDialogImageSource : ""
+            source: visible ? dialog.imageUrl : ""
             sourceSize.width: dialog.pSize.iconSize
             sourceSize.height: dialog.pSize.iconSize
             width: dialog.pSize.iconSize
