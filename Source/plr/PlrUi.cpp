@@ -23,6 +23,7 @@
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrGameRules.h"
 #include "plr/PlrGeometry.h"
+#include "plr/PlrHcallFrontEnd.h"
 #include "plr/PlrPromotions.h"
 #include "plr/PlrUiFilter.h"
 #include "ui/Ui.h"
@@ -118,48 +119,12 @@ void plrInitResources()
     Q_INIT_RESOURCE(PlrI18n);
 }
 
-// ---- GUI-thread tasks ------------------------------------------------------------------------
-
-void plrPostToGui(std::function<void()> task)
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    if (QThread::currentThread() == app->thread())
-        task();
-    else
-        QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
-}
-
-void plrPostToGuiQueued(std::function<void()> task)
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
-}
-
-QObject* plrMainWindowObject()
-{
-    return plrCtx().mainWindow;
-}
-
-QObject* plrFindMainWindowChild(const char* objectName)
-{
-    QObject* root = plrMainWindowObject();
-    return root ? root->findChild<QObject*>(QString::fromLatin1(objectName)) : nullptr;
-}
-
-void plrCallMainWindowChild(const char* child, const char* function, const QVariantList& args)
-{
-    plrPostToGui([child, function, args] { plrInvokeQml(plrFindMainWindowChild(child), function, args); });
-}
-
 // ---- Bring-up --------------------------------------------------------------------------------
 
 int plrUiInit(int fbWidth, int fbHeight)
 {
     plrInitResources();
+    plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
     PlrMainContext& ctx = plrCtx();
     ctx.fbWidth = fbWidth;
     ctx.fbHeight = fbHeight;

@@ -1,0 +1,49 @@
+// What the reactions to guest calls need of the rest of the player: the window's layout and
+// settings pages, the command line, the stop, the file exchange and the backend object. The
+// player hands the real ones in at the window's bring-up; until then (and in programs without a
+// player window) each does nothing and answers "nothing done".
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QObject;
+
+struct PlrHcallFrontEnd {
+    // GUI thread.
+    std::function<QObject*(const QString& objectName)> findSettingsPage;
+    std::function<void()> placeInputWindow;
+    std::function<void(int x, int y)> moveImeCandidateWindow;
+    std::function<void(const QString& path)> chooseExportFolder;
+    std::function<void()> chooseImportFiles;
+    std::function<void(const QString& text)> setHostClipboardText;
+    // Any thread.
+    std::function<void(int orientation)> applyOrientation;
+    std::function<void(const QString& locale)> loadTranslations;
+    std::function<void()> removeTranslation;
+    std::function<int(const std::string& style)> setCustomMouseCursor;
+    std::function<void(bool remote)> performCommandLineAction;
+    std::function<void(bool onlyIfHidden, const std::string& reason, bool discardConf)> stopPlayer;
+    std::function<void()> sendClipboardToGuest;
+    std::function<void()> launchCompanionLauncher;
+    std::function<std::string()> mediaFolder;
+    std::function<std::filesystem::path()> sharedFolder;
+    // Staged names the player remembered; false (logged) for any other name.
+    std::function<bool(const std::string& name)> removeStagedApk;
+    std::function<bool(const std::string& name)> removeStagedImportFolder;
+    // The canonical path of a guest-named entry strictly inside the shared folder; empty otherwise.
+    std::function<std::string(const std::string& relative)> resolveExportPath;
+    std::function<bool(const QList<QPixmap>& pixmaps, const QString& filePath)> writeIconFile;
+};
+
+// Replaces the front end (empty members keep doing nothing); returns the previous one.
+PlrHcallFrontEnd plrHcallSetFrontEnd(PlrHcallFrontEnd frontEnd);
+// A copy of the current front end with every member callable.
+PlrHcallFrontEnd plrHcallGetFrontEnd();
+// The player's real front end (defined with the window).
+PlrHcallFrontEnd plrHcallPlayerFrontEnd();
