@@ -36,8 +36,10 @@ PlrHcallFrontEnd plrHcallPlayerFrontEnd()
         return backend ? backend->getMediaFolder().toStdString() : std::string();
     };
     f.sharedFolder = plrGetSharedFolderPath;
-    f.removeStagedApk = plrRemoveStagedApk;
-    f.removeStagedImportFolder = plrRemoveStagedImportFolder;
+    f.removeStagedApk = [](const std::string& name, std::error_code*) { return plrRemoveStagedApk(name); };
+    f.removeStagedImportFolder = [](const std::string& name, std::error_code*) {
+        return plrRemoveStagedImportFolder(name);
+    };
     f.resolveExportPath = plrResolveExportPath;
     f.writeIconFile = plrWriteIconFile;
     return f;

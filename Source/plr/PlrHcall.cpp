@@ -215,7 +215,7 @@ void plrOnTextEditModeChangedHcall(bool isTextEditMode)
     imapSetState(state);
     // The input window answers the input method by the mapper's state: it asks again.
     plrPostToGui([isTextEditMode] {
-        if (QGuiApplication::instance() && QGuiApplication::inputMethod())
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             QGuiApplication::inputMethod()->update(Qt::ImEnabled);
         kmmOverlayShow(!isTextEditMode);
     });

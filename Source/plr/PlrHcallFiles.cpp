@@ -4,7 +4,6 @@
 // Guest-call worker.
 #include <QString>
 
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -77,18 +76,19 @@ void plrOnImportFilesCompletedHcall(int32_t status, const std::string& folder)
     else
         plrCallMainWindow("fShowAllImportFailedPopup", {});
     // Only a folder the player staged itself goes; anything else the guest names stays.
-    plrHcallGetFrontEnd().removeStagedImportFolder(folder);
+    std::error_code error;
+    if (!plrHcallGetFrontEnd().removeStagedImportFolder(folder, &error))
+        XLOGE("%s: import folder '%s' not removed: %s", __func__, folder.c_str(),
+              error ? error.message().c_str() : "missing");
 }
 
 void plrOnInstallApkCompletedHcall(int32_t status, const std::string& apkFileName)
 {
     PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
-    if (!frontEnd.removeStagedApk(apkFileName)) {
-        const int removeErr = errno;
+    std::error_code error;
+    if (!frontEnd.removeStagedApk(apkFileName, &error)) {
         const fs::path path = frontEnd.sharedFolder() / apkFileName;
-        std::error_code error;
-        const int err = fs::exists(path, error) ? removeErr : 0;
-        XLOGE("Failed to delete apk file from path %s. Err = %d", path.c_str(), err);
+        XLOGE("Failed to delete apk file from path %s. Err = %d", path.c_str(), error.value());
     }
     PlrMainContext& ctx = plrCtx();
     if (ctx.bridgeClient)

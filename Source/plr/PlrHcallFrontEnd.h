@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 
 class QObject;
 
@@ -33,9 +34,10 @@ struct PlrHcallFrontEnd {
     std::function<void()> launchCompanionLauncher;
     std::function<std::string()> mediaFolder;
     std::function<std::filesystem::path()> sharedFolder;
-    // Staged names the player remembered; false (logged) for any other name.
-    std::function<bool(const std::string& name)> removeStagedApk;
-    std::function<bool(const std::string& name)> removeStagedImportFolder;
+    // Only names the player staged and remembered go: true once gone; false with *error empty
+    // for a missing file, operation_not_permitted for a name never staged, else the failure.
+    std::function<bool(const std::string& name, std::error_code* error)> removeStagedApk;
+    std::function<bool(const std::string& name, std::error_code* error)> removeStagedImportFolder;
     // The canonical path of a guest-named entry strictly inside the shared folder; empty otherwise.
     std::function<std::string(const std::string& relative)> resolveExportPath;
     std::function<bool(const QList<QPixmap>& pixmaps, const QString& filePath)> writeIconFile;
