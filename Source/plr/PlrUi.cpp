@@ -101,6 +101,7 @@ public slots:
     {
         QObject* root = plrCtx().rootObject;
         if (root && root->property("pIsBootComplete").toBool()) {
+            XLOGI("Boot screen: progress bar hidden");
             plrShowInputWindow();
             plrPlaceInputWindow();
             plrSetInputWindowFocus();
