@@ -19,6 +19,7 @@
 #include "plr/PlrHcallFrontEnd.h"
 #include "plr/PlrHcallInternal.h"
 #include "plr/PlrUi.h"
+#include "utl/UtlSafeNames.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -52,6 +53,14 @@ void plrHcallCallSettingsPage(const char* page, const char* function, const QVar
     plrPostToGui([page, function, args] {
         plrInvokeQml(plrHcallGetFrontEnd().findSettingsPage(QString::fromLatin1(page)), function, args);
     });
+}
+
+bool plrHcallIsPackageName(const char* function, const std::string& package)
+{
+    if (utlIsAndroidPackageName(package))
+        return true;
+    XLOGE("%s: refused: not a package name: '%s'", function, package.c_str());
+    return false;
 }
 
 void plrHcallStoreBool(const char* key, bool value)
@@ -89,8 +98,11 @@ void plrGetTimeZoneHcall(char* tzbuf, int32_t tzlen)
     memset(tzbuf, 0, static_cast<size_t>(tzlen));
     const QByteArray id = QDateTime::currentDateTime().timeZone().id();
     const int32_t n = id.size() + 1;
-    if (n > tzlen) {
-        XLOGW("len = %d is greater than tzlen = %d, returning  default timeZoneID", n, tzlen);
+    if (id.isEmpty() || n > tzlen) {
+        if (id.isEmpty())
+            XLOGW("%s: the host's time zone has no id, returning  default timeZoneID", __func__);
+        else
+            XLOGW("len = %d is greater than tzlen = %d, returning  default timeZoneID", n, tzlen);
         // Only a whole default: a cut name would be a different (or no) zone.
         if (tzlen >= static_cast<int32_t>(sizeof kDefaultTimeZone))
             memcpy(tzbuf, kDefaultTimeZone, sizeof kDefaultTimeZone);

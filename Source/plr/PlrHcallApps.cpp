@@ -96,6 +96,9 @@ void plrForceRelayout()
 
 void plrOnActivityDisplayedHcall(const std::string& package, const std::string& activity)
 {
+    // The package names key-mapping files and reaches the launcher and the cloud.
+    if (!plrHcallIsPackageName(__func__, package))
+        return;
     if (!plrFirstAppDisplayedSent.exchange(true))
         cldSendEngineBootStats("first_app_displayed", package);
     PlrMainContext& ctx = plrCtx();
@@ -141,6 +144,8 @@ void plrOnAppInstalledHcall(const std::string& package, const std::string& activ
                             int32_t versionCode, const std::string& versionName, const std::string& iconFileName,
                             const std::string& source, bool isUpdate)
 {
+    if (!plrHcallIsPackageName(__func__, package))
+        return;
     if (AppcInstance* cache = appcGetInstance())
         cache->addPackage(package, activity, appLabel, versionCode, versionName, iconFileName);
     PlrMainContext& ctx = plrCtx();
@@ -153,6 +158,8 @@ void plrOnAppInstalledHcall(const std::string& package, const std::string& activ
 
 void plrOnAppUninstalledHcall(const std::string& package)
 {
+    if (!plrHcallIsPackageName(__func__, package))
+        return;
     AppcAppInfo app = plrHcallCachedApp(package);
     if (AppcInstance* cache = appcGetInstance())
         cache->removePackage(package);

@@ -20,3 +20,5 @@ void plrHcallStoreBool(const char* key, bool value);
 bool plrHcallIsFirstInstalledInstance();
 // Deletes the desktop links whose arguments name this instance and the package in quotes.
 void plrRemoveDesktopShortcuts(const std::string& package);
+// True for a name of the Android package grammar; otherwise logs that function refused it.
+bool plrHcallIsPackageName(const char* function, const std::string& package);

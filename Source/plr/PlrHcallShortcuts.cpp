@@ -64,10 +64,8 @@ void plrCreateDesktopShortcut(const std::string& package, const std::string& app
 {
     if (package.empty())
         return;
-    if (!utlIsAndroidPackageName(package)) {
-        XLOGE("%s: refused: not a package name: '%s'", __func__, package.c_str());
+    if (!plrHcallIsPackageName(__func__, package))
         return;
-    }
     std::string name = appName;
     std::string icon = iconFileName;
     if (!icon.empty() && !utlIsSafeFileName(icon)) {

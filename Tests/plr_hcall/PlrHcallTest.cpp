@@ -298,3 +298,25 @@ TEST_F(Reactions, TheLauncherIntroIsOfferedOnceThenTheLauncherStartsAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Reactions, AppCallsWithNamesOutsideThePackageGrammarChangeNothing)
+{
+    plrCtx().state = StartingAndroid;
+    appcGetInstance()->syncInstalledApps(
+        R"({"apps": [{"package": "com.example.game", "activity": ".Play", "appLabel": "Game", "versionCode": 3, "versionName": "3"}]})");
+    zqtest::LogCapture log;
+    for (const char* package : {"../../Engine/x", "com.example game", "com.example\"; rm", "", "/abs/path"}) {
+        plrOnActivityDisplayedHcall(package, ".Main");
+        plrOnAppInstalledHcall(package, ".Main", "Label", 1, "1", "icon.png", "store", false);
+        plrOnAppUninstalledHcall(package);
+    }
+    EXPECT_EQ(log.count("refused: not a package name"), 15) << log.text();
+    EXPECT_EQ(plrGetState(), StartingAndroid);
+    EXPECT_EQ(plrCtx().currentPackage, "");
+    EXPECT_EQ(appcGetInstance()->getAllApps().size(), 1u);
+    EXPECT_EQ(calls(), Calls{});
+}
+
+} // namespace
