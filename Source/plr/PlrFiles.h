@@ -5,63 +5,62 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // ---- The shared folder ------------------------------------------------------------------
 
 // The folder both host and guest see: data directory / "Engine" / "UserData" / "SharedFolder".
+// Any thread.
 std::filesystem::path plrGetSharedFolderPath();
 
 // ---- Staging (any thread) ---------------------------------------------------------------
 // plrInstallApk and plrImportFilesToGuest (declared with the front end's other services in
-// PlrFrontEnd.h) stage into the shared folder and remember each name they staged; only
-// remembered names are ever removed again.
+// PlrFrontEnd.h) stage into the shared folder: a hard link, else a copy. They block their
+// caller while they link or copy, hand the name to the guest through the guest-call queue and
+// remember every name they staged; only a remembered name is ever removed again, and a name
+// never replaces an entry that is already there. Names: an APK "Wyr-" + steady-clock
+// milliseconds + the source's extension, a drop import folder "Wyr-" + steady-clock
+// milliseconds, a chooser import folder "Wyr-" + seconds since 1970 (the next number when
+// that name is taken).
 
-// "Wyr-" + steady-clock milliseconds + the source's extension from its last dot ("" when the
-// name has no dot or only a leading one).
-std::string plrStagedApkName(const std::string& sourcePath);
-// "Wyr-" + steady-clock milliseconds (drop imports).
-std::string plrDropImportFolderName();
-// "Wyr-" + seconds since 1970 (chooser imports).
-std::string plrChooserImportFolderName();
-
-// Stages source at target: a hard link, else a copy; 0 or the copy's error. The hard link's
-// failure is logged by the caller from *linkError when it is given.
-int plrLinkOrCopyFile(const std::string& source, const std::string& target, std::error_code* linkError = nullptr);
-
-// Removes the staged APK the guest reported by name, only when the player staged it and it is
-// still remembered; false (and a log line) for any other name.
-bool plrRemoveStagedApk(const std::string& name);
-// Removes a staged import folder with its contents, on the same terms.
-bool plrRemoveStagedImportFolder(const std::string& name);
-// True while name is a remembered staged APK or import folder (tests and completions).
+// Removes the staged APK the guest reported by name when the player staged it and still
+// remembers it: true once the file is gone. False when nothing was deleted, with *error set
+// (when given): empty for a file that was already missing, operation_not_permitted for a
+// name the player did not stage, else the file system's error.
+bool plrRemoveStagedApk(const std::string& name, std::error_code* error = nullptr);
+// Removes a staged import folder with everything in it, on the same terms.
+bool plrRemoveStagedImportFolder(const std::string& name, std::error_code* error = nullptr);
+// True while name is a remembered staged APK or import folder.
 bool plrIsStagedName(const std::string& name);
 
-// ---- Exports and screenshots from the guest ---------------------------------------------
+// ---- Names the guest gives --------------------------------------------------------------
 
-// The canonical full path of an existing file or folder named by the guest relative to the
-// shared folder, when it lies strictly inside it: empty for an empty, absolute or "."/".."
-// path, a backslash, a NUL, or a symbolic link anywhere on the way.
+// The canonical full path of an existing file or folder the guest names relative to the
+// shared folder, when it lies strictly inside it: empty for an empty or absolute path, "."
+// or ".." segments, a backslash, a NUL, a symbolic link anywhere on the way, or a name that
+// does not exist.
 std::string plrResolveExportPath(const std::string& relative);
-// A base name the guest may give for a file in the shared folder: not empty, not "." or "..",
-// neither "/" nor "\" nor NUL.
+// A base name the guest may give for a file of the shared folder: not empty, not "." or
+// "..", without "/", "\" or NUL.
 bool plrIsGuestBaseName(const std::string& name);
 
-// ---- Choosers (GUI thread) --------------------------------------------------------------
+// ---- Choosers (GUI thread; the native dialogs block it while they are open) -------------
 
 // Asks the user for files, copies them into a fresh chooser import folder and hands the
 // folder to the guest (also when nothing was chosen).
 void plrChooseImportFiles();
-// Asks the user for a folder, copies path (a file or folder tree in the shared folder) into
-// it and removes path.
+// Asks the user for a folder and copies path (a file or folder tree the guest put into the
+// shared folder) into it; then removes path. A path outside the shared folder is refused.
 void plrChooseExportFolder(const QString& path);
 
-// The dialogs, replaceable by tests: they return what the user chose (empty when cancelled).
+// The dialogs, replaceable by tests; each returns what the user chose (empty when cancelled).
 struct PlrFileDialogs {
     std::function<QStringList()> openFiles;
     std::function<QString()> existingFolder;
@@ -71,21 +70,21 @@ PlrFileDialogs plrSetFileDialogs(PlrFileDialogs dialogs);
 
 // ---- Clipboard (GUI thread) -------------------------------------------------------------
 
-// Connects the system clipboard's change signal to the clipboard handler (once).
+// Connects the system clipboard's change signal to plrOnClipboardChanged (once).
 void plrConnectClipboard();
-// The handler: a change made by another program while Ready goes to the guest; the text
-// always goes to the key-mapping back end.
+// A change made by another program while the player is Ready goes to the guest.
 void plrOnClipboardChanged();
-// Sends the clipboard's text (at most 4000 characters, 4000 UTF-8 bytes) to the guest.
+// Sends the clipboard's text to the guest, cut by plrClipboardTextForGuest.
 void plrSendClipboardToGuest();
-// Sets the guest's text on the host clipboard (and the selection where there is one).
+// The guest's text on the host clipboard, and on the selection where the platform has one;
+// the change this makes is not sent back to the guest.
 void plrSetHostClipboardText(const QString& text);
-// The text cut to at most maxChars characters and then to at most maxBytes UTF-8 bytes,
-// never inside a character.
+// UTF-8 of the text's first maxChars characters (code points), cut further to at most
+// maxBytes bytes, never inside a character.
 std::string plrClipboardTextForGuest(const QString& text, int maxChars = 4000, std::size_t maxBytes = 4000);
 
-// ---- Icons ------------------------------------------------------------------------------
+// ---- Icons (any thread) -----------------------------------------------------------------
 
-// Writes the pixmaps no larger than 256 x 256 as an icon file of PNG images; false when the
-// file or a temporary file cannot be opened.
+// Writes the pixmaps no larger than 256 x 256, in list order, as an icon file of PNG images;
+// false when the file cannot be written.
 bool plrWriteIconFile(const QList<QPixmap>& pixmaps, const QString& filePath);

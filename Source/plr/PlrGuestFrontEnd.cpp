@@ -36,9 +36,9 @@ PlrHcallFrontEnd plrHcallPlayerFrontEnd()
         return backend ? backend->getMediaFolder().toStdString() : std::string();
     };
     f.sharedFolder = plrGetSharedFolderPath;
-    f.removeStagedApk = [](const std::string& name, std::error_code*) { return plrRemoveStagedApk(name); };
-    f.removeStagedImportFolder = [](const std::string& name, std::error_code*) {
-        return plrRemoveStagedImportFolder(name);
+    f.removeStagedApk = [](const std::string& name, std::error_code* error) { return plrRemoveStagedApk(name, error); };
+    f.removeStagedImportFolder = [](const std::string& name, std::error_code* error) {
+        return plrRemoveStagedImportFolder(name, error);
     };
     f.resolveExportPath = plrResolveExportPath;
     f.writeIconFile = plrWriteIconFile;
