@@ -118,9 +118,9 @@ TEST(PlrGuestCallsWindow, AnExportLandsInTheChosenFolder)
     zqtest::writeFile((shared / "ExportA" / "one.txt").string(), "one");
     PlrFileDialogs previous = plrSetFileDialogs({ {}, [&] { return QString::fromStdString(chosen.path()); } });
     EXPECT_TRUE(fromWorker([] { plrExportFilesHcall("ExportA"); },
-                           [&] { return fs::exists(chosen.file("ExportA/one.txt")); }));
+                           [&] { return zqtest::readFile(chosen.file("one.txt")) == "one"; }));
     plrSetFileDialogs(previous);
-    fromWorker([] { plrExportFilesHcall("../ExportA"); }, [] { return true; });
+    EXPECT_FALSE(fs::exists(shared / "ExportA")) << "the export leaves the shared folder";
 }
 
 } // namespace
