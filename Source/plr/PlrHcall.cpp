@@ -266,6 +266,7 @@ void plrOnOrientationChangedHcall(int32_t orientation)
     static std::atomic<bool> statSent{ false };
     if (!statSent.exchange(true))
         cldSendEngineBootStats("orientation_changed_hcall_received", "");
+    // The window is turned on the GUI thread, which owns it.
     if (orientation != plrCtx().orientation)
-        plrHcallGetFrontEnd().applyOrientation(orientation);
+        plrPostToGui([orientation] { plrHcallGetFrontEnd().applyOrientation(orientation); });
 }

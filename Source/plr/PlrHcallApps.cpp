@@ -45,7 +45,8 @@ void onBootCompleted()
     PlrMainContext& ctx = plrCtx();
     // The boot screen's end shows the input window and gives it the focus (its watcher).
     plrCallMainWindow("fUiHideBootProgressBar", {});
-    plrHcallGetFrontEnd().sendClipboardToGuest();
+    // The clipboard belongs to the GUI thread.
+    plrPostToGui([] { plrHcallGetFrontEnd().sendClipboardToGuest(); });
     if (ctx.memOptMode & kTrimAfterBoot) {
         XLOGD("Trimming memory after boot completed");
         utlTrimMemory();

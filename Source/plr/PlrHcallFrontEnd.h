@@ -23,14 +23,14 @@ struct PlrHcallFrontEnd {
     std::function<void(const QString& path)> chooseExportFolder;
     std::function<void()> chooseImportFiles;
     std::function<void(const QString& text)> setHostClipboardText;
-    // Any thread.
-    std::function<void(int orientation)> applyOrientation;
+    std::function<void(int orientation)> applyOrientation; // GUI thread
+    // Any thread unless said.
     std::function<void(const QString& locale)> loadTranslations;
     std::function<void()> removeTranslation;
-    std::function<int(const std::string& style)> setCustomMouseCursor;
+    std::function<int(const std::string& style)> setCustomMouseCursor; // GUI thread
     std::function<void(bool remote)> performCommandLineAction;
     std::function<void(bool onlyIfHidden, const std::string& reason, bool discardConf)> stopPlayer;
-    std::function<void()> sendClipboardToGuest;
+    std::function<void()> sendClipboardToGuest; // GUI thread
     std::function<void()> launchCompanionLauncher;
     std::function<std::string()> mediaFolder;
     std::function<std::filesystem::path()> sharedFolder;
