@@ -10,6 +10,7 @@
 #include "plr/PlrContext.h"
 #include "plr/PlrGuiThread.h"
 #include "plr/PlrPromotions.h"
+#include "plr/PlrUi.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xtime.h"
 #include "xpl/Xtimer.h"
@@ -103,4 +104,32 @@ void plrSetDefaultAppSpecificBootBanner(const std::string& filePath, const std::
 {
     XLOGI("App-specific boot banner %s, title '%s'", filePath.c_str(), title.c_str());
     plrCallMainWindow("fSetDefaultAppSpecificBootBanner", { text(filePath), text(title), text(details) });
+}
+
+// ---- GUI-thread tasks ------------------------------------------------------------------------
+
+QObject* plrMainWindowObject()
+{
+    return plrCtx().mainWindow;
+}
+
+QObject* plrFindMainWindowChild(const char* objectName)
+{
+    QObject* root = plrMainWindowObject();
+    return root ? root->findChild<QObject*>(QString::fromLatin1(objectName)) : nullptr;
+}
+
+void plrCallMainWindowChild(const char* child, const char* function, const QVariantList& args)
+{
+    PlrQmlCall sink;
+    {
+        std::lock_guard lock(plrQmlSinkLock);
+        sink = plrQmlSink;
+    }
+    if (sink) {
+        const std::string name = std::string(child) + "." + function;
+        sink(name.c_str(), args);
+        return;
+    }
+    plrPostToGui([child, function, args] { plrInvokeQml(plrFindMainWindowChild(child), function, args); });
 }

@@ -18,7 +18,8 @@ void plrSetDefaultAppSpecificBootBanner(const std::string& filePath, const std::
                                         const std::string& details);
 
 // Test seam: where the front end's calls of QML functions on the main window go (null: queued
-// calls on the main window when there is one). Called on the caller's thread.
+// calls on the main window when there is one). Called on the caller's thread; a call on a child
+// of the window (plrCallMainWindowChild) arrives as "<child>.<function>".
 using PlrQmlCall = std::function<void(const char* function, const QVariantList& args)>;
 void plrSetQmlCallSink(PlrQmlCall sink);
 // Calls the main window's QML function on the GUI thread, by a queued call (or hands it to the

@@ -1,26 +1,78 @@
-// The front end's reactions to guest calls until the front end exists: each only logs that it
-// was reached; the guest's property request is already answered from the configuration.
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QObject>
+// The front end's reactions to the guest's device-thread calls (properties, time zone, cursor),
+// to the results of the settings the user changed, and to the guest's volume and input state.
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QTimeZone>
 
+#include <atomic>
 #include <cstring>
 
+#include "bridge/client/Bridge.h"
+#include "cld/Cld.h"
 #include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "kmm/Kmm.h"
+#include "plr/PlrBootScreen.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrHcall.h"
+#include "plr/PlrHcallFrontEnd.h"
+#include "plr/PlrHcallInternal.h"
+#include "plr/PlrUi.h"
+#include "utl/UtlSafeNames.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace {
 
-void plrNotInThisBuild(const char* function)
-{
-    XLOGD("%s: no front end in this build", function);
-}
+// The time zone the guest gets when its buffer cannot take the host's id.
+constexpr char kDefaultTimeZone[] = "Asia/Calcutta";
+constexpr char kLatinImePrefix[] = "com.android.inputmethod.latin";
+
+// The input mapper's states while the guest has a text field focused or not.
+constexpr int kImapKeyMapping = 2, kImapHostIme = 3, kImapGuestIme = 4;
 
 } // namespace
+
+AppcAppInfo plrHcallCachedApp(const std::string& package)
+{
+    AppcAppInfo app;
+    if (AppcInstance* cache = appcGetInstance())
+        cache->getApp(package, app);
+    return app;
+}
+
+void plrHcallCallSettingsWindow(const char* function, const QVariantList& args)
+{
+    plrPostToGui([function, args] { plrInvokeQml(plrCtx().settingsWindow, function, args); });
+}
+
+void plrHcallCallSettingsPage(const char* page, const char* function, const QVariantList& args)
+{
+    plrPostToGui([page, function, args] {
+        plrInvokeQml(plrHcallGetFrontEnd().findSettingsPage(QString::fromLatin1(page)), function, args);
+    });
+}
+
+bool plrHcallIsPackageName(const char* function, const std::string& package)
+{
+    if (utlIsAndroidPackageName(package))
+        return true;
+    XLOGE("%s: refused: not a package name: '%s'", function, package.c_str());
+    return false;
+}
+
+void plrHcallStoreBool(const char* key, bool value)
+{
+    int err = confSetBool(key, value);
+    if (err == 0)
+        err = confCommitKey(key);
+    if (err != 0)
+        XLOGE("%s: %s not stored, err = %d", __func__, key, err);
+}
+
+// ---- Device-callback thread ------------------------------------------------------------------
 
 int32_t plrGetPropsHcall(char* data, int32_t len, int32_t& length)
 {
@@ -41,39 +93,180 @@ int32_t plrGetPropsHcall(char* data, int32_t len, int32_t& length)
 
 void plrGetTimeZoneHcall(char* tzbuf, int32_t tzlen)
 {
-    plrNotInThisBuild(__func__);
-    if (tzlen > 0)
-        memset(tzbuf, 0, static_cast<size_t>(tzlen));
+    if (!tzbuf || tzlen <= 0)
+        return;
+    memset(tzbuf, 0, static_cast<size_t>(tzlen));
+    const QByteArray id = QDateTime::currentDateTime().timeZone().id();
+    const int32_t n = id.size() + 1;
+    if (id.isEmpty() || n > tzlen) {
+        if (id.isEmpty())
+            XLOGW("%s: the host's time zone has no id, returning  default timeZoneID", __func__);
+        else
+            XLOGW("len = %d is greater than tzlen = %d, returning  default timeZoneID", n, tzlen);
+        // Only a whole default: a cut name would be a different (or no) zone.
+        if (tzlen >= static_cast<int32_t>(sizeof kDefaultTimeZone))
+            memcpy(tzbuf, kDefaultTimeZone, sizeof kDefaultTimeZone);
+        else
+            XLOGW("%s: tzlen = %d cannot hold the default either: left empty", __func__, tzlen);
+        return;
+    }
+    memcpy(tzbuf, id.constData(), static_cast<size_t>(n));
+    XLOGI("tzbuf = %s, len = %d, timeZoneID = %s", tzbuf, n, id.constData());
 }
 
-void plrOnCursorLocationChangedHcall(int32_t x, int32_t y) { plrNotInThisBuild(__func__); }
-void plrLaunchQyvHcall() { plrNotInThisBuild(__func__); }
-void plrCreateDesktopShortcutHcall(const std::string& package) { plrNotInThisBuild(__func__); }
-void plrCreateDesktopShortcut(const std::string& package, const std::string& appName,
-                              const std::string& iconFileName)
+void plrOnCursorLocationChangedHcall(int32_t x, int32_t y)
 {
-    plrNotInThisBuild(__func__);
+    plrPostToGui([x, y] { plrHcallGetFrontEnd().moveImeCandidateWindow(x, y); });
 }
-void plrGoogleAccountListUpdatedHcall(const std::string& emailId, int32_t action) { plrNotInThisBuild(__func__); }
-void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation) { plrNotInThisBuild(__func__); }
-void plrOnImeChangedHcall(const std::string& imeName) { plrNotInThisBuild(__func__); }
-void plrInitVolume(bool mute, int32_t volume, int32_t maxVolume) { plrNotInThisBuild(__func__); }
-void plrOnTextEditModeChangedHcall(bool isTextEditMode) { plrNotInThisBuild(__func__); }
-void plrOnScreenshotSavedHcall(const std::string& filename) { plrNotInThisBuild(__func__); }
-void plrExportFilesHcall(const std::string& folder) { plrNotInThisBuild(__func__); }
-void plrStartImportFilesHcall() { plrNotInThisBuild(__func__); }
-void plrSetClipboardTextHcall(const std::string& text) { plrNotInThisBuild(__func__); }
-void plrOnVolumeChangedHcall(bool mute, int32_t volume) { plrNotInThisBuild(__func__); }
+
+// ---- Results of the settings sent to the guest --------------------------------------------
+
+void plrOnRootDeviceCompletedHcall(int32_t status)
+{
+    plrHcallCallSettingsPage("deviceProfile", "fDeviceRootSettingChangedClbk", { status });
+}
+
+void plrOnSetDeviceProfileCompletedHcall(int32_t status)
+{
+    // Whether the page is open is known only on the GUI thread; without it the staged profile
+    // is kept or dropped here.
+    plrPostToGui([status] {
+        if (QObject* page = plrHcallGetFrontEnd().findSettingsPage(QStringLiteral("deviceProfile"))) {
+            plrInvokeQml(page, "fDeviceProfileSettingChangedClbk", { status });
+        } else if (status == 0) {
+            XLOGI("Device profile applied: staged configuration committed");
+            confCommit();
+        } else {
+            XLOGI("Device profile refused (status %d): staged configuration discarded", status);
+            confDiscard();
+        }
+    });
+    PlrMainContext& ctx = plrCtx();
+    if (ctx.bridgeClient)
+        bridgeOnInstanceConfigurationChangedRpc(ctx.bridgeClient, ctx.instanceName);
+}
+
+void plrOnClearAppDataCompletedHcall(int32_t status)
+{
+    plrHcallCallSettingsPage("advanceSetting", "fOnAppDataCleared", { status });
+}
+
+void plrOnEnableAdbCompletedHcall(int32_t status)
+{
+    // The setting follows what the guest did, never what was only asked.
+    if (status == 0)
+        plrHcallStoreBool("wyr.enable_adb_access", plrCtx().adbAccessEnabled);
+    plrHcallCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
+}
+
+void plrOnEnableInputDebuggingCompletedHcall(int32_t status)
+{
+    plrHcallCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
+}
+
+void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.showTouchPoints = showTouches;
+    ctx.showPointerLocation = showPointerLocation;
+}
+
+void plrOnSetLocaleCompletedHcall(int32_t status)
+{
+    PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
+    if (status != 0) {
+        XLOGI("Locale refused by the guest (status %d): staged configuration discarded", status);
+        confDiscard();
+    } else {
+        confCommit();
+        QString locale;
+        {
+            PlrMainContext& ctx = plrCtx();
+            std::lock_guard lock(ctx.stateLock);
+            locale = ctx.playerLocale;
+        }
+        frontEnd.removeTranslation();
+        frontEnd.loadTranslations(locale);
+    }
+    plrHcallCallSettingsWindow("fReloadSettingComboboxes");
+    plrHcallCallSettingsWindow("fPreferenceSettingChangedClbk", { status });
+}
+
+// ---- Volume --------------------------------------------------------------------------------
+
+void plrInitVolume(bool mute, int32_t volume, int32_t maxVolume)
+{
+    XLOGI("%s: mute: %d, volume: %d, maxVolume: %d", "plrInitVolume", mute, volume, maxVolume);
+    plrCtx().maxVolume = maxVolume;
+    plrCallMainWindowChild("sidebar", "fInitVolume", { mute, volume, maxVolume });
+}
+
+void plrOnVolumeChangedHcall(bool mute, int32_t volume)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.muted = mute;
+    ctx.volume = volume;
+    plrCallMainWindowChild("sidebar", "fVolumeChangedCb", { mute, volume });
+    // Unmuting one instance ends the mute-all-instances mode.
+    if (!mute && confGetBool("wyr.mute_all_instances"))
+        plrHcallStoreBool("wyr.mute_all_instances", false);
+}
+
+// ---- Input ---------------------------------------------------------------------------------
+
+void plrOnImeChangedHcall(const std::string& imeName)
+{
+    plrCtx().latinImeActive = imeName.rfind(kLatinImePrefix, 0) == 0;
+}
+
+void plrOnTextEditModeChangedHcall(bool isTextEditMode)
+{
+    int state = kImapKeyMapping;
+    if (isTextEditMode)
+        state = plrCtx().latinImeActive ? kImapHostIme : kImapGuestIme;
+    imapSetState(state);
+    // The input window answers the input method by the mapper's state: it asks again.
+    plrPostToGui([isTextEditMode] {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+        kmmOverlayShow(!isTextEditMode);
+    });
+}
+
+void plrSetClipboardTextHcall(const std::string& text)
+{
+    const QString value = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    plrPostToGui([value] { plrHcallGetFrontEnd().setHostClipboardText(value); });
+}
+
 void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisabled, bool showFeedbackPopup,
                                   const std::string& mouseCursorStyle, bool nativeGamepad)
 {
-    plrNotInThisBuild(__func__);
+    PlrMainContext& ctx = plrCtx();
+    ctx.nativeGamepadMode = nativeGamepad ? 1 : 0;
+    constexpr int kGamepadAutomatic = 2;
+    if (confGetI32("wyr.enable_native_gamepad") == kGamepadAutomatic)
+        ImapSetGamepadMode(nativeGamepad ? 1 : 0);
+    plrCallMainWindowChild("sidebar", "fUpdateMacroBtnEnabled", { !macrosDisabled });
+    AppcAppInfo app = plrHcallCachedApp(package);
+    plrCallMainWindowChild("topbar", "fShowFeedbackPopup",
+                           { QString::fromStdString(package), QString::fromStdString(app.appLabel),
+                             showFeedbackPopup });
+    // The style is read and the cursor set on the GUI thread, which owns both.
+    plrPostToGui([mouseCursorStyle] {
+        plrCtx().cursorStyle = mouseCursorStyle;
+        plrHcallGetFrontEnd().setCustomMouseCursor(mouseCursorStyle);
+    });
 }
-void plrOnSetDeviceProfileCompletedHcall(int32_t status) { plrNotInThisBuild(__func__); }
-void plrOnSetLocaleCompletedHcall(int32_t status) { plrNotInThisBuild(__func__); }
-void plrOnRootDeviceCompletedHcall(int32_t status) { plrNotInThisBuild(__func__); }
-void plrOnEnableInputDebuggingCompletedHcall(int32_t status) { plrNotInThisBuild(__func__); }
-void plrOnInstallApkCompletedHcall(int32_t status, const std::string& apkFileName) { plrNotInThisBuild(__func__); }
-void plrOnEnableAdbCompletedHcall(int32_t status) { plrNotInThisBuild(__func__); }
-void plrOnClearAppDataCompletedHcall(int32_t status) { plrNotInThisBuild(__func__); }
-void plrOnImportFilesCompletedHcall(int32_t status, const std::string& folder) { plrNotInThisBuild(__func__); }
+
+// ---- Orientation ---------------------------------------------------------------------------
+
+void plrOnOrientationChangedHcall(int32_t orientation)
+{
+    static std::atomic<bool> statSent{ false };
+    if (!statSent.exchange(true))
+        cldSendEngineBootStats("orientation_changed_hcall_received", "");
+    // The window is turned on the GUI thread, which owns it.
+    if (orientation != plrCtx().orientation)
+        plrPostToGui([orientation] { plrHcallGetFrontEnd().applyOrientation(orientation); });
+}

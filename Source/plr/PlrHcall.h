@@ -51,3 +51,7 @@ void plrOnInstallApkCompletedHcall(int32_t status, const std::string& apkFileNam
 void plrOnEnableAdbCompletedHcall(int32_t status);
 void plrOnClearAppDataCompletedHcall(int32_t status);
 void plrOnImportFilesCompletedHcall(int32_t status, const std::string& folder);
+
+// GUI thread: lays the display out twice, the first time one unit narrower, so the surface the
+// key-mapping overlay draws on is placed afresh.
+void plrForceRelayout();

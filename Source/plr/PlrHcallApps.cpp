@@ -1,29 +1,37 @@
-// The front end's reactions to the guest's app calls as far as the app cache, the cloud, the
-// boot promotions, rich presence and key mapping take part: installs, uninstalls, the installed-app list,
-// the app in front, the Google login and the first orientation change. Guest-call worker.
-#include <QCoreApplication>
-#include <QMetaObject>
-
+// The front end's reactions to the guest's boot and app calls: the app in front, installs,
+// uninstalls, the installed-app list, the accounts and the sibling launcher. Guest-call worker.
 #include <atomic>
 #include <list>
 
 #include "appc/Appc.h"
+#include "bridge/client/Bridge.h"
 #include "cld/Cld.h"
 #include "conf/Conf.h"
+#include "csm/Csm.h"
 #include "dcrd/Dcrd.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
+#include "plr/PlrBootScreen.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrHcall.h"
+#include "plr/PlrHcallFrontEnd.h"
+#include "plr/PlrHcallInternal.h"
 #include "plr/PlrPromotions.h"
+#include "plr/PlrUi.h"
+#include "utl/Utl.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xtime.h"
+#include "xpl/Xtimer.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace {
 
 std::atomic<bool> plrFirstAppDisplayedSent{ false };
-std::atomic<bool> plrOrientationStatSent{ false };
+
+constexpr uint64_t kTrimAfterBoot = 1, kTrimAfterLaunch = 2;
+constexpr int64_t kLaunchTrimDelaysSeconds[] = { 30, 60 };
+constexpr int32_t kGamepadAutomatic = 2;
 
 // The first app in front that is none of these means the guest has booted.
 bool isSystemPackage(const std::string& package)
@@ -31,64 +39,105 @@ bool isSystemPackage(const std::string& package)
     return package == "android" || package == "com.android.systemui" || package == "com.android.settings";
 }
 
-// The cached record of the package; an empty label and version -1 when it is not cached.
-AppcAppInfo cachedApp(const std::string& package)
-{
-    AppcAppInfo app;
-    if (AppcInstance* cache = appcGetInstance())
-        cache->getApp(package, app);
-    return app;
-}
-
-// The boot-completed steps of these modules, in their order among the front end's.
+// Everything that waits for a usable guest, once it has booted (not in a warm-up start).
 void onBootCompleted()
 {
+    PlrMainContext& ctx = plrCtx();
+    // The boot screen's end shows the input window and gives it the focus (its watcher).
+    plrCallMainWindow("fUiHideBootProgressBar", {});
+    // The clipboard belongs to the GUI thread.
+    plrPostToGui([] { plrHcallGetFrontEnd().sendClipboardToGuest(); });
+    if (ctx.memOptMode & kTrimAfterBoot) {
+        XLOGD("Trimming memory after boot completed");
+        utlTrimMemory();
+    }
+    XLOGI("Initializing kmm ...");
+    int err = kmmInit(ctx.rootObject, plrForceRelayout);
+    if (err != 0)
+        XLOGE("FATAL: kmm init failed: err %d", err);
+    int gamepad = confGetI32("wyr.enable_native_gamepad");
+    ImapSetGamepadMode(gamepad == kGamepadAutomatic ? 0 : gamepad);
+    plrPostToGui(plrForceRelayout);
     cldSendEngineBootStats("init", "");
     plrPromotionsOnBootCompleted();
+    csmBroadcastState(CSM_STATE_READY);
     dcrdInit();
-    // The boot screen ends. Posted to the GUI thread, which reads the window there: the guest may
-    // get this far before the window exists, and then the task runs once start-up has made it.
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(
-            app,
-            [] {
-                if (QObject* window = plrCtx().rootObject)
-                    QMetaObject::invokeMethod(window, "fUiHideBootProgressBar");
-            },
-            Qt::QueuedConnection);
+}
+
+void trimForLaunch(const std::string& package)
+{
+    XLOGD("Trimming memory for app launch: %s", package.c_str());
+    utlTrimMemory();
+    for (int64_t seconds : kLaunchTrimDelaysSeconds) {
+        xtimerAdd(xtimeMsToUs(seconds * 1000), [package] {
+            PlrMainContext& ctx = plrCtx();
+            {
+                std::lock_guard lock(ctx.stateLock);
+                if (ctx.currentPackage != package)
+                    return; // another app came to the front meanwhile
+            }
+            XLOGD("Trimming memory from timer thread for app launch: %s", package.c_str());
+            utlTrimMemory();
+        });
     }
 }
 
 } // namespace
 
+void plrForceRelayout()
+{
+    // Two layouts, the first one unit narrower, so the display surface is laid out afresh.
+    PlrMainContext& ctx = plrCtx();
+    PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
+    ctx.glContainerRight += 1;
+    frontEnd.placeInputWindow();
+    ctx.glContainerRight -= 1;
+    frontEnd.placeInputWindow();
+}
+
 void plrOnActivityDisplayedHcall(const std::string& package, const std::string& activity)
 {
+    // The package names key-mapping files and reaches the launcher and the cloud.
+    if (!plrHcallIsPackageName(__func__, package))
+        return;
     if (!plrFirstAppDisplayedSent.exchange(true))
         cldSendEngineBootStats("first_app_displayed", package);
     PlrMainContext& ctx = plrCtx();
     bool bootCompleted = false;
     {
-        std::lock_guard lock(ctx.stateLock);
+        std::unique_lock lock(ctx.stateLock);
         if (package == ctx.currentPackage)
             return;
         ctx.currentPackage = package;
         if (ctx.state == StartingAndroid && !isSystemPackage(package)) {
             XLOGI("Player state: ready");
             plrSetState(Ready);
-            // A warm-up start stops here: nothing is shown or reported as a user's boot.
-            bootCompleted = !ctx.warmup;
+            if (confGetBool("wyr.status.raw_mode"))
+                plrCallMainWindow("fUpdateForRawMode", {});
+            PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
+            frontEnd.performCommandLineAction(false);
+            if (ctx.warmup) {
+                XLOGI("In warmup mode: Stopping player.");
+                frontEnd.stopPlayer(false, "", false);
+            } else {
+                bootCompleted = true;
+            }
         }
     }
     if (bootCompleted)
         onBootCompleted();
-    if (plrGetState() == Ready && !ctx.warmup) {
+    if (plrGetState() == Ready) {
         // The displayed app's key mapping becomes the active one.
         imapLock();
         kmmSetActivePackage(package);
         imapUnlock();
+        if (ctx.memOptMode & kTrimAfterLaunch)
+            trimForLaunch(package);
+        if (ctx.bridgeClient)
+            bridgeOnAppDisplayedRpc(ctx.bridgeClient, ctx.instanceName, package);
         dcrdUpdateActivity(package);
     }
-    AppcAppInfo app = cachedApp(package);
+    AppcAppInfo app = plrHcallCachedApp(package);
     cldSendAppClickStats(app.appLabel, package, app.versionCode);
 }
 
@@ -96,17 +145,30 @@ void plrOnAppInstalledHcall(const std::string& package, const std::string& activ
                             int32_t versionCode, const std::string& versionName, const std::string& iconFileName,
                             const std::string& source, bool isUpdate)
 {
+    if (!plrHcallIsPackageName(__func__, package))
+        return;
     if (AppcInstance* cache = appcGetInstance())
         cache->addPackage(package, activity, appLabel, versionCode, versionName, iconFileName);
+    PlrMainContext& ctx = plrCtx();
+    if (ctx.bridgeClient)
+        bridgeOnAppInstalledRpc(ctx.bridgeClient, ctx.instanceName, package, activity, appLabel, versionCode,
+                                versionName, iconFileName, isUpdate);
     cldSendAppInstallStats(appLabel, package, versionCode, source, isUpdate);
+    kmmFetchCfgForPackage(package);
 }
 
 void plrOnAppUninstalledHcall(const std::string& package)
 {
-    AppcAppInfo app = cachedApp(package);
+    if (!plrHcallIsPackageName(__func__, package))
+        return;
+    AppcAppInfo app = plrHcallCachedApp(package);
     if (AppcInstance* cache = appcGetInstance())
         cache->removePackage(package);
+    PlrMainContext& ctx = plrCtx();
+    if (ctx.bridgeClient)
+        bridgeOnAppUninstalledRpc(ctx.bridgeClient, ctx.instanceName, package);
     cldSendAppUninstallStats(app.appLabel, package, app.versionCode);
+    plrRemoveDesktopShortcuts(package);
 }
 
 void plrSyncInstalledAppsHcall(const std::string& jsonData)
@@ -117,8 +179,7 @@ void plrSyncInstalledAppsHcall(const std::string& jsonData)
 
 void plrOnGoogleLoginCompletedHcall(const std::string& emailId)
 {
-    std::list<std::string> images = confGetList("wyr.installed_images");
-    if (!images.empty() && images.front() == plrCtx().instanceName) {
+    if (plrHcallIsFirstInstalledInstance()) {
         // Only the account key: other staged changes are not this reaction's to write.
         if (confSetString("wyr.tallowmers_account_id", emailId) == 0)
             confCommitKey("wyr.tallowmers_account_id");
@@ -126,8 +187,26 @@ void plrOnGoogleLoginCompletedHcall(const std::string& emailId)
     cldSendGoogleLoginCompletedStats(emailId);
 }
 
-void plrOnOrientationChangedHcall(int32_t orientation)
+void plrGoogleAccountListUpdatedHcall(const std::string& emailId, int32_t action)
 {
-    if (!plrOrientationStatSent.exchange(true))
-        cldSendEngineBootStats("orientation_changed_hcall_received", "");
+    PlrMainContext& ctx = plrCtx();
+    if (ctx.bridgeClient)
+        bridgeOnAccountListUpdatedRpc(ctx.bridgeClient, ctx.instanceName, emailId, action);
+}
+
+void plrLaunchQyvHcall()
+{
+    if (!confGetBool("wyr.show_qyv_launch_intro_popup")) {
+        plrHcallGetFrontEnd().launchCompanionLauncher();
+        return;
+    }
+    // The intro window offers the launch itself, and only once.
+    plrCallMainWindow("fOpenLaunchQyvWindow", {});
+    plrHcallStoreBool("wyr.show_qyv_launch_intro_popup", false);
+}
+
+bool plrHcallIsFirstInstalledInstance()
+{
+    std::list<std::string> images = confGetList("wyr.installed_images");
+    return !images.empty() && images.front() == plrCtx().instanceName;
 }

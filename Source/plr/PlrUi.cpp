@@ -23,6 +23,7 @@
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrGameRules.h"
 #include "plr/PlrGeometry.h"
+#include "plr/PlrHcallFrontEnd.h"
 #include "plr/PlrPromotions.h"
 #include "plr/PlrUiFilter.h"
 #include "ui/Ui.h"
@@ -100,6 +101,7 @@ public slots:
     {
         QObject* root = plrCtx().rootObject;
         if (root && root->property("pIsBootComplete").toBool()) {
+            XLOGI("Boot screen: progress bar hidden");
             plrShowInputWindow();
             plrPlaceInputWindow();
             plrSetInputWindowFocus();
@@ -118,29 +120,12 @@ void plrInitResources()
     Q_INIT_RESOURCE(PlrI18n);
 }
 
-// ---- GUI-thread tasks ------------------------------------------------------------------------
-
-QObject* plrMainWindowObject()
-{
-    return plrCtx().mainWindow;
-}
-
-QObject* plrFindMainWindowChild(const char* objectName)
-{
-    QObject* root = plrMainWindowObject();
-    return root ? root->findChild<QObject*>(QString::fromLatin1(objectName)) : nullptr;
-}
-
-void plrCallMainWindowChild(const char* child, const char* function, const QVariantList& args)
-{
-    plrPostToGui([child, function, args] { plrInvokeQml(plrFindMainWindowChild(child), function, args); });
-}
-
 // ---- Bring-up --------------------------------------------------------------------------------
 
 int plrUiInit(int fbWidth, int fbHeight)
 {
     plrInitResources();
+    plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
     PlrMainContext& ctx = plrCtx();
     ctx.fbWidth = fbWidth;
     ctx.fbHeight = fbHeight;

@@ -1,0 +1,153 @@
+// The simulated guest's calls against the real player: their effects in the window, the
+// configuration and the shared folder, and hostile names that must change nothing on the host.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <filesystem>
+#include <thread>
+
+#include "E2eHarness.h"
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using e2e::GuestControl;
+using e2e::PlayerEnv;
+
+namespace {
+
+class PlayerGuestCalls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.prepareDemo());
+        // A zone whose id needs 31 bytes: the guest's smaller buffers get the default or nothing.
+        env.setEnv("TZ", "America/Argentina/Buenos_Aires");
+        media = env.dataDir() + "/MediaOut";
+        appendConf("wyr.mute_all_instances=\"1\"\nwyr.media_folder=\"" + media + "\"\n");
+        player = env.start({ "--instance", "Nougat64" });
+        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
+        ipcClientInit(&client, env.socketPath());
+        shared = env.dataDir() + "/Engine/UserData/SharedFolder";
+        fs::create_directories(shared);
+    }
+    void TearDown() override { env.shutDownIfRunning(player); }
+
+    void appendConf(const std::string& lines)
+    {
+        QFile file(QString::fromStdString(env.dataDir() + "/tallowmers.conf"));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray::fromStdString(lines));
+    }
+    std::string conf() const { return zqtest::readFile(env.dataDir() + "/tallowmers.conf"); }
+    bool waitFor(const std::function<bool()>& check, std::chrono::seconds limit = 20s)
+    {
+        for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
+             std::this_thread::sleep_for(100ms)) {
+            if (check())
+                return true;
+        }
+        return check();
+    }
+    std::string call(GuestControl& guest, const std::string& line)
+    {
+        std::string reply = guest.command(line);
+        EXPECT_EQ(reply.rfind("ok", 0), 0u) << line << ": " << reply;
+        return reply;
+    }
+
+    PlayerEnv env;
+    std::unique_ptr<QProcess> player;
+    IpcClient client;
+    std::string media;
+    std::string shared;
+};
+
+TEST_F(PlayerGuestCalls, TheGuestsStateShowsInTheWindowAndTheConfiguration)
+{
+    EXPECT_TRUE(env.waitForLog("Boot screen: progress bar hidden", 30s)) << env.log();
+    GuestControl guest(env);
+    ASSERT_TRUE(guest.connected());
+
+    // Unmuting this instance ends the mute-all mode in the stored configuration.
+    call(guest, "hcall initVolume [true, 4, 15]");
+    call(guest, "hcall onVolumeChanged [false, 6]");
+    EXPECT_TRUE(waitFor([&] { return conf().find("wyr.mute_all_instances=\"0\"") != std::string::npos; }))
+        << conf();
+
+    // A locale the guest applied is committed and loaded.
+    plrLocaleChangedRpc(&client, "de-DE");
+    EXPECT_TRUE(waitFor([&] { return guest.command("gcalls").find("\"setLocale\"") != std::string::npos; }));
+    call(guest, "hcall onSetLocaleCompleted [0]");
+    EXPECT_TRUE(env.waitForLog("setting locale : de-DE", 20s)) << env.log();
+    EXPECT_TRUE(waitFor([&] { return conf().find("wyr.locale=\"de-DE\"") != std::string::npos; })) << conf();
+
+    // The time zone: the default only whole, and never more than the guest's area.
+    EXPECT_NE(call(guest, "hcall getTimeInfo [8, 20, 20]").find("Asia/Calcutta"), std::string::npos);
+    EXPECT_NE(call(guest, "hcall getTimeInfo [8, 20, 100000]").find("Asia/Calcutta"), std::string::npos);
+    EXPECT_EQ(call(guest, "hcall getTimeInfo [8, 10, 10]").find("Asia"), std::string::npos);
+    EXPECT_TRUE(env.waitForLog("cannot hold the default either", 10s));
+}
+
+TEST_F(PlayerGuestCalls, AScreenshotIsSavedAndAStagedApkIsRemovedAfterItsInstall)
+{
+    GuestControl guest(env);
+    ASSERT_TRUE(guest.connected());
+    zqtest::writeFile(shared + "/Screenshot_7.png", "png");
+    call(guest, "hcall onScreenshotSaved [\"/sdcard/Pictures/Screenshots/Screenshot_7.png\"]");
+    EXPECT_TRUE(waitFor([&] { return fs::exists(media + "/Screenshot_7.png"); })) << env.log();
+    EXPECT_FALSE(fs::exists(shared + "/Screenshot_7.png"));
+
+    const std::string apk = env.dataDir() + "/Downloads/game.apk";
+    fs::create_directories(fs::path(apk).parent_path());
+    zqtest::writeFile(apk, "apk bytes");
+    plrInstallApkRpc(&client, apk);
+    std::string staged;
+    EXPECT_TRUE(waitFor([&] {
+        QRegularExpressionMatch m = QRegularExpression("Wyr-[0-9]+\\.apk")
+                                        .match(QString::fromStdString(guest.command("gcalls")));
+        staged = m.captured(0).toStdString();
+        return !staged.empty();
+    })) << guest.command("gcalls");
+    ASSERT_FALSE(staged.empty());
+    EXPECT_TRUE(fs::exists(shared + "/" + staged));
+    call(guest, "hcall onInstallApkCompleted [0, \"" + staged + "\"]");
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(shared + "/" + staged); })) << env.log();
+    EXPECT_EQ(zqtest::readFile(apk), "apk bytes");
+}
+
+TEST_F(PlayerGuestCalls, HostileNamesAreRefusedAndChangeNothing)
+{
+    GuestControl guest(env);
+    ASSERT_TRUE(guest.connected());
+    const std::string victim = env.dataDir() + "/Engine/UserData/victim.apk";
+    zqtest::writeFile(victim, "keep");
+    zqtest::writeFile(shared + "/guest-own.apk", "keep");
+    call(guest, "hcall onInstallApkCompleted [0, \"../victim.apk\"]");
+    call(guest, "hcall onInstallApkCompleted [0, \"" + victim + "\"]");
+    call(guest, "hcall onInstallApkCompleted [0, \"guest-own.apk\"]");
+    call(guest, "hcall onImportFilesCompleted [0, \"..\"]");
+    call(guest, "hcall onImportFilesCompleted [0, \"/\"]");
+    call(guest, "hcall exportFiles [\"../UserData\"]");
+    call(guest, "hcall exportFiles [\"" + env.dataDir() + "\"]");
+    call(guest, "hcall onScreenshotSaved [\"../victim.apk\"]");
+    call(guest, "hcall createDesktopShortcut [\"com.example\\\" --cmd x\"]");
+    call(guest, "hcall createDesktopShortcut [\"com example\"]");
+    EXPECT_TRUE(env.waitForLog("not a package name: 'com example'", 20s)) << env.log();
+    const std::string log = env.log();
+    size_t refusals = 0;
+    for (size_t at = 0; (at = log.find("refused", at)) != std::string::npos; ++at)
+        ++refusals;
+    EXPECT_GE(refusals, 4u) << log;
+    EXPECT_NE(log.find("Failed to delete apk file from path"), std::string::npos);
+    EXPECT_EQ(zqtest::readFile(victim), "keep");
+    EXPECT_EQ(zqtest::readFile(shared + "/guest-own.apk"), "keep");
+    EXPECT_TRUE(fs::is_directory(shared));
+    EXPECT_FALSE(fs::exists(media + "/victim.apk"));
+}
+
+} // namespace
