@@ -9,6 +9,7 @@
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrContext.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrCursor.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrUi.h"

@@ -18,6 +18,7 @@
 #include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrContext.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrInputWindow.h"
 #include "plr/PlrUi.h"
 #include "utl/Utl.h"
