@@ -1,6 +1,7 @@
 // Noticing sound devices that come and go, and a new default device, by comparing the host's
 // device lists with the ones seen last.
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -19,12 +20,13 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
+// A polling thread runs while its generation is the current one and running is set.
 struct Poller {
     std::mutex mutex;
     std::condition_variable wake;
     std::optional<Seen> last;
-    bool stop = false;
-    std::thread thread;
+    bool running = false;
+    uint64_t generation = 0;
 };
 
 // Never destroyed: the polling thread may still wait on it while the process ends.
@@ -34,15 +36,16 @@ Poller& poller()
     return p;
 }
 
-void pollLoop(std::chrono::milliseconds interval)
+void pollLoop(std::chrono::milliseconds interval, uint64_t generation)
 {
     Poller& p = poller();
     std::unique_lock lock(p.mutex);
-    while (!p.stop) {
+    auto stopped = [&] { return !p.running || p.generation != generation; };
+    while (!stopped()) {
         lock.unlock();
         plrAudioDevicePollOnce();
         lock.lock();
-        p.wake.wait_for(lock, interval, [&] { return p.stop; });
+        p.wake.wait_for(lock, interval, stopped);
     }
 }
 
@@ -73,23 +76,21 @@ void plrAudioDevicePollStart(std::chrono::milliseconds interval)
 {
     Poller& p = poller();
     std::lock_guard lock(p.mutex);
-    if (p.thread.joinable())
+    if (p.running)
         return;
-    p.stop = false;
-    p.thread = std::thread(pollLoop, interval);
+    p.running = true;
+    std::thread(pollLoop, interval, ++p.generation).detach();
 }
 
+// Asking the sound system can block for long (a sound server that does not answer): the
+// thread is told to end and not waited for, so the application's quit never waits on it.
 void plrAudioDevicePollStop()
 {
     Poller& p = poller();
-    std::thread thread;
     {
         std::lock_guard lock(p.mutex);
-        p.stop = true;
-        thread.swap(p.thread);
+        p.running = false;
         p.last.reset();
     }
     p.wake.notify_all();
-    if (thread.joinable())
-        thread.join();
 }

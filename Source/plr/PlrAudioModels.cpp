@@ -208,9 +208,10 @@ void PlrDevicesViewModel::retranslateDefaultRow()
 
 // ---- The lists and their refresh -------------------------------------------------------
 
+// Never destroyed: a refresh thread may still take it while the process ends.
 std::recursive_mutex& plrAudioModelsLock()
 {
-    static std::recursive_mutex lock;
+    static std::recursive_mutex& lock = *new std::recursive_mutex;
     return lock;
 }
 

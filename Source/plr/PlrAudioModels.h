@@ -94,6 +94,7 @@ void plrAudioModelsRetranslate();
 // poller compares what it sees with what it saw last. One comparison: true when something
 // changed and a forced refresh was made (the first call only remembers). Any thread.
 bool plrAudioDevicePollOnce();
-// Runs plrAudioDevicePollOnce every interval on a thread of its own until stopped.
+// Runs plrAudioDevicePollOnce every interval on a thread of its own until stopped. Stopping
+// does not wait for a look in progress, and forgets what the last look saw.
 void plrAudioDevicePollStart(std::chrono::milliseconds interval);
 void plrAudioDevicePollStop();
