@@ -8,6 +8,7 @@
 
 #include "aud/AudWave.h"
 #include "plr/PlrAudioModels.h"
+#include "plr/PlrContext.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -53,6 +54,9 @@ void pollLoop(std::chrono::milliseconds interval, uint64_t generation)
 
 bool plrAudioDevicePollOnce()
 {
+    // A stopping player tears the sound system down: it is not asked any more.
+    if (plrGetState() == Stopping)
+        return false;
     AudWave& wave = audWave();
     const Seen now{wave.outDeviceList(), wave.inDeviceList()};
     Poller& p = poller();
