@@ -44,11 +44,51 @@ void pollLoop(std::chrono::milliseconds interval, uint64_t generation)
     auto stopped = [&] { return !p.running || p.generation != generation; };
     while (!stopped()) {
         lock.unlock();
+        if (!beginWork())
+            return;
         plrAudioDevicePollOnce();
+        endWork();
         lock.lock();
         p.wake.wait_for(lock, interval, stopped);
     }
 }
+
+// The looks and refreshes in progress, so the quit can wait for them.
+struct InFlight {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int active = 0;
+    bool closing = false;
+};
+
+// Never destroyed, like the poller.
+InFlight& inFlight()
+{
+    static InFlight& f = *new InFlight;
+    return f;
+}
+
+bool beginWork()
+{
+    InFlight& f = inFlight();
+    std::lock_guard lock(f.mutex);
+    if (f.closing)
+        return false;
+    ++f.active;
+    return true;
+}
+
+void endWork()
+{
+    InFlight& f = inFlight();
+    {
+        std::lock_guard lock(f.mutex);
+        --f.active;
+    }
+    f.idle.notify_all();
+}
+
+constexpr auto kCloseWait = std::chrono::seconds(5);
 
 } // namespace
 
@@ -87,7 +127,7 @@ void plrAudioDevicePollStart(std::chrono::milliseconds interval)
 }
 
 // Asking the sound system can block for long (a sound server that does not answer): the
-// thread is told to end and not waited for, so the application's quit never waits on it.
+// thread is told to end and not waited for here; the quit waits for it, bounded.
 void plrAudioDevicePollStop()
 {
     Poller& p = poller();
@@ -97,4 +137,28 @@ void plrAudioDevicePollStop()
         p.last.reset();
     }
     p.wake.notify_all();
+}
+
+void plrStartAudioDeviceRefresh(bool force)
+{
+    if (!beginWork())
+        return;
+    std::thread([force] {
+        plrRefreshAudioDevices(force);
+        endWork();
+    }).detach();
+}
+
+void plrAudioDevicesClose()
+{
+    InFlight& f = inFlight();
+    {
+        std::lock_guard lock(f.mutex);
+        f.closing = true;
+    }
+    plrAudioDevicePollStop();
+    std::unique_lock lock(f.mutex);
+    if (!f.idle.wait_for(lock, kCloseWait, [&] { return f.active == 0; }))
+        XLOGW("%s: %d sound device look(s) still running after %lld s", __func__, f.active,
+              static_cast<long long>(kCloseWait.count()));
 }

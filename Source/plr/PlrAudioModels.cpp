@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 
-#include <thread>
 
 #include "aud/AudWave.h"
 #include "conf/Conf.h"
@@ -235,7 +234,7 @@ void plrAudioModelsInit()
     plrStartAudioDeviceRefresh(true);
     plrAudioDevicePollStart(kPollInterval);
     if (QCoreApplication* app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { plrAudioDevicePollStop(); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { plrAudioDevicesClose(); });
 }
 
 void plrRefreshAudioDevices(bool force)
@@ -250,11 +249,6 @@ void plrRefreshAudioDevices(bool force)
             continue;
         plrPostToGui([model, devices] { model->refresh(devices); });
     }
-}
-
-void plrStartAudioDeviceRefresh(bool force)
-{
-    std::thread(plrRefreshAudioDevices, force).detach();
 }
 
 void plrAudioModelsRetranslate()

@@ -85,7 +85,7 @@ std::vector<std::string> plrAudioDeviceNames(bool output);
 // force is set, a list whose length still matches the host's devices is left alone. The
 // swap runs on the GUI thread (posted). Any thread.
 void plrRefreshAudioDevices(bool force);
-// plrRefreshAudioDevices on a detached thread of its own.
+// plrRefreshAudioDevices on a thread of its own; nothing once the lists are closed.
 void plrStartAudioDeviceRefresh(bool force);
 // Both lists' default rows show the current translation (the translation loader, GUI thread).
 void plrAudioModelsRetranslate();
@@ -98,3 +98,7 @@ bool plrAudioDevicePollOnce();
 // does not wait for a look in progress, and forgets what the last look saw.
 void plrAudioDevicePollStart(std::chrono::milliseconds interval);
 void plrAudioDevicePollStop();
+// The application is quitting: no new look or refresh starts, the poller stops, and the
+// caller waits (bounded) for the looks in progress, which must not reach the sound system
+// once the process tears it down.
+void plrAudioDevicesClose();
