@@ -24,7 +24,6 @@
 XLOG_MODULE(XLOG_MOD_PLR);
 
 // A slot whose subsystem is not in this build: one log line with the slot's name.
-#define PLR_SLOT_UNAVAILABLE() XLOGI("%s: not available in this build", __func__)
 
 namespace {
 
@@ -280,80 +279,3 @@ void PlrBackend::muteUnmuteVolume()
     int level = ctx.volume;
     sendToGuest(__func__, [mute, level] { return gcallSetVolumeRpc(mute, level); });
 }
-
-// ---- Slots that reach the window operations --------------------------------------------------
-
-void PlrBackend::setPlayerLocale(QString locale)
-{
-    PlrMainContext& ctx = plrCtx();
-    {
-        std::lock_guard lock(ctx.stateLock);
-        ctx.playerLocale = locale;
-    }
-    sendToGuest(__func__, [text = locale.toStdString()] { return gcallSetLocaleRpc(text); });
-}
-
-void PlrBackend::onRotateClicked()
-{
-    int orientation = plrCtx().orientation == 0 ? 1 : 0;
-    plrApplyOrientation(orientation);
-    XLOGD("Orientation : %d", orientation & 1);
-    sendToGuest(__func__, [orientation] { return gcallSetPreferredOrientationRpc(orientation & 1); });
-}
-
-void PlrBackend::shake()
-{
-    imapShake();
-    std::thread(plrShakeWindow).detach();
-}
-
-int PlrBackend::getEcoModeMaxFps()
-{
-    return confGetInstanceI32("eco_mode_max_fps");
-}
-
-QString PlrBackend::getGraphicsRendererName()
-{
-    GrApi* api = grGetApi();
-    return api && api->rendererName ? QString::fromUtf8(api->rendererName()) : QString();
-}
-
-// ---- Slots of the settings, files, audio and cloud parts (not in this build) ----------------
-
-void PlrBackend::getDeviceProfileList() { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setDeviceProfile(QString, QString) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setEnableRootAccess(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::enableFpsDisplay(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setMaxFps(int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::enableVsync(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::enableHighFps(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::enableAdbAccess(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setEnableInputDebugging(bool, bool) { PLR_SLOT_UNAVAILABLE(); }
-bool PlrBackend::getRootAccessEnabled() { return plrCtx().rootAccessEnabled; }
-bool PlrBackend::getShowGuestTouchPoints() { return plrCtx().showTouchPoints; }
-bool PlrBackend::getShowGuestPointerLocation() { return plrCtx().showPointerLocation; }
-void PlrBackend::openMediaManager() { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setEcoModeMaxFps(int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::enableEcoMode(bool, int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::clearAppData(QString) { PLR_SLOT_UNAVAILABLE(); }
-int PlrBackend::getPgaIsHwAstcSupported()
-{
-    GrApi* api = grGetApi();
-    return api && api->isHwAstcSupported && api->isHwAstcSupported() ? 1 : 0;
-}
-void PlrBackend::setPgaAstcConfig(QString) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setKeyMappingState(bool) { PLR_SLOT_UNAVAILABLE(); }
-bool PlrBackend::toggleKeymappingState()
-{
-    PLR_SLOT_UNAVAILABLE();
-    return false;
-}
-void PlrBackend::setMouseCursor(QString) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setSpeakerDevice(int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setMicrophoneDevice(int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::plrGamepadDetectionToggle(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::plrSetNativeGamepadMode(int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setAudioModelIndices() { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::openLocationProvider() { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::launchApp(std::string, std::string) { PLR_SLOT_UNAVAILABLE(); }
-bool PlrBackend::isGraphicsEngineSupported(QString, QString) { return false; }

@@ -165,4 +165,28 @@ TEST(AudWaveNull, OpensFailAsAskedAndRefuseWhatNoDeviceCouldPlay)
     EXPECT_EQ(wave->outOpen(&h, AUD_WAVE_MAPPER, audPcmFormat(44100, 16, 2), Done::callback, 0), AUD_MMSYSERR_NODRIVER);
 }
 
+// What the lists shown to the user hold: full names, while the product names are cut like the
+// host system's.
+TEST(AudWaveNull, NamedDevicesAreListedWholeAndAskedForByTheirCutProductNames)
+{
+    const std::string longName = "Headphones (Realtek High Definition Audio)";
+    AudNullOptions options;
+    options.outNames = {"HDMI", longName};
+    options.outDefault = 1;
+    options.inDevices = 2;
+    options.inDefault = 7;
+    auto wave = audWaveNewNull(options);
+    EXPECT_EQ(wave->outGetNumDevs(), 2u);
+    std::string product;
+    EXPECT_EQ(wave->outGetDevCaps(1, &product), 0u);
+    EXPECT_EQ(product, longName.substr(0, 31));
+    EXPECT_EQ(wave->outGetDevCaps(2, &product), AUD_MMSYSERR_BADDEVICEID);
+    EXPECT_EQ(wave->outDeviceList(), (AudDeviceList{{"HDMI", longName}, longName}));
+    EXPECT_EQ(wave->inDeviceList(), (AudDeviceList{{"Null Input 0", "Null Input 1"}, ""}));
+    Done done;
+    AudWaveHandle h = nullptr;
+    EXPECT_EQ(wave->outOpen(&h, 1, audPcmFormat(44100, 16, 2), Done::callback, uintptr_t(&done)), 0u);
+    EXPECT_EQ(wave->outClose(h), 0u);
+}
+
 } // namespace
