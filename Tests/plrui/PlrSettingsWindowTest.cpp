@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <thread>
 
 #include "../ui/UiTestEnv.h"
@@ -206,20 +207,17 @@ TEST_F(SettingsWindowTest, IsAtLeast840By475InsideItsShadowAndCentredOnThePlayer
 {
     QQuickWindow* main = plrtest::mainWindow();
     const QRect before = main->geometry();
-    struct Case {
-        QSize player;
-        QSize content;
-    };
-    for (const Case& c : {Case{{700, 400}, {840, 475}}, Case{{960, 540}, {960, 540}}}) {
-        main->setGeometry(QRect(QPoint(150, 150), c.player));
-        uitest::waitFor([&] { return main->size() == c.player; });
-        if (main->size() != c.player)
-            continue; // the window manager kept another size; nothing to measure
+    // The window keeps the player's size when it is larger, else the least size.
+    for (const QSize player : {QSize(700, 400), QSize(960, 540)}) {
+        main->setGeometry(QRect(QPoint(150, 150), player));
+        uitest::waitFor([&] { return main->size() == player; }, 3000);
+        const QSize actual = main->size();
         QQuickWindow* window = openFromSidebar();
         ASSERT_TRUE(window);
         const int s = int(2 * window->property("shadowThickness").toDouble());
         EXPECT_GT(s, 0);
-        EXPECT_EQ(window->size(), c.content + QSize(s, s)) << c.player.width();
+        EXPECT_EQ(window->size(), QSize(std::max(actual.width(), 840) + s, std::max(actual.height(), 475) + s))
+            << actual.width() << "x" << actual.height();
         EXPECT_NEAR(window->geometry().center().x(), main->geometry().center().x(), 1);
         EXPECT_NEAR(window->geometry().center().y(), main->geometry().center().y(), 1);
         closeSettings();
@@ -479,6 +477,92 @@ TEST_F(SettingsWindowTest, NativeCallsReachTheOpenWindowFromAnyThreadAndNothingW
     EXPECT_FALSE(find(device, "saveButton")->isVisible());
     confSetInstanceString("device_profile_code", "");
     confCommit();
+}
+
+TEST_F(SettingsWindowTest, DeviceChangesWaitForEveryGuestAnswerAndKeepOnlyTheAcceptedOnes)
+{
+    plrCtx().rootAccessEnabled = true;
+    confSetInstanceString("device_profile_code", "p7");
+    confSetInstanceBool("enable_root_access", false);
+    confCommit();
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    QObject* device = plrFindSettingsPage("deviceProfile");
+    QMetaObject::invokeMethod(device, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(QString(
+        R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"},{"display_name":"Galaxy S23","pcode":"s23"}],)"
+        R"("ca_selector_list":[{"display_name":"Carrier One","ca_selector":"c1"}]})"))));
+    QObject* profiles = find<QObject>(device, "profileCombo");
+    ASSERT_EQ(profiles->property("count").toInt(), 2); // the stored profile is listed: no empty entry
+    EXPECT_EQ(profiles->property("currentText").toString(), "Pixel 7");
+
+    userActivate(profiles, 1);
+    userToggle(find<QObject>(device, "rootCheck"), true);
+    EXPECT_EQ(confGetInstanceString("device_profile_code"), "s23");
+    QMetaObject::invokeMethod(device, "saveClicked");
+    // Nothing is kept staged while the guest decides.
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(device->property("expected").toInt(), 2);
+
+    QMetaObject::invokeMethod(device, "fDeviceProfileSettingChangedClbk", Q_ARG(QVariant, 0));
+    EXPECT_EQ(confGetInstanceString("device_profile_code"), "s23");
+    EXPECT_FALSE(confFileText().contains("device_profile_code=\"s23\"")); // not before both answers
+    QMetaObject::invokeMethod(device, "fDeviceRootSettingChangedClbk", Q_ARG(QVariant, 5));
+    EXPECT_FALSE(confIsModified());
+    EXPECT_TRUE(confFileText().contains("wyr.instance.Nougat64.device_profile_code=\"s23\""));
+    EXPECT_FALSE(confGetInstanceBool("enable_root_access"));
+    QObject* toast = window->property("pToast").value<QObject*>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->property("pToastMessage").toString(), "Device profile changes saved\nFailed to enable root access");
+
+    // An answer nobody waits for changes nothing.
+    QMetaObject::invokeMethod(device, "fDeviceRootSettingChangedClbk", Q_ARG(QVariant, 0));
+    EXPECT_FALSE(confIsModified());
+    EXPECT_FALSE(confGetInstanceBool("enable_root_access"));
+
+    plrCtx().rootAccessEnabled = false;
+    confSetInstanceString("device_profile_code", "");
+    confCommit();
+}
+
+TEST_F(SettingsWindowTest, ALanguageChangeWaitsForTheGuestWithTheOtherPreferences)
+{
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    selectTab(5);
+    QObject* preferences = page(5);
+    const bool discord = confGetBool("wyr.enable_discord_integration");
+    userActivate(find<QObject>(preferences, "languageCombo"), 2);
+    userToggle(find<QObject>(preferences, "discordToggle"), !discord);
+    EXPECT_EQ(confGetString("wyr.locale"), "de-DE");
+    const QString before = confFileText();
+    click(find(preferences, "saveButton"));
+    // Sent to the guest; the guest's answer commits or drops both.
+    EXPECT_TRUE(confIsPropModified("wyr.locale"));
+    EXPECT_TRUE(confIsPropModified("wyr.enable_discord_integration"));
+    EXPECT_EQ(confFileText(), before);
+
+    confDiscard(); // what a refusal does before the page hears of it
+    plrCallSettingsWindow("fPreferenceSettingChangedClbk", {1});
+    uitest::settle();
+    QObject* toast = window->property("pToast").value<QObject*>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->property("pToastMessage").toString(), "Failed to change language");
+    EXPECT_EQ(find<QObject>(preferences, "languageCombo")->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(find<QObject>(preferences, "discordToggle")->property("checked").toBool(), discord);
+}
+
+TEST_F(SettingsWindowTest, AnUnwritableMediaFolderIsRefused)
+{
+    ASSERT_TRUE(openFromSidebar());
+    QObject* preferences = page(5);
+    QMetaObject::invokeMethod(preferences, "fFolderChosen", Q_ARG(QVariant, "file:///no/such/folder"));
+    EXPECT_FALSE(confIsModified());
+    zqtest::TempDir folder;
+    QMetaObject::invokeMethod(preferences, "fFolderChosen",
+                              Q_ARG(QVariant, QUrl::fromLocalFile(QString::fromStdString(folder.path())).toString()));
+    EXPECT_EQ(confGetString("wyr.media_folder"), folder.path());
+    EXPECT_EQ(find<QObject>(preferences, "mediaFolderText")->property("text").toString(),
+              QString::fromStdString(folder.path()));
 }
 
 } // namespace
