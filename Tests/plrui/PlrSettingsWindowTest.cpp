@@ -1,6 +1,8 @@
 // The settings window in the running player window: opening it from the side bar, its size,
 // a picture of every page, staging and saving to the configuration file, the discard and
 // restart prompts, and the native calls that reach the window and its pages.
+// QtTest's mouse helpers must use the GUI application, not the widgets one.
+#undef QT_WIDGETS_LIB
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -42,10 +44,30 @@ QObject* page(int index)
     return index < list.size() ? list[index]->componentObj() : nullptr;
 }
 
+// Searches the visual item tree: a repeater's items are not QObject children of the items
+// around them.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    return nullptr;
+}
+
 template <class T = QQuickItem>
 T* find(QObject* root, const char* objectName)
 {
-    return root ? root->findChild<T*>(QString::fromLatin1(objectName)) : nullptr;
+    if (!root)
+        return nullptr;
+    if (T* found = root->findChild<T*>(QString::fromLatin1(objectName)))
+        return found;
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    QQuickItem* item = window ? window->contentItem() : qobject_cast<QQuickItem*>(root);
+    return qobject_cast<T*>(findItem(item, QString::fromLatin1(objectName)));
 }
 
 void click(QQuickItem* item)
@@ -210,15 +232,26 @@ TEST_F(SettingsWindowTest, IsAtLeast840By475InsideItsShadowAndCentredOnThePlayer
     // The window keeps the player's size when it is larger, else the least size.
     for (const QSize player : {QSize(700, 400), QSize(960, 540)}) {
         main->setGeometry(QRect(QPoint(150, 150), player));
-        uitest::waitFor([&] { return main->size() == player; }, 3000);
+        // The player then keeps its guest's aspect: wait until its size holds still.
+        QSize last;
+        uitest::waitFor([&] {
+            uitest::settle(300);
+            const bool still = main->size() == last;
+            last = main->size();
+            return still;
+        }, 5000);
         const QSize actual = main->size();
+        if (player.width() < 840)
+            EXPECT_LT(actual.width(), 840);
         QQuickWindow* window = openFromSidebar();
         ASSERT_TRUE(window);
         const int s = int(2 * window->property("shadowThickness").toDouble());
         EXPECT_GT(s, 0);
         EXPECT_EQ(window->size(), QSize(std::max(actual.width(), 840) + s, std::max(actual.height(), 475) + s))
             << actual.width() << "x" << actual.height();
-        EXPECT_NEAR(window->geometry().center().x(), main->geometry().center().x(), 1);
+        EXPECT_NEAR(window->geometry().center().x(), main->geometry().center().x(), 1)
+            << qPrintable(QString("%1,%2 %3x%4 / %5,%6 %7x%8").arg(window->x()).arg(window->y()).arg(window->width())
+                   .arg(window->height()).arg(main->x()).arg(main->y()).arg(main->width()).arg(main->height()));
         EXPECT_NEAR(window->geometry().center().y(), main->geometry().center().y(), 1);
         closeSettings();
     }
@@ -228,6 +261,11 @@ TEST_F(SettingsWindowTest, IsAtLeast840By475InsideItsShadowAndCentredOnThePlayer
 
 TEST_F(SettingsWindowTest, EveryPageLooksLikeItsReference)
 {
+    confSetInstanceI32("cpus", 4);
+    confSetInstanceI32("ram", 4096);
+    confSetInstanceString("device_profile_code", "p7");
+    confSetInstanceString("device_carrier_code", "c1");
+    confCommit();
     QQuickWindow* window = openFromSidebar();
     ASSERT_TRUE(window);
     // The cloud's answer for the device page, so it shows its lists rather than a spinner.
@@ -292,7 +330,7 @@ TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
     userToggle(find(preferences, "discordToggle"), !discord);
     ASSERT_TRUE(confIsModified());
 
-    QQuickItem* aboutTab = find(window->contentItem(), "settingsTab9");
+    QQuickItem* aboutTab = find(window, "settingsTab9");
     click(aboutTab);
     QWindow* prompt = waitForPrompt("tabDiscardPrompt");
     ASSERT_TRUE(prompt);
@@ -311,7 +349,7 @@ TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
     EXPECT_FALSE(preferences->property("pEnableSave").toBool());
 
     // Without staged changes a tab change asks nothing.
-    click(find(window->contentItem(), "settingsTab1"));
+    click(find(window, "settingsTab1"));
     EXPECT_EQ(window->property("pCurrentTabIndex").toInt(), 1);
     EXPECT_EQ(visiblePrompt("tabDiscardPrompt"), nullptr);
 }
@@ -325,7 +363,7 @@ TEST_F(SettingsWindowTest, ClosingWithStagedChangesKeepsTheWindowUntilTheyAreDis
     userToggle(find(page(5), "desktopShortcutsCheck"), !shortcuts);
     ASSERT_TRUE(confIsModified());
 
-    click(find(window->contentItem(), "settingsCloseButton"));
+    click(find(window, "settingsCloseButton"));
     QWindow* prompt = waitForPrompt("closeDiscardPrompt");
     ASSERT_TRUE(prompt);
     EXPECT_EQ(settingsWindow(), window);
@@ -350,6 +388,7 @@ TEST_F(SettingsWindowTest, StartTimeKeysAskForARestartAndAppliedKeysDoNot)
     const int cpus = confGetInstanceI32("cpus");
     userActivate(find<QObject>(performance, "cpuCombo"), cpus == 2 ? 2 : 1);
     EXPECT_TRUE(confIsInstancePropModified("cpus"));
+    EXPECT_TRUE(performance->property("pEnableSave").toBool());
     click(find(performance, "saveButton"));
     QWindow* prompt = waitForPrompt("restartPrompt");
     ASSERT_TRUE(prompt);
@@ -449,7 +488,7 @@ TEST_F(SettingsWindowTest, NativeCallsReachTheOpenWindowFromAnyThreadAndNothingW
         plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback",
                             {0, R"({"update_available":"True","update_details":{"client_version":"5.4.0",)"
                                 R"("detailed_changelogs_url":"https://example.invalid/notes",)"
-                                R"("download_url":"javascript:alert(1)"}})"});
+                                R"("download_url":"file:///etc/passwd"}})"});
         plrCallSettingsPage("aboutSettings", "fNoSuchFunction");
     });
     caller.join();
@@ -462,6 +501,7 @@ TEST_F(SettingsWindowTest, NativeCallsReachTheOpenWindowFromAnyThreadAndNothingW
     // A profile the cloud no longer lists: the list starts with an empty entry for "none".
     confSetInstanceString("device_profile_code", "gone");
     confCommit();
+    selectTab(6);
     QObject* device = plrFindSettingsPage("deviceProfile");
     plrCallSettingsPage("deviceProfile", "fSetDeviceProfile",
                         {R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"}],"ca_selector_list":[]})"});

@@ -109,6 +109,7 @@ PlrSettingsPage {
             }
         }
         UiTextUrl {
+            textFormat: Text.StyledText
             objectName: "updateText"
             Layout.fillWidth: true
             visible: page.pUpdateAvailable && !page.pChecking
@@ -139,11 +140,13 @@ PlrSettingsPage {
     PlrSettingsSection {
         pTitle: qsTr("Support")
         UiTextUrl {
+            textFormat: Text.StyledText
             Layout.fillWidth: true
             text: qsTr("E-mail") + ": <a href=\"mail\">" + page.supportEmail + "</a>"
             onLinkActivated: uiBackend.openEmail(page.supportEmail)
         }
         UiTextUrl {
+            textFormat: Text.StyledText
             Layout.fillWidth: true
             text: "<a href=\"support\">" + qsTr("Support site") + "</a> &nbsp; <a href=\"website\">"
                   + qsTr("Website") + "</a>"
@@ -154,6 +157,7 @@ PlrSettingsPage {
     PlrSettingsSection {
         pTitle: qsTr("Legal")
         UiTextUrl {
+            textFormat: Text.StyledText
             Layout.fillWidth: true
             font: UiTheme.fonts.bodySmall
             text: qsTr("Use of Tallowmers is subject to its %1.")

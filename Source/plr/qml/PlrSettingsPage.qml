@@ -75,7 +75,8 @@ Item {
 
         ColumnLayout {
             id: column
-            width: scroll.availableWidth - 12
+            // Whole pixels: the software renderer leaves seams at fractional edges.
+            width: Math.floor(scroll.availableWidth - 12)
             spacing: 16
         }
     }

@@ -49,10 +49,10 @@ PlrSettingsPage {
 
     // Rebuilds every field from the configuration.
     function fInit() {
-        var macros = uiBackend.confGetString("wyr.feature.macros")
+        var macros = uiBackend.confGetBool("wyr.feature.macros")
         var list = []
         for (var i = 0; i < table.length; ++i) {
-            if (table[i][1] === "wyr.shortcut.open_macro_recorder" && (macros === "" || macros === "0"))
+            if (table[i][1] === "wyr.shortcut.open_macro_recorder" && !macros)
                 continue
             var stored = uiBackend.confGetString(table[i][1])
             list.push({ "category": table[i][0], "key": table[i][1], "label": table[i][2], "stored": stored,
@@ -133,7 +133,7 @@ PlrSettingsPage {
                     Layout.fillWidth: true
                     spacing: 12
                     UiText {
-                        Layout.fillWidth: true
+                        Layout.preferredWidth: 300
                         text: qsTr(modelData.label)
                     }
                     UiTextField {

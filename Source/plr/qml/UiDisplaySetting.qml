@@ -162,6 +162,7 @@ PlrSettingsPage {
                 model: page.categories[categoryCombo.currentIndex] || []
                 UiButton {
                     objectName: "resolution " + modelData
+                    width: Math.ceil(implicitWidth)
                     text: modelData
                     pSize: UiTheme.buttons.sizes.small
                     pColor: modelData === page.pSelectedResolution ? UiTheme.buttons.colors.accent

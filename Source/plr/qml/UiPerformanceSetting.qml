@@ -191,6 +191,7 @@ PlrSettingsPage {
                                    ? qsTr("Assigning all CPU cores to Tallowmers will cause overall system to lag/slowdown") : "")
         }
         UiTextUrl {
+            textFormat: Text.StyledText
             visible: page.pRawMode && (cpuCombo.currentIndex === 3 ? customCpuCombo.currentIndex + 1 : page.cpuValues[cpuCombo.currentIndex]) !== 1
             text: "<a href=\"solution\">" + qsTr("View solution") + "</a>"
             font: UiTheme.fonts.bodySmall

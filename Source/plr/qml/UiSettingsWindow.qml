@@ -261,7 +261,7 @@ Window {
                     Loader {
                         id: pageLoader
                         objectName: "settingsLoader" + index
-                        x: (pageArea.width - width) / 2
+                        x: 32
                         y: 16
                         width: settingsWindow.pPageWidth
                         height: Math.min(settingsWindow.pPageHeight, pageArea.height - 32)
