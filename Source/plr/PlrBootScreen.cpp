@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QQuickWindow>
-#include <QThread>
 
 #include <mutex>
 
 #include "plr/PlrContext.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrPromotions.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xtime.h"
@@ -73,18 +73,13 @@ void plrCallMainWindow(const char* function, const QVariantList& args)
         sink(function, args);
         return;
     }
-    // The window is read on the GUI thread: now when called there, else by a queued call, which
-    // finds the window even when start-up makes it after this call.
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) {
+    // The window is read on the GUI thread, which finds it even when start-up makes it after
+    // this call.
+    if (!QCoreApplication::instance()) {
         XLOGD("%s: no application for %s", __func__, function);
         return;
     }
-    if (QThread::currentThread() == app->thread())
-        plrInvokeQml(plrCtx().mainWindow, function, args);
-    else
-        QMetaObject::invokeMethod(
-            app, [function, args] { plrInvokeQml(plrCtx().mainWindow, function, args); }, Qt::QueuedConnection);
+    plrPostToGui([function, args] { plrInvokeQml(plrCtx().mainWindow, function, args); });
 }
 
 void plrApplyBootPromotion()

@@ -6,8 +6,10 @@
 #include <QUrl>
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "gcall/Gcall.h"
 #include "ipc/IpcClient.h"
@@ -132,6 +134,22 @@ void performRemote(IpcClient* client, const std::string& cmd)
 
 // Nothing of the hand-over may be lost to an owner that has not started listening yet.
 constexpr int kHandoverWaitMs = 60000;
+
+// A free hand-over lock means the takeover holder is a successor still waiting for the old
+// owner to go. A fresh owner holds the takeover lock a moment before the hand-over lock too:
+// look a few times so a start racing it hands its command over instead of dropping it.
+bool ownerIsWaitingToTakeOver(XmutexNamed& dontHandover)
+{
+    constexpr int kLooks = 20;
+    constexpr auto kBetweenLooks = std::chrono::milliseconds(50);
+    for (int look = 0; look < kLooks; ++look) {
+        if (!dontHandover.try_lock())
+            return false;
+        dontHandover.unlock();
+        std::this_thread::sleep_for(kBetweenLooks);
+    }
+    return true;
+}
 
 int reportOwnershipFailure(const std::string& name, int err)
 {
@@ -286,9 +304,8 @@ int plrTakeInstanceOwnership()
     }
 
     XLOGI("Takeover mutex failed, checking waiting lock");
-    if (ctx.dontHandoverMutex.try_lock()) {
+    if (ownerIsWaitingToTakeOver(ctx.dontHandoverMutex)) {
         XLOGI("DontHandover lock acquired, releasing");
-        ctx.dontHandoverMutex.unlock();
         XLOGI("DontHandover released and exiting");
     } else {
         XLOGI("Handover lock failed passing cmd to another process");

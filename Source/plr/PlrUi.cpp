@@ -8,7 +8,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QThread>
 
 #include <cmath>
 #include <memory>
@@ -119,25 +118,6 @@ void plrInitResources()
 }
 
 // ---- GUI-thread tasks ------------------------------------------------------------------------
-
-void plrPostToGui(std::function<void()> task)
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    if (QThread::currentThread() == app->thread())
-        task();
-    else
-        QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
-}
-
-void plrPostToGuiQueued(std::function<void()> task)
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
-}
 
 QObject* plrMainWindowObject()
 {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "plr/PlrGuiThread.h"
+
 class QObject;
 class QQuickWindow;
 
@@ -16,11 +18,6 @@ void plrInitResources();
 
 // ---- GUI-thread tasks ----------------------------------------------------------------------
 
-// Runs task on the GUI thread: at once when called there, else queued in posting order. Any
-// thread; the task owns copies of what it needs.
-void plrPostToGui(std::function<void()> task);
-// The same, but always queued, even on the GUI thread.
-void plrPostToGuiQueued(std::function<void()> task);
 // Calls a QML function by name on the main window (or on its child named child); nothing when
 // the window or the child does not exist. Any thread: queued unless on the GUI thread.
 void plrCallMainWindow(const char* function, const QVariantList& args = {});

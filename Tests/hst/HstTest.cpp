@@ -272,10 +272,12 @@ TEST_F(HstTest, TimedPeekRunsOutAndTheLateAnswerServesTheNextWait)
     void* p = nullptr;
     EXPECT_EQ(pipe->peekTimed(4, &p, 1000), XERR_TIMEDOUT);
     // The interrupt stays outstanding: the late answer completes the next peek without a new one.
-    const uint64_t before = driver_->interruptCount();
+    // The guest counts an interrupt when it handles it, so count only once it has answered.
     answer(3, {7, 0, 0, 0});
+    const uint64_t before = driver_->interruptCount();
     ASSERT_EQ(pipe->peekTimed(4, &p, 5'000'000), 0);
     EXPECT_EQ(static_cast<uint8_t*>(p)[0], 7);
+    std::this_thread::sleep_for(50ms);  // room for a wrongly raised interrupt to be handled
     EXPECT_EQ(driver_->interruptCount(), before);
 }
 

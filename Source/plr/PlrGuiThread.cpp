@@ -1,0 +1,24 @@
+// Handing work to the GUI thread from any thread.
+#include "plr/PlrGuiThread.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+void plrPostToGui(std::function<void()> task)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    if (QThread::currentThread() == app->thread())
+        task();
+    else
+        QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
+}
+
+void plrPostToGuiQueued(std::function<void()> task)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
+}

@@ -1,0 +1,10 @@
+// Handing work to the GUI thread from any thread.
+#pragma once
+
+#include <functional>
+
+// Runs task on the GUI thread: at once when called there, else queued in posting order. Any
+// thread; the task owns copies of what it needs. Nothing without an application.
+void plrPostToGui(std::function<void()> task);
+// The same, but always queued, even on the GUI thread.
+void plrPostToGuiQueued(std::function<void()> task);
