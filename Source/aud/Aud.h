@@ -32,6 +32,9 @@ int audPlaybackStop();
 // system's default. An open device is replaced at once, the old one closed.
 void audPlaybackSetDeviceId(int deviceId);
 void audCaptureSetDeviceId(int deviceId);
+// The device id last selected (AUD_WAVE_MAPPER until one is).
+int audPlaybackGetDeviceId();
+int audCaptureGetDeviceId();
 
 // The XERR code of a WinMM-style result (AudWave.h).
 int audMmErrToXerr(uint32_t result);

@@ -294,6 +294,13 @@ void audCaptureSetDeviceId(int deviceId)
     c.selected = deviceId;
 }
 
+int audCaptureGetDeviceId()
+{
+    Capture& c = capture();
+    std::lock_guard<std::mutex> lock(c.lock);
+    return c.selected;
+}
+
 void audCaptureReset()
 {
     Capture& c = capture();

@@ -310,6 +310,13 @@ void audPlaybackSetDeviceId(int deviceId)
     p.selected = deviceId;
 }
 
+int audPlaybackGetDeviceId()
+{
+    Playback& p = playback();
+    std::lock_guard<std::mutex> lock(p.lock);
+    return p.selected;
+}
+
 void audPlaybackReset()
 {
     Playback& p = playback();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Results: 0 done, else the WinMM error number.
 enum AudMmResult : uint32_t {
@@ -67,6 +68,14 @@ enum AudWaveMessage : uint32_t {
     AUD_WIM_DATA = 0x3C0,   // param1: the header filled
 };
 
+// The devices of a direction as the host names them: full names (not cut like product names)
+// in id order, and the name of the system's default device (empty when it has none).
+struct AudDeviceList {
+    std::vector<std::string> names;
+    std::string defaultName;
+    bool operator==(const AudDeviceList&) const = default;
+};
+
 // An open device; each implementation has its own kind.
 struct AudWaveDevice {
     virtual ~AudWaveDevice() = default;
@@ -110,6 +119,10 @@ public:
     virtual uint32_t inStart(AudWaveHandle handle) = 0;
     virtual uint32_t inReset(AudWaveHandle handle) = 0;
     virtual uint32_t inClose(AudWaveHandle handle) = 0;
+
+    // The device lists shown to the user. By default built from the product names.
+    virtual AudDeviceList outDeviceList();
+    virtual AudDeviceList inDeviceList();
 };
 
 // Joins the calling thread to a multimedia task ("Audio", "Playback", "Capture"): the task, or
@@ -122,6 +135,13 @@ bool audAvSetMmThreadPriority(AudMmTask task, int priority, int* error);
 struct AudNullOptions {
     uint32_t outDevices = 1;
     uint32_t inDevices = 1;
+    // Device names in id order; when given they set the device count. The product names are
+    // these cut to 31 characters.
+    std::vector<std::string> outNames;
+    std::vector<std::string> inNames;
+    // The id of the system's default device of each direction.
+    uint32_t outDefault = 0;
+    uint32_t inDefault = 0;
     std::map<int, uint32_t> openFailures;   // device id -> the result of opening it
     std::map<int, uint32_t> queueFailures;  // device id -> the result of outWrite / inAddBuffer
     // Buffers take their playing time; false: they come back at once.

@@ -136,10 +136,12 @@ public:
         options_ = options;
     }
 
-    uint32_t outGetNumDevs() override { return options().outDevices; }
-    uint32_t inGetNumDevs() override { return options().inDevices; }
-    uint32_t outGetDevCaps(int id, std::string* name) override { return caps(id, options().outDevices, "Null Output", name); }
-    uint32_t inGetDevCaps(int id, std::string* name) override { return caps(id, options().inDevices, "Null Input", name); }
+    uint32_t outGetNumDevs() override { return names(true).size(); }
+    uint32_t inGetNumDevs() override { return names(false).size(); }
+    uint32_t outGetDevCaps(int id, std::string* name) override { return caps(id, names(true), "Null Output", name); }
+    uint32_t inGetDevCaps(int id, std::string* name) override { return caps(id, names(false), "Null Input", name); }
+    AudDeviceList outDeviceList() override { return list(true); }
+    AudDeviceList inDeviceList() override { return list(false); }
 
     uint32_t outOpen(AudWaveHandle* handle, int id, const AudWaveFormat& format, AudWaveCallback callback,
                      uintptr_t instance) override
@@ -203,12 +205,37 @@ private:
         return options_;
     }
 
-    static uint32_t caps(int id, uint32_t count, const char* kind, std::string* name)
+    // The devices' full names: the ones given, else "Null Output 0" ...
+    std::vector<std::string> names(bool output)
     {
-        if (id != AUD_WAVE_MAPPER && (id < 0 || uint32_t(id) >= count))
+        const AudNullOptions o = options();
+        std::vector<std::string> given = output ? o.outNames : o.inNames;
+        if (!given.empty())
+            return given;
+        const uint32_t count = output ? o.outDevices : o.inDevices;
+        for (uint32_t id = 0; id < count; ++id)
+            given.push_back(std::string(output ? "Null Output " : "Null Input ") + std::to_string(id));
+        return given;
+    }
+
+    AudDeviceList list(bool output)
+    {
+        AudDeviceList list;
+        list.names = names(output);
+        const AudNullOptions o = options();
+        const uint32_t fallback = output ? o.outDefault : o.inDefault;
+        if (fallback < list.names.size())
+            list.defaultName = list.names[fallback];
+        return list;
+    }
+
+    // Product names are cut to 31 characters like the host system's.
+    static uint32_t caps(int id, const std::vector<std::string>& names, const char* kind, std::string* name)
+    {
+        if (id != AUD_WAVE_MAPPER && (id < 0 || uint32_t(id) >= names.size()))
             return AUD_MMSYSERR_BADDEVICEID;
         if (name)
-            *name = id == AUD_WAVE_MAPPER ? std::string(kind) + " (default)" : std::string(kind) + " " + std::to_string(id);
+            *name = id == AUD_WAVE_MAPPER ? std::string(kind) + " (default)" : names[size_t(id)].substr(0, 31);
         return AUD_MMSYSERR_NOERROR;
     }
 
@@ -216,7 +243,7 @@ private:
                   uintptr_t instance)
     {
         const AudNullOptions o = options();
-        const uint32_t count = output ? o.outDevices : o.inDevices;
+        const uint32_t count = uint32_t(names(output).size());
         if (!handle || !callback)
             return AUD_MMSYSERR_INVALPARAM;
         if (count == 0)

@@ -187,6 +187,8 @@ public:
     uint32_t inGetNumDevs() override { return count(QAudio::AudioInput); }
     uint32_t outGetDevCaps(int id, std::string* name) override { return caps(QAudio::AudioOutput, id, name); }
     uint32_t inGetDevCaps(int id, std::string* name) override { return caps(QAudio::AudioInput, id, name); }
+    AudDeviceList outDeviceList() override { return list(QAudio::AudioOutput); }
+    AudDeviceList inDeviceList() override { return list(QAudio::AudioInput); }
 
     uint32_t outOpen(AudWaveHandle* handle, int id, const AudWaveFormat& format, AudWaveCallback callback,
                      uintptr_t instance) override
@@ -344,6 +346,19 @@ private:
         int n = 0;
         run([&] { n = devicesOf(mode).devices.size(); });
         return uint32_t(n);
+    }
+
+    AudDeviceList list(QAudio::Mode mode)
+    {
+        AudDeviceList result;
+        run([&] {
+            const DeviceList& devices = devicesOf(mode);
+            for (const QAudioDeviceInfo& d : devices.devices)
+                result.names.push_back(d.deviceName().toStdString());
+            if (!devices.fallback.isNull())
+                result.defaultName = devices.fallback.deviceName().toStdString();
+        });
+        return result;
     }
 
     uint32_t caps(QAudio::Mode mode, int id, std::string* name)

@@ -16,7 +16,9 @@ namespace {
 // Playback through one implementation, capture through another.
 class AudWaveRouter final : public AudWave {
 public:
-    AudWaveRouter(AudWave& out, AudWave& in) : out_(out), in_(in) {}
+    // The lists shown to the user are the host's even where a direction plays into the null
+    // device: a host without devices lists none.
+    AudWaveRouter(AudWave& out, AudWave& in, AudWave& host) : out_(out), in_(in), host_(host) {}
 
     uint32_t outGetNumDevs() override { return out_.outGetNumDevs(); }
     uint32_t outGetDevCaps(int id, std::string* name) override { return out_.outGetDevCaps(id, name); }
@@ -42,10 +44,13 @@ public:
     uint32_t inStart(AudWaveHandle h) override { return in_.inStart(h); }
     uint32_t inReset(AudWaveHandle h) override { return in_.inReset(h); }
     uint32_t inClose(AudWaveHandle h) override { return in_.inClose(h); }
+    AudDeviceList outDeviceList() override { return host_.outDeviceList(); }
+    AudDeviceList inDeviceList() override { return host_.inDeviceList(); }
 
 private:
     AudWave& out_;
     AudWave& in_;
+    AudWave& host_;
 };
 
 struct AudWaveChoice {
@@ -81,7 +86,8 @@ AudWave& choose()
         const bool in = choice.host->inGetNumDevs() > 0;
         XLOGI("Sound: playback through %s, capture through %s", out ? "the host's devices" : "the null device",
               in ? "the host's devices" : "the null device");
-        choice.router = std::make_unique<AudWaveRouter>(out ? *choice.host : *choice.null, in ? *choice.host : *choice.null);
+        choice.router = std::make_unique<AudWaveRouter>(out ? *choice.host : *choice.null, in ? *choice.host : *choice.null,
+                                                        *choice.host);
         choice.chosen = choice.router.get();
     });
     return *choice.chosen;

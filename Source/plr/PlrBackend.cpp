@@ -283,41 +283,6 @@ void PlrBackend::muteUnmuteVolume()
 
 // ---- Slots that reach the window operations --------------------------------------------------
 
-void PlrBackend::setPlayerLocale(QString locale)
-{
-    PlrMainContext& ctx = plrCtx();
-    {
-        std::lock_guard lock(ctx.stateLock);
-        ctx.playerLocale = locale;
-    }
-    sendToGuest(__func__, [text = locale.toStdString()] { return gcallSetLocaleRpc(text); });
-}
-
-void PlrBackend::onRotateClicked()
-{
-    int orientation = plrCtx().orientation == 0 ? 1 : 0;
-    plrApplyOrientation(orientation);
-    XLOGD("Orientation : %d", orientation & 1);
-    sendToGuest(__func__, [orientation] { return gcallSetPreferredOrientationRpc(orientation & 1); });
-}
-
-void PlrBackend::shake()
-{
-    imapShake();
-    std::thread(plrShakeWindow).detach();
-}
-
-int PlrBackend::getEcoModeMaxFps()
-{
-    return confGetInstanceI32("eco_mode_max_fps");
-}
-
-QString PlrBackend::getGraphicsRendererName()
-{
-    GrApi* api = grGetApi();
-    return api && api->rendererName ? QString::fromUtf8(api->rendererName()) : QString();
-}
-
 bool PlrBackend::isDirWritable(QString dirPath)
 {
     QFileInfo info(dirPath);
@@ -329,42 +294,14 @@ bool PlrBackend::isDirWritable(QString dirPath)
 
 // ---- Slots of the settings, files, audio and cloud parts (not in this build) ----------------
 
-void PlrBackend::getDeviceProfileList() { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setDeviceProfile(QString, QString) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setEnableRootAccess(bool) { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::launchMultiInstanceManager() { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::enableFpsDisplay(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setMaxFps(int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::enableVsync(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::enableHighFps(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::enableAdbAccess(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setEnableInputDebugging(bool, bool) { PLR_SLOT_UNAVAILABLE(); }
-bool PlrBackend::getRootAccessEnabled() { return plrCtx().rootAccessEnabled; }
-bool PlrBackend::getShowGuestTouchPoints() { return plrCtx().showTouchPoints; }
-bool PlrBackend::getShowGuestPointerLocation() { return plrCtx().showPointerLocation; }
 void PlrBackend::openMediaFolder(QString) { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::takeScreenshot(QString) { PLR_SLOT_UNAVAILABLE(); }
 QString PlrBackend::getMediaFolder() { return QString::fromStdString(confGetString("wyr.media_folder")); }
-void PlrBackend::openMediaManager() { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::onInstallApkClicked(QString apkfilePath) { plrInstallApk(apkfilePath.toStdString()); }
-void PlrBackend::setEcoModeMaxFps(int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::enableEcoMode(bool, int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::clearAppData(QString) { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::onTrimMemoryClicked() { PLR_SLOT_UNAVAILABLE(); }
-int PlrBackend::getPgaIsHwAstcSupported()
-{
-    GrApi* api = grGetApi();
-    return api && api->isHwAstcSupported && api->isHwAstcSupported() ? 1 : 0;
-}
-void PlrBackend::setPgaAstcConfig(QString) { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::bootPromotionButtonClicked() { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::saveOverlayOpacityInConf(int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setKeyMappingState(bool) { PLR_SLOT_UNAVAILABLE(); }
-bool PlrBackend::toggleKeymappingState()
-{
-    PLR_SLOT_UNAVAILABLE();
-    return false;
-}
 void PlrBackend::checkForUpdate() { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::openAppSurvey(QString) { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::addToFeedbackPopupIgnoredList(QString) { PLR_SLOT_UNAVAILABLE(); }
@@ -379,14 +316,5 @@ void PlrBackend::shortcutsEditingMode(bool) { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::enableShortcuts(bool) { PLR_SLOT_UNAVAILABLE(); }
 // Until shortcut editing exists the stored combination is shown as it is written.
 QString PlrBackend::getDisplayComboFromNameCombo(QString nameCombo) { return nameCombo; }
-void PlrBackend::setMouseCursor(QString) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setSpeakerDevice(int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setMicrophoneDevice(int) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::plrGamepadDetectionToggle(bool) { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::plrSetNativeGamepadMode(int) { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::getTranslatedImage() { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::setAudioModelIndices() { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::openLocationProvider() { PLR_SLOT_UNAVAILABLE(); }
-void PlrBackend::launchApp(std::string, std::string) { PLR_SLOT_UNAVAILABLE(); }
 void PlrBackend::launchTallowmersX() { PLR_SLOT_UNAVAILABLE(); }
-bool PlrBackend::isGraphicsEngineSupported(QString, QString) { return false; }

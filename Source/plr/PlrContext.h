@@ -80,6 +80,8 @@ struct PlrMainContext {
     bool imeComposing = false;
     bool mouseCursorLocked = false;
     bool ecoModeEnabled = false;
+    // Eco mode muted the guest itself (it unmutes only then).
+    bool ecoModeMutedGuest = false;
     bool adbAccessEnabled = false;
     bool showTouchPoints = false;
     bool showPointerLocation = false;

@@ -5,8 +5,6 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-void plrAudioModelsInit() {}
-
 void plrInstallApk(const std::string& path)
 {
     XLOGI("%s: no front end in this build to install %s", __func__, path.c_str());

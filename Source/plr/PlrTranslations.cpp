@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "conf/Conf.h"
+#include "plr/PlrAudioModels.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrUi.h"
@@ -35,7 +36,7 @@ void plrLoadTranslationOnGuiThread(const QString& path, const QString& locale)
     if (QQmlApplicationEngine* engine = uiGetQmlEngine())
         engine->retranslate();
     uiRetranslateKeyNames();
-    // The audio device lists retranslate their default row once they exist.
+    plrAudioModelsRetranslate();
     if (QObject* page = plrFindSettingsPage(QStringLiteral("shortcutSettings")))
         QMetaObject::invokeMethod(page, "fReloadShortcutsForTranslations");
 }

@@ -16,6 +16,7 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapGamepad.h"
+#include "plr/PlrAudioModels.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootScreen.h"
 #include "plr/PlrContext.h"
@@ -53,6 +54,7 @@ bool onMouse(int event, int x, int y, int reserved)
 bool onDeviceChange()
 {
     ImapGamepadStartEnumThread();
+    plrStartAudioDeviceRefresh(false);
     return false;
 }
 
