@@ -20,6 +20,7 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootScreen.h"
 #include "plr/PlrContext.h"
+#include "plr/PlrFiles.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrGameRules.h"
 #include "plr/PlrGeometry.h"
@@ -157,6 +158,7 @@ int plrUiInit(int fbWidth, int fbHeight)
     if (loadMainWindow() != 0)
         return -1;
     QObject::connect(ctx.mainWindow, &QWindow::screenChanged, ctx.mainWindow, [](QScreen*) { plrPlaceInputWindow(); });
+    plrConnectClipboard();
     QObject::connect(ctx.rootObject, SIGNAL(pIsBootCompleteChanged()), new PlrBootWatcher(ctx.rootObject),
                      SLOT(onBootCompleteChanged()));
     // The start-up's last visible step: measured from outside by this line.

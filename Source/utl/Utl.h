@@ -152,8 +152,9 @@ int utlLoadDriver(const std::string& serviceName);
 
 // ---- Memory trim ------------------------------------------------------------------------
 
-// Returns unused memory of the product's processes to the system; bytes freed.
-int utlTrimMemoryAllProcs();
+// Returns unused memory of the product's processes to the system; bytes freed (64-bit: a
+// trim may free more than 2 GiB).
+int64_t utlTrimMemoryAllProcs();
 // Returns unused memory of this process to the system; always 0.
 int utlTrimMemory();
 
@@ -192,8 +193,9 @@ int utlConvertDataDisk(const std::string& instanceName, const UtlConvertOptions&
 
 // ---- Tree copy --------------------------------------------------------------------------
 
-// Copies the subdirectories and files of source into the existing destination; existing
-// destination subdirectories are replaced, existing files are kept (their copy fails).
+// Copies the subdirectories and files of source into the existing destination (a plain file
+// source is copied into it under its own name); existing destination subdirectories are
+// replaced, existing files are kept (their copy fails).
 // Symbolic links and hidden entries are never copied. 0 (also when source is missing), or
 // -1 when any file failed to copy.
 int utlCopyRecursive(const std::string& source, const std::string& destination);

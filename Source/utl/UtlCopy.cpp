@@ -106,6 +106,15 @@ bool isWithin(const fs::path& path, const fs::path& dir)
 int utlCopyRecursive(const std::string& source, const std::string& destination)
 {
     std::error_code ec;
+    // A single plain file (never a link) is copied into the destination under its own name.
+    if (fs::is_regular_file(fs::symlink_status(source, ec))) {
+        fs::path target = fs::path(destination) / fs::path(source).filename();
+        if (xfileCopy(source, target) != 0) {
+            XLOGW("%s: Failed to copy file = %s", kFunction, source.c_str());
+            return -1;
+        }
+        return 0;
+    }
     if (!fs::is_directory(source, ec)) {
         XLOGW("%s: source dir %s doesn't exist", kFunction, source.c_str());
         return 0;

@@ -75,7 +75,7 @@ std::string utlPathInFolder(const std::string& folder, const std::string& name)
     return path;
 }
 
-std::string utlConfinedFilePath(const std::string& root, const std::string& relative)
+std::string utlConfinedPath(const std::string& root, const std::string& relative)
 {
     if (relative.empty() || relative[0] == '/' || relative.find('\\') != std::string::npos
         || relative.find('\0') != std::string::npos)
@@ -88,10 +88,16 @@ std::string utlConfinedFilePath(const std::string& root, const std::string& rela
     if (canonicalRoot.isEmpty())
         return {};
     QString lexical = QDir::cleanPath(canonicalRoot + "/" + rel);
-    QFileInfo file(lexical);
+    QFileInfo entry(lexical);
     // The canonical path differs from the lexical one exactly when a link sits on the way.
-    if (!file.isFile() || file.isSymLink() || file.canonicalFilePath() != lexical
+    if (!entry.exists() || entry.isSymLink() || entry.canonicalFilePath() != lexical
         || !lexical.startsWith(canonicalRoot + "/"))
         return {};
     return lexical.toStdString();
+}
+
+std::string utlConfinedFilePath(const std::string& root, const std::string& relative)
+{
+    std::string path = utlConfinedPath(root, relative);
+    return !path.empty() && QFileInfo(QString::fromStdString(path)).isFile() ? path : std::string();
 }

@@ -22,3 +22,5 @@ std::string utlPathInFolder(const std::string& folder, const std::string& name);
 // with no symbolic link on the way (neither the file nor a folder between); empty otherwise.
 // Absolute paths, "." and ".." segments and backslashes are refused.
 std::string utlConfinedFilePath(const std::string& root, const std::string& relative);
+// The same for an existing file or directory: strictly inside root (root itself is refused).
+std::string utlConfinedPath(const std::string& root, const std::string& relative);

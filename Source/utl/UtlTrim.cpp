@@ -1,6 +1,5 @@
 // Memory trim: unused heap memory of the product's processes goes back to the system.
 #include <algorithm>
-#include <climits>
 #include <mutex>
 
 #include "utl/Utl.h"
@@ -22,7 +21,7 @@ bool isBelow(const std::string& path, const std::string& directory)
 
 } // namespace
 
-int utlTrimMemoryAllProcs()
+int64_t utlTrimMemoryAllProcs()
 {
     std::string installDir = utlGetInstallDir();
     // Linux offers no way to make another process give memory back, so only this process
@@ -39,7 +38,7 @@ int utlTrimMemoryAllProcs()
     utlHostTrimHeap();
     if (!utlHostResidentBytes(&after))
         return 0;
-    return static_cast<int>(std::clamp<int64_t>(before - after, 0, INT_MAX));
+    return std::max<int64_t>(before - after, 0);
 }
 
 int utlTrimMemory()

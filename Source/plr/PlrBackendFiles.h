@@ -1,0 +1,23 @@
+// The player backend's slots for files, cloud requests, companion programs and shortcut
+// editing: what they use of the host, replaceable by tests.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+struct PlrBackendFilesHost {
+    // Frees unused memory of the product's processes; bytes freed.
+    std::function<int64_t()> trimMemory;
+    // Shows folder in the desktop's file manager, with selectedFile (a full path; may be
+    // empty) picked out where the file manager can do that. Never opens the file itself.
+    std::function<void(const QString& folder, const QString& selectedFile)> showFolder;
+};
+// Replaces the host's services (empty members: the real ones); returns the previous ones.
+PlrBackendFilesHost plrSetBackendFilesHost(PlrBackendFilesHost host);
+
+// The body of the memory-trim thread: trims, logs, and shows the toast for a megabyte or more.
+void plrTrimMemoryThread();
+// The survey page's address for package, as openAppSurvey opens it.
+QString plrAppSurveyUrl(const QString& package);

@@ -1,0 +1,309 @@
+// The backend's files, cloud, companion-program and shortcut slots: configuration effects,
+// toasts, the local cloud server's requests and the companion-program stand-ins' records.
+#include <QBuffer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QImage>
+#include <QUrl>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "PlrFilesTestEnv.h"
+#include "UiTestEnv.h"
+#include "cld/CldTestSupport.h"
+#include "common/LogCapture.h"
+#include "common/TestUtil.h"
+#include "conf/Conf.h"
+#include "gcall/Gcall.h"
+#include "gcall/GcallTestSupport.h"
+#include "plr/PlrAction.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrBackendFiles.h"
+#include "plr/PlrContext.h"
+#include "ui/Ui.h"
+#include "ui/UiLiveImage.h"
+
+namespace fs = std::filesystem;
+using plrfilestest::decodeGuestMessage;
+using zqtest::LogCapture;
+
+namespace {
+
+// Restores the host services and drops staged configuration after each test.
+class PlrBackendFilesTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        plrSetBackendFilesHost({});
+        plrSetUrlOpener(nullptr);
+        confDiscard();
+    }
+
+    PlrBackend backend;
+    plrfilestest::MainWindowFixture window;
+    zqtest::TempDir dir;
+};
+
+// The cloud client against a local server, started once for the program.
+cldtest::TestServer& cloud()
+{
+    static cldtest::TestServer* server = [] {
+        auto* s = new cldtest::TestServer();
+        cldInit("Nougat64", false);
+        return s;
+    }();
+    confSetString("wyr.tallowmers_cloud_url", server->url());
+    return *server;
+}
+
+std::string storedConf()
+{
+    return zqtest::readFile(uitest::Environment::current().confPath());
+}
+
+} // namespace
+
+TEST_F(PlrBackendFilesTest, MediaFolderAndScreenshots)
+{
+    zqtest::EnvScope home("HOME", dir.path().c_str());
+    zqtest::EnvScope xdg("XDG_CONFIG_HOME", dir.file("config").c_str());
+    fs::create_directories(dir.file("Pictures"));
+    const QString pictures = QString::fromStdString(dir.file("Pictures/Tallowmers"));
+
+    confSetString("wyr.media_folder", "");
+    EXPECT_EQ(backend.getMediaFolder(), pictures);
+    confSetString("wyr.media_folder", dir.file("shots"));
+    EXPECT_EQ(backend.getMediaFolder(), QString::fromStdString(dir.file("shots")));
+    confCommit();
+
+    // No folder given: the default is stored (that key alone is committed) and created; the
+    // guest is asked for the picture.
+    confSetString("wyr.media_folder", "");
+    confCommit();
+    confSetI32("wyr.key_controls_overlay_opacity", 33); // another page's staged change
+    gcalltest::FakeGuest guest;
+    guest.post();
+    backend.takeScreenshot(QString());
+    EXPECT_EQ(decodeGuestMessage(guest.message(0)).opcode, GCALL_OP_TAKE_SCREENSHOT);
+    EXPECT_TRUE(fs::is_directory(pictures.toStdString()));
+    EXPECT_NE(storedConf().find("wyr.media_folder=\"" + pictures.toStdString() + "\""), std::string::npos);
+    EXPECT_EQ(storedConf().find("key_controls_overlay_opacity=\"33\""), std::string::npos);
+}
+
+TEST_F(PlrBackendFilesTest, OpenMediaFolderShowsTheFolderWithTheCleanedFilePicked)
+{
+    std::vector<std::pair<QString, QString>> shown;
+    plrSetBackendFilesHost({ {}, [&](const QString& folder, const QString& file) { shown.emplace_back(folder, file); } });
+    confSetString("wyr.media_folder", dir.file("media"));
+    backend.openMediaFolder("sub/../shot.png");
+    backend.openMediaFolder(QString());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first.toStdString(), dir.file("media"));
+    EXPECT_EQ(shown[0].second.toStdString(), dir.file("media/shot.png"));
+    EXPECT_TRUE(shown[1].second.isEmpty());
+    EXPECT_TRUE(fs::is_directory(dir.file("media")));
+}
+
+TEST_F(PlrBackendFilesTest, FoldersSharedWithTheGuestAndWritableFolders)
+{
+    backend.setAccessWindowsFolder(false);
+    EXPECT_FALSE(backend.canAccessWindowsFolder()) << "staged, before any commit";
+    EXPECT_EQ(confGetListString("wyr.shared_folders"), "InputMapper,WyrSharedFolder");
+    backend.setAccessWindowsFolder(true);
+    EXPECT_TRUE(backend.canAccessWindowsFolder());
+    EXPECT_EQ(confGetListString("wyr.shared_folders"), "Documents,Pictures,InputMapper,WyrSharedFolder");
+    EXPECT_EQ(storedConf().find("shared_folders"), std::string::npos) << "the Preferences page commits";
+
+    EXPECT_TRUE(backend.isDirWritable(QString::fromStdString(dir.path())));
+    EXPECT_FALSE(backend.isDirWritable(QString::fromStdString(dir.file("missing"))));
+    EXPECT_TRUE(fs::is_empty(dir.path())) << "the probe file is removed again";
+}
+
+TEST_F(PlrBackendFilesTest, MemoryTrimShowsTheToastFromOneMegabyteOn)
+{
+    struct Case {
+        int64_t bytes;
+        const char* toast; // null: none
+    } cases[] = {
+        { 1048575, nullptr },
+        { 0, nullptr },
+        { 1048576, "fShowMemoryTrimmedToast(1)" },
+        { 3LL * 1024 * 1024 * 1024, "fShowMemoryTrimmedToast(3072)" }, // more than a 32-bit count holds
+    };
+    for (const Case& c : cases) {
+        plrSetBackendFilesHost({ [&c] { return c.bytes; }, {} });
+        window.window()->setProperty("calls", QVariantList());
+        LogCapture log;
+        plrTrimMemoryThread();
+        uitest::settle();
+        if (c.toast) {
+            EXPECT_EQ(window.qmlCalls(), QStringList{ c.toast }) << c.bytes;
+        } else {
+            EXPECT_TRUE(window.qmlCalls().isEmpty()) << c.bytes;
+            EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Memory trimmed is negative! Not showing toast"));
+        }
+    }
+    // The slot runs the same on a thread of its own.
+    plrSetBackendFilesHost({ [] { return int64_t(5 * 1048576); }, {} });
+    window.window()->setProperty("calls", QVariantList());
+    backend.onTrimMemoryClicked();
+    EXPECT_TRUE(window.waitForCall("fShowMemoryTrimmedToast(5)"));
+}
+
+TEST_F(PlrBackendFilesTest, FeedbackIgnoredListKeepsDuplicatesAndCommitsOnlyItself)
+{
+    confSetList("wyr.feedback_popup_ignored_apps", {});
+    confCommit();
+    confSetString("wyr.country", "staged-elsewhere");
+    backend.addToFeedbackPopupIgnoredList("com.a.b");
+    backend.addToFeedbackPopupIgnoredList("com.a.b");
+    EXPECT_EQ(confGetListString("wyr.feedback_popup_ignored_apps"), "com.a.b,com.a.b");
+    EXPECT_NE(storedConf().find("com.a.b,com.a.b"), std::string::npos);
+    EXPECT_EQ(storedConf().find("staged-elsewhere"), std::string::npos);
+    EXPECT_TRUE(backend.checkInFeedbackPopupIgnoredList("com.a.b"));
+    EXPECT_FALSE(backend.checkInFeedbackPopupIgnoredList("com.a"));
+    EXPECT_FALSE(backend.checkInFeedbackPopupIgnoredList("COM.A.B"));
+}
+
+TEST_F(PlrBackendFilesTest, SurveyAddressCarriesEveryValuePercentEncoded)
+{
+    plrCtx().instanceName = "Nougat64_2";
+    confSetString("wyr.tallowmers_cloud_url", "https://cloud.example.invalid");
+    confSetString("wyr.tallowmers_account_id", "\xfb\xff user@example.com");
+    confSetString("wyr.country", "A&B=C#");
+    std::vector<QUrl> opened;
+    plrSetUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    backend.openAppSurvey("com.x&y=z");
+    ASSERT_EQ(opened.size(), 1u);
+    QUrl url = opened[0];
+    EXPECT_EQ(url.path(), "/app_player/open_app_survey");
+    QUrlQuery query(url);
+    auto value = [&](const char* key) { return query.queryItemValue(key, QUrl::FullyDecoded).toStdString(); };
+    EXPECT_EQ(value("oem"), "qim");
+    EXPECT_EQ(value("app_package"), "com.x&y=z");
+    EXPECT_EQ(value("tallowmers_account_id"), cldtest::b64("\xfb\xff user@example.com"));
+    EXPECT_EQ(value("country"), "A&B=C#");
+    EXPECT_EQ(value("instance"), "Nougat64_2");
+    EXPECT_EQ(value("android_image"), "Nougat64");
+    // Not in the app cache: no version name and code -1.
+    EXPECT_EQ(value("app_versionName"), "");
+    EXPECT_EQ(value("app_versionCode"), "-1");
+    const QString text = url.toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(text.contains("app_versionName=&")) << text.toStdString();
+    // Base64's "+" and "/" are encoded so no server reads them as a blank or a path.
+    EXPECT_FALSE(text.section("tallowmers_account_id=", 1).section('&', 0, 0).contains('+')) << text.toStdString();
+}
+
+TEST_F(PlrBackendFilesTest, CompanionProgramsStartThroughTheirStandIns)
+{
+    zqtest::StandinFiles manager(uitest::Environment::current().recordsDir(), "ZQ-MultiInstanceManager");
+    manager.clearRecords();
+    backend.launchMultiInstanceManager();
+    EXPECT_TRUE(uitest::waitFor([&] { return manager.records().size() == 1; })) << manager.recordText();
+
+    // The sibling launcher is found through the registry; the stand-in plays it.
+    cldtest::TestServer& server = cloud();
+    std::string registry = zqtest::readFile(getenv("WYR_REGISTRY_FILE"));
+    const std::string original = registry;
+    std::string program = zqtest::binDir() + "/ZQ-MultiInstanceManager.exe";
+    registry.insert(registry.rfind('}'),
+                    ", \"HKEY_CURRENT_USER\\\\SOFTWARE\\\\Tallowmers X\": {\"run\": \"" + program + "\"}");
+    zqtest::writeFile(getenv("WYR_REGISTRY_FILE"), registry);
+    manager.clearRecords();
+    backend.launchTallowmersX();
+    EXPECT_TRUE(uitest::waitFor([&] { return manager.records().size() == 1; }));
+    ASSERT_EQ(manager.records().size(), 1u);
+    EXPECT_EQ(manager.records()[0], std::vector<std::string>{ "-focus" });
+    EXPECT_TRUE(server.waitForRequests("/stats/appclickstats", 1));
+
+    // Not installed: its page opens in the browser instead.
+    zqtest::writeFile(getenv("WYR_REGISTRY_FILE"), original);
+    std::vector<QUrl> opened;
+    plrSetUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    manager.clearRecords();
+    backend.launchTallowmersX();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].toString().startsWith(QString::fromStdString(server.url()))) << opened[0].toString().toStdString();
+    EXPECT_TRUE(server.waitForRequests("/stats/appclickstats", 2));
+    EXPECT_TRUE(manager.records().empty());
+}
+
+TEST_F(PlrBackendFilesTest, ScreenTranslationShowsTheAnswerOrReportsTheFailure)
+{
+    cldtest::TestServer& server = cloud();
+    window.window()->show();
+    ASSERT_TRUE(uitest::waitFor([&] { return window.window()->isExposed(); }));
+    QImage translated(40, 20, QImage::Format_RGB32);
+    translated.fill(Qt::yellow);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    translated.save(&buffer, "JPG");
+
+    struct Case {
+        cldtest::HttpResponse answer;
+        const char* response;
+        QSize image;
+    } cases[] = {
+        { { 200, "OK", {}, jpeg }, "fTranslatedImageResponse(true)", QSize(40, 20) },
+        // A body that is no picture empties the image.
+        { { 200, "OK", {}, "not a picture" }, "fTranslatedImageResponse(true)", QSize(0, 0) },
+        { { 500, "Internal Server Error", {}, "" }, "fTranslatedImageResponse(false)", QSize() },
+    };
+    size_t requests = 0;
+    for (const Case& c : cases) {
+        server.route("/translate/postimage", c.answer);
+        window.window()->setProperty("calls", QVariantList());
+        backend.getTranslatedImage();
+        ASSERT_TRUE(window.waitForCall("fTranslatedImageResponse", 30000)) << c.response;
+        EXPECT_EQ(window.qmlCalls(), QStringList{ c.response });
+        EXPECT_TRUE(server.waitForRequests("/translate/postimage", ++requests));
+        ASSERT_NE(plrCtx().translatedImageProvider, nullptr);
+        if (c.image.isValid())
+            EXPECT_EQ(plrCtx().translatedImageProvider->image().size(), c.image) << c.response;
+    }
+    EXPECT_EQ(uiGetQmlEngine()->rootContext()->contextProperty("LiveImageProvider").value<QObject*>(),
+              plrCtx().translatedImageProvider);
+}
+
+TEST_F(PlrBackendFilesTest, UpdateCheckAsksTheCloud)
+{
+    cldtest::TestServer& server = cloud();
+    server.route("/kv3/check_upgrade", { 200, "OK", {}, "{}" });
+    LogCapture log;
+    backend.checkForUpdate();
+    EXPECT_TRUE(server.waitForRequests("/kv3/check_upgrade", 1));
+    // No About page is open: the answer is logged and dropped.
+    EXPECT_TRUE(uitest::waitFor([&] { return log.contains("check for update in plr11 0"); }, 20000)) << log.text();
+}
+
+TEST_F(PlrBackendFilesTest, ShortcutCombinationsAreShownWithDisplayNames)
+{
+    EXPECT_EQ(backend.getDisplayComboFromNameCombo(""), "");
+    EXPECT_EQ(backend.getDisplayComboFromNameCombo("Ctrl + Shift + 2"), "Ctrl + Shift + 2");
+    EXPECT_EQ(backend.getDisplayComboFromNameCombo("Ctrl+Shift+2"), "Ctrl + Shift + 2");
+    // The empty part after a trailing "+" is key index 0.
+    EXPECT_EQ(backend.getDisplayComboFromNameCombo("Ctrl +"),
+              "Ctrl + " + QString::fromStdString(uiGetKeyDisplayName(0)));
+}
+
+TEST_F(PlrBackendFilesTest, RevertingShortcutsRestoresDefaultsAndDropsStagedChanges)
+{
+    confSetString("wyr.shortcut.go_home", "Ctrl + Alt + 9");
+    confCommit();
+    confSetString("wyr.country", "staged-elsewhere");
+    LogCapture log;
+    backend.revertDefaultShortcuts({ "wyr.shortcut.go_home" });
+    EXPECT_TRUE(log.has(XLOG_LEVEL_I, "Restoring default shortcuts"));
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(storedConf().find("Ctrl + Alt + 9"), std::string::npos);
+    EXPECT_EQ(storedConf().find("staged-elsewhere"), std::string::npos);
+}
