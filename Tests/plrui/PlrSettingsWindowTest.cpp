@@ -521,7 +521,7 @@ TEST_F(SettingsWindowTest, NativeCallsReachTheOpenWindowFromAnyThreadAndNothingW
 
 TEST_F(SettingsWindowTest, DeviceChangesWaitForEveryGuestAnswerAndKeepOnlyTheAcceptedOnes)
 {
-    plrCtx().rootAccessEnabled = true;
+    confSetBool("wyr.feature.rooting", true);
     confSetInstanceString("device_profile_code", "p7");
     confSetInstanceBool("enable_root_access", false);
     confCommit();
@@ -559,7 +559,7 @@ TEST_F(SettingsWindowTest, DeviceChangesWaitForEveryGuestAnswerAndKeepOnlyTheAcc
     EXPECT_FALSE(confIsModified());
     EXPECT_FALSE(confGetInstanceBool("enable_root_access"));
 
-    plrCtx().rootAccessEnabled = false;
+    confSetBool("wyr.feature.rooting", false);
     confSetInstanceString("device_profile_code", "");
     confCommit();
 }
