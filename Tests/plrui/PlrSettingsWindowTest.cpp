@@ -19,6 +19,7 @@
 #include "PlrUiTestEnv.h"
 #include "conf/Conf.h"
 #include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
 #include "plr/PlrUi.h"
 #include "ui/UiDialogModels.h"
 #include "ui/UiSettingModels.h"
@@ -174,10 +175,27 @@ void selectTab(int index)
     uitest::settle();
 }
 
+// The cloud's device-profile answer: two profiles, one network provider.
+const QString kProfileReply =
+    R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"},{"display_name":"Galaxy S23","pcode":"s23"}],)"
+    R"("ca_selector_list":[{"display_name":"Carrier One","ca_selector":"c1"}]})";
+
+// Opens the window on a tab; its page.
+QObject* openOnTab(int index)
+{
+    if (!openFromSidebar())
+        return nullptr;
+    selectTab(index);
+    return page(index);
+}
+
 struct SettingsWindowTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_EQ(plrtest::bringUpResult(), 0);
+        // The device lists the player publishes at start-up, before any window opens.
+        static bool audioModels = (plrAudioModelsInit(), true);
+        (void)audioModels;
         ASSERT_TRUE(uitest::waitFor([] { return plrtest::mainWindow()->isExposed(); }));
     }
     void TearDown() override { closeSettings(); }
@@ -270,9 +288,7 @@ TEST_F(SettingsWindowTest, EveryPageLooksLikeItsReference)
     ASSERT_TRUE(window);
     // The cloud's answer for the device page, so it shows its lists rather than a spinner.
     QObject* device = plrFindSettingsPage("deviceProfile");
-    QMetaObject::invokeMethod(device, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(QString(
-        R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"},{"display_name":"Galaxy S23","pcode":"s23"}],)"
-        R"("ca_selector_list":[{"display_name":"Carrier One","ca_selector":"c1"}]})"))));
+    QMetaObject::invokeMethod(device, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(kProfileReply)));
     const char* names[] = {"performance", "display", "graphics", "audio", "gamepad", "preferences", "device",
                            "shortcuts", "advanced", "about"};
     for (int i = 0; i < 10; ++i) {
@@ -322,10 +338,9 @@ TEST_F(SettingsWindowTest, SavingCommitsTheStagedKeyToTheConfigurationFile)
 
 TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
 {
-    QQuickWindow* window = openFromSidebar();
-    ASSERT_TRUE(window);
-    selectTab(5);
-    QObject* preferences = page(5);
+    QObject* preferences = openOnTab(5);
+    ASSERT_TRUE(preferences);
+    QQuickWindow* window = settingsWindow();
     const bool discord = confGetBool("wyr.enable_discord_integration");
     userToggle(find(preferences, "discordToggle"), !discord);
     ASSERT_TRUE(confIsModified());
@@ -445,10 +460,8 @@ TEST_F(SettingsWindowTest, FrameRateOptionsExcludeEachOther)
 
 TEST_F(SettingsWindowTest, ShortcutsTabEditsShortcutsAndRejectsDuplicates)
 {
-    QQuickWindow* window = openFromSidebar();
-    ASSERT_TRUE(window);
-    selectTab(7);
-    QObject* shortcuts = page(7);
+    QObject* shortcuts = openOnTab(7);
+    ASSERT_TRUE(shortcuts);
     QObject* back = find<QObject>(shortcuts, "shortcut wyr.shortcut.go_back");
     QObject* home = find<QObject>(shortcuts, "shortcut wyr.shortcut.go_home");
     ASSERT_TRUE(back && home);
@@ -528,9 +541,7 @@ TEST_F(SettingsWindowTest, DeviceChangesWaitForEveryGuestAnswerAndKeepOnlyTheAcc
     QQuickWindow* window = openFromSidebar();
     ASSERT_TRUE(window);
     QObject* device = plrFindSettingsPage("deviceProfile");
-    QMetaObject::invokeMethod(device, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(QString(
-        R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"},{"display_name":"Galaxy S23","pcode":"s23"}],)"
-        R"("ca_selector_list":[{"display_name":"Carrier One","ca_selector":"c1"}]})"))));
+    QMetaObject::invokeMethod(device, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(kProfileReply)));
     QObject* profiles = find<QObject>(device, "profileCombo");
     ASSERT_EQ(profiles->property("count").toInt(), 2); // the stored profile is listed: no empty entry
     EXPECT_EQ(profiles->property("currentText").toString(), "Pixel 7");
@@ -566,10 +577,9 @@ TEST_F(SettingsWindowTest, DeviceChangesWaitForEveryGuestAnswerAndKeepOnlyTheAcc
 
 TEST_F(SettingsWindowTest, ALanguageChangeWaitsForTheGuestWithTheOtherPreferences)
 {
-    QQuickWindow* window = openFromSidebar();
-    ASSERT_TRUE(window);
-    selectTab(5);
-    QObject* preferences = page(5);
+    QObject* preferences = openOnTab(5);
+    ASSERT_TRUE(preferences);
+    QQuickWindow* window = settingsWindow();
     const bool discord = confGetBool("wyr.enable_discord_integration");
     userActivate(find<QObject>(preferences, "languageCombo"), 2);
     userToggle(find<QObject>(preferences, "discordToggle"), !discord);
@@ -589,6 +599,30 @@ TEST_F(SettingsWindowTest, ALanguageChangeWaitsForTheGuestWithTheOtherPreference
     EXPECT_EQ(toast->property("pToastMessage").toString(), "Failed to change language");
     EXPECT_EQ(find<QObject>(preferences, "languageCombo")->property("currentIndex").toInt(), 0);
     EXPECT_EQ(find<QObject>(preferences, "discordToggle")->property("checked").toBool(), discord);
+}
+
+TEST_F(SettingsWindowTest, AudioListsStartWithTheDefaultRowWhichStoresTheEmptyName)
+{
+    confSetString("wyr.speaker_device", "");
+    confCommit();
+    ASSERT_TRUE(openFromSidebar());
+    selectTab(3);
+    QObject* audio = plrFindSettingsPage("audioSetting");
+    for (const char* name : {"speakerCombo", "microphoneCombo"}) {
+        QObject* combo = find<QObject>(audio, name);
+        ASSERT_TRUE(combo);
+        EXPECT_GE(combo->property("count").toInt(), 1) << name;
+        EXPECT_EQ(combo->property("currentIndex").toInt(), 0) << name;
+        EXPECT_FALSE(combo->property("currentText").toString().isEmpty()) << name;
+    }
+    QObject* speakers = find<QObject>(audio, "speakerCombo");
+    const int rows = speakers->property("count").toInt();
+    if (rows > 1) {
+        userActivate(speakers, 1);
+        EXPECT_EQ(QString::fromStdString(confGetString("wyr.speaker_device")), speakers->property("currentText").toString());
+    }
+    userActivate(speakers, 0);
+    EXPECT_EQ(confGetString("wyr.speaker_device"), "");
 }
 
 TEST_F(SettingsWindowTest, AnUnwritableMediaFolderIsRefused)
