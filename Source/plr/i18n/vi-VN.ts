@@ -456,5 +456,756 @@
             <source>View solution</source>
             <translation>Xem giải pháp</translation>
         </message>
+        <message>
+            <source>Performance</source>
+            <translation>Hiệu năng</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Hiển thị</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Đồ họa</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Âm thanh</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Tay cầm</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Tùy chọn</translation>
+        </message>
+        <message>
+            <source>Device settings</source>
+            <translation>Cài đặt thiết bị</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Phím tắt</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Nâng cao</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Giới thiệu</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>Updates</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Checking</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>More info</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>You are on the latest version</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Download Update</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Support site</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Website</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Use of Tallowmers is subject to its %1.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Terms of use</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Connect to Android at 127.0.0.1:%1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Đã lưu thay đổi</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Application binary interface (ABI)</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Only enable ADB when you need it: any program on this computer can then control Android.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Show visual feedback for taps</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Show pointer location for current touch data</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Speakers</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Device profile changes saved</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Failed to switch device profile</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Root access changes saved</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Failed to enable root access</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Đã lưu thay đổi</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Changing this will delete Android framework data</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>There was an error fetching the profiles. Please make sure your internet connection is working.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Network provider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Root Access</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Root access lets apps change the system. Only enable it if you trust the apps you install.</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad detection</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Allow Tallowmers to connect with your gamepad</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Allow games direct access to your gamepad</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Changes saved</source>
+            <translation>Đã lưu thay đổi</translation>
+        </message>
+        <message>
+            <source>Failed to change language</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Tallowmers does not have the required permissions to store in the folder you have selected</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Allow Tallowmers to connect with Discord</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for apps after install</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>ESC key behavior</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Exit fullscreen</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Change path</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Enable Tallowmers to access Windows Pictures and Documents folders</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsPage</name>
+        <message>
+            <source>Changes saved</source>
+            <translation>Đã lưu thay đổi</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Lưu thay đổi</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsSection</name>
+        <message>
+            <source>Help</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Window actions</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Toggle fullscreen</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>System actions</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Increase volume</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Decrease volume</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Mute/Unmute</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Take screenshot</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Android actions</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Toggle game controls</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Eco mode</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Show/Hide on-screen controls</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Lock/unlock mouse cursor</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Miscellaneous</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Open media folder</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Open macro manager</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Multi-instance manager</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Play/pause sync operations</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Set location</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Đã lưu thay đổi</translation>
+        </message>
+        <message>
+            <source>Keyboard shortcuts</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Type a sequence of keys to assign it as a shortcut for the relevant action</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Restore default</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Are you sure you want to restore the shortcuts to their default keys?</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Không</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Changes will apply on next launch</source>
+            <translation>Thay đổi sẽ áp dụng ở lần khởi chạy tiếp theo</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Ultrawide</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Supported resolution range for Width is : %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Supported resolution range for Height is : %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Recommended resolution</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>NOTE: Keyboard controls at these resolutions are supported only for Wild Rift. Controls may not work as expected for other games.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source> DPI (</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Supported range for DPI is: 10-999</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>NOTE: Changing the DPI may affect your overall gameplay experience.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Mouse cursor style</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Changes will apply on next launch</source>
+            <translation>Thay đổi sẽ áp dụng ở lần khởi chạy tiếp theo</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Hiệu năng</translation>
+        </message>
+        <message>
+            <source>Advanced mode</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Legacy mode</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>ASTC Textures (Beta)</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Software Decoding</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Hardware Decoding</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Hardware decoding is not available, instead Software decoding will be used</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>GPU settings</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>GPU in use</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Prefer dedicated GPU(for NVIDIA GPU&apos;s)</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Some changes will apply on next launch</source>
+            <translation>Một số thay đổi sẽ áp dụng ở lần khởi chạy tiếp theo</translation>
+        </message>
+        <message>
+            <source>For the changes to reflect in other running instances, please manually restart them.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>High (%1 Cores)</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Medium (%1 Cores)</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Low (1 Core)</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Tallowmers is currently limited to using 1 CPU core. To utilize more CPU cores, please enable hardware-assisted virtualization.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Assigning all CPU cores to Tallowmers will cause overall system to lag/slowdown</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>View solution</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Supported RAM range is : %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Performance mode</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Balanced</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>High Performance</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Low Memory</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>This setting is applied to all instances</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Enable high frame rate</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Enable VSync (To prevent screen tearing)</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message>
+            <source>Discard Changes</source>
+            <translation>Hủy thay đổi</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to discard changes and leave this tab?</source>
+            <translation>Bạn có chắc muốn hủy thay đổi và rời khỏi thẻ này?</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Không</translation>
+        </message>
+        <message>
+            <source>Restart Tallowmers</source>
+            <translation>Khởi động lại Tallowmers</translation>
+        </message>
+        <message>
+            <source>Some of the changes need Tallowmers to restart. Do you want to restart now?</source>
+            <translation>Một số thay đổi cần khởi động lại Tallowmers. Bạn có muốn khởi động lại ngay?</translation>
+        </message>
+        <message>
+            <source>Restart Now</source>
+            <translation>Khởi động lại ngay</translation>
+        </message>
     </context>
 </TS>

@@ -7,6 +7,8 @@ import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import DialogButtonModelList 1.0
 import DialogButtonModel 1.0
+import SettingElementModelList 1.0
+import SettingElementModel 1.0
 
 ApplicationWindow {
     id: mainWindow
@@ -24,7 +26,8 @@ ApplicationWindow {
     property bool pIsFullscreen: false
 
     // Child windows, each null while not open.
-    property var pSettingsWindow: null
+    // Guarded: reads null once the window destroys itself.
+    property QtObject pSettingsWindow: null
     property var pLoadingScreen: null
     property var pFullscreenHint: null
     property var pToast: null
@@ -240,10 +243,53 @@ ApplicationWindow {
             console.warn("settings window unavailable: " + component.errorString())
             return
         }
-        pSettingsWindow = component.createObject(null, { "pParentWindow": "plr", "transientParent": mainWindow })
-        if (pSettingsWindow)
-            pSettingsWindow.closing.connect(function() { pSettingsWindow = null })
+        // Made a child of this window, so native code finds it by its object name.
+        var window = component.createObject(mainWindow, { "pParentWindow": "plr", "pSettingsItems": settingsItems,
+                                                          "transientParent": mainWindow, "visible": false })
+        if (!window)
+            return
+        pSettingsWindow = window
+        window.showRestartLoader.connect(fShowRestartLoader)
+        window.gamepadDetectionEnabled.connect(function() { if (pIsBootComplete) fGamepadDetectionMessage() })
+        fPlaceSettingsWindow(window)
+        window.show()
+        window.requestActivate()
     }
+
+    // Centred on this window, at least 840 x 475 inside its shadow, kept on this window's screen.
+    function fPlaceSettingsWindow(window) {
+        var s = 2 * window.shadowThickness
+        window.width = Math.max(width, 840) + s
+        window.height = Math.max(height, 475) + s
+        var left = x + (width - window.width) / 2
+        var top = y + (height - window.height) / 2
+        var screenX = Screen.virtualX, screenY = Screen.virtualY
+        if (left < screenX)
+            left = x < screenX ? screenX : x - s / 2
+        if (top < screenY)
+            top = y < screenY ? screenY : y - s / 2
+        if (visibility !== Window.Maximized) {
+            if (left + window.width > screenX + Screen.width)
+                left = screenX + Screen.width - window.width
+            if (top + window.height > screenY + Screen.height)
+                top = screenY + Screen.height - window.height
+        }
+        window.x = Math.round(left)
+        window.y = Math.round(top)
+    }
+
+    function fShowRestartLoader() {
+        if (pLoadingScreen)
+            return
+        var component = Qt.createComponent("UiLoadingScreen.qml")
+        pLoadingScreen = component.createObject(null, { "transientParent": mainWindow })
+        if (!pLoadingScreen)
+            return
+        pLoadingScreen.x = x + (width - pLoadingScreen.width) / 2
+        pLoadingScreen.y = y + (height - pLoadingScreen.height) / 2
+        pLoadingScreen.show()
+    }
+
     function fOpenMacroManagerWindow() { console.info("macro manager unavailable in this build") }
     function fOpenSyncOperationsWindow() { console.info("sync window unavailable in this build") }
     function fOpenScreenTranslateWindow() { plrBackend.getTranslatedImage() }
@@ -390,6 +436,62 @@ ApplicationWindow {
                 pIsBootComplete: mainWindow.pIsBootComplete
                 onCollapseClicked: mainWindow.fHideSidebar()
             }
+        }
+    }
+
+    // The settings window's pages, in tab order.
+    SettingElementModelList {
+        id: settingsItems
+        SettingElementModel {
+            pButtonText: qsTr("Performance")
+            pQmlSource: "UiPerformanceSetting.qml"
+            pComponentArgs: ({ "pParentWindow": "plr", "pVmName": plrBackend.getVmName() })
+        }
+        SettingElementModel {
+            pButtonText: qsTr("Display")
+            pQmlSource: "UiDisplaySetting.qml"
+            pComponentArgs: ({ "pParentWindow": "plr" })
+        }
+        SettingElementModel {
+            pButtonText: qsTr("Graphics")
+            pQmlSource: "UiGraphicsSetting.qml"
+            pComponentArgs: ({ "pParentWindow": "plr", "pVmName": plrBackend.getVmName() })
+        }
+        SettingElementModel {
+            pButtonText: qsTr("Audio")
+            pQmlSource: "PlrAudioSetting.qml"
+            pComponentArgs: ({ "pParentWindow": "plr" })
+        }
+        SettingElementModel {
+            pButtonText: qsTr("Gamepad")
+            pQmlSource: "PlrGamepadSetting.qml"
+            pComponentArgs: ({ "pParentWindow": "plr" })
+        }
+        SettingElementModel {
+            pButtonText: qsTr("Preferences")
+            pQmlSource: "PlrPreferencesSetting.qml"
+            pComponentArgs: ({ "pParentWindow": "plr" })
+        }
+        SettingElementModel {
+            pButtonText: qsTr("Device settings")
+            pQmlSource: "PlrDeviceSetting.qml"
+            pComponentArgs: ({ "pParentWindow": "plr" })
+        }
+        SettingElementModel {
+            pButtonId: "shortcuts"
+            pButtonText: qsTr("Shortcuts")
+            pQmlSource: "PlrShortcutsSetting.qml"
+            pComponentArgs: ({ "pParentWindow": "plr" })
+        }
+        SettingElementModel {
+            pButtonText: qsTr("Advanced")
+            pQmlSource: "PlrAdvancedSetting.qml"
+            pComponentArgs: ({ "pParentWindow": "plr" })
+        }
+        SettingElementModel {
+            pButtonText: qsTr("About")
+            pQmlSource: "PlrAboutSetting.qml"
+            pComponentArgs: ({ "pParentWindow": "plr" })
         }
     }
 

@@ -1,0 +1,290 @@
+// Device settings: the device profile and network provider the guest reports, from a list the
+// cloud sends, and root access. The guest must accept each change; the page stages a change only
+// after the guest confirmed it and commits once every answer is in.
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+
+PlrSettingsPage {
+    id: page
+    objectName: "deviceProfile"
+
+    property bool pRootOffered: false
+    property bool pListsReceived: false
+    property bool pFetchFailed: false
+    property bool pHasProviders: true
+    property var profileEntries: []
+    property var providerEntries: []
+    // The save in flight: what was sent, what came back.
+    property int expected: 0
+    property int received: 0
+    property int succeeded: 0
+    property string profileMessage: ""
+    property string rootMessage: ""
+    property string sentProfile: ""
+    property string sentProvider: ""
+    property bool sentRoot: false
+
+    pSaveRowVisible: pListsReceived
+
+    function fInit() {
+        rootCheck.checked = uiBackend.confGetInstanceBool("enable_root_access")
+        fSelectFromConfiguration()
+    }
+
+    function fSelectFromConfiguration() {
+        profileCombo.currentIndex = fIndexOf(profileEntries, uiBackend.confGetInstanceString("device_profile_code"))
+        providerCombo.currentIndex = fIndexOf(providerEntries, uiBackend.confGetInstanceString("device_carrier_code"))
+    }
+
+    function fIndexOf(entries, code) {
+        for (var i = 0; i < entries.length; ++i)
+            if (entries[i].code === code)
+                return i
+        return 0
+    }
+
+    function fOnQmlLoaded() {
+        pRootOffered = plrBackend.getRootAccessEnabled()
+        fLoadWith(fInit)
+        plrBackend.getDeviceProfileList()
+    }
+
+    function fDiscardChanges() { fDiscardWith(fInit) }
+
+    // Entries {text, code}; an empty "none" entry first when the current code is not listed.
+    function fEntries(list, textKey, codeKey, current) {
+        var entries = []
+        var listed = false
+        for (var i = 0; list && i < list.length; ++i) {
+            var code = String(list[i][codeKey] || "")
+            entries.push({ "text": String(list[i][textKey] || ""), "code": code })
+            listed = listed || code === current
+        }
+        if (!listed)
+            entries.unshift({ "text": "", "code": "" })
+        return entries
+    }
+
+    function fSetDeviceProfile(json) {
+        var reply = json
+        if (typeof json === "string") {
+            try {
+                reply = JSON.parse(json)
+            } catch (e) {
+                fDeviceProfileReceiveFailed()
+                return
+            }
+        }
+        var providers = reply ? reply["ca_selector_list"] : null
+        pCompLoaded = false
+        profileEntries = fEntries(reply ? reply["device_profile_list"] : null, "display_name", "pcode",
+                                  uiBackend.confGetInstanceString("device_profile_code"))
+        providerEntries = fEntries(providers, "display_name", "ca_selector",
+                                   uiBackend.confGetInstanceString("device_carrier_code"))
+        pHasProviders = Array.isArray(providers) && providers.length > 0
+        fSelectFromConfiguration()
+        pFetchFailed = false
+        pListsReceived = true
+        pCompLoaded = true
+    }
+
+    function fDeviceProfileReceiveFailed() {
+        pListsReceived = false
+        pFetchFailed = true
+    }
+
+    function fRetry() {
+        pFetchFailed = false
+        plrBackend.getDeviceProfileList()
+    }
+
+    function fPick(key, entries, index) {
+        if (!pCompLoaded || !pListsReceived || index < 0 || index >= entries.length)
+            return
+        uiBackend.confSetInstanceString(key, entries[index].code)
+        fUpdateEnableSave()
+    }
+
+    onSaveClicked: {
+        expected = 0
+        received = 0
+        succeeded = 0
+        profileMessage = ""
+        rootMessage = ""
+        var profileChanged = uiBackend.confIsInstancePropModified("device_profile_code")
+                || uiBackend.confIsInstancePropModified("device_carrier_code")
+        var rootChanged = pRootOffered && uiBackend.confIsInstancePropModified("enable_root_access")
+        sentProfile = uiBackend.confGetInstanceString("device_profile_code")
+        sentProvider = uiBackend.confGetInstanceString("device_carrier_code")
+        sentRoot = uiBackend.confGetInstanceBool("enable_root_access")
+        uiBackend.confDiscard()
+        // Only requests actually sent are waited for.
+        var sendProfile = profileChanged && (sentProfile !== "" || sentProvider !== "")
+        if (sendProfile)
+            ++expected
+        if (rootChanged)
+            ++expected
+        if (sendProfile)
+            plrBackend.setDeviceProfile(sentProfile, sentProvider)
+        if (rootChanged)
+            plrBackend.setEnableRootAccess(sentRoot)
+        fUpdateEnableSave()
+        if (expected === 0)
+            fLoadWith(fInit)
+    }
+
+    // Answers to requests this page did not send are ignored.
+    function fDeviceProfileSettingChangedClbk(status) {
+        if (expected === 0)
+            return
+        if (Number(status) === 0) {
+            ++succeeded
+            uiBackend.confSetInstanceString("device_profile_code", sentProfile)
+            uiBackend.confSetInstanceString("device_carrier_code", sentProvider)
+            profileMessage = qsTr("Device profile changes saved")
+        } else {
+            profileMessage = qsTr("Failed to switch device profile")
+        }
+        fAnswerReceived()
+    }
+
+    function fDeviceRootSettingChangedClbk(status) {
+        if (expected === 0)
+            return
+        if (Number(status) === 0) {
+            ++succeeded
+            uiBackend.confSetInstanceBool("enable_root_access", sentRoot)
+            rootMessage = qsTr("Root access changes saved")
+        } else {
+            rootMessage = qsTr("Failed to enable root access")
+        }
+        fAnswerReceived()
+    }
+
+    function fAnswerReceived() {
+        ++received
+        if (received < expected)
+            return
+        uiBackend.confCommit()
+        var message = succeeded === received ? qsTr("Changes saved")
+                    : [profileMessage, rootMessage].filter(function(text) { return text !== "" }).join("\n")
+        fToast(message)
+        fLoadWith(fInit)
+        expected = 0
+        received = 0
+        succeeded = 0
+        profileMessage = ""
+        rootMessage = ""
+    }
+
+    component Spinner: UiImage {
+        asset: "Loader_bright"
+        pImageWidth: 24
+        pImageHeight: 24
+        RotationAnimation on rotation {
+            running: parent.visible
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+        }
+    }
+
+    PlrSettingsSection {
+        pTitle: qsTr("Device profile")
+        Spinner {
+            objectName: "profileSpinner"
+            visible: !page.pListsReceived && !page.pFetchFailed
+        }
+        UiComboBox {
+            id: profileCombo
+            objectName: "profileCombo"
+            Layout.preferredWidth: 360
+            visible: page.pListsReceived
+            model: page.profileEntries
+            textRole: "text"
+            onActivated: page.fPick("device_profile_code", page.profileEntries, currentIndex)
+        }
+        UiText {
+            Layout.fillWidth: true
+            visible: !page.pFetchFailed
+            wrapMode: Text.Wrap
+            text: qsTr("Changing this will delete Android framework data")
+            font: UiTheme.fonts.bodySmall
+            color: UiTheme.colors.warning
+        }
+        RowLayout {
+            objectName: "profileErrorRow"
+            Layout.fillWidth: true
+            visible: page.pFetchFailed
+            spacing: 12
+            UiText {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("There was an error fetching the profiles. Please make sure your internet connection is working.")
+                color: UiTheme.colors.primary20
+            }
+            UiButton {
+                objectName: "retryButton"
+                text: qsTr("Try again")
+                pSize: UiTheme.buttons.sizes.small
+                pColor: UiTheme.buttons.colors.tertiary
+                onClicked: page.fRetry()
+            }
+        }
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        height: 1
+        visible: page.pHasProviders && !page.pFetchFailed
+        color: UiTheme.colors.primary60
+    }
+
+    PlrSettingsSection {
+        pTitle: qsTr("Network provider")
+        visible: page.pHasProviders && !page.pFetchFailed
+        Spinner {
+            visible: !page.pListsReceived
+        }
+        UiComboBox {
+            id: providerCombo
+            objectName: "providerCombo"
+            Layout.preferredWidth: 360
+            visible: page.pListsReceived
+            model: page.providerEntries
+            textRole: "text"
+            onActivated: page.fPick("device_carrier_code", page.providerEntries, currentIndex)
+        }
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        height: 1
+        visible: page.pRootOffered
+        color: UiTheme.colors.primary60
+    }
+
+    PlrSettingsSection {
+        pTitle: qsTr("Root Access")
+        visible: page.pRootOffered
+        UiCheckBox {
+            id: rootCheck
+            objectName: "rootCheck"
+            text: qsTr("Enable root access")
+            onToggled: {
+                if (!page.pCompLoaded)
+                    return
+                uiBackend.confSetInstanceBool("enable_root_access", checked)
+                page.fUpdateEnableSave()
+            }
+        }
+        UiText {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: qsTr("Root access lets apps change the system. Only enable it if you trust the apps you install.")
+            font: UiTheme.fonts.bodySmall
+            color: UiTheme.colors.warning
+        }
+    }
+}

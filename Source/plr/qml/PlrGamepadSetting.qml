@@ -1,0 +1,58 @@
+// Gamepad: whether the player connects with gamepads and whether games reach them directly.
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+
+PlrSettingsPage {
+    id: page
+    objectName: "gamepadSetting"
+
+    function fInit() {
+        detectionToggle.checked = uiBackend.confGetBool("wyr.enable_gamepad_detection")
+        // Stored 2, 1, 0 for Auto, On, Off.
+        nativeCombo.currentIndex = Math.max(0, Math.min(2, 2 - uiBackend.confGetI32("wyr.enable_native_gamepad")))
+    }
+
+    function fOnQmlLoaded() { fLoadWith(fInit) }
+    function fDiscardChanges() { fDiscardWith(fInit) }
+
+    onSaveClicked: {
+        if (uiBackend.confIsPropModified("wyr.enable_gamepad_detection"))
+            plrBackend.plrGamepadDetectionToggle(uiBackend.confGetBool("wyr.enable_gamepad_detection"))
+        else if (uiBackend.confIsPropModified("wyr.enable_native_gamepad"))
+            plrBackend.plrSetNativeGamepadMode(uiBackend.confGetI32("wyr.enable_native_gamepad"))
+        fCommitWith(fInit)
+    }
+
+    PlrSettingsSection {
+        pTitle: qsTr("Gamepad detection")
+        UiToggleButton {
+            id: detectionToggle
+            objectName: "gamepadDetectionToggle"
+            text: qsTr("Allow Tallowmers to connect with your gamepad")
+            onToggled: {
+                if (!page.pCompLoaded)
+                    return
+                uiBackend.confSetBool("wyr.enable_gamepad_detection", checked)
+                page.fUpdateEnableSave()
+            }
+        }
+    }
+
+    PlrSettingsSection {
+        pTitle: qsTr("Allow games direct access to your gamepad")
+        pHelpArticle: "native_gamepad_help"
+        enabled: detectionToggle.checked
+        UiComboBox {
+            id: nativeCombo
+            objectName: "nativeGamepadCombo"
+            Layout.preferredWidth: 240
+            model: [qsTr("Auto"), qsTr("On"), qsTr("Off")]
+            onActivated: {
+                if (!page.pCompLoaded)
+                    return
+                uiBackend.confSetI32("wyr.enable_native_gamepad", 2 - currentIndex)
+                page.fUpdateEnableSave()
+            }
+        }
+    }
+}

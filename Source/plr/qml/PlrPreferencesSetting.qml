@@ -1,0 +1,194 @@
+// Preferences: language, Discord, desktop shortcuts, the ESC key, the media folder and access
+// to the host's picture and document folders. A language change waits for the guest.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import UiFolderDialog 1.0
+
+PlrSettingsPage {
+    id: page
+
+    readonly property var locales: [
+        ["en-US", "English (United States)"], ["ar-EG", "العربية (مصر)"], ["de-DE", "Deutsch (Deutschland)"],
+        ["es-ES", "español (España, alfabetización internacional)"], ["fr-FR", "français (France)"],
+        ["id-ID", "Indonesian (Indonesia)"], ["it-IT", "italiano (Italia)"], ["ja-JP", "日本語 (日本)"],
+        ["ko-KR", "한국어(대한민국)"], ["pl-PL", "polski (Polska)"], ["pt-BR", "português (Brasil)"],
+        ["ru-RU", "русский (Россия)"], ["th-TH", "ไทย (ไทย)"], ["tr-TR", "Türkçe (Türkiye)"],
+        ["vi-VN", "Tiếng Việt (Việt Nam)"], ["zh-TW", "中文(台灣)"]
+    ]
+    readonly property var localeNames: locales.map(function(entry) { return entry[1] })
+
+    function fLocaleIndex(locale) {
+        for (var i = 0; i < locales.length; ++i)
+            if (locales[i][0] === locale)
+                return i
+        return 0
+    }
+
+    function fInit() {
+        languageCombo.currentIndex = fLocaleIndex(uiBackend.confGetString("wyr.locale"))
+        discordToggle.checked = uiBackend.confGetBool("wyr.enable_discord_integration")
+        desktopShortcutsCheck.checked = uiBackend.confGetBool("wyr.create_desktop_shortcuts")
+        escFullscreenCheck.checked = uiBackend.confGetBool("wyr.enable_esc_fullscreen")
+        escCursorCheck.checked = uiBackend.confGetBool("wyr.enable_esc_mousecursor")
+        mediaFolderText.text = plrBackend.getMediaFolder()
+        windowsFoldersToggle.checked = plrBackend.canAccessWindowsFolder()
+    }
+
+    function fOnQmlLoaded() { fLoadWith(fInit) }
+    function fDiscardChanges() { fDiscardWith(fInit) }
+    function fReloadComboboxes() {
+        var loaded = pCompLoaded
+        pCompLoaded = false
+        languageCombo.currentIndex = fLocaleIndex(uiBackend.confGetString("wyr.locale"))
+        pCompLoaded = loaded
+    }
+
+    // The guest's answer to a language change; the configuration was committed or dropped.
+    function fPreferenceSettingChangedClbk(status) {
+        fToast(Number(status) === 0 ? qsTr("Changes saved") : qsTr("Failed to change language"))
+        fLoadWith(fInit)
+    }
+
+    function fStageBool(key, value) {
+        if (!pCompLoaded)
+            return
+        uiBackend.confSetBool(key, value)
+        fUpdateEnableSave()
+    }
+
+    // A folder URL as a host path: no scheme, the host's separators. Windows paths start after
+    // the third slash of a file URL; elsewhere that slash is the root.
+    function fPathOfUrl(url) {
+        var windows = Qt.platform.os === "windows"
+        var path = String(url)
+        var prefixes = [windows ? "file:///" : "file://", "qrc://", "http://"]
+        for (var i = 0; i < prefixes.length; ++i) {
+            if (path.indexOf(prefixes[i]) === 0) {
+                path = path.substring(prefixes[i].length)
+                break
+            }
+        }
+        path = decodeURIComponent(path)
+        return windows ? path.replace(/\//g, "\\") : path
+    }
+
+    function fUrlOfPath(path) {
+        var url = path.replace(/\\/g, "/")
+        return "file://" + (url.charAt(0) === "/" ? "" : "/") + url
+    }
+
+    function fFolderChosen(url) {
+        var path = fPathOfUrl(url)
+        if (!plrBackend.isDirWritable(path)) {
+            fToast(qsTr("Tallowmers does not have the required permissions to store in the folder you have selected"))
+            return
+        }
+        uiBackend.confSetString("wyr.media_folder", path)
+        mediaFolderText.text = path
+        fUpdateEnableSave()
+    }
+
+    onSaveClicked: {
+        if (uiBackend.confIsPropModified("wyr.locale")) {
+            plrBackend.setPlayerLocale(uiBackend.confGetString("wyr.locale"))
+        } else if (uiBackend.confIsPropModified("wyr.enable_discord_integration")) {
+            plrBackend.discordSettingToggle()
+            fCommitWith(fInit)
+        } else if (uiBackend.confIsPropModified("wyr.shared_folders")) {
+            fRestartPrompt("", null, false)
+        } else {
+            fCommitWith(fInit)
+        }
+    }
+
+    PlrSettingsSection {
+        pTitle: qsTr("Language")
+        UiComboBox {
+            id: languageCombo
+            objectName: "languageCombo"
+            Layout.preferredWidth: 360
+            model: page.localeNames
+            onActivated: {
+                if (!page.pCompLoaded)
+                    return
+                uiBackend.confSetString("wyr.locale", page.locales[currentIndex][0])
+                page.fUpdateEnableSave()
+            }
+        }
+    }
+
+    PlrSettingsSection {
+        pTitle: qsTr("General")
+        UiToggleButton {
+            id: discordToggle
+            objectName: "discordToggle"
+            text: qsTr("Allow Tallowmers to connect with Discord")
+            onToggled: page.fStageBool("wyr.enable_discord_integration", checked)
+        }
+        UiCheckBox {
+            id: desktopShortcutsCheck
+            objectName: "desktopShortcutsCheck"
+            text: qsTr("Create desktop shortcuts for apps after install")
+            onToggled: page.fStageBool("wyr.create_desktop_shortcuts", checked)
+        }
+    }
+
+    PlrSettingsSection {
+        pTitle: qsTr("ESC key behavior")
+        pHelpArticle: "ESC_Behavior_Help"
+        UiCheckBox {
+            id: escFullscreenCheck
+            objectName: "escFullscreenCheck"
+            text: qsTr("Exit fullscreen")
+            onToggled: page.fStageBool("wyr.enable_esc_fullscreen", checked)
+        }
+        UiCheckBox {
+            id: escCursorCheck
+            objectName: "escCursorCheck"
+            text: qsTr("Unlock mouse cursor")
+            onToggled: page.fStageBool("wyr.enable_esc_mousecursor", checked)
+        }
+    }
+
+    PlrSettingsSection {
+        pTitle: qsTr("Media folder")
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            UiText {
+                id: mediaFolderText
+                objectName: "mediaFolderText"
+                Layout.fillWidth: true
+                color: UiTheme.colors.primary20
+            }
+            UiButton {
+                objectName: "changePathButton"
+                text: qsTr("Change path")
+                pSize: UiTheme.buttons.sizes.small
+                pColor: UiTheme.buttons.colors.tertiary
+                onClicked: {
+                    folderDialog.folder = page.fUrlOfPath(mediaFolderText.text)
+                    folderDialog.open()
+                }
+            }
+        }
+        UiToggleButton {
+            id: windowsFoldersToggle
+            objectName: "windowsFoldersToggle"
+            text: qsTr("Enable Tallowmers to access Windows Pictures and Documents folders")
+            onToggled: {
+                if (!page.pCompLoaded)
+                    return
+                plrBackend.setAccessWindowsFolder(checked)
+                page.fUpdateEnableSave()
+            }
+        }
+    }
+
+    UiFolderDialog {
+        id: folderDialog
+        title: qsTr("Media folder")
+        onAccepted: page.fFolderChosen(folder)
+    }
+}

@@ -1,0 +1,119 @@
+// The frame of every settings page: a scrolling column of sections above a footer with a note
+// and the "Save changes" button. Controls stage changes only once pCompLoaded is set, so that
+// filling them from the configuration stages nothing.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+Item {
+    id: page
+
+    property string pParentWindow: "plr"
+    property var pSettingsWindow: null
+    property bool pCompLoaded: false
+    property bool pEnableSave: false
+    // Narrowed by a page's own input checks.
+    property bool pInputsValid: true
+    // Changes a page keeps outside the configuration.
+    property bool pUnstagedChanges: false
+    property bool pSaveRowVisible: true
+    property string pFooterText: ""
+    default property alias content: column.data
+
+    signal saveClicked()
+
+    function fUpdateEnableSave() {
+        pEnableSave = (uiBackend.confIsModified() || pUnstagedChanges) && pInputsValid
+    }
+
+    function fToast(message) {
+        if (pSettingsWindow)
+            pSettingsWindow.fShowToast(message)
+    }
+
+    function fSwitchPanel() {
+        if (pSettingsWindow)
+            pSettingsWindow.fSwitchSettingPanel()
+    }
+
+    function fRestartPrompt(notice, prepare, instanceChanged) {
+        if (pSettingsWindow)
+            pSettingsWindow.fShowRestartPrompt(page, notice, prepare, instanceChanged)
+    }
+
+    // Fills the controls with init while staging is off.
+    function fLoadWith(init) {
+        pCompLoaded = false
+        init()
+        pCompLoaded = true
+        fUpdateEnableSave()
+    }
+
+    function fDiscardWith(init) {
+        uiBackend.confDiscard()
+        fLoadWith(init)
+        fSwitchPanel()
+    }
+
+    function fCommitWith(init, message) {
+        uiBackend.confCommit()
+        fLoadWith(init)
+        fToast(message === undefined ? qsTr("Changes saved") : message)
+    }
+
+    onPInputsValidChanged: fUpdateEnableSave()
+    onPUnstagedChangesChanged: if (pCompLoaded) fUpdateEnableSave()
+
+    UiScrollView {
+        id: scroll
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: footer.top
+        anchors.bottomMargin: 8
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            id: column
+            // Whole pixels: the software renderer leaves seams at fractional edges.
+            width: Math.floor(scroll.availableWidth - 12)
+            spacing: 16
+        }
+    }
+
+    Item {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 48
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: UiTheme.colors.primary60
+        }
+        UiText {
+            anchors.left: parent.left
+            anchors.right: saveButton.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 4
+            text: page.pFooterText
+            font: UiTheme.fonts.bodySmall
+            color: UiTheme.colors.primary30
+        }
+        UiButton {
+            id: saveButton
+            objectName: "saveButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 4
+            visible: page.pSaveRowVisible
+            enabled: page.pEnableSave
+            text: qsTr("Save changes")
+            asset: "SaveIcon"
+            onClicked: page.saveClicked()
+        }
+    }
+}

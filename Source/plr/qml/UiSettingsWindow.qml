@@ -1,0 +1,386 @@
+// The settings window: a modal frameless window with the tab column at its left and one page
+// per tab at its right. Pages stage configuration changes; leaving a tab or closing the window
+// with staged changes asks whether to drop them.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+import DialogButtonModelList 1.0
+import DialogButtonModel 1.0
+
+Window {
+    id: settingsWindow
+    objectName: "settingsWindow"
+
+    property int pCurrentTabIndex: 0
+    property int pNewTabIndex: 0
+    property string pParentWindow: "plr"
+    property string pShortcutsId: "shortcuts"
+    property var pSettingsItems: null
+    property bool pGamepadDetectionEnabled: uiBackend.confGetBool("wyr.enable_gamepad_detection")
+    property var pToast: null
+    property var pPrompt: null
+    readonly property real shadowThickness: shadow.shadowThickness
+    readonly property int pHeaderHeight: 48
+    readonly property int pTabColumnWidth: 180
+    readonly property int pPageWidth: 548
+    readonly property int pPageHeight: Math.max(360, Math.min(570, 0.85 * height - pHeaderHeight))
+
+    signal showRestartLoader()
+    signal gamepadDetectionEnabled()
+
+    title: qsTr("Settings")
+    flags: Qt.Window | Qt.FramelessWindowHint
+    modality: Qt.ApplicationModal
+    color: "transparent"
+
+    function fElements() {
+        return pSettingsItems ? pSettingsItems.pSettingElements : []
+    }
+
+    // Calls a page function only on the pages that define it.
+    function fCallPages(name, args) {
+        var elements = fElements()
+        for (var i = 0; i < elements.length; ++i) {
+            var page = elements[i].pComponentObj
+            if (page && typeof page[name] === "function")
+                page[name].apply(page, args || [])
+        }
+    }
+
+    function fChangeSelectedSetting(newIndex) {
+        pNewTabIndex = newIndex
+        if (newIndex === pCurrentTabIndex)
+            return
+        if (uiBackend.confIsModified())
+            fShowPrompt(tabDiscardPrompt, {})
+        else
+            fSwitchSettingPanel()
+    }
+
+    function fSwitchSettingPanel() {
+        if (pNewTabIndex === pCurrentTabIndex)
+            return
+        pCurrentTabIndex = pNewTabIndex
+        var elements = fElements()
+        var element = pCurrentTabIndex < elements.length ? elements[pCurrentTabIndex] : null
+        fEnableShortcutsEditingMode(element !== null && element.pButtonId === pShortcutsId)
+    }
+
+    function fShowToast(message) {
+        if (pToast)
+            pToast.fClosePopup()
+        var component = Qt.createComponent("UiToastPopup.qml")
+        pToast = component.createObject(null, { "pToastMessage": message, "transientParent": settingsWindow })
+        if (!pToast)
+            return
+        var toast = pToast
+        toast.closing.connect(function() { if (pToast === toast) pToast = null })
+        toast.fShowMessage(0)
+    }
+
+    function fPreferenceSettingChangedClbk(status) { fCallPages("fPreferenceSettingChangedClbk", [status]) }
+    function fAdvanceSettingChangedClbk(status) { fCallPages("fAdvanceSettingChangedClbk", [status]) }
+    function fRefreshAudioSettingModels(refreshOutputModel) {
+        fCallPages("fRefreshAudioSettingModels", [refreshOutputModel])
+    }
+    function fReloadSettingComboboxes() { fCallPages("fReloadComboboxes", []) }
+
+    function fPlrResetSettingsObjects() {
+        fEnableShortcutsEditingMode(false)
+        plrBackend.enableShortcuts(true)
+        plrBackend.clearSettingsWindowObject()
+    }
+
+    function fEnableShortcutsEditingMode(enable) {
+        plrBackend.shortcutsEditingMode(enable)
+    }
+
+    function fCurrentPage() {
+        var elements = fElements()
+        return pCurrentTabIndex < elements.length ? elements[pCurrentTabIndex].pComponentObj : null
+    }
+
+    // One prompt at a time; a new one replaces the last.
+    function fShowPrompt(component, properties) {
+        if (pPrompt)
+            pPrompt.close()
+        properties["transientParent"] = settingsWindow
+        pPrompt = component.createObject(null, properties)
+        if (!pPrompt)
+            return null
+        var prompt = pPrompt
+        prompt.closed.connect(function() { if (pPrompt === prompt) pPrompt = null })
+        prompt.show()
+        return prompt
+    }
+
+    // The restart prompt for keys that apply only at start. prepare runs before the commit;
+    // instanceChanged tells the launcher about the instance's new configuration.
+    function fShowRestartPrompt(page, notice, prepare, instanceChanged) {
+        return fShowPrompt(restartPrompt, { "pNotice": notice || "", "pPage": page, "pPrepare": prepare || null,
+                                            "pInstanceChanged": instanceChanged === true })
+    }
+
+    function fRestartNow(page, prepare, instanceChanged) {
+        if (prepare)
+            prepare()
+        settingsWindow.hide()
+        showRestartLoader()
+        uiBackend.confCommit()
+        if (instanceChanged)
+            plrBackend.instanceConfigChanged()
+        plrBackend.restartPlayer()
+    }
+
+    function fCheckGamepadDetection() {
+        if (!pGamepadDetectionEnabled && uiBackend.confGetBool("wyr.enable_gamepad_detection")) {
+            pGamepadDetectionEnabled = true
+            gamepadDetectionEnabled()
+        }
+    }
+
+    function fCloseWindow() {
+        fCheckGamepadDetection()
+        if (uiBackend.confIsModified()) {
+            fShowPrompt(closeDiscardPrompt, {})
+            return false
+        }
+        if (pToast)
+            pToast.fClosePopup()
+        fPlrResetSettingsObjects()
+        settingsWindow.destroy()
+        return true
+    }
+
+    function fLoadPage(loader, element) {
+        var args = element.pComponentArgs
+        var properties = { "pSettingsWindow": settingsWindow }
+        if (args && typeof args === "object")
+            for (var key in args)
+                properties[key] = args[key]
+        loader.setSource(element.pQmlSource, properties)
+    }
+
+    onClosing: function(close) {
+        close.accepted = false
+        fCloseWindow()
+    }
+
+    Component.onCompleted: {
+        plrBackend.setSettingsWindowObject()
+        plrBackend.enableShortcuts(false)
+    }
+
+    UiShadowContainer {
+        id: shadow
+        anchors.fill: parent
+
+        Rectangle {
+            id: frame
+            width: shadow.contentItem.width
+            height: shadow.contentItem.height
+            color: UiTheme.colors.primary80
+            border.color: UiTheme.colors.primary60
+
+            // Header: the title, dragging the window, and the close button.
+            Item {
+                id: header
+                x: 1
+                y: 1
+                width: parent.width - 2
+                height: settingsWindow.pHeaderHeight
+
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: settingsWindow.startSystemMove()
+                }
+                UiText {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: settingsWindow.title
+                    font: UiTheme.fonts.titleLarge
+                }
+                UiImageButton {
+                    objectName: "settingsCloseButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    asset: "CloseIcon"
+                    pImageWidth: 16
+                    pImageHeight: 16
+                    onClicked: settingsWindow.fCloseWindow()
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: UiTheme.colors.primary60
+                }
+            }
+
+            // The tab column.
+            Rectangle {
+                id: tabColumn
+                x: 1
+                y: header.y + header.height
+                width: settingsWindow.pTabColumnWidth
+                height: parent.height - y - 1
+                color: UiTheme.colors.primary90
+
+                Column {
+                    anchors.fill: parent
+                    anchors.topMargin: 12
+                    Repeater {
+                        model: settingsWindow.fElements()
+                        UiSettingsButton {
+                            objectName: "settingsTab" + index
+                            width: tabColumn.width
+                            pSettingBtnText: modelData.pButtonText
+                            pSelected: index === settingsWindow.pCurrentTabIndex
+                            pSettingBtnColor: pSelected ? UiTheme.colors.primary70 : "transparent"
+                            pSettingIdx: index
+                            onSettingClicked: settingsWindow.fChangeSelectedSetting(index)
+                        }
+                    }
+                }
+            }
+
+            // One loader per page; pages keep their state while tabs change.
+            Item {
+                id: pageArea
+                anchors.left: tabColumn.right
+                anchors.right: parent.right
+                anchors.top: tabColumn.top
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 1
+
+                Repeater {
+                    model: settingsWindow.fElements()
+                    Loader {
+                        id: pageLoader
+                        objectName: "settingsLoader" + index
+                        x: 32
+                        y: 16
+                        width: settingsWindow.pPageWidth
+                        height: Math.min(settingsWindow.pPageHeight, pageArea.height - 32)
+                        visible: index === settingsWindow.pCurrentTabIndex
+                        Component.onCompleted: settingsWindow.fLoadPage(pageLoader, modelData)
+                        onLoaded: {
+                            modelData.pComponentObj = item
+                            if (typeof item.fOnQmlLoaded === "function")
+                                item.fOnQmlLoaded()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component DiscardPrompt: UiMessageDialog {
+        pDialogType: 0
+        title: qsTr("Discard Changes")
+        pDescription: qsTr("Are you sure you want to discard changes and leave this tab?")
+    }
+
+    Component {
+        id: tabDiscardPrompt
+        DiscardPrompt {
+            id: prompt
+            objectName: "tabDiscardPrompt"
+            pButtonsList: DialogButtonModelList {
+                pButtons: [
+                    DialogButtonModel {
+                        pText: qsTr("Discard Changes")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.danger
+                        onClicked: {
+                            var page = settingsWindow.fCurrentPage()
+                            if (page && typeof page.fDiscardChanges === "function")
+                                page.fDiscardChanges()
+                            else
+                                uiBackend.confDiscard()
+                            settingsWindow.fSwitchSettingPanel()
+                            prompt.close()
+                        }
+                    },
+                    DialogButtonModel {
+                        pText: qsTr("No")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.secondary
+                        onClicked: {
+                            settingsWindow.pNewTabIndex = settingsWindow.pCurrentTabIndex
+                            prompt.close()
+                        }
+                    }
+                ]
+            }
+        }
+    }
+
+    Component {
+        id: closeDiscardPrompt
+        DiscardPrompt {
+            id: prompt
+            objectName: "closeDiscardPrompt"
+            pButtonsList: DialogButtonModelList {
+                pButtons: [
+                    DialogButtonModel {
+                        pText: qsTr("Discard Changes")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.danger
+                        onClicked: {
+                            uiBackend.confDiscard()
+                            prompt.close()
+                            settingsWindow.fCloseWindow()
+                        }
+                    },
+                    DialogButtonModel {
+                        pText: qsTr("No")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.secondary
+                        onClicked: prompt.close()
+                    }
+                ]
+            }
+        }
+    }
+
+    Component {
+        id: restartPrompt
+        UiMessageDialog {
+            id: prompt
+            objectName: "restartPrompt"
+            property var pPage: null
+            property var pPrepare: null
+            property bool pInstanceChanged: false
+            pDialogType: 1
+            title: qsTr("Restart Tallowmers")
+            pDescription: qsTr("Some of the changes need Tallowmers to restart. Do you want to restart now?")
+            pButtonsList: DialogButtonModelList {
+                pButtons: [
+                    DialogButtonModel {
+                        pText: qsTr("Restart Now")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.accent
+                        onClicked: {
+                            settingsWindow.fRestartNow(prompt.pPage, prompt.pPrepare, prompt.pInstanceChanged)
+                            prompt.close()
+                        }
+                    },
+                    DialogButtonModel {
+                        pText: qsTr("Discard Changes")
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.secondary
+                        onClicked: {
+                            if (prompt.pPage && typeof prompt.pPage.fDiscardChanges === "function")
+                                prompt.pPage.fDiscardChanges()
+                            prompt.close()
+                        }
+                    }
+                ]
+            }
+        }
+    }
+}

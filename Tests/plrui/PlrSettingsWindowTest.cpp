@@ -1,0 +1,642 @@
+// The settings window in the running player window: opening it from the side bar, its size,
+// a picture of every page, staging and saving to the configuration file, the discard and
+// restart prompts, and the native calls that reach the window and its pages.
+// QtTest's mouse helpers must use the GUI application, not the widgets one.
+#undef QT_WIDGETS_LIB
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <thread>
+
+#include "../ui/UiTestEnv.h"
+#include "PlrUiTestEnv.h"
+#include "conf/Conf.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
+#include "plr/PlrUi.h"
+#include "ui/UiDialogModels.h"
+#include "ui/UiSettingModels.h"
+
+namespace {
+
+QQuickWindow* settingsWindow()
+{
+    return qobject_cast<QQuickWindow*>(plrCtx().settingsWindow);
+}
+
+QList<UiSettingElementModel*> elements()
+{
+    QQuickWindow* window = settingsWindow();
+    auto* list = window ? qobject_cast<UiSettingElementModelList*>(window->property("pSettingsItems").value<QObject*>())
+                        : nullptr;
+    return list ? list->elementList() : QList<UiSettingElementModel*>();
+}
+
+QObject* page(int index)
+{
+    QList<UiSettingElementModel*> list = elements();
+    return index < list.size() ? list[index]->componentObj() : nullptr;
+}
+
+// Searches the visual item tree: a repeater's items are not QObject children of the items
+// around them.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    return nullptr;
+}
+
+template <class T = QQuickItem>
+T* find(QObject* root, const char* objectName)
+{
+    if (!root)
+        return nullptr;
+    if (T* found = root->findChild<T*>(QString::fromLatin1(objectName)))
+        return found;
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    QQuickItem* item = window ? window->contentItem() : qobject_cast<QQuickItem*>(root);
+    return qobject_cast<T*>(findItem(item, QString::fromLatin1(objectName)));
+}
+
+void click(QQuickItem* item)
+{
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(item->isVisible());
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    uitest::settle();
+}
+
+// A control's user change: the value, then the signal the page listens to.
+void userToggle(QObject* control, bool checked)
+{
+    ASSERT_TRUE(control);
+    control->setProperty("checked", checked);
+    QMetaObject::invokeMethod(control, "toggled");
+}
+
+void userActivate(QObject* combo, int index)
+{
+    ASSERT_TRUE(combo);
+    combo->setProperty("currentIndex", index);
+    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+}
+
+QWindow* visiblePrompt(const char* objectName)
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->objectName() == objectName && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+QWindow* waitForPrompt(const char* objectName)
+{
+    QWindow* prompt = nullptr;
+    uitest::waitFor([&] { return (prompt = visiblePrompt(objectName)) != nullptr; });
+    return prompt;
+}
+
+// Presses a prompt's button by its position in the button list (0 is the first).
+void pressPromptButton(QWindow* prompt, int index)
+{
+    ASSERT_TRUE(prompt);
+    auto* list = qobject_cast<UiDialogButtonModelList*>(prompt->property("pButtonsList").value<QObject*>());
+    ASSERT_TRUE(list);
+    ASSERT_LT(index, list->buttonList().size());
+    QMetaObject::invokeMethod(list->buttonList()[index], "clicked");
+    uitest::settle();
+}
+
+QString confFileText()
+{
+    QFile file(QString::fromStdString(uitest::Environment::current().confPath()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QQuickItem* sidebarButton(const char* id)
+{
+    for (QQuickItem* item : plrtest::child("sidebar")->findChildren<QQuickItem*>())
+        if (item->property("pElementId").toString() == id)
+            return item;
+    return nullptr;
+}
+
+// Opens the settings window with the side bar's button and waits until every page is loaded.
+QQuickWindow* openFromSidebar()
+{
+    QQuickItem* button = sidebarButton("settings");
+    if (button && button->isVisible())
+        click(button);
+    else
+        QMetaObject::invokeMethod(plrtest::mainWindow(), "fOpenSettingsWindow");
+    uitest::waitFor([] {
+        QList<UiSettingElementModel*> list = elements();
+        if (list.size() != 10 || !settingsWindow()->isExposed())
+            return false;
+        for (UiSettingElementModel* element : list)
+            if (!element->componentObj())
+                return false;
+        return true;
+    });
+    return settingsWindow();
+}
+
+// Closes the window, dropping whatever is staged; waits until it is gone.
+void closeSettings()
+{
+    confDiscard();
+    if (QQuickWindow* window = settingsWindow())
+        window->close();
+    uitest::waitFor([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return settingsWindow() == nullptr && plrtest::mainWindow()->property("pSettingsWindow").value<QObject*>() == nullptr;
+    });
+}
+
+void selectTab(int index)
+{
+    QMetaObject::invokeMethod(settingsWindow(), "fChangeSelectedSetting", Q_ARG(QVariant, index));
+    uitest::settle();
+}
+
+// The cloud's device-profile answer: two profiles, one network provider.
+const QString kProfileReply =
+    R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"},{"display_name":"Galaxy S23","pcode":"s23"}],)"
+    R"("ca_selector_list":[{"display_name":"Carrier One","ca_selector":"c1"}]})";
+
+// Opens the window on a tab; its page.
+QObject* openOnTab(int index)
+{
+    if (!openFromSidebar())
+        return nullptr;
+    selectTab(index);
+    return page(index);
+}
+
+struct SettingsWindowTest : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_EQ(plrtest::bringUpResult(), 0);
+        // The device lists the player publishes at start-up, before any window opens.
+        static bool audioModels = (plrAudioModelsInit(), true);
+        (void)audioModels;
+        ASSERT_TRUE(uitest::waitFor([] { return plrtest::mainWindow()->isExposed(); }));
+    }
+    void TearDown() override { closeSettings(); }
+};
+
+TEST_F(SettingsWindowTest, OpensOnceFromTheSidebarWithEveryPageAndItsNames)
+{
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->objectName(), "settingsWindow");
+    EXPECT_EQ(window->title(), "Settings");
+    EXPECT_TRUE(window->flags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->modality(), Qt::ApplicationModal);
+    EXPECT_EQ(window->transientParent(), plrtest::mainWindow());
+
+    const std::vector<std::pair<const char*, const char*>> pages = {
+        {"UiPerformanceSetting.qml", ""}, {"UiDisplaySetting.qml", ""}, {"UiGraphicsSetting.qml", ""},
+        {"PlrAudioSetting.qml", "audioSetting"}, {"PlrGamepadSetting.qml", "gamepadSetting"},
+        {"PlrPreferencesSetting.qml", ""}, {"PlrDeviceSetting.qml", "deviceProfile"},
+        {"PlrShortcutsSetting.qml", "shortcutSettings"}, {"PlrAdvancedSetting.qml", "advanceSetting"},
+        {"PlrAboutSetting.qml", "aboutSettings"}};
+    QList<UiSettingElementModel*> list = elements();
+    ASSERT_EQ(list.size(), int(pages.size()));
+    for (int i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(pages[i].first);
+        EXPECT_EQ(list[i]->qmlSource(), pages[i].first);
+        EXPECT_EQ(list[i]->componentObj()->objectName(), pages[i].second);
+        EXPECT_EQ(list[i]->componentObj()->property("pParentWindow").toString(), "plr");
+        if (*pages[i].second)
+            EXPECT_EQ(plrFindSettingsPage(pages[i].second), list[i]->componentObj());
+        // Loading fills the controls without staging anything.
+        EXPECT_FALSE(list[i]->componentObj()->property("pEnableSave").toBool());
+    }
+    EXPECT_EQ(page(0)->property("pVmName").toString(), "Nougat64");
+    EXPECT_EQ(page(2)->property("pVmName").toString(), "Nougat64");
+    EXPECT_EQ(list[7]->buttonId(), "shortcuts");
+    EXPECT_FALSE(confIsModified());
+
+    QMetaObject::invokeMethod(plrtest::mainWindow(), "fOpenSettingsWindow");
+    uitest::settle();
+    EXPECT_EQ(settingsWindow(), window);
+    int settingsWindows = 0;
+    for (QWindow* top : QGuiApplication::topLevelWindows())
+        settingsWindows += top->objectName() == "settingsWindow" ? 1 : 0;
+    EXPECT_EQ(settingsWindows, 1);
+}
+
+TEST_F(SettingsWindowTest, IsAtLeast840By475InsideItsShadowAndCentredOnThePlayer)
+{
+    QQuickWindow* main = plrtest::mainWindow();
+    const QRect before = main->geometry();
+    // The window keeps the player's size when it is larger, else the least size.
+    for (const QSize player : {QSize(700, 400), QSize(960, 540)}) {
+        main->setGeometry(QRect(QPoint(150, 150), player));
+        // The player then keeps its guest's aspect: wait until its size holds still.
+        QSize last;
+        uitest::waitFor([&] {
+            uitest::settle(300);
+            const bool still = main->size() == last;
+            last = main->size();
+            return still;
+        }, 5000);
+        const QSize actual = main->size();
+        if (player.width() < 840)
+            EXPECT_LT(actual.width(), 840);
+        QQuickWindow* window = openFromSidebar();
+        ASSERT_TRUE(window);
+        const int s = int(2 * window->property("shadowThickness").toDouble());
+        EXPECT_GT(s, 0);
+        EXPECT_EQ(window->size(), QSize(std::max(actual.width(), 840) + s, std::max(actual.height(), 475) + s))
+            << actual.width() << "x" << actual.height();
+        EXPECT_NEAR(window->geometry().center().x(), main->geometry().center().x(), 1)
+            << qPrintable(QString("%1,%2 %3x%4 / %5,%6 %7x%8").arg(window->x()).arg(window->y()).arg(window->width())
+                   .arg(window->height()).arg(main->x()).arg(main->y()).arg(main->width()).arg(main->height()));
+        EXPECT_NEAR(window->geometry().center().y(), main->geometry().center().y(), 1);
+        closeSettings();
+    }
+    main->setGeometry(before);
+    uitest::settle(200);
+}
+
+TEST_F(SettingsWindowTest, EveryPageLooksLikeItsReference)
+{
+    confSetInstanceI32("cpus", 4);
+    confSetInstanceI32("ram", 4096);
+    confSetInstanceString("device_profile_code", "p7");
+    confSetInstanceString("device_carrier_code", "c1");
+    confCommit();
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    // The cloud's answer for the device page, so it shows its lists rather than a spinner.
+    QObject* device = plrFindSettingsPage("deviceProfile");
+    QMetaObject::invokeMethod(device, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(kProfileReply)));
+    const char* names[] = {"performance", "display", "graphics", "audio", "gamepad", "preferences", "device",
+                           "shortcuts", "advanced", "about"};
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(names[i]);
+        selectTab(i);
+        EXPECT_EQ(window->property("pCurrentTabIndex").toInt(), i);
+        uitest::settle(300);
+        window->requestUpdate();
+        uitest::settle(100);
+        QImage picture = window->grabWindow();
+        ASSERT_FALSE(picture.isNull());
+        QString problem = plrtest::matchesReference(picture, QString("settings-") + names[i]);
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    }
+}
+
+TEST_F(SettingsWindowTest, SavingCommitsTheStagedKeyToTheConfigurationFile)
+{
+    confSetBool("wyr.enable_gamepad_detection", false);
+    confCommit();
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    QSignalSpy detectionEnabled(window, SIGNAL(gamepadDetectionEnabled()));
+    selectTab(4);
+    QObject* gamepad = page(4);
+    QQuickItem* save = find(gamepad, "saveButton");
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_DOUBLE_EQ(save->opacity(), 0.4);
+
+    userToggle(find(gamepad, "gamepadDetectionToggle"), true);
+    EXPECT_TRUE(confIsPropModified("wyr.enable_gamepad_detection"));
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_FALSE(confFileText().contains("wyr.enable_gamepad_detection=\"1\""));
+    click(save);
+    EXPECT_FALSE(confIsModified());
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(confFileText().contains("wyr.enable_gamepad_detection=\"1\"")) << confFileText().toStdString();
+
+    // Detection went from off to on while the window was open: announced once, on closing.
+    EXPECT_EQ(detectionEnabled.count(), 0);
+    window->close();
+    EXPECT_EQ(detectionEnabled.count(), 1);
+    uitest::waitFor([] { return settingsWindow() == nullptr; });
+    EXPECT_EQ(settingsWindow(), nullptr);
+}
+
+TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
+{
+    QObject* preferences = openOnTab(5);
+    ASSERT_TRUE(preferences);
+    QQuickWindow* window = settingsWindow();
+    const bool discord = confGetBool("wyr.enable_discord_integration");
+    userToggle(find(preferences, "discordToggle"), !discord);
+    ASSERT_TRUE(confIsModified());
+
+    QQuickItem* aboutTab = find(window, "settingsTab9");
+    click(aboutTab);
+    QWindow* prompt = waitForPrompt("tabDiscardPrompt");
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->title(), "Discard Changes");
+    pressPromptButton(prompt, 1); // "No"
+    EXPECT_EQ(window->property("pCurrentTabIndex").toInt(), 5);
+    EXPECT_TRUE(confIsPropModified("wyr.enable_discord_integration"));
+
+    click(aboutTab);
+    prompt = waitForPrompt("tabDiscardPrompt");
+    pressPromptButton(prompt, 0); // "Discard Changes"
+    EXPECT_EQ(window->property("pCurrentTabIndex").toInt(), 9);
+    EXPECT_FALSE(confIsModified());
+    // The page shows the stored value again.
+    EXPECT_EQ(find(preferences, "discordToggle")->property("checked").toBool(), discord);
+    EXPECT_FALSE(preferences->property("pEnableSave").toBool());
+
+    // Without staged changes a tab change asks nothing.
+    click(find(window, "settingsTab1"));
+    EXPECT_EQ(window->property("pCurrentTabIndex").toInt(), 1);
+    EXPECT_EQ(visiblePrompt("tabDiscardPrompt"), nullptr);
+}
+
+TEST_F(SettingsWindowTest, ClosingWithStagedChangesKeepsTheWindowUntilTheyAreDiscarded)
+{
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    selectTab(5);
+    const bool shortcuts = confGetBool("wyr.create_desktop_shortcuts");
+    userToggle(find(page(5), "desktopShortcutsCheck"), !shortcuts);
+    ASSERT_TRUE(confIsModified());
+
+    click(find(window, "settingsCloseButton"));
+    QWindow* prompt = waitForPrompt("closeDiscardPrompt");
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(settingsWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    pressPromptButton(prompt, 1); // "No"
+    EXPECT_EQ(settingsWindow(), window);
+    EXPECT_TRUE(confIsModified());
+
+    window->close(); // the system's close
+    prompt = waitForPrompt("closeDiscardPrompt");
+    pressPromptButton(prompt, 0); // "Discard Changes"
+    EXPECT_TRUE(uitest::waitFor([] { return settingsWindow() == nullptr; }));
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(confGetBool("wyr.create_desktop_shortcuts"), shortcuts);
+}
+
+TEST_F(SettingsWindowTest, StartTimeKeysAskForARestartAndAppliedKeysDoNot)
+{
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    QObject* performance = page(0);
+    const int cpus = confGetInstanceI32("cpus");
+    userActivate(find<QObject>(performance, "cpuCombo"), cpus == 2 ? 2 : 1);
+    EXPECT_TRUE(confIsInstancePropModified("cpus"));
+    EXPECT_TRUE(performance->property("pEnableSave").toBool());
+    click(find(performance, "saveButton"));
+    QWindow* prompt = waitForPrompt("restartPrompt");
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->title(), "Restart Tallowmers");
+    EXPECT_EQ(prompt->property("pNotice").toString(), "");
+    pressPromptButton(prompt, 1); // "Discard Changes"
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(confGetInstanceI32("cpus"), cpus);
+    EXPECT_EQ(visiblePrompt("restartPrompt"), nullptr);
+
+    // The frame-rate display applies at once: committed without a prompt.
+    const bool fps = confGetInstanceBool("enable_fps_display");
+    userToggle(find<QObject>(performance, "fpsDisplayToggle"), !fps);
+    click(find(performance, "saveButton"));
+    EXPECT_EQ(visiblePrompt("restartPrompt"), nullptr);
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(confGetInstanceBool("enable_fps_display"), !fps);
+
+    // A resolution change asks too.
+    selectTab(1);
+    QObject* display = page(1);
+    QQuickItem* button = find(display, "resolution 1920 x 1080");
+    ASSERT_TRUE(button);
+    QMetaObject::invokeMethod(button, "clicked");
+    EXPECT_EQ(confGetInstanceI32("fb_width"), 1920);
+    EXPECT_EQ(confGetInstanceI32("fb_height"), 1080);
+    click(find(display, "saveButton"));
+    prompt = waitForPrompt("restartPrompt");
+    ASSERT_TRUE(prompt);
+    pressPromptButton(prompt, 1);
+    EXPECT_EQ(confGetInstanceI32("fb_width"), 1280);
+}
+
+TEST_F(SettingsWindowTest, FrameRateOptionsExcludeEachOther)
+{
+    confSetInstanceBool("enable_high_fps", true);
+    confSetInstanceBool("enable_vsync", false);
+    confSetInstanceI32("max_fps", 144);
+    confCommit();
+    ASSERT_TRUE(openFromSidebar());
+    QObject* performance = page(0);
+    QObject* slider = find<QObject>(performance, "fpsSlider");
+    EXPECT_EQ(slider->property("value").toInt(), 144);
+    userToggle(find<QObject>(performance, "vsyncToggle"), true);
+    EXPECT_FALSE(find<QObject>(performance, "highFpsToggle")->property("checked").toBool());
+    EXPECT_FALSE(confGetInstanceBool("enable_high_fps"));
+    EXPECT_EQ(confGetInstanceI32("max_fps"), 60);
+    EXPECT_EQ(slider->property("value").toInt(), 60);
+    confDiscard();
+    confSetInstanceBool("enable_high_fps", false);
+    confSetInstanceI32("max_fps", 60);
+    confCommit();
+}
+
+TEST_F(SettingsWindowTest, ShortcutsTabEditsShortcutsAndRejectsDuplicates)
+{
+    QObject* shortcuts = openOnTab(7);
+    ASSERT_TRUE(shortcuts);
+    QObject* back = find<QObject>(shortcuts, "shortcut wyr.shortcut.go_back");
+    QObject* home = find<QObject>(shortcuts, "shortcut wyr.shortcut.go_home");
+    ASSERT_TRUE(back && home);
+    EXPECT_EQ(back->property("pCombo").toString(), "Ctrl + Shift + 2");
+    // The macro manager's field is there because the feature is on.
+    EXPECT_TRUE(find<QObject>(shortcuts, "shortcut wyr.shortcut.open_macro_recorder"));
+
+    auto assign = [&](QObject* field, const QString& combo) {
+        field->setProperty("pCombo", combo);
+        QMetaObject::invokeMethod(shortcuts, "fComboChanged", Q_ARG(QVariant, QVariant::fromValue(field)));
+    };
+    assign(home, "Ctrl + Shift + 2");
+    EXPECT_TRUE(home->property("pInvalid").toBool());
+    EXPECT_TRUE(back->property("pInvalid").toBool());
+    EXPECT_FALSE(shortcuts->property("pEnableSave").toBool());
+    // An invalid field keeps its starting value staged.
+    EXPECT_EQ(QString::fromStdString(confGetString("wyr.shortcut.go_home")), home->property("pStart").toString());
+
+    assign(back, "");
+    EXPECT_FALSE(home->property("pInvalid").toBool());
+    EXPECT_FALSE(back->property("pInvalid").toBool());
+    EXPECT_EQ(confGetString("wyr.shortcut.go_home"), "Ctrl + Shift + 2");
+    EXPECT_EQ(confGetString("wyr.shortcut.go_back"), "");
+    EXPECT_TRUE(shortcuts->property("pEnableSave").toBool());
+}
+
+TEST_F(SettingsWindowTest, NativeCallsReachTheOpenWindowFromAnyThreadAndNothingWhenClosed)
+{
+    // Nothing is open: the calls are dropped without harm.
+    plrCallSettingsWindow("fReloadSettingComboboxes");
+    plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback", {0, "{}"});
+    uitest::settle();
+
+    ASSERT_TRUE(openFromSidebar());
+    QObject* about = plrFindSettingsPage("aboutSettings");
+    std::thread caller([] {
+        plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback",
+                            {0, R"({"update_available":"True","update_details":{"client_version":"5.4.0",)"
+                                R"("detailed_changelogs_url":"https://example.invalid/notes",)"
+                                R"("download_url":"file:///etc/passwd"}})"});
+        plrCallSettingsPage("aboutSettings", "fNoSuchFunction");
+    });
+    caller.join();
+    EXPECT_TRUE(uitest::waitFor([&] { return about->property("pUpdateAvailable").toBool(); }));
+    EXPECT_EQ(about->property("pNewVersion").toString(), "5.4.0");
+    EXPECT_EQ(about->property("pMoreInfoUrl").toString(), "https://example.invalid/notes");
+    // Only web addresses are ever opened.
+    EXPECT_EQ(about->property("pDownloadUrl").toString(), "");
+
+    // A profile the cloud no longer lists: the list starts with an empty entry for "none".
+    confSetInstanceString("device_profile_code", "gone");
+    confCommit();
+    selectTab(6);
+    QObject* device = plrFindSettingsPage("deviceProfile");
+    plrCallSettingsPage("deviceProfile", "fSetDeviceProfile",
+                        {R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"}],"ca_selector_list":[]})"});
+    uitest::settle();
+    QObject* profiles = find<QObject>(device, "profileCombo");
+    EXPECT_EQ(profiles->property("count").toInt(), 2);
+    EXPECT_EQ(profiles->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(profiles->property("currentText").toString(), "");
+    EXPECT_FALSE(device->property("pHasProviders").toBool());
+    plrCallSettingsPage("deviceProfile", "fDeviceProfileReceiveFailed");
+    uitest::settle();
+    EXPECT_TRUE(find(device, "profileErrorRow")->isVisible());
+    EXPECT_FALSE(find(device, "saveButton")->isVisible());
+    confSetInstanceString("device_profile_code", "");
+    confCommit();
+}
+
+TEST_F(SettingsWindowTest, DeviceChangesWaitForEveryGuestAnswerAndKeepOnlyTheAcceptedOnes)
+{
+    confSetBool("wyr.feature.rooting", true);
+    confSetInstanceString("device_profile_code", "p7");
+    confSetInstanceBool("enable_root_access", false);
+    confCommit();
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    QObject* device = plrFindSettingsPage("deviceProfile");
+    QMetaObject::invokeMethod(device, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(kProfileReply)));
+    QObject* profiles = find<QObject>(device, "profileCombo");
+    ASSERT_EQ(profiles->property("count").toInt(), 2); // the stored profile is listed: no empty entry
+    EXPECT_EQ(profiles->property("currentText").toString(), "Pixel 7");
+
+    userActivate(profiles, 1);
+    userToggle(find<QObject>(device, "rootCheck"), true);
+    EXPECT_EQ(confGetInstanceString("device_profile_code"), "s23");
+    QMetaObject::invokeMethod(device, "saveClicked");
+    // Nothing is kept staged while the guest decides.
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(device->property("expected").toInt(), 2);
+
+    QMetaObject::invokeMethod(device, "fDeviceProfileSettingChangedClbk", Q_ARG(QVariant, 0));
+    EXPECT_EQ(confGetInstanceString("device_profile_code"), "s23");
+    EXPECT_FALSE(confFileText().contains("device_profile_code=\"s23\"")); // not before both answers
+    QMetaObject::invokeMethod(device, "fDeviceRootSettingChangedClbk", Q_ARG(QVariant, 5));
+    EXPECT_FALSE(confIsModified());
+    EXPECT_TRUE(confFileText().contains("wyr.instance.Nougat64.device_profile_code=\"s23\""));
+    EXPECT_FALSE(confGetInstanceBool("enable_root_access"));
+    QObject* toast = window->property("pToast").value<QObject*>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->property("pToastMessage").toString(), "Device profile changes saved\nFailed to enable root access");
+
+    // An answer nobody waits for changes nothing.
+    QMetaObject::invokeMethod(device, "fDeviceRootSettingChangedClbk", Q_ARG(QVariant, 0));
+    EXPECT_FALSE(confIsModified());
+    EXPECT_FALSE(confGetInstanceBool("enable_root_access"));
+
+    confSetBool("wyr.feature.rooting", false);
+    confSetInstanceString("device_profile_code", "");
+    confCommit();
+}
+
+TEST_F(SettingsWindowTest, ALanguageChangeWaitsForTheGuestWithTheOtherPreferences)
+{
+    QObject* preferences = openOnTab(5);
+    ASSERT_TRUE(preferences);
+    QQuickWindow* window = settingsWindow();
+    const bool discord = confGetBool("wyr.enable_discord_integration");
+    userActivate(find<QObject>(preferences, "languageCombo"), 2);
+    userToggle(find<QObject>(preferences, "discordToggle"), !discord);
+    EXPECT_EQ(confGetString("wyr.locale"), "de-DE");
+    const QString before = confFileText();
+    click(find(preferences, "saveButton"));
+    // Sent to the guest; the guest's answer commits or drops both.
+    EXPECT_TRUE(confIsPropModified("wyr.locale"));
+    EXPECT_TRUE(confIsPropModified("wyr.enable_discord_integration"));
+    EXPECT_EQ(confFileText(), before);
+
+    confDiscard(); // what a refusal does before the page hears of it
+    plrCallSettingsWindow("fPreferenceSettingChangedClbk", {1});
+    uitest::settle();
+    QObject* toast = window->property("pToast").value<QObject*>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->property("pToastMessage").toString(), "Failed to change language");
+    EXPECT_EQ(find<QObject>(preferences, "languageCombo")->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(find<QObject>(preferences, "discordToggle")->property("checked").toBool(), discord);
+}
+
+TEST_F(SettingsWindowTest, AudioListsStartWithTheDefaultRowWhichStoresTheEmptyName)
+{
+    confSetString("wyr.speaker_device", "");
+    confCommit();
+    ASSERT_TRUE(openFromSidebar());
+    selectTab(3);
+    QObject* audio = plrFindSettingsPage("audioSetting");
+    for (const char* name : {"speakerCombo", "microphoneCombo"}) {
+        QObject* combo = find<QObject>(audio, name);
+        ASSERT_TRUE(combo);
+        EXPECT_GE(combo->property("count").toInt(), 1) << name;
+        EXPECT_EQ(combo->property("currentIndex").toInt(), 0) << name;
+        EXPECT_FALSE(combo->property("currentText").toString().isEmpty()) << name;
+    }
+    QObject* speakers = find<QObject>(audio, "speakerCombo");
+    const int rows = speakers->property("count").toInt();
+    if (rows > 1) {
+        userActivate(speakers, 1);
+        EXPECT_EQ(QString::fromStdString(confGetString("wyr.speaker_device")), speakers->property("currentText").toString());
+    }
+    userActivate(speakers, 0);
+    EXPECT_EQ(confGetString("wyr.speaker_device"), "");
+}
+
+TEST_F(SettingsWindowTest, AnUnwritableMediaFolderIsRefused)
+{
+    ASSERT_TRUE(openFromSidebar());
+    QObject* preferences = page(5);
+    QMetaObject::invokeMethod(preferences, "fFolderChosen", Q_ARG(QVariant, "file:///no/such/folder"));
+    EXPECT_FALSE(confIsModified());
+    zqtest::TempDir folder;
+    QMetaObject::invokeMethod(preferences, "fFolderChosen",
+                              Q_ARG(QVariant, QUrl::fromLocalFile(QString::fromStdString(folder.path())).toString()));
+    EXPECT_EQ(confGetString("wyr.media_folder"), folder.path());
+    EXPECT_EQ(find<QObject>(preferences, "mediaFolderText")->property("text").toString(),
+              QString::fromStdString(folder.path()));
+}
+
+} // namespace
