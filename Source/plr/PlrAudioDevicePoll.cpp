@@ -37,22 +37,6 @@ Poller& poller()
     return p;
 }
 
-void pollLoop(std::chrono::milliseconds interval, uint64_t generation)
-{
-    Poller& p = poller();
-    std::unique_lock lock(p.mutex);
-    auto stopped = [&] { return !p.running || p.generation != generation; };
-    while (!stopped()) {
-        lock.unlock();
-        if (!beginWork())
-            return;
-        plrAudioDevicePollOnce();
-        endWork();
-        lock.lock();
-        p.wake.wait_for(lock, interval, stopped);
-    }
-}
-
 // The looks and refreshes in progress, so the quit can wait for them.
 struct InFlight {
     std::mutex mutex;
@@ -89,6 +73,22 @@ void endWork()
 }
 
 constexpr auto kCloseWait = std::chrono::seconds(5);
+
+void pollLoop(std::chrono::milliseconds interval, uint64_t generation)
+{
+    Poller& p = poller();
+    std::unique_lock lock(p.mutex);
+    auto stopped = [&] { return !p.running || p.generation != generation; };
+    while (!stopped()) {
+        lock.unlock();
+        if (!beginWork())
+            return;
+        plrAudioDevicePollOnce();
+        endWork();
+        lock.lock();
+        p.wake.wait_for(lock, interval, stopped);
+    }
+}
 
 } // namespace
 
