@@ -230,11 +230,21 @@ void plrAudioModelsInit()
 {
     createModel(true, "plrOutputDevicesModel", "wyr.speaker_device");
     createModel(false, "plrInputDevicesModel", "wyr.microphone_device");
+    // The host's sound system is asked only while somebody looks at the lists (the settings
+    // window): until then they hold the default row.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { plrAudioDevicesClose(); });
+}
+
+void plrAudioDevicesWatch(bool watch)
+{
+    if (!watch) {
+        plrAudioDevicePollStop();
+        return;
+    }
     // Asking the host for its devices can take seconds: the lists are filled off this thread.
     plrStartAudioDeviceRefresh(true);
     plrAudioDevicePollStart(kPollInterval);
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { plrAudioDevicesClose(); });
 }
 
 void plrRefreshAudioDevices(bool force)

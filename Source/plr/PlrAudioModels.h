@@ -85,6 +85,9 @@ std::vector<std::string> plrAudioDeviceNames(bool output);
 // force is set, a list whose length still matches the host's devices is left alone. The
 // swap runs on the GUI thread (posted). Any thread.
 void plrRefreshAudioDevices(bool force);
+// While watching (the settings window is open) the lists are filled from the host's devices
+// and kept current by polling; otherwise the host's sound system is left alone. GUI thread.
+void plrAudioDevicesWatch(bool watch);
 // plrRefreshAudioDevices on a thread of its own; nothing once the lists are closed.
 void plrStartAudioDeviceRefresh(bool force);
 // Both lists' default rows show the current translation (the translation loader, GUI thread).

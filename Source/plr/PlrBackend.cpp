@@ -15,6 +15,7 @@
 #include "gcall/Gcall.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
+#include "plr/PlrAudioModels.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrStop.h"
@@ -153,11 +154,13 @@ void PlrBackend::setSettingsWindowObject()
     if (!found)
         XLOGE("settings window object not found!!");
     ctx.settingsWindow = found;
+    plrAudioDevicesWatch(found != nullptr);
 }
 
 void PlrBackend::clearSettingsWindowObject()
 {
     plrCtx().settingsWindow = nullptr;
+    plrAudioDevicesWatch(false);
 }
 
 int PlrBackend::getOrientation()

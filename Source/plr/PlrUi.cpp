@@ -56,7 +56,8 @@ bool onMouse(int event, int x, int y, int reserved)
 bool onDeviceChange()
 {
     ImapGamepadStartEnumThread();
-    plrStartAudioDeviceRefresh(false);
+    if (plrCtx().settingsWindow)
+        plrStartAudioDeviceRefresh(false);
     return false;
 }
 

@@ -71,6 +71,10 @@ protected:
         static const bool started = [] {
             audWaveSet(&wave());
             plrAudioModelsInit();
+            // The lists stay at their default row until somebody watches them.
+            if (rows(true).size() != 1 || rows(false).size() != 1)
+                return false;
+            plrAudioDevicesWatch(true);
             plrAudioDevicePollStop(); // the tests poll by hand
             // The first lists are asked for on a thread of their own and arrive through the
             // event loop.
