@@ -29,6 +29,9 @@ int main(int argc, char** argv)
         return 1;
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_QUICK_BACKEND", "software");
+    // The settings window lists sound devices: the null device's, so no test reaches the host's
+    // sound system, whose plug-ins go away while the program ends.
+    qputenv("WYR_AUDIO", "null");
     QGuiApplication app(argc, argv);
     uiLibInit();
     QFont font("Rubik");
