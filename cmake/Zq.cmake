@@ -23,7 +23,7 @@ endfunction()
 # zq_test(<module> SOURCES ... [LIBS ...]): one GoogleTest program per module,
 # Tests/<module>; built into build/tests, run by ctest.
 function(zq_test module)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   string(REPLACE "/" "_" name "test_${module}")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
@@ -31,6 +31,12 @@ function(zq_test module)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE zq_options zq_testmain ${ARG_LIBS} GTest::gtest)
+  if(ARG_ONE_PROCESS)
+    # Tests that walk one window through its states in order run as one program.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    return()
+  endif()
   # The headless Qt environment is set by the test main (discovery runs without the
   # test properties' environment anyway).
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
