@@ -192,7 +192,7 @@ void PlrDevicesViewModel::refresh(const std::vector<std::string>& devices)
     std::lock_guard lock(plrAudioModelsLock());
     const QString previous = rowName(selectedIndex_);
     fill(isOutput_, devices);
-    plrInvokeSettingsWindow("fRefreshAudioSettingModels", isOutput_);
+    plrCallSettingsWindow("fRefreshAudioSettingModels", { isOutput_ });
     // While the page has a choice staged, the row the user sees stays picked; otherwise the
     // configured device is looked for again (it may just have come back).
     int row = confIsPropModified(choiceKey()) ? indexOfName(previous) : indexOfName(selectedName_);

@@ -65,19 +65,6 @@ int effectiveGamepadMode(int mode)
     return mode == kNativeGamepadAuto ? int(plrCtx().nativeGamepadMode) : mode;
 }
 
-void callDeviceProfilePage(const char* function, const QVariantList& args)
-{
-    plrPostToGui([function, args] {
-        QObject* page = plrFindSettingsPage(QStringLiteral("deviceProfile"));
-        if (!page)
-            return;
-        if (args.isEmpty())
-            QMetaObject::invokeMethod(page, function);
-        else
-            QMetaObject::invokeMethod(page, function, Q_ARG(QVariant, args.first()));
-    });
-}
-
 } // namespace
 
 // ---- Orientation and the window --------------------------------------------------------
@@ -271,16 +258,16 @@ void plrOnDeviceProfileListReply(int status, const QByteArray& body)
 {
     if (status != 0) {
         XLOGE("device profile list: request failed, status %d", status);
-        callDeviceProfilePage("fDeviceProfileReceiveFailed", {});
+        plrCallSettingsPage("deviceProfile", "fDeviceProfileReceiveFailed", {});
         return;
     }
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject() || !document.object().value(QStringLiteral("success")).toBool()) {
         XLOGE("device profile list: the cloud reported no success");
-        callDeviceProfilePage("fDeviceProfileReceiveFailed", {});
+        plrCallSettingsPage("deviceProfile", "fDeviceProfileReceiveFailed", {});
         return;
     }
-    callDeviceProfilePage("fSetDeviceProfile", {QString::fromUtf8(body)});
+    plrCallSettingsPage("deviceProfile", "fSetDeviceProfile", {QString::fromUtf8(body)});
 }
 
 // ---- App launches ------------------------------------------------------------------------

@@ -119,8 +119,3 @@ void plrToggleFullscreenWhenReady()
         plrCallBackend("onFullscreenClicked");
 }
 
-void plrInvokeSettingsWindow(const char* function, const QVariant& argument)
-{
-    if (QObject* window = plrCtx().settingsWindow)
-        QMetaObject::invokeMethod(window, function, Q_ARG(QVariant, argument));
-}

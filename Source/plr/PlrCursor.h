@@ -31,8 +31,6 @@ void plrOpenVolumePopup();
 void plrSetAudioDevice(int deviceId, bool playback);
 // Full screen on or off, only while the player is Ready.
 void plrToggleFullscreenWhenReady();
-// Calls a QML function with one argument on the open settings window (nothing when none).
-void plrInvokeSettingsWindow(const char* function, const QVariant& argument);
 
 // ---- The window system's side (host file) ---------------------------------------------------
 
