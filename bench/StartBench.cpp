@@ -2,8 +2,8 @@
 // kernel" on the demo instance, beside the baseline program (the same Qt libraries, the
 // application object and the log opened, then exit); and the same start on the Hyper-V back end
 // beside the VirtualBox-derived one; and process start to the player window's first frame beside
-// a bare Qt Quick window of the same size. Two warm-up starts of each come first; then the two
-// alternate, and percentiles are taken over every start.
+// a bare Qt Quick window and an empty QML window of the same size. Two warm-up starts of each
+// come first; then they take turns, and percentiles are taken over every start.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
@@ -12,9 +12,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BenchSupport.h"
 
@@ -96,31 +98,31 @@ double baselineStartNs(const Demo& demo)
     return ok ? ns : -1;
 }
 
-// Warm-up starts of each, then kStarts of each alternating, into their samples; false (with the
-// benchmark's error set) when a start failed.
-template <class First, class Second>
-bool sampleAlternately(benchmark::State& state, First first, Second second, zqbench::Samples& firstNs,
-    zqbench::Samples& secondNs, const char* firstError, const char* secondError)
+// One program the benchmark starts: how to start it once (nanoseconds, negative on failure),
+// where its samples go and what the benchmark reports when a start fails.
+struct Contender {
+    std::function<double()> start;
+    zqbench::Samples* samples;
+    const char* error;
+};
+
+// Warm-up starts of each, then kStarts rounds in which each starts once, the first of a round
+// moving on every round; false (with the benchmark's error set) when a start failed.
+bool sampleInTurns(benchmark::State& state, const std::vector<Contender>& contenders)
 {
-    for (int i = 0; i < kWarmUps; ++i) {
-        first();
-        second();
-    }
-    for (int i = 0; i < kStarts; ++i) {
-        double a, b;
-        if (i % 2 == 0) {
-            a = first();
-            b = second();
-        } else {
-            b = second();
-            a = first();
+    for (int i = 0; i < kWarmUps; ++i)
+        for (const Contender& c : contenders)
+            c.start();
+    for (int round = 0; round < kStarts; ++round) {
+        for (size_t k = 0; k < contenders.size(); ++k) {
+            const Contender& c = contenders[(round + k) % contenders.size()];
+            double ns = c.start();
+            if (ns < 0) {
+                state.SkipWithError(c.error);
+                return false;
+            }
+            c.samples->add(ns);
         }
-        if (a < 0 || b < 0) {
-            state.SkipWithError(a < 0 ? firstError : secondError);
-            return false;
-        }
-        firstNs.add(a);
-        secondNs.add(b);
     }
     return true;
 }
@@ -134,9 +136,10 @@ void BM_StartToStartingKernel(benchmark::State& state)
     }
     zqbench::Samples player, baseline;
     for (auto _ : state) {
-        if (!sampleAlternately(
-                state, [&] { return playerStartNs(demo, demo.env); }, [&] { return baselineStartNs(demo); }, player,
-                baseline, "no \"Player state: starting kernel\" within 30 s", "the baseline program failed"))
+        if (!sampleInTurns(state,
+                {{ [&] { return playerStartNs(demo, demo.env); }, &player,
+                   "no \"Player state: starting kernel\" within 30 s" },
+                 { [&] { return baselineStartNs(demo); }, &baseline, "the baseline program failed" }}))
             return;
         state.SetIterationTime(player.percentile(0.5) / 1e9);
     }
@@ -169,9 +172,9 @@ void BM_HypervBesideVboxToStartingKernel(benchmark::State& state)
     zqbench::Samples hypervNs, vboxNs;
     for (auto _ : state) {
         const char* error = "no \"Player state: starting kernel\" within 30 s";
-        if (!sampleAlternately(
-                state, [&] { return playerStartNs(demo, hyperv); }, [&] { return playerStartNs(demo, vbox); },
-                hypervNs, vboxNs, error, error))
+        if (!sampleInTurns(state,
+                {{ [&] { return playerStartNs(demo, hyperv); }, &hypervNs, error },
+                 { [&] { return playerStartNs(demo, vbox); }, &vboxNs, error }}))
             return;
         state.SetIterationTime(hypervNs.percentile(0.5) / 1e9);
     }
@@ -188,21 +191,22 @@ BENCHMARK(BM_HypervBesideVboxToStartingKernel)->UseManualTime()->Iterations(1)->
 // width, the height from the guest's aspect and the bars.
 constexpr int kWindowWidth = 640, kWindowHeight = 374;
 
-// Nanoseconds from start to the end of the bare window program (its first frame); negative when
-// it failed.
-double bareWindowNs(const Demo& demo)
+// Nanoseconds from start to the end of a window program given the window's size (its first
+// frame); negative when it failed.
+double windowProgramNs(const Demo& demo, const char* program)
 {
-    QProcess bare;
-    bare.setProcessEnvironment(demo.env);
+    QProcess window;
+    window.setProcessEnvironment(demo.env);
     auto start = Clock::now();
-    bare.start(ZQ_BENCH_WINDOW_BASELINE, { QString::number(kWindowWidth), QString::number(kWindowHeight) });
-    bool ok = bare.waitForFinished(30000) && bare.exitCode() == 0;
+    window.start(program, { QString::number(kWindowWidth), QString::number(kWindowHeight) });
+    bool ok = window.waitForFinished(30000) && window.exitCode() == 0;
     double ns = zqbench::elapsedNs(start);
     return ok ? ns : -1;
 }
 
 // Process start to the first frame of the player window, beside a bare Qt Quick window of the
-// same size shown by a minimal program.
+// same size shown by a minimal program, and beside the least a QML window costs: an empty
+// ApplicationWindow of that size loaded by a QML engine in another minimal program.
 void BM_StartToFirstWindowFrame(benchmark::State& state)
 {
     Demo demo;
@@ -211,11 +215,15 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
         return;
     }
     const std::string line = "Main window: first frame";
-    zqbench::Samples player, bare;
+    zqbench::Samples player, bare, qml;
     for (auto _ : state) {
-        if (!sampleAlternately(
-                state, [&] { return playerStartNs(demo, demo.env, line); }, [&] { return bareWindowNs(demo); },
-                player, bare, "no \"Main window: first frame\" within 30 s", "the bare window program failed"))
+        if (!sampleInTurns(state,
+                {{ [&] { return playerStartNs(demo, demo.env, line); }, &player,
+                   "no \"Main window: first frame\" within 30 s" },
+                 { [&] { return windowProgramNs(demo, ZQ_BENCH_WINDOW_BASELINE); }, &bare,
+                   "the bare window program failed" },
+                 { [&] { return windowProgramNs(demo, ZQ_BENCH_QML_WINDOW_BASELINE); }, &qml,
+                   "the QML window program failed" }}))
             return;
         state.SetIterationTime(player.percentile(0.5) / 1e9);
     }
@@ -223,7 +231,9 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
     state.counters["player_p99_ms"] = player.percentile(0.99) / 1e6;
     state.counters["bare_window_p50_ms"] = bare.percentile(0.5) / 1e6;
     state.counters["bare_window_p99_ms"] = bare.percentile(0.99) / 1e6;
+    state.counters["qml_window_p50_ms"] = qml.percentile(0.5) / 1e6;
     state.counters["ratio_p50"] = zqbench::ratio(player.percentile(0.5), bare.percentile(0.5));
+    state.counters["qml_window_ratio_p50"] = zqbench::ratio(qml.percentile(0.5), bare.percentile(0.5));
     zqbench::reportLoad(state);
 }
 BENCHMARK(BM_StartToFirstWindowFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -139,7 +139,6 @@ int plrUiInit(int fbWidth, int fbHeight)
     ctx.nativeEventFilter = new PlrNativeEventFilter();
     QCoreApplication::instance()->installNativeEventFilter(ctx.nativeEventFilter);
     uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivation);
-    QGuiApplication::setWindowIcon(QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
     createBackends();
     if (loadMainWindow() != 0)
         return -1;
@@ -152,6 +151,8 @@ int plrUiInit(int fbWidth, int fbHeight)
     *firstFrame = QObject::connect(ctx.mainWindow, &QQuickWindow::frameSwapped, ctx.mainWindow, [firstFrame] {
         QObject::disconnect(*firstFrame);
         XLOGI("Main window: first frame");
+        // Reading the icon looks through the image plug-ins, which the first frame need not wait for.
+        QGuiApplication::setWindowIcon(QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
     });
     ctx.resizeBorder = int(std::lround(ctx.mainWindow->devicePixelRatio() * kResizeBorderDip));
     if (!ctx.hidden)

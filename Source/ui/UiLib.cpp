@@ -6,6 +6,8 @@
 #include <QQmlContext>
 #include <QUrl>
 
+#include <thread>
+
 #include "ui/UiLibState.h"
 #include "xpl/Xlog.h"
 
@@ -58,8 +60,12 @@ int uiLibInit()
     UiLibState& s = uiLibState();
     initResources();
     uiInstallMessageHandler();
-    QFontDatabase::addApplicationFont(":/fonts/Rubik-Regular.ttf");
-    QFontDatabase::addApplicationFont(":/fonts/Rubik-Medium.ttf");
+    // Adding the fonts first reads the host's font configuration: a worker does it while the
+    // engine starts (the font database locks itself); it is done before any QML item exists.
+    std::thread fonts([] {
+        QFontDatabase::addApplicationFont(":/fonts/Rubik-Regular.ttf");
+        QFontDatabase::addApplicationFont(":/fonts/Rubik-Medium.ttf");
+    });
     uiRegisterQmlTypes();
     s.engine = new QQmlApplicationEngine();
     s.messageDialogComponent = loadComponent(s.engine, "qrc:/UiMessageDialog.qml");
@@ -67,6 +73,7 @@ int uiLibInit()
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
     uiBuildKeyTables();
     uiInstallMsgTranslator();
+    fonts.join();
     qAddPostRoutine(destroyEngine);
     return 0;
 }

@@ -41,6 +41,7 @@ AbstractButton {
             source: control.pIcon !== "" ? "plrAssets/" + control.pIcon + ".svg" : ""
             sourceSize.width: control.pIconSize
             sourceSize.height: control.pIconSize
+            asynchronous: true
         }
     }
 }

@@ -85,6 +85,7 @@ Rectangle {
                 : boot.pLandscape ? "plrAssets/PlrBootLandscape.svg" : "plrAssets/PlrBootPortrait.svg"
         sourceSize.width: width
         sourceSize.height: height
+        asynchronous: true
         onStatusChanged: {
             if (status === Image.Error && boot.pPromotionImage !== "") {
                 boot.pPromotionImage = ""
@@ -119,6 +120,7 @@ Rectangle {
             source: boot.pBannerIcon
             sourceSize.width: 100
             sourceSize.height: 100
+            asynchronous: true
         }
         Text {
             id: bannerTitle

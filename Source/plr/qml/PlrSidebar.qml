@@ -261,7 +261,12 @@ Rectangle {
             visible: sidebar.pShowMore
             pIcon: "PlrMore"
             pToolTip: qsTr("More")
-            onClicked: moreMenu.popup(moreButton, -moreMenu.width, 0)
+            onClicked: {
+                // Made on each opening: the items are whatever the column has no place for now.
+                var menu = moreMenuComponent.createObject(sidebar)
+                menu.closed.connect(function() { menu.destroy() })
+                menu.popup(moreButton, -menu.width, 0)
+            }
         }
     }
 
@@ -294,16 +299,18 @@ Rectangle {
         }
     }
 
-    Menu {
-        id: moreMenu
-        Repeater {
-            model: sidebar.pElements.slice(sidebar.pShownElementCount)
-                   .concat(sidebar.pBottomElements.slice(0, sidebar.pBottomElements.length
-                                                          - sidebar.pBottomShownCount))
-            delegate: MenuItem {
-                text: modelData.tip !== "" ? modelData.tip : qsTr("Volume")
-                enabled: sidebar.fIsEnabled(modelData)
-                onTriggered: sidebar.fPress(modelData, Qt.LeftButton)
+    Component {
+        id: moreMenuComponent
+        Menu {
+            Repeater {
+                model: sidebar.pElements.slice(sidebar.pShownElementCount)
+                       .concat(sidebar.pBottomElements.slice(0, sidebar.pBottomElements.length
+                                                              - sidebar.pBottomShownCount))
+                delegate: MenuItem {
+                    text: modelData.tip !== "" ? modelData.tip : qsTr("Volume")
+                    enabled: sidebar.fIsEnabled(modelData)
+                    onTriggered: sidebar.fPress(modelData, Qt.LeftButton)
+                }
             }
         }
     }

@@ -161,6 +161,7 @@ Rectangle {
             source: "plrAssets/PlrLogo.svg"
             sourceSize.width: 20
             sourceSize.height: 20
+            asynchronous: true
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
         }
@@ -237,6 +238,7 @@ Rectangle {
                 source: "plrAssets/PlrMacro.svg"
                 sourceSize.width: 16
                 sourceSize.height: 16
+                asynchronous: true
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -298,7 +300,7 @@ Rectangle {
             pToolTip: qsTr("Help and support")
             onClicked: {
                 plrBackend.logUIAction("Topbar", "HelpAndSupport")
-                helpMenu.popup(helpButton, 0, helpButton.height)
+                topbar.fPopupMenu(helpMenuComponent, helpButton)
             }
         }
         PlrBarButton {
@@ -310,7 +312,7 @@ Rectangle {
             pToolTip: qsTr("Menu")
             onClicked: {
                 plrBackend.logUIAction("Topbar", "HamburgerMenu")
-                hamburgerMenu.popup(menuButton, 0, menuButton.height)
+                topbar.fPopupMenu(hamburgerMenuComponent, menuButton)
             }
         }
         PlrBarButton {
@@ -360,40 +362,50 @@ Rectangle {
         }
     }
 
-    Menu {
-        id: helpMenu
-        MenuItem {
-            text: qsTr("Support FAQs")
-            onTriggered: {
-                plrBackend.logUIAction("Topbar", "SupportFAQs")
-                uiBackend.openHelpArticle("faq")
+    // The menus are made when opened and go when closed: items and checks show the state of the moment.
+    function fPopupMenu(component, button) {
+        var menu = component.createObject(topbar)
+        menu.closed.connect(function() { menu.destroy() })
+        menu.popup(button, 0, button.height)
+    }
+
+    Component {
+        id: helpMenuComponent
+        Menu {
+            MenuItem {
+                text: qsTr("Support FAQs")
+                onTriggered: {
+                    plrBackend.logUIAction("Topbar", "SupportFAQs")
+                    uiBackend.openHelpArticle("faq")
+                }
             }
-        }
-        MenuItem {
-            text: qsTr("Report a problem")
-            onTriggered: {
-                plrBackend.logUIAction("Topbar", "ReportAProblem")
-                uiBackend.runLogCollector("-instance=" + plrBackend.getVmName())
+            MenuItem {
+                text: qsTr("Report a problem")
+                onTriggered: {
+                    plrBackend.logUIAction("Topbar", "ReportAProblem")
+                    uiBackend.runLogCollector("-instance=" + plrBackend.getVmName())
+                }
             }
         }
     }
 
-    Menu {
-        id: hamburgerMenu
-        MenuItem {
-            text: qsTr("Settings")
-            onTriggered: {
-                plrBackend.logUIAction("Topbar", "HamburgerSettings")
-                if (pMainWindow)
-                    pMainWindow.fOpenSettingsWindow()
+    Component {
+        id: hamburgerMenuComponent
+        Menu {
+            MenuItem {
+                text: qsTr("Settings")
+                onTriggered: {
+                    plrBackend.logUIAction("Topbar", "HamburgerSettings")
+                    if (pMainWindow)
+                        pMainWindow.fOpenSettingsWindow()
+                }
             }
-        }
-        MenuItem {
-            id: pinToTop
-            text: qsTr("Pin to top")
-            checkable: true
-            checked: uiBackend.confGetInstanceBool("pin_to_top")
-            onToggled: topbar.fApplyPinToTop(checked, true)
+            MenuItem {
+                text: qsTr("Pin to top")
+                checkable: true
+                checked: uiBackend.confGetInstanceBool("pin_to_top")
+                onToggled: topbar.fApplyPinToTop(checked, true)
+            }
         }
     }
 

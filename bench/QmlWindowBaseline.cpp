@@ -1,0 +1,26 @@
+// The first-frame benchmark's second baseline: the least a window built in QML costs. The
+// player's application class and one QML engine load an empty Qt Quick Controls
+// ApplicationWindow of the given size; the program ends after the window's first frame.
+// Usage: zq_qml_window_baseline <width> <height>
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return 2;
+    QApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    const QByteArray qml = QByteArray("import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
+                                      "ApplicationWindow { flags: Qt.Window | Qt.FramelessWindowHint; width: ")
+        + argv[1] + "; height: " + argv[2] + " }\n";
+    engine.loadData(qml);
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window)
+        return 1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
+                     Qt::QueuedConnection);
+    window->show();
+    return QApplication::exec();
+}
