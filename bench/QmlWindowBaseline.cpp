@@ -12,9 +12,9 @@ int main(int argc, char** argv)
         return 2;
     QApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    const QByteArray qml = QByteArray("import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
-                                      "ApplicationWindow { flags: Qt.Window | Qt.FramelessWindowHint; width: ")
-        + argv[1] + "; height: " + argv[2] + " }\n";
+    QByteArray qml("import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
+                   "ApplicationWindow { flags: Qt.Window | Qt.FramelessWindowHint; width: ");
+    qml.append(argv[1]).append("; height: ").append(argv[2]).append(" }\n");
     engine.loadData(qml);
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
