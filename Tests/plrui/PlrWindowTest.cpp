@@ -3,7 +3,9 @@
 // pictures against references.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMetaMethod>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
@@ -99,6 +101,77 @@ TEST(PlrWindow, EveryNameNativeCodeCallsExists)
     EXPECT_EQ(sidebar->property("pCurrentVolumeLevel").toInt(), 7);
     EXPECT_EQ(sidebar->property("pMaxVolumeLevel").toInt(), 15);
     EXPECT_TRUE(window->property("pIsBootComplete").isValid());
+}
+
+// The bar button of a bar showing the given icon.
+QObject* barButton(QObject* bar, const QString& icon)
+{
+    for (QObject* object : bar->findChildren<QObject*>())
+        if (object->property("pIcon").toString() == icon)
+            return object;
+    return nullptr;
+}
+
+// The bar's menus alive now.
+QList<QObject*> menus(QObject* bar)
+{
+    QList<QObject*> found;
+    for (QObject* object : bar->findChildren<QObject*>())
+        if (object->inherits("QQuickMenu"))
+            found << object;
+    return found;
+}
+
+// True once the bar's closed menus are gone (their deletion waits for the event loop).
+bool menusGone(QObject* bar)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return menus(bar).isEmpty();
+}
+
+// Clicks the bar button and answers the menu it opened (null unless exactly one opened).
+QObject* openMenu(QObject* bar, const QString& icon)
+{
+    QObject* button = barButton(bar, icon);
+    if (!button || !menus(bar).isEmpty())
+        return nullptr;
+    QMetaObject::invokeMethod(button, "clicked");
+    const QList<QObject*> open = menus(bar);
+    return open.size() == 1 && uitest::waitFor([&] { return open.first()->property("opened").toBool(); })
+        ? open.first() : nullptr;
+}
+
+// Menus are made when opened, from the state of that moment, and go when closed.
+TEST(PlrWindow, MenusShowTheStateOfTheMomentTheyOpen)
+{
+    QObject* sidebar = child("sidebar");
+    QObject* topbar = child("topbar");
+    ASSERT_TRUE(sidebar && topbar);
+    EXPECT_TRUE(menus(sidebar).isEmpty());
+    EXPECT_TRUE(menus(topbar).isEmpty());
+
+    // The side bar's "more" menu holds what its column has no place for.
+    QObject* more = openMenu(sidebar, "PlrMore");
+    ASSERT_TRUE(more);
+    const int hidden = sidebar->property("pElements").toList().size() - sidebar->property("pShownElementCount").toInt()
+        + 4 - sidebar->property("pBottomShownCount").toInt();
+    EXPECT_EQ(more->property("count").toInt(), hidden);
+    QMetaObject::invokeMethod(more, "close");
+    EXPECT_TRUE(uitest::waitFor([&] { return menusGone(sidebar); }));
+
+    // "Pin to top" shows the stored value of each opening.
+    for (bool pinned : {true, false}) {
+        confSetInstanceBool("pin_to_top", pinned);
+        QObject* menu = openMenu(topbar, "PlrMenu");
+        ASSERT_TRUE(menu);
+        ASSERT_EQ(menu->property("count").toInt(), 2);
+        QQuickItem* pin = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, pin), Q_ARG(int, 1));
+        ASSERT_TRUE(pin);
+        EXPECT_EQ(pin->property("checked").toBool(), pinned);
+        QMetaObject::invokeMethod(menu, "close");
+        EXPECT_TRUE(uitest::waitFor([&] { return menusGone(topbar); }));
+    }
 }
 
 TEST(PlrWindow, HidingTheSidebarNarrowsTheWindowAndMovesTheRightInset)
