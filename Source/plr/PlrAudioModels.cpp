@@ -11,6 +11,7 @@
 #include "plr/PlrGuiThread.h"
 #include "plr/PlrCursor.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrSettingsCalls.h"
 #include "plr/PlrUi.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"

@@ -20,6 +20,7 @@
 #include "plr/PlrContext.h"
 #include "plr/PlrGuiThread.h"
 #include "plr/PlrInputWindow.h"
+#include "plr/PlrSettingsCalls.h"
 #include "plr/PlrUi.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"

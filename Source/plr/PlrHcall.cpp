@@ -18,6 +18,7 @@
 #include "plr/PlrHcall.h"
 #include "plr/PlrHcallFrontEnd.h"
 #include "plr/PlrHcallInternal.h"
+#include "plr/PlrSettingsCalls.h"
 #include "plr/PlrUi.h"
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xlog.h"
@@ -41,18 +42,6 @@ AppcAppInfo plrHcallCachedApp(const std::string& package)
     if (AppcInstance* cache = appcGetInstance())
         cache->getApp(package, app);
     return app;
-}
-
-void plrHcallCallSettingsWindow(const char* function, const QVariantList& args)
-{
-    plrPostToGui([function, args] { plrInvokeQml(plrCtx().settingsWindow, function, args); });
-}
-
-void plrHcallCallSettingsPage(const char* page, const char* function, const QVariantList& args)
-{
-    plrPostToGui([page, function, args] {
-        plrInvokeQml(plrHcallGetFrontEnd().findSettingsPage(QString::fromLatin1(page)), function, args);
-    });
 }
 
 bool plrHcallIsPackageName(const char* function, const std::string& package)
@@ -123,7 +112,7 @@ void plrOnCursorLocationChangedHcall(int32_t x, int32_t y)
 
 void plrOnRootDeviceCompletedHcall(int32_t status)
 {
-    plrHcallCallSettingsPage("deviceProfile", "fDeviceRootSettingChangedClbk", { status });
+    plrCallSettingsPage("deviceProfile", "fDeviceRootSettingChangedClbk", { status });
 }
 
 void plrOnSetDeviceProfileCompletedHcall(int32_t status)
@@ -148,7 +137,7 @@ void plrOnSetDeviceProfileCompletedHcall(int32_t status)
 
 void plrOnClearAppDataCompletedHcall(int32_t status)
 {
-    plrHcallCallSettingsPage("advanceSetting", "fOnAppDataCleared", { status });
+    plrCallSettingsPage("advanceSetting", "fOnAppDataCleared", { status });
 }
 
 void plrOnEnableAdbCompletedHcall(int32_t status)
@@ -156,12 +145,12 @@ void plrOnEnableAdbCompletedHcall(int32_t status)
     // The setting follows what the guest did, never what was only asked.
     if (status == 0)
         plrHcallStoreBool("wyr.enable_adb_access", plrCtx().adbAccessEnabled);
-    plrHcallCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
+    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
 }
 
 void plrOnEnableInputDebuggingCompletedHcall(int32_t status)
 {
-    plrHcallCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
+    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
 }
 
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation)
@@ -188,8 +177,8 @@ void plrOnSetLocaleCompletedHcall(int32_t status)
         frontEnd.removeTranslation();
         frontEnd.loadTranslations(locale);
     }
-    plrHcallCallSettingsWindow("fReloadSettingComboboxes");
-    plrHcallCallSettingsWindow("fPreferenceSettingChangedClbk", { status });
+    plrCallSettingsWindow("fReloadSettingComboboxes");
+    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { status });
 }
 
 // ---- Volume --------------------------------------------------------------------------------

@@ -10,10 +10,6 @@
 // The installed-app cache's record of the package; an empty label and version -1 when it is
 // not cached.
 AppcAppInfo plrHcallCachedApp(const std::string& package);
-// Calls a QML function of the open settings window, or of its page with that object name, on
-// the GUI thread; nothing when the window or the page is not open. Any thread.
-void plrHcallCallSettingsWindow(const char* function, const QVariantList& args = {});
-void plrHcallCallSettingsPage(const char* page, const char* function, const QVariantList& args = {});
 // Stores a boolean global key and commits that key alone; other staged changes stay staged.
 void plrHcallStoreBool(const char* key, bool value);
 // The instance is the first entry of the global list "wyr.installed_images".

@@ -5,7 +5,8 @@
 
 #include "plr/PlrBootScreen.h"
 #include "plr/PlrContext.h"
-#include "plr/PlrUi.h"
+#include "plr/PlrHcallFrontEnd.h"
+#include "plr/PlrSettingsCalls.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -43,5 +44,5 @@ void plrCallSettingsWindow(const char* function, const QVariantList& args)
 void plrCallSettingsPage(const char* page, const char* function, const QVariantList& args)
 {
     const QString name = QString::fromLatin1(page);
-    plrPostToGui([name, function, args] { callIfDefined(plrFindSettingsPage(name), function, args); });
+    plrPostToGui([name, function, args] { callIfDefined(plrHcallGetFrontEnd().findSettingsPage(name), function, args); });
 }

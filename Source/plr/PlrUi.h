@@ -64,11 +64,6 @@ void plrLoadTranslationOnGuiThread(const QString& path, const QString& locale);
 // Removes the application translator (before a locale change from the settings window).
 void plrRemoveTranslation();
 QObject* plrFindSettingsPage(const QString& objectName);
-// Calls a QML function by name on the open settings window, or on its loaded page with that
-// object name; nothing when the window, the page or the function does not exist. Any thread:
-// queued unless on the GUI thread.
-void plrCallSettingsWindow(const char* function, const QVariantList& args = {});
-void plrCallSettingsPage(const char* page, const char* function, const QVariantList& args = {});
 // Any thread.
 void plrReloadWindowTitle();
 

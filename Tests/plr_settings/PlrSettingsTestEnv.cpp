@@ -120,10 +120,12 @@ SettingsWindow::SettingsWindow(const QStringList& pageNames)
     }
     window_->setProperty("pSettingsItems", QVariant::fromValue<QObject*>(items));
     plrCtx().settingsWindow = window_;
+    previousFrontEnd_ = plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
 }
 
 SettingsWindow::~SettingsWindow()
 {
+    plrHcallSetFrontEnd(previousFrontEnd_);
     plrCtx().settingsWindow = nullptr;
     delete window_;
 }

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "plr/PlrHcallFrontEnd.h"
+
 namespace plrsettings {
 
 // The messages the guest received since the last call, oldest first, as "name(arg,...)" with
@@ -15,9 +17,9 @@ namespace plrsettings {
 // after them and waited for).
 QStringList sentToGuest();
 
-// A settings window (published as the context's settingsWindow for its life) holding one loaded
-// page per object name; the window and each page record every QML function called on them as
-// "name(arguments)".
+// A settings window (published as the context's settingsWindow for its life, its pages found
+// through the player's front end) holding one loaded page per object name; the window and each
+// page record every QML function called on them as "name(arguments)".
 class SettingsWindow {
 public:
     explicit SettingsWindow(const QStringList& pageNames);
@@ -27,6 +29,7 @@ public:
 
 private:
     QObject* window_ = nullptr;
+    PlrHcallFrontEnd previousFrontEnd_;
 };
 
 // The stored configuration file's text.

@@ -20,6 +20,7 @@
 #include "conf/Conf.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrSettingsCalls.h"
 #include "plr/PlrUi.h"
 #include "ui/UiDialogModels.h"
 #include "ui/UiSettingModels.h"
