@@ -5,6 +5,7 @@
 
 #include "plr/PlrBootScreen.h"
 #include "plr/PlrContext.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrHcallFrontEnd.h"
 #include "plr/PlrSettingsCalls.h"
 #include "xpl/Xlog.h"
@@ -44,5 +45,6 @@ void plrCallSettingsWindow(const char* function, const QVariantList& args)
 void plrCallSettingsPage(const char* page, const char* function, const QVariantList& args)
 {
     const QString name = QString::fromLatin1(page);
-    plrPostToGui([name, function, args] { callIfDefined(plrHcallGetFrontEnd().findSettingsPage(name), function, args); });
+    plrPostToGui(
+        [name, function, args] { callIfDefined(plrHcallGetFrontEnd().findSettingsPage(name), function, args); });
 }
