@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 
-
 #include "aud/AudWave.h"
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
@@ -28,6 +27,12 @@ QString defaultRowName()
     return QObject::tr("Windows default");
 }
 
+// The configuration key holding a list's choice.
+const char* deviceKey(bool output)
+{
+    return output ? "wyr.speaker_device" : "wyr.microphone_device";
+}
+
 PlrDevicesViewModel*& modelSlot(bool output)
 {
     PlrMainContext& ctx = plrCtx();
@@ -35,13 +40,13 @@ PlrDevicesViewModel*& modelSlot(bool output)
 }
 
 // Creates and publishes one list with its default row; the devices follow with the first refresh.
-void createModel(bool output, const char* property, const char* key)
+void createModel(bool output, const char* property)
 {
     auto* model = new PlrDevicesViewModel();
     model->fill(output, {});
     uiSetContextProperty(QString::fromLatin1(property), model);
     std::lock_guard lock(plrAudioModelsLock());
-    model->selectByName(confGetString(key));
+    model->selectByName(confGetString(deviceKey(output)));
     plrSetAudioDevice(model->getDeviceLineId(model->selectedIndex()), output);
     modelSlot(output) = model;
 }
@@ -54,7 +59,7 @@ void selectDevice(bool output, int row)
     PlrDevicesViewModel* model = modelSlot(output);
     if (!model)
         return;
-    model->selectByName(confGetString(output ? "wyr.speaker_device" : "wyr.microphone_device"));
+    model->selectByName(confGetString(deviceKey(output)));
     plrSetAudioDevice(model->getDeviceLineId(row), output);
 }
 
@@ -132,11 +137,6 @@ int PlrDevicesViewModel::indexOfName(const QString& name) const
     return name.isEmpty() ? -1 : int(rows_.indexOf(name));
 }
 
-const char* PlrDevicesViewModel::choiceKey() const
-{
-    return isOutput_ ? "wyr.speaker_device" : "wyr.microphone_device";
-}
-
 void PlrDevicesViewModel::selectByName(const std::string& name)
 {
     {
@@ -161,10 +161,7 @@ int PlrDevicesViewModel::getDeviceLineId(int row) const
         std::string product;
         const uint32_t mmr = output ? wave.outGetDevCaps(int(id), &product) : wave.inGetDevCaps(int(id), &product);
         if (mmr != AUD_MMSYSERR_NOERROR) {
-            if (output)
-                XLOGE("waveOutGetDevCaps failed: mmr = %d", int(mmr));
-            else
-                XLOGE("waveInGetDevCaps failed: mmr = %d", int(mmr));
+            XLOGE("%s failed: mmr = %d", output ? "waveOutGetDevCaps" : "waveInGetDevCaps", int(mmr));
             return AUD_WAVE_MAPPER;
         }
         // Product names are cut to 31 characters; the list shows full names.
@@ -196,7 +193,7 @@ void PlrDevicesViewModel::refresh(const std::vector<std::string>& devices)
     plrCallSettingsWindow("fRefreshAudioSettingModels", { isOutput_ });
     // While the page has a choice staged, the row the user sees stays picked; otherwise the
     // configured device is looked for again (it may just have come back).
-    int row = confIsPropModified(choiceKey()) ? indexOfName(previous) : indexOfName(selectedName_);
+    int row = confIsPropModified(deviceKey(isOutput_)) ? indexOfName(previous) : indexOfName(selectedName_);
     setSelectedIndex(std::max(0, row));
     plrSetAudioDevice(getDeviceLineId(selectedIndex_), isOutput_);
 }
@@ -229,8 +226,8 @@ std::vector<std::string> plrAudioDeviceNames(bool output)
 
 void plrAudioModelsInit()
 {
-    createModel(true, "plrOutputDevicesModel", "wyr.speaker_device");
-    createModel(false, "plrInputDevicesModel", "wyr.microphone_device");
+    createModel(true, "plrOutputDevicesModel");
+    createModel(false, "plrInputDevicesModel");
     // The host's sound system is asked only while somebody looks at the lists (the settings
     // window): until then they hold the default row.
     if (QCoreApplication* app = QCoreApplication::instance())
@@ -276,9 +273,9 @@ void PlrBackend::setAudioModelIndices()
 {
     std::lock_guard lock(plrAudioModelsLock());
     if (PlrDevicesViewModel* speakers = plrAudioModel(true))
-        speakers->selectByName(confGetString("wyr.speaker_device"));
+        speakers->selectByName(confGetString(deviceKey(true)));
     if (PlrDevicesViewModel* microphones = plrAudioModel(false))
-        microphones->selectByName(confGetString("wyr.microphone_device"));
+        microphones->selectByName(confGetString(deviceKey(false)));
 }
 
 void PlrBackend::setSpeakerDevice(int deviceId)

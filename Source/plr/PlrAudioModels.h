@@ -63,8 +63,6 @@ signals:
 
 private:
     int indexOfName(const QString& name) const;
-    // The configuration key holding this list's choice.
-    const char* choiceKey() const;
 
     QStringList rows_;
     int selectedIndex_ = 0;

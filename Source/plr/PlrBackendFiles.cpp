@@ -33,6 +33,7 @@
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrPromotions.h"
 #include "plr/PlrSeam.h"
+#include "plr/PlrSettingsCalls.h"
 #include "plr/PlrShortcuts.h"
 #include "plr/PlrUi.h"
 #include "ui/Ui.h"
@@ -161,13 +162,7 @@ void captureForTranslation()
 void onUpdateReply(int status, const QByteArray& body)
 {
     XLOGI("check for update in plr11 %d ", status);
-    QString text = QString::fromUtf8(body);
-    plrPostToGui([status, text] {
-        QObject* page = plrFindSettingsPage("aboutSettings");
-        if (!page)
-            return;
-        QMetaObject::invokeMethod(page, "fCheckForUpdateCallback", Q_ARG(QVariant, status), Q_ARG(QVariant, text));
-    });
+    plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback", { status, QString::fromUtf8(body) });
 }
 
 // ---- Companion programs ------------------------------------------------------------------

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kImapStateMapping = 2;
 constexpr int kImapStatePassThrough = 4;
-constexpr int kNativeGamepadAuto = 2;
 
 void sendMaxFps(int fps)
 {
@@ -63,7 +62,7 @@ Slot renderSlot(Slot GrApi::*slot)
 // The automatic mode follows the preference of the app in front.
 int effectiveGamepadMode(int mode)
 {
-    return mode == kNativeGamepadAuto ? int(plrCtx().nativeGamepadMode) : mode;
+    return mode == kPlrNativeGamepadAutomatic ? int(plrCtx().nativeGamepadMode) : mode;
 }
 
 } // namespace

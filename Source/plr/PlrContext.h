@@ -25,6 +25,9 @@ class PlrNativeEventFilter;
 class PlrDevicesViewModel;
 class UiImageProvider;
 
+// The value of "wyr.enable_native_gamepad" that lets the app in front choose the gamepad mode.
+constexpr int kPlrNativeGamepadAutomatic = 2;
+
 enum PlrState : int {
     Initializing = 0,
     StartingKernel = 1,

@@ -11,11 +11,6 @@ std::string plrResolveExportPath(const std::string& relative)
     return utlConfinedPath(plrGetSharedFolderPath().string(), relative);
 }
 
-bool plrIsGuestBaseName(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
 std::string plrClipboardTextForGuest(const QString& text, int maxChars, std::size_t maxBytes)
 {
     // Count code points, so a surrogate pair is never split.

@@ -233,8 +233,7 @@ void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisable
 {
     PlrMainContext& ctx = plrCtx();
     ctx.nativeGamepadMode = nativeGamepad ? 1 : 0;
-    constexpr int kGamepadAutomatic = 2;
-    if (confGetI32("wyr.enable_native_gamepad") == kGamepadAutomatic)
+    if (confGetI32("wyr.enable_native_gamepad") == kPlrNativeGamepadAutomatic)
         ImapSetGamepadMode(nativeGamepad ? 1 : 0);
     plrCallMainWindowChild("sidebar", "fUpdateMacroBtnEnabled", { !macrosDisabled });
     AppcAppInfo app = plrHcallCachedApp(package);

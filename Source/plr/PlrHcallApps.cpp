@@ -31,7 +31,6 @@ std::atomic<bool> plrFirstAppDisplayedSent{ false };
 
 constexpr uint64_t kTrimAfterBoot = 1, kTrimAfterLaunch = 2;
 constexpr int64_t kLaunchTrimDelaysSeconds[] = { 30, 60 };
-constexpr int32_t kGamepadAutomatic = 2;
 
 // The first app in front that is none of these means the guest has booted.
 bool isSystemPackage(const std::string& package)
@@ -56,7 +55,7 @@ void onBootCompleted()
     if (err != 0)
         XLOGE("FATAL: kmm init failed: err %d", err);
     int gamepad = confGetI32("wyr.enable_native_gamepad");
-    ImapSetGamepadMode(gamepad == kGamepadAutomatic ? 0 : gamepad);
+    ImapSetGamepadMode(gamepad == kPlrNativeGamepadAutomatic ? 0 : gamepad);
     plrPostToGui(plrForceRelayout);
     cldSendEngineBootStats("init", "");
     plrPromotionsOnBootCompleted();

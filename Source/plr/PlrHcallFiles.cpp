@@ -10,6 +10,7 @@
 #include "bridge/client/Bridge.h"
 #include "plr/PlrBootScreen.h"
 #include "plr/PlrContext.h"
+#include "plr/PlrFiles.h"
 #include "plr/PlrHcall.h"
 #include "plr/PlrHcallFrontEnd.h"
 #include "plr/PlrUi.h"
@@ -23,13 +24,6 @@ namespace {
 
 constexpr int32_t kImportPartialFailure = 11;
 constexpr int32_t kInstallFailure = -1;
-
-// One entry of a folder: not empty, not "." or "..", no separator of either kind, no NUL.
-bool isBaseName(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) ==
-                                                                std::string::npos;
-}
 
 // Moves a regular file, also across file systems; false (logged) when it did not move.
 bool moveFile(const fs::path& from, const fs::path& to)
@@ -50,6 +44,12 @@ bool moveFile(const fs::path& from, const fs::path& to)
 }
 
 } // namespace
+
+// Declared with the file exchange, which uses it too; defined here for the screenshot names.
+bool plrIsGuestBaseName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
 
 void plrExportFilesHcall(const std::string& folder)
 {
@@ -101,7 +101,7 @@ void plrOnScreenshotSavedHcall(const std::string& filename)
 {
     const size_t slash = filename.rfind('/');
     const std::string name = slash == std::string::npos ? filename : filename.substr(slash + 1);
-    if (!isBaseName(name)) {
+    if (!plrIsGuestBaseName(name)) {
         XLOGE("%s: refused: '%s' does not end in a file name", __func__, filename.c_str());
         return;
     }

@@ -1,16 +1,14 @@
 // The front end the reactions to guest calls reach, replaceable as a whole.
 #include "plr/PlrHcallFrontEnd.h"
 
-#include <mutex>
-
+#include "plr/PlrSeam.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace {
 
-std::mutex g_frontEndLock;
-PlrHcallFrontEnd g_frontEnd;
+PlrSeam<PlrHcallFrontEnd> g_frontEnd;
 
 template <typename R, typename... A>
 void fill(std::function<R(A...)>& f, const char* name)
@@ -27,18 +25,12 @@ void fill(std::function<R(A...)>& f, const char* name)
 
 PlrHcallFrontEnd plrHcallSetFrontEnd(PlrHcallFrontEnd frontEnd)
 {
-    std::lock_guard lock(g_frontEndLock);
-    std::swap(g_frontEnd, frontEnd);
-    return frontEnd;
+    return g_frontEnd.replace(std::move(frontEnd));
 }
 
 PlrHcallFrontEnd plrHcallGetFrontEnd()
 {
-    PlrHcallFrontEnd f;
-    {
-        std::lock_guard lock(g_frontEndLock);
-        f = g_frontEnd;
-    }
+    PlrHcallFrontEnd f = g_frontEnd.get();
     fill(f.findSettingsPage, "findSettingsPage");
     fill(f.placeInputWindow, "placeInputWindow");
     fill(f.moveImeCandidateWindow, "moveImeCandidateWindow");
