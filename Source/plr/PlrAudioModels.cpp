@@ -272,10 +272,10 @@ void plrAudioModelsRetranslate()
 void PlrBackend::setAudioModelIndices()
 {
     std::lock_guard lock(plrAudioModelsLock());
-    if (PlrDevicesViewModel* speakers = plrAudioModel(true))
-        speakers->selectByName(confGetString(deviceKey(true)));
-    if (PlrDevicesViewModel* microphones = plrAudioModel(false))
-        microphones->selectByName(confGetString(deviceKey(false)));
+    for (bool output : {true, false}) {
+        if (PlrDevicesViewModel* model = plrAudioModel(output))
+            model->selectByName(confGetString(deviceKey(output)));
+    }
 }
 
 void PlrBackend::setSpeakerDevice(int deviceId)

@@ -24,18 +24,9 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-// A slot whose subsystem is not in this build: one log line with the slot's name.
-
 namespace {
 
 constexpr int kDefaultBootDurationMs = 30000;
-
-// Guest calls from a slot go through the guest-call queue: QML and the IPC thread never wait
-// for the guest.
-void sendToGuest(const char* what, std::function<int()> send)
-{
-    gcallPost(what, std::move(send));
-}
 
 } // namespace
 
@@ -272,7 +263,8 @@ void PlrBackend::forceMuteUnmute(bool isMute)
     PlrMainContext& ctx = plrCtx();
     ctx.muted = isMute;
     int level = ctx.volume;
-    sendToGuest(__func__, [isMute, level] { return gcallSetVolumeRpc(isMute, level); });
+    // Queued: QML never waits for the guest.
+    gcallPost(__func__, [isMute, level] { return gcallSetVolumeRpc(isMute, level); });
 }
 
 void PlrBackend::muteUnmuteVolume()
@@ -280,5 +272,5 @@ void PlrBackend::muteUnmuteVolume()
     const PlrMainContext& ctx = plrCtx();
     bool mute = !ctx.muted;
     int level = ctx.volume;
-    sendToGuest(__func__, [mute, level] { return gcallSetVolumeRpc(mute, level); });
+    gcallPost(__func__, [mute, level] { return gcallSetVolumeRpc(mute, level); });
 }
