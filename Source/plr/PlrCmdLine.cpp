@@ -135,20 +135,37 @@ void performRemote(IpcClient* client, const std::string& cmd)
 // Nothing of the hand-over may be lost to an owner that has not started listening yet.
 constexpr int kHandoverWaitMs = 60000;
 
-// A free hand-over lock means the takeover holder is a successor still waiting for the old
-// owner to go. A fresh owner holds the takeover lock a moment before the hand-over lock too:
-// look a few times so a start racing it hands its command over instead of dropping it.
-bool ownerIsWaitingToTakeOver(XmutexNamed& dontHandover)
+enum class TakeoverHolder {
+    Owner,              // running, or about to: it takes the command
+    WaitingSuccessor,   // waits for the old owner to go; nobody can take the command now
+    Gone,               // let go before it owned; the caller now holds the takeover lock
+};
+
+// A hand-over lock left free means the takeover holder is a successor still waiting for the
+// old owner to go. A fresh owner also holds the takeover lock a while before the other two, and
+// under load that while can be long: as long as the lifetime lock is free nobody is ending and
+// the holder is about to own, so keep looking. Only a hand-over lock that stays free for a
+// number of looks while somebody holds the lifetime lock means a waiting successor. A holder
+// that lets go meanwhile leaves the takeover lock to this start, which then owns.
+TakeoverHolder lookAtTakeoverHolder(XmutexNamed& takeover, XmutexNamed& lifetime, XmutexNamed& dontHandover)
 {
-    constexpr int kLooks = 20;
+    constexpr int kLooksWhileHeld = 60;
     constexpr auto kBetweenLooks = std::chrono::milliseconds(50);
-    for (int look = 0; look < kLooks; ++look) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandoverWaitMs);
+    int looksWhileHeld = 0;
+    while (looksWhileHeld < kLooksWhileHeld && std::chrono::steady_clock::now() < giveUp) {
         if (!dontHandover.try_lock())
-            return false;
+            return TakeoverHolder::Owner;
         dontHandover.unlock();
+        if (takeover.try_lock())
+            return TakeoverHolder::Gone;
+        if (lifetime.try_lock())
+            lifetime.unlock();
+        else
+            ++looksWhileHeld;
         std::this_thread::sleep_for(kBetweenLooks);
     }
-    return true;
+    return TakeoverHolder::WaitingSuccessor;
 }
 
 int reportOwnershipFailure(const std::string& name, int err)
@@ -158,6 +175,27 @@ int reportOwnershipFailure(const std::string& name, int err)
     std::fprintf(stderr, "ZQ-Player: cannot open the instance lock %s: %s\n", name.c_str(),
                  xerrToString(err).c_str());
     return err;
+}
+
+// The takeover lock is ours: wait for an old owner to go, then hold the instance.
+int becomeOwner(PlrMainContext& ctx)
+{
+    XLOGI("Waiting for lifetime mutex");
+    g_lifetimeMutex->lock();
+    XLOGI("Acquired lifetime mutex waiting donthandover");
+    ctx.dontHandoverMutex.lock();
+    XLOGI("Acquired donthandover");
+    g_statusMutex = std::make_unique<XmutexNamed>();
+    if (int err = g_statusMutex->init(instanceObject("_status")); err != 0) {
+        ctx.dontHandoverMutex.unlock();
+        ctx.takeoverMutex.unlock();
+        g_lifetimeMutex->unlock();
+        g_statusMutex.reset();
+        g_lifetimeMutex.reset();
+        return reportOwnershipFailure(instanceObject("_status"), err);
+    }
+    g_statusMutex->lock();
+    return 0;
 }
 
 } // namespace
@@ -284,33 +322,23 @@ int plrTakeInstanceOwnership()
     }
 
     XLOGI("Trying to take takeover mutex");
-    if (ctx.takeoverMutex.try_lock()) {
-        XLOGI("Waiting for lifetime mutex");
-        g_lifetimeMutex->lock();
-        XLOGI("Acquired lifetime mutex waiting donthandover");
-        ctx.dontHandoverMutex.lock();
-        XLOGI("Acquired donthandover");
-        g_statusMutex = std::make_unique<XmutexNamed>();
-        if (int err = g_statusMutex->init(instanceObject("_status")); err != 0) {
-            ctx.dontHandoverMutex.unlock();
-            ctx.takeoverMutex.unlock();
-            g_lifetimeMutex->unlock();
-            g_statusMutex.reset();
-            g_lifetimeMutex.reset();
-            return reportOwnershipFailure(instanceObject("_status"), err);
-        }
-        g_statusMutex->lock();
-        return 0;
+    TakeoverHolder holder = TakeoverHolder::Gone;
+    if (!ctx.takeoverMutex.try_lock()) {
+        XLOGI("Takeover mutex failed, checking waiting lock");
+        holder = lookAtTakeoverHolder(ctx.takeoverMutex, *g_lifetimeMutex, ctx.dontHandoverMutex);
     }
-
-    XLOGI("Takeover mutex failed, checking waiting lock");
-    if (ownerIsWaitingToTakeOver(ctx.dontHandoverMutex)) {
+    switch (holder) {
+    case TakeoverHolder::Gone:
+        return becomeOwner(ctx);
+    case TakeoverHolder::WaitingSuccessor:
         XLOGI("DontHandover lock acquired, releasing");
         XLOGI("DontHandover released and exiting");
-    } else {
+        break;
+    case TakeoverHolder::Owner:
         XLOGI("Handover lock failed passing cmd to another process");
         plrPerformCommandLineAction(true);
         XLOGE("Another process already running. Exiting.");
+        break;
     }
     g_lifetimeMutex.reset();
     return kPlrExitAlreadyRunning;

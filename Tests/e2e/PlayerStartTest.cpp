@@ -212,6 +212,33 @@ TEST(PlayerStart, SuccessorWaitsForTheOldOwnerAndAThirdStartEndsWithoutHandOver)
     EXPECT_EQ(PlayerEnv::finish(*successor, 60s), 0) << env.log();
 }
 
+// A start that finds the takeover lock held while nobody holds the lifetime lock is racing a
+// fresh owner, however slow that owner is: it neither hands over early nor gives up, and
+// when the holder lets go without owning, it owns the instance itself.
+TEST(PlayerStart, AStartRacingASlowTakeoverHolderOwnsWhenTheHolderLetsGo)
+{
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    QProcess holder;
+    holder.setProcessEnvironment(env.environment());
+    holder.start(QString(ZQ_TESTS_DIR) + "/e2e_HoldMutexChild", { "Global\\wyr_plr_Nougat64_takeover_qim" });
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+
+    std::unique_ptr<QProcess> start = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitForLog("Takeover mutex failed, checking waiting lock")) << env.log();
+    // Longer than a waiting successor is given.
+    EXPECT_FALSE(start->waitForFinished(5000)) << env.log();
+    EXPECT_EQ(env.log().find("Handover lock failed"), std::string::npos);
+
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(env.waitForLog("Acquired donthandover", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
+    EXPECT_EQ(env.log().find("DontHandover released and exiting"), std::string::npos);
+    env.requestShutdown();
+    EXPECT_EQ(PlayerEnv::finish(*start, 60s), 0) << env.log();
+}
+
 TEST(PlayerStart, RacingStartsAllHandTheirCommandsToTheOneOwner)
 {
     PlayerEnv env;
