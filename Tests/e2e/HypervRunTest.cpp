@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "E2eHarness.h"
+#include "MutexHolder.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -202,10 +203,8 @@ TEST_F(HypervRun, AVdiDiskIsConvertedBeforeTheStart)
     for (const char* instance : { "Nougat64", "Nougat64_1", "Nougat64_2" })
         makeVdi(instance);
     // Nougat64_2's own player runs: its disk waits for its next start.
-    QProcess holder;
-    holder.setProcessEnvironment(env.environment());
-    holder.start(QString(ZQ_TESTS_DIR) + "/e2e_HoldMutexChild", { "Global\\wyr_plr_Nougat64_2_qim" });
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    e2e::MutexHolder holder(env, "Global\\wyr_plr_Nougat64_2_qim");
+    ASSERT_TRUE(holder.holding());
 
     player = env.start({ "--instance", "Nougat64" });
     ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed", 90s)) << env.log();
@@ -221,8 +220,7 @@ TEST_F(HypervRun, AVdiDiskIsConvertedBeforeTheStart)
     EXPECT_TRUE(fs::exists(engine("Nougat64/Data_orig.vhd")));
     EXPECT_TRUE(fs::exists(engine("Nougat64_2/Data.vdi")));
     EXPECT_NE(env.log().find("Not converting the data disk of Nougat64_2: its player is running"), std::string::npos);
-    holder.closeWriteChannel();
-    holder.waitForFinished(10000);
+    EXPECT_TRUE(holder.release());
 }
 
 TEST_F(HypervRun, AFailedConversionKeepsTheDiskAndEndsTheStart)

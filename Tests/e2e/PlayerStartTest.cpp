@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "E2eHarness.h"
+#include "MutexHolder.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
@@ -78,14 +79,11 @@ TEST(PlayerStart, UnreadableConfigurationEndsWith1000WithoutBoot)
 TEST(PlayerStart, RunningInstallerEndsWith114)
 {
     PlayerEnv env;
-    QProcess holder;
-    holder.setProcessEnvironment(env.environment());
-    holder.start(QString(ZQ_TESTS_DIR) + "/e2e_HoldMutexChild", { "Global\\Tallowmers_Installer_Lockqim" });
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    e2e::MutexHolder holder(env, "Global\\Tallowmers_Installer_Lockqim");
+    ASSERT_TRUE(holder.holding());
     EXPECT_EQ(env.run({ "--instance", "Nougat64" }), 114);
     EXPECT_NE(env.log().find("An installer or uninstaller process is running. Exiting."), std::string::npos);
-    holder.closeWriteChannel();
-    holder.waitForFinished(10000);
+    EXPECT_TRUE(holder.release());
 }
 
 TEST(PlayerStart, UrlNamingAnUnknownInstanceOrBadPackageIsRefusedForItsReason)
@@ -189,10 +187,8 @@ TEST(PlayerStart, SuccessorWaitsForTheOldOwnerAndAThirdStartEndsWithoutHandOver)
     PlayerEnv env;
     ASSERT_TRUE(env.prepareDemo());
     // An old owner that is still ending: it holds only the lifetime lock.
-    QProcess oldOwner;
-    oldOwner.setProcessEnvironment(env.environment());
-    oldOwner.start(QString(ZQ_TESTS_DIR) + "/e2e_HoldMutexChild", { "Global\\wyr_plr_Nougat64_qim" });
-    ASSERT_TRUE(oldOwner.waitForReadyRead(10000));
+    e2e::MutexHolder oldOwner(env, "Global\\wyr_plr_Nougat64_qim");
+    ASSERT_TRUE(oldOwner.holding());
 
     std::unique_ptr<QProcess> successor = env.start({ "--instance", "Nougat64" });
     ASSERT_TRUE(env.waitForLog("Waiting for lifetime mutex")) << env.log();
@@ -203,8 +199,7 @@ TEST(PlayerStart, SuccessorWaitsForTheOldOwnerAndAThirdStartEndsWithoutHandOver)
     EXPECT_EQ(log.find("Handover lock failed"), std::string::npos);
     EXPECT_EQ(log.find("Acquired lifetime mutex waiting donthandover"), std::string::npos);
 
-    oldOwner.closeWriteChannel();
-    ASSERT_TRUE(oldOwner.waitForFinished(10000));
+    ASSERT_TRUE(oldOwner.release());
     ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
     // The third start's command went nowhere: there was nobody to take it.
     EXPECT_EQ(env.log().find("plrLaunchAppClbk: package = com.third"), std::string::npos);
@@ -219,10 +214,8 @@ TEST(PlayerStart, AStartRacingASlowTakeoverHolderOwnsWhenTheHolderLetsGo)
 {
     PlayerEnv env;
     ASSERT_TRUE(env.prepareDemo());
-    QProcess holder;
-    holder.setProcessEnvironment(env.environment());
-    holder.start(QString(ZQ_TESTS_DIR) + "/e2e_HoldMutexChild", { "Global\\wyr_plr_Nougat64_takeover_qim" });
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    e2e::MutexHolder holder(env, "Global\\wyr_plr_Nougat64_takeover_qim");
+    ASSERT_TRUE(holder.holding());
 
     std::unique_ptr<QProcess> start = env.start({ "--instance", "Nougat64" });
     ASSERT_TRUE(env.waitForLog("Takeover mutex failed, checking waiting lock")) << env.log();
@@ -230,8 +223,7 @@ TEST(PlayerStart, AStartRacingASlowTakeoverHolderOwnsWhenTheHolderLetsGo)
     EXPECT_FALSE(start->waitForFinished(5000)) << env.log();
     EXPECT_EQ(env.log().find("Handover lock failed"), std::string::npos);
 
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(holder.release());
     ASSERT_TRUE(env.waitForLog("Acquired donthandover", 30s)) << env.log();
     ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
     EXPECT_EQ(env.log().find("DontHandover released and exiting"), std::string::npos);

@@ -1,0 +1,21 @@
+#include "MutexHolder.h"
+
+namespace e2e {
+
+MutexHolder::MutexHolder(const PlayerEnv& env, const QString& name)
+{
+    process_.setProcessEnvironment(env.environment());
+    process_.start(QString(ZQ_TESTS_DIR) + "/e2e_HoldMutexChild", { name });
+    holding_ = process_.waitForReadyRead(10000);
+}
+
+bool MutexHolder::release()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return true;
+    process_.closeWriteChannel();
+    holding_ = false;
+    return process_.waitForFinished(10000);
+}
+
+} // namespace e2e
