@@ -138,7 +138,7 @@ constexpr int kHandoverWaitMs = 60000;
 enum class TakeoverHolder {
     Owner,              // running, or about to: it takes the command
     WaitingSuccessor,   // waits for the old owner to go; nobody can take the command now
-    Gone,               // let go before it owned; the caller now holds the takeover lock
+    ThisStart,          // this start holds the takeover lock (its holder let go before owning)
 };
 
 // A hand-over lock left free means the takeover holder is a successor still waiting for the
@@ -158,7 +158,7 @@ TakeoverHolder lookAtTakeoverHolder(XmutexNamed& takeover, XmutexNamed& lifetime
             return TakeoverHolder::Owner;
         dontHandover.unlock();
         if (takeover.try_lock())
-            return TakeoverHolder::Gone;
+            return TakeoverHolder::ThisStart;
         if (lifetime.try_lock())
             lifetime.unlock();
         else
@@ -322,13 +322,13 @@ int plrTakeInstanceOwnership()
     }
 
     XLOGI("Trying to take takeover mutex");
-    TakeoverHolder holder = TakeoverHolder::Gone;
+    TakeoverHolder holder = TakeoverHolder::ThisStart;
     if (!ctx.takeoverMutex.try_lock()) {
         XLOGI("Takeover mutex failed, checking waiting lock");
         holder = lookAtTakeoverHolder(ctx.takeoverMutex, *g_lifetimeMutex, ctx.dontHandoverMutex);
     }
     switch (holder) {
-    case TakeoverHolder::Gone:
+    case TakeoverHolder::ThisStart:
         return becomeOwner(ctx);
     case TakeoverHolder::WaitingSuccessor:
         XLOGI("DontHandover lock acquired, releasing");

@@ -264,7 +264,6 @@ Rectangle {
             onClicked: {
                 // Made on each opening: the items are whatever the column has no place for now.
                 var menu = moreMenuComponent.createObject(sidebar)
-                menu.closed.connect(function() { menu.destroy() })
                 menu.popup(moreButton, -menu.width, 0)
             }
         }
@@ -301,7 +300,7 @@ Rectangle {
 
     Component {
         id: moreMenuComponent
-        Menu {
+        PlrTransientMenu {
             Repeater {
                 model: sidebar.pElements.slice(sidebar.pShownElementCount)
                        .concat(sidebar.pBottomElements.slice(0, sidebar.pBottomElements.length

@@ -362,16 +362,14 @@ Rectangle {
         }
     }
 
-    // The menus are made when opened and go when closed: items and checks show the state of the moment.
+    // The menus are made when opened: items and checks show the state of the moment.
     function fPopupMenu(component, button) {
-        var menu = component.createObject(topbar)
-        menu.closed.connect(function() { menu.destroy() })
-        menu.popup(button, 0, button.height)
+        component.createObject(topbar).popup(button, 0, button.height)
     }
 
     Component {
         id: helpMenuComponent
-        Menu {
+        PlrTransientMenu {
             MenuItem {
                 text: qsTr("Support FAQs")
                 onTriggered: {
@@ -391,7 +389,7 @@ Rectangle {
 
     Component {
         id: hamburgerMenuComponent
-        Menu {
+        PlrTransientMenu {
             MenuItem {
                 text: qsTr("Settings")
                 onTriggered: {
