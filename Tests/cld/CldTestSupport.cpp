@@ -230,6 +230,9 @@ public:
         QDir().mkpath(QString::fromStdString(g_dataDir + "Engine/UserData/SharedFolder"));
         zqtest::writeFile(registry, QJsonDocument(root).toJson().toStdString());
         setenv("WYR_REGISTRY_FILE", registry.c_str(), 1);
+        // Set before the cloud thread starts: the environment must not change under threads
+        // that read it (Qt's D-Bus thread does).
+        setenv("WYR_STANDIN_RECORDS", standinRecordsDir().c_str(), 1);
         std::string conf = g_dataDir + "tallowmers.conf";
         std::string key = std::string("wyr.instance.") + kInstance;
         zqtest::writeFile(conf, "wyr.guid=\"g-1\"\nwyr.locale=\"en-US\"\nwyr.campaign_name=\"spring\"\n"
@@ -261,6 +264,11 @@ void installEnvironment()
 std::string dataDir()
 {
     return g_dataDir;
+}
+
+std::string standinRecordsDir()
+{
+    return g_dataDir + "standin-records";
 }
 
 void useCloud(const TestServer& server)

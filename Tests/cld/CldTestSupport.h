@@ -81,6 +81,8 @@ constexpr char kInstance[] = "Pie64_2";
 void installEnvironment();
 // The data directory with a trailing "/".
 std::string dataDir();
+// Where the stand-in programs record their starts (WYR_STANDIN_RECORDS, set for the process).
+std::string standinRecordsDir();
 // Points the cloud base URL at the server (staged, not committed).
 void useCloud(const TestServer& server);
 

@@ -74,9 +74,8 @@ protected:
         confSetInstanceI32("fb_height", 900);
         confSetString("wyr.locale", "en-US");
         confCommit();
-        records = cldtest::dataDir() + "standin-records";
+        records = cldtest::standinRecordsDir();
         QDir(QString::fromStdString(records)).removeRecursively();
-        setenv("WYR_STANDIN_RECORDS", records.c_str(), 1);
     }
     void TearDown() override { grmSetPlayerServices({}); }
 
