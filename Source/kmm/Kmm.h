@@ -15,6 +15,7 @@
 #include <string>
 
 #include "kmm/KmmModel.h"
+#include "kmm/KmmEditor.h"
 
 class QObject;
 
@@ -55,8 +56,22 @@ QObject* kmmGetRootObject();
 // held). A new package becomes active: its configuration is loaded, the engine reloads it, and
 // the cloud is asked once for it. The active package again changes nothing. 0.
 int kmmSetActivePackage(const std::string& package);
-// A deep copy of the active configuration (null when there is none), for editing.
+// A deep copy of the active configuration (null when there is none), for editing. The copy
+// keeps the generation of what it was copied from.
 std::shared_ptr<KmmCfg> kmmCloneActiveCfg();
+// Every activation (a package's load, kmmSetActiveCfg) stamps the configuration it makes active
+// with a new, larger generation number; 0 while nothing is active.
+//
+// The rule for work done on a copy (the game-controls popup, the controls editor): before its
+// commit, compare the copy's generation with kmmGetActiveGeneration(). When they differ,
+// another configuration became active meanwhile (a cloud merge, the popup, the editor):
+// - the popup's commit is applied onto the newer configuration: a clone of the active one gets
+//   the popup's selected scheme (by name, when it still has it) and the popup's mouse
+//   sensitivity, and that clone is committed; nothing else of the newer one changes;
+// - the editor's save is refused: nothing is written, the editor stays open with its changes
+//   and a toast tells the user the controls changed meanwhile (the log says which generations).
+// Nothing is ever overwritten silently.
+uint64_t kmmGetActiveGeneration();
 // Makes cfg (of the active package) active and reloads the engine; with save, first writes it
 // to the package's user file (outside the lock, whatever the outcome). -1 (logged) when cfg
 // belongs to another package or is null.
@@ -116,9 +131,5 @@ void kmmOnGamepadConnectionChanged(bool connected);
 void kmmOverlayShow(bool show);
 // Creates the key overlay under the root window (GUI thread).
 void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout);
-// Creates the editor's components (GUI thread).
-void kmmEditorInit(QObject* rootWindow);
-// Closes the key-mapping editor when it is open.
-void kmmEditorClose();
 // Asks the cloud for the package's configuration (may be called with imapLock held).
 void kmmFetchCfgForPackage(const std::string& package);

@@ -38,7 +38,7 @@ QString selectedName(const KmmCfg& cfg)
 
 KmmState& kmmState()
 {
-    static KmmState state { {}, {}, kParserVersion, {}, {}, {} };
+    static KmmState state { {}, {}, kParserVersion, {}, {}, {}, 0 };
     return state;
 }
 
@@ -69,7 +69,8 @@ void kmmLibFini()
 {
     {
         KmmLockGuard lock;
-        kmmState() = KmmState { {}, {}, kParserVersion, {}, {}, {} };
+        const uint64_t lastGeneration = kmmState().lastGeneration;
+        kmmState() = KmmState { {}, {}, kParserVersion, {}, {}, {}, lastGeneration };
     }
     kmmKeyMappingEnabled = false;
     kmmGamepadConnected = false;
@@ -176,12 +177,20 @@ int kmmSetActivePackage(const std::string& package)
     // A package's first visit takes the gamepad state of the moment; later visits keep it.
     state.gamepadControlsSelected.try_emplace(package, kmmGamepadConnected.load());
     state.activeCfg = kmmLoadCfgForPackage(package);
+    state.activeCfg->generation = ++state.lastGeneration;
     XLOGI("Active package %s: %d schemes, selected %s", package.c_str(), int(state.activeCfg->schemes.size()),
         qUtf8Printable(selectedName(*state.activeCfg)));
     imapReloadCfg(package);
     if (!kmmIsPackageFetched(package))
         kmmFetchCfgForPackage(package);
     return 0;
+}
+
+uint64_t kmmGetActiveGeneration()
+{
+    KmmLockGuard lock;
+    const std::shared_ptr<KmmCfg>& active = kmmState().activeCfg;
+    return active ? active->generation : 0;
 }
 
 std::shared_ptr<KmmCfg> kmmCloneActiveCfg()
@@ -207,6 +216,7 @@ int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)
         return -1;
     }
     state.activeCfg = cfg;
+    cfg->generation = ++state.lastGeneration;
     cfg->dirty = false;
     imapReloadCfg(state.activePackage);
     return 0;

@@ -182,6 +182,8 @@ struct KmmCfg {
     std::shared_ptr<KmmScheme> selected;
     bool dirty = false;
     QJsonObject fileObject;
+    // The activation this configuration is, or was copied from (see kmmGetActiveGeneration).
+    uint64_t generation = 0;
 
     // A deep copy: schemes and controls cloned for the copy, `selected` pointing at the clone of
     // the selected scheme. A failure to allocate leaves nothing behind and the source unchanged.

@@ -1,4 +1,4 @@
-// The key overlay, the controls editor and the cloud refresh until they exist: their entry
+// The key overlay and the cloud refresh until they exist: their entry
 // points only log that they were reached.
 #include "kmm/Kmm.h"
 #include "xpl/Xlog.h"
@@ -14,13 +14,6 @@ void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout)
 {
     XLOGD("%s: no key overlay in this build", __func__);
 }
-
-void kmmEditorInit(QObject* rootWindow)
-{
-    XLOGD("%s: no controls editor in this build", __func__);
-}
-
-void kmmEditorClose() { }
 
 void kmmFetchCfgForPackage(const std::string& package)
 {

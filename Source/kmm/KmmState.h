@@ -20,6 +20,9 @@ struct KmmState {
     std::unordered_map<std::string, bool> gamepadControlsSelected;
     std::vector<std::string> fetchedPackages;
     QPointer<QObject> rootObject;
+    // Counts activations; the active configuration carries the number of its own. Never
+    // reset, so a number is not given out twice in a process.
+    uint64_t lastGeneration = 0;
 };
 
 KmmState& kmmState();
