@@ -43,11 +43,12 @@ int GuestCamDriver::probe()
 {
     const GuestSimBar* statusBar = nullptr;
     const GuestSimBar* frameBar = nullptr;
-    if (!guestFindMemoryBar(*sim_, *device_, 1, kStatusAreaSize, true, "wyrcamera", &statusBar) ||
-        !guestFindMemoryBar(*sim_, *device_, 2, kFrameAreaSize, true, "wyrcamera", &frameBar))
+    if (!guestFindMemoryBar(*sim_, *device_, 1, kStatusAreaSize, true, "wyrcamera", &statusBar)
+        || !guestFindMemoryBar(*sim_, *device_, 2, kFrameAreaSize, true, "wyrcamera", &frameBar))
         return XERR_PROTO;
-    status_ = statusBar && statusBar->host ? statusBar->host
-                                           : guestGiveArea(*sim_, *device_, kStatusAreaSize, kRegStatusAddress);
+    status_ = statusBar && statusBar->host
+        ? statusBar->host
+        : guestGiveArea(*sim_, *device_, kStatusAreaSize, kRegStatusAddress);
     frames_ = frameBar && frameBar->host ? frameBar->host
                                          : guestGiveArea(*sim_, *device_, kFrameAreaSize, kRegFrameAddress);
     return status_ && frames_ ? 0 : XERR_IO;

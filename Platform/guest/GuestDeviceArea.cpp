@@ -16,11 +16,11 @@ uint8_t* guestGiveArea(GuestSim& sim, const GuestSimDevice& device, uint64_t siz
 }
 
 bool guestFindMemoryBar(GuestSim& sim, const GuestSimDevice& device, uint32_t barIndex, uint64_t minSize,
-                        bool exact, const char* driver, const GuestSimBar** bar)
+    bool exact, const char* driver, const GuestSimBar** bar)
 {
     *bar = nullptr;
-    const bool announced = std::any_of(device.bars.begin(), device.bars.end(),
-                                       [](const GuestSimBar& b) { return !b.isRegisterBar; });
+    const bool announced = std::any_of(
+        device.bars.begin(), device.bars.end(), [](const GuestSimBar& b) { return !b.isRegisterBar; });
     if (!announced && !sim.options().mapMemoryBars)
         return true;
     const GuestSimBar* found = device.bar(barIndex);
@@ -28,7 +28,7 @@ bool guestFindMemoryBar(GuestSim& sim, const GuestSimDevice& device, uint32_t ba
         char size[24];
         std::snprintf(size, sizeof size, "0x%llx", static_cast<unsigned long long>(minSize));
         sim.violation(xstrFmt("{}: BAR {} is not a memory BAR of {}{} bytes", driver, barIndex,
-                              exact ? "" : "at least ", size));
+            exact ? "" : "at least ", size));
         return false;
     }
     *bar = found;

@@ -13,7 +13,7 @@
 // (a violation naming driver) when a bus that maps memory BARs left the device without them,
 // or the BAR is missing, a register BAR, or of the wrong size.
 bool guestFindMemoryBar(GuestSim& sim, const GuestSimDevice& device, uint32_t barIndex, uint64_t minSize,
-                        bool exact, const char* driver, const GuestSimBar** bar);
+    bool exact, const char* driver, const GuestSimBar** bar);
 
 // Allocates size bytes of guest RAM and writes their guest address (8 bytes) into the
 // device's register: the host view of the area, or null (a refused write is a violation).

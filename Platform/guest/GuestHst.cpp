@@ -83,8 +83,8 @@ int GuestHstDriver::probe()
 {
     const GuestSimBar* bar1 = nullptr;
     const GuestSimBar* bar2 = nullptr;
-    if (!guestFindMemoryBar(*sim_, *device_, 1, kControlBarSize, false, "wyrpgaipc", &bar1) ||
-        !guestFindMemoryBar(*sim_, *device_, 2, kBigBarSize, false, "wyrpgaipc", &bar2))
+    if (!guestFindMemoryBar(*sim_, *device_, 1, kControlBarSize, false, "wyrpgaipc", &bar1)
+        || !guestFindMemoryBar(*sim_, *device_, 2, kBigBarSize, false, "wyrpgaipc", &bar2))
         return XERR_PROTO;
     if (bar1 && bar2 && bar1->host && bar2->host) {
         bar1_ = bar1->host;

@@ -250,8 +250,8 @@ int ImapReadGameControls(json_t* scheme)
         return 22;
     }
     if (json_array_size(controls) > kImapMaxControlsPerScheme) {
-        XLOGE("package %s: the selected scheme holds %zu controls, more than %zu: refused", ctx.package.c_str(),
-            json_array_size(controls), kImapMaxControlsPerScheme);
+        XLOGE("package %s: the selected scheme holds %zu controls, more than %zu: refused",
+            ctx.package.c_str(), json_array_size(controls), kImapMaxControlsPerScheme);
         return 22;
     }
     for (size_t i = 0; i < json_array_size(controls); ++i) {

@@ -110,8 +110,8 @@ bool readControls(
     if (!readArray(object, "GameControls", controls, __LINE__))
         return false;
     if (size_t(controls.size()) > kImapMaxControlsPerScheme) {
-        XLOGE("%s: scheme %s holds %d controls, more than %zu: refused", kReader, qUtf8Printable(scheme->Name),
-            int(controls.size()), kImapMaxControlsPerScheme);
+        XLOGE("%s: scheme %s holds %d controls, more than %zu: refused", kReader,
+            qUtf8Printable(scheme->Name), int(controls.size()), kImapMaxControlsPerScheme);
         return false;
     }
     for (const QJsonValue& element : controls) {

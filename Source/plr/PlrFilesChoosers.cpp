@@ -112,11 +112,13 @@ void importChosenFiles(const QStringList& files)
 void finishExport(const std::string& source, const QString& target)
 {
     if (!target.isEmpty() && utlCopyRecursive(source, target.toStdString()) != 0)
-        XLOGW("%s: not every file of the export was copied to %s", "plrChooseExportFolder", target.toUtf8().constData());
+        XLOGW("%s: not every file of the export was copied to %s", "plrChooseExportFolder",
+            target.toUtf8().constData());
     std::error_code ec;
     fs::remove_all(source, ec);
     if (ec)
-        XLOGW("%s: the export %s could not be removed: %s", "plrChooseExportFolder", source.c_str(), ec.message().c_str());
+        XLOGW("%s: the export %s could not be removed: %s", "plrChooseExportFolder", source.c_str(),
+            ec.message().c_str());
 }
 
 } // namespace

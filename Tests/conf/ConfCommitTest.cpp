@@ -122,7 +122,8 @@ TEST(ConfCommit, AKeyWhoseCommitFailedIsKeptUntilACommitWritesIt)
             "wyr.country=\"IT\"\nwyr.locale=\"fr-FR\"\n" },
         { "full commit", [] { return confCommit(); }, "wyr.country=\"IT\"\nwyr.locale=\"fr-FR\"\n" },
         // At the stop only what was kept is written; the other staged change stays staged.
-        { "kept changes alone", [] { return confCommitKept(); }, "wyr.country=\"DE\"\nwyr.locale=\"fr-FR\"\n" },
+        { "kept changes alone", [] { return confCommitKept(); },
+            "wyr.country=\"DE\"\nwyr.locale=\"fr-FR\"\n" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

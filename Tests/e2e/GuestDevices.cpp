@@ -9,9 +9,11 @@
 
 using namespace std::chrono_literals;
 
-namespace e2e {
+namespace e2e
+{
 
-namespace {
+namespace
+{
 
 // What the null device records in periods of 4096 bytes at 48 kHz, 16 bits, stereo.
 uLong nullToneCrc(int periods)

@@ -4,7 +4,8 @@
 
 #include "E2eHarness.h"
 
-namespace e2e {
+namespace e2e
+{
 
 // With the guest booted and the player's start-up complete: opens and echoes a render pipe, plays a tone,
 // records it back through the null sound device (WYR_AUDIO=null) and takes a frame of the

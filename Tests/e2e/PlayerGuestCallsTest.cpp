@@ -157,15 +157,17 @@ TEST_F(PlayerGuestCalls, TwoHundredChooserRequestsOpenOneChooser)
     const ProcessResources none = resourcesOf(player->processId());
     call(guest, "hcall startImportFiles []");
     // The dialog's file-system model watches the folder it shows.
-    ASSERT_TRUE(waitFor([&] { return resourcesOf(player->processId()).inotify > none.inotify; })) << env.log();
+    ASSERT_TRUE(waitFor([&] { return resourcesOf(player->processId()).inotify > none.inotify; }))
+        << env.log();
     // The GUI thread handles the second request after it opened the dialog of the first.
     call(guest, "hcall startImportFiles []");
     ASSERT_TRUE(env.waitForLog("refused: a file chooser is already open", 20s)) << env.log();
     const ProcessResources one = resourcesOf(player->processId());
 
     EXPECT_EQ(guest.pipeline(std::vector<std::string>(198, "hcall startImportFiles []")), 198u);
-    EXPECT_TRUE(waitFor([&] { return occurrences(env.log(), "refused: a file chooser is already open") >= 199; }))
-        << occurrences(env.log(), "refused: a file chooser is already open");
+    EXPECT_TRUE(waitFor([&] {
+        return occurrences(env.log(), "refused: a file chooser is already open") >= 199;
+    })) << occurrences(env.log(), "refused: a file chooser is already open");
     const ProcessResources after = resourcesOf(player->processId());
     EXPECT_EQ(occurrences(env.log(), "file chooser open"), 1u);
     EXPECT_EQ(after.threads, one.threads);

@@ -154,7 +154,7 @@ TEST(HcallQueue, ASettingTheGuestWasToldIsStoredSurvivesAFailedCommitAndADiscard
     ASSERT_EQ(rmdir(temp.c_str()), 0);
     hcallServiceStop();
     EXPECT_NE(zqtest::readFile(conf.path()).find("wyr.instance.Pie64.android_google_ad_id=\"ad-kept\""),
-              std::string::npos);
+        std::string::npos);
     vmsgResetState();
     hcallServiceStart();
     vmsgResetState();

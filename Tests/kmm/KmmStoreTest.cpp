@@ -46,13 +46,15 @@ QByteArray countedFile(size_t schemes, size_t controls)
 {
     QByteArray controlList;
     for (size_t i = 0; i < controls; ++i)
-        controlList += QByteArray(i ? ", " : "") + R"({"Type": "Tap", "X": 1, "Y": 1, "Key": "A", "Key_alt1": ""})";
+        controlList
+            += QByteArray(i ? ", " : "") + R"({"Type": "Tap", "X": 1, "Y": 1, "Key": "A", "Key_alt1": ""})";
     QByteArray schemeList;
     for (size_t i = 0; i < schemes; ++i)
         schemeList += QByteArray(i ? ", " : "") + R"({"Name": "S)" + QByteArray::number(qulonglong(i))
             + R"(", "BuiltIn": false, "Selected": )" + (i + 1 == schemes ? "true" : "false")
             + R"(, "Images": [], "GameControls": [)" + controlList + "]}";
-    return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [)" + schemeList + R"(], "Strings": {}})";
+    return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [)" + schemeList
+        + R"(], "Strings": {}})";
 }
 
 QString selectedName(const std::shared_ptr<KmmCfg>& cfg)
@@ -129,10 +131,10 @@ TEST_F(KmmStore, UserFileThenDefaultFileThenEmpty)
         { "user file refused", tapFile("User", 10, "tap"), tapFile("Cloud", 20), "Cloud",
             "Failed to parse cfg file: " },
         { "user file too large", tooLarge, tapFile("Cloud", 20), "Cloud", "more than 8388608: refused" },
-        { "user file of too many controls", countedFile(1, kImapMaxControlsPerScheme + 1), tapFile("Cloud", 20),
-            "Cloud", "scheme S0 holds 257 controls, more than 256: refused" },
-        { "user file of too many schemes", countedFile(kImapMaxSchemesPerFile + 1, 1), tapFile("Cloud", 20), "Cloud",
-            "33 schemes, more than 32: refused" },
+        { "user file of too many controls", countedFile(1, kImapMaxControlsPerScheme + 1),
+            tapFile("Cloud", 20), "Cloud", "scheme S0 holds 257 controls, more than 256: refused" },
+        { "user file of too many schemes", countedFile(kImapMaxSchemesPerFile + 1, 1), tapFile("Cloud", 20),
+            "Cloud", "33 schemes, more than 32: refused" },
         { "user file at both limits", countedFile(kImapMaxSchemesPerFile, kImapMaxControlsPerScheme),
             tapFile("Cloud", 20), "S31", "" },
         { "neither file", "", "", "", "" },

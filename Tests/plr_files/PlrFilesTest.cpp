@@ -250,7 +250,7 @@ TEST_F(PlrFilesTest, OneChooserAtATimeAndTheCallsReturnWhileItIsOpen)
     std::vector<std::function<void(const QStringList&)>> openImports;
     std::vector<std::function<void(const QString&)>> openExports;
     plrSetFileDialogs({ [&](auto done) { openImports.push_back(std::move(done)); },
-                        [&](auto done) { openExports.push_back(std::move(done)); } });
+        [&](auto done) { openExports.push_back(std::move(done)); } });
     zqtest::writeFile(host.file("one.png"), "1");
     const std::string shared = sharedFolder();
     zqtest::writeFile(shared + "/export.txt", "e");
