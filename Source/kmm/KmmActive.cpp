@@ -207,6 +207,9 @@ int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)
     }
     if (save)
         kmmSaveCfgForPackage(cfg, cfg->package);
+    // As in an activation, the engine's file is read and parsed, and freed, without the lock:
+    // a user file the save refused to replace may be large.
+    const ImapCfgFile engineFile = imapReadCfgFile(cfg->package);
     KmmLockGuard lock;
     KmmState& state = kmmState();
     if (cfg->package != state.activePackage) {
@@ -216,6 +219,6 @@ int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)
     }
     state.activeCfg = cfg;
     cfg->dirty = false;
-    imapReloadCfg(state.activePackage);
+    imapLoadCfgRead(engineFile);
     return 0;
 }
