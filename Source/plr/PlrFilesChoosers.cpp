@@ -26,11 +26,13 @@ PlrSeam<PlrFileDialogs> g_dialogs;
 // GUI thread only: a chooser is open and its answer has not arrived yet.
 bool g_chooserOpen = false;
 
-// A dialog that deletes itself once closed; shown by open(), which returns at once.
+// A dialog that deletes itself once closed. Modal for the whole player, as a dialog that ran
+// its own event loop was, but shown with show(), which returns at once.
 QFileDialog* newDialog(const QString& caption)
 {
     auto* dialog = new QFileDialog(nullptr, caption, QDir::homePath());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
     return dialog;
 }
 
@@ -42,7 +44,7 @@ void nativeOpenFiles(std::function<void(const QStringList&)> done)
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         done(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
     });
-    dialog->open();
+    dialog->show();
 }
 
 void nativeExistingFolder(std::function<void(const QString&)> done)
@@ -53,7 +55,7 @@ void nativeExistingFolder(std::function<void(const QString&)> done)
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         done(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
     });
-    dialog->open();
+    dialog->show();
 }
 
 PlrFileDialogs dialogs()
