@@ -98,12 +98,10 @@ void GuestAudDriver::boot(GuestSim& sim)
 
 int GuestAudDriver::probe()
 {
-    const GuestSimBar* bar = device_->bar(1);
-    if (!bar || bar->isRegisterBar || bar->size != kSharedSize) {
-        sim_->violation("wyraudio: BAR 1 is not the 0x41000-byte shared area");
+    const GuestSimBar* bar = nullptr;
+    if (!guestFindMemoryBar(*sim_, *device_, 1, kSharedSize, true, "wyraudio", &bar))
         return XERR_PROTO;
-    }
-    shared_ = bar->host ? bar->host : guestGiveArea(*sim_, *device_, kSharedSize, kRegSharedAddress);
+    shared_ = bar && bar->host ? bar->host : guestGiveArea(*sim_, *device_, kSharedSize, kRegSharedAddress);
     return shared_ ? 0 : XERR_IO;
 }
 

@@ -41,14 +41,16 @@ void GuestCamDriver::boot(GuestSim& sim)
 
 int GuestCamDriver::probe()
 {
-    const GuestSimBar* statusBar = device_->bar(1);
-    const GuestSimBar* frameBar = device_->bar(2);
-    if (!statusBar || !frameBar || statusBar->size != kStatusAreaSize || frameBar->size != kFrameAreaSize) {
-        sim_->violation("wyrcamera: BARs 1 and 2 are not the status and frame areas");
+    const GuestSimBar* statusBar = nullptr;
+    const GuestSimBar* frameBar = nullptr;
+    if (!guestFindMemoryBar(*sim_, *device_, 1, kStatusAreaSize, true, "wyrcamera", &statusBar)
+        || !guestFindMemoryBar(*sim_, *device_, 2, kFrameAreaSize, true, "wyrcamera", &frameBar))
         return XERR_PROTO;
-    }
-    status_ = statusBar->host ? statusBar->host : guestGiveArea(*sim_, *device_, kStatusAreaSize, kRegStatusAddress);
-    frames_ = frameBar->host ? frameBar->host : guestGiveArea(*sim_, *device_, kFrameAreaSize, kRegFrameAddress);
+    status_ = statusBar && statusBar->host
+        ? statusBar->host
+        : guestGiveArea(*sim_, *device_, kStatusAreaSize, kRegStatusAddress);
+    frames_ = frameBar && frameBar->host ? frameBar->host
+                                         : guestGiveArea(*sim_, *device_, kFrameAreaSize, kRegFrameAddress);
     return status_ && frames_ ? 0 : XERR_IO;
 }
 

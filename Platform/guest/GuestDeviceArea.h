@@ -1,11 +1,19 @@
-// What the guest's device drivers share: handing a device an area of guest RAM through its
-// address register (a bus without memory BARs), and 32-bit words the host reads and writes
-// while the guest runs.
+// What the guest's device drivers share: finding a device's memory BARs, handing a device an
+// area of guest RAM through its address register (a bus without memory BARs), and 32-bit words
+// the host reads and writes while the guest runs.
 #pragma once
 
 #include <cstdint>
 
 #include "GuestSim.h"
+
+// The memory BAR barIndex of at least minSize bytes (exactly, when exact) in *bar, or null
+// where the bus announces no memory BAR for the device: a Hyper-V device shows the guest its
+// register BAR only, and its driver hands every shared area over through a register. False
+// (a violation naming driver) when a bus that maps memory BARs left the device without them,
+// or the BAR is missing, a register BAR, or of the wrong size.
+bool guestFindMemoryBar(GuestSim& sim, const GuestSimDevice& device, uint32_t barIndex, uint64_t minSize,
+    bool exact, const char* driver, const GuestSimBar** bar);
 
 // Allocates size bytes of guest RAM and writes their guest address (8 bytes) into the
 // device's register: the host view of the area, or null (a refused write is a violation).

@@ -81,14 +81,12 @@ void GuestHstDriver::detach(GuestSim&)
 
 int GuestHstDriver::probe()
 {
-    const GuestSimBar* bar1 = device_->bar(1);
-    const GuestSimBar* bar2 = device_->bar(2);
-    if (!bar1 || !bar2 || bar1->isRegisterBar || bar2->isRegisterBar || bar1->size < kControlBarSize ||
-        bar2->size < kBigBarSize) {
-        sim_->violation("wyrpgaipc: memory BARs 1 and 2 missing or too small");
+    const GuestSimBar* bar1 = nullptr;
+    const GuestSimBar* bar2 = nullptr;
+    if (!guestFindMemoryBar(*sim_, *device_, 1, kControlBarSize, false, "wyrpgaipc", &bar1)
+        || !guestFindMemoryBar(*sim_, *device_, 2, kBigBarSize, false, "wyrpgaipc", &bar2))
         return XERR_PROTO;
-    }
-    if (bar1->host && bar2->host) {
+    if (bar1 && bar2 && bar1->host && bar2->host) {
         bar1_ = bar1->host;
         bar2_ = bar2->host;
         control_ = bar1_;

@@ -336,7 +336,8 @@ int32_t GuestSim::mmioRead(const GuestSimDevice& device, int64_t offset, uint64_
 {
     *value = 0;
     const int32_t rc = bus_->mmioRead(device.index, offset, value, size);
-    if (rc != 0)
+    // Once the guest is off its bus may refuse what its last threads still try.
+    if (rc != 0 && running())
         violation(xstrFmt("{}: read of register {} (size {}) refused: {}", device.name, offset,
                           size, rc));
     return rc;
@@ -346,7 +347,7 @@ int32_t GuestSim::mmioWrite(const GuestSimDevice& device, int64_t offset, uint64
                             uint32_t size)
 {
     const int32_t rc = bus_->mmioWrite(device.index, offset, &value, size);
-    if (rc != 0)
+    if (rc != 0 && running())
         violation(xstrFmt("{}: write of {} to register {} (size {}) refused: {}", device.name,
                           value, offset, size, rc));
     return rc;

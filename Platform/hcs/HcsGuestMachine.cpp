@@ -5,8 +5,10 @@
 //
 // What the host answers is checked as a strict guest does; a violation is recorded (and
 // logged) and, during bring-up, fails the start of the compute system.
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "GuestSim.h"
 #include "HcsService.h"
@@ -40,6 +42,9 @@ constexpr uint64_t kMmioBase = 0xE0000000;
 constexpr uint64_t kMsiAddress = 0xFEE00000;
 constexpr uint32_t kMsiFirstVector = 0x30;
 
+// Guest accesses the calling thread has in progress (device callbacks may access again).
+thread_local int t_accessDepth = 0;
+
 bool validAccessSize(uint32_t size)
 {
     return size == 1 || size == 2 || size == 4 || size == 8;
@@ -58,6 +63,9 @@ public:
 
     int32_t mmioRead(uint64_t index, int64_t offset, void* value, uint32_t size) override
     {
+        Access access(*this);
+        if (!access.allowed())
+            return XERR_NODEV;
         HdvDeviceHandle* d = registerAccess(index, offset, size);
         if (!d)
             return XERR_INVAL;
@@ -68,6 +76,9 @@ public:
 
     int32_t mmioWrite(uint64_t index, int64_t offset, const void* value, uint32_t size) override
     {
+        Access access(*this);
+        if (!access.allowed())
+            return XERR_NODEV;
         HdvDeviceHandle* d = registerAccess(index, offset, size);
         if (!d)
             return XERR_INVAL;
@@ -82,6 +93,9 @@ public:
 
     int32_t pciConfigRead(uint64_t index, uint32_t offset, void* value, uint32_t size) override
     {
+        Access access(*this);
+        if (!access.allowed())
+            return XERR_NODEV;
         if (index >= devices_.size() || offset > kConfigSize || size > kConfigSize - offset)
             return XERR_INVAL;
         HdvDeviceHandle& d = *devices_[index];
@@ -97,7 +111,53 @@ public:
         return 0;
     }
 
+    // The guest is off: waits for the accesses other threads still have in a device callback
+    // and refuses every later one, so no device is reached once its stop begins (the guest's
+    // own threads outside the simulator's, a control command or the display pipe, may still
+    // try).
+    void close()
+    {
+        std::unique_lock lock(gateMutex_);
+        closed_ = true;
+        gateIdle_.wait(lock, [this] { return inFlight_ <= t_accessDepth; });
+    }
+
 private:
+    // One guest access through the gate; an access the calling thread makes from inside a
+    // device callback (a close from there included) nests.
+    class Access
+    {
+    public:
+        explicit Access(HcsHdvBus& bus)
+            : bus_(bus)
+        {
+            std::lock_guard lock(bus_.gateMutex_);
+            allowed_ = !bus_.closed_;
+            if (allowed_) {
+                ++bus_.inFlight_;
+                ++t_accessDepth;
+            }
+        }
+        ~Access()
+        {
+            if (!allowed_)
+                return;
+            {
+                std::lock_guard lock(bus_.gateMutex_);
+                --bus_.inFlight_;
+                --t_accessDepth;
+            }
+            bus_.gateIdle_.notify_all();
+        }
+        Access(const Access&) = delete;
+        Access& operator=(const Access&) = delete;
+        bool allowed() const { return allowed_; }
+
+    private:
+        HcsHdvBus& bus_;
+        bool allowed_ = false;
+    };
+
     // The device when [offset, offset + size) lies inside its BAR 0; a guest cannot reach
     // anything else.
     HdvDeviceHandle* registerAccess(uint64_t index, int64_t offset, uint32_t size)
@@ -112,6 +172,10 @@ private:
     }
 
     std::vector<std::unique_ptr<HdvDeviceHandle>>& devices_;
+    std::mutex gateMutex_;
+    std::condition_variable gateIdle_;
+    bool closed_ = false;
+    int inFlight_ = 0;
 };
 
 HcsGuestMachine::HcsGuestMachine() = default;
@@ -315,17 +379,21 @@ bool HcsGuestMachine::running() const
 void HcsGuestMachine::powerOff()
 {
     GuestSim* sim = nullptr;
+    HcsHdvBus* bus = nullptr;
     {
         std::lock_guard lock(lock_);
         if (stopped_ || !poweredOn_)
             return;
         stopped_ = true;
         sim = sim_.get();
+        bus = bus_.get();
     }
     // Without the lock: the guest's threads may be inside device callbacks that raise
     // interrupts or map memory.
     if (sim)
         sim->powerOff();
+    if (bus)
+        bus->close();
     for (auto& d : devices_)
         if (d->started)
             d->callbacks.Stop(d->context);

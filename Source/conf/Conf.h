@@ -46,9 +46,19 @@ int confReload();
 // Writes the staged changes, when there are any, merged over the file as it is now. 0, or the
 // failure's code; on a failure the file is unchanged and the changes stay staged.
 int confCommit();
-// confCommit of the staged change of key alone; every other staged change stays staged.
+// confCommit of the staged change of key alone, with the changes kept from earlier failed
+// commits of single keys; every other staged change stays staged. When the commit fails, the
+// key's change is kept (confKeepStaged): its caller has told somebody that it is stored.
 int confCommitKey(const std::string& key);
-// Drops every staged value and deletion.
+// Keeps the staged change of key until a commit writes it: confDiscard leaves it staged, and
+// every later commit (confCommit, confCommitKey of any key, confCommitKept) writes it. For a
+// change a peer was already told is stored. Nothing happens when key has no staged value.
+void confKeepStaged(const std::string& key);
+// confKeepStaged of the current instance's key of the property.
+void confKeepStagedInstance(const std::string& name);
+// Commits the kept changes alone (at the orderly stop): 0 when none is kept.
+int confCommitKept();
+// Drops every staged value and deletion, except the kept changes.
 void confDiscard();
 bool confIsModified();
 // The key has a staged value or a staged deletion.

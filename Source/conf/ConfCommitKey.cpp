@@ -1,30 +1,84 @@
-// Committing the staged change of one key while every other staged change stays staged, for
-// code that must not write what other modules (or a settings page) have only staged.
+// Committing the staged changes of some keys while every other staged change stays staged, for
+// code that must not write what other modules (or a settings page) have only staged, and the
+// kept changes that a failed commit of one key leaves for the next commit.
 #include "conf/ConfState.h"
 
-int confCommitKey(const std::string& key)
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_CONF);
+
+namespace
+{
+
+// Commits the staged changes of keys and of the kept keys alone; the others are set aside for
+// the commit and staged again afterwards. On a failure every change of keys is still staged.
+int confCommitOnly(const ConfKeySet& keys)
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
+    auto chosen = [&](const std::string& key) { return keys.contains(key) || state.kept.contains(key); };
     ConfValues otherValues;
     ConfKeySet otherDeletions;
-    for (auto it = state.staged.begin(); it != state.staged.end();) {
-        if (it->first == key) {
+    for (auto it = state.staged.begin(); it != state.staged.end();)
+        if (chosen(it->first))
             ++it;
-            continue;
-        }
-        otherValues.insert(state.staged.extract(it++));
-    }
-    for (auto it = state.deletions.begin(); it != state.deletions.end();) {
-        if (*it == key) {
+        else
+            otherValues.insert(state.staged.extract(it++));
+    for (auto it = state.deletions.begin(); it != state.deletions.end();)
+        if (chosen(*it))
             ++it;
-            continue;
-        }
-        otherDeletions.insert(state.deletions.extract(it++));
-    }
+        else
+            otherDeletions.insert(state.deletions.extract(it++));
     int err = confCommit();
-    // On a failure the key's own change is still staged beside the others.
     state.staged.merge(otherValues);
     state.deletions.merge(otherDeletions);
     return err;
+}
+
+} // namespace
+
+int confCommitKey(const std::string& key)
+{
+    int err = confCommitOnly({ key });
+    if (err != 0)
+        confKeepStaged(key);
+    return err;
+}
+
+void confKeepStaged(const std::string& key)
+{
+    ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
+    std::lock_guard lock(state.mutex);
+    if (!state.staged.contains(key))
+        return;
+    if (state.kept.insert(key).second)
+        XLOGW("%s: %s stays staged until a commit writes it", __func__, key.c_str());
+}
+
+void confKeepStagedInstance(const std::string& name)
+{
+    ConfState& state = confState();
+    std::string key;
+    {
+        std::lock_guard lock(state.mutex);
+        confRequireCurrentInstance(state, name);
+        key = confInstanceKey(state, name);
+    }
+    confKeepStaged(key);
+}
+
+int confCommitKept()
+{
+    ConfState& state = confState();
+    {
+        std::lock_guard write(state.writeMutex);
+        std::lock_guard lock(state.mutex);
+        std::erase_if(state.kept, [&](const std::string& key) { return !state.staged.contains(key); });
+        if (state.kept.empty())
+            return 0;
+        XLOGI("%s: writing %zu changes kept from failed commits", __func__, state.kept.size());
+    }
+    return confCommitOnly({});
 }

@@ -247,6 +247,7 @@ void confApplyCommitted(ConfState& state)
     }
     state.staged.clear();
     state.deletions.clear();
+    state.kept.clear();
     state.transientInstances.clear();
 
     for (const std::string& instance : touched) {

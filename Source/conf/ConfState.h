@@ -49,6 +49,7 @@ struct ConfState {
     ConfValues staged; // changes not yet committed
     ConfKeySet deletions; // keys to remove at the next commit
     ConfKeySet deprecated; // keys of deprecated properties met in the directories or the file
+    ConfKeySet kept; // staged values a discard leaves and every commit writes (confKeepStaged)
     std::string path;
     std::recursive_mutex writeMutex;
     std::recursive_mutex mutex;

@@ -18,6 +18,7 @@ void confResetState(ConfState& state)
     state.stored.clear();
     state.staged.clear();
     state.deletions.clear();
+    state.kept.clear();
     state.deprecated.clear();
     state.path.clear();
     state.fileMutex.reset();
@@ -67,7 +68,8 @@ void confDiscard()
     ConfState& state = confState();
     std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
-    state.staged.clear();
+    // A kept change was promised to somebody: only a commit ends it.
+    std::erase_if(state.staged, [&](const auto& entry) { return !state.kept.contains(entry.first); });
     state.deletions.clear();
 }
 

@@ -89,6 +89,8 @@ void runPendingSaves()
                 it = saves.erase(it);
                 continue;
             }
+            // The guest was told it is stored: a failed commit leaves it for the next one.
+            confKeepStagedInstance(it->first);
             staged = true;
             ++it;
         }
@@ -142,6 +144,9 @@ void hcallServiceStop()
     xthrPoolShutdown(gWorker.pool);
     // A save that found the queue full is still waiting here.
     runPendingSaves();
+    // What the guest was told is stored but no commit could write yet gets a last chance.
+    if (int err = confCommitKept(); err != 0)
+        XLOGE("%s: the guest's settings could not be stored, err = %d", __func__, err);
     std::lock_guard<std::mutex> lock(gWorker.mutex);
     gWorker.started = false;
     XLOGI("%s: guest-call worker stopped", __func__);

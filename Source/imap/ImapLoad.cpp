@@ -32,9 +32,7 @@ constexpr const char* kFreeFirePrefix = "com.dts.freefire";
 constexpr const char* kFoxNextPackage = "com.foxnextgames.m3";
 constexpr size_t kMaxPackageName = 255;
 
-struct JsonDeleter {
-    void operator()(json_t* root) const { json_decref(root); }
-};
+using JsonDeleter = ImapJsonDeleter;
 
 bool isLetter(char c)
 {
@@ -127,7 +125,11 @@ bool imapIsValidPackageName(const std::string& package)
     return !segmentStart;
 }
 
-json_t* imapLoadJsonFromFile(const std::string& package)
+namespace
+{
+
+// The parsed user file, else the default file, else null.
+json_t* readCfgJson(const std::string& package)
 {
     const std::string name = package + ".cfg";
     const std::string dir = imapCfgDir();
@@ -137,30 +139,66 @@ json_t* imapLoadJsonFromFile(const std::string& package)
             return root;
         }
     }
-    ImapSelectControls();
-    XLOGI("package %s: No usable cfg", package.c_str());
     return nullptr;
 }
 
-int imapLoadCfg(const std::string& package)
+void noUsableCfg(const std::string& package)
+{
+    ImapSelectControls();
+    XLOGI("package %s: No usable cfg", package.c_str());
+}
+
+} // namespace
+
+json_t* imapLoadJsonFromFile(const std::string& package)
+{
+    json_t* root = readCfgJson(package);
+    if (!root)
+        noUsableCfg(package);
+    return root;
+}
+
+ImapCfgFile imapReadCfgFile(const std::string& package)
+{
+    ImapCfgFile file;
+    file.package = package;
+    // The name becomes a file name: only the package grammar may reach the file system.
+    file.validName = imapIsValidPackageName(package);
+    if (file.validName)
+        file.root.reset(readCfgJson(package));
+    return file;
+}
+
+int imapLoadCfgRead(const ImapCfgFile& file)
 {
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
         return 2;
-    ImapLockGuard lock(ctx.lock);
-    imapUnloadCfg();
-    ctx.package = package;
-    setPackageFlags(ctx, package);
     int result = -1;
-    if (!imapIsValidPackageName(package)) {
-        // The name becomes a file name: only the package grammar may reach the file system.
-        XLOGE("package %s: not a valid package name, no cfg read", package.c_str());
-        result = 22;
-    } else if (std::unique_ptr<json_t, JsonDeleter> root { imapLoadJsonFromFile(package) }) {
-        result = imapLoadCfgFromJson(root.get());
+    {
+        ImapLockGuard lock(ctx.lock);
+        imapUnloadCfg();
+        ctx.package = file.package;
+        setPackageFlags(ctx, file.package);
+        if (!file.validName) {
+            XLOGE("package %s: not a valid package name, no cfg read", file.package.c_str());
+            result = 22;
+        } else if (file.root) {
+            result = imapLoadCfgFromJson(file.root.get());
+        } else {
+            noUsableCfg(file.package);
+        }
+        ImapLoadInbuiltConfig();
     }
-    ImapLoadInbuiltConfig();
     return result;
+}
+
+int imapLoadCfg(const std::string& package)
+{
+    if (!imapCtx().initialized)
+        return 2;
+    const ImapCfgFile file = imapReadCfgFile(package);
+    return imapLoadCfgRead(file);
 }
 
 int imapReloadCfg(const std::string& package)
@@ -184,6 +222,11 @@ int imapLoadCfgFromJson(json_t* root)
         XLOGE("Unexpected json type %d for object \"ControlSchemes\"\n", int(json_typeof(schemes)));
         return 22;
     }
+    if (json_array_size(schemes) > kImapMaxSchemesPerFile) {
+        XLOGE("package %s: the cfg holds %zu schemes, more than %zu: refused", ctx.package.c_str(),
+            json_array_size(schemes), kImapMaxSchemesPerFile);
+        return 22;
+    }
     json_t* scheme = nullptr;
     if (int err = selectedScheme(schemes, &scheme); err != 0 || !scheme)
         return err;
@@ -204,6 +247,11 @@ int ImapReadGameControls(json_t* scheme)
     }
     if (!json_is_array(controls)) {
         XLOGE("Unexpected json type %d for object \"GameControls\"\n", int(json_typeof(controls)));
+        return 22;
+    }
+    if (json_array_size(controls) > kImapMaxControlsPerScheme) {
+        XLOGE("package %s: the selected scheme holds %zu controls, more than %zu: refused",
+            ctx.package.c_str(), json_array_size(controls), kImapMaxControlsPerScheme);
         return 22;
     }
     for (size_t i = 0; i < json_array_size(controls); ++i) {

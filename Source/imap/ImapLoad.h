@@ -4,10 +4,15 @@
 
 #include <jansson.h>
 
+#include <memory>
 #include <string>
 
 // Configuration files larger than this are refused before parsing.
 constexpr long kImapMaxCfgBytes = 8L << 20;
+// A file with more schemes, or a scheme with more controls, is refused: no game needs that many,
+// and each one costs the engine work while it holds its lock.
+constexpr size_t kImapMaxSchemesPerFile = 32;
+constexpr size_t kImapMaxControlsPerScheme = 256;
 
 // The folder of the default files, with a "/" at the end; user files are in "UserFiles/" below.
 std::string imapCfgDir();
@@ -17,6 +22,22 @@ bool imapIsValidPackageName(const std::string& package);
 // The parsed user file, else the default file, else null (both logged at I). The caller owns
 // the root (json_decref).
 json_t* imapLoadJsonFromFile(const std::string& package);
+
+struct ImapJsonDeleter {
+    void operator()(json_t* root) const { json_decref(root); }
+};
+// A package's file as imapReadCfgFile read and parsed it, for imapLoadCfgRead.
+struct ImapCfgFile {
+    std::string package;
+    bool validName = false;
+    std::unique_ptr<json_t, ImapJsonDeleter> root; // null when no file was usable
+};
+// Reads and parses the package's file without taking the engine lock: a large file takes long
+// to parse, and input, image detection and the IPC callers that feed the engine go on meanwhile.
+ImapCfgFile imapReadCfgFile(const std::string& package);
+// imapLoadCfg of a file read before, under the engine lock. The file stays the caller's: free it
+// without the lock, since freeing a large parsed file takes long too. 2 before init.
+int imapLoadCfgRead(const ImapCfgFile& file);
 // 0, or 22 for a file the engine refuses (what was read before the error stays loaded).
 int imapLoadCfgFromJson(json_t* root);
 int ImapReadGameControls(json_t* scheme);

@@ -52,9 +52,10 @@ QObject* kmmGetRootObject();
 
 // ---- Activation ---------------------------------------------------------------------------
 
-// The guest shows an activity of the package (called on the guest-call worker with imapLock
-// held). A new package becomes active: its configuration is loaded, the engine reloads it, and
-// the cloud is asked once for it. The active package again changes nothing. 0.
+// The guest shows an activity of the package (called on the guest-call worker without
+// imapLock: the files are read and parsed before it is taken). A new package becomes active:
+// its configuration is loaded, the engine reloads it, and the cloud is asked once for it. The
+// active package again changes nothing. 0.
 int kmmSetActivePackage(const std::string& package);
 // A deep copy of the active configuration (null when there is none), for editing. The copy
 // keeps the generation of what it was copied from.

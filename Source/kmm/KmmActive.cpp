@@ -5,6 +5,7 @@
 
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
+#include "imap/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmState.h"
 #include "xpl/Xlog.h"
@@ -162,25 +163,32 @@ QObject* kmmGetRootObject()
 
 int kmmSetActivePackage(const std::string& package)
 {
+    {
+        KmmLockGuard lock;
+        if (package == kmmState().activePackage)
+            return 0;
+        // Without the engine there is nothing to hand a configuration to, and its files' folder may
+        // not be known yet; the next display after its start loads the package.
+        if (!imapCtx().initialized) {
+            XLOGW("%s: package %s: input mapper not started, no cfg loaded", __func__, package.c_str());
+            return 0;
+        }
+    }
+    // The files are read and parsed without the lock (the caller does not hold it), and the
+    // engine's parsed file is freed after it: input, and the IPC requests that feed the engine,
+    // go on while a large file is parsed.
+    std::shared_ptr<KmmCfg> cfg = kmmLoadCfgForPackage(package);
+    const ImapCfgFile engineFile = imapReadCfgFile(package);
     KmmLockGuard lock;
     KmmState& state = kmmState();
-    if (package == state.activePackage)
-        return 0;
-    // Without the engine there is nothing to hand a configuration to, and its files' folder may
-    // not be known yet; the next display after its start loads the package.
-    if (!imapCtx().initialized) {
-        XLOGW("%s: package %s: input mapper not started, no cfg loaded", __func__, package.c_str());
-        return 0;
-    }
     state.activePackage = package;
-    state.activeCfg.reset();
     // A package's first visit takes the gamepad state of the moment; later visits keep it.
     state.gamepadControlsSelected.try_emplace(package, kmmGamepadConnected.load());
-    state.activeCfg = kmmLoadCfgForPackage(package);
+    state.activeCfg = std::move(cfg);
     state.activeCfg->generation = ++state.lastGeneration;
     XLOGI("Active package %s: %d schemes, selected %s", package.c_str(), int(state.activeCfg->schemes.size()),
         qUtf8Printable(selectedName(*state.activeCfg)));
-    imapReloadCfg(package);
+    imapLoadCfgRead(engineFile);
     if (!kmmIsPackageFetched(package))
         kmmFetchCfgForPackage(package);
     return 0;
@@ -208,6 +216,9 @@ int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)
     }
     if (save)
         kmmSaveCfgForPackage(cfg, cfg->package);
+    // As in an activation, the engine's file is read and parsed, and freed, without the lock:
+    // a user file the save refused to replace may be large.
+    const ImapCfgFile engineFile = imapReadCfgFile(cfg->package);
     KmmLockGuard lock;
     KmmState& state = kmmState();
     if (cfg->package != state.activePackage) {
@@ -218,6 +229,6 @@ int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)
     state.activeCfg = cfg;
     cfg->generation = ++state.lastGeneration;
     cfg->dirty = false;
-    imapReloadCfg(state.activePackage);
+    imapLoadCfgRead(engineFile);
     return 0;
 }

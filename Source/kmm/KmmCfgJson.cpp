@@ -2,8 +2,12 @@
 // configuration and written from one.
 #include <QJsonArray>
 
+#include "imap/ImapLoad.h"
 #include "kmm/KmmFile.h"
 #include "kmm/KmmJson.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_KMM);
 
 namespace
 {
@@ -105,6 +109,11 @@ bool readControls(
     QJsonArray controls;
     if (!readArray(object, "GameControls", controls, __LINE__))
         return false;
+    if (size_t(controls.size()) > kImapMaxControlsPerScheme) {
+        XLOGE("%s: scheme %s holds %d controls, more than %zu: refused", kReader,
+            qUtf8Printable(scheme->Name), int(controls.size()), kImapMaxControlsPerScheme);
+        return false;
+    }
     for (const QJsonValue& element : controls) {
         std::unique_ptr<KmmControl> control(kmmControlFromJsonObj(elementObject(element), cfg, scheme));
         if (!control)
@@ -226,6 +235,10 @@ std::shared_ptr<KmmCfg> kmmCfgFromJsonDoc(const QJsonDocument& document, bool* v
     QJsonArray schemes;
     if (!readArray(root, "ControlSchemes", schemes, __LINE__))
         return nullptr;
+    if (size_t(schemes.size()) > kImapMaxSchemesPerFile) {
+        XLOGE("%s: %d schemes, more than %zu: refused", kReader, int(schemes.size()), kImapMaxSchemesPerFile);
+        return nullptr;
+    }
     for (const QJsonValue& element : schemes) {
         std::shared_ptr<KmmScheme> scheme = readScheme(elementObject(element), cfg);
         if (!scheme)

@@ -47,9 +47,8 @@ bool readBytes(const std::string& path, QByteArray* bytes)
 }
 
 // The engine would load this file: a JSON object whose parser version it accepts.
-bool engineCouldRead(const QByteArray& bytes)
+bool engineCouldRead(const QJsonDocument& document)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
     const QJsonValue version = document.object()
                                    .value(QStringLiteral("MetaData"))
                                    .toObject()
@@ -64,9 +63,10 @@ bool engineCouldRead(const QByteArray& bytes)
 bool userFileIsForeign(const std::string& path)
 {
     QByteArray bytes;
-    if (!QFileInfo::exists(qPath(path)) || !readBytes(path, &bytes) || !engineCouldRead(bytes))
+    if (!QFileInfo::exists(qPath(path)) || !readBytes(path, &bytes))
         return false;
-    return kmmCfgFromJsonDoc(QJsonDocument::fromJson(bytes)) == nullptr;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    return engineCouldRead(document) && kmmCfgFromJsonDoc(document) == nullptr;
 }
 
 } // namespace

@@ -51,19 +51,26 @@ std::string plrResolveExportPath(const std::string& relative);
 // "..", without "/", "\" or NUL.
 bool plrIsGuestBaseName(const std::string& name);
 
-// ---- Choosers (GUI thread; the native dialogs block it while they are open) -------------
+// ---- Choosers (GUI thread) -------------------------------------------------------------
+// One chooser is open at a time; a call while one is open is refused and logged. The calls
+// return at once (no event loop of their own): the work goes on when the user closes it.
 
 // Asks the user for files, copies them into a fresh chooser import folder and hands the
 // folder to the guest (also when nothing was chosen).
 void plrChooseImportFiles();
 // Asks the user for a folder and copies path (a file or folder tree the guest put into the
-// shared folder) into it; then removes path. A path outside the shared folder is refused.
+// shared folder) into it; then removes path. A path outside the shared folder is refused; one
+// refused because a chooser is open is removed as a cancelled one is.
 void plrChooseExportFolder(const QString& path);
+// Whether a chooser is open.
+bool plrIsFileChooserOpen();
 
-// The dialogs, replaceable by tests; each returns what the user chose (empty when cancelled).
+// The dialogs, replaceable by tests. Each opens its dialog and returns; done is called once,
+// on the GUI thread, with what the user chose (empty when cancelled), possibly before it
+// returns.
 struct PlrFileDialogs {
-    std::function<QStringList()> openFiles;
-    std::function<QString()> existingFolder;
+    std::function<void(std::function<void(const QStringList&)> done)> openFiles;
+    std::function<void(std::function<void(const QString&)> done)> existingFolder;
 };
 // Replaces the dialogs (empty members: the native dialogs); returns the previous ones.
 PlrFileDialogs plrSetFileDialogs(PlrFileDialogs dialogs);

@@ -1,5 +1,7 @@
 // The file choosers the guest asks for: files to import into the guest, and the folder an
-// export from the guest is copied into.
+// export from the guest is copied into. One chooser at a time, each opened without an event
+// loop of its own: the guest decides how often it asks, so every request that arrives while a
+// chooser is open is refused instead of stacking another modal dialog on the first.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,18 +23,39 @@ namespace fs = std::filesystem;
 namespace {
 
 PlrSeam<PlrFileDialogs> g_dialogs;
+// GUI thread only: a chooser is open and its answer has not arrived yet.
+bool g_chooserOpen = false;
 
-QStringList nativeOpenFiles()
+// A dialog that deletes itself once closed. Modal for the whole player, as a dialog that ran
+// its own event loop was, but shown with show(), which returns at once.
+QFileDialog* newDialog(const QString& caption)
 {
-    return QFileDialog::getOpenFileNames(nullptr, QCoreApplication::translate("PlrFiles", "Choose File(s)"),
-                                         QDir::homePath(), QStringLiteral("All Files (*)"));
+    auto* dialog = new QFileDialog(nullptr, caption, QDir::homePath());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    return dialog;
 }
 
-QString nativeExistingFolder()
+void nativeOpenFiles(std::function<void(const QStringList&)> done)
 {
-    return QFileDialog::getExistingDirectory(nullptr, QCoreApplication::translate("PlrFiles", "Choose a Folder"),
-                                             QDir::homePath(),
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    QFileDialog* dialog = newDialog(QCoreApplication::translate("PlrFiles", "Choose File(s)"));
+    dialog->setNameFilter(QStringLiteral("All Files (*)"));
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
+        done(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
+    });
+    dialog->show();
+}
+
+void nativeExistingFolder(std::function<void(const QString&)> done)
+{
+    QFileDialog* dialog = newDialog(QCoreApplication::translate("PlrFiles", "Choose a Folder"));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
+        done(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
+    });
+    dialog->show();
 }
 
 PlrFileDialogs dialogs()
@@ -45,9 +68,23 @@ PlrFileDialogs dialogs()
     return d;
 }
 
-// A modal dialog leaves the focus elsewhere; the player window takes it back.
-void reactivateMainWindow()
+// Takes the one chooser for caller; false (logged) while another is open.
+bool claimChooser(const char* caller)
 {
+    if (g_chooserOpen) {
+        XLOGW("%s: refused: a file chooser is already open", caller);
+        return false;
+    }
+    g_chooserOpen = true;
+    XLOGI("%s: file chooser open", caller);
+    return true;
+}
+
+// The chooser's answer arrived: the next request may open one; the player window takes the
+// focus back from the dialog.
+void releaseChooser()
+{
+    g_chooserOpen = false;
     if (QQuickWindow* window = plrCtx().mainWindow)
         window->requestActivate();
 }
@@ -60,17 +97,8 @@ std::string relativeToSharedFolder(const QString& path)
     return full.compare(0, shared.size(), shared) == 0 ? full.substr(shared.size()) : std::string();
 }
 
-} // namespace
-
-PlrFileDialogs plrSetFileDialogs(PlrFileDialogs dialogs)
+void importChosenFiles(const QStringList& files)
 {
-    return g_dialogs.replace(std::move(dialogs));
-}
-
-void plrChooseImportFiles()
-{
-    const QStringList files = dialogs().openFiles();
-    reactivateMainWindow();
     const std::string name = plrReserveImportFolder(PlrImportKind::Chooser);
     if (name.empty())
         return;
@@ -79,6 +107,42 @@ void plrChooseImportFiles()
     for (const QString& file : files)
         QFile::copy(file, folder.filePath(QFileInfo(file).fileName()));
     plrSendImportFolder(name);
+}
+
+// Copies the export into target (nothing when target is empty) and removes it: nothing else
+// would ever remove it from the shared folder.
+void finishExport(const std::string& source, const QString& target)
+{
+    if (!target.isEmpty() && utlCopyRecursive(source, target.toStdString()) != 0)
+        XLOGW("%s: not every file of the export was copied to %s", "plrChooseExportFolder",
+            target.toUtf8().constData());
+    std::error_code ec;
+    fs::remove_all(source, ec);
+    if (ec)
+        XLOGW("%s: the export %s could not be removed: %s", "plrChooseExportFolder", source.c_str(),
+            ec.message().c_str());
+}
+
+} // namespace
+
+PlrFileDialogs plrSetFileDialogs(PlrFileDialogs dialogs)
+{
+    return g_dialogs.replace(std::move(dialogs));
+}
+
+bool plrIsFileChooserOpen()
+{
+    return g_chooserOpen;
+}
+
+void plrChooseImportFiles()
+{
+    if (!claimChooser(__func__))
+        return;
+    dialogs().openFiles([](const QStringList& files) {
+        releaseChooser();
+        importChosenFiles(files);
+    });
 }
 
 void plrChooseExportFolder(const QString& path)
@@ -90,14 +154,13 @@ void plrChooseExportFolder(const QString& path)
         XLOGW("%s: refusing an export outside the shared folder: %s", __func__, path.toUtf8().constData());
         return;
     }
-    const QString target = dialogs().existingFolder();
-    reactivateMainWindow();
-    // A cancelled dialog copies nothing; the export is removed all the same, since nothing
-    // else would ever remove it from the shared folder.
-    if (!target.isEmpty() && utlCopyRecursive(source, target.toStdString()) != 0)
-        XLOGW("%s: not every file of the export was copied to %s", __func__, target.toUtf8().constData());
-    std::error_code ec;
-    fs::remove_all(source, ec);
-    if (ec)
-        XLOGW("%s: the export %s could not be removed: %s", __func__, source.c_str(), ec.message().c_str());
+    // Refused like a cancelled chooser: the export does not linger in the shared folder.
+    if (!claimChooser(__func__)) {
+        finishExport(source, QString());
+        return;
+    }
+    dialogs().existingFolder([source](const QString& target) {
+        releaseChooser();
+        finishExport(source, target);
+    });
 }

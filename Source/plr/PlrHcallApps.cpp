@@ -126,10 +126,9 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
     if (bootCompleted)
         onBootCompleted();
     if (plrGetState() == Ready) {
-        // The displayed app's key mapping becomes the active one.
-        imapLock();
+        // The displayed app's key mapping becomes the active one; it reads the files without the
+        // engine lock, so that lock is not held here.
         kmmSetActivePackage(package);
-        imapUnlock();
         if (ctx.memOptMode & kTrimAfterLaunch)
             trimForLaunch(package);
         if (ctx.bridgeClient)

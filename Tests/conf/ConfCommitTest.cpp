@@ -108,6 +108,49 @@ TEST(ConfCommit, FailureKeepsFileAndStagedChanges)
     EXPECT_EQ(file.read(), "wyr.country=\"IT\"\nwyr.locale=\"fr-FR\"\n");
 }
 
+// A single key whose commit failed was already reported as stored: a discard (a settings page
+// or a stop dropping its own changes) keeps it, and the next commit of any kind writes it.
+TEST(ConfCommit, AKeyWhoseCommitFailedIsKeptUntilACommitWritesIt)
+{
+    struct Case {
+        const char* name;
+        std::function<int()> nextCommit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "commit of another key", [] { return confCommitKey("wyr.country"); },
+            "wyr.country=\"IT\"\nwyr.locale=\"fr-FR\"\n" },
+        { "full commit", [] { return confCommit(); }, "wyr.country=\"IT\"\nwyr.locale=\"fr-FR\"\n" },
+        // At the stop only what was kept is written; the other staged change stays staged.
+        { "kept changes alone", [] { return confCommitKept(); },
+            "wyr.country=\"DE\"\nwyr.locale=\"fr-FR\"\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfFile file("wyr.country=\"DE\"\n");
+        ASSERT_EQ(mkdir((file.path() + "-temp").c_str(), 0700), 0); // no file can be opened there
+        ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+        EXPECT_EQ(confCommitKey("wyr.locale"), XERR_ISDIR);
+        confDiscard();
+        EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
+        EXPECT_EQ(confCommitKept(), XERR_ISDIR); // still failing: still kept
+        confDiscard();
+        EXPECT_TRUE(confIsPropModified("wyr.locale"));
+
+        ASSERT_EQ(rmdir((file.path() + "-temp").c_str()), 0);
+        ASSERT_EQ(confSetString("wyr.country", "IT"), 0);
+        ASSERT_EQ(c.nextCommit(), 0);
+        EXPECT_EQ(file.read(), c.expected);
+        // Written once: no longer kept, so a discard drops a new change of the key again.
+        ASSERT_EQ(confSetString("wyr.locale", "es-ES"), 0);
+        confDiscard();
+        EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
+        EXPECT_FALSE(confIsModified());
+        EXPECT_EQ(confCommitKept(), 0);
+        EXPECT_EQ(file.read().find("es-ES"), std::string::npos);
+    }
+}
+
 TEST(ConfCommit, TempFileThatCannotBeCreated)
 {
     ConfFile file("wyr.country=\"DE\"\n");

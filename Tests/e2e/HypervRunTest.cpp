@@ -1,5 +1,6 @@
 // The player on the Hyper-V back end (a host reporting "Microsoft Hv") with the Host Compute
-// stand-ins and the simulated guest: the boot, the orderly stop, the forced stop, a platform
+// stand-ins and the simulated guest: the boot, sound, camera and render pipes through register
+// apertures, the orderly stop, the forced stop, a platform
 // without its device host, injected platform failures, and the data-disk conversion.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 
 #include "E2eHarness.h"
+#include "GuestDevices.h"
 #include "MutexHolder.h"
 
 namespace fs = std::filesystem;
@@ -139,6 +141,28 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
     EXPECT_NE(records.find("exited\tNougat64_qim\tGracefulExit"), std::string::npos) << records;
     EXPECT_EQ(records.find("apertureLeaked"), std::string::npos) << records;
     expectInOrder(records, { "teardownDeviceHost", "closeSystem\tNougat64_qim", "closeEndpoint", "closeNetwork" });
+}
+
+// Each device shows the guest one register BAR and no memory BAR: the guest's drivers hand
+// their shared areas over through the devices' address registers.
+TEST_F(HypervRun, TheGuestPlaysRecordsEchoesAPipeAndTakesAFrame)
+{
+    env.setEnv("WYR_AUDIO", "null");
+    env.setEnv("WYR_CAMERA_SOURCE", "synthetic");
+    player = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed", 90s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+    e2e::expectGuestDevicesWork(env);
+    const std::string log = env.log();
+    EXPECT_EQ(log.find("probe failed"), std::string::npos) << log;
+    EXPECT_EQ(log.find("GUEST VIOLATION"), std::string::npos) << log;
+
+    env.requestShutdown("Nougat64");
+    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    // Every area the guest handed over was mapped as an aperture and released at teardown.
+    const std::string records = env.standinRecords("HostCompute");
+    EXPECT_EQ(records.find("violation"), std::string::npos) << records;
+    EXPECT_EQ(records.find("apertureLeaked"), std::string::npos) << records;
 }
 
 TEST_F(HypervRun, AGuestIgnoringTheResetIsTerminatedAfter20Seconds)

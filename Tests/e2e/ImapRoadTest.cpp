@@ -1,9 +1,14 @@
 // The road of a key through the real player: the guest reports an app displayed, the player
 // loads that package's key-mapping file, and a mirrored key becomes a touch in the guest.
-// Once with a file written by hand, once with one the key-mapping layer wrote.
+// Once with a file written by hand, once with one the key-mapping layer wrote; and while another
+// package's file is still being read.
 #include <gtest/gtest.h>
 
 #include <QLocalSocket>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -132,4 +137,28 @@ TEST_F(ImapRoad, AFileTheKeyMappingLayerWroteMapsTheKeyOfItsSelectedScheme)
     // The second scheme's Tap at (25, 75), not the first scheme's at (75, 25).
     tapKeyAndExpect('B', pressAndLift(8191, 24575));
     EXPECT_EQ(zqtest::readFile(userFile("com.example.road")), file);
+}
+
+// A package's files are read without the engine's lock: while the next package's file is being
+// read (a pipe here, which the test fills only afterwards), a key a synchronising instance sends
+// over IPC still reaches the engine, and the mapping in force turns it into a touch.
+TEST_F(ImapRoad, AKeyIsMappedWhileTheNextPackagesFileIsRead)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithAppDisplayed("com.example.game", kCfg));
+    const std::string pipe = userFile("com.example.slow");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(guest("hcall onActivityDisplayed [\"com.example.slow\", \"Main\"]").rfind("ok", 0), 0u);
+    // The pipe opens for writing once the player opened it to read.
+    int fd = -1;
+    for (const auto end = std::chrono::steady_clock::now() + 30s; fd < 0 && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(50ms))
+        fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0) << env.log();
+
+    tapKeyAndExpect('A', pressAndLift(8191, 24575));
+    EXPECT_EQ(env.log().find("Active package com.example.slow"), std::string::npos);
+
+    EXPECT_EQ(write(fd, kCfg, sizeof kCfg - 1), ssize_t(sizeof kCfg - 1));
+    close(fd);
+    EXPECT_TRUE(env.waitForLog("Active package com.example.slow", 30s)) << env.log();
 }

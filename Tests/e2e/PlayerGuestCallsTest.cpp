@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -118,6 +120,58 @@ TEST_F(PlayerGuestCalls, AScreenshotIsSavedAndAStagedApkIsRemovedAfterItsInstall
     call(guest, "hcall onInstallApkCompleted [0, \"" + staged + "\"]");
     EXPECT_TRUE(waitFor([&] { return !fs::exists(shared + "/" + staged); })) << env.log();
     EXPECT_EQ(zqtest::readFile(apk), "apk bytes");
+}
+
+// Threads and inotify instances of a process, as /proc shows them.
+struct ProcessResources {
+    size_t threads = 0;
+    size_t inotify = 0;
+};
+
+ProcessResources resourcesOf(qint64 pid)
+{
+    const fs::path proc = "/proc/" + std::to_string(pid);
+    ProcessResources r;
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator(proc / "task", ec))
+        r.threads += task.is_directory() ? 1 : 0;
+    for (const auto& fd : fs::directory_iterator(proc / "fd", ec))
+        r.inotify += fs::read_symlink(fd.path(), ec).string() == "anon_inode:inotify" ? 1 : 0;
+    return r;
+}
+
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// A guest asking for the import chooser without end gets one chooser: the other requests are
+// refused and the process keeps the threads and inotify instances of one open dialog.
+TEST_F(PlayerGuestCalls, TwoHundredChooserRequestsOpenOneChooser)
+{
+    GuestControl guest(env);
+    ASSERT_TRUE(guest.connected());
+    const ProcessResources none = resourcesOf(player->processId());
+    call(guest, "hcall startImportFiles []");
+    // The dialog's file-system model watches the folder it shows.
+    ASSERT_TRUE(waitFor([&] { return resourcesOf(player->processId()).inotify > none.inotify; }))
+        << env.log();
+    // The GUI thread handles the second request after it opened the dialog of the first.
+    call(guest, "hcall startImportFiles []");
+    ASSERT_TRUE(env.waitForLog("refused: a file chooser is already open", 20s)) << env.log();
+    const ProcessResources one = resourcesOf(player->processId());
+
+    EXPECT_EQ(guest.pipeline(std::vector<std::string>(198, "hcall startImportFiles []")), 198u);
+    EXPECT_TRUE(waitFor([&] {
+        return occurrences(env.log(), "refused: a file chooser is already open") >= 199;
+    })) << occurrences(env.log(), "refused: a file chooser is already open");
+    const ProcessResources after = resourcesOf(player->processId());
+    EXPECT_EQ(occurrences(env.log(), "file chooser open"), 1u);
+    EXPECT_EQ(after.threads, one.threads);
+    EXPECT_EQ(after.inotify, one.inotify);
 }
 
 TEST_F(PlayerGuestCalls, HostileNamesAreRefusedAndChangeNothing)

@@ -4,6 +4,9 @@
 
 #include <QUrl>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <future>
 #include <mutex>
 
@@ -130,6 +133,31 @@ TEST(HcallQueue, AStopRunsWhatIsQueuedAndRefusesLaterWork)
     hcallServiceStart();
     vmsgResetState();
     EXPECT_TRUE(drainWorker());
+}
+
+TEST(HcallQueue, ASettingTheGuestWasToldIsStoredSurvivesAFailedCommitAndADiscard)
+{
+    ConfScope conf;
+    startService();
+    Channel channel;
+    // The commit's temporary file cannot be created, as when descriptors are exhausted.
+    const std::string temp = conf.path() + "-temp";
+    ASSERT_EQ(mkdir(temp.c_str(), 0700), 0);
+    ASSERT_EQ(channel.call(adId("ad-kept")), 0);
+    ASSERT_TRUE(drainWorker());
+    EXPECT_EQ(zqtest::readFile(conf.path()).find("ad-kept"), std::string::npos);
+    // A close by the instance manager drops what settings pages staged; not this.
+    confDiscard();
+    EXPECT_EQ(confGetInstanceString("android_google_ad_id"), "ad-kept");
+
+    // The orderly stop writes it once the cause is gone.
+    ASSERT_EQ(rmdir(temp.c_str()), 0);
+    hcallServiceStop();
+    EXPECT_NE(zqtest::readFile(conf.path()).find("wyr.instance.Pie64.android_google_ad_id=\"ad-kept\""),
+        std::string::npos);
+    vmsgResetState();
+    hcallServiceStart();
+    vmsgResetState();
 }
 
 TEST(HcallQueue, OnlyWebUrlsReachTheDesktop)

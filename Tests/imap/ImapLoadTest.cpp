@@ -292,6 +292,50 @@ TEST_F(ImapLoad, HostileFilesAreRefusedBeforeTheyCostAnything)
         EXPECT_TRUE(imapIsValidPackageName(name)) << name;
 }
 
+// Counts no game needs: a selected scheme of more controls, or a file of more schemes, is
+// refused whole; one at the limit loads.
+TEST_F(ImapLoad, ControlsPerSchemeAndSchemesPerFileAreCapped)
+{
+    auto controls = [](size_t count) {
+        std::string list = "[";
+        for (size_t i = 0; i < count; ++i)
+            list += std::string(i ? ", " : "") + R"({"Type": "Tap", "X": 1})";
+        return list + "]";
+    };
+    auto schemes = [](size_t count) {
+        std::string list;
+        for (size_t i = 0; i < count; ++i)
+            list += std::string(i ? ", " : "") + R"({"Selected": )" + (i + 1 == count ? "true" : "false")
+                + R"(, "GameControls": [], "Images": []})";
+        return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [)" + list + "]}";
+    };
+    struct Case {
+        std::string text;
+        int result;
+        size_t loaded;
+        const char* line;
+    };
+    const Case cases[] = {
+        {scheme(controls(kImapMaxControlsPerScheme)), 0, kImapMaxControlsPerScheme, ""},
+        {scheme(controls(kImapMaxControlsPerScheme + 1)), 22, 0, "holds 257 controls, more than 256: refused"},
+        {schemes(kImapMaxSchemesPerFile), 0, 0, ""},
+        {schemes(kImapMaxSchemesPerFile + 1), 22, 0, "holds 33 schemes, more than 32: refused"},
+    };
+    const std::string package = "com.example.capped";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        writeCfg(package, c.text, true);
+        log_.clear();
+        EXPECT_EQ(imapLoadCfg(package), c.result);
+        size_t loaded = 0;
+        for (const ImapPrimitivePtr& primitive : imapCtx().primitives)
+            loaded += primitive->inbuilt ? 0 : 1;
+        EXPECT_EQ(loaded, c.loaded);
+        if (*c.line)
+            EXPECT_TRUE(log_.has(XLOG_LEVEL_E, c.line)) << log_.text();
+    }
+}
+
 TEST_F(ImapLoad, WideWindowCorrectionForItsPackageOnly)
 {
     const std::string controls =

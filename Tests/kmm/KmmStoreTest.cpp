@@ -2,7 +2,10 @@
 // writes and refuses, and when the engine reloads.
 #include <QCoreApplication>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -36,6 +39,22 @@ QByteArray tapFile(const char* scheme, int x, const char* type = "Tap")
         + R"(", "BuiltIn": true, "Selected": true, "Images": [], "GameControls": [{"Type": ")" + type
         + R"(", "X": )" + QByteArray::number(x)
         + R"(, "Y": 50, "Key": "A", "Key_alt1": ""}]}], "Strings": {}})";
+}
+
+// A file of `schemes` schemes (the last selected), each of `controls` Taps.
+QByteArray countedFile(size_t schemes, size_t controls)
+{
+    QByteArray controlList;
+    for (size_t i = 0; i < controls; ++i)
+        controlList
+            += QByteArray(i ? ", " : "") + R"({"Type": "Tap", "X": 1, "Y": 1, "Key": "A", "Key_alt1": ""})";
+    QByteArray schemeList;
+    for (size_t i = 0; i < schemes; ++i)
+        schemeList += QByteArray(i ? ", " : "") + R"({"Name": "S)" + QByteArray::number(qulonglong(i))
+            + R"(", "BuiltIn": false, "Selected": )" + (i + 1 == schemes ? "true" : "false")
+            + R"(, "Images": [], "GameControls": [)" + controlList + "]}";
+    return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [)" + schemeList
+        + R"(], "Strings": {}})";
 }
 
 QString selectedName(const std::shared_ptr<KmmCfg>& cfg)
@@ -90,12 +109,7 @@ protected:
         imapUnlock();
         return x;
     }
-    static void activate(const std::string& package)
-    {
-        imapLock();
-        EXPECT_EQ(kmmSetActivePackage(package), 0);
-        imapUnlock();
-    }
+    static void activate(const std::string& package) { EXPECT_EQ(kmmSetActivePackage(package), 0); }
 };
 
 } // namespace
@@ -117,6 +131,12 @@ TEST_F(KmmStore, UserFileThenDefaultFileThenEmpty)
         { "user file refused", tapFile("User", 10, "tap"), tapFile("Cloud", 20), "Cloud",
             "Failed to parse cfg file: " },
         { "user file too large", tooLarge, tapFile("Cloud", 20), "Cloud", "more than 8388608: refused" },
+        { "user file of too many controls", countedFile(1, kImapMaxControlsPerScheme + 1),
+            tapFile("Cloud", 20), "Cloud", "scheme S0 holds 257 controls, more than 256: refused" },
+        { "user file of too many schemes", countedFile(kImapMaxSchemesPerFile + 1, 1), tapFile("Cloud", 20),
+            "Cloud", "33 schemes, more than 32: refused" },
+        { "user file at both limits", countedFile(kImapMaxSchemesPerFile, kImapMaxControlsPerScheme),
+            tapFile("Cloud", 20), "S31", "" },
         { "neither file", "", "", "", "" },
         { "both refused", "[]", "{}", "", "Failed to parse cfg file: " },
     };
@@ -179,6 +199,29 @@ TEST_F(KmmStore, ActivationLoadsReloadsTheEngineAndAsksTheCloudOnce)
     activate(kOther);
     EXPECT_EQ(cloudRequests(kOther), 1);
     EXPECT_EQ(engineLoads(kOther), 2);
+}
+
+// The files are read without the engine lock: input (and the IPC requests that carry it) is not
+// held up while a large file is read and parsed. The user file here is a pipe the test fills
+// only after checking the lock, once the activation has opened it.
+TEST_F(KmmStore, ActivationReadsTheFilesWithoutTheEngineLock)
+{
+    const std::string path = kmmUserCfgPath(kPackage);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::thread activation([] { activate(kPackage); });
+    const int pipe = open(path.c_str(), O_WRONLY); // returns once the activation opened it to read
+    ASSERT_GE(pipe, 0);
+    const bool lockFree = imapCtx().lock.try_lock();
+    if (lockFree)
+        imapUnlock();
+    const QByteArray bytes = tapFile("Piped", 30);
+    EXPECT_EQ(write(pipe, bytes.constData(), size_t(bytes.size())), bytes.size());
+    close(pipe);
+    activation.join();
+    EXPECT_TRUE(lockFree);
+    EXPECT_EQ(selectedName(kmmGetActiveCfg()), "Piped");
+    std::filesystem::remove(path);
 }
 
 TEST_F(KmmStore, FirstVisitTakesTheGamepadStateOfTheMoment)
@@ -309,6 +352,8 @@ TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)
     const Case cases[] = {
         { "type spelled the engine's way", tapFile("Mine", 10, "tap"), true },
         { "type only the engine skips", tapFile("Mine", 10, "Frobnicate"), true },
+        { "more controls than a scheme may hold", countedFile(1, kImapMaxControlsPerScheme + 1), true },
+        { "more schemes than a file may hold", countedFile(kImapMaxSchemesPerFile + 1, 1), true },
         { "not JSON", "{ nope", false },
         { "parser version the engine refuses", R"({"MetaData": {"ParserVersion": "9"}})", false },
         { "readable here", tapFile("Mine", 10), false },

@@ -215,7 +215,7 @@ TEST_F(PlrFilesTest, ImportChooserCopiesWhatWasChosenAndAlwaysTellsTheGuest)
     zqtest::writeFile(host.file("two.png"), "2");
     QStringList chosen = { QString::fromStdString(host.file("one.png")), QString::fromStdString(host.file("gone.png")),
                            QString::fromStdString(host.file("two.png")) };
-    plrSetFileDialogs({ [&chosen] { return chosen; }, {} });
+    plrSetFileDialogs({ [&chosen](auto done) { done(chosen); }, {} });
     {
         gcalltest::FakeGuest guest;
         guest.post();
@@ -241,6 +241,49 @@ TEST_F(PlrFilesTest, ImportChooserCopiesWhatWasChosenAndAlwaysTellsTheGuest)
         EXPECT_TRUE(fs::is_empty(sharedFolder() + "/" + message.text));
         EXPECT_TRUE(plrRemoveStagedImportFolder(message.text));
     }
+}
+
+// A guest may ask for choosers without end: while one is open every further request, import
+// or export, is refused and logged; an export refused so is removed like a cancelled one.
+TEST_F(PlrFilesTest, OneChooserAtATimeAndTheCallsReturnWhileItIsOpen)
+{
+    std::vector<std::function<void(const QStringList&)>> openImports;
+    std::vector<std::function<void(const QString&)>> openExports;
+    plrSetFileDialogs({ [&](auto done) { openImports.push_back(std::move(done)); },
+        [&](auto done) { openExports.push_back(std::move(done)); } });
+    zqtest::writeFile(host.file("one.png"), "1");
+    const std::string shared = sharedFolder();
+    zqtest::writeFile(shared + "/export.txt", "e");
+    LogCapture log;
+    gcalltest::FakeGuest guest;
+    guest.post();
+
+    plrChooseImportFiles();
+    ASSERT_EQ(openImports.size(), 1u);
+    EXPECT_TRUE(plrIsFileChooserOpen());
+    for (int i = 0; i < 200; ++i)
+        plrChooseImportFiles();
+    plrChooseExportFolder(QString::fromStdString(shared + "/export.txt"));
+    EXPECT_EQ(openImports.size(), 1u);
+    EXPECT_TRUE(openExports.empty());
+    EXPECT_EQ(log.count("refused: a file chooser is already open"), 201);
+    EXPECT_FALSE(fs::exists(shared + "/export.txt"));
+    EXPECT_FALSE(guest.completed(0)) << "nothing reaches the guest before the user answers";
+
+    openImports[0]({ QString::fromStdString(host.file("one.png")) });
+    EXPECT_FALSE(plrIsFileChooserOpen());
+    auto message = decodeGuestMessage(guest.message(0));
+    EXPECT_EQ(message.opcode, GCALL_OP_IMPORT_FILES);
+    EXPECT_EQ(zqtest::readFile(shared + "/" + message.text + "/one.png"), "1");
+
+    // Answered: the next request opens a chooser again.
+    zqtest::writeFile(shared + "/later.txt", "l");
+    plrChooseExportFolder(QString::fromStdString(shared + "/later.txt"));
+    ASSERT_EQ(openExports.size(), 1u);
+    openExports[0](QString::fromStdString(host.path()));
+    EXPECT_EQ(zqtest::readFile(host.file("later.txt")), "l");
+    EXPECT_FALSE(plrIsFileChooserOpen());
+    EXPECT_TRUE(plrRemoveStagedImportFolder(message.text));
 }
 
 // ---- Exports and guest names ---------------------------------------------------------------------
@@ -288,9 +331,9 @@ TEST_F(PlrFilesTest, ExportIsCopiedIntoTheChosenFolderAndRemovedFromTheSharedFol
 {
     zqtest::TempDir target;
     bool asked = false;
-    plrSetFileDialogs({ {}, [&] {
+    plrSetFileDialogs({ {}, [&](auto done) {
                            asked = true;
-                           return QString::fromStdString(target.path());
+                           done(QString::fromStdString(target.path()));
                        } });
     std::string shared = sharedFolder();
     fs::create_directories(shared + "/Export/album");
@@ -308,7 +351,7 @@ TEST_F(PlrFilesTest, ExportIsCopiedIntoTheChosenFolderAndRemovedFromTheSharedFol
     EXPECT_FALSE(fs::exists(shared + "/single.txt"));
 
     // Cancelled: nothing is copied, and the export does not linger in the shared folder.
-    plrSetFileDialogs({ {}, [] { return QString(); } });
+    plrSetFileDialogs({ {}, [](auto done) { done(QString()); } });
     zqtest::writeFile(shared + "/later.txt", "l");
     plrChooseExportFolder(QString::fromStdString(shared + "/later.txt"));
     EXPECT_FALSE(fs::exists(target.file("later.txt")));
@@ -323,9 +366,9 @@ TEST_F(PlrFilesTest, HostileExportsAreRefusedBeforeTheUserIsAsked)
     std::string shared = sharedFolder();
     fs::create_symlink(outside.path(), shared + "/link");
     bool asked = false;
-    plrSetFileDialogs({ {}, [&] {
+    plrSetFileDialogs({ {}, [&](auto done) {
                            asked = true;
-                           return QString::fromStdString(host.path());
+                           done(QString::fromStdString(host.path()));
                        } });
     LogCapture log;
     for (const std::string& path : { shared + "/../" + fs::path(shared).filename().string() + "/x", shared + "/link",
