@@ -155,7 +155,7 @@ QString kmmCheckDownloadedCfg(const QByteArray& body)
 
 void kmmFetchCfgForPackage(const std::string& package)
 {
-    XLOGI("%s: asking the cloud for the cfg of %s", __func__, package.c_str());
+    XLOGI("%s: package %s: asking the cloud for its cfg", __func__, package.c_str());
     cldGetPackageCfgAsync(kImapParserVersion, package, [package](int status, const QByteArray& body) {
         kmmOnPackageCfgReply(package, status, body);
     });
