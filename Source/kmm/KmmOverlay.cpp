@@ -155,6 +155,7 @@ void build(const Snapshot& snapshot)
     for (const KmmOverlayItemSpec& spec : snapshot.specs)
         if (QQuickItem* item = makeItem(spec, window))
             placeItem(item, spec, window);
+    XLOGD("%s: key overlay rebuilt: %d items", __func__, int(o.items.size()));
     if (o.items.isEmpty() || !o.enabled) {
         window->hide();
         return;
@@ -205,6 +206,7 @@ void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout)
         XLOGE("%s: the overlay window was not made: %s", __func__, qUtf8Printable(windowComponent.errorString()));
         return;
     }
+    window->setScreen(root->screen());
     window->winId();
     o.window = window;
     o.connections.push_back(QObject::connect(root, &QWindow::xChanged, window,

@@ -1,4 +1,5 @@
-// The key overlay: a transparent window over the guest display that input passes through.
+// The key overlay: a transparent window over the guest display that input passes through. It
+// takes the player window's screen when it is made.
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
@@ -6,5 +7,4 @@ Window {
     title: "Tallowmers Keymap Overlay"
     color: "transparent"
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowTransparentForInput
-    screen: transientParent ? transientParent.screen : Qt.application.screens[0]
 }
