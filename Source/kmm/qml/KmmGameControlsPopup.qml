@@ -15,7 +15,11 @@ UiWindowedPopup {
     property bool pHasPan: false
     property bool pHasGamepadControls: false
 
-    contentWidth: Math.max(164, content.implicitWidth + 20)
+    // Wide enough for the longest label of the user's language beside its switch.
+    contentWidth: Math.max(164, 20 + Math.max(gameLabel.implicitWidth + 8 + mappingToggle.width,
+                                              overlayLabel.implicitWidth + 8 + overlayToggle.width,
+                                              controlsChoice.implicitWidth, sensitivityRow.implicitWidth,
+                                              editorLink.implicitWidth))
     contentHeight: content.implicitHeight + 20
 
     function fReload() {
@@ -53,6 +57,7 @@ UiWindowedPopup {
             width: parent.width
             height: mappingToggle.height
             UiText {
+                id: gameLabel
                 text: qsTr("Game controls")
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - mappingToggle.width - 8
@@ -75,6 +80,7 @@ UiWindowedPopup {
             width: parent.width
             height: overlayToggle.height
             UiText {
+                id: overlayLabel
                 text: qsTr("On-screen controls")
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - overlayToggle.width - 8
@@ -107,6 +113,7 @@ UiWindowedPopup {
         }
         UiText { text: qsTr("Controls for"); visible: popup.pHasGamepadControls }
         Column {
+            id: controlsChoice
             visible: popup.pHasGamepadControls
             spacing: 4
             UiRadioButton {
@@ -135,6 +142,7 @@ UiWindowedPopup {
         }
         UiText { text: qsTr("Mouse sensitivity"); visible: popup.pHasPan }
         Row {
+            id: sensitivityRow
             visible: popup.pHasPan
             spacing: 6
             UiText { text: qsTr("X"); anchors.verticalCenter: parent.verticalCenter }
@@ -159,7 +167,9 @@ UiWindowedPopup {
             }
         }
         UiTextUrl {
+            id: editorLink
             width: parent.width
+            wrapMode: Text.NoWrap
             text: "<a href=\"editor\">" + qsTr("Open advanced editor") + "</a>"
             onLinkActivated: {
                 var sidebar = popup.pSidebar
