@@ -51,7 +51,9 @@ void kmmSetGamepadControlsSelected(const std::string& package, bool selected);
 // Packages whose configuration the cloud delivered in this process.
 bool kmmIsPackageFetched(const std::string& package);
 void kmmMarkPackageFetched(const std::string& package);
-// The root window given to kmmInit (null before).
+// The player's root window: given to kmmInit, or named by the UI bring-up once it is loaded
+// (the guest may be ready first). Null before either.
+void kmmSetRootObject(QObject* rootWindow);
 QObject* kmmGetRootObject();
 
 // ---- Activation ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegion>
 
 #include <array>
 #include <atomic>
@@ -129,6 +130,34 @@ QQuickItem* makeItem(const KmmOverlayItemSpec& spec, QQuickWindow* window)
     return item;
 }
 
+// Only the pixels the items draw belong to the window: without a compositing window manager an
+// X11 window has no see-through pixels, so the rest is cut away by its shape. A key's pill or
+// picture and a picture of its own count; containers (a D-pad's square) do not.
+void addDrawnRects(QQuickItem* item, QRegion* region)
+{
+    if (!item->isVisible())
+        return;
+    const QByteArray type = item->metaObject()->className();
+    const QVariant source = item->property("source");
+    const bool key = type.startsWith("KmmOverlayKey") || type.startsWith("KmmOverlayItem");
+    const bool picture = source.isValid() && !source.toUrl().isEmpty();
+    if (key || picture) {
+        *region += item->mapRectToScene(item->boundingRect()).toAlignedRect();
+        return;
+    }
+    for (QQuickItem* child : item->childItems())
+        addDrawnRects(child, region);
+}
+
+void updateMask(QQuickWindow* window)
+{
+    QRegion region;
+    for (QQuickItem* item : overlay().items.keys())
+        addDrawnRects(item, &region);
+    if (!region.isEmpty())
+        window->setMask(region);
+}
+
 void placeItem(QQuickItem* item, const KmmOverlayItemSpec& spec, QQuickWindow* window)
 {
     OverlayState& o = overlay();
@@ -156,6 +185,7 @@ void build(const Snapshot& snapshot)
         if (QQuickItem* item = makeItem(spec, window))
             placeItem(item, spec, window);
     XLOGD("%s: key overlay rebuilt: %d items", __func__, int(o.items.size()));
+    updateMask(window);
     if (o.items.isEmpty() || !o.enabled) {
         window->hide();
         return;
@@ -176,6 +206,7 @@ void replaceItems(QQuickWindow* window)
             window->width(), window->height(), it->centre, it->corner, item->width(), item->height());
         item->setPosition(it->position);
     }
+    updateMask(window);
 }
 
 } // namespace
@@ -186,7 +217,9 @@ void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout)
     auto* root = qobject_cast<QQuickWindow*>(rootWindow);
     QQmlApplicationEngine* engine = uiGetQmlEngine();
     if (o.window || !root || !engine) {
-        XLOGW("%s: no overlay made (%s)", __func__, o.window ? "it exists" : "no player window or QML engine");
+        XLOGW("%s: no overlay made (%s; root %s, engine %p)", __func__,
+            o.window ? "it exists" : "no player window or QML engine",
+            rootWindow ? rootWindow->metaObject()->className() : "none", static_cast<void*>(engine));
         return;
     }
     o.opacity = confGetI32("wyr.key_controls_overlay_opacity") / 100.0;

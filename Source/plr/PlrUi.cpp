@@ -81,6 +81,7 @@ int loadMainWindow()
         return -1;
     }
     ctx.mainWindow->setTitle(ctx.plrBackend->title());
+    kmmSetRootObject(ctx.rootObject);
     return 0;
 }
 
