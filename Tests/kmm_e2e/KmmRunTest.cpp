@@ -242,22 +242,64 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
 {
     const std::string package = "com.example.popup";
     ASSERT_TRUE(env.prepareDemo());
+    appendConf("wyr.log_levels=\"*:I KMM:D\"");
     std::filesystem::create_directories(std::filesystem::path(userFile(package)).parent_path());
     zqtest::writeFile(userFile(package), overlayCfg());
     env.setEnv("DISPLAY", qgetenv("DISPLAY"));
     env.setEnv("QT_QPA_PLATFORM", "xcb");
     ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
     ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg", 30s)) << env.log();
-    const QString main = visibleWindow("^ZQ-Player$|Tallowmers|Nougat64");
-    ASSERT_FALSE(main.isEmpty());
-    const QRect window = geometry(visibleWindow("^plrNativeInputWindow$"));
-    // The side bar's game-controls element: the fourth of the column right of the display.
-    const QString frame = xdotool({ "search", "--onlyvisible", "--class", "ZQ-Player" }).section('\n', 0, 0);
-    const QRect player = geometry(frame);
-    xdotool({ "mousemove", QString::number(player.right() - 16), QString::number(player.top() + 32 + 3 * 32 + 16) });
-    xdotool({ "click", "1" });
-    const QString popup = visibleWindow("KmmGameControlsPopup|^$");
+    // The overlay lies exactly over the display.
+    const QRect display = geometry(visibleWindow("^Tallowmers Keymap Overlay$"));
+    // The side bar's fourth element, game controls, right of the display below the top bar. A
+    // press on it opens the popup and the next closes it (committing); presses alternate between
+    // two points of the element more than the double-click distance apart, so that no two make a
+    // double click.
+    int presses = 0;
+    const auto pressElement = [&] {
+        const int dy = presses++ % 2 ? 8 : -8;
+        xdotool({ "mousemove", QString::number(display.right() + 16), QString::number(display.top() + 80 + dy) });
+        xdotool({ "click", "1" });
+    };
+    const auto openPopup = [&] {
+        pressElement();
+        const QString popup = visibleWindow("^Game controls popup$");
+        return popup.isEmpty() ? QRect() : geometry(popup);
+    };
+    const auto clickAt = [](const QRect& window, int x, int y) {
+        xdotool({ "mousemove", QString::number(window.x() + x), QString::number(window.y() + y) });
+        xdotool({ "click", "1" });
+    };
+    const auto closePopup = [&] {
+        pressElement();
+        for (int i = 0; i < 100 && !xdotool({ "search", "--onlyvisible", "--name", "^Game controls popup$" }).isEmpty(); ++i)
+            std::this_thread::sleep_for(100ms);
+    };
+
+    // The X sensitivity one step up: the built-in scheme's Pan changes in a user scheme of its name.
+    QRect box = openPopup();
+    ASSERT_TRUE(box.isValid()) << env.log();
     screenshot("kmm-popup");
-    (void)window;
-    (void)popup;
+    clickAt(box, 109, 227);
+    closePopup();
+    for (int i = 0; i < 100 && zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01") == std::string::npos; ++i)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_NE(zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01"), std::string::npos)
+        << zqtest::readFile(userFile(package));
+
+    // The second scheme chosen from the list: the user file selects it and A taps its point.
+    box = openPopup();
+    ASSERT_TRUE(box.isValid()) << env.log();
+    clickAt(box, 122, 168);
+    xdotool({ "key", "Down" });
+    xdotool({ "key", "Return" });
+    screenshot("kmm-popup-scheme");
+    closePopup();
+    ASSERT_EQ(guest("clear"), "ok");
+    tapKeyAndExpect('A', pressAndLift(8191, 24575));
+    // The overlay follows the chosen scheme, whose one Tap is not shown: no item, no window.
+    EXPECT_TRUE(env.waitForLog("key overlay rebuilt: 0 items", 10s)) << env.log();
+    EXPECT_TRUE(xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty());
+    const std::string saved = zqtest::readFile(userFile(package));
+    EXPECT_NE(saved.find("\"Name\": \"Second\",\n            \"Selected\": true"), std::string::npos) << saved;
 }

@@ -16,11 +16,14 @@ UiWindowedPopup {
     property bool pHasGamepadControls: false
 
     // Wide enough for the longest label of the user's language beside its switch.
+    title: "Game controls popup"
     contentWidth: Math.max(164, 20 + Math.max(gameLabel.implicitWidth + 8 + mappingToggle.width,
                                               overlayLabel.implicitWidth + 8 + overlayToggle.width,
                                               controlsChoice.implicitWidth, sensitivityRow.implicitWidth,
                                               editorLink.implicitWidth))
+    // The same height with or without the Pan's rows, so choosing a scheme does not resize it.
     contentHeight: content.implicitHeight + 20
+                   + (pHasPan ? 0 : sensitivityLabel.implicitHeight + sensitivityRow.implicitHeight + 2 * content.spacing)
 
     function fReload() {
         var list = kmmBackend.popupSchemes
@@ -140,7 +143,7 @@ UiWindowedPopup {
                 popup.fReload()
             }
         }
-        UiText { text: qsTr("Mouse sensitivity"); visible: popup.pHasPan }
+        UiText { id: sensitivityLabel; text: qsTr("Mouse sensitivity"); visible: popup.pHasPan }
         Row {
             id: sensitivityRow
             visible: popup.pHasPan
