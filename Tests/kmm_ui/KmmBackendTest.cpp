@@ -101,6 +101,7 @@ TEST_F(KmmBackendTest, OpacityAndSwitchWrites)
     backend.toggleOverlayVisibility(true, false);
     EXPECT_FALSE(confGetBool("wyr.key_controls_overlay_enabled"));
     kmmOverlayReset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -53,7 +53,8 @@ protected:
     {
         kmmOverlayReset();
         player_.reset();
-        QCoreApplication::processEvents();
+        // Outside an event loop deferred deletions wait for an explicit delivery.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         kmmtest::KmmTest::TearDown();
     }
     void show(const QByteArray& cfg)
