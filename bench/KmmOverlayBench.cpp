@@ -54,7 +54,8 @@ struct Rig {
         const std::string data = scratch.path().string();
         std::FILE* registry = std::fopen(scratch.file("registry.json").c_str(), "w");
         std::fprintf(registry,
-            "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": \"%s\", \"InstallDir\": "
+            "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": \"%s\", "
+            "\"InstallDir\": "
             "\"%s\"}}\n",
             data.c_str(), data.c_str());
         std::fclose(registry);

@@ -19,8 +19,8 @@ class KmmBackend : public QObject
     Q_PROPERTY(bool gamepadConnectedState READ gamepadConnectedState)
     Q_PROPERTY(bool gamepadTabSelected READ gamepadTabSelected WRITE setGamepadTabSelected NOTIFY
             gamepadTabSelectedChanged)
-    Q_PROPERTY(bool gamepadControlsSelected READ gamepadControlsSelected WRITE setGamepadControlsSelected NOTIFY
-            gamepadControlsSelectedChanged)
+    Q_PROPERTY(bool gamepadControlsSelected READ gamepadControlsSelected WRITE setGamepadControlsSelected
+            NOTIFY gamepadControlsSelectedChanged)
     Q_PROPERTY(bool hasGamepadControls READ hasGamepadControls)
     Q_PROPERTY(double mouseSensitivityX READ mouseSensitivityX)
     Q_PROPERTY(double mouseSensitivityY READ mouseSensitivityY)

@@ -54,7 +54,8 @@ QString engineControlProblem(json_t* control, int64_t index)
         const int err = row->load(control, index, primitive);
         if (err == kImapSkipControl)
             return {};
-        const bool read = err == 0 && imapReadCommonKeys(ImapCfgRead(control, index, primitive.get()), *primitive) == 0;
+        const bool read
+            = err == 0 && imapReadCommonKeys(ImapCfgRead(control, index, primitive.get()), *primitive) == 0;
         if (!read)
             return QStringLiteral("the input mapper refuses control %1 (%2)").arg(index).arg(row->typeName);
     } catch (const std::bad_alloc&) {
@@ -63,10 +64,13 @@ QString engineControlProblem(json_t* control, int64_t index)
     if (row->type != IMAP_PRIM_SCRIPT)
         return {};
     JsonPtr wrapper(json_pack("{s:O}", "Commands", json_object_get(control, "Commands")));
-    std::unique_ptr<char, decltype(&free)> text(wrapper ? json_dumps(wrapper.get(), JSON_COMPACT) : nullptr, free);
+    std::unique_ptr<char, decltype(&free)> text(
+        wrapper ? json_dumps(wrapper.get(), JSON_COMPACT) : nullptr, free);
     int errorIndex = -1, failed = 0;
     if (!text || imapValidateScriptCommands(text.get(), &errorIndex, &failed) != 0 || failed)
-        return QStringLiteral("the script of control %1 fails its check at line %2").arg(index).arg(errorIndex);
+        return QStringLiteral("the script of control %1 fails its check at line %2")
+            .arg(index)
+            .arg(errorIndex);
     return {};
 }
 
@@ -109,8 +113,7 @@ bool newerThanActive(const std::string& package, const QString& downloadedTime)
     const QDateTime downloaded = QDateTime::fromString(downloadedTime, QLatin1String(kTimeFormat));
     kmmLock();
     const std::shared_ptr<KmmCfg> active = kmmGetActiveCfg();
-    const QString activeTime
-        = active && active->package == package ? active->CloudUpdateTimeUTC : QString();
+    const QString activeTime = active && active->package == package ? active->CloudUpdateTimeUTC : QString();
     kmmUnlock();
     if (activeTime.isEmpty())
         return true;
@@ -156,9 +159,8 @@ QString kmmCheckDownloadedCfg(const QByteArray& body)
 void kmmFetchCfgForPackage(const std::string& package)
 {
     XLOGI("%s: package %s: asking the cloud for its cfg", __func__, package.c_str());
-    cldGetPackageCfgAsync(kImapParserVersion, package, [package](int status, const QByteArray& body) {
-        kmmOnPackageCfgReply(package, status, body);
-    });
+    cldGetPackageCfgAsync(kImapParserVersion, package,
+        [package](int status, const QByteArray& body) { kmmOnPackageCfgReply(package, status, body); });
 }
 
 void kmmOnPackageCfgReply(const std::string& package, int status, const QByteArray& body)

@@ -28,9 +28,9 @@ XLOG_MODULE(XLOG_MOD_KMM);
 namespace
 {
 
-constexpr const char* kComponentUrls[KMM_OVERLAY_KIND_COUNT] = { "qrc:/KmmOverlayItem.qml",
-    "qrc:/KmmOverlayDpad.qml", "qrc:/KmmOverlayMOBADpad.qml", "qrc:/KmmOverlayRotate.qml",
-    "qrc:/KmmOverlayFreeLook.qml" };
+constexpr const char* kComponentUrls[KMM_OVERLAY_KIND_COUNT]
+    = { "qrc:/KmmOverlayItem.qml", "qrc:/KmmOverlayDpad.qml", "qrc:/KmmOverlayMOBADpad.qml",
+          "qrc:/KmmOverlayRotate.qml", "qrc:/KmmOverlayFreeLook.qml" };
 
 struct ItemRecord {
     QPointF centre; // percent of the window: the point plus the offsets
@@ -163,8 +163,8 @@ void placeItem(QQuickItem* item, const KmmOverlayItemSpec& spec, QQuickWindow* w
     OverlayState& o = overlay();
     item->setProperty("controlOpacity", o.opacity);
     QPointF corner;
-    const QPointF position
-        = kmmOverlayItemPosition(window->width(), window->height(), spec, item->width(), item->height(), &corner);
+    const QPointF position = kmmOverlayItemPosition(
+        window->width(), window->height(), spec, item->width(), item->height(), &corner);
     item->setPosition(position);
     item->setVisible(true);
     o.items.insert(item, { QPointF(spec.x + spec.offsetX, spec.y + spec.offsetY), corner, position });
@@ -226,9 +226,11 @@ void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout)
     o.enabled = confGetBool("wyr.key_controls_overlay_enabled");
     o.geometryCallback = std::move(relayout);
     for (int kind = 0; kind < KMM_OVERLAY_KIND_COUNT; ++kind) {
-        o.components[kind] = new QQmlComponent(engine, QUrl(QString::fromLatin1(kComponentUrls[kind])), engine);
+        o.components[kind]
+            = new QQmlComponent(engine, QUrl(QString::fromLatin1(kComponentUrls[kind])), engine);
         if (o.components[kind]->isError())
-            XLOGE("%s: %s: %s", __func__, kComponentUrls[kind], qUtf8Printable(o.components[kind]->errorString()));
+            XLOGE("%s: %s: %s", __func__, kComponentUrls[kind],
+                qUtf8Printable(o.components[kind]->errorString()));
     }
     QQmlComponent windowComponent(engine, QUrl(QStringLiteral("qrc:/KmmOverlayWindow.qml")));
     QObject* object = windowComponent.createWithInitialProperties(
@@ -236,7 +238,8 @@ void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout)
     auto* window = qobject_cast<QQuickWindow*>(object);
     if (!window) {
         delete object;
-        XLOGE("%s: the overlay window was not made: %s", __func__, qUtf8Printable(windowComponent.errorString()));
+        XLOGE("%s: the overlay window was not made: %s", __func__,
+            qUtf8Printable(windowComponent.errorString()));
         return;
     }
     window->setScreen(root->screen());

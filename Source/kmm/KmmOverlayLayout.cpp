@@ -49,8 +49,8 @@ public:
     {
         if (keyText.isEmpty() || !(x > 0) || !(y > 0))
             return;
-        items_.push_back({ KMM_OVERLAY_PILL, { { QStringLiteral("pKeyText"), keyText } }, x, y, offsetX, offsetY,
-            true, true });
+        items_.push_back({ KMM_OVERLAY_PILL, { { QStringLiteral("pKeyText"), keyText } }, x, y, offsetX,
+            offsetY, true, true });
     }
 
     void tapLike(const KmmControl& control, double x, double y, const KmmKeyPair& key)
@@ -69,7 +69,8 @@ public:
             main(c, c.x, c.y, KMM_OVERLAY_PILL, { { QStringLiteral("pKeyText"), c.gamepadStick } }, false);
             return;
         }
-        main(c, c.x, c.y, KMM_OVERLAY_DPAD, directions(c.keyUp, c.keyDown, c.keyLeft, c.keyRight, c.radius), false);
+        main(c, c.x, c.y, KMM_OVERLAY_DPAD, directions(c.keyUp, c.keyDown, c.keyLeft, c.keyRight, c.radius),
+            false);
     }
 
     void pan(const KmmControlPan& c)
@@ -136,9 +137,10 @@ private:
     QVariantMap directions(const KmmKeyPair& up, const KmmKeyPair& down, const KmmKeyPair& left,
         const KmmKeyPair& right, double radius) const
     {
-        return { { QStringLiteral("pKeyUpText"), binding(up) }, { QStringLiteral("pKeyDownText"), binding(down) },
-            { QStringLiteral("pKeyLeftText"), binding(left) }, { QStringLiteral("pKeyRightText"), binding(right) },
-            { QStringLiteral("pRadius"), radius } };
+        return { { QStringLiteral("pKeyUpText"), binding(up) },
+            { QStringLiteral("pKeyDownText"), binding(down) },
+            { QStringLiteral("pKeyLeftText"), binding(left) },
+            { QStringLiteral("pKeyRightText"), binding(right) }, { QStringLiteral("pRadius"), radius } };
     }
 
     const ImapControlPlacement& placement_;
@@ -218,7 +220,8 @@ double kmmOverlayOffset(const QString& text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-QPointF kmmOverlayItemPosition(double W, double H, const KmmOverlayItemSpec& spec, double w, double h, QPointF* corner)
+QPointF kmmOverlayItemPosition(
+    double W, double H, const KmmOverlayItemSpec& spec, double w, double h, QPointF* corner)
 {
     const bool unshifted = spec.offsetX == 0 && spec.offsetY == 0;
     *corner = unshifted && spec.cornerAnchored ? QPointF(w / 2, h / 2) : QPointF(0, 0);

@@ -48,6 +48,7 @@ double kmmOverlayOffset(const QString& text);
 // Where an item of w x h pixels goes in a window of W x H pixels. `corner` receives the item's
 // corner correction (kept for re-placing). Main items are clamped into the window; secondary
 // ones are not.
-QPointF kmmOverlayItemPosition(double W, double H, const KmmOverlayItemSpec& spec, double w, double h, QPointF* corner);
+QPointF kmmOverlayItemPosition(
+    double W, double H, const KmmOverlayItemSpec& spec, double w, double h, QPointF* corner);
 // An item re-placed for a new window size from its recorded centre (percent) and corner.
 QPointF kmmOverlayReplace(double W, double H, QPointF centre, QPointF corner, double w, double h);

@@ -107,7 +107,8 @@ std::shared_ptr<KmmCfg> commitTarget(const std::shared_ptr<KmmCfg>& copy)
     std::shared_ptr<KmmCfg> newer = kmmCloneActiveCfg();
     if (!newer || newer->package != copy->package)
         return copy;
-    XLOGI("%s: the controls changed meanwhile (generation %llu, now %llu): the popup's choices applied onto them",
+    XLOGI("%s: the controls changed meanwhile (generation %llu, now %llu): the popup's choices applied onto "
+          "them",
         __func__, (unsigned long long)copy->generation, (unsigned long long)active);
     if (copy->selected) {
         for (const std::shared_ptr<KmmScheme>& scheme : newer->schemes)

@@ -64,7 +64,8 @@ void kmmWindowResize()
         return;
     const KmmPlayerWindowCalls& calls = kmmPlayerWindowCalls();
     g_wasMaximized = calls.showNormal ? calls.showNormal() : false;
-    QScreen* screen = QGuiApplication::screenAt(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2)));
+    QScreen* screen
+        = QGuiApplication::screenAt(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2)));
     if (!screen) {
         // Wholly off every screen: the window is left where it is.
         XLOGW("%s: no screen holds the player window's centre, not placed", __func__);

@@ -34,7 +34,8 @@ QByteArray image(const char* id)
 QByteArray scheme(const char* name, bool builtIn, bool selected, const QByteArray& images = "", int x = 50,
     const QByteArray& extraControl = "")
 {
-    QByteArray controls = R"({"Type": "Tap", "X": )" + QByteArray::number(x) + R"(, "Y": 50, "Key": "A", "Key_alt1": ""})";
+    QByteArray controls
+        = R"({"Type": "Tap", "X": )" + QByteArray::number(x) + R"(, "Y": 50, "Key": "A", "Key_alt1": ""})";
     if (!extraControl.isEmpty())
         controls += ", " + extraControl;
     return QByteArray(R"({"Name": ")") + name + R"(", "BuiltIn": )" + (builtIn ? "true" : "false")
@@ -47,7 +48,8 @@ QByteArray cfg(const char* time, const QList<QByteArray>& schemes)
     QByteArray meta = R"({"ParserVersion": "17")";
     if (*time)
         meta += R"(, "CloudUpdateTimeUTC": ")" + QByteArray(time) + "\"";
-    return R"({"MetaData": )" + meta + R"(}, "ControlSchemes": [)" + schemes.join(", ") + R"(], "Strings": {}})";
+    return R"({"MetaData": )" + meta + R"(}, "ControlSchemes": [)" + schemes.join(", ")
+        + R"(], "Strings": {}})";
 }
 
 QStringList schemeNames(const std::shared_ptr<KmmCfg>& c)
@@ -172,7 +174,8 @@ TEST_F(KmmCloud, TheWorkedMergeGivesTheGoldenUserFile)
     EXPECT_EQ(active->CloudUpdateTimeUTC, "2024-02-01 00:00:00");
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), fileBytes(kmmtest::fixture("merge/worked-user.cfg")));
     // The default file holds the download as it came (written by this layer, not stamped).
-    EXPECT_EQ(fileBytes(kmmDefaultCfgPath(kPackage)), fileBytes(kmmtest::fixture("merge/worked-default.cfg")));
+    EXPECT_EQ(
+        fileBytes(kmmDefaultCfgPath(kPackage)), fileBytes(kmmtest::fixture("merge/worked-default.cfg")));
     EXPECT_EQ(engineTapX(), 70);
 }
 
@@ -188,8 +191,9 @@ TEST_F(KmmCloud, MergeRules)
     const Case cases[] = {
         { "selected built-in kept by name in any case", { scheme("Default", true, true) },
             { scheme("DEFAULT", true, false) }, false, { "DEFAULT*!" } },
-        { "selected built-in gone: the first scheme", { scheme("Gone", true, true), scheme("Mine", false, false) },
-            { scheme("New", true, false) }, false, { "Mine!", "New*" } },
+        { "selected built-in gone: the first scheme",
+            { scheme("Gone", true, true), scheme("Mine", false, false) }, { scheme("New", true, false) },
+            false, { "Mine!", "New*" } },
         // Both are marked, and the writer keeps the mark on the configuration's selected one only.
         { "selected user scheme and a download of its name: the user scheme stays selected",
             { scheme("Mine", false, true) }, { scheme("Mine", true, false) }, false, { "Mine!", "Mine*" } },
@@ -197,15 +201,16 @@ TEST_F(KmmCloud, MergeRules)
             { scheme("Default", true, true), scheme("DEFAULT", false, false), scheme("Keep", false, false) },
             { scheme("Pro", true, false) }, true, { "Keep!", "Pro*" } },
         { "without the drop flag they stay",
-            { scheme("Default", true, false), scheme("DEFAULT", false, true) }, { scheme("Pro", true, false) }, false,
-            { "DEFAULT!", "Pro*" } },
+            { scheme("Default", true, false), scheme("DEFAULT", false, true) },
+            { scheme("Pro", true, false) }, false, { "DEFAULT!", "Pro*" } },
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
         kmmLibFini();
         writeBytes(kmmUserCfgPath(kPackage), cfg("", c.current));
         activate(kPackage);
-        std::shared_ptr<KmmCfg> downloaded = kmmCfgFromJsonDoc(QJsonDocument::fromJson(cfg("", c.downloaded)));
+        std::shared_ptr<KmmCfg> downloaded
+            = kmmCfgFromJsonDoc(QJsonDocument::fromJson(cfg("", c.downloaded)));
         ASSERT_TRUE(downloaded) << c.what;
         EXPECT_EQ(kmmMergeCfg(downloaded, kPackage, c.drop), 0) << c.what;
         EXPECT_EQ(schemeNames(kmmGetActiveCfg()), c.expected) << c.what;
@@ -224,14 +229,17 @@ TEST_F(KmmCloud, HostileAnswersChangeNothingAndAreLogged)
         const char* line;
     };
     const Case cases[] = {
-        { "oversized", cfg("2030-01-01 00:00:00", { scheme("Big", true, true) }) + QByteArray(int(kImapMaxCfgBytes), ' '),
+        { "oversized",
+            cfg("2030-01-01 00:00:00", { scheme("Big", true, true) })
+                + QByteArray(int(kImapMaxCfgBytes), ' '),
             "more than 8388608" },
         { "malformed", "{\"MetaData\": ", "not JSON" },
         { "not a configuration", "[1, 2]", "not a key-mapping configuration" },
         { "a script the parser refuses",
             cfg("2030-01-01 00:00:00", { scheme("S", true, true, "", 50, badScript) }),
             "the input mapper refuses control 1 (Script)" },
-        { "a control the engine rejects", cfg("2030-01-01 00:00:00", { scheme("Z", true, true, "", 50, badZoom) }),
+        { "a control the engine rejects",
+            cfg("2030-01-01 00:00:00", { scheme("Z", true, true, "", 50, badZoom) }),
             "the input mapper refuses control 1 (Zoom)" },
         { "a parser version the engine refuses",
             QByteArray(cfg("2030-01-01 00:00:00", { scheme("V", true, true) })).replace("\"17\"", "\"9\""),
@@ -240,7 +248,8 @@ TEST_F(KmmCloud, HostileAnswersChangeNothingAndAreLogged)
     for (const Case& c : cases) {
         std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
         kmmLibFini();
-        writeBytes(kmmUserCfgPath(kPackage), cfg("2020-01-01 00:00:00", { scheme("Mine", false, true, "", 10) }));
+        writeBytes(
+            kmmUserCfgPath(kPackage), cfg("2020-01-01 00:00:00", { scheme("Mine", false, true, "", 10) }));
         activate(kPackage);
         const QByteArray userBefore = fileBytes(kmmUserCfgPath(kPackage));
         log_.clear();

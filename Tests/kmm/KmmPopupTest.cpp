@@ -131,7 +131,8 @@ TEST_F(KmmPopup, ACommitOnAnOlderConfigurationIsAppliedOntoTheNewerOne)
     kmmPopupStart();
     // A cloud merge lands while the popup is open: a new built-in scheme arrives.
     auto download = kmmCfgFromJsonDoc(QJsonDocument::fromJson(
-        file({ panScheme("Default", true, false, 1, 1), panScheme("Pro", true, false, 5, 1) }, "2025-01-01 00:00:00")));
+        file({ panScheme("Default", true, false, 1, 1), panScheme("Pro", true, false, 5, 1) },
+            "2025-01-01 00:00:00")));
     ASSERT_TRUE(download);
     ASSERT_EQ(kmmMergeCfg(download, kPackage, false), 0);
     kmmSetMouseSensitivity(2.0, 2.0);
@@ -161,10 +162,13 @@ TEST_F(KmmPopup, PanHint)
     const Case cases[] = {
         { "the Pan's key", file({ panScheme("Default", true, true, 1, 1, "F1") }), true, "F1" },
         { "a scheme with images gives none",
-            file({ panScheme("Default", true, true, 1, 1, "F1", R"({"ImageId": "Hud", "ImageType": "Texture"})") }),
+            file({ panScheme(
+                "Default", true, true, 1, 1, "F1", R"({"ImageId": "Hud", "ImageType": "Texture"})") }),
             false, "" },
         { "no key: true, text unchanged", file({ panScheme("Default", true, true, 1, 1, "") }), true, "" },
-        { "no Pan", file({ R"({"Name": "D", "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "X": 1, "Y": 1, "Key": "A"}]})" }),
+        { "no Pan",
+            file(
+                { R"({"Name": "D", "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "X": 1, "Y": 1, "Key": "A"}]})" }),
             false, "" },
     };
     for (const Case& c : cases) {
@@ -187,13 +191,14 @@ TEST(KmmWindowPlace, EditorPlacementKeepsTheGameAreaAndThePanelOnTheScreen)
     };
     const Case cases[] = {
         { "worked example", { 0, 0, 1920, 1040 }, 1.0, { 700, 100, 1280, 754 }, { 0, 47, 1694, 993 } },
-        { "height wins, the window moves only as far as it must", { 0, 0, 3840, 2100 }, 1.0, { 100, 100, 1280, 754 },
-            { 5, 0, 3609, 2100 } },
+        { "height wins, the window moves only as far as it must", { 0, 0, 3840, 2100 }, 1.0,
+            { 100, 100, 1280, 754 }, { 5, 0, 3609, 2100 } },
         { "ratio 2 on a screen left of the primary: the panel's room wins over the left edge",
             { -1920, 0, 3840, 2100 }, 2.0, { -1800, 10, 640, 377 }, { -1920, 10, 3614, 2060 } },
         { "height wins on a short screen", { 0, 0, 1920, 600 }, 1.0, { 0, 0, 1280, 754 },
             { 0, 0, 1013, 600 } },
-        { "a ratio of 0 counts as 1", { 0, 0, 1920, 1040 }, 0.0, { 700, 100, 1280, 754 }, { 0, 47, 1694, 993 } },
+        { "a ratio of 0 counts as 1", { 0, 0, 1920, 1040 }, 0.0, { 700, 100, 1280, 754 },
+            { 0, 47, 1694, 993 } },
         { "a window no larger than its chrome does not divide", { 0, 0, 1920, 1040 }, 1.0, { 0, 0, 34, 34 },
             { 0, 0, 1694, 967 } },
     };

@@ -4,9 +4,9 @@
 // shortcut hides it and stores that; the side bar's game-controls popup switches the scheme.
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -66,8 +66,9 @@ std::string overlayCfg()
         + R"(}, {"Type": "Pan", "X": 50, "Y": 40, "ShowOnOverlay": true)" + keys({ { "KeyStartStop", "F1" } })
         + R"(}, {"Type": "MOBASkill", "X": 70, "Y": 40, "ShowOnOverlay": true)"
         + keys({ { "KeyActivate", "Q" } }) + "}";
-    const std::string second = R"({"Name": "Second", "BuiltIn": false, "Selected": false, "Images": [],)"
-                               R"( "GameControls": [{"Type": "Tap", "X": 25, "Y": 75, "Key": "A", "Key_alt1": ""}]})";
+    const std::string second
+        = R"({"Name": "Second", "BuiltIn": false, "Selected": false, "Images": [],)"
+          R"( "GameControls": [{"Type": "Tap", "X": 25, "Y": 75, "Key": "A", "Key_alt1": ""}]})";
     return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default", "BuiltIn": true,)"
            R"( "Selected": true, "Images": [], "GameControls": [)"
         + controls + "]}, " + second + R"(], "Strings": {}})";
@@ -145,7 +146,8 @@ protected:
     QImage screenshot(const char* name)
     {
         std::this_thread::sleep_for(500ms);
-        QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage image
+            = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         image.save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
         return image;
     }
@@ -171,23 +173,27 @@ int changedPixels(const QImage& a, const QImage& b, const QRect& box)
 TEST_F(KmmRun, TheCloudsConfigurationOfAPackageWithoutOneMapsItsKey)
 {
     const std::string package = "com.example.cloudgame";
-    const std::string cfg = R"({"MetaData": {"ParserVersion": "17", "CloudUpdateTimeUTC": "2026-01-01 00:00:00"},)"
-                            R"( "ControlSchemes": [{"Name": "Default", "BuiltIn": true, "Selected": true, "Images": [],)"
-                            R"( "GameControls": [{"Type": "Tap", "X": 25, "Y": 75, "Key": "A", "Key_alt1": ""}]}],)"
-                            R"( "Strings": {}})";
+    const std::string cfg
+        = R"({"MetaData": {"ParserVersion": "17", "CloudUpdateTimeUTC": "2026-01-01 00:00:00"},)"
+          R"( "ControlSchemes": [{"Name": "Default", "BuiltIn": true, "Selected": true, "Images": [],)"
+          R"( "GameControls": [{"Type": "Tap", "X": 25, "Y": 75, "Key": "A", "Key_alt1": ""}]}],)"
+          R"( "Strings": {}})";
     server.route("/get_cfg_info",
         { 200, "OK", {},
-            QJsonDocument(QJsonObject { { "success", true },
-                              { "cfg_file_url",
-                                  QJsonObject { { "normal", QString::fromStdString(server.url("/cfg/game.cfg")) } } } })
+            QJsonDocument(
+                QJsonObject { { "success", true },
+                    { "cfg_file_url",
+                        QJsonObject { { "normal", QString::fromStdString(server.url("/cfg/game.cfg")) } } } })
                 .toJson() });
     server.route("/cfg/game.cfg", { 200, "OK", {}, QByteArray::fromStdString(cfg) });
     ASSERT_TRUE(env.prepareDemo());
     appendConf("wyr.tallowmers_cloud_url=\"" + server.url() + "\"");
     ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
-    ASSERT_TRUE(env.waitForLog("cloud cfg of " + package + " (2026-01-01 00:00:00) taken, stored as the default file", 60s))
+    ASSERT_TRUE(env.waitForLog(
+        "cloud cfg of " + package + " (2026-01-01 00:00:00) taken, stored as the default file", 60s))
         << env.log();
-    ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg " + defaultFile(package), 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg " + defaultFile(package), 30s))
+        << env.log();
     EXPECT_TRUE(std::filesystem::exists(defaultFile(package)));
     EXPECT_FALSE(std::filesystem::exists(userFile(package)));
     ASSERT_EQ(guest("clear"), "ok");
@@ -217,11 +223,14 @@ TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
     ASSERT_FALSE(input.isEmpty());
     xdotool({ "windowfocus", "--sync", input });
     xdotool({ "key", "ctrl+shift+F6" });
-    for (int i = 0; i < 100 && !xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty(); ++i)
+    for (int i = 0; i < 100
+         && !xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty();
+         ++i)
         std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty());
     const QImage hidden = screenshot("kmm-overlay-hidden");
-    EXPECT_NE(zqtest::readFile(env.dataDir() + "/tallowmers.conf").find("wyr.key_controls_overlay_enabled=\"0\""),
+    EXPECT_NE(
+        zqtest::readFile(env.dataDir() + "/tallowmers.conf").find("wyr.key_controls_overlay_enabled=\"0\""),
         std::string::npos);
 
     // Corner-anchored pills have their top-left corner on the control's point; the D-pad is
@@ -258,7 +267,8 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     int presses = 0;
     const auto pressElement = [&] {
         const int dy = presses++ % 2 ? 8 : -8;
-        xdotool({ "mousemove", QString::number(display.right() + 16), QString::number(display.top() + 80 + dy) });
+        xdotool(
+            { "mousemove", QString::number(display.right() + 16), QString::number(display.top() + 80 + dy) });
         xdotool({ "click", "1" });
     };
     const auto openPopup = [&] {
@@ -272,7 +282,9 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     };
     const auto closePopup = [&] {
         pressElement();
-        for (int i = 0; i < 100 && !xdotool({ "search", "--onlyvisible", "--name", "^Game controls popup$" }).isEmpty(); ++i)
+        for (int i = 0;
+             i < 100 && !xdotool({ "search", "--onlyvisible", "--name", "^Game controls popup$" }).isEmpty();
+             ++i)
             std::this_thread::sleep_for(100ms);
     };
 
@@ -282,7 +294,9 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     screenshot("kmm-popup");
     clickAt(box, 109, 227);
     closePopup();
-    for (int i = 0; i < 100 && zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01") == std::string::npos; ++i)
+    for (int i = 0;
+         i < 100 && zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01") == std::string::npos;
+         ++i)
         std::this_thread::sleep_for(100ms);
     EXPECT_NE(zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01"), std::string::npos)
         << zqtest::readFile(userFile(package));
@@ -301,5 +315,6 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     EXPECT_TRUE(env.waitForLog("key overlay rebuilt: 0 items", 10s)) << env.log();
     EXPECT_TRUE(xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty());
     const std::string saved = zqtest::readFile(userFile(package));
-    EXPECT_NE(saved.find("\"Name\": \"Second\",\n            \"Selected\": true"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"Name\": \"Second\",\n            \"Selected\": true"), std::string::npos)
+        << saved;
 }

@@ -30,23 +30,23 @@ TEST_F(KmmBackendTest, MetaObjectListsSignalsSlotsAndPropertiesInOrder)
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
         methods << QString::fromLatin1(meta.method(i).name());
     const QStringList expected = { "clipboardTextChanged", "gamepadTabSelectedChanged",
-        "gamepadControlsSelectedChanged", "setActiveScheme", "saveOverlayOpacityInConf", "toggleOverlayVisibility",
-        "toggleOverlayVisibility", "setOverlayTransparency", "kmmPopupStart", "kmmEditorStart", "kmmPopupCommit",
-        "hasPanControl", "setMouseSensitivity", "kmmEditorDeleteControl", "getNewControl",
-        "onOpenUserfilesFolderClick", "onSchemesExport", "getImportSchemesModel", "onImportClick", "deleteScheme",
-        "cloneScheme", "schemeChanged", "kmmEditorSave", "kmmEditorSaveAndReload", "kmmEditorClose",
-        "kmmEditorResetAndReload", "onSchemeNameChanged", "kmmEditorCreateVisualItem", "kmmEditorDeleteVisualItem",
-        "onUpdateCfgClicked", "keyToUnicodeKey", "getKeyList", "getCurrentCombo", "isEditing",
-        "kmmEditorSetVisibility", "kmmEditorHideScriptTooltip", "kmmEditorValidateScriptCommands",
-        "setFocusedVisualItem", "setFocusedWindow" };
+        "gamepadControlsSelectedChanged", "setActiveScheme", "saveOverlayOpacityInConf",
+        "toggleOverlayVisibility", "toggleOverlayVisibility", "setOverlayTransparency", "kmmPopupStart",
+        "kmmEditorStart", "kmmPopupCommit", "hasPanControl", "setMouseSensitivity", "kmmEditorDeleteControl",
+        "getNewControl", "onOpenUserfilesFolderClick", "onSchemesExport", "getImportSchemesModel",
+        "onImportClick", "deleteScheme", "cloneScheme", "schemeChanged", "kmmEditorSave",
+        "kmmEditorSaveAndReload", "kmmEditorClose", "kmmEditorResetAndReload", "onSchemeNameChanged",
+        "kmmEditorCreateVisualItem", "kmmEditorDeleteVisualItem", "onUpdateCfgClicked", "keyToUnicodeKey",
+        "getKeyList", "getCurrentCombo", "isEditing", "kmmEditorSetVisibility", "kmmEditorHideScriptTooltip",
+        "kmmEditorValidateScriptCommands", "setFocusedVisualItem", "setFocusedWindow" };
     EXPECT_EQ(methods, expected);
     QStringList properties;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
         properties << QString::fromLatin1(meta.property(i).name());
     EXPECT_EQ(properties,
-        QStringList({ "clipboardText", "gamepadConnectedState", "gamepadTabSelected", "gamepadControlsSelected",
-            "hasGamepadControls", "mouseSensitivityX", "mouseSensitivityY", "popupSchemes", "editorSchemes",
-            "exportSchemesModel" }));
+        QStringList({ "clipboardText", "gamepadConnectedState", "gamepadTabSelected",
+            "gamepadControlsSelected", "hasGamepadControls", "mouseSensitivityX", "mouseSensitivityY",
+            "popupSchemes", "editorSchemes", "exportSchemesModel" }));
 }
 
 TEST_F(KmmBackendTest, DeleteSchemeEditsTheListOnlyForAnIndexInside)

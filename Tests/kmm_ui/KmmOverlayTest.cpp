@@ -97,12 +97,14 @@ TEST_F(KmmOverlay, PillsLandWhereThePlacementRuleSays)
         QPointF expected;
     };
     const Case cases[] = {
-        { "no offsets: the corner on the point", R"("XOverlayOffset": "", "YOverlayOffset": "")", 50, 50, { 500, 300 } },
-        { "offsets 0, 5: centred on the shifted point", R"("XOverlayOffset": "0", "YOverlayOffset": "5")", 50, 50,
-            { 486.5, 316.5 } },
-        { "at 99, 99: clamped into the window", R"("XOverlayOffset": "", "YOverlayOffset": "")", 99, 99, { 973, 573 } },
-        { "offsets that are no finite number count as 0", R"("XOverlayOffset": "inf", "YOverlayOffset": "nan")", 50,
-            50, { 500, 300 } },
+        { "no offsets: the corner on the point", R"("XOverlayOffset": "", "YOverlayOffset": "")", 50, 50,
+            { 500, 300 } },
+        { "offsets 0, 5: centred on the shifted point", R"("XOverlayOffset": "0", "YOverlayOffset": "5")", 50,
+            50, { 486.5, 316.5 } },
+        { "at 99, 99: clamped into the window", R"("XOverlayOffset": "", "YOverlayOffset": "")", 99, 99,
+            { 973, 573 } },
+        { "offsets that are no finite number count as 0",
+            R"("XOverlayOffset": "inf", "YOverlayOffset": "nan")", 50, 50, { 500, 300 } },
     };
     for (const Case& c : cases) {
         show(file({ control("Tap", c.x, c.y, QByteArray(R"("Key": "A", "Key_alt1": "", )") + c.offsets) }));
@@ -119,7 +121,8 @@ TEST_F(KmmOverlay, PillsLandWhereThePlacementRuleSays)
 TEST_F(KmmOverlay, EachControlTypeShowsItsItems)
 {
     show(file({ control("Tap", 10, 10, R"("Key": "A", "Key_alt1": "GamepadY")"),
-        control("Dpad", 30, 70, R"("KeyUp": "W", "KeyDown": "S", "KeyLeft": "A", "KeyRight": "D", "KeyUp_alt1": "",)"
+        control("Dpad", 30, 70,
+            R"("KeyUp": "W", "KeyDown": "S", "KeyLeft": "A", "KeyRight": "D", "KeyUp_alt1": "",)"
             R"( "KeyDown_alt1": "", "KeyLeft_alt1": "", "KeyRight_alt1": "")"),
         control("Pan", 50, 50,
             R"("KeyStartStop": "F1", "KeyStartStop_alt1": "", "KeyLookAround": "Alt", "KeyLookAround_alt1": "",)"
@@ -128,8 +131,8 @@ TEST_F(KmmOverlay, EachControlTypeShowsItsItems)
         control("MOBASkill", 60, 60, R"("KeyActivate": "Q", "KeyActivate_alt1": "")"),
         control("Tap", 20, 20, R"("Key": "", "Key_alt1": "")") }));
     EXPECT_EQ(itemTypes(),
-        QStringList({ "KmmOverlayDpad:", "KmmOverlayItem:A", "KmmOverlayItem:Alt", "KmmOverlayItem:MouseLButton",
-            "KmmOverlayItem:Q" }))
+        QStringList({ "KmmOverlayDpad:", "KmmOverlayItem:A", "KmmOverlayItem:Alt",
+            "KmmOverlayItem:MouseLButton", "KmmOverlayItem:Q" }))
         << itemTypes().join(" ").toStdString();
 
     // With the package's gamepad controls chosen, the gamepad bindings show.
