@@ -114,10 +114,9 @@ UiWindowedPopup {
             onMoved: kmmBackend.setOverlayTransparency(value)
             onPressedChanged: kmmBackend.saveOverlayOpacityInConf(value)
         }
-        UiText { text: qsTr("Controls for"); visible: popup.pHasGamepadControls }
+        UiText { text: qsTr("Controls for") }
         Column {
             id: controlsChoice
-            visible: popup.pHasGamepadControls
             spacing: 4
             UiRadioButton {
                 id: keyboardChoice
@@ -126,6 +125,8 @@ UiWindowedPopup {
             }
             UiRadioButton {
                 id: gamepadChoice
+                // Offered only when the scheme has gamepad bindings.
+                visible: popup.pHasGamepadControls
                 text: qsTr("Gamepad")
                 onToggled: if (checked) popup.fSetGamepad(true)
             }
