@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QRegion>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -133,6 +134,16 @@ QQuickItem* makeItem(const KmmOverlayItemSpec& spec, QQuickWindow* window)
 // Only the pixels the items draw belong to the window: without a compositing window manager an
 // X11 window has no see-through pixels, so the rest is cut away by its shape. A key's pill or
 // picture and a picture of its own count; containers (a D-pad's square) do not.
+// A pill's outline: its middle and a round end on each side.
+QRegion stadium(const QRect& rect)
+{
+    const int d = std::min(rect.width(), rect.height());
+    QRegion shape(rect.adjusted(d / 2, 0, -d / 2, 0));
+    shape += QRegion(QRect(rect.topLeft(), QSize(d, d)), QRegion::Ellipse);
+    shape += QRegion(QRect(QPoint(rect.right() - d + 1, rect.top()), QSize(d, d)), QRegion::Ellipse);
+    return shape;
+}
+
 void addDrawnRects(QQuickItem* item, QRegion* region)
 {
     if (!item->isVisible())
@@ -141,6 +152,10 @@ void addDrawnRects(QQuickItem* item, QRegion* region)
     const QVariant source = item->property("source");
     const bool key = type.startsWith("KmmOverlayKey") || type.startsWith("KmmOverlayItem");
     const bool picture = source.isValid() && !source.toUrl().isEmpty();
+    if (key && !item->property("pIsImage").toBool()) {
+        *region += stadium(item->mapRectToScene(item->boundingRect()).toAlignedRect());
+        return;
+    }
     if (key || picture) {
         *region += item->mapRectToScene(item->boundingRect()).toAlignedRect();
         return;
