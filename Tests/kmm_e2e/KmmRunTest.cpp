@@ -232,6 +232,12 @@ TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
     EXPECT_NE(
         zqtest::readFile(env.dataDir() + "/tallowmers.conf").find("wyr.key_controls_overlay_enabled=\"0\""),
         std::string::npos);
+    // Pressed again, it shows the overlay and stores that.
+    xdotool({ "key", "ctrl+shift+F6" });
+    EXPECT_FALSE(visibleWindow("^Tallowmers Keymap Overlay$").isEmpty());
+    EXPECT_NE(
+        zqtest::readFile(env.dataDir() + "/tallowmers.conf").find("wyr.key_controls_overlay_enabled=\"1\""),
+        std::string::npos);
 
     // Corner-anchored pills have their top-left corner on the control's point; the D-pad is
     // centred on its point. Each box sees the overlay; where no control lies nothing changed.
