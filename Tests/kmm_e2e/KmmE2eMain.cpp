@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
 
@@ -10,6 +12,10 @@ int main(int argc, char** argv)
 {
     zqtest::beginTestRun(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (ctest's discovery) needs no display and no application.
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
+            return RUN_ALL_TESTS();
     zqtest::Xvfb display;
     if (!display.start())
         return 1;

@@ -16,6 +16,10 @@ int main(int argc, char** argv)
     qputenv("QT_QUICK_BACKEND", "software");
     zqtest::beginTestRun(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (ctest's discovery) needs no display and no application.
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
+            return RUN_ALL_TESTS();
     QGuiApplication app(argc, argv);
     uiLibInit();
     QFont font("Rubik");
