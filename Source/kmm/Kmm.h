@@ -8,9 +8,13 @@
 // kmmSetActivePackage, whose caller already holds it. Results: 0, or -1 logged.
 #pragma once
 
+#include <QByteArray>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -47,7 +51,9 @@ void kmmSetGamepadControlsSelected(const std::string& package, bool selected);
 // Packages whose configuration the cloud delivered in this process.
 bool kmmIsPackageFetched(const std::string& package);
 void kmmMarkPackageFetched(const std::string& package);
-// The root window given to kmmInit (null before).
+// The player's root window: given to kmmInit, or named by the UI bring-up once it is loaded
+// (the guest may be ready first). Null before either.
+void kmmSetRootObject(QObject* rootWindow);
 QObject* kmmGetRootObject();
 
 // ---- Activation ---------------------------------------------------------------------------
@@ -126,11 +132,70 @@ void kmmOnGamepadKey(const std::string& name, int pressed);
 // the side bar back to keyboard controls.
 void kmmOnGamepadConnectionChanged(bool connected);
 
-// ---- The overlay, the editor and the cloud refresh -----------------------------------------
+// ---- Cloud refresh and merge ---------------------------------------------------------------
 
-// With false, hides the key overlay window.
-void kmmOverlayShow(bool show);
-// Creates the key overlay under the root window (GUI thread).
-void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout);
-// Asks the cloud for the package's configuration (may be called with imapLock held).
+// Asks the cloud for the package's configuration (any thread; may hold imapLock: it only queues
+// the request). The answer runs kmmOnPackageCfgReply.
 void kmmFetchCfgForPackage(const std::string& package);
+// The cloud's answer (cloud thread). A failed request or an empty body changes nothing (the
+// next activation asks again). Any other body marks the package fetched; it is checked here
+// (at most kImapMaxCfgBytes, JSON, this layer's reader, the engine's reader and script check)
+// and a refused one is logged and dropped. An answer newer than the active configuration is
+// queued to the GUI thread: merged into the user's file when there is one, else written as the
+// default file and activated.
+void kmmOnPackageCfgReply(const std::string& package, int status, const QByteArray& body);
+// Merges a downloaded configuration into the package's current one (GUI thread): the built-in
+// schemes are replaced by the downloaded ones, user schemes kept (with dropSameNamed, user
+// schemes named like a built-in one go), images carried over to user schemes that shared a
+// replaced scheme's images. Writes the default file and activates; kmmSetActiveCfg's result.
+int kmmMergeCfg(const std::shared_ptr<KmmCfg>& downloaded, const std::string& package, bool dropSameNamed);
+// The comparison key of a scheme's images.
+QString kmmImagesToJsonText(const std::list<KmmImage>& images);
+// base, or "base (M + 1)" when a name starts with base (M the largest bracket number found).
+QString kmmMakeUniqueName(const QStringList& existing, const QString& base);
+// The checks a downloaded body passes before it is stored: "" when accepted, else why not.
+QString kmmCheckDownloadedCfg(const QByteArray& body);
+
+// ---- Key overlay (GUI thread unless said otherwise) ----------------------------------------
+
+// Creates the key overlay under the root window (once; the functor kmmInit queues).
+void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout);
+// Shows the overlay when show and every other condition holds (player window visible, the
+// user's switch, key mapping on, items exist); hides it otherwise.
+void kmmOverlayShow(bool show);
+// The user's switch; with save, stored in "wyr.key_controls_overlay_enabled" and committed.
+void kmmToggleOverlayVisibility(bool show, bool save);
+// Item opacity in percent (only while items exist).
+void kmmOverlaySetOpacity(int percent);
+// The display's rectangle and offset inside the player window, logical pixels (any thread).
+void kmmOverlaySetGeometry(int x, int y, int width, int height);
+void kmmOverlaySetOffset(int dx, int dy);
+void kmmOverlaySetPinToTop(bool pin);
+// The engine's placements changed (any thread, imapLock held): one rebuild is queued to the GUI
+// thread; requests while one is pending are folded into it.
+void kmmRequestOverlayRefresh();
+// Once at the UI bring-up, before the engine starts (GUI thread): the key-mapping QML resources,
+// and the engine's hooks of this layer (the overlay refresh, the editor's gamepad keys).
+void kmmUiInit();
+// The overlay window (null before kmmOverlayInit); tests and the front end look at it.
+QObject* kmmOverlayWindowObject();
+
+// ---- Game-controls popup, pan hint, editor window placement (GUI thread) --------------------
+
+void kmmPopupStart();
+void kmmSetActiveScheme(const QString& name);
+void kmmSetMouseSensitivity(double x, double y);
+void kmmPopupCommit();
+bool kmmHasPanControl();
+double kmmPopupSensitivityX();
+double kmmPopupSensitivityY();
+// The popup's copy (null outside a popup).
+std::shared_ptr<KmmCfg> kmmPopupCfg();
+// The key that starts mouse panning of the active scheme, in display form: false when the
+// scheme has images, no controls or no Pan control.
+bool kmmGetPanControlHint(QString* out);
+// Resizes and moves the player window so the game area and the editor panel fit its screen.
+void kmmWindowResize();
+// The player window's geometry before kmmWindowResize, and whether it was maximized.
+QRect kmmSavedPlayerGeometry();
+bool kmmPlayerWasMaximized();

@@ -48,16 +48,20 @@ int kmmInit(QObject* rootWindow, std::function<void()> relayout)
     {
         KmmLockGuard lock;
         KmmState& state = kmmState();
-        state.rootObject = rootWindow;
+        // The guest may finish booting before the player window is loaded: a window named
+        // later (kmmSetRootObject) is the one the overlay and the editor are made under.
+        if (rootWindow)
+            state.rootObject = rootWindow;
         state.activeCfg.reset();
         // Without its configuration the package must load again at its next activation.
         state.activePackage.clear();
         state.parserVersion = kParserVersion;
     }
     kmmKeyMappingEnabled = true;
-    auto start = [rootWindow, relayout = std::move(relayout)] {
-        kmmOverlayInit(rootWindow, relayout);
-        kmmEditorInit(rootWindow);
+    auto start = [relayout = std::move(relayout)] {
+        QObject* root = kmmGetRootObject();
+        kmmOverlayInit(root, relayout);
+        kmmEditorInit(root);
     };
     if (QCoreApplication* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, start, Qt::AutoConnection);
@@ -153,6 +157,12 @@ void kmmMarkPackageFetched(const std::string& package)
     KmmLockGuard lock;
     if (!kmmIsPackageFetched(package))
         kmmState().fetchedPackages.push_back(package);
+}
+
+void kmmSetRootObject(QObject* rootWindow)
+{
+    KmmLockGuard lock;
+    kmmState().rootObject = rootWindow;
 }
 
 QObject* kmmGetRootObject()

@@ -44,3 +44,18 @@ std::string kmmKeyName(int keyIndex)
     KmmKeyNameFn source = g_keyNames.load();
     return source ? source(keyIndex) : std::string();
 }
+
+namespace
+{
+KmmPlayerWindowCalls g_playerWindowCalls;
+} // namespace
+
+void kmmSetPlayerWindowCalls(const KmmPlayerWindowCalls& calls)
+{
+    g_playerWindowCalls = calls;
+}
+
+const KmmPlayerWindowCalls& kmmPlayerWindowCalls()
+{
+    return g_playerWindowCalls;
+}

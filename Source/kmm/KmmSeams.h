@@ -22,3 +22,12 @@ void kmmReportGamepadCombo(const QString& combo);
 using KmmKeyNameFn = std::string (*)(int keyIndex);
 void kmmSetKeyNameSource(KmmKeyNameFn source);
 std::string kmmKeyName(int keyIndex);
+
+// The player window's calls the editor's window placement makes (the front end's plrShowNormal
+// and plrSetMainWindowGeometry). Default: none, the placement then only computes and logs.
+struct KmmPlayerWindowCalls {
+    bool (*showNormal)() = nullptr;
+    void (*setGeometry)(int x, int y, int width, int height) = nullptr;
+};
+void kmmSetPlayerWindowCalls(const KmmPlayerWindowCalls& calls);
+const KmmPlayerWindowCalls& kmmPlayerWindowCalls();

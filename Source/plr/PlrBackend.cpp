@@ -13,6 +13,7 @@
 
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
+#include "kmm/Kmm.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
 #include "plr/PlrAudioModels.h"
@@ -180,8 +181,8 @@ void PlrBackend::instanceConfigChanged()
 
 void PlrBackend::setPinToTop(bool isTopmost)
 {
-    // The key overlay follows the main window's stay-on-top state once key mapping has one.
-    XLOGI("%s: %d (no key overlay in this build)", __func__, isTopmost);
+    XLOGI("%s: %d", __func__, isTopmost);
+    kmmOverlaySetPinToTop(isTopmost);
 }
 
 void PlrBackend::logUIAction(QString buttonLocation, QString buttonName)

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "gcall/Gcall.h"
+#include "kmm/KmmBackend.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFiles.h"
 #include "xpl/Xlog.h"
@@ -33,12 +34,9 @@ void plrOnClipboardChanged()
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (plrGetState() == Ready && !g_settingFromGuest && !clipboard->ownsClipboard())
         plrSendClipboardToGuest();
-    // The key-mapping editor's copy of the clipboard comes with its back end, not built here.
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
-        XLOGD("%s: no key-mapping back end in this build for the clipboard text", __func__);
-    }
+    // The script editor offers Paste from the key-mapping backend's copy.
+    if (KmmBackend* kmm = plrCtx().kmmBackend)
+        kmm->setClipboardText(clipboard->text());
 }
 
 void plrSendClipboardToGuest()

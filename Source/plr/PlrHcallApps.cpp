@@ -2,6 +2,7 @@
 // uninstalls, the installed-app list, the accounts and the sibling launcher. Guest-call worker.
 #include <atomic>
 #include <list>
+#include <set>
 
 #include "appc/Appc.h"
 #include "bridge/client/Bridge.h"
@@ -81,6 +82,20 @@ void trimForLaunch(const std::string& package)
     }
 }
 
+// Once per package and process, the key that starts mouse panning is shown. The hint's text is
+// made on the GUI thread, where the key names live; by then another app may be in front.
+void showPanHintOnce(const std::string& package)
+{
+    static std::set<std::string> panHintCheckedPackages; // the guest-call worker only
+    if (!panHintCheckedPackages.insert(package).second)
+        return;
+    plrPostToGui([package] {
+        QString hint;
+        if (kmmGetActivePackage() == package && kmmGetPanControlHint(&hint) && !hint.isEmpty())
+            plrCallMainWindow("fUiShowPanControlTooltip", { hint });
+    });
+}
+
 } // namespace
 
 void plrForceRelayout()
@@ -129,6 +144,7 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
         // The displayed app's key mapping becomes the active one; it reads the files without the
         // engine lock, so that lock is not held here.
         kmmSetActivePackage(package);
+        showPanHintOnce(package);
         if (ctx.memOptMode & kTrimAfterLaunch)
             trimForLaunch(package);
         if (ctx.bridgeClient)

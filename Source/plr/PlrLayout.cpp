@@ -11,6 +11,7 @@
 #include "conf/Conf.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
+#include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
@@ -105,7 +106,11 @@ void plrPlaceInputWindow()
     const double dpr = plrDevicePixelRatio();
     if (ctx.plrBackend)
         ctx.plrBackend->setGlWinRect(ctx.glContainerLeft, ctx.glContainerTop, int(width / dpr), int(height / dpr));
-    // The key overlay follows the display once key mapping has one.
+    // The key overlay lies over the display: logical pixels, the display's offset inside the window.
+    const int offsetX = int(x / dpr), offsetY = int(y / dpr);
+    kmmOverlaySetOffset(offsetX, offsetY);
+    kmmOverlaySetGeometry(ctx.mainWindow->x() + offsetX, ctx.mainWindow->y() + offsetY, int(width / dpr),
+                          int(height / dpr));
 }
 
 void plrRestoreGeometry()

@@ -6,6 +6,7 @@
 
 #include "conf/Conf.h"
 #include "gr/Gr.h"
+#include "kmm/KmmBackend.h"
 #include "mns/Mns.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrCursor.h"
@@ -60,8 +61,8 @@ void toggleGameControls()
 void toggleKeyOverlay()
 {
     bool show = !confGetBool("wyr.key_controls_overlay_enabled");
-    if (auto* kmm = reinterpret_cast<QObject*>(plrCtx().kmmBackend))
-        QMetaObject::invokeMethod(kmm, "toggleOverlayVisibility", Q_ARG(bool, show), Q_ARG(bool, true));
+    if (KmmBackend* kmm = plrCtx().kmmBackend)
+        kmm->toggleOverlayVisibility(show, true);
     plrCallMainWindowChild("sidebar", "fToggleGameControlsVisibility", { show });
 }
 

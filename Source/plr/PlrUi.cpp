@@ -16,6 +16,10 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapGamepad.h"
+#include "imap/ImapSeams.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmBackend.h"
+#include "kmm/KmmSeams.h"
 #include "plr/PlrAudioModels.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootScreen.h"
@@ -77,6 +81,7 @@ int loadMainWindow()
         return -1;
     }
     ctx.mainWindow->setTitle(ctx.plrBackend->title());
+    kmmSetRootObject(ctx.rootObject);
     return 0;
 }
 
@@ -89,6 +94,14 @@ void createBackends()
     ctx.plrBackend->setTitle(QString::fromStdString(confGetInstanceString("display_name")));
     uiSetContextProperty(QStringLiteral("plrBackend"), ctx.plrBackend);
     uiSetContextProperty(QStringLiteral("uiBackend"), ctx.uiBackend);
+    kmmUiInit();
+    ctx.kmmBackend = new KmmBackend();
+    uiSetContextProperty(QStringLiteral("kmmBackend"), ctx.kmmBackend);
+    kmmSetPlayerWindowCalls({ plrShowNormal, plrSetMainWindowGeometry });
+    // Pad connections reach the window's message and key mapping through the front end.
+    ImapFrontEndHooks hooks = imapFrontEndHooks();
+    hooks.gamepadConnectionChanged = plrOnGamepadConnectionChanged;
+    imapSetFrontEndHooks(hooks);
 }
 
 } // namespace

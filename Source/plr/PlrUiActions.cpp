@@ -1,6 +1,7 @@
 // The five UI actions (back, home, recent apps, volume up and down) and volume settings as
 // they reach the guest.
 #include "gcall/Gcall.h"
+#include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrUi.h"
@@ -86,5 +87,5 @@ void plrOnGamepadConnectionChanged(bool connected)
 {
     if (connected)
         plrCallMainWindow("fGamepadDetectionMessage");
-    // The key-mapping editor hears of pads once it exists.
+    kmmOnGamepadConnectionChanged(connected);
 }

@@ -1208,4 +1208,74 @@
             <translation>إعادة التشغيل الآن</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>مسافة</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>زر X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>زر X2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>عجلة الماوس لأعلى</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>عجلة الماوس لأسفل</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>عناصر التحكم في اللعبة</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>عناصر التحكم على الشاشة</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>درجة العتامة</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>عناصر التحكم لـ</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>لوحة المفاتيح والماوس</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>ذراع التحكم</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>المخطط</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>حساسية الماوس</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>فتح المحرر المتقدم</translation>
+        </message>
+    </context>
 </TS>

@@ -1208,4 +1208,74 @@
             <translation>Jetzt neu starten</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Leertaste</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X-Taste 1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X-Taste 2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Mausrad hoch</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Mausrad runter</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Spielsteuerung</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>Steuerung auf dem Bildschirm</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Deckkraft</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Steuerung für</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Tastatur und Maus</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Schema</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Mausempfindlichkeit</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Erweiterten Editor öffnen</translation>
+        </message>
+    </context>
 </TS>

@@ -1208,4 +1208,74 @@
             <translation>Restart Now</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Space</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X button1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X button2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Wheel up</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Wheel down</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Game controls</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>On-screen controls</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacity</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Controls for</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Keyboard and mouse</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Scheme</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Mouse sensitivity</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Open advanced editor</translation>
+        </message>
+    </context>
 </TS>

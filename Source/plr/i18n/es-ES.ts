@@ -1208,4 +1208,74 @@
             <translation>Reiniciar ahora</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Espacio</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Botón X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Botón X2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Rueda arriba</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Rueda abajo</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Controles del juego</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>Controles en pantalla</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacidad</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Controles para</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Teclado y ratón</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Mando</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Esquema</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Sensibilidad del ratón</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Abrir editor avanzado</translation>
+        </message>
+    </context>
 </TS>

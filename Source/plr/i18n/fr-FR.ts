@@ -1208,4 +1208,74 @@
             <translation>Redémarrer maintenant</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Espace</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Bouton X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Bouton X2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Molette vers le haut</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Molette vers le bas</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Commandes de jeu</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>Commandes à l&apos;écran</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacité</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Commandes pour</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Clavier et souris</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Manette</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Schéma</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Sensibilité de la souris</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Ouvrir l&apos;éditeur avancé</translation>
+        </message>
+    </context>
 </TS>

@@ -1208,4 +1208,74 @@
             <translation>Mulai ulang sekarang</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Spasi</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Tombol X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Tombol X2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Roda ke atas</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Roda ke bawah</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Kontrol game</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>Kontrol di layar</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opasitas</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Kontrol untuk</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Keyboard dan mouse</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Skema</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Sensitivitas mouse</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Buka editor lanjutan</translation>
+        </message>
+    </context>
 </TS>

@@ -1208,4 +1208,74 @@
             <translation>Riavvia ora</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Spazio</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Pulsante X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Pulsante X2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Rotellina su</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Rotellina giù</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Controlli di gioco</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>Controlli su schermo</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacità</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Controlli per</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Tastiera e mouse</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Schema</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Sensibilità del mouse</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Apri editor avanzato</translation>
+        </message>
+    </context>
 </TS>

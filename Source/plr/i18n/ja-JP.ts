@@ -1208,4 +1208,74 @@
             <translation>今すぐ再起動</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>スペース</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Xボタン1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Xボタン2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>ホイール上</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>ホイール下</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>ゲーム操作</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>画面上の操作</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>不透明度</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>操作対象</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>キーボードとマウス</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>ゲームパッド</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>スキーム</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>マウス感度</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>詳細エディターを開く</translation>
+        </message>
+    </context>
 </TS>

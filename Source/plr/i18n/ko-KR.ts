@@ -1208,4 +1208,74 @@
             <translation>지금 다시 시작</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>스페이스</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X 버튼1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X 버튼2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>휠 위로</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>휠 아래로</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>게임 컨트롤</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>화면 컨트롤</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>불투명도</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>컨트롤 대상</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>키보드 및 마우스</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>게임패드</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>스킴</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>마우스 감도</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>고급 편집기 열기</translation>
+        </message>
+    </context>
 </TS>

@@ -1208,4 +1208,74 @@
             <translation>Uruchom ponownie</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Spacja</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Przycisk X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Przycisk X2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Kółko w górę</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Kółko w dół</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Sterowanie w grze</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>Sterowanie na ekranie</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Nieprzezroczystość</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Sterowanie dla</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Klawiatura i mysz</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Schemat</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Czułość myszy</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Otwórz edytor zaawansowany</translation>
+        </message>
+    </context>
 </TS>

@@ -1208,4 +1208,74 @@
             <translation>Reiniciar agora</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Espaço</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Botão X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Botão X2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Roda para cima</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Roda para baixo</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Controles do jogo</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>Controles na tela</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacidade</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Controles para</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Teclado e mouse</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Controle</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Esquema</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Sensibilidade do mouse</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Abrir editor avançado</translation>
+        </message>
+    </context>
 </TS>

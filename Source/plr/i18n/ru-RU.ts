@@ -1208,4 +1208,74 @@
             <translation>Перезапустить</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Пробел</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Кнопка X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Кнопка X2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Колесо вверх</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Колесо вниз</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Игровое управление</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>Элементы на экране</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Непрозрачность</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Управление для</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Клавиатура и мышь</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Геймпад</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Схема</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Чувствительность мыши</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Открыть расширенный редактор</translation>
+        </message>
+    </context>
 </TS>

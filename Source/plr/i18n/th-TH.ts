@@ -1208,4 +1208,74 @@
             <translation>รีสตาร์ทตอนนี้</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>เว้นวรรค</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>ปุ่ม X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>ปุ่ม X2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>เลื่อนล้อขึ้น</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>เลื่อนล้อลง</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>การควบคุมเกม</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>การควบคุมบนหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>ความทึบ</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>ควบคุมสำหรับ</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>แป้นพิมพ์และเมาส์</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>เกมแพด</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>รูปแบบ</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>ความไวของเมาส์</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>เปิดตัวแก้ไขขั้นสูง</translation>
+        </message>
+    </context>
 </TS>

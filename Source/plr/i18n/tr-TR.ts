@@ -1208,4 +1208,74 @@
             <translation>Şimdi yeniden başlat</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Boşluk</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X düğmesi 1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X düğmesi 2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Tekerlek yukarı</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Tekerlek aşağı</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Oyun kontrolleri</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>Ekran kontrolleri</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opaklık</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Kontroller</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Klavye ve fare</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Oyun kumandası</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Şema</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Fare hassasiyeti</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Gelişmiş düzenleyiciyi aç</translation>
+        </message>
+    </context>
 </TS>

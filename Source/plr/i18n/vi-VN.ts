@@ -1208,4 +1208,74 @@
             <translation>Khởi động lại ngay</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>Phím cách</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Nút X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Nút X2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>Cuộn lên</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>Cuộn xuống</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Điều khiển trò chơi</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>Điều khiển trên màn hình</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Độ mờ</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>Điều khiển cho</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Bàn phím và chuột</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Tay cầm</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Sơ đồ</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Độ nhạy chuột</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>Mở trình chỉnh sửa nâng cao</translation>
+        </message>
+    </context>
 </TS>

@@ -1208,4 +1208,74 @@
             <translation>立即重新啟動</translation>
         </message>
     </context>
+    <context>
+        <name>KmmOverlay</name>
+        <message>
+            <source>Space</source>
+            <translation>空白鍵</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X 按鈕1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X 按鈕2</translation>
+        </message>
+        <message>
+            <source>MouseWheelUp</source>
+            <translation>滾輪向上</translation>
+        </message>
+        <message>
+            <source>MouseWheelDown</source>
+            <translation>滾輪向下</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>遊戲控制</translation>
+        </message>
+        <message>
+            <source>On-screen controls</source>
+            <translation>螢幕控制項</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>不透明度</translation>
+        </message>
+        <message>
+            <source>Controls for</source>
+            <translation>控制對象</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>鍵盤與滑鼠</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>遊戲手把</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>方案</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>滑鼠靈敏度</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Open advanced editor</source>
+            <translation>開啟進階編輯器</translation>
+        </message>
+    </context>
 </TS>

@@ -116,7 +116,12 @@ Rectangle {
         case "fullscreen": plrBackend.onFullscreenClicked(); break
         case "volume": fOpenVolumePopup(false); break
         case "lockCursor": plrBackend.onLockMouseCursorClicked(); break
-        case "gameControl": if (button === Qt.RightButton) fOpenControlsEditorWindow(); break
+        case "gameControl":
+            if (button === Qt.RightButton)
+                fOpenControlsEditorWindow()
+            else
+                fOpenGameControlsPopup()
+            break
         case "macro": if (pMainWindow) pMainWindow.fOpenMacroManagerWindow(); break
         case "sync": if (pMainWindow) pMainWindow.fOpenSyncOperationsWindow(); break
         case "memoryTrim": fTrimMemoryClick(); break
@@ -198,6 +203,26 @@ Rectangle {
         popup.show()
     }
 
+    // The game-controls popup is a window of its own, so it shows above the guest display.
+    function fOpenGameControlsPopup() {
+        if (gameControlsPopup.item) {
+            gameControlsPopup.item.close()
+            return
+        }
+        if (typeof kmmBackend === "undefined" || !kmmBackend)
+            return
+        var component = Qt.createComponent("qrc:/KmmGameControlsPopup.qml")
+        var popup = component.createObject(null, { "transientParent": pMainWindow, "pSidebar": sidebar })
+        if (!popup) {
+            console.warn("game-controls popup: " + component.errorString())
+            return
+        }
+        gameControlsPopup.item = popup
+        popup.closePopup.connect(function() { gameControlsPopup.item = null })
+        popupPosition(popup, "gameControl")
+        popup.show()
+    }
+
     function fOpenScreenshotSavedPopup(filename) {
         if (pMainWindow)
             pMainWindow.fShowToast(qsTr("Screenshot saved: %1").arg(filename))
@@ -235,6 +260,10 @@ Rectangle {
     }
     QtObject {
         id: ecoPopup
+        property var item: null
+    }
+    QtObject {
+        id: gameControlsPopup
         property var item: null
     }
 

@@ -123,8 +123,7 @@ ApplicationWindow {
         pIsBootComplete = true
         bootLoader.active = false
         // The gamepad notice is offered at boot only for a pad already connected.
-        if (typeof kmmBackend !== "undefined" && kmmBackend && kmmBackend.isGamepadConnected
-                && kmmBackend.isGamepadConnected())
+        if (typeof kmmBackend !== "undefined" && kmmBackend && kmmBackend.gamepadConnectedState)
             fGamepadDetectionMessage()
     }
 

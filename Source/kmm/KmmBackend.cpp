@@ -1,0 +1,271 @@
+// The key-mapping QML backend: forwarding to the layer's functions.
+#include "kmm/KmmBackend.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "kmm/Kmm.h"
+
+KmmBackend::KmmBackend(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<QQuickItem*>("QQuickItem*");
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboardText_ = clipboard->text(QClipboard::Clipboard);
+}
+
+QString KmmBackend::clipboardText() const
+{
+    return clipboardText_;
+}
+
+void KmmBackend::setClipboardText(const QString& text)
+{
+    clipboardText_ = text;
+    emit clipboardTextChanged();
+}
+
+bool KmmBackend::gamepadConnectedState() const
+{
+    return kmmIsGamepadConnected();
+}
+
+bool KmmBackend::gamepadTabSelected() const
+{
+    return kmmEditorIsGamepadTabSelected();
+}
+
+void KmmBackend::setGamepadTabSelected(bool selected)
+{
+    kmmEditorSetGamepadTabSelected(selected);
+    emit gamepadTabSelectedChanged();
+}
+
+bool KmmBackend::gamepadControlsSelected() const
+{
+    const std::shared_ptr<KmmCfg> cfg = kmmGetActiveCfg();
+    return cfg && kmmGetGamepadControlsSelected(cfg->package);
+}
+
+void KmmBackend::setGamepadControlsSelected(bool selected)
+{
+    // Without an active configuration there is no package to choose for: only the signal.
+    if (const std::shared_ptr<KmmCfg> cfg = kmmGetActiveCfg()) {
+        kmmSetGamepadControlsSelected(cfg->package, selected);
+        imapReloadCfg(cfg->package);
+    }
+    emit gamepadControlsSelectedChanged();
+}
+
+bool KmmBackend::hasGamepadControls() const
+{
+    const std::shared_ptr<KmmCfg> cfg = kmmGetActiveCfg();
+    return cfg && cfg->selected && cfg->selected->hasGamepadBindings;
+}
+
+double KmmBackend::mouseSensitivityX() const
+{
+    return kmmPopupSensitivityX();
+}
+
+double KmmBackend::mouseSensitivityY() const
+{
+    return kmmPopupSensitivityY();
+}
+
+QVariantList KmmBackend::popupSchemes() const
+{
+    return kmmSchemesToVariantList(kmmPopupCfg());
+}
+
+QVariantList KmmBackend::editorSchemes() const
+{
+    return kmmEditorGetSchemes();
+}
+
+QVariantList KmmBackend::exportSchemesModel() const
+{
+    return kmmGetExportSchemesModel();
+}
+
+void KmmBackend::setActiveScheme(QString schemeName)
+{
+    ::kmmSetActiveScheme(schemeName);
+}
+
+void KmmBackend::saveOverlayOpacityInConf(int opacity)
+{
+    confSetI32("wyr.key_controls_overlay_opacity", opacity);
+    confCommit();
+}
+
+void KmmBackend::toggleOverlayVisibility(bool show, bool saveConf)
+{
+    kmmToggleOverlayVisibility(show, saveConf);
+}
+
+void KmmBackend::setOverlayTransparency(int opacity)
+{
+    kmmOverlaySetOpacity(opacity);
+}
+
+void KmmBackend::kmmPopupStart()
+{
+    ::kmmPopupStart();
+}
+
+void KmmBackend::kmmEditorStart()
+{
+    ::kmmEditorStart(true);
+}
+
+void KmmBackend::kmmPopupCommit()
+{
+    ::kmmPopupCommit();
+}
+
+bool KmmBackend::hasPanControl()
+{
+    return kmmHasPanControl();
+}
+
+void KmmBackend::setMouseSensitivity(double x, double y)
+{
+    kmmSetMouseSensitivity(x, y);
+}
+
+void KmmBackend::kmmEditorDeleteControl(QObject* control)
+{
+    ::kmmEditorDeleteControl(control);
+}
+
+void KmmBackend::getNewControl(QQuickItem* visualItem, QString type)
+{
+    kmmEditorGetNewControl(visualItem, type);
+}
+
+void KmmBackend::onOpenUserfilesFolderClick()
+{
+    kmmOpenUserfilesFolder();
+}
+
+void KmmBackend::onSchemesExport(QUrl dest, QVariantList schemes)
+{
+    kmmExportSchemes(dest, schemes);
+}
+
+bool KmmBackend::getImportSchemesModel(QUrl src)
+{
+    return kmmImportSchemesModel(src);
+}
+
+bool KmmBackend::onImportClick(QVariantList schemes)
+{
+    return kmmImportSchemes(schemes);
+}
+
+QStringList KmmBackend::deleteScheme(QStringList schemeModel, QString schemeName, int index)
+{
+    if (index >= 0 && index < schemeModel.size())
+        schemeModel.removeAt(index);
+    kmmEditorDeleteScheme(schemeName);
+    return schemeModel;
+}
+
+QVariantList KmmBackend::cloneScheme(QString schemeName)
+{
+    return kmmEditorCloneScheme(schemeName);
+}
+
+void KmmBackend::schemeChanged(QString schemeName)
+{
+    kmmEditorSchemeChanged(schemeName);
+}
+
+void KmmBackend::kmmEditorSave()
+{
+    ::kmmEditorSave();
+}
+
+void KmmBackend::kmmEditorSaveAndReload()
+{
+    ::kmmEditorSaveAndReload();
+}
+
+void KmmBackend::kmmEditorClose()
+{
+    ::kmmEditorClose();
+}
+
+void KmmBackend::kmmEditorResetAndReload()
+{
+    ::kmmEditorResetAndReload();
+}
+
+QVariantList KmmBackend::onSchemeNameChanged(QString schemeName, QString newName)
+{
+    return kmmEditorRenameScheme(schemeName, newName);
+}
+
+QQuickItem* KmmBackend::kmmEditorCreateVisualItem(QString type, QVariant kmmControl)
+{
+    return ::kmmEditorCreateVisualItem(type, kmmControl);
+}
+
+void KmmBackend::kmmEditorDeleteVisualItem(QQuickItem* visualItem)
+{
+    ::kmmEditorDeleteVisualItem(visualItem);
+}
+
+void KmmBackend::onUpdateCfgClicked()
+{
+    kmmOnUpdateCfgClicked();
+}
+
+std::string KmmBackend::keyToUnicodeKey(std::string key)
+{
+    return kmmKeyToUnicodeKey(key);
+}
+
+QString KmmBackend::getKeyList(QString key)
+{
+    return kmmGetKeyList(key);
+}
+
+QString KmmBackend::getCurrentCombo()
+{
+    return kmmGetCurrentCombo();
+}
+
+void KmmBackend::isEditing(bool isEditing)
+{
+    kmmSetEditing(isEditing);
+}
+
+void KmmBackend::kmmEditorSetVisibility(bool visible)
+{
+    ::kmmEditorSetVisibility(visible);
+}
+
+void KmmBackend::kmmEditorHideScriptTooltip()
+{
+    ::kmmEditorHideScriptTooltip();
+}
+
+void KmmBackend::kmmEditorValidateScriptCommands(QString commands)
+{
+    ::kmmEditorValidateScriptCommands(commands);
+}
+
+void KmmBackend::setFocusedVisualItem(QQuickItem* visualItem)
+{
+    kmmEditorSetFocusedVisualItem(visualItem);
+}
+
+void KmmBackend::setFocusedWindow(QQuickWindow* focusedWindow)
+{
+    kmmEditorSetFocusedWindow(focusedWindow);
+}

@@ -1,0 +1,93 @@
+// The one object through which the key-mapping QML reaches the key-mapping layer, published to
+// QML as "kmmBackend". Every slot forwards to the layer's free functions; the properties read
+// the state their owners keep. GUI thread only.
+#pragma once
+
+#include <QObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+
+#include <string>
+
+class KmmBackend : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString clipboardText READ clipboardText WRITE setClipboardText NOTIFY clipboardTextChanged)
+    Q_PROPERTY(bool gamepadConnectedState READ gamepadConnectedState)
+    Q_PROPERTY(bool gamepadTabSelected READ gamepadTabSelected WRITE setGamepadTabSelected NOTIFY
+            gamepadTabSelectedChanged)
+    Q_PROPERTY(bool gamepadControlsSelected READ gamepadControlsSelected WRITE setGamepadControlsSelected
+            NOTIFY gamepadControlsSelectedChanged)
+    Q_PROPERTY(bool hasGamepadControls READ hasGamepadControls)
+    Q_PROPERTY(double mouseSensitivityX READ mouseSensitivityX)
+    Q_PROPERTY(double mouseSensitivityY READ mouseSensitivityY)
+    Q_PROPERTY(QVariantList popupSchemes READ popupSchemes)
+    Q_PROPERTY(QVariantList editorSchemes READ editorSchemes)
+    Q_PROPERTY(QVariantList exportSchemesModel READ exportSchemesModel)
+
+public:
+    // Takes the system clipboard's text (clipboard mode) when an application exists.
+    explicit KmmBackend(QObject* parent = nullptr);
+
+    QString clipboardText() const;
+    void setClipboardText(const QString& text);
+    bool gamepadConnectedState() const;
+    bool gamepadTabSelected() const;
+    void setGamepadTabSelected(bool selected);
+    bool gamepadControlsSelected() const;
+    void setGamepadControlsSelected(bool selected);
+    bool hasGamepadControls() const;
+    double mouseSensitivityX() const;
+    double mouseSensitivityY() const;
+    QVariantList popupSchemes() const;
+    QVariantList editorSchemes() const;
+    QVariantList exportSchemesModel() const;
+
+signals:
+    void clipboardTextChanged();
+    void gamepadTabSelectedChanged();
+    void gamepadControlsSelectedChanged();
+
+public slots:
+    void setActiveScheme(QString schemeName);
+    void saveOverlayOpacityInConf(int opacity);
+    void toggleOverlayVisibility(bool show, bool saveConf = true);
+    void setOverlayTransparency(int opacity);
+    void kmmPopupStart();
+    void kmmEditorStart();
+    void kmmPopupCommit();
+    bool hasPanControl();
+    void setMouseSensitivity(double x, double y);
+    void kmmEditorDeleteControl(QObject* control);
+    void getNewControl(QQuickItem* visualItem, QString type);
+    void onOpenUserfilesFolderClick();
+    void onSchemesExport(QUrl dest, QVariantList schemes);
+    bool getImportSchemesModel(QUrl src);
+    bool onImportClick(QVariantList schemes);
+    QStringList deleteScheme(QStringList schemeModel, QString schemeName, int index);
+    QVariantList cloneScheme(QString schemeName);
+    void schemeChanged(QString schemeName);
+    void kmmEditorSave();
+    void kmmEditorSaveAndReload();
+    void kmmEditorClose();
+    void kmmEditorResetAndReload();
+    QVariantList onSchemeNameChanged(QString schemeName, QString newName);
+    QQuickItem* kmmEditorCreateVisualItem(QString type, QVariant kmmControl);
+    void kmmEditorDeleteVisualItem(QQuickItem* visualItem);
+    void onUpdateCfgClicked();
+    std::string keyToUnicodeKey(std::string key);
+    QString getKeyList(QString key);
+    QString getCurrentCombo();
+    void isEditing(bool isEditing);
+    void kmmEditorSetVisibility(bool visible);
+    void kmmEditorHideScriptTooltip();
+    void kmmEditorValidateScriptCommands(QString commands);
+    void setFocusedVisualItem(QQuickItem* visualItem);
+    void setFocusedWindow(QQuickWindow* focusedWindow);
+
+private:
+    QString clipboardText_;
+};

@@ -1,0 +1,314 @@
+// The cloud refresh: which answers are taken, what a merge makes of the user's schemes, what a
+// hostile answer changes (nothing), the naming rule for copies, and a popup commit that meets a
+// merge.
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <limits>
+
+#include "KmmTestSupport.h"
+#include "imap/Imap.h"
+#include "imap/ImapContext.h"
+#include "imap/ImapLoad.h"
+#include "imap/ImapTap.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmControls.h"
+#include "kmm/KmmFile.h"
+#include "xpl/Xlog.h"
+
+namespace
+{
+
+using kmmtest::fileBytes;
+using kmmtest::writeBytes;
+
+constexpr char kPackage[] = "com.example.game";
+constexpr char kOther[] = "com.example.other";
+
+QByteArray image(const char* id)
+{
+    return QByteArray(R"({"ImageId": ")") + id + R"(", "ImageType": "Texture", "TextureCRC": "0x1"})";
+}
+
+// A scheme with one Tap at x on key "A"; images given as JSON objects.
+QByteArray scheme(const char* name, bool builtIn, bool selected, const QByteArray& images = "", int x = 50,
+    const QByteArray& extraControl = "")
+{
+    QByteArray controls
+        = R"({"Type": "Tap", "X": )" + QByteArray::number(x) + R"(, "Y": 50, "Key": "A", "Key_alt1": ""})";
+    if (!extraControl.isEmpty())
+        controls += ", " + extraControl;
+    return QByteArray(R"({"Name": ")") + name + R"(", "BuiltIn": )" + (builtIn ? "true" : "false")
+        + R"(, "Selected": )" + (selected ? "true" : "false") + R"(, "Images": [)" + images
+        + R"(], "GameControls": [)" + controls + "]}";
+}
+
+QByteArray cfg(const char* time, const QList<QByteArray>& schemes)
+{
+    QByteArray meta = R"({"ParserVersion": "17")";
+    if (*time)
+        meta += R"(, "CloudUpdateTimeUTC": ")" + QByteArray(time) + "\"";
+    return R"({"MetaData": )" + meta + R"(}, "ControlSchemes": [)" + schemes.join(", ")
+        + R"(], "Strings": {}})";
+}
+
+QStringList schemeNames(const std::shared_ptr<KmmCfg>& c)
+{
+    QStringList names;
+    for (const auto& s : c->schemes)
+        names << s->Name + (s->BuiltIn ? "*" : "") + (s->Selected ? "!" : "");
+    return names;
+}
+
+QString imagesOf(const std::shared_ptr<KmmCfg>& c, const QString& name)
+{
+    for (const auto& s : c->schemes)
+        if (s->Name == name) {
+            QStringList ids;
+            for (const KmmImage& i : s->Images)
+                ids << i.ImageId;
+            return ids.join(",");
+        }
+    return "(none)";
+}
+
+class KmmCloud : public kmmtest::KmmTest
+{
+protected:
+    static void activate(const std::string& package)
+    {
+        imapLock();
+        EXPECT_EQ(kmmSetActivePackage(package), 0);
+        imapUnlock();
+    }
+    // The answer arrives and whatever it queued to the GUI thread has run.
+    static void answer(const QByteArray& body, const std::string& package = kPackage, int status = 0)
+    {
+        kmmOnPackageCfgReply(package, status, body);
+        QCoreApplication::processEvents();
+    }
+    static double engineTapX()
+    {
+        imapLock();
+        const auto& primitives = imapCtx().primitives;
+        auto* tap = primitives.empty() ? nullptr : dynamic_cast<ImapTapPrimitive*>(primitives.front().get());
+        const double x = tap ? tap->x : -1;
+        imapUnlock();
+        return x;
+    }
+};
+
+TEST_F(KmmCloud, WithoutAUserFileTheAnswerBecomesTheDefaultFileAndIsActive)
+{
+    activate(kPackage);
+    answer(cfg("2024-01-02 03:04:05", { scheme("Cloud", true, true, "", 33) }));
+    EXPECT_TRUE(kmmIsPackageFetched(kPackage));
+    EXPECT_FALSE(fileBytes(kmmDefaultCfgPath(kPackage)).isEmpty());
+    EXPECT_TRUE(fileBytes(kmmUserCfgPath(kPackage)).isEmpty());
+    ASSERT_TRUE(kmmGetActiveCfg()->selected);
+    EXPECT_EQ(kmmGetActiveCfg()->selected->Name, "Cloud");
+    // The engine loaded the downloaded scheme: its key now taps at the downloaded point.
+    EXPECT_EQ(engineTapX(), 33);
+}
+
+TEST_F(KmmCloud, AnAnswerForAPackageNoLongerInFrontIsStoredButNotActivated)
+{
+    activate(kOther);
+    answer(cfg("2024-01-02 03:04:05", { scheme("Cloud", true, true) }));
+    EXPECT_FALSE(fileBytes(kmmDefaultCfgPath(kPackage)).isEmpty());
+    EXPECT_EQ(kmmGetActiveCfg()->package, kOther);
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "does not match cfg package"));
+}
+
+TEST_F(KmmCloud, OnlyANewerAnswerIsTaken)
+{
+    struct Case {
+        const char* what;
+        const char* activeTime; // of the user file, "" none
+        const char* downloadedTime;
+        bool defaultFile;
+        bool taken;
+    };
+    const Case cases[] = {
+        { "equal time", "2024-01-02 03:04:05", "2024-01-02 03:04:05", false, false },
+        { "active one second earlier", "2024-01-02 03:04:04", "2024-01-02 03:04:05", false, true },
+        { "active one second later", "2024-01-02 03:04:06", "2024-01-02 03:04:05", false, false },
+        { "compared as times, not text", "2024-1-2 3:04:05", "2024-01-02 03:04:05", false, true },
+        { "active without a time", "", "2024-01-02 03:04:05", false, true },
+        { "no time, default file present", "", "", true, false },
+        { "no time, no default file", "", "", false, true },
+        { "downloaded time unreadable", "2024-01-02 03:04:05", "soon", false, false },
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
+        kmmLibFini();
+        writeBytes(kmmUserCfgPath(kPackage), cfg(c.activeTime, { scheme("Mine", false, true, "", 10) }));
+        if (c.defaultFile)
+            writeBytes(kmmDefaultCfgPath(kPackage), cfg("", { scheme("Old", true, true) }));
+        activate(kPackage);
+        const QByteArray userBefore = fileBytes(kmmUserCfgPath(kPackage));
+        answer(cfg(c.downloadedTime, { scheme("Cloud", true, false, "", 20) }));
+        const bool merged = schemeNames(kmmGetActiveCfg()).contains("Cloud*");
+        EXPECT_EQ(merged, c.taken) << c.what;
+        EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)) != userBefore, c.taken) << c.what;
+        EXPECT_TRUE(kmmIsPackageFetched(kPackage)) << c.what;
+    }
+}
+
+TEST_F(KmmCloud, TheWorkedMergeGivesTheGoldenUserFile)
+{
+    writeBytes(kmmUserCfgPath(kPackage),
+        cfg("2024-01-01 00:00:00",
+            { scheme("Default", true, true, image("I1")), scheme("Mine", false, false, image("I1")),
+                scheme("Other", false, false, image("I2")) }));
+    activate(kPackage);
+    const QByteArray download = cfg("2024-02-01 00:00:00",
+        { scheme("Default", true, false, image("I3"), 70), scheme("Pro", true, false, "", 80) });
+    answer(download);
+
+    const std::shared_ptr<KmmCfg> active = kmmGetActiveCfg();
+    EXPECT_EQ(schemeNames(active), QStringList({ "Mine", "Other", "Default*!", "Pro*" }));
+    EXPECT_EQ(imagesOf(active, "Mine"), "I3");
+    EXPECT_EQ(imagesOf(active, "Other"), "I2");
+    EXPECT_EQ(active->selected->Name, "Default");
+    EXPECT_EQ(active->CloudUpdateTimeUTC, "2024-02-01 00:00:00");
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), fileBytes(kmmtest::fixture("merge/worked-user.cfg")));
+    // The default file holds the download as it came (written by this layer, not stamped).
+    EXPECT_EQ(
+        fileBytes(kmmDefaultCfgPath(kPackage)), fileBytes(kmmtest::fixture("merge/worked-default.cfg")));
+    EXPECT_EQ(engineTapX(), 70);
+}
+
+TEST_F(KmmCloud, MergeRules)
+{
+    struct Case {
+        const char* what;
+        QList<QByteArray> current;
+        QList<QByteArray> downloaded;
+        bool drop;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        { "selected built-in kept by name in any case", { scheme("Default", true, true) },
+            { scheme("DEFAULT", true, false) }, false, { "DEFAULT*!" } },
+        { "selected built-in gone: the first scheme",
+            { scheme("Gone", true, true), scheme("Mine", false, false) }, { scheme("New", true, false) },
+            false, { "Mine!", "New*" } },
+        // Both are marked, and the writer keeps the mark on the configuration's selected one only.
+        { "selected user scheme and a download of its name: the user scheme stays selected",
+            { scheme("Mine", false, true) }, { scheme("Mine", true, false) }, false, { "Mine!", "Mine*" } },
+        { "drop flag removes user schemes named like a built-in one",
+            { scheme("Default", true, true), scheme("DEFAULT", false, false), scheme("Keep", false, false) },
+            { scheme("Pro", true, false) }, true, { "Keep!", "Pro*" } },
+        { "without the drop flag they stay",
+            { scheme("Default", true, false), scheme("DEFAULT", false, true) },
+            { scheme("Pro", true, false) }, false, { "DEFAULT!", "Pro*" } },
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
+        kmmLibFini();
+        writeBytes(kmmUserCfgPath(kPackage), cfg("", c.current));
+        activate(kPackage);
+        std::shared_ptr<KmmCfg> downloaded
+            = kmmCfgFromJsonDoc(QJsonDocument::fromJson(cfg("", c.downloaded)));
+        ASSERT_TRUE(downloaded) << c.what;
+        EXPECT_EQ(kmmMergeCfg(downloaded, kPackage, c.drop), 0) << c.what;
+        EXPECT_EQ(schemeNames(kmmGetActiveCfg()), c.expected) << c.what;
+    }
+}
+
+TEST_F(KmmCloud, HostileAnswersChangeNothingAndAreLogged)
+{
+    const QByteArray badScript = R"({"Type": "Script", "X": 5, "Y": 5, "Key": "B", "Key_alt1": "",)"
+                                 R"( "Commands": ["frobnicate 1 2 3"]})";
+    // A member only the engine reads, of a type it refuses.
+    const QByteArray badZoom = R"({"Type": "Zoom", "X": 5, "Y": 5, "MinDistance": "far"})";
+    struct Case {
+        const char* what;
+        QByteArray body;
+        const char* line;
+    };
+    const Case cases[] = {
+        { "oversized",
+            cfg("2030-01-01 00:00:00", { scheme("Big", true, true) })
+                + QByteArray(int(kImapMaxCfgBytes), ' '),
+            "more than 8388608" },
+        { "malformed", "{\"MetaData\": ", "not JSON" },
+        { "not a configuration", "[1, 2]", "not a key-mapping configuration" },
+        { "a script the parser refuses",
+            cfg("2030-01-01 00:00:00", { scheme("S", true, true, "", 50, badScript) }),
+            "the input mapper refuses control 1 (Script)" },
+        { "a control the engine rejects",
+            cfg("2030-01-01 00:00:00", { scheme("Z", true, true, "", 50, badZoom) }),
+            "the input mapper refuses control 1 (Zoom)" },
+        { "a parser version the engine refuses",
+            QByteArray(cfg("2030-01-01 00:00:00", { scheme("V", true, true) })).replace("\"17\"", "\"9\""),
+            "parser version" },
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
+        kmmLibFini();
+        writeBytes(
+            kmmUserCfgPath(kPackage), cfg("2020-01-01 00:00:00", { scheme("Mine", false, true, "", 10) }));
+        activate(kPackage);
+        const QByteArray userBefore = fileBytes(kmmUserCfgPath(kPackage));
+        log_.clear();
+        answer(c.body);
+        EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), userBefore) << c.what;
+        EXPECT_TRUE(fileBytes(kmmDefaultCfgPath(kPackage)).isEmpty()) << c.what;
+        EXPECT_EQ(schemeNames(kmmGetActiveCfg()), QStringList({ "Mine!" })) << c.what;
+        EXPECT_TRUE(kmmIsPackageFetched(kPackage)) << c.what;
+        EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "refused")) << c.what << "\n" << log_.text();
+        EXPECT_TRUE(log_.has(XLOG_LEVEL_E, c.line)) << c.what << "\n" << log_.text();
+    }
+}
+
+TEST_F(KmmCloud, AFailedRequestIsAskedAgainAtTheNextActivation)
+{
+    activate(kPackage);
+    answer("", kPackage, -1);
+    answer("{}", kPackage, 5);
+    EXPECT_FALSE(kmmIsPackageFetched(kPackage));
+    activate(kOther);
+    log_.clear();
+    activate(kPackage);
+    EXPECT_EQ(log_.count("kmmFetchCfgForPackage: package com.example.game:"), 1);
+}
+
+TEST_F(KmmCloud, UniqueNames)
+{
+    struct Case {
+        QStringList existing;
+        const char* base;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { { "Custom", "Custom (2)" }, "Custom", "Custom (3)" },
+        { { "Customer" }, "Custom", "Custom (1)" },
+        { { "Custom (x)" }, "Custom", "Custom (1)" },
+        { { "custom (7)" }, "Custom", "Custom (8)" },
+        { { "Other" }, "Custom", "Custom" },
+        { {}, "Custom", "Custom" },
+        // Numbers past 64 bits, and the largest one, have no successor: they are passed over.
+        { { "Custom (18446744073709551615)" }, "Custom", "Custom (1)" },
+        { { "Custom (99999999999999999999)", "Custom (4)" }, "Custom", "Custom (5)" },
+        { { "Custom (18446744073709551614)" }, "Custom", "Custom (18446744073709551615)" },
+        { { "Custom ()" }, "Custom", "Custom (1)" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kmmMakeUniqueName(c.existing, c.base), c.expected) << c.existing.join("|").toStdString();
+}
+
+TEST_F(KmmCloud, ImagesKeyTellsEqualImages)
+{
+    KmmImage a;
+    a.ImageId = "Hud";
+    a.TextureCoord = { 0.5, 0.25 };
+    KmmImage b = a;
+    EXPECT_EQ(kmmImagesToJsonText({ a }), kmmImagesToJsonText({ b }));
+    b.VertexRect = { 1 };
+    EXPECT_NE(kmmImagesToJsonText({ a }), kmmImagesToJsonText({ b }));
+    EXPECT_NE(kmmImagesToJsonText({ a }), kmmImagesToJsonText({ a, a }));
+}
+
+} // namespace

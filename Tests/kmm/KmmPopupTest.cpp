@@ -1,0 +1,209 @@
+// The game-controls popup (scheme choice, sensitivity, a commit that meets a newer
+// configuration), the pan hint, and the player window's placement beside the editor.
+#include <QCoreApplication>
+
+#include "KmmTestSupport.h"
+#include "imap/Imap.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmControls.h"
+#include "kmm/KmmFile.h"
+#include "kmm/KmmWindowPlace.h"
+#include "xpl/Xlog.h"
+
+namespace
+{
+
+using kmmtest::fileBytes;
+using kmmtest::writeBytes;
+
+constexpr char kPackage[] = "com.example.game";
+
+QByteArray panScheme(const char* name, bool builtIn, bool selected, double sensitivity, double ratio,
+    const char* key = "F1", const char* images = "")
+{
+    return QByteArray(R"({"Name": ")") + name + R"(", "BuiltIn": )" + (builtIn ? "true" : "false")
+        + R"(, "Selected": )" + (selected ? "true" : "false") + R"(, "Images": [)" + images
+        + R"(], "GameControls": [{"Type": "Pan", "X": 50, "Y": 50, "Sensitivity": )"
+        + QByteArray::number(sensitivity) + R"(, "SensitivityRatioY": )" + QByteArray::number(ratio)
+        + R"(, "KeyStartStop": ")" + key + R"(", "KeyStartStop_alt1": ""}]})";
+}
+
+QByteArray file(const QList<QByteArray>& schemes, const char* time = "2024-01-01 00:00:00")
+{
+    return R"({"MetaData": {"ParserVersion": "17", "CloudUpdateTimeUTC": ")" + QByteArray(time)
+        + R"("}, "ControlSchemes": [)" + schemes.join(", ") + R"(], "Strings": {}})";
+}
+
+struct PanView {
+    QString scheme;
+    bool builtIn;
+    double sensitivity;
+    double ratio;
+};
+
+PanView selectedPan(const std::shared_ptr<KmmCfg>& cfg)
+{
+    if (!cfg || !cfg->selected)
+        return { "(none)", false, 0, 0 };
+    for (KmmControl* control : cfg->selected->GameControls)
+        if (auto* pan = dynamic_cast<KmmControlPan*>(control))
+            return { cfg->selected->Name, cfg->selected->BuiltIn, pan->sensitivity, pan->sensitivityRatioY };
+    return { cfg->selected->Name, cfg->selected->BuiltIn, 0, 0 };
+}
+
+class KmmPopup : public kmmtest::KmmTest
+{
+protected:
+    void activateWith(const QByteArray& userFile)
+    {
+        writeBytes(kmmUserCfgPath(kPackage), userFile);
+        imapLock();
+        kmmSetActivePackage(kPackage);
+        imapUnlock();
+    }
+};
+
+TEST_F(KmmPopup, SensitivityOfABuiltInSchemeLivesInAUserSchemeOfItsName)
+{
+    activateWith(file({ panScheme("Default", true, true, 1.0, 1.0) }));
+    kmmPopupStart();
+    ASSERT_TRUE(kmmHasPanControl());
+    EXPECT_EQ(kmmPopupSensitivityX(), 1.0);
+    kmmSetMouseSensitivity(2.0, 1.0);
+    kmmPopupCommit();
+    EXPECT_FALSE(kmmPopupCfg());
+
+    const std::shared_ptr<KmmCfg> active = kmmGetActiveCfg();
+    ASSERT_EQ(active->schemes.size(), 2u);
+    const PanView pan = selectedPan(active);
+    EXPECT_EQ(pan.scheme, "Default");
+    EXPECT_FALSE(pan.builtIn);
+    EXPECT_EQ(pan.sensitivity, 2.0);
+    EXPECT_EQ(pan.ratio, 0.5);
+    // The built-in scheme is untouched, and the user file holds the change.
+    for (KmmControl* control : active->schemes.front()->GameControls)
+        EXPECT_EQ(static_cast<KmmControlPan*>(control)->sensitivity, 1.0);
+    EXPECT_TRUE(fileBytes(kmmUserCfgPath(kPackage)).contains("\"Sensitivity\": 2"));
+
+    kmmPopupStart();
+    EXPECT_EQ(kmmPopupSensitivityX(), 2.0);
+    EXPECT_EQ(kmmPopupSensitivityY(), 1.0);
+    kmmPopupCommit();
+}
+
+TEST_F(KmmPopup, UnchangedSensitivityIsNotSavedAndZeroXStoresRatioZero)
+{
+    activateWith(file({ panScheme("Default", false, true, 1.5, 1.0) }));
+    const QByteArray before = fileBytes(kmmUserCfgPath(kPackage));
+    const uint64_t generation = kmmGetActiveGeneration();
+    kmmPopupStart();
+    kmmSetMouseSensitivity(1.5, 1.5);
+    kmmPopupCommit();
+    EXPECT_EQ(kmmGetActiveGeneration(), generation);
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), before);
+
+    kmmPopupStart();
+    kmmSetMouseSensitivity(0, 3);
+    kmmPopupCommit();
+    EXPECT_EQ(selectedPan(kmmGetActiveCfg()).ratio, 0);
+}
+
+TEST_F(KmmPopup, ChoosingASchemeActivatesItAtOnceAndAUserSchemeWinsItsName)
+{
+    activateWith(file({ panScheme("Default", true, true, 1, 1), panScheme("Fast", true, false, 3, 1),
+        panScheme("Fast", false, false, 4, 1) }));
+    kmmPopupStart();
+    const QVariantList list = kmmSchemesToVariantList(kmmPopupCfg());
+    EXPECT_EQ(list.at(1).toStringList(), QStringList({ "Default", "Fast" }));
+    kmmSetActiveScheme("Fast");
+    const PanView pan = selectedPan(kmmGetActiveCfg());
+    EXPECT_EQ(pan.scheme, "Fast");
+    EXPECT_FALSE(pan.builtIn);
+    EXPECT_EQ(pan.sensitivity, 4);
+    // The popup goes on with a fresh copy of what is active now.
+    EXPECT_EQ(kmmPopupSensitivityX(), 4);
+    kmmPopupCommit();
+}
+
+TEST_F(KmmPopup, ACommitOnAnOlderConfigurationIsAppliedOntoTheNewerOne)
+{
+    activateWith(file({ panScheme("Default", true, true, 1, 1) }));
+    kmmPopupStart();
+    // A cloud merge lands while the popup is open: a new built-in scheme arrives.
+    auto download = kmmCfgFromJsonDoc(QJsonDocument::fromJson(
+        file({ panScheme("Default", true, false, 1, 1), panScheme("Pro", true, false, 5, 1) },
+            "2025-01-01 00:00:00")));
+    ASSERT_TRUE(download);
+    ASSERT_EQ(kmmMergeCfg(download, kPackage, false), 0);
+    kmmSetMouseSensitivity(2.0, 2.0);
+    kmmPopupCommit();
+
+    const std::shared_ptr<KmmCfg> active = kmmGetActiveCfg();
+    QStringList names;
+    for (const auto& scheme : active->schemes)
+        names << scheme->Name;
+    // Nothing of the merge was lost, and the popup's change is there.
+    EXPECT_TRUE(names.contains("Pro"));
+    EXPECT_EQ(active->CloudUpdateTimeUTC, "2025-01-01 00:00:00");
+    const PanView pan = selectedPan(active);
+    EXPECT_EQ(pan.scheme, "Default");
+    EXPECT_EQ(pan.sensitivity, 2.0);
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "the controls changed meanwhile"));
+}
+
+TEST_F(KmmPopup, PanHint)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        bool result;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "the Pan's key", file({ panScheme("Default", true, true, 1, 1, "F1") }), true, "F1" },
+        { "a scheme with images gives none",
+            file({ panScheme(
+                "Default", true, true, 1, 1, "F1", R"({"ImageId": "Hud", "ImageType": "Texture"})") }),
+            false, "" },
+        { "no key: true, text unchanged", file({ panScheme("Default", true, true, 1, 1, "") }), true, "" },
+        { "no Pan",
+            file(
+                { R"({"Name": "D", "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "X": 1, "Y": 1, "Key": "A"}]})" }),
+            false, "" },
+    };
+    for (const Case& c : cases) {
+        kmmLibFini();
+        activateWith(c.file);
+        QString text;
+        EXPECT_EQ(kmmGetPanControlHint(&text), c.result) << c.what;
+        EXPECT_EQ(text, c.text) << c.what;
+    }
+}
+
+TEST(KmmWindowPlace, EditorPlacementKeepsTheGameAreaAndThePanelOnTheScreen)
+{
+    struct Case {
+        const char* what;
+        QRect available;
+        double dpr;
+        QRect window;
+        QRect expected;
+    };
+    const Case cases[] = {
+        { "worked example", { 0, 0, 1920, 1040 }, 1.0, { 700, 100, 1280, 754 }, { 0, 47, 1694, 993 } },
+        { "height wins, the window moves only as far as it must", { 0, 0, 3840, 2100 }, 1.0,
+            { 100, 100, 1280, 754 }, { 5, 0, 3609, 2100 } },
+        { "ratio 2 on a screen left of the primary: the panel's room wins over the left edge",
+            { -1920, 0, 3840, 2100 }, 2.0, { -1800, 10, 640, 377 }, { -1920, 10, 3614, 2060 } },
+        { "height wins on a short screen", { 0, 0, 1920, 600 }, 1.0, { 0, 0, 1280, 754 },
+            { 0, 0, 1013, 600 } },
+        { "a ratio of 0 counts as 1", { 0, 0, 1920, 1040 }, 0.0, { 700, 100, 1280, 754 },
+            { 0, 47, 1694, 993 } },
+        { "a window no larger than its chrome does not divide", { 0, 0, 1920, 1040 }, 1.0, { 0, 0, 34, 34 },
+            { 0, 0, 1694, 967 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kmmEditorWindowPlacement(c.available, c.dpr, c.window), c.expected) << c.what;
+}
+
+} // namespace

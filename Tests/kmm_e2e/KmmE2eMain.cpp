@@ -1,0 +1,27 @@
+// Entry point of the key-mapping whole-process tests: a private X display that the players of
+// the tests show on and this program takes its screenshots from.
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/TestUtil.h"
+#include "common/Xvfb.h"
+
+int main(int argc, char** argv)
+{
+    zqtest::beginTestRun(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (ctest's discovery) needs no display and no application.
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
+            return RUN_ALL_TESTS();
+    zqtest::Xvfb display;
+    if (!display.start())
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    zqtest::endTestRun();
+    return result;
+}

@@ -1,0 +1,328 @@
+// Key mapping through the real player and the simulated guest: the cloud's configuration of a
+// package without one of its own becomes the package's default file and maps a key; the key
+// overlay shows each control's pill over the display where the placement rule puts it, and its
+// shortcut hides it and stores that; the side bar's game-controls popup switches the scheme.
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "E2eHarness.h"
+#include "cld/CldTestSupport.h"
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
+
+using namespace std::chrono_literals;
+using e2e::GuestControl;
+using e2e::PlayerEnv;
+
+namespace
+{
+
+const std::string kInstance = "Nougat64";
+
+QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start("xdotool", arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The guest's answer to "touches" after one tap at (x, y) in slot 0.
+std::string pressAndLift(int x, int y)
+{
+    std::string down = "[" + std::to_string(x) + "," + std::to_string(y);
+    std::string up = "[2147483647,2147483647";
+    for (int slot = 1; slot < 16; ++slot) {
+        down += ",2147483647,2147483647";
+        up += ",2147483647,2147483647";
+    }
+    return "ok [" + down + "]," + up + "]]";
+}
+
+std::string keys(const std::map<std::string, std::string>& pairs)
+{
+    std::string out;
+    for (const auto& [name, key] : pairs)
+        out += ", \"" + name + "\": \"" + key + "\", \"" + name + "_alt1\": \"\"";
+    return out;
+}
+
+// A Tap on Space, a D-pad, a Pan and a MOBA skill; the second scheme's Tap on A lies elsewhere.
+std::string overlayCfg()
+{
+    const std::string controls = R"({"Type": "Tap", "X": 80, "Y": 70, "ShowOnOverlay": true)"
+        + keys({ { "Key", "Space" } }) + R"(}, {"Type": "Dpad", "X": 20, "Y": 70, "ShowOnOverlay": true)"
+        + keys({ { "KeyUp", "W" }, { "KeyDown", "S" }, { "KeyLeft", "A" }, { "KeyRight", "D" } })
+        + R"(}, {"Type": "Pan", "X": 50, "Y": 40, "ShowOnOverlay": true)" + keys({ { "KeyStartStop", "F1" } })
+        + R"(}, {"Type": "MOBASkill", "X": 70, "Y": 40, "ShowOnOverlay": true)"
+        + keys({ { "KeyActivate", "Q" } }) + "}";
+    const std::string second
+        = R"({"Name": "Second", "BuiltIn": false, "Selected": false, "Images": [],)"
+          R"( "GameControls": [{"Type": "Tap", "X": 25, "Y": 75, "Key": "A", "Key_alt1": ""}]})";
+    return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default", "BuiltIn": true,)"
+           R"( "Selected": true, "Images": [], "GameControls": [)"
+        + controls + "]}, " + second + R"(], "Strings": {}})";
+}
+
+class KmmRun : public ::testing::Test
+{
+protected:
+    void TearDown() override { env.shutDownIfRunning(player, kInstance); }
+
+    std::string guest(const std::string& line)
+    {
+        GuestControl control(env);
+        return control.connected() ? control.command(line) : "no control socket";
+    }
+    std::string userFile(const std::string& package) const
+    {
+        return env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + package + ".cfg";
+    }
+    std::string defaultFile(const std::string& package) const
+    {
+        return env.dataDir() + "/Engine/UserData/InputMapper/" + package + ".cfg";
+    }
+    void appendConf(const std::string& line)
+    {
+        std::ofstream conf(env.dataDir() + "/tallowmers.conf", std::ios::app);
+        conf << line << "\n";
+    }
+    void startAndDisplay(const std::string& package)
+    {
+        player = env.start({ "--instance", QString::fromStdString(kInstance) });
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        ASSERT_EQ(guest("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]").rfind("ok", 0), 0u);
+    }
+    void tapKeyAndExpect(int key, const std::string& expected)
+    {
+        IpcClient client;
+        ipcClientInit(&client, env.socketPath(kInstance));
+        plrMnsSyncKeyEventRpc(&client, key, true);
+        plrMnsSyncKeyEventRpc(&client, key, false);
+        std::string touches;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while ((touches = guest("touches")) != expected && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(touches, expected) << env.log();
+    }
+    QString visibleWindow(const QString& name)
+    {
+        QString id;
+        for (int i = 0; i < 200 && id.isEmpty(); ++i) {
+            id = xdotool({ "search", "--onlyvisible", "--name", name }).section('\n', 0, 0);
+            if (id.isEmpty())
+                std::this_thread::sleep_for(100ms);
+        }
+        return id;
+    }
+    QRect geometry(const QString& window)
+    {
+        QRect rect;
+        for (const QString& line : xdotool({ "getwindowgeometry", "--shell", window }).split('\n')) {
+            const int value = line.section('=', 1).toInt();
+            if (line.startsWith("X="))
+                rect.moveLeft(value);
+            else if (line.startsWith("Y="))
+                rect.moveTop(value);
+            else if (line.startsWith("WIDTH="))
+                rect.setWidth(value);
+            else if (line.startsWith("HEIGHT="))
+                rect.setHeight(value);
+        }
+        return rect;
+    }
+    // The screen after the X server has drawn what the player asked for.
+    QImage screenshot(const char* name)
+    {
+        std::this_thread::sleep_for(500ms);
+        QImage image
+            = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        image.save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
+        return image;
+    }
+
+    cldtest::TestServer server;
+    PlayerEnv env;
+    std::unique_ptr<QProcess> player;
+};
+
+// How many pixels of the box differ between the two pictures.
+int changedPixels(const QImage& a, const QImage& b, const QRect& box)
+{
+    int changed = 0;
+    const QRect inside = box.intersected(a.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            changed += a.pixel(x, y) != b.pixel(x, y);
+    return changed;
+}
+
+} // namespace
+
+TEST_F(KmmRun, TheCloudsConfigurationOfAPackageWithoutOneMapsItsKey)
+{
+    const std::string package = "com.example.cloudgame";
+    const std::string cfg
+        = R"({"MetaData": {"ParserVersion": "17", "CloudUpdateTimeUTC": "2026-01-01 00:00:00"},)"
+          R"( "ControlSchemes": [{"Name": "Default", "BuiltIn": true, "Selected": true, "Images": [],)"
+          R"( "GameControls": [{"Type": "Tap", "X": 25, "Y": 75, "Key": "A", "Key_alt1": ""}]}],)"
+          R"( "Strings": {}})";
+    server.route("/get_cfg_info",
+        { 200, "OK", {},
+            QJsonDocument(
+                QJsonObject { { "success", true },
+                    { "cfg_file_url",
+                        QJsonObject { { "normal", QString::fromStdString(server.url("/cfg/game.cfg")) } } } })
+                .toJson() });
+    server.route("/cfg/game.cfg", { 200, "OK", {}, QByteArray::fromStdString(cfg) });
+    ASSERT_TRUE(env.prepareDemo());
+    appendConf("wyr.tallowmers_cloud_url=\"" + server.url() + "\"");
+    ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
+    ASSERT_TRUE(env.waitForLog(
+        "cloud cfg of " + package + " (2026-01-01 00:00:00) taken, stored as the default file", 60s))
+        << env.log();
+    ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg " + defaultFile(package), 30s))
+        << env.log();
+    EXPECT_TRUE(std::filesystem::exists(defaultFile(package)));
+    EXPECT_FALSE(std::filesystem::exists(userFile(package)));
+    ASSERT_EQ(guest("clear"), "ok");
+    // The downloaded scheme's Tap at (25, 75) percent.
+    tapKeyAndExpect('A', pressAndLift(8191, 24575));
+}
+
+TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
+{
+    const std::string package = "com.example.overlay";
+    ASSERT_TRUE(env.prepareDemo());
+    appendConf("wyr.log_levels=\"*:I KMM:D\"");
+    std::filesystem::create_directories(std::filesystem::path(userFile(package)).parent_path());
+    zqtest::writeFile(userFile(package), overlayCfg());
+    env.setEnv("DISPLAY", qgetenv("DISPLAY"));
+    env.setEnv("QT_QPA_PLATFORM", "xcb");
+    ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
+    ASSERT_TRUE(env.waitForLog("key overlay rebuilt: 4 items", 60s)) << env.log();
+    const QString overlay = visibleWindow("^Tallowmers Keymap Overlay$");
+    ASSERT_FALSE(overlay.isEmpty()) << env.log();
+    const QRect area = geometry(overlay);
+    ASSERT_GT(area.width(), 100);
+    const QImage shown = screenshot("kmm-overlay-shown");
+
+    // The shortcut hides the overlay and stores the choice.
+    const QString input = visibleWindow("^plrNativeInputWindow$");
+    ASSERT_FALSE(input.isEmpty());
+    xdotool({ "windowfocus", "--sync", input });
+    xdotool({ "key", "ctrl+shift+F6" });
+    for (int i = 0; i < 100
+         && !xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty();
+         ++i)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty());
+    const QImage hidden = screenshot("kmm-overlay-hidden");
+    EXPECT_NE(
+        zqtest::readFile(env.dataDir() + "/tallowmers.conf").find("wyr.key_controls_overlay_enabled=\"0\""),
+        std::string::npos);
+    // Pressed again, it shows the overlay and stores that.
+    xdotool({ "key", "ctrl+shift+F6" });
+    EXPECT_FALSE(visibleWindow("^Tallowmers Keymap Overlay$").isEmpty());
+    EXPECT_NE(
+        zqtest::readFile(env.dataDir() + "/tallowmers.conf").find("wyr.key_controls_overlay_enabled=\"1\""),
+        std::string::npos);
+
+    // Corner-anchored pills have their top-left corner on the control's point; the D-pad is
+    // centred on its point. Each box sees the overlay; where no control lies nothing changed.
+    // (The Pan shows its pills at the points the engine computed for it.)
+    const auto at = [&](double x, double y) {
+        return QPoint(area.x() + int(area.width() * x / 100), area.y() + int(area.height() * y / 100));
+    };
+    const QRect pills[] = { QRect(at(80, 70), QSize(60, 27)), QRect(at(70, 40), QSize(27, 27)),
+        QRect(at(20, 70) - QPoint(60, 60), QSize(120, 120)) };
+    for (const QRect& box : pills)
+        EXPECT_GT(changedPixels(shown, hidden, box), 40) << "box at " << box.x() << "," << box.y();
+    const QRect empty(at(35, 55), at(75, 95));
+    EXPECT_EQ(changedPixels(shown, hidden, empty), 0);
+}
+
+TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
+{
+    const std::string package = "com.example.popup";
+    ASSERT_TRUE(env.prepareDemo());
+    appendConf("wyr.log_levels=\"*:I KMM:D\"");
+    std::filesystem::create_directories(std::filesystem::path(userFile(package)).parent_path());
+    zqtest::writeFile(userFile(package), overlayCfg());
+    env.setEnv("DISPLAY", qgetenv("DISPLAY"));
+    env.setEnv("QT_QPA_PLATFORM", "xcb");
+    ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
+    ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg", 30s)) << env.log();
+    // The overlay lies exactly over the display.
+    const QRect display = geometry(visibleWindow("^Tallowmers Keymap Overlay$"));
+    // The side bar's fourth element, game controls, right of the display below the top bar. A
+    // press on it opens the popup and the next closes it (committing); presses alternate between
+    // two points of the element more than the double-click distance apart, so that no two make a
+    // double click.
+    int presses = 0;
+    const auto pressElement = [&] {
+        const int dy = presses++ % 2 ? 8 : -8;
+        xdotool(
+            { "mousemove", QString::number(display.right() + 16), QString::number(display.top() + 80 + dy) });
+        xdotool({ "click", "1" });
+    };
+    const auto openPopup = [&] {
+        pressElement();
+        const QString popup = visibleWindow("^Game controls popup$");
+        return popup.isEmpty() ? QRect() : geometry(popup);
+    };
+    const auto clickAt = [](const QRect& window, int x, int y) {
+        xdotool({ "mousemove", QString::number(window.x() + x), QString::number(window.y() + y) });
+        xdotool({ "click", "1" });
+    };
+    const auto closePopup = [&] {
+        pressElement();
+        for (int i = 0;
+             i < 100 && !xdotool({ "search", "--onlyvisible", "--name", "^Game controls popup$" }).isEmpty();
+             ++i)
+            std::this_thread::sleep_for(100ms);
+    };
+
+    // The X sensitivity one step up: the built-in scheme's Pan changes in a user scheme of its name.
+    QRect box = openPopup();
+    ASSERT_TRUE(box.isValid()) << env.log();
+    screenshot("kmm-popup");
+    // Points inside the popup as it lays out on this display (kmm-popup.png): the X box's up
+    // arrow, and below the scheme box.
+    clickAt(box, 109, 277);
+    closePopup();
+    for (int i = 0;
+         i < 100 && zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01") == std::string::npos;
+         ++i)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_NE(zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01"), std::string::npos)
+        << zqtest::readFile(userFile(package));
+
+    // The second scheme chosen from the list: the user file selects it and A taps its point.
+    box = openPopup();
+    ASSERT_TRUE(box.isValid()) << env.log();
+    clickAt(box, 122, 218);
+    xdotool({ "key", "Down" });
+    xdotool({ "key", "Return" });
+    screenshot("kmm-popup-scheme");
+    closePopup();
+    ASSERT_EQ(guest("clear"), "ok");
+    tapKeyAndExpect('A', pressAndLift(8191, 24575));
+    // The overlay follows the chosen scheme, whose one Tap is not shown: no item, no window.
+    EXPECT_TRUE(env.waitForLog("key overlay rebuilt: 0 items", 10s)) << env.log();
+    EXPECT_TRUE(xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty());
+    const std::string saved = zqtest::readFile(userFile(package));
+    EXPECT_NE(saved.find("\"Name\": \"Second\",\n            \"Selected\": true"), std::string::npos)
+        << saved;
+}

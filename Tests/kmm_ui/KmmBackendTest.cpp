@@ -1,0 +1,107 @@
+// The key-mapping QML backend: its meta-object as QML sees it, and the few things it does
+// itself (the scheme-list edit, the opacity and switch writes, the signals on every write).
+#include <QCoreApplication>
+#include <QMetaMethod>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include "KmmTestSupport.h"
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmBackend.h"
+#include "kmm/KmmOverlay.h"
+
+namespace
+{
+
+using kmmtest::writeBytes;
+
+constexpr char kPackage[] = "com.example.game";
+
+class KmmBackendTest : public kmmtest::KmmTest
+{
+};
+
+TEST_F(KmmBackendTest, MetaObjectListsSignalsSlotsAndPropertiesInOrder)
+{
+    const QMetaObject& meta = KmmBackend::staticMetaObject;
+    QStringList methods;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        methods << QString::fromLatin1(meta.method(i).name());
+    const QStringList expected = { "clipboardTextChanged", "gamepadTabSelectedChanged",
+        "gamepadControlsSelectedChanged", "setActiveScheme", "saveOverlayOpacityInConf",
+        "toggleOverlayVisibility", "toggleOverlayVisibility", "setOverlayTransparency", "kmmPopupStart",
+        "kmmEditorStart", "kmmPopupCommit", "hasPanControl", "setMouseSensitivity", "kmmEditorDeleteControl",
+        "getNewControl", "onOpenUserfilesFolderClick", "onSchemesExport", "getImportSchemesModel",
+        "onImportClick", "deleteScheme", "cloneScheme", "schemeChanged", "kmmEditorSave",
+        "kmmEditorSaveAndReload", "kmmEditorClose", "kmmEditorResetAndReload", "onSchemeNameChanged",
+        "kmmEditorCreateVisualItem", "kmmEditorDeleteVisualItem", "onUpdateCfgClicked", "keyToUnicodeKey",
+        "getKeyList", "getCurrentCombo", "isEditing", "kmmEditorSetVisibility", "kmmEditorHideScriptTooltip",
+        "kmmEditorValidateScriptCommands", "setFocusedVisualItem", "setFocusedWindow" };
+    EXPECT_EQ(methods, expected);
+    QStringList properties;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        properties << QString::fromLatin1(meta.property(i).name());
+    EXPECT_EQ(properties,
+        QStringList({ "clipboardText", "gamepadConnectedState", "gamepadTabSelected",
+            "gamepadControlsSelected", "hasGamepadControls", "mouseSensitivityX", "mouseSensitivityY",
+            "popupSchemes", "editorSchemes", "exportSchemesModel" }));
+}
+
+TEST_F(KmmBackendTest, DeleteSchemeEditsTheListOnlyForAnIndexInside)
+{
+    KmmBackend backend;
+    EXPECT_EQ(backend.deleteScheme({ "A", "B", "C" }, "B", 1), QStringList({ "A", "C" }));
+    EXPECT_EQ(backend.deleteScheme({ "A", "B", "C" }, "B", 5), QStringList({ "A", "B", "C" }));
+    EXPECT_EQ(backend.deleteScheme({ "A", "B", "C" }, "B", -1), QStringList({ "A", "B", "C" }));
+}
+
+TEST_F(KmmBackendTest, EveryWriteSignalsEvenWithTheSameValue)
+{
+    KmmBackend backend;
+    QSignalSpy clipboard(&backend, &KmmBackend::clipboardTextChanged);
+    backend.setClipboardText("x");
+    backend.setProperty("clipboardText", "x");
+    EXPECT_EQ(clipboard.count(), 2);
+    EXPECT_EQ(backend.clipboardText(), "x");
+
+    // Without an active configuration the choice reads false; a write still signals.
+    QSignalSpy gamepad(&backend, &KmmBackend::gamepadControlsSelectedChanged);
+    EXPECT_FALSE(backend.gamepadControlsSelected());
+    backend.setGamepadControlsSelected(true);
+    EXPECT_FALSE(backend.gamepadControlsSelected());
+
+    writeBytes(kmmUserCfgPath(kPackage),
+        R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [], "Strings": {}})");
+    imapLock();
+    kmmSetActivePackage(kPackage);
+    imapUnlock();
+    backend.setGamepadControlsSelected(true);
+    backend.setGamepadControlsSelected(true);
+    EXPECT_TRUE(backend.gamepadControlsSelected());
+    EXPECT_EQ(gamepad.count(), 3);
+}
+
+TEST_F(KmmBackendTest, OpacityAndSwitchWrites)
+{
+    KmmBackend backend;
+    backend.saveOverlayOpacityInConf(35);
+    EXPECT_EQ(confGetI32("wyr.key_controls_overlay_opacity"), 35);
+
+    // The switch is stored only once the overlay exists; the one-argument form stores it.
+    QQuickWindow player;
+    player.show();
+    kmmInit(&player, [] {});
+    QCoreApplication::processEvents();
+    confSetBool("wyr.key_controls_overlay_enabled", true);
+    confCommit();
+    QMetaObject::invokeMethod(&backend, "toggleOverlayVisibility", Q_ARG(bool, false));
+    EXPECT_FALSE(confGetBool("wyr.key_controls_overlay_enabled"));
+    backend.toggleOverlayVisibility(true, false);
+    EXPECT_FALSE(confGetBool("wyr.key_controls_overlay_enabled"));
+    kmmOverlayReset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
