@@ -122,7 +122,10 @@ TEST_F(PlayerGuestCalls, AScreenshotIsSavedAndAStagedApkIsRemovedAfterItsInstall
     EXPECT_EQ(zqtest::readFile(apk), "apk bytes");
 }
 
-// Threads and inotify instances of a process, as /proc shows them.
+// What an open file chooser costs a process, as /proc shows it: the threads that gather the
+// file information it shows (Qt names them after their class) and inotify instances. The
+// process's other threads come and go on their own (pooled workers, image loaders), so they
+// are not counted.
 struct ProcessResources {
     size_t threads = 0;
     size_t inotify = 0;
@@ -134,7 +137,7 @@ ProcessResources resourcesOf(qint64 pid)
     ProcessResources r;
     std::error_code ec;
     for (const auto& task : fs::directory_iterator(proc / "task", ec))
-        r.threads += task.is_directory() ? 1 : 0;
+        r.threads += zqtest::readFile((task.path() / "comm").string()).rfind("QFileInfoGather", 0) == 0 ? 1 : 0;
     for (const auto& fd : fs::directory_iterator(proc / "fd", ec))
         r.inotify += fs::read_symlink(fd.path(), ec).string() == "anon_inode:inotify" ? 1 : 0;
     return r;
@@ -163,6 +166,7 @@ TEST_F(PlayerGuestCalls, TwoHundredChooserRequestsOpenOneChooser)
     call(guest, "hcall startImportFiles []");
     ASSERT_TRUE(env.waitForLog("refused: a file chooser is already open", 20s)) << env.log();
     const ProcessResources one = resourcesOf(player->processId());
+    EXPECT_EQ(one.threads, 1u);
 
     EXPECT_EQ(guest.pipeline(std::vector<std::string>(198, "hcall startImportFiles []")), 198u);
     EXPECT_TRUE(waitFor([&] {
