@@ -9,6 +9,7 @@
 #include "GuestVmsgRegs.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
@@ -190,9 +191,9 @@ int GuestSim::powerOn()
         return XERR_INVAL;
     poweredOn_ = true;
     running_ = true;
-    irqThread_ = std::thread([this] { interruptLoop(); });
+    irqThread_ = xthrStart("sim-guestirq", [this] { interruptLoop(); });
     if (options_.boot)
-        bootThread_ = std::thread([this] { bootLoop(); });
+        bootThread_ = xthrStart("sim-guestboot", [this] { bootLoop(); });
     return 0;
 }
 

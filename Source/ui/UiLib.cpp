@@ -10,6 +10,7 @@
 
 #include "ui/UiLibState.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_UI);
 
@@ -62,7 +63,7 @@ int uiLibInit()
     uiInstallMessageHandler();
     // Adding the fonts first reads the host's font configuration: a worker does it while the
     // engine starts (the font database locks itself); it is done before any QML item exists.
-    std::thread fonts([] {
+    std::thread fonts = xthrStart("ui-fonts", [] {
         QFontDatabase::addApplicationFont(":/fonts/Rubik-Regular.ttf");
         QFontDatabase::addApplicationFont(":/fonts/Rubik-Medium.ttf");
     });
