@@ -114,6 +114,11 @@ void imapTimerNoteChange()
     g_wake.notify_all();
 }
 
+bool imapTimerIdle()
+{
+    return g_idle.load();
+}
+
 uint64_t imapTimerTickCount()
 {
     return g_ticks.load(std::memory_order_relaxed);

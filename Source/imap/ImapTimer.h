@@ -21,3 +21,5 @@ bool imapTimerNeedsTicks();
 void imapTimerNoteChange();
 // Ticks run since the process started (for tests and the idle measurement).
 uint64_t imapTimerTickCount();
+// Whether the thread sleeps without a due tick.
+bool imapTimerIdle();
