@@ -69,7 +69,6 @@ int uiLibInit()
     });
     uiRegisterQmlTypes();
     s.engine = new QQmlApplicationEngine();
-    s.messageDialogComponent = loadComponent(s.engine, "qrc:/UiMessageDialog.qml");
     s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
     uiBuildKeyTables();
@@ -77,6 +76,14 @@ int uiLibInit()
     fonts.join();
     qAddPostRoutine(destroyEngine);
     return 0;
+}
+
+QQmlComponent* uiMessageDialogComponent()
+{
+    UiLibState& s = uiLibState();
+    if (!s.messageDialogComponent && s.engine)
+        s.messageDialogComponent = loadComponent(s.engine, "qrc:/UiMessageDialog.qml");
+    return s.messageDialogComponent;
 }
 
 QQmlApplicationEngine* uiGetQmlEngine()
