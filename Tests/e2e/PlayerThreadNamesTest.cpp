@@ -15,14 +15,15 @@ using e2e::PlayerEnv;
 namespace
 {
 
-// The product's threads by module prefix, and the threads Qt and the libraries it loads name
-// themselves.
+// The product's threads by module prefix, and the threads Qt names itself (a QThread without an
+// object name shows as "QThread" and fails). The scene graph runs in software, as in every test
+// here: a GL driver's own threads are the driver's, not the player's.
 constexpr const char* kKnownPrefixes[] = {
     "imap-", "plr-", "aud-", "ui-", "gcall-", "hcall-", "dcrd-", "vm-", "csm", "xproc-",
     "xthr-", "xtimer", "log-writer", "ipc-server", "CldThread", "AudQtWave",
     // Qt's own
     "QXcbEventQueue", "QDBusConnection", "QQmlThread", "QSGRenderThread", "QQuickPixmapRea",
-    "Thread (pooled)", "Qt bearer threa", "QFileInfoGather", "QThread",
+    "Thread (pooled)", "Qt bearer threa", "QFileInfoGather",
 };
 
 std::vector<std::pair<long, std::string>> threadsOf(long pid)
