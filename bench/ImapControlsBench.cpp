@@ -1,14 +1,18 @@
 // The input mapper's control types on their hot paths, each beside a baseline in the same run:
 //  - one timer tick over 100 loaded controls of mixed types, 10 of them moving a touch, beside
-//    an empty tick (no controls);
+//    an empty tick (no controls); the touch records each tick sends are counted;
 //  - a key press or release to its touch record in the guest's input area for a Dpad and for a
-//    Pan, beside the same for a Tap.
+//    Pan, beside the same for a Tap. As a real key does, each meets the guest's interrupt
+//    thread asleep (it spins 50 us after an interrupt, then sleeps).
+// A record that never reaches the guest fails the run instead of hanging it.
 #include <benchmark/benchmark.h>
 
 #include <jansson.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -29,6 +33,11 @@ namespace
 using zqbench::Clock;
 using zqbench::elapsedNs;
 using zqbench::Samples;
+using namespace std::chrono_literals;
+
+// Longer than the guest's interrupt spin, so every key meets its thread asleep.
+constexpr auto kPause = 200us;
+constexpr auto kRecordLimit = 2s;
 
 int64_t g_nowUs = 1'000'000'000;
 int64_t fakeNow()
@@ -131,8 +140,16 @@ void BM_ImapTimerTickMixedBesideEmpty(benchmark::State& state)
     ImapContext& ctx = imapCtx();
     std::vector<ImapPrimitivePtr> empty;
     Samples mixed, none;
+    uint64_t records = 0, ticks = 0, movingSlots = 0;
     for (auto _ : state) {
+        const uint64_t before = sim.inputRecordCount();
         mixed.add(timedTick());
+        records += sim.inputRecordCount() - before;
+        ++ticks;
+        imapLock();
+        for (const ImapTouchPoint& point : ctx.touchPoints)
+            movingSlots += point.x != kImapLifted;
+        imapUnlock();
         imapLock();
         std::swap(ctx.primitives, empty);
         imapUnlock();
@@ -145,6 +162,9 @@ void BM_ImapTimerTickMixedBesideEmpty(benchmark::State& state)
     mixed.report(state, "mixed_tick");
     none.report(state, "empty_tick");
     state.counters["p50_ratio"] = zqbench::ratio(mixed.percentile(0.5), none.percentile(0.5));
+    state.counters["records_per_tick"] = ticks ? double(records) / double(ticks) : 0;
+    state.counters["held_touches_per_tick"] = ticks ? double(movingSlots) / double(ticks) : 0;
+    zqbench::reportLoad(state);
     imapLock();
     imapUnloadCfg();
     imapUnlock();
@@ -152,14 +172,30 @@ void BM_ImapTimerTickMixedBesideEmpty(benchmark::State& state)
         state.SkipWithError(sim.violations().front().c_str());
 }
 
-// Times a key event until the guest holds one more record than before.
+// Times a key event until the guest holds one more record than before; -1 when none came.
 double keyToGuest(GuestSim& sim, int code, int pressed)
 {
+    std::this_thread::sleep_for(kPause);
     const uint64_t target = sim.inputRecordCount() + 1;
     const auto begin = Clock::now();
+    const auto limit = begin + kRecordLimit;
     imapHandleKey(code, pressed);
-    while (sim.inputRecordCount() < target) { }
+    while (sim.inputRecordCount() < target) {
+        if (Clock::now() > limit)
+            return -1;
+    }
     return elapsedNs(begin);
+}
+
+// Adds a sample; false (the run failed) when the record never came.
+bool add(benchmark::State& state, Samples& samples, double ns)
+{
+    if (ns >= 0) {
+        samples.add(ns);
+        return true;
+    }
+    state.SkipWithError("a key's touch record never reached the guest");
+    return false;
 }
 
 void BM_ImapKeyToTouchDpadAndPanBesideTap(benchmark::State& state)
@@ -173,16 +209,16 @@ void BM_ImapKeyToTouchDpadAndPanBesideTap(benchmark::State& state)
     for (auto _ : state) {
         // Far enough apart that the Dpad's quick-retouch rule never holds a press back.
         g_nowUs += 100000;
-        tapSamples.add(keyToGuest(sim, tap, 1));
-        dpadSamples.add(keyToGuest(sim, dpad, 1));
-        panSamples.add(keyToGuest(sim, pan, 1));
-        tapSamples.add(keyToGuest(sim, tap, 0));
-        dpadSamples.add(keyToGuest(sim, dpad, 0));
+        bool ok = add(state, tapSamples, keyToGuest(sim, tap, 1)) && add(state, dpadSamples, keyToGuest(sim, dpad, 1))
+            && add(state, panSamples, keyToGuest(sim, pan, 1)) && add(state, tapSamples, keyToGuest(sim, tap, 0))
+            && add(state, dpadSamples, keyToGuest(sim, dpad, 0));
         // The second press stops panning.
         imapHandleKey(pan, 0);
-        panSamples.add(keyToGuest(sim, pan, 1));
+        ok = ok && add(state, panSamples, keyToGuest(sim, pan, 1));
         imapHandleKey(pan, 0);
         sim.clearInputRecords();
+        if (!ok)
+            break;
     }
     tapSamples.report(state, "tap");
     dpadSamples.report(state, "dpad");
@@ -191,6 +227,7 @@ void BM_ImapKeyToTouchDpadAndPanBesideTap(benchmark::State& state)
         = zqbench::ratio(dpadSamples.percentile(0.99), tapSamples.percentile(0.99));
     state.counters["pan_p99_ratio"]
         = zqbench::ratio(panSamples.percentile(0.99), tapSamples.percentile(0.99));
+    zqbench::reportLoad(state);
     imapLock();
     imapUnloadCfg();
     imapUnlock();
@@ -201,4 +238,4 @@ void BM_ImapKeyToTouchDpadAndPanBesideTap(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ImapTimerTickMixedBesideEmpty)->Iterations(3000)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_ImapKeyToTouchDpadAndPanBesideTap)->Iterations(5000)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ImapKeyToTouchDpadAndPanBesideTap)->Iterations(1000)->Repetitions(3)->UseRealTime();

@@ -2,16 +2,18 @@
 //  - a 10-term condition evaluated over the engine's active-tag map (as control selection
 //    does), beside a hand-written C++ boolean of the same terms over the same map;
 //  - building the tree of a 100-character expression, beside only cutting it into its tokens;
-//  - one timer tick with 10 running scripts (each puts a touch record into the guest every
-//    tick), beside the 10 bare inpSendTouch calls of the same records and an empty tick.
+//  - one timer tick with 10 running scripts (each changes its touches every tick), beside as
+//    many bare inpSendTouch calls as the tick sent records, and an empty tick.
 #include <jansson.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -35,6 +37,8 @@ using zqbench::elapsedNs;
 using zqbench::Samples;
 
 constexpr int kRunningScripts = 10;
+// Longer than the guest's interrupt spin (50 us) and its taking of a record.
+constexpr auto kPause = std::chrono::microseconds(500);
 
 
 // A booted guest with its input client and an engine without a timer thread.
@@ -65,7 +69,10 @@ void BM_ConditionBesideHandWrittenBoolean(benchmark::State& state)
     std::map<std::string, ImapFoundPosition> tags;
     for (const char* tag : { "T0", "T2", "T4", "T5", "T9", "Other1", "Other2" })
         tags[tag] = {};
-    const auto has = [&tags](const char* name) { return tags.count(name) > 0; };
+    // The names as the tree holds them: looking one up builds no string, for either side.
+    const std::string n0 = "T0", n1 = "T1", n2 = "T2", n3 = "T3", n4 = "T4", n5 = "T5", n6 = "T6", n7 = "T7",
+                      n8 = "T8", n9 = "T9";
+    const auto has = [&tags](const std::string& name) { return tags.count(name) > 0; };
     Samples engine, baseline;
     constexpr int kBatch = 100;
     int truths = 0;
@@ -77,8 +84,8 @@ void BM_ConditionBesideHandWrittenBoolean(benchmark::State& state)
         start = Clock::now();
         for (int i = 0; i < kBatch; ++i) {
             // Every term is looked up, as the language evaluates both sides of every operator.
-            const bool t0 = has("T0"), t1 = has("T1"), t2 = has("T2"), t3 = has("T3"), t4 = has("T4");
-            const bool t5 = has("T5"), t6 = has("T6"), t7 = has("T7"), t8 = has("T8"), t9 = has("T9");
+            const bool t0 = has(n0), t1 = has(n1), t2 = has(n2), t3 = has(n3), t4 = has(n4);
+            const bool t5 = has(n5), t6 = has(n6), t7 = has(n7), t8 = has(n8), t9 = has(n9);
             truths += t0 && !t1 && (t2 || t3) && t4 && !(t5 && t6) && (t7 || t8 || t9);
         }
         baseline.add(elapsedNs(start) / kBatch);
@@ -163,15 +170,23 @@ void BM_TickWithTenScriptsBesideEmptyTick(benchmark::State& state)
     Samples scripts, bare, empty;
     int32_t record[32];
     std::fill(record, record + 32, kImapLifted);
-    const uint64_t before = sim.inputRecordCount();
+    uint64_t tickRecords = 0;
     for (auto _ : state) {
+        // Each side starts with the guest's earlier records taken and its interrupt thread asleep.
+        std::this_thread::sleep_for(kPause);
+        const uint64_t before = sim.inputRecordCount();
         auto start = Clock::now();
         imapTimerTick();
         scripts.add(elapsedNs(start));
+        std::this_thread::sleep_for(kPause);
+        // The baseline sends as many bare records as the tick just did.
+        const uint64_t sent = sim.inputRecordCount() - before;
+        tickRecords += sent;
         start = Clock::now();
-        for (int i = 0; i < kRunningScripts; ++i) {
-            record[2 * i] = 1000 * (i + 1);
-            record[2 * i + 1] = 5000;
+        for (uint64_t i = 0; i < sent; ++i) {
+            const size_t slot = i % kRunningScripts;
+            record[2 * slot] = int32_t(1000 * (slot + 1));
+            record[2 * slot + 1] = 5000;
             inpSendTouch(record);
         }
         bare.add(elapsedNs(start));
@@ -194,7 +209,7 @@ void BM_TickWithTenScriptsBesideEmptyTick(benchmark::State& state)
     bare.report(state, "bare_sends");
     empty.report(state, "empty");
     state.counters["ratio_p50"] = zqbench::ratio(scripts.percentile(0.5), bare.percentile(0.5));
-    state.counters["records_per_tick"] = double(sim.inputRecordCount() - before) / double(state.iterations()) / 2;
+    state.counters["records_per_tick"] = double(tickRecords) / double(state.iterations());
     sim.clearInputRecords();
     if (!sim.violations().empty())
         state.SkipWithError(sim.violations().front().c_str());

@@ -1,12 +1,12 @@
 // Image detection's hot paths beside their baselines, taking turns within every repetition:
-// the checksum of a 2048 x 2048 RGBA upload beside zlib's crc32 of the same bytes (goal: at
-// least 0.9 times its speed), and a draw hook of an unarmed frame beside an empty indirect call.
+// the checksum of a 2048 x 2048 RGBA upload beside memcpy of the same bytes (the memory
+// bandwidth the upload's bytes cost anyway; the checksum is zlib's own crc32, so zlib is no
+// baseline for it), and a draw hook of an unarmed frame beside an empty indirect call.
 #include <benchmark/benchmark.h>
-
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -33,30 +33,36 @@ int quietLog(int, int, const char*, const char*, int, const char*, ...)
 
 const XlogLogger kQuietLogger = { quietIsEnabled, quietLog };
 
-void BM_TextureCrc2048VsZlib(benchmark::State& state)
+void BM_TextureCrc2048VsMemcpy(benchmark::State& state)
 {
     xplLibInit(&kQuietLogger, "");
     std::vector<uint8_t> pixels(2048 * 2048 * 4);
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
-    Samples ours, zlib;
+    std::vector<uint8_t> copy(pixels.size(), 1); // touched, so the copy pays no page faults
+    Samples ours, copied;
     for (auto _ : state) {
         auto start = Clock::now();
         benchmark::DoNotOptimize(imgdTextureCrc(2048, 2048, 0x1908, 0x1401, pixels.data()));
         double ns = zqbench::elapsedNs(start);
         start = Clock::now();
-        benchmark::DoNotOptimize(crc32(0, pixels.data(), static_cast<uInt>(pixels.size())));
-        zlib.add(zqbench::elapsedNs(start));
+        std::memcpy(copy.data(), pixels.data(), pixels.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        copied.add(zqbench::elapsedNs(start));
         ours.add(ns);
         state.SetIterationTime(ns / 1e9);
     }
     ours.report(state, "imgd_crc");
-    zlib.report(state, "zlib_crc32");
-    // Speed relative to zlib: above 1 is faster.
-    state.counters["speed_vs_zlib_p50"] = zqbench::ratio(zlib.percentile(0.5), ours.percentile(0.5));
+    copied.report(state, "memcpy");
+    const double bytes = double(pixels.size());
+    state.counters["imgd_crc_GB_per_s"] = bytes / ours.percentile(0.5);
+    state.counters["memcpy_GB_per_s"] = bytes / copied.percentile(0.5);
+    // The checksum's speed as a share of copying the same bytes once: 1 would be memory-bound.
+    state.counters["speed_vs_memcpy_p50"] = zqbench::ratio(copied.percentile(0.5), ours.percentile(0.5));
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_TextureCrc2048VsZlib)->UseManualTime()->Iterations(40)->Repetitions(3);
+BENCHMARK(BM_TextureCrc2048VsMemcpy)->UseManualTime()->Iterations(40)->Repetitions(3);
 
 void emptyDraw(void*, unsigned, int, unsigned, const void*) {}
 void (*volatile gEmptyDraw)(void*, unsigned, int, unsigned, const void*) = emptyDraw;

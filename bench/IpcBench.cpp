@@ -1,5 +1,8 @@
-// A bring-to-front round trip to a server in another process, beside a raw local-socket echo of the same
-// size.
+// A bring-to-front round trip to a player's request path in another process (the transport's
+// server with the player's own decoding and dispatch), beside a raw local-socket echo of the
+// same sizes. One process's round trips drift as a whole (35-43 or 80-110 us a run), so the
+// ratio is taken over several pairs of server processes, both sides interleaved in each, and
+// the spread between the pairs is reported.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -10,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -20,6 +24,8 @@
 #include "ipc/IpcName.h"
 #include "ipc/IpcPacket.h"
 #include "ipc/IpcServer.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrDec.h"
 #include "plr/client/PlrEnc.h"
 #include "xpl/Xlog.h"
 
@@ -29,20 +35,18 @@ constexpr uint64_t kHandle = 0x42;
 constexpr int kRequestLen = kIpcHeaderSize; // a bring-to-front request
 constexpr int kReplyLen = kPlrBringToFrontReplyLen; // its reply
 constexpr int kWaitMs = 5000;
+constexpr int kProcessPairs = 6;
+constexpr int kSamplesPerPair = 300;
 
-// Child: the transport's server answering bring-to-front as a player does.
+// Child: the transport's server with the player's request decoding and dispatch; its main
+// thread runs the event loop the dispatch posts the window's part to, as the GUI thread does.
 int serveIpc(const std::string& name)
 {
+    plrCtx().mainWindowHandle = kHandle; // what bring-to-front answers
     IpcServerThread* server = nullptr;
-    ipcServerInit(
-        &server, name, [](QLocalSocket*, const char* packet, uint32_t, char* reply, uint32_t outLen) {
-            if (ipcReadHeader(packet).opcode != PLR_OP_BRING_TO_FRONT || outLen < sizeof kHandle)
-                return false;
-            std::memcpy(reply, &kHandle, sizeof kHandle);
-            return true;
-        });
-    server->wait();
-    return 0;
+    if (ipcServerInit(&server, name, plrDecodeAll) != 0)
+        return 1;
+    return QCoreApplication::exec();
 }
 
 // Child: a bare echo server answering each 12 request bytes with 8 bytes.
@@ -158,33 +162,52 @@ void BM_PlrBringToFrontRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_PlrBringToFrontRoundTrip)->UseRealTime();
 
-// Both round trips alternately, so drift hits both alike; percentiles over every round trip,
-// "ratio_p50" is transport / raw.
+// Both round trips alternately in every pair of server processes, so drift hits both alike;
+// percentiles over every round trip of every pair, "ratio_p50" is transport / raw, and the
+// pairs' own ratios give the spread.
 void BM_RoundTripRatio(benchmark::State& state)
 {
-    QLocalSocket socket;
-    QString path = QString::fromStdString(ipcSocketPath(rawChild().name()));
-    IpcClient client;
-    ipcClientInit(&client, ipcChild().name());
     using zqbench::Clock;
     zqbench::Samples raw, ipc;
+    double pairRatioMin = 0, pairRatioMax = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        bool ok = rawRoundTrip(socket, path);
-        auto t1 = Clock::now();
-        ok = plrBringToFrontRpc(&client) == kHandle && ok;
-        auto t2 = Clock::now();
-        if (!ok)
-            state.SkipWithError("round trip failed");
-        raw.add(zqbench::elapsedNs(t0, t1));
-        ipc.add(zqbench::elapsedNs(t1, t2));
+        for (int pair = 0; pair < kProcessPairs; ++pair) {
+            const std::string tag = std::to_string(pair);
+            Child rawServer("--serve-raw", serverName(("raw" + tag).c_str()));
+            Child ipcServer("--serve-ipc", serverName(("ipc" + tag).c_str()));
+            QLocalSocket socket;
+            QString path = QString::fromStdString(ipcSocketPath(rawServer.name()));
+            IpcClient client;
+            ipcClientInit(&client, ipcServer.name());
+            zqbench::Samples pairRaw, pairIpc;
+            for (int i = 0; i < kSamplesPerPair; ++i) {
+                auto t0 = Clock::now();
+                bool ok = rawRoundTrip(socket, path);
+                auto t1 = Clock::now();
+                ok = plrBringToFrontRpc(&client) == kHandle && ok;
+                auto t2 = Clock::now();
+                if (!ok) {
+                    state.SkipWithError("round trip failed");
+                    return;
+                }
+                raw.add(zqbench::elapsedNs(t0, t1));
+                ipc.add(zqbench::elapsedNs(t1, t2));
+                pairRaw.add(zqbench::elapsedNs(t0, t1));
+                pairIpc.add(zqbench::elapsedNs(t1, t2));
+            }
+            const double ratio = zqbench::ratio(pairIpc.percentile(0.5), pairRaw.percentile(0.5));
+            pairRatioMin = pair == 0 ? ratio : std::min(pairRatioMin, ratio);
+            pairRatioMax = std::max(pairRatioMax, ratio);
+        }
     }
     raw.report(state, "raw");
     ipc.report(state, "ipc");
     state.counters["ratio_p50"] = zqbench::ratio(ipc.percentile(0.5), raw.percentile(0.5));
+    state.counters["pair_ratio_p50_min"] = pairRatioMin;
+    state.counters["pair_ratio_p50_max"] = pairRatioMax;
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_RoundTripRatio)->UseRealTime();
+BENCHMARK(BM_RoundTripRatio)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int noLevel(int, int)
 {

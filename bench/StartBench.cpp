@@ -2,8 +2,10 @@
 // kernel" on the demo instance, beside the baseline program (the same Qt libraries, the
 // application object and the log opened, then exit); and the same start on the Hyper-V back end
 // beside the VirtualBox-derived one; and process start to the player window's first frame beside
-// a bare Qt Quick window and an empty QML window of the same size. Two warm-up starts of each
-// come first; then they take turns, and percentiles are taken over every start.
+// a bare Qt Quick window and an empty QML window of the same size (the goal is set against the
+// latter), on the offscreen platform and on the X platform under an Xvfb of the benchmark's
+// own. Two warm-up starts of each come first; then they take turns, and percentiles are taken
+// over every start.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
@@ -13,55 +15,26 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BenchPlayer.h"
 #include "BenchSupport.h"
 
 namespace fs = std::filesystem;
 using zqbench::Clock;
+using zqbench::Demo;
+using zqbench::logHolds;
+using zqbench::XServer;
 
 namespace
 {
 
 constexpr int kWarmUps = 2;
 constexpr int kStarts = 10;
-
-// A demo data directory of its own (tools/run --prepare-only) and the player's environment.
-struct Demo {
-    zqbench::ScratchDir scratch { "start" };
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    bool prepared = false;
-
-    Demo()
-    {
-        const fs::path& root = scratch.path();
-        fs::create_directories(root / "runtime");
-        fs::permissions(root / "runtime", fs::perms::owner_all);
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
-        env.insert("WYR_REGISTRY_FILE", QString::fromStdString((root / "registry.json").string()));
-        env.insert("WYR_STANDIN_RECORDS", QString::fromStdString((root / "records").string()));
-        env.insert("ZQ_BIN_DIR", ZQ_BENCH_BIN_DIR);
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        QProcess prepare;
-        prepare.setProcessEnvironment(env);
-        prepare.start(QString(ZQ_BENCH_SOURCE_DIR) + "/tools/run",
-            { "--prepare-only", QString::fromStdString((root / "data").string()) });
-        prepared = prepare.waitForFinished(120000) && prepare.exitCode() == 0;
-    }
-
-    fs::path log() const { return scratch.path() / "data" / "Logs" / "Player.log"; }
-};
-
-bool logHolds(const fs::path& log, const std::string& text)
-{
-    std::ifstream in(log);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str().find(text) != std::string::npos;
-}
 
 // Nanoseconds from start to the log line (the player is then killed); negative on a time-out.
 double playerStartNs(const Demo& demo, const QProcessEnvironment& env,
@@ -193,10 +166,10 @@ constexpr int kWindowWidth = 640, kWindowHeight = 374;
 
 // Nanoseconds from start to the end of a window program given the window's size (its first
 // frame); negative when it failed.
-double windowProgramNs(const Demo& demo, const char* program)
+double windowProgramNs(const QProcessEnvironment& env, const char* program)
 {
     QProcess window;
-    window.setProcessEnvironment(demo.env);
+    window.setProcessEnvironment(env);
     auto start = Clock::now();
     window.start(program, { QString::number(kWindowWidth), QString::number(kWindowHeight) });
     bool ok = window.waitForFinished(30000) && window.exitCode() == 0;
@@ -206,7 +179,8 @@ double windowProgramNs(const Demo& demo, const char* program)
 
 // Process start to the first frame of the player window, beside a bare Qt Quick window of the
 // same size shown by a minimal program, and beside the least a QML window costs: an empty
-// ApplicationWindow of that size loaded by a QML engine in another minimal program.
+// ApplicationWindow of that size loaded by a QML engine in another minimal program (the goal:
+// under 1.3 times it). Argument 0: the offscreen platform; 1: the X platform under Xvfb.
 void BM_StartToFirstWindowFrame(benchmark::State& state)
 {
     Demo demo;
@@ -214,15 +188,27 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
         state.SkipWithError("tools/run --prepare-only failed");
         return;
     }
+    QProcessEnvironment env = demo.env;
+    std::unique_ptr<XServer> x;
+    if (state.range(0) == 1) {
+        x = std::make_unique<XServer>();
+        if (x->display().isEmpty()) {
+            state.SkipWithError("Xvfb did not start");
+            return;
+        }
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", x->display());
+    }
+    state.SetLabel(state.range(0) == 1 ? "xcb under Xvfb" : "offscreen");
     const std::string line = "Main window: first frame";
     zqbench::Samples player, bare, qml;
     for (auto _ : state) {
         if (!sampleInTurns(state,
-                {{ [&] { return playerStartNs(demo, demo.env, line); }, &player,
+                {{ [&] { return playerStartNs(demo, env, line); }, &player,
                    "no \"Main window: first frame\" within 30 s" },
-                 { [&] { return windowProgramNs(demo, ZQ_BENCH_WINDOW_BASELINE); }, &bare,
+                 { [&] { return windowProgramNs(env, ZQ_BENCH_WINDOW_BASELINE); }, &bare,
                    "the bare window program failed" },
-                 { [&] { return windowProgramNs(demo, ZQ_BENCH_QML_WINDOW_BASELINE); }, &qml,
+                 { [&] { return windowProgramNs(env, ZQ_BENCH_QML_WINDOW_BASELINE); }, &qml,
                    "the QML window program failed" }}))
             return;
         state.SetIterationTime(player.percentile(0.5) / 1e9);
@@ -232,10 +218,13 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
     state.counters["bare_window_p50_ms"] = bare.percentile(0.5) / 1e6;
     state.counters["bare_window_p99_ms"] = bare.percentile(0.99) / 1e6;
     state.counters["qml_window_p50_ms"] = qml.percentile(0.5) / 1e6;
-    state.counters["ratio_p50"] = zqbench::ratio(player.percentile(0.5), bare.percentile(0.5));
-    state.counters["qml_window_ratio_p50"] = zqbench::ratio(qml.percentile(0.5), bare.percentile(0.5));
+    state.counters["qml_window_p99_ms"] = qml.percentile(0.99) / 1e6;
+    // The goal's ratio: the player beside the empty QML window (under 1.3).
+    state.counters["ratio_to_qml_p50"] = zqbench::ratio(player.percentile(0.5), qml.percentile(0.5));
+    state.counters["ratio_to_bare_p50"] = zqbench::ratio(player.percentile(0.5), bare.percentile(0.5));
+    state.counters["qml_to_bare_p50"] = zqbench::ratio(qml.percentile(0.5), bare.percentile(0.5));
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_StartToFirstWindowFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstWindowFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

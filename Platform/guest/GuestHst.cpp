@@ -10,6 +10,7 @@
 #include "hst/HstLayout.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
@@ -65,7 +66,7 @@ void GuestHstDriver::boot(GuestSim& sim)
     // The render library may come up after the guest: the display pipe waits on a thread of
     // its own so the boot goes on.
     if (displayPipe_)
-        display_ = std::thread([this] { displayLoop(); });
+        display_ = xthrStart("sim-guestdisp", [this] { displayLoop(); });
 }
 
 void GuestHstDriver::detach(GuestSim&)

@@ -9,6 +9,7 @@
 #include "GuestVmsgRegs.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
@@ -190,9 +191,9 @@ int GuestSim::powerOn()
         return XERR_INVAL;
     poweredOn_ = true;
     running_ = true;
-    irqThread_ = std::thread([this] { interruptLoop(); });
+    irqThread_ = xthrStart("sim-guestirq", [this] { interruptLoop(); });
     if (options_.boot)
-        bootThread_ = std::thread([this] { bootLoop(); });
+        bootThread_ = xthrStart("sim-guestboot", [this] { bootLoop(); });
     return 0;
 }
 
@@ -371,6 +372,9 @@ void GuestSim::addInputRecord(const GuestInpRecord& record)
             input_[inputHead_] = record;
             inputHead_ = (inputHead_ + 1) % kInputKeep;
         }
+        lastInputNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
         inputCount_.fetch_add(1, std::memory_order_release);
     }
     inputCv_.notify_all();
@@ -378,8 +382,16 @@ void GuestSim::addInputRecord(const GuestInpRecord& record)
 
 bool GuestSim::waitForInputRecords(uint64_t count, std::chrono::milliseconds timeout)
 {
+    int64_t ignored = 0;
+    return waitForInputRecords(count, timeout, &ignored);
+}
+
+bool GuestSim::waitForInputRecords(uint64_t count, std::chrono::milliseconds timeout, int64_t* lastArrivalNs)
+{
     std::unique_lock<std::mutex> lock(inputMutex_);
-    return inputCv_.wait_for(lock, timeout, [&] { return inputCount_.load() >= count; });
+    const bool arrived = inputCv_.wait_for(lock, timeout, [&] { return inputCount_.load() >= count; });
+    *lastArrivalNs = lastInputNs_;
+    return arrived;
 }
 
 void GuestSim::clearInputRecords()

@@ -314,6 +314,8 @@ public:
     uint64_t inputRecordCount() const { return inputCount_.load(std::memory_order_acquire); }
     // Blocks until at least count records arrived in total; false after the timeout.
     bool waitForInputRecords(uint64_t count, std::chrono::milliseconds timeout);
+    // The same, and when the last record so far arrived (steady clock, ns since its epoch).
+    bool waitForInputRecords(uint64_t count, std::chrono::milliseconds timeout, int64_t* lastArrivalNs);
     void clearInputRecords();
     // Called by the input client (interrupt thread).
     void addInputRecord(const GuestInpRecord& record);
@@ -397,6 +399,7 @@ private:
     std::vector<GuestInpRecord> input_;
     size_t inputHead_ = 0;  // ring position once kInputKeep records are held
     std::atomic<uint64_t> inputCount_{0};
+    int64_t lastInputNs_ = 0;  // arrival of the last record, under inputMutex_
 
     mutable std::mutex violationMutex_;
     std::vector<std::string> violations_;

@@ -1,6 +1,9 @@
 // The built-in control commands: what reached the guest, findings, stage and switches.
 #include <boost/json.hpp>
 
+#include <chrono>
+#include <cstdio>
+
 #include "GuestSim.h"
 #include "GuestSimControl.h"
 
@@ -85,6 +88,19 @@ void GuestSim::addBuiltinCommands()
             n += r.type == 4;
         return GuestSimReply{true, std::to_string(n)};
     });
+    addCommand("inputwait", "inputwait COUNT MS: waits until COUNT input records arrived in all; their count and the "
+               "last one's arrival on the steady clock in ns",
+               [](GuestSim& sim, const std::string& args) {
+                   uint64_t count = 0;
+                   long ms = 0;
+                   if (std::sscanf(args.c_str(), "%lu %ld", &count, &ms) != 2 || ms < 0 || ms > 60000)
+                       return GuestSimReply{false, "usage: inputwait COUNT MS (MS at most 60000)"};
+                   int64_t arrival = 0;
+                   if (!sim.waitForInputRecords(count, std::chrono::milliseconds(ms), &arrival))
+                       return GuestSimReply{false, "only " + std::to_string(sim.inputRecordCount()) + " records"};
+                   json::array out { json::value(sim.inputRecordCount()), json::value(arrival) };
+                   return GuestSimReply{true, json::serialize(out)};
+               });
     addCommand("clear", "forget the input records", [](GuestSim& sim, const std::string&) {
         sim.clearInputRecords();
         return GuestSimReply{true, {}};

@@ -14,6 +14,7 @@
 
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
@@ -154,7 +155,7 @@ int GuestSimControl::listen(const std::string& path)
     listenFd_ = fd;
     wakeFd_ = eventfd(0, EFD_CLOEXEC);
     path_ = path;
-    thread_ = std::thread([this] { serve(); });
+    thread_ = xthrStart("sim-guestctl", [this] { serve(); });
     XLOGI("guestsim: control socket %s", path.c_str());
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "HcsService.h"
 #include "Platform/programs/StandinRecord.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 namespace fs = std::filesystem;
 
@@ -144,7 +145,7 @@ void HcsOperationHandle::complete(HRESULT callResult, const std::string& resultD
 
 void HcsOperationHandle::runAsync(std::function<HRESULT(std::string* document)> work)
 {
-    worker = std::thread([this, work = std::move(work)] {
+    worker = xthrStart("sim-hcsworker", [this, work = std::move(work)] {
         std::string resultDocument;
         HRESULT callResult = work(&resultDocument);
         complete(callResult, resultDocument);

@@ -6,6 +6,7 @@
 
 #include "HcsService.h"
 #include "xpl/Xpipe.h"
+#include "xpl/Xthr.h"
 
 namespace fs = std::filesystem;
 
@@ -146,7 +147,7 @@ HRESULT HcsComputeSystem::start(std::string* error)
         return result;
     std::lock_guard lock(lock_);
     state_ = State::Running;
-    monitor_ = std::thread([this] { monitor(); });
+    monitor_ = xthrStart("sim-hcsmonitor", [this] { monitor(); });
     return kHcOk;
 }
 

@@ -15,6 +15,7 @@
 #include "RenderState.h"
 #include "gr/Gr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PGA);
 
@@ -58,7 +59,7 @@ void startScene()
     if (!g_scenePlays || !g_hooks || g_sceneThread.joinable())
         return;
     std::atexit(stopScene);
-    g_sceneThread = std::thread([] {
+    g_sceneThread = xthrStart("sim-renderscene", [] {
         XLOGI("render scene: playing");
         renderScenePlay(g_hooks, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(16)); });
         XLOGI("render scene: played");

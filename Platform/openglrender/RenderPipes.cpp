@@ -9,6 +9,7 @@
 #include "hst/HstSocketHost.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PGA);
 
@@ -116,6 +117,6 @@ int renderAcceptPipe(HstSocketHost* connection)
     if (!connection)
         return -1;
     // Serves until the guest closes the pipe or the device goes away.
-    std::thread(serve, connection).detach();
+    xthrStart("sim-renderpipe", serve, connection).detach();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <QWindow>
 
 #include <memory>
+#include <mutex>
+#include <utility>
 
 #include "RenderState.h"
 #include "xpl/Xlog.h"
@@ -18,6 +20,7 @@ XLOG_MODULE(XLOG_MOD_PGA);
 
 namespace {
 
+// At most one picture every 50 ms; none while nothing changes, so an idle guest wakes nobody.
 constexpr int kRepaintMs = 50;
 constexpr int32_t kTouchMax = 0x7FFF;
 
@@ -95,21 +98,59 @@ void drawText(QPainter& p, const RenderState& s, const QSize& size)
     }
 }
 
-// Draws into the target window through a backing store of its own; owned by the application
-// object so it goes before the windowing system does.
+class RenderScreen;
+
+// The screen, for the threads that change the state.
+std::mutex g_screenMutex;
+RenderScreen* g_screen = nullptr;
+
+// Draws into the target window through a backing store of its own when the state changes or
+// the window is exposed or resized; owned by the application object so it goes before the
+// windowing system does.
 class RenderScreen : public QObject {
 public:
     RenderScreen(QWindow* target, std::unique_ptr<QWindow> own)
         : QObject(QCoreApplication::instance()), own_(std::move(own)), target_(own_ ? own_.get() : target),
           store_(std::make_unique<QBackingStore>(target_))
     {
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { repaint(); });
-        timer_.start(kRepaintMs);
-        repaint();
+        cooldown_.setSingleShot(true);
+        QObject::connect(&cooldown_, &QTimer::timeout, this, [this] {
+            if (std::exchange(dirty_, false))
+                request();
+        });
+        target_->installEventFilter(this);
+        {
+            std::lock_guard lock(g_screenMutex);
+            g_screen = this;
+        }
+        request();
     }
     ~RenderScreen() override
     {
+        {
+            std::lock_guard lock(g_screenMutex);
+            g_screen = nullptr;
+        }
         store_.reset();  // before the window it draws into
+    }
+
+    // GUI thread: paints now, or once the current 50 ms are over.
+    void request()
+    {
+        if (cooldown_.isActive()) {
+            dirty_ = true;
+            return;
+        }
+        repaint();
+        cooldown_.start(kRepaintMs);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose || event->type() == QEvent::Resize)
+            request();
+        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -119,6 +160,7 @@ private:
             return;
         const RenderState s = renderSnapshot();
         const QSize size = target_->size();
+        dirty_ = dirty_ || s.fpsDisplay;  // the frame counter shows a picture every 50 ms
         if (s.changes == shownChanges_ && size == shownSize_ && !s.fpsDisplay)
             return;
         shownChanges_ = s.changes;
@@ -147,7 +189,8 @@ private:
     std::unique_ptr<QWindow> own_;
     QPointer<QWindow> target_;
     std::unique_ptr<QBackingStore> store_;
-    QTimer timer_;
+    QTimer cooldown_;
+    bool dirty_ = false;  // a change came during the cooldown
     uint64_t shownChanges_ = ~uint64_t(0);
     QSize shownSize_;
 };
@@ -163,6 +206,13 @@ QWindow* findWindow(WId id)
 }
 
 } // namespace
+
+void renderScreenChanged()
+{
+    std::lock_guard lock(g_screenMutex);
+    if (g_screen)
+        QMetaObject::invokeMethod(g_screen, [screen = g_screen] { screen->request(); }, Qt::QueuedConnection);
+}
 
 int renderScreenStart(void* window, int width, int height)
 {

@@ -39,14 +39,20 @@ struct RenderState {
 std::mutex& renderStateMutex();
 RenderState& renderStateUnlocked();
 
-// Runs f on the state under its lock and counts a change.
+// Asks the screen, from any thread, to show the state again (nothing before it started).
+void renderScreenChanged();
+
+// Runs f on the state under its lock, counts a change and asks the screen to show it.
 template <typename F>
 void renderUpdate(F f)
 {
-    std::lock_guard<std::mutex> lock(renderStateMutex());
-    RenderState& s = renderStateUnlocked();
-    f(s);
-    ++s.changes;
+    {
+        std::lock_guard<std::mutex> lock(renderStateMutex());
+        RenderState& s = renderStateUnlocked();
+        f(s);
+        ++s.changes;
+    }
+    renderScreenChanged();
 }
 
 // A copy of the state.

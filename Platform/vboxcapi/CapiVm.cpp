@@ -7,6 +7,7 @@
 
 #include "Capi.h"
 #include "Platform/vdes/VdesHost.h"
+#include "xpl/Xthr.h"
 
 namespace fs = std::filesystem;
 
@@ -137,7 +138,7 @@ int32_t CapiVm::powerUp(std::string* errorText)
         monitor.join();
         guard.lock();
     }
-    monitor = std::thread([this] { runMonitor(); });
+    monitor = xthrStart("sim-vboxmonitor", [this] { runMonitor(); });
     return 0;
 }
 

@@ -26,6 +26,7 @@
 #include "vmmgr/VmmgrDeviceModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
@@ -135,7 +136,7 @@ void audLibInit(VmmgrMachine& machine)
         XLOGE("Failed to init audio slab allocator\n");
         XPL_THROW(VmmgrMachineDeviceInitFailed());
     }
-    std::call_once(s.threadStarted, [] { std::thread(commandThreadEntry).detach(); });
+    std::call_once(s.threadStarted, [] { xthrStart("aud-command", commandThreadEntry).detach(); });
     audWaveWatchApplicationExit();
 
     VmmgrDevice device = vmmgrPciDevice("wyraudio", "Tallowmers Audio Device", kVendorId, kDeviceId, audPciRead,

@@ -14,6 +14,7 @@
 #include "aud/AudInternal.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
@@ -215,7 +216,7 @@ int audCaptureInit()
         return XERR_NODEV;
     }
     audSharedStore(kCaptureCounterOffset, 0);
-    std::call_once(c.threadStarted, [] { std::thread(captureThreadEntry).detach(); });
+    std::call_once(c.threadStarted, [] { xthrStart("aud-capture", captureThreadEntry).detach(); });
     if (c.handle)
         closeWaveInDevice();  // a second init starts over instead of leaking the device
     if (openAndStartDevice(kInitRate, kInitBits, kInitChannels) != 0)

@@ -13,6 +13,7 @@
 #include "aud/AudInternal.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
@@ -64,7 +65,7 @@ void playbackThreadEntry()
 
 void startThreadOnce()
 {
-    std::call_once(playback().threadStarted, [] { std::thread(playbackThreadEntry).detach(); });
+    std::call_once(playback().threadStarted, [] { xthrStart("aud-playback", playbackThreadEntry).detach(); });
 }
 
 void setVolumeMax(AudWaveHandle handle)

@@ -152,7 +152,9 @@ struct AudNullOptions {
 };
 
 std::unique_ptr<AudWave> audWaveNewNull(const AudNullOptions& options = {});
-// The host's sound system (Qt Multimedia); reports no devices where the host has none.
+// The host's sound system (Qt Multimedia); reports no devices where the host has none. Defined
+// in the library "ZQ-AudQt.dll", whose entry "audQtWaveCreate" (taking the process's logger)
+// audWave loads at its first use.
 std::unique_ptr<AudWave> audWaveNewQt();
 // Changes the options of a device made by audWaveNewNull (devices already open keep theirs).
 void audWaveNullConfigure(AudWave& nullDevice, const AudNullOptions& options);

@@ -11,6 +11,7 @@
 #include "aud/AudWave.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xtime.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
@@ -264,7 +265,7 @@ private:
         d->clock = o.clock;
         if (auto failure = o.queueFailures.find(id); failure != o.queueFailures.end())
             d->queueFailure = failure->second;
-        d->pacer = std::thread(pace, std::ref(*d));
+        d->pacer = xthrStart("aud-nullpacer", pace, std::ref(*d));
         *handle = d;
         XLOGD("null %s device %d open: %u Hz, %u bits, %u channels", output ? "output" : "input", id,
               format.samplesPerSec, format.bitsPerSample, format.channels);

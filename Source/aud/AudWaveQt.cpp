@@ -2,6 +2,8 @@
 // thread with its own event loop; calls from other threads run there and are waited for with
 // a limit. Playback pushes the queued buffers into the device as it has room; capture fills
 // the queued buffers as samples arrive. Done messages are sent from the audio thread.
+// Built as the library "ZQ-AudQt.dll", which the sound devices load when they are first used,
+// so Qt Multimedia and the sound server's libraries are not mapped at start.
 #include <QAudioDeviceInfo>
 #include <QAudioInput>
 #include <QAudioOutput>
@@ -491,7 +493,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<AudWave> audWaveNewQt()
+__attribute__((visibility("default"))) std::unique_ptr<AudWave> audWaveNewQt()
 {
     return std::make_unique<AudQtWave>();
+}
+
+extern "C" __attribute__((visibility("default"))) AudWave* audQtWaveCreate(const XlogLogger* logger)
+{
+    *xlogGetLogger() = *logger; // this library's records go to the player's log
+    return new AudQtWave();
 }

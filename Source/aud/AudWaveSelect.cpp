@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "aud/AudWave.h"
+#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_AUD);
@@ -61,6 +62,26 @@ struct AudWaveChoice {
 };
 
 std::atomic<AudWave*> g_override{nullptr};
+
+constexpr char kQtSoundLibrary[] = "ZQ-AudQt.dll";
+
+// The host's sound system from its library; a host without devices when it cannot be loaded.
+std::unique_ptr<AudWave> loadQtWave()
+{
+    static Xlib library;
+    using Create = AudWave* (*)(const XlogLogger*);
+    Create create = nullptr;
+    if (library.load(kQtSoundLibrary) == 0)
+        create = reinterpret_cast<Create>(library.resolve("audQtWaveCreate"));
+    if (!create) {
+        XLOGW("Sound: %s could not be loaded, the host's devices are not used", kQtSoundLibrary);
+        AudNullOptions none;
+        none.outDevices = 0;
+        none.inDevices = 0;
+        return audWaveNewNull(none);
+    }
+    return std::unique_ptr<AudWave>(create(xlogGetLogger()));
+}
 std::atomic<bool> g_quitting{false};
 
 AudWave& choose()
@@ -81,7 +102,7 @@ AudWave& choose()
             choice.chosen = choice.null.get();
             return;
         }
-        choice.host = audWaveNewQt();
+        choice.host = loadQtWave();
         const bool out = choice.host->outGetNumDevs() > 0;
         const bool in = choice.host->inGetNumDevs() > 0;
         XLOGI("Sound: playback through %s, capture through %s", out ? "the host's devices" : "the null device",

@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <QVideoFrame>
 
 #include <algorithm>
 #include <atomic>
@@ -59,7 +58,7 @@ struct CamState {
     std::unique_ptr<CamCamera> camera;
     std::unique_ptr<QTimer> timer;
     bool capturing = false;
-    int viewfinderPixelFormat = QVideoFrame::Format_Invalid;
+    int viewfinderPixelFormat = CAM_FORMAT_INVALID;
 };
 
 CamState& state()
@@ -140,16 +139,15 @@ void completeCapture(const CamRequest& request)
 }
 
 // Converts the frame into the request's slot: at most 640 x 480 of it, whatever it measures.
-bool convertInto(const CamRequest& request, QVideoFrame frame)
+bool convertInto(const CamRequest& request, const CamFrame& frame)
 {
-    if (!frame.map(QAbstractVideoBuffer::ReadOnly))
+    if (!frame.bits)
         return false;
-    const int width = std::min(frame.width(), int(kMaxWidth));
-    const int height = std::min(frame.height(), int(kMaxHeight));
-    const bool bottomUp = state().viewfinderPixelFormat == QVideoFrame::Format_BGR24;
-    camConvertToYuyv(frame.bits(), width, height, request.frame, bottomUp, frame.bytesPerLine());
+    const int width = std::min(frame.width, int(kMaxWidth));
+    const int height = std::min(frame.height, int(kMaxHeight));
+    const bool bottomUp = state().viewfinderPixelFormat == CAM_FORMAT_BGR24;
+    camConvertToYuyv(frame.bits, width, height, request.frame, bottomUp, frame.bytesPerLine);
     completeCapture(request);
-    frame.unmap();
     return true;
 }
 
@@ -374,15 +372,15 @@ void camCaptureTick()
         s.camera->capture();
 }
 
-void camOnImageAvailable(int id, const QVideoFrame& frame)
+void camOnImageAvailable(int id, const CamFrame& frame)
 {
     CamState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     if (!s.capturing)
         return;
-    XLOGD("%s: frame height %d width %d format %d", __func__, frame.height(), frame.width(), int(frame.pixelFormat()));
-    if (frame.pixelFormat() != QVideoFrame::Format_ARGB32 && frame.pixelFormat() != QVideoFrame::Format_RGB32) {
-        XLOGE("Unsupported camera format %d, stopping camera", int(frame.pixelFormat()));
+    XLOGD("%s: frame height %d width %d format %d", __func__, frame.height, frame.width, frame.pixelFormat);
+    if (frame.pixelFormat != CAM_FORMAT_ARGB32 && frame.pixelFormat != CAM_FORMAT_RGB32) {
+        XLOGE("Unsupported camera format %d, stopping camera", frame.pixelFormat);
         camStopCamera();
         return;
     }
@@ -430,5 +428,5 @@ void camResetState()
     s.statusArea = s.frameArea = nullptr;
     s.statusIsAperture = s.frameIsAperture = false;
     s.control = s.status = s.width = s.height = 0;
-    s.viewfinderPixelFormat = QVideoFrame::Format_Invalid;
+    s.viewfinderPixelFormat = CAM_FORMAT_INVALID;
 }

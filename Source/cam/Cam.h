@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-class QVideoFrame;
+struct CamFrame;
 class VmmgrMachine;
 
 // Appends the camera device to the machine's device list (core-service thread, before start).
@@ -35,7 +35,7 @@ void camEndCapture();
 void camOpenCamera(int width, int height, int framesPerSecond);
 int camStartCamera(int width, int height, int framesPerSecond);
 void camCaptureTick();
-void camOnImageAvailable(int id, const QVideoFrame& frame);
+void camOnImageAvailable(int id, const CamFrame& frame);
 void camStopCamera();
 void camCloseCamera();
 

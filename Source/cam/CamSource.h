@@ -5,13 +5,34 @@
 // Everything but cameraCount runs on the GUI thread.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QSize>
-#include <QVideoFrame>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+// Pixel formats of camera frames, numbered as Qt Multimedia numbers them (its source checks).
+enum CamPixelFormat : int {
+    CAM_FORMAT_INVALID = 0,
+    CAM_FORMAT_ARGB32 = 1,
+    CAM_FORMAT_RGB32 = 3,
+    CAM_FORMAT_RGB24 = 4,
+    CAM_FORMAT_RGB565 = 5,
+    CAM_FORMAT_BGR24 = 11,
+};
+
+// One captured frame. Its pixels are only valid during the call that hands it over; null bits
+// mean the frame could not be read.
+struct CamFrame {
+    const uint8_t* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    int bytesPerLine = 0;
+    int pixelFormat = CAM_FORMAT_INVALID;
+};
 
 // One opened camera.
 class CamCamera {
@@ -19,7 +40,7 @@ public:
     struct ViewfinderSetting {
         double maxFrameRate = 0;
         double minFrameRate = 0;
-        int pixelFormat = 0;  // a QVideoFrame::PixelFormat
+        int pixelFormat = 0;  // a CamPixelFormat
     };
 
     virtual ~CamCamera() = default;
@@ -36,7 +57,7 @@ public:
 
     std::function<void(const QString& error)> onCameraError;
     std::function<void(const QString& error)> onCaptureError;
-    std::function<void(int id, const QVideoFrame& frame)> onImage;
+    std::function<void(int id, const CamFrame& frame)> onImage;
 };
 
 class CamSource {
@@ -54,12 +75,14 @@ struct CamSyntheticOptions {
     bool stillCapture = true;
     bool captureToBuffer = true;
     std::vector<QSize> resolutions = {QSize(640, 480), QSize(320, 240)};
-    int viewfinderPixelFormat = QVideoFrame::Format_ARGB32;
+    int viewfinderPixelFormat = CAM_FORMAT_ARGB32;
     // What each captured image is: its format and size (empty: the viewfinder's resolution).
     QImage::Format imageFormat = QImage::Format_ARGB32;
     QSize imageSize;
 };
 
+// The host's cameras through Qt Multimedia; defined in the library "ZQ-CamQt.dll", whose entry
+// "camQtSourceCreate" (taking the process's logger) camSource loads at its first use.
 std::unique_ptr<CamSource> camNewQtSource();
 std::unique_ptr<CamSource> camNewSyntheticSource(const CamSyntheticOptions& options = {});
 // The synthetic camera's picture at a size: eight vertical colour bars, white to black; the

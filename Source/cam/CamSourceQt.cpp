@@ -1,13 +1,36 @@
 // The host's default camera through Qt Multimedia: QCamera with a QCameraImageCapture that
-// delivers still images to a buffer.
+// delivers still images to a buffer. Built as the library "ZQ-CamQt.dll", which the camera
+// loads when it is first used, so a player that never films maps no Qt Multimedia.
 #include <QCamera>
 #include <QCameraImageCapture>
 #include <QCameraInfo>
 #include <QCameraViewfinderSettings>
 
 #include "cam/CamSource.h"
+#include "xpl/Xlog.h"
+
+static_assert(CAM_FORMAT_INVALID == QVideoFrame::Format_Invalid && CAM_FORMAT_ARGB32 == QVideoFrame::Format_ARGB32
+    && CAM_FORMAT_RGB32 == QVideoFrame::Format_RGB32 && CAM_FORMAT_RGB24 == QVideoFrame::Format_RGB24
+    && CAM_FORMAT_RGB565 == QVideoFrame::Format_RGB565 && CAM_FORMAT_BGR24 == QVideoFrame::Format_BGR24);
 
 namespace {
+
+// The frame's pixels while it is mapped (null bits when it cannot be read).
+void deliver(const std::function<void(int, const CamFrame&)>& onImage, int id, QVideoFrame frame)
+{
+    CamFrame mapped;
+    mapped.pixelFormat = int(frame.pixelFormat());
+    mapped.width = frame.width();
+    mapped.height = frame.height();
+    const bool readable = frame.map(QAbstractVideoBuffer::ReadOnly);
+    if (readable) {
+        mapped.bits = frame.bits();
+        mapped.bytesPerLine = frame.bytesPerLine();
+    }
+    onImage(id, mapped);
+    if (readable)
+        frame.unmap();
+}
 
 class QtCamera final : public CamCamera {
 public:
@@ -40,7 +63,7 @@ public:
         QObject::connect(capture_.get(), &QCameraImageCapture::imageAvailable,
                          [this](int id, const QVideoFrame& frame) {
                              if (onImage)
-                                 onImage(id, frame);
+                                 deliver(onImage, id, frame);
                          });
         QObject::connect(capture_.get(), QOverload<int, QCameraImageCapture::Error, const QString&>::of(
                                              &QCameraImageCapture::error),
@@ -94,7 +117,13 @@ public:
 
 } // namespace
 
-std::unique_ptr<CamSource> camNewQtSource()
+__attribute__((visibility("default"))) std::unique_ptr<CamSource> camNewQtSource()
 {
     return std::make_unique<QtCameraSource>();
+}
+
+extern "C" __attribute__((visibility("default"))) CamSource* camQtSourceCreate(const XlogLogger* logger)
+{
+    *xlogGetLogger() = *logger; // this library's records go to the player's log
+    return new QtCameraSource();
 }

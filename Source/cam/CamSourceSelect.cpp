@@ -1,10 +1,12 @@
-// Which cameras the process uses: the host's through Qt Multimedia, or what $WYR_CAMERA_SOURCE names.
+// Which cameras the process uses: the host's through Qt Multimedia (its library loaded at the
+// first use), or what $WYR_CAMERA_SOURCE names.
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include "cam/CamSource.h"
+#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_CAM);
@@ -20,6 +22,23 @@ public:
 
 std::atomic<CamSource*> g_override {nullptr};
 
+constexpr char kQtCameraLibrary[] = "ZQ-CamQt.dll";
+
+// The host's cameras from their library; none when it cannot be loaded.
+std::unique_ptr<CamSource> loadQtSource()
+{
+    static Xlib library;
+    using Create = CamSource* (*)(const XlogLogger*);
+    Create create = nullptr;
+    if (library.load(kQtCameraLibrary) == 0)
+        create = reinterpret_cast<Create>(library.resolve("camQtSourceCreate"));
+    if (!create) {
+        XLOGW("Camera: none (%s could not be loaded)", kQtCameraLibrary);
+        return std::make_unique<NoCameras>();
+    }
+    return std::unique_ptr<CamSource>(create(xlogGetLogger()));
+}
+
 CamSource& choose()
 {
     static std::unique_ptr<CamSource>& chosen = *new std::unique_ptr<CamSource>;
@@ -33,7 +52,7 @@ CamSource& choose()
             XLOGI("Camera: none ($WYR_CAMERA_SOURCE)");
             chosen = std::make_unique<NoCameras>();
         } else {
-            chosen = camNewQtSource();
+            chosen = loadQtSource();
         }
     });
     return *chosen;

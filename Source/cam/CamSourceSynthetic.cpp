@@ -7,6 +7,23 @@
 
 namespace {
 
+// The camera numbering of an image format the synthetic camera can be asked for.
+int pixelFormatOf(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_ARGB32:
+        return CAM_FORMAT_ARGB32;
+    case QImage::Format_RGB32:
+        return CAM_FORMAT_RGB32;
+    case QImage::Format_RGB888:
+        return CAM_FORMAT_RGB24;
+    case QImage::Format_RGB16:
+        return CAM_FORMAT_RGB565;
+    default:
+        return CAM_FORMAT_INVALID;
+    }
+}
+
 class SyntheticCamera final : public CamCamera {
 public:
     explicit SyntheticCamera(const CamSyntheticOptions& options) : options_(options) {}
@@ -30,11 +47,18 @@ public:
     void capture() override
     {
         const int id = ++captured_;
-        const QVideoFrame frame(camSyntheticImage(size_, options_.imageFormat, id));
+        const QImage image = camSyntheticImage(size_, options_.imageFormat, id);
         // Delivered later, as a camera does.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, id, frame, alive = alive_] {
-            if (*alive && onImage)
-                onImage(id, frame);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, id, image, alive = alive_] {
+            if (!*alive || !onImage)
+                return;
+            CamFrame frame;
+            frame.bits = image.constBits();
+            frame.width = image.width();
+            frame.height = image.height();
+            frame.bytesPerLine = image.bytesPerLine();
+            frame.pixelFormat = pixelFormatOf(image.format());
+            onImage(id, frame);
         }, Qt::QueuedConnection);
     }
     void stop() override {}

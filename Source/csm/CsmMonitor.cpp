@@ -7,6 +7,7 @@
 
 #include "csm/CsmInternal.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_CSM);
 
@@ -83,7 +84,7 @@ void csmMonitorStart()
     if (m.thread.joinable())
         return;
     m.stopping = false;
-    m.thread = std::thread(csmMonitorThread);
+    m.thread = xthrStart("csm-monitor", csmMonitorThread);
 }
 
 void csmMonitorStop()

@@ -16,6 +16,7 @@
 #include "utl/Utl.h"
 #include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_DCRD);
 
@@ -110,7 +111,7 @@ void dcrdInit()
         XLOGI("Failed to instantiate Discord!");
         return;
     }
-    std::thread(dcrdCallbackThread).detach();
+    xthrStart("dcrd-callback", dcrdCallbackThread).detach();
 }
 
 void dcrdUpdateActivity(const std::string& package)

@@ -10,6 +10,7 @@
 #include "gcall/Gcall.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_GCALL);
 
@@ -73,7 +74,7 @@ bool gcallPost(const std::string& what, std::function<int()> send)
     gQueue.items.emplace_back(what, std::move(send));
     if (!gQueue.workerRunning) {
         try {
-            std::thread(workerLoop).detach();
+            xthrStart("gcall-worker", workerLoop).detach();
             gQueue.workerRunning = true;
         } catch (const std::system_error& e) {
             XLOGE("%s: no worker for %s: %s", __func__, what.c_str(), e.what());

@@ -122,7 +122,7 @@ int hcallServiceStart()
     {
         std::lock_guard<std::mutex> lock(gWorker.mutex);
         if (!gWorker.started)
-            xthrPoolStart(gWorker.pool, 1);
+            xthrPoolStart(gWorker.pool, 1, "hcall-worker");
         gWorker.started = true;
         gWorker.accepting = true;
         gWorker.stoppedLogged = false;

@@ -1,11 +1,31 @@
 // The engine's one context and the primitive type names.
 #include "imap/ImapContext.h"
 
+#include "imap/ImapTimer.h"
+
 ImapContext& imapCtx()
 {
     // Never destroyed: the timer thread and late callers may still reach it during exit.
     static ImapContext* const context = new ImapContext();
     return *context;
+}
+
+namespace
+{
+thread_local int t_lockDepth = 0;
+} // namespace
+
+void ImapEngineLock::lock()
+{
+    mutex_.lock();
+    ++t_lockDepth;
+}
+
+void ImapEngineLock::unlock()
+{
+    if (--t_lockDepth == 0)
+        imapTimerNoteChange(); // still under the lock: it reads what the holder changed
+    mutex_.unlock();
 }
 
 namespace

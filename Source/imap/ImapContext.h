@@ -24,6 +24,19 @@ constexpr int32_t kImapTouchMax = 0x7FFF;
 constexpr int kImapParserVersion = 17;
 constexpr int kImapMinParserVersion = 14;
 
+// The engine's recursive lock. The last release by a thread tells the timer thread, while it
+// sleeps, to look whether the change made under the lock needs ticks (a key went down, a control
+// was loaded, a wheel started a scroll), so an idle engine wakes nobody.
+class ImapEngineLock
+{
+public:
+    void lock();
+    void unlock();
+
+private:
+    std::recursive_mutex mutex_;
+};
+
 // One tracked image of the loaded scheme. The field order and widths are a contract with
 // image detection, which reads the records in place and writes foundX/foundY.
 struct ImapImage {
@@ -113,7 +126,7 @@ struct ImapContext {
     std::map<ImapKeyCode, bool> pressedKeys;
     std::array<ImapTouchPoint, kImapTouchSlots> touchPoints {};
     bool touchDirty = false;
-    std::recursive_mutex lock;
+    ImapEngineLock lock;
     bool mouseTouch = false;
     int32_t mouseTouchSlot = 0;
     int64_t lastMouseMoveUs = 0; // last left-button move sent (the 8 ms filter)
@@ -182,4 +195,4 @@ struct ImapContext {
 ImapContext& imapCtx();
 
 // Holds the engine lock for a scope.
-using ImapLockGuard = std::lock_guard<std::recursive_mutex>;
+using ImapLockGuard = std::lock_guard<ImapEngineLock>;

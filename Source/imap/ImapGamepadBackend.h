@@ -107,5 +107,9 @@ public:
 
 // Installs the backend the next imapLibInit opens; null restores the host's (SDL2).
 void imapSetGamepadBackend(std::shared_ptr<ImapGamepadBackend> backend);
-// The host's backend on SDL2's game-controller and joystick API.
+// The host's backend on SDL2's game-controller and joystick API. Its loadXInput only starts
+// loading SDL on a thread of its own and answers 0; pads connect once SDL is up.
 std::shared_ptr<ImapGamepadBackend> imapSdlGamepadBackend();
+// Waits for the host backend's start; whether it opened (false on a host without SDL2 or
+// without game-controller support).
+bool imapSdlGamepadBackendWaitOpen();

@@ -9,6 +9,7 @@
 #include "conf/Conf.h"
 #include "imap/ImapGamepad.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
@@ -192,7 +193,7 @@ void ImapGamepadStartEnumThread()
         ++g_enumRunning;
     }
     try {
-        std::thread([] {
+        xthrStart("imap-padenum", [] {
             ImapGamepadEnumThread();
             enumerationEnded();
         }).detach();

@@ -3,21 +3,26 @@
 // read as a gamepad state. Every other joystick is offered to enumeration as a raw joystick
 // device, which the controller table may map. A joystick that appears starts an enumeration,
 // as a device arrival does.
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <thread>
+#include <utility>
 
 #include "imap/ImapGamepad.h"
+#include "imap/ImapSdlApi.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
 namespace
 {
+
+// SDL's entry points, set once the backend opened (before open_ is set).
+const ImapSdlApi* g_sdl = nullptr;
 
 // The engine reads joystick axes in -32767..32767 and hats in hundredths of a degree.
 constexpr uint32_t kPovCentred = 0xFFFFFFFF;
@@ -76,27 +81,27 @@ public:
     ~SdlDevice() override
     {
         std::lock_guard lock(mutex_);
-        SDL_JoystickClose(joystick_);
+        g_sdl->SDL_JoystickClose(joystick_);
     }
 
     std::string productName() override
     {
         std::lock_guard lock(mutex_);
-        const char* name = SDL_JoystickName(joystick_);
+        const char* name = g_sdl->SDL_JoystickName(joystick_);
         return name ? name : "";
     }
     int capabilities(int* axes, int* buttons) override
     {
         std::lock_guard lock(mutex_);
-        *axes = SDL_JoystickNumAxes(joystick_);
-        *buttons = SDL_JoystickNumButtons(joystick_);
+        *axes = g_sdl->SDL_JoystickNumAxes(joystick_);
+        *buttons = g_sdl->SDL_JoystickNumButtons(joystick_);
         return *axes < 0 || *buttons < 0 ? -1 : 0;
     }
     int setDataFormat() override { return 0; }
     int vidPid(uint32_t* value) override
     {
         std::lock_guard lock(mutex_);
-        *value = vidPidOf(SDL_JoystickGetVendor(joystick_), SDL_JoystickGetProduct(joystick_));
+        *value = vidPidOf(g_sdl->SDL_JoystickGetVendor(joystick_), g_sdl->SDL_JoystickGetProduct(joystick_));
         return 0;
     }
     int setAxisRange(int32_t min, int32_t max) override
@@ -108,7 +113,7 @@ public:
     int acquire() override
     {
         std::lock_guard lock(mutex_);
-        return SDL_JoystickGetAttached(joystick_) ? 0 : kImapPadInputLost;
+        return g_sdl->SDL_JoystickGetAttached(joystick_) ? 0 : kImapPadInputLost;
     }
     int poll() override { return 0; }
     int getState(ImapJoystickState* state) override;
@@ -124,7 +129,7 @@ int SdlDevice::getState(ImapJoystickState* state)
 {
     std::lock_guard lock(mutex_);
     *state = {};
-    const int axes = std::min(SDL_JoystickNumAxes(joystick_), 6);
+    const int axes = std::min(g_sdl->SDL_JoystickNumAxes(joystick_), 6);
     // A four-axis pad carries its right stick on the Z and RZ axes.
     static const int kSixAxes[6] = { 0, 1, 2, 3, 4, 5 };
     static const int kFourAxes[6] = { 0, 1, 2, 5, -1, -1 };
@@ -132,20 +137,26 @@ int SdlDevice::getState(ImapJoystickState* state)
     int32_t* fields[6] = { &state->lX, &state->lY, &state->lZ, &state->lRx, &state->lRy, &state->lRz };
     for (int a = 0; a < axes; ++a) {
         if (order[a] >= 0)
-            *fields[order[a]] = std::clamp(int32_t(SDL_JoystickGetAxis(joystick_, a)), min_, max_);
+            *fields[order[a]] = std::clamp(int32_t(g_sdl->SDL_JoystickGetAxis(joystick_, a)), min_, max_);
     }
-    const int hats = std::min(SDL_JoystickNumHats(joystick_), 4);
+    const int hats = std::min(g_sdl->SDL_JoystickNumHats(joystick_), 4);
     for (int h = 0; h < hats; ++h)
-        state->pov[h] = povOf(SDL_JoystickGetHat(joystick_, h));
-    const int buttons = std::min(SDL_JoystickNumButtons(joystick_), 128);
+        state->pov[h] = povOf(g_sdl->SDL_JoystickGetHat(joystick_, h));
+    const int buttons = std::min(g_sdl->SDL_JoystickNumButtons(joystick_), 128);
     for (int b = 0; b < buttons; ++b)
-        state->buttons[b] = SDL_JoystickGetButton(joystick_, b) ? 0x80 : 0;
+        state->buttons[b] = g_sdl->SDL_JoystickGetButton(joystick_, b) ? 0x80 : 0;
     return 0;
 }
 
 class SdlBackend : public ImapGamepadBackend
 {
 public:
+    ~SdlBackend() override
+    {
+        // The process ends: a start still under way is not waited for.
+        if (opening_.joinable())
+            opening_.detach();
+    }
     int loadXInput() override;
     int xinputGetState(int userIndex, ImapGamepadState* state) override;
     int createDirectInput() override { return 0; }
@@ -154,6 +165,8 @@ public:
     std::unique_ptr<ImapDinputDevice> createDevice(const ImapGuid& instance) override;
     void beginPoll() override;
     void close() override;
+    // Waits for the start loadXInput began; whether the backend is open.
+    bool waitOpen();
 
 private:
     struct Pad {
@@ -161,11 +174,16 @@ private:
         SDL_JoystickID id = -1;
         ImapGamepadState last;
     };
+    // Loads and starts SDL's game controllers, then opens the backend (the start thread).
+    void open();
     // Opens controllers that appeared, closes those that went; true when a joystick appeared.
     bool refresh();
 
     std::recursive_mutex mutex_;
+    std::thread opening_;
     bool open_ = false;
+    bool starting_ = false; // loadXInput began a start that has not ended
+    bool arrived_ = false; // joysticks were attached when the backend opened
     std::array<Pad, kImapPads> pads_ {};
     std::set<SDL_JoystickID> seen_;
 };
@@ -173,37 +191,69 @@ private:
 int SdlBackend::loadXInput()
 {
     std::lock_guard lock(mutex_);
-    if (open_)
+    if (open_ || opening_.joinable())
         return 0;
+    // SDL and what it starts (a D-Bus session, device scans) load on a thread of their own, so
+    // neither the GUI thread nor the first frame waits for them; until then no pad is connected.
+    starting_ = true;
+    opening_ = xthrStart("imap-padinit", [this] {
+        open();
+        std::lock_guard lock(mutex_);
+        starting_ = false;
+    });
+    return 0;
+}
+
+bool SdlBackend::waitOpen()
+{
+    if (opening_.joinable())
+        opening_.join();
+    std::lock_guard lock(mutex_);
+    return open_;
+}
+
+void SdlBackend::open()
+{
+    const ImapSdlApi* sdl = imapSdlApi();
+    if (!sdl) {
+        XLOGW("SDL game controllers unavailable: no usable SDL2 library");
+        return;
+    }
     // The player owns its signals, and there is no SDL window whose focus would gate input.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        XLOGW("SDL game controllers unavailable: %s", SDL_GetError());
-        return kImapPadNoLibrary;
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (sdl->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        XLOGW("SDL game controllers unavailable: %s", sdl->SDL_GetError());
+        return;
     }
     // States are read directly; nothing drains SDL's event queue.
-    SDL_JoystickEventState(SDL_IGNORE);
-    SDL_GameControllerEventState(SDL_IGNORE);
+    sdl->SDL_JoystickEventState(SDL_IGNORE);
+    sdl->SDL_GameControllerEventState(SDL_IGNORE);
+    std::lock_guard lock(mutex_);
+    g_sdl = sdl;
     open_ = true;
-    XLOGI("SDL %d.%d.%d game controllers: %d joystick(s) attached", SDL_MAJOR_VERSION, SDL_MINOR_VERSION,
-        SDL_PATCHLEVEL, SDL_NumJoysticks());
-    refresh();
-    return 0;
+    SDL_version version {};
+    sdl->SDL_GetVersion(&version);
+    XLOGI("SDL %d.%d.%d game controllers: %d joystick(s) attached", version.major, version.minor,
+        version.patch, sdl->SDL_NumJoysticks());
+    arrived_ = refresh();
 }
 
 void SdlBackend::close()
 {
+    if (opening_.joinable())
+        opening_.join();
     std::lock_guard lock(mutex_);
+    arrived_ = false;
     if (!open_)
         return;
     for (Pad& pad : pads_) {
         if (pad.controller)
-            SDL_GameControllerClose(pad.controller);
+            g_sdl->SDL_GameControllerClose(pad.controller);
         pad = {};
     }
     seen_.clear();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    g_sdl->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     open_ = false;
 }
 
@@ -211,29 +261,29 @@ bool SdlBackend::refresh()
 {
     for (size_t u = 0; u < pads_.size(); ++u) {
         Pad& pad = pads_[u];
-        if (pad.controller && !SDL_GameControllerGetAttached(pad.controller)) {
+        if (pad.controller && !g_sdl->SDL_GameControllerGetAttached(pad.controller)) {
             XLOGI("Game controller of pad %zu disconnected", u);
-            SDL_GameControllerClose(pad.controller);
+            g_sdl->SDL_GameControllerClose(pad.controller);
             pad = {};
         }
     }
     bool appeared = false;
     std::set<SDL_JoystickID> present;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
+    for (int i = 0; i < g_sdl->SDL_NumJoysticks(); ++i) {
+        const SDL_JoystickID id = g_sdl->SDL_JoystickGetDeviceInstanceID(i);
         present.insert(id);
         if (seen_.count(id))
             continue;
         appeared = true;
-        const char* name = SDL_JoystickNameForIndex(i);
-        XLOGI("Joystick %s (%04x:%04x) attached%s", name ? name : "", SDL_JoystickGetDeviceVendor(i),
-            SDL_JoystickGetDeviceProduct(i), SDL_IsGameController(i) ? ", a known game controller" : "");
-        if (!SDL_IsGameController(i))
+        const char* name = g_sdl->SDL_JoystickNameForIndex(i);
+        XLOGI("Joystick %s (%04x:%04x) attached%s", name ? name : "", g_sdl->SDL_JoystickGetDeviceVendor(i),
+            g_sdl->SDL_JoystickGetDeviceProduct(i), g_sdl->SDL_IsGameController(i) ? ", a known game controller" : "");
+        if (!g_sdl->SDL_IsGameController(i))
             continue;
         auto free = std::find_if(pads_.begin(), pads_.end(), [](const Pad& p) { return !p.controller; });
         if (free == pads_.end())
             continue;
-        free->controller = SDL_GameControllerOpen(i);
+        free->controller = g_sdl->SDL_GameControllerOpen(i);
         free->id = id;
         if (free->controller)
             XLOGI("Game controller %s connected as pad %d", name ? name : "", int(free - pads_.begin()));
@@ -251,8 +301,8 @@ void SdlBackend::beginPoll()
         std::lock_guard lock(mutex_);
         if (!open_)
             return;
-        SDL_GameControllerUpdate();
-        appeared = refresh();
+        g_sdl->SDL_GameControllerUpdate();
+        appeared = refresh() || std::exchange(arrived_, false);
     }
     // What a device arrival does on a host that reports them.
     if (appeared)
@@ -266,7 +316,7 @@ int SdlBackend::xinputGetState(int userIndex, ImapGamepadState* state)
         return kImapPadNotConnected;
     Pad& pad = pads_[size_t(userIndex)];
     SDL_GameController* gc = pad.controller;
-    if (!SDL_GameControllerGetAttached(gc))
+    if (!g_sdl->SDL_GameControllerGetAttached(gc))
         return kImapPadNotConnected;
     static const std::pair<SDL_GameControllerButton, uint16_t> kButtons[] = {
         { SDL_CONTROLLER_BUTTON_DPAD_UP, IMAP_PAD_DPAD_UP },
@@ -287,18 +337,18 @@ int SdlBackend::xinputGetState(int userIndex, ImapGamepadState* state)
     ImapGamepadState now = pad.last;
     now.buttons = 0;
     for (const auto& [button, bit] : kButtons) {
-        if (SDL_GameControllerGetButton(gc, button))
+        if (g_sdl->SDL_GameControllerGetButton(gc, button))
             now.buttons |= bit;
     }
     const auto trigger = [gc](SDL_GameControllerAxis axis) {
-        return uint8_t(std::clamp(int(SDL_GameControllerGetAxis(gc, axis)), 0, 32767) * 255 / 32767);
+        return uint8_t(std::clamp(int(g_sdl->SDL_GameControllerGetAxis(gc, axis)), 0, 32767) * 255 / 32767);
     };
     now.leftTrigger = trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
     now.rightTrigger = trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-    now.leftX = SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_LEFTX);
-    now.leftY = upward(SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_LEFTY));
-    now.rightX = SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_RIGHTX);
-    now.rightY = upward(SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_RIGHTY));
+    now.leftX = g_sdl->SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_LEFTX);
+    now.leftY = upward(g_sdl->SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_LEFTY));
+    now.rightX = g_sdl->SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_RIGHTX);
+    now.rightY = upward(g_sdl->SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_RIGHTY));
     if (std::memcmp(&now.buttons, &pad.last.buttons, sizeof now - sizeof now.packetNumber) != 0)
         ++now.packetNumber;
     pad.last = now;
@@ -312,11 +362,11 @@ int SdlBackend::enumDevices(const std::function<bool(const ImapDinputInstance&)>
     {
         std::lock_guard lock(mutex_);
         if (!open_)
-            return -1;
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            return starting_ ? 0 : -1; // still starting: its joysticks count as arriving once up
+        for (int i = 0; i < g_sdl->SDL_NumJoysticks(); ++i) {
             ImapDinputInstance instance;
-            instance.instance = instanceGuid(SDL_JoystickGetDeviceInstanceID(i));
-            instance.product.data1 = vidPidOf(SDL_JoystickGetDeviceVendor(i), SDL_JoystickGetDeviceProduct(i));
+            instance.instance = instanceGuid(g_sdl->SDL_JoystickGetDeviceInstanceID(i));
+            instance.product.data1 = vidPidOf(g_sdl->SDL_JoystickGetDeviceVendor(i), g_sdl->SDL_JoystickGetDeviceProduct(i));
             attached.push_back(instance);
         }
     }
@@ -330,9 +380,11 @@ int SdlBackend::enumDevices(const std::function<bool(const ImapDinputInstance&)>
 bool SdlBackend::isXInputDevice(uint32_t vidPid)
 {
     std::lock_guard lock(mutex_);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (SDL_IsGameController(i)
-            && vidPidOf(SDL_JoystickGetDeviceVendor(i), SDL_JoystickGetDeviceProduct(i)) == vidPid)
+    if (!open_)
+        return false;
+    for (int i = 0; i < g_sdl->SDL_NumJoysticks(); ++i) {
+        if (g_sdl->SDL_IsGameController(i)
+            && vidPidOf(g_sdl->SDL_JoystickGetDeviceVendor(i), g_sdl->SDL_JoystickGetDeviceProduct(i)) == vidPid)
             return true;
     }
     return false;
@@ -341,10 +393,12 @@ bool SdlBackend::isXInputDevice(uint32_t vidPid)
 std::unique_ptr<ImapDinputDevice> SdlBackend::createDevice(const ImapGuid& instance)
 {
     std::lock_guard lock(mutex_);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (!(instanceGuid(SDL_JoystickGetDeviceInstanceID(i)) == instance))
+    if (!open_)
+        return nullptr;
+    for (int i = 0; i < g_sdl->SDL_NumJoysticks(); ++i) {
+        if (!(instanceGuid(g_sdl->SDL_JoystickGetDeviceInstanceID(i)) == instance))
             continue;
-        SDL_Joystick* joystick = SDL_JoystickOpen(i);
+        SDL_Joystick* joystick = g_sdl->SDL_JoystickOpen(i);
         if (!joystick)
             return nullptr;
         return std::make_unique<SdlDevice>(mutex_, joystick);
@@ -354,9 +408,22 @@ std::unique_ptr<ImapDinputDevice> SdlBackend::createDevice(const ImapGuid& insta
 
 } // namespace
 
+namespace
+{
+// One for the process: SDL's subsystems are process-wide.
+const std::shared_ptr<SdlBackend>& sdlBackend()
+{
+    static const std::shared_ptr<SdlBackend> backend = std::make_shared<SdlBackend>();
+    return backend;
+}
+} // namespace
+
 std::shared_ptr<ImapGamepadBackend> imapSdlGamepadBackend()
 {
-    // One for the process: SDL's subsystems are process-wide.
-    static const std::shared_ptr<ImapGamepadBackend> backend = std::make_shared<SdlBackend>();
-    return backend;
+    return sdlBackend();
+}
+
+bool imapSdlGamepadBackendWaitOpen()
+{
+    return sdlBackend()->waitOpen();
 }

@@ -170,6 +170,9 @@ public:
     virtual int handleGamepadAnalog(const ImapAnalog& analog) { return 22; }
     // One timer step of elapsedMs (always 16).
     virtual void handleTimer(int32_t elapsedMs) { }
+    // Whether the timer must keep ticking for it while it is enabled: a loaded control always,
+    // a built-in one only while it moves or plays (then it overrides this).
+    virtual bool needsTicks() const { return !inbuilt; }
     // Another exclusive primitive fired: end this one's touch.
     virtual void exclusiveReset() { }
     // The engine leaves the mapping state for off or pass-through.

@@ -25,6 +25,7 @@ public:
 
     int handleKey(ImapKeyCode code, int32_t pressed) override;
     void handleTimer(int32_t elapsedMs) override;
+    bool needsTicks() const override { return !inbuilt || playing; }
     void play() override;
 };
 

@@ -229,6 +229,7 @@ void ImapTextHandleCmd(ImapScriptPrimitive* c, int s)
         = std::string(kImapScriptTextPrefix) + current(c, s).strArgs[0] + kImapScriptTextSuffix;
     XLOGD("TEXT In Script: %s", frame.c_str());
     // The parser refused texts too long for one record; a refusal here is not looked at.
+    imapTPFlush();
     inpSendText(frame);
 }
 

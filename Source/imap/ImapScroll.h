@@ -26,6 +26,7 @@ public:
     bool takesMouse() const override { return true; }
     int handleMouse(int32_t message, int32_t x, int32_t y, int32_t wheel) override;
     void handleTimer(int32_t elapsedMs) override;
+    bool needsTicks() const override { return !inbuilt || scrollState != 0; }
     void exclusiveReset() override;
 };
 

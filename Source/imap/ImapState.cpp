@@ -161,6 +161,7 @@ int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, 
         ctx.resumeState = -1;
         XLOGI("Guest width %d, guest height %d", guestWidth, guestHeight);
         imapTPLiftAll();
+        imapTPResetSent();
         ctx.mouseTouch = true;
         ctx.mouseTouchSlot = -1;
         ctx.orientation = 0;
@@ -327,6 +328,7 @@ int imapHandleImeText(const std::string& text)
     // A text record holds 125 bytes: longer text goes out in pieces that end on a character.
     for (size_t from = 0; from < text.size();) {
         const size_t length = utf8Prefix(text, from, kInpTextMax);
+        imapTPFlush();
         inpSendText(text.substr(from, length));
         from += length;
     }
@@ -355,6 +357,7 @@ int ImapSetGamepadMode(int mode)
     ctx.gamepadMouse = false;
     ctx.gamepadMode = mode;
     ctx.requestedGamepadMode = mode;
+    imapTPFlush();
     for (int pad = 0; pad < 4; ++pad)
         inpSendGamepadEvent(kGamepadModeEvent, 0, mode, pad);
     return 0;

@@ -31,6 +31,63 @@ constexpr int kAbsHat0Y = 17;
 // Per pad and axis (left trigger, right trigger, lx, ly, rx, ry): the last value sent was not 0.
 std::array<std::array<bool, 6>, 4> g_axisActive {};
 
+using TouchArray = std::array<ImapTouchPoint, kImapTouchSlots>;
+
+// A timer tick's sends are gathered into one record (imapTPBeginBatch) as long as the guest
+// sees the same thing: every slot passes through the same states, and touches go down and up
+// in the same order, one such change a record. What merges are moves of held touches (the
+// controls that move every tick) with at most one touch going down or up.
+int g_batchDepth = 0;
+bool g_pending = false;
+TouchArray g_pendingArray {}; // the array of the last send asked for, not yet sent
+
+TouchArray liftedArray()
+{
+    TouchArray points;
+    points.fill({ kImapLifted, kImapLifted });
+    return points;
+}
+
+TouchArray g_sentArray = liftedArray(); // the array the guest was last sent
+
+bool samePoint(const ImapTouchPoint& a, const ImapTouchPoint& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+bool held(const ImapTouchPoint& point)
+{
+    return point.x != kImapLifted;
+}
+
+void sendArray(const TouchArray& points)
+{
+    int32_t values[kInpTouchValues];
+    for (int slot = 0; slot < kImapTouchSlots; ++slot) {
+        values[2 * slot] = points[size_t(slot)].x;
+        values[2 * slot + 1] = points[size_t(slot)].y;
+    }
+    // A failed send is not retried: the next change sends the whole array again.
+    inpSendTouch(values);
+    g_sentArray = points;
+}
+
+// Whether one record of the pending and the next array would show the guest something else
+// than two records: a slot that changes in both, or a touch down or up in both.
+bool mergeChangesWhatTheGuestSees(const TouchArray& next)
+{
+    bool pendingDownOrUp = false;
+    bool nextDownOrUp = false;
+    for (size_t slot = 0; slot < next.size(); ++slot) {
+        const bool pendingChanged = !samePoint(g_pendingArray[slot], g_sentArray[slot]);
+        if (pendingChanged && !samePoint(next[slot], g_pendingArray[slot]))
+            return true;
+        pendingDownOrUp |= held(g_pendingArray[slot]) != held(g_sentArray[slot]);
+        nextDownOrUp |= held(next[slot]) != held(g_pendingArray[slot]);
+    }
+    return pendingDownOrUp && nextDownOrUp;
+}
+
 int32_t scaled(double percent)
 {
     // Percent beyond the screen would give values the guest's touch range does not hold.
@@ -48,6 +105,7 @@ int32_t snapped(int32_t value, int32_t pixels)
 
 void sendAxis(int pad, int axis, int code, int value, bool active)
 {
+    imapTPFlush();
     if (active || g_axisActive[size_t(pad)][size_t(axis)])
         inpSendGamepadEvent(kEventAxis, code, value, pad);
     g_axisActive[size_t(pad)][size_t(axis)] = active;
@@ -131,14 +189,41 @@ void ImapTPSend()
     ImapContext& ctx = imapCtx();
     if (!ctx.touchDirty)
         return;
-    int32_t values[kInpTouchValues];
-    for (int slot = 0; slot < kImapTouchSlots; ++slot) {
-        values[2 * slot] = ctx.touchPoints[size_t(slot)].x;
-        values[2 * slot + 1] = ctx.touchPoints[size_t(slot)].y;
-    }
-    // A failed send is not retried: the next change sends the whole array again.
-    inpSendTouch(values);
     ctx.touchDirty = false;
+    if (g_batchDepth == 0) {
+        sendArray(ctx.touchPoints);
+        return;
+    }
+    if (g_pending && mergeChangesWhatTheGuestSees(ctx.touchPoints))
+        imapTPFlush();
+    g_pendingArray = ctx.touchPoints;
+    g_pending = true;
+}
+
+void imapTPBeginBatch()
+{
+    ++g_batchDepth;
+}
+
+void imapTPEndBatch()
+{
+    if (--g_batchDepth == 0)
+        imapTPFlush();
+}
+
+void imapTPFlush()
+{
+    if (!g_pending)
+        return;
+    g_pending = false;
+    sendArray(g_pendingArray);
+}
+
+void imapTPResetSent()
+{
+    g_pending = false;
+    g_batchDepth = 0;
+    g_sentArray = liftedArray();
 }
 
 void imapTPLiftAll()
@@ -159,6 +244,7 @@ int32_t ImapVkToScanCode(ImapKeyCode code)
 
 void ImapSendKeyToGuest(ImapKeyCode code, int32_t pressed)
 {
+    imapTPFlush(); // a touch asked for before the key reaches the guest before it
     const int32_t scan = ImapVkToScanCode(code);
     // Codes of 257 and up (mouse, shake, wheel, gamepad) and keys without a scan code stay here.
     if ((scan & 0xFF) == 0)
@@ -168,6 +254,7 @@ void ImapSendKeyToGuest(ImapKeyCode code, int32_t pressed)
 
 void ImapSendNativeGamepadKey(ImapKeyCode code, int32_t pressed)
 {
+    imapTPFlush();
     if (!imapIsGamepadKey(code))
         return;
     std::string name;

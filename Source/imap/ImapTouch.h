@@ -14,8 +14,18 @@ int ImapTPAlloc();
 void ImapTPSet(int slot, double x, double y, bool snap);
 // Lifts the slot (when not -1) and sets the caller's slot to -1.
 void ImapTPFree(int* slot);
-// Sends the array when it changed since the last send.
+// Sends the array when it changed since the last send; inside a batch the send waits for the
+// batch's end (or for a change that would otherwise hide one of a slot's states).
 void ImapTPSend();
+// A batch (a timer tick): the sends asked for inside it go out as one record at its end, each
+// slot passing through the same states; any other record to the guest goes after the touches
+// asked for before it. Nests.
+void imapTPBeginBatch();
+void imapTPEndBatch();
+// Sends the touches a batch holds back, now.
+void imapTPFlush();
+// Forgets what was sent (engine start: the guest's slots count as lifted).
+void imapTPResetSent();
 // Lifts every slot in memory without sending.
 void imapTPLiftAll();
 // The guest value (0..0x7FFF) of a point in percent: the conversion ImapTPSet applies.

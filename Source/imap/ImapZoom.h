@@ -31,6 +31,7 @@ public:
 
     int handleKey(ImapKeyCode code, int32_t pressed) override;
     void handleTimer(int32_t elapsedMs) override;
+    bool needsTicks() const override { return !inbuilt || zoomState != 0; }
     void exclusiveReset() override;
     void leaveMapping() override { exclusiveReset(); }
 
@@ -63,6 +64,7 @@ public:
     bool takesMouse() const override { return true; }
     int handleMouse(int32_t message, int32_t x, int32_t y, int32_t wheel) override;
     void handleTimer(int32_t elapsedMs) override;
+    bool needsTicks() const override { return !inbuilt || zoomState != 0; }
     void exclusiveReset() override { end(); }
     void leaveMapping() override { end(); }
 

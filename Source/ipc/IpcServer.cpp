@@ -274,6 +274,7 @@ int ipcServerInit(IpcServerThread** out, const std::string& name, IpcDecodeFunct
     XLOGD("%s: called with name = %s", __func__, name.c_str());
     auto* thread = new IpcServerThread(name, std::move(decode));
     *out = thread;
+    thread->setObjectName(QStringLiteral("ipc-server"));
     thread->start(QThread::InheritPriority);
     return 0;
 }

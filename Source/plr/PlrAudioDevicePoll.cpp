@@ -10,6 +10,7 @@
 #include "plr/PlrAudioModels.h"
 #include "plr/PlrContext.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
@@ -123,7 +124,7 @@ void plrAudioDevicePollStart(std::chrono::milliseconds interval)
     if (p.running)
         return;
     p.running = true;
-    std::thread(pollLoop, interval, ++p.generation).detach();
+    xthrStart("plr-audiopoll", pollLoop, interval, ++p.generation).detach();
 }
 
 // Asking the sound system can block for long (a sound server that does not answer): the
@@ -143,7 +144,7 @@ void plrStartAudioDeviceRefresh(bool force)
 {
     if (!beginWork())
         return;
-    std::thread([force] {
+    xthrStart("plr-audiolist", [force] {
         plrRefreshAudioDevices(force);
         endWork();
     }).detach();

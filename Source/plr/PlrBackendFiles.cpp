@@ -43,6 +43,7 @@
 #include "xpl/Xproc.h"
 #include "xpl/Xreg.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
@@ -154,7 +155,7 @@ void captureForTranslation()
         const QRect rect = guestDisplayRect(window);
         shot = screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
     }
-    std::thread(uploadForTranslation, shot).detach();
+    xthrStart("plr-translate", uploadForTranslation, shot).detach();
 }
 
 // ---- Update check ------------------------------------------------------------------------
@@ -271,7 +272,7 @@ void PlrBackend::takeScreenshot(QString mediaFolder)
 
 void PlrBackend::onInstallApkClicked(QString apkfilePath)
 {
-    std::thread(plrInstallApk, apkfilePath.toStdString()).detach();
+    xthrStart("plr-installapk", plrInstallApk, apkfilePath.toStdString()).detach();
 }
 
 bool PlrBackend::isDirWritable(QString dirPath)
@@ -301,7 +302,7 @@ void PlrBackend::setAccessWindowsFolder(bool enable)
 
 void PlrBackend::onTrimMemoryClicked()
 {
-    std::thread(plrTrimMemoryThread).detach();
+    xthrStart("plr-trimmemory", plrTrimMemoryThread).detach();
 }
 
 void PlrBackend::getTranslatedImage()

@@ -24,6 +24,7 @@
 #include "plr/PlrUi.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
@@ -80,7 +81,7 @@ void PlrBackend::onRotateClicked()
 void PlrBackend::shake()
 {
     imapShake();
-    std::thread(plrShakeWindow).detach();
+    xthrStart("plr-shake", plrShakeWindow).detach();
 }
 
 void PlrBackend::setMouseCursor(QString cursorStyle)

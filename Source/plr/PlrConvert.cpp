@@ -27,6 +27,7 @@
 #include "xpl/Xlog.h"
 #include "xpl/XmutexNamed.h"
 #include "xpl/Xstr.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
@@ -127,7 +128,7 @@ void startConversion(const std::shared_ptr<Answer>& answer)
         return;
     QPointer<QObject> window
         = showLoadingWindow(QCoreApplication::translate("PlrCoreSvc", "Tallowmers is making some changes"));
-    std::thread([answer, window] {
+    xthrStart("plr-convert", [answer, window] {
         int result = convertImageInstances();
         closeLoadingWindow(window);
         answer->give(result);

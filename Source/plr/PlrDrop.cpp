@@ -12,6 +12,7 @@
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrUi.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
@@ -92,5 +93,5 @@ void plrDropFilesThread(UiDrop drop)
 
 void plrDropFilesStart(UiDrop drop)
 {
-    std::thread(plrDropFilesThread, drop).detach();
+    xthrStart("plr-dropfiles", plrDropFilesThread, drop).detach();
 }

@@ -40,6 +40,7 @@
 #include "xpl/Xpl.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xproc.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
@@ -143,7 +144,7 @@ void startSubsystems(PlrStartup& s)
     }
     s.instanceSelected = true;
 
-    s.coreSvcThread = std::thread(plrCoreSvcThreadEntry);
+    s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
 
     int width = confGetInstanceI32("fb_width");
     int height = confGetInstanceI32("fb_height");
@@ -328,7 +329,7 @@ int plrMain(int argc, char** argv)
     if (plrReadCommandLine(QApplication::arguments()) != PlrCmdLineResult::Ok)
         return kPlrExitNoInstance;
     plrSetState(Initializing);
-    std::thread(plrLogSystemInfo).detach();
+    xthrStart("plr-sysinfo", plrLogSystemInfo).detach();
 
     PlrMainContext& ctx = plrCtx();
     if (!ctx.warmup) {

@@ -11,6 +11,7 @@
 #include "plr/PlrPromotionsState.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
@@ -43,7 +44,7 @@ void plrPromotionsInit(const std::string& instanceName)
         state.instanceName = instanceName;
         state.folder = utlGetDataDir() + "Engine/" + instanceName + "/Promotions";
     }
-    std::thread(plrPromotionsThread).detach();
+    xthrStart("plr-promotions", plrPromotionsThread).detach();
 }
 
 void plrPromotionsThread()

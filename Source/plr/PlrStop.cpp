@@ -21,6 +21,7 @@
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xproc.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
@@ -104,7 +105,7 @@ void stopOnGuiThread(PlrState oldState)
     plrSaveGeometry();
     audPlaybackStop();
     closeWindows();
-    std::thread(powerDownWatchdog).detach();
+    xthrStart("plr-stopwatch", powerDownWatchdog).detach();
     if (oldState == StartingKernel) {
         if (std::shared_ptr<VmmgrMachine> machine = runningMachine())
             stopMachine(*machine);

@@ -10,6 +10,7 @@
 
 #include "ui/UiLibState.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_UI);
 
@@ -62,13 +63,12 @@ int uiLibInit()
     uiInstallMessageHandler();
     // Adding the fonts first reads the host's font configuration: a worker does it while the
     // engine starts (the font database locks itself); it is done before any QML item exists.
-    std::thread fonts([] {
+    std::thread fonts = xthrStart("ui-fonts", [] {
         QFontDatabase::addApplicationFont(":/fonts/Rubik-Regular.ttf");
         QFontDatabase::addApplicationFont(":/fonts/Rubik-Medium.ttf");
     });
     uiRegisterQmlTypes();
     s.engine = new QQmlApplicationEngine();
-    s.messageDialogComponent = loadComponent(s.engine, "qrc:/UiMessageDialog.qml");
     s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
     uiBuildKeyTables();
@@ -76,6 +76,14 @@ int uiLibInit()
     fonts.join();
     qAddPostRoutine(destroyEngine);
     return 0;
+}
+
+QQmlComponent* uiMessageDialogComponent()
+{
+    UiLibState& s = uiLibState();
+    if (!s.messageDialogComponent && s.engine)
+        s.messageDialogComponent = loadComponent(s.engine, "qrc:/UiMessageDialog.qml");
+    return s.messageDialogComponent;
 }
 
 QQmlApplicationEngine* uiGetQmlEngine()

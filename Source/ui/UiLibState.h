@@ -12,7 +12,8 @@ class QQmlComponent;
 struct UiLibState {
     QQmlApplicationEngine* engine = nullptr;
     QQmlComponent* themeComponent = nullptr;
-    QQmlComponent* messageDialogComponent = nullptr;
+    QQmlComponent* messageDialogComponent = nullptr; // made by its first dialog
+
     UiKeyCallback keyCallback = nullptr;
     UiMouseCallback mouseCallback = nullptr;
     UiDeviceChangeCallback deviceChangeCallback = nullptr;
@@ -23,6 +24,9 @@ struct UiLibState {
 };
 
 UiLibState& uiLibState();
+// The message dialogs' component, loaded when the first dialog is made (GUI thread): the first
+// frame does not wait for a window it does not show. Null without the engine.
+QQmlComponent* uiMessageDialogComponent();
 
 // Fills the key-name tables and the virtual-key table (part of uiLibInit).
 void uiBuildKeyTables();

@@ -9,7 +9,7 @@ UiDialogWindow* uiCreateMessageDialog(int dialogType, const std::string& title, 
     const std::string& imageSource, const std::string& description, const std::string& hyperlink,
     QWindow* transientParent)
 {
-    QQmlComponent* component = uiLibState().messageDialogComponent;
+    QQmlComponent* component = uiMessageDialogComponent();
     // Creating from a component that failed to load would crash the engine.
     if (!component || !component->isReady())
         return nullptr;

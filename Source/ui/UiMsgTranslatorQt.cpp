@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QDropEvent>
+#include <QEnterEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QFileSystemWatcher>
@@ -55,6 +56,24 @@ void setPoint(UiMsg& msg, QWindow* window, QPointF global)
     qreal dpr = window ? window->devicePixelRatio() : 1.0;
     msg.ptX = qRound(global.x() * dpr);
     msg.ptY = qRound(global.y() * dpr);
+}
+
+// Where the pointer was at the last pointer event of this application's windows (screen,
+// device-independent pixels); seeded once when the translator is installed. A key message
+// carries it instead of asking the X server (a synchronous round trip on the key path).
+//
+// No reader of a key message's point exists today: the input window and the main window's
+// filter read the point of mouse moves and left presses only (IME candidate position, the
+// resize band), and those carry their event's own point. Over one of our windows every pointer
+// move reaches this filter before a later key, so the cached point is the server's answer; with
+// the pointer outside, we get no motion and it is the point where the pointer last was over our
+// windows, which is also where any window-relative use of it would clamp to.
+QPointF g_lastPointer;
+
+void setPointerPoint(UiMsg& msg, QWindow* window, QPointF global)
+{
+    g_lastPointer = global;
+    setPoint(msg, window, global);
 }
 
 // Shift, Ctrl and Alt as generic keys: down while either side is.
@@ -133,7 +152,7 @@ void translateKey(QWindow* window, QKeyEvent* event, std::vector<UiMsg>& out)
     uint32_t id = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     UiMsg key = message(window, id, code.virtualKey, static_cast<intptr_t>(lParam));
     key.time = static_cast<uint32_t>(event->timestamp());
-    setPoint(key, window, QCursor::pos());
+    setPoint(key, window, g_lastPointer);
     out.push_back(key);
     if (!press)
         return;
@@ -196,7 +215,7 @@ void translateMouse(QWindow* window, QMouseEvent* event, std::vector<UiMsg>& out
     QPointF local = event->localPos() * dpr;
     UiMsg msg = message(window, id, flags, uiMakeLParam(qRound(local.x()), qRound(local.y())));
     msg.time = static_cast<uint32_t>(event->timestamp());
-    setPoint(msg, window, event->screenPos());
+    setPointerPoint(msg, window, event->screenPos());
     out.push_back(msg);
 }
 
@@ -210,7 +229,7 @@ void translateWheel(QWindow* window, QWheelEvent* event, std::vector<UiMsg>& out
     auto push = [&](uint32_t id, int amount) {
         UiMsg msg = message(window, id, flags | (static_cast<uint32_t>(static_cast<uint16_t>(amount)) << 16), lParam);
         msg.time = static_cast<uint32_t>(event->timestamp());
-        setPoint(msg, window, event->globalPosition());
+        setPointerPoint(msg, window, event->globalPosition());
         out.push_back(msg);
     };
     if (delta.y() != 0)
@@ -330,6 +349,7 @@ class UiMsgTranslator : public QObject
 public:
     UiMsgTranslator()
     {
+        g_lastPointer = QCursor::pos();
         auto* app = static_cast<QGuiApplication*>(QCoreApplication::instance());
         connect(app, &QGuiApplication::focusWindowChanged, this, &UiMsgTranslator::onFocusWindowChanged);
         connect(app, &QGuiApplication::applicationStateChanged, this, &UiMsgTranslator::onApplicationState);
@@ -405,6 +425,9 @@ std::vector<UiMsg> uiTranslateEvent(QObject* receiver, QEvent* event)
     if (!window)
         return out;
     switch (event->type()) {
+    case QEvent::Enter:
+        g_lastPointer = static_cast<QEnterEvent*>(event)->screenPos();
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         translateKey(window, static_cast<QKeyEvent*>(event), out);

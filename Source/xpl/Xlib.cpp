@@ -1,4 +1,5 @@
-// Dynamic libraries by absolute path in the install directory, resolved by export name.
+// Dynamic libraries by absolute path in the install directory (or a host library by its
+// shared-object name), resolved by export name.
 #include "xpl/Xlib.h"
 
 #include <dlfcn.h>
@@ -30,6 +31,16 @@ int Xlib::load(const std::string& name)
     }
     XLOGE("error loading library %s: err %u\n", name.c_str(), static_cast<unsigned>(err));
     return err;
+}
+
+int Xlib::loadHost(const std::string& soname)
+{
+    name_ = soname;
+    handle_ = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle_)
+        return 0;
+    XLOGW("host library %s not loaded: %s", soname.c_str(), dlerror());
+    return XERR_NOENT;
 }
 
 void* Xlib::resolve(const std::string& symbol)

@@ -13,6 +13,10 @@ public:
     // Loads "X.dll" as libX.so from the install directory (see xplLibraryPath). 0, or the
     // XERR code after logging.
     int load(const std::string& name);
+    // Loads a library of the host by its shared-object name from the host's library path
+    // (libraries only some users need, loaded when first needed). 0, or the XERR code after
+    // logging.
+    int loadHost(const std::string& soname);
     // The address of the named export; null at once when not loaded, null after logging
     // when the library has no such export.
     void* resolve(const std::string& symbol);

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "xpl/Xfile.h"
+#include "xpl/Xthr.h"
 
 namespace
 {
@@ -224,7 +225,7 @@ bool Sink::startWriter()
     if (writer_ == Writer::NotStarted) {
         try {
             pending_.reserve(kQueueBytes + sizeof(RecordHead) + kMaxLineBytes);
-            std::thread([this] { writerLoop(); }).detach();
+            xthrStart("log-writer", [this] { writerLoop(); }).detach();
             writer_ = Writer::Running;
             atexit(flushAtExit);
         } catch (const std::exception&) {

@@ -13,6 +13,7 @@
 #include "xpl/Xerr.h"
 #include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 extern char** environ;
 
@@ -43,7 +44,7 @@ int waitRetry(pid_t pid, int* status)
 void reapInBackground(pid_t pid)
 {
     try {
-        std::thread([pid] {
+        xthrStart("xproc-reaper", [pid] {
             int status;
             waitRetry(pid, &status);
         }).detach();

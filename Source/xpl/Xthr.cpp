@@ -1,7 +1,9 @@
 // The thread pool: detached workers running queued tasks first in, first out.
 #include "xpl/Xthr.h"
 
-#include <thread>
+#include <pthread.h>
+
+#include <cstring>
 
 #include "xpl/Xlog.h"
 
@@ -33,7 +35,14 @@ void workerLoop(XthrPool& pool)
 
 } // namespace
 
-int xthrPoolStart(XthrPool& pool, int count)
+void xthrSetName(const char* name)
+{
+    char cut[kXthrNameMax + 1] = {};
+    std::strncpy(cut, name, kXthrNameMax);
+    pthread_setname_np(pthread_self(), cut);
+}
+
+int xthrPoolStart(XthrPool& pool, int count, const char* name)
 {
     {
         std::lock_guard<std::mutex> guard(pool.mutex);
@@ -43,7 +52,7 @@ int xthrPoolStart(XthrPool& pool, int count)
     }
     for (int i = 0; i < count; ++i) {
         try {
-            std::thread(workerLoop, std::ref(pool)).detach();
+            xthrStart(name, workerLoop, std::ref(pool)).detach();
         } catch (...) {
             std::lock_guard<std::mutex> guard(pool.mutex);
             pool.liveWorkers -= count - i; // those never started never leave

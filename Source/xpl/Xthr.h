@@ -1,10 +1,33 @@
-// A fixed pool of worker threads draining one first-in first-out task queue (module XTHR).
+// Named thread start and a fixed pool of worker threads draining one first-in first-out task
+// queue (module XTHR).
 #pragma once
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
+#include <utility>
+
+// The longest thread name the host keeps.
+constexpr size_t kXthrNameMax = 15;
+
+// Names the calling thread; a name longer than kXthrNameMax characters is cut there.
+void xthrSetName(const char* name);
+
+// Starts fn(args...) on a new thread that carries name before it runs anything else, so a
+// profiler, top or the idle figure can tell every thread apart. name must outlive the start
+// (a literal). Stand-in and guest-simulator threads start their names with "sim-". A thread
+// that cannot start throws std::system_error.
+template <class Fn, class... Args>
+std::thread xthrStart(const char* name, Fn&& fn, Args&&... args)
+{
+    return std::thread(
+        [name, fn = std::forward<Fn>(fn), ... args = std::forward<Args>(args)]() mutable {
+            xthrSetName(name);
+            std::invoke(std::move(fn), std::move(args)...);
+        });
+}
 
 // Owned by its user; started once and shut down once. Must outlive its shutdown.
 struct XthrPool {
@@ -17,8 +40,8 @@ struct XthrPool {
     std::condition_variable workersDone;
 };
 
-// Starts count detached workers; 0. A thread that cannot start throws std::system_error.
-int xthrPoolStart(XthrPool& pool, int count);
+// Starts count detached workers named name (see xthrStart); 0. A thread that cannot start throws std::system_error.
+int xthrPoolStart(XthrPool& pool, int count, const char* name = "xthr-worker");
 // Queues the task behind all queued tasks and wakes one worker; 0. Any thread, also a task.
 // Adding to a pool that is shutting down is a broken invariant.
 int xthrPoolAddTask(XthrPool& pool, std::function<void()> task);

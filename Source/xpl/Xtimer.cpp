@@ -12,6 +12,7 @@
 
 #include "xpl/Xlog.h"
 #include "xpl/Xtime.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_XTIMER);
 
@@ -72,7 +73,7 @@ int xtimerAdd(int64_t delayUs, std::function<void()> function)
     TimerService& s = service();
     std::lock_guard<std::mutex> guard(s.mutex);
     if (!s.threadStarted) {
-        std::thread(timerLoop, std::ref(s)).detach();
+        xthrStart("xtimer", timerLoop, std::ref(s)).detach();
         s.threadStarted = true;
     }
     int64_t now = s.now();

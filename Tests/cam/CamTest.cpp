@@ -224,7 +224,7 @@ TEST_F(CamTest, OversizedRequestsAndFramesStayInTheirSlot)
 TEST_F(CamTest, ABottomUpViewfinderTurnsTheRowsOver)
 {
     CamSyntheticOptions bgr;
-    bgr.viewfinderPixelFormat = QVideoFrame::Format_BGR24;
+    bgr.viewfinderPixelFormat = CAM_FORMAT_BGR24;
     start(bgr);
     ASSERT_EQ(driver_->startStreaming(640, 480), 0);
     ASSERT_EQ(driver_->enqueue(0), 0);

@@ -589,8 +589,8 @@ TEST_F(ImapGamepadTest, NativeModeFollowsTheEngineState)
 TEST_F(ImapGamepadTest, TheHostBackendOpensAndClosesWithoutPads)
 {
     std::shared_ptr<ImapGamepadBackend> sdl = imapSdlGamepadBackend();
-    const int opened = sdl->loadXInput();
-    if (opened != 0)
+    ASSERT_EQ(sdl->loadXInput(), 0); // the start runs on a thread of its own
+    if (!imapSdlGamepadBackendWaitOpen())
         GTEST_SKIP() << "no SDL game-controller subsystem on this host";
     sdl->beginPoll();
     ImapGamepadState state;

@@ -6,6 +6,7 @@
 #include "vmsg/VmsgInp.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using imaptest::touchWith;
@@ -132,4 +133,73 @@ TEST_F(ImapTouch, NativeGamepadKeysAndAxes)
     };
     EXPECT_EQ(events, expected);
     EXPECT_TRUE(log_.has(0, "Couldn't find guest key for Gamepad key GamepadLTrigger"));
+}
+
+// Inside a batch (a timer tick) the sends asked for merge into as few records as keep what the
+// guest sees: moves of held touches and one touch going down or up share a record; two downs or
+// ups, or a slot changing twice, are sent apart, in order; a key goes after the touches before it.
+TEST_F(ImapTouch, ABatchMergesSendsOnlyWhereTheGuestSeesTheSame)
+{
+    using Step = std::function<void()>;
+    const auto set = [](int slot, double x) { return Step([=] { ImapTPSet(slot, x, 50, false); ImapTPSend(); }); };
+    const auto lift = [](int slot) { return Step([=] { int s = slot; ImapTPFree(&s); ImapTPSend(); }); };
+    const Step key = [] { ImapSendKeyToGuest(code("A"), 1); };
+    struct Case {
+        const char* what;
+        std::vector<int> heldBefore; // slots held at x 10 before the batch
+        std::vector<Step> steps;
+        std::vector<uint32_t> types; // the records, in order (2 touch, 0 key)
+    };
+    const Case cases[] = {
+        { "ten held touches move", { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 },
+            { set(0, 20), set(1, 20), set(2, 20), set(3, 20), set(4, 20), set(5, 20), set(6, 20), set(7, 20),
+                set(8, 20), set(9, 20) },
+            { 2 } },
+        { "moves and one down", { 0 }, { set(0, 20), set(1, 20) }, { 2 } },
+        { "moves and one up", { 0, 1 }, { set(0, 20), lift(1) }, { 2 } },
+        { "two downs keep their order", {}, { set(1, 20), set(0, 20) }, { 2, 2 } },
+        { "an up and a down", { 0 }, { lift(0), set(1, 20) }, { 2, 2 } },
+        { "a slot moved twice", { 0 }, { set(0, 20), set(0, 30) }, { 2, 2 } },
+        { "a slot lifted and taken again", { 0, 1 }, { lift(0), set(1, 30), set(0, 40) }, { 2, 2 } },
+        { "a key after a touch", { 0 }, { set(0, 20), key, set(0, 30) }, { 2, 0, 2 } },
+        { "a point set again is sent, as without a batch", { 0 }, { set(0, 10) }, { 2 } },
+    };
+    for (const Case& c : cases) {
+        imapLock();
+        imapTPLiftAll();
+        for (int slot : c.heldBefore)
+            ImapTPSet(slot, 10, 50, false);
+        imapCtx().touchDirty = true;
+        ImapTPSend();
+        imapUnlock();
+        const auto before = touches();
+        ASSERT_FALSE(before.empty()) << c.what;
+        imapLock();
+        imapTPBeginBatch();
+        for (const Step& step : c.steps)
+            step();
+        imapTPEndBatch();
+        const imaptest::Touch expectedLast = [] {
+            imaptest::Touch t;
+            for (int slot = 0; slot < kImapTouchSlots; ++slot) {
+                t[size_t(2 * slot)] = imapCtx().touchPoints[size_t(slot)].x;
+                t[size_t(2 * slot + 1)] = imapCtx().touchPoints[size_t(slot)].y;
+            }
+            return t;
+        }();
+        ImapSendKeyToGuest(code("A"), 0); // ends the case's records
+        imapUnlock();
+        std::vector<GuestInpRecord> sent = records();
+        ASSERT_FALSE(sent.empty()) << c.what;
+        sent.pop_back();
+        std::vector<uint32_t> types;
+        imaptest::Touch last = before.back();
+        for (const GuestInpRecord& r : sent) {
+            types.push_back(r.type);
+            if (r.type == INP_MSG_TOUCH)
+                std::copy(std::begin(r.touch), std::end(r.touch), last.begin());
+        }
+        EXPECT_EQ(types, c.types) << c.what;
+        EXPECT_EQ(last, expectedLast) << c.what;
+    }
 }

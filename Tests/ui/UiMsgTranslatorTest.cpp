@@ -2,6 +2,7 @@
 // event through the application's filters to the UI callbacks.
 #include <gtest/gtest.h>
 
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +11,8 @@
 #include <QWindow>
 
 #include <xkbcommon/xkbcommon-keysyms.h>
+
+#include <utility>
 
 #include "UiCallbackRecorder.h"
 #include "UiTestEnv.h"
@@ -227,6 +230,30 @@ TEST_F(Translator, MouseEventsBecomeButtonMessagesWithFlagsAndClientPixels)
     }
     EXPECT_TRUE(mouse(QEvent::MouseButtonDblClick, { 1, 1 }, Qt::LeftButton, Qt::LeftButton).empty())
         << "the second press of a double click was already a press";
+}
+
+// A key message carries where the pointer was at the last pointer event (a move, a button, the
+// wheel, the pointer entering a window), not an answer the key would wait for.
+TEST_F(Translator, AKeyCarriesThePointOfTheLastPointerEvent)
+{
+    const qreal dpr = window.devicePixelRatio();
+    const auto keyPoint = [&] {
+        const std::vector<UiMsg> down = key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        key(QEvent::KeyRelease, Qt::Key_A);
+        return std::make_pair(down.at(0).ptX, down.at(0).ptY);
+    };
+    mouse(QEvent::MouseMove, QPointF(40, 30), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(keyPoint(), std::make_pair(qRound(40 * dpr), qRound(30 * dpr)));
+    mouse(QEvent::MouseButtonPress, QPointF(70, 20), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPointF(70, 20), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(keyPoint(), std::make_pair(qRound(70 * dpr), qRound(20 * dpr)));
+    QWheelEvent wheel(QPointF(5, 6), QPointF(15, 16), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    uiTranslateEvent(&window, &wheel);
+    EXPECT_EQ(keyPoint(), std::make_pair(qRound(15 * dpr), qRound(16 * dpr)));
+    QEnterEvent enter(QPointF(1, 2), QPointF(1, 2), QPointF(90, 80));
+    uiTranslateEvent(&window, &enter);
+    EXPECT_EQ(keyPoint(), std::make_pair(qRound(90 * dpr), qRound(80 * dpr)));
 }
 
 TEST_F(Translator, WheelFocusAndSizeEvents)

@@ -1,4 +1,5 @@
-// Thread pool: queue order, shutdown draining the queue, misuse after shutdown.
+// Named thread start and the thread pool: queue order, shutdown draining the queue, misuse
+// after shutdown.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -6,6 +7,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include <pthread.h>
 
 #include "common/LogCapture.h"
 #include "xpl/Xthr.h"
@@ -27,7 +30,48 @@ struct Recorder {
     }
 };
 
+// The calling thread's name as the host keeps it.
+std::string ownName()
+{
+    char name[32] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    return name;
+}
+
 } // namespace
+
+// The name is in place before the thread's function runs; a long one is cut to what the host
+// keeps; arguments reach the function moved or by reference.
+TEST(Xthr, StartedThreadCarriesItsNameFromItsFirstInstruction)
+{
+    struct Case {
+        const char* name;
+        std::string seen;
+    } cases[] = { { "imap-timer", "imap-timer" }, { "a-name-longer-than-15", "a-name-longer-t" } };
+    for (const Case& c : cases) {
+        std::string seen;
+        int value = 0;
+        xthrStart(c.name, [&seen](int& out, std::string text) { seen = ownName(); out = int(text.size()); },
+            std::ref(value), std::string("four"))
+            .join();
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(value, 4);
+    }
+}
+
+TEST(Xthr, PoolWorkersCarryThePoolsName)
+{
+    XthrPool pool;
+    ASSERT_EQ(xthrPoolStart(pool, 2, "test-pool"), 0);
+    std::mutex mutex;
+    std::string seen;
+    xthrPoolAddTask(pool, [&] {
+        std::lock_guard guard(mutex);
+        seen = ownName();
+    });
+    xthrPoolShutdown(pool);
+    EXPECT_EQ(seen, "test-pool");
+}
 
 TEST(XthrPool, OneWorkerRunsTasksInQueueOrderAndShutdownDrains)
 {

@@ -7,6 +7,7 @@
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpipe.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
@@ -31,7 +32,7 @@ void logLine(const std::string& line)
 std::shared_ptr<VmmgrHypervConsole> VmmgrHypervConsole::start(const std::string& pipeName)
 {
     auto console = std::make_shared<VmmgrHypervConsole>();
-    std::thread([console, pipeName] { console->read(pipeName); }).detach();
+    xthrStart("vm-console", [console, pipeName] { console->read(pipeName); }).detach();
     return console;
 }
 

@@ -1,0 +1,261 @@
+// The whole key path through X: a synthetic key press (XTest, as xdotool makes one) on an X
+// server of the benchmark's own, to the touch record a Tap puts into the simulated guest of a
+// running player; beside a bare Qt window receiving the same key (zq_key_window_baseline). The
+// two take turns, each focused in its turn. The player's time ends when the guest's input
+// client took the record (the guest stamps it on the steady clock); the bare window's when Qt
+// handed it the key. The difference is what the player adds (goal: under 100 us at p50).
+#include <benchmark/benchmark.h>
+
+#include <QLocalSocket>
+#include <QProcess>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "BenchPlayer.h"
+#include "BenchSupport.h"
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using zqbench::Clock;
+
+constexpr int kWarmUps = 20;
+constexpr int kSamples = 200; // each side
+constexpr int kRecordLimitMs = 2000;
+constexpr auto kStartLimit = 120s;
+constexpr char kPackage[] = "com.example.game";
+constexpr char kCfg[] = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Selected": true,
+  "Images": [], "GameControls": [{"Type": "Tap", "Key": "A", "X": 25, "Y": 75}]}]})";
+
+int64_t steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// One line to the simulated guest's control socket and its one-line answer ("" on a time-out).
+class GuestLine
+{
+public:
+    explicit GuestLine(const QString& path)
+    {
+        socket_.connectToServer(path);
+        socket_.waitForConnected(10000);
+    }
+    std::string command(const std::string& line, int limitMs = kRecordLimitMs + 5000)
+    {
+        socket_.write((line + "\n").c_str());
+        socket_.waitForBytesWritten(limitMs);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+        while (pending_.find('\n') == std::string::npos && Clock::now() < deadline) {
+            socket_.waitForReadyRead(50);
+            pending_ += socket_.readAll().toStdString();
+        }
+        const size_t end = pending_.find('\n');
+        if (end == std::string::npos)
+            return {};
+        std::string reply = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        return reply;
+    }
+    // "inputwait": the records in all and the last one's arrival, once count arrived; false
+    // when they did not within the limit.
+    bool waitRecords(uint64_t count, uint64_t* total, int64_t* arrivalNs)
+    {
+        const std::string reply = command("inputwait " + std::to_string(count) + " " + std::to_string(kRecordLimitMs));
+        unsigned long long n = 0;
+        long long at = 0;
+        if (std::sscanf(reply.c_str(), "ok [%llu,%lld]", &n, &at) != 2)
+            return false;
+        *total = n;
+        *arrivalNs = at;
+        return true;
+    }
+
+private:
+    QLocalSocket socket_;
+    std::string pending_;
+};
+
+// The first viewable window named name below top, depth first; 0 when there is none.
+Window findNamed(Display* display, Window top, const char* name)
+{
+    char* own = nullptr;
+    if (XFetchName(display, top, &own) && own) {
+        const bool match = std::string(own) == name;
+        XFree(own);
+        XWindowAttributes attributes;
+        if (match && XGetWindowAttributes(display, top, &attributes) && attributes.map_state == IsViewable)
+            return top;
+    }
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, top, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = findNamed(display, children[i], name);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// The key goes to this window: the focus and the pointer are in it, and the server has
+// handled both before the key is made.
+void focus(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    // The clients see their focus and crossing events before the key.
+    std::this_thread::sleep_for(5ms);
+}
+
+void key(Display* display, KeyCode code, bool down)
+{
+    XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+    XFlush(display);
+}
+
+bool waitForLog(const zqbench::Demo& demo, const std::string& text)
+{
+    const auto deadline = Clock::now() + kStartLimit;
+    while (!zqbench::logHolds(demo.log(), text)) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// The bare window's next line; its key time, or -1.
+int64_t bareKeyNs(QProcess& window)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kRecordLimitMs);
+    while (!window.canReadLine()) {
+        if (Clock::now() > deadline || !window.waitForReadyRead(kRecordLimitMs))
+            return -1;
+    }
+    long long ns = 0;
+    return std::sscanf(window.readLine().constData(), "key %lld", &ns) == 1 ? ns : -1;
+}
+
+void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
+{
+    zqbench::Demo demo("keypath");
+    zqbench::XServer x;
+    if (!demo.prepared || x.display().isEmpty()) {
+        state.SkipWithError(demo.prepared ? "Xvfb did not start" : "tools/run --prepare-only failed");
+        return;
+    }
+    QProcessEnvironment env = demo.env;
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", x.display());
+    const std::filesystem::path userFiles = demo.scratch.path() / "data/Engine/UserData/InputMapper/UserFiles";
+    std::filesystem::create_directories(userFiles);
+    std::ofstream(userFiles / (std::string(kPackage) + ".cfg")) << kCfg;
+
+    QProcess player;
+    player.setProcessEnvironment(env);
+    player.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
+    QProcess bare;
+    bare.setProcessEnvironment(env);
+    bare.start(ZQ_BENCH_KEY_WINDOW_BASELINE, QStringList());
+    const auto stop = [&] {
+        player.kill();
+        bare.kill();
+        player.waitForFinished(10000);
+        bare.waitForFinished(10000);
+    };
+    if (!waitForLog(demo, "GUEST: init: boot completed") || !waitForLog(demo, "Initialization complete")) {
+        state.SkipWithError("the player did not boot its guest");
+        return stop();
+    }
+    GuestLine guest(env.value("WYR_GUEST_CONTROL"));
+    guest.command("hcall onActivityDisplayed [\"" + std::string(kPackage) + "\", \"Main\"]");
+    if (!waitForLog(demo, std::string("package ") + kPackage + ": using cfg")) {
+        state.SkipWithError("the player did not load the key mapping");
+        return stop();
+    }
+    long long bareWindow = 0;
+    if (!bare.waitForReadyRead(30000) || std::sscanf(bare.readLine().constData(), "window %lld", &bareWindow) != 1) {
+        state.SkipWithError("the bare window did not show");
+        return stop();
+    }
+    Display* display = XOpenDisplay(x.display().toLatin1().constData());
+    const Window input = display ? findNamed(display, DefaultRootWindow(display), "plrNativeInputWindow") : 0;
+    if (!input) {
+        state.SkipWithError("the player's input window was not found");
+        if (display)
+            XCloseDisplay(display);
+        return stop();
+    }
+    const KeyCode a = XKeysymToKeycode(display, XK_a);
+
+    zqbench::Samples playerNs, bareNs;
+    const char* failure = nullptr;
+    for (auto _ : state) {
+        for (int i = 0; i < kWarmUps + kSamples && !failure; ++i) {
+            // The player: press to the Tap's touch record, then the release's.
+            focus(display, input);
+            uint64_t before = 0, total = 0;
+            int64_t arrival = 0;
+            if (!guest.waitRecords(0, &before, &arrival)) {
+                failure = "the guest's control did not answer";
+                break;
+            }
+            const int64_t pressed = steadyNs();
+            key(display, a, true);
+            // Waited for before the release is made: the last record is the press's.
+            int64_t pressArrival = 0;
+            const bool touched = guest.waitRecords(before + 1, &total, &pressArrival);
+            key(display, a, false);
+            if (!touched || !guest.waitRecords(before + 2, &total, &arrival)) {
+                failure = "a key's touch record never reached the guest";
+                break;
+            }
+            // The bare window: press to the key event.
+            focus(display, Window(bareWindow));
+            const int64_t bareStart = steadyNs();
+            key(display, a, true);
+            const int64_t received = bareKeyNs(bare);
+            key(display, a, false);
+            if (received < 0) {
+                failure = "the bare window did not get the key";
+                break;
+            }
+            if (i >= kWarmUps) {
+                playerNs.add(double(pressArrival - pressed));
+                bareNs.add(double(received - bareStart));
+            }
+        }
+    }
+    XCloseDisplay(display);
+    stop();
+    if (failure) {
+        state.SkipWithError(failure);
+        return;
+    }
+    playerNs.report(state, "player");
+    bareNs.report(state, "bare_window");
+    state.counters["added_p50_us"] = (playerNs.percentile(0.5) - bareNs.percentile(0.5)) / 1000;
+    state.counters["ratio_p50"] = zqbench::ratio(playerNs.percentile(0.5), bareNs.percentile(0.5));
+    zqbench::reportLoad(state);
+}
+BENCHMARK(BM_KeyThroughXBesideBareWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
