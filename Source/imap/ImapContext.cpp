@@ -21,6 +21,14 @@ void ImapEngineLock::lock()
     ++t_lockDepth;
 }
 
+bool ImapEngineLock::try_lock()
+{
+    if (!mutex_.try_lock())
+        return false;
+    ++t_lockDepth;
+    return true;
+}
+
 void ImapEngineLock::unlock()
 {
     if (--t_lockDepth == 0)

@@ -31,6 +31,7 @@ class ImapEngineLock
 {
 public:
     void lock();
+    bool try_lock();
     void unlock();
 
 private:
