@@ -12,8 +12,7 @@
 
 XLOG_MODULE(XLOG_MOD_GRM);
 
-namespace
-{
+namespace {
 
 enum class GrmValueKind { Integer, Bool, Named, Token };
 

@@ -44,6 +44,8 @@ struct HttpResponse {
     QByteArray body;
     int delayMs = 0;   // answer only after this long
     bool hang = false; // never answer
+    qint64 repeat = 1; // the body is sent this many times, as fast as the client reads
+    bool announceLength = true; // false: no Content-Length, the end of the connection ends the body
 };
 
 // An HTTP/1.1 server on 127.0.0.1 with its own thread; every connection serves one request
@@ -115,6 +117,11 @@ std::vector<std::pair<std::string, std::string>> formItems(const QByteArray& enc
 std::string formValue(const QByteArray& encoded, const std::string& key);
 // Base64 of a UTF-8 text.
 std::string b64(const std::string& text);
+
+// The gzip form of size zero bytes (made once per size, without holding the zeros).
+QByteArray gzipZeros(qint64 size);
+// The resident set of a process in KiB: now (VmRSS) or its peak (VmHWM); -1 when unknown.
+qint64 rssKib(qint64 pid, bool peak);
 
 // Waits until predicate holds; false after the limit.
 bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit = std::chrono::seconds(20));
