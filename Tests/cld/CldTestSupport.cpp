@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QHostAddress>
+#include <QPointer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include <zlib.h>
@@ -57,6 +59,8 @@ struct TestServer::Impl {
     mutable std::condition_variable arrived;
     std::map<std::string, HttpResponse> routes;
     std::vector<HttpRequest> requests;
+    std::set<std::string> holding;                             // paths answered only on release
+    std::map<std::string, std::vector<QPointer<QTcpSocket>>> held; // their waiting connections
 
     // One connection: reads one request, then answers it by its route.
     void serve(QTcpSocket* socket)
@@ -72,12 +76,24 @@ struct TestServer::Impl {
             HttpResponse response = record(request);
             if (response.hang)
                 return;
+            if (isHeld(request.path.toStdString(), socket))
+                return;
             auto answer = [socket, response] { write(socket, response); };
             if (response.delayMs > 0)
                 QTimer::singleShot(response.delayMs, socket, answer);
             else
                 answer();
         });
+    }
+
+    // Keeps the socket for release when its path is held; true when kept.
+    bool isHeld(const std::string& path, QTcpSocket* socket)
+    {
+        std::lock_guard lock(mutex);
+        if (!holding.count(path))
+            return false;
+        held[path].push_back(socket);
+        return true;
     }
 
     // True once the buffer holds a whole request.
@@ -192,6 +208,34 @@ void TestServer::route(const std::string& path, HttpResponse response)
 {
     std::lock_guard lock(impl_->mutex);
     impl_->routes[path] = std::move(response);
+}
+
+void TestServer::hold(const std::string& path)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->holding.insert(path);
+}
+
+void TestServer::release(const std::string& path)
+{
+    Impl* impl = impl_.get();
+    QMetaObject::invokeMethod(
+        &impl->anchor,
+        [impl, path] {
+            std::vector<QPointer<QTcpSocket>> sockets;
+            HttpResponse response;
+            {
+                std::lock_guard lock(impl->mutex);
+                impl->holding.erase(path);
+                sockets.swap(impl->held[path]);
+                response = impl->routes[path];
+            }
+            for (const QPointer<QTcpSocket>& socket : sockets) {
+                if (socket)
+                    Impl::write(socket, response);
+            }
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 void TestServer::redirect(const std::string& path, const std::string& location, int status)

@@ -60,6 +60,10 @@ public:
     // "http://127.0.0.1:<port>" + path.
     std::string url(const std::string& path = "") const;
     void route(const std::string& path, HttpResponse response);
+    // Requests to a held path are recorded but answered only when it is released (then by its
+    // route); later requests to it are answered at once.
+    void hold(const std::string& path);
+    void release(const std::string& path);
     // A redirect answer to location.
     void redirect(const std::string& path, const std::string& location, int status = 302);
     std::vector<HttpRequest> requests() const;
