@@ -42,7 +42,7 @@ bool grmEditConf(const std::string& key, const std::string& value, const std::st
         XLOGE("Could not set conf value : %s to %s for ruleId : %s", key.c_str(), value.c_str(), ruleId.c_str());
         return false;
     }
-    if (!grmSettingAllowed(property, isNumber ? std::to_string(number) : value, ruleId))
+    if (!grmSettingAllowed(property, isNumber ? std::to_string(number) : value, ruleId, key))
         return false;
     switch (type) {
     case CONF_TYPE_I32:

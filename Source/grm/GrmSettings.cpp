@@ -89,17 +89,19 @@ bool valueAllowed(const GrmAllowedSetting& setting, const std::string& value)
 
 } // namespace
 
-bool grmSettingAllowed(const std::string& property, const std::string& value, const std::string& ruleId)
+bool grmSettingAllowed(const std::string& property, const std::string& value, const std::string& ruleId,
+                       const std::string& shownName)
 {
+    const std::string& name = shownName.empty() ? property : shownName;
     const GrmAllowedSetting* setting = findSetting(property);
     if (!setting) {
-        XLOGW("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__,
-            property.c_str(), ruleId.c_str());
+        XLOGW("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__, name.c_str(),
+              ruleId.c_str());
         return false;
     }
     if (!valueAllowed(*setting, value)) {
-        XLOGW("%s: refusing %s = %s for ruleId : %s (outside the allowed values)", __func__, property.c_str(),
-            value.c_str(), ruleId.c_str());
+        XLOGW("%s: refusing %s = %s for ruleId : %s (outside the allowed values)", __func__, name.c_str(),
+              value.c_str(), ruleId.c_str());
         return false;
     }
     return true;
