@@ -118,13 +118,28 @@ void watchReply(QNetworkReply* reply, qint64 cap)
     });
 }
 
-// An answer held in memory is refused as soon as the reply holds more than the cap.
-void capBuffered(QNetworkReply* reply, qint64 cap)
+// Bytes the network stack reads ahead of the reply's reader: without a bound it reads a fast
+// answer far past the cap before the cap's check runs.
+constexpr qint64 kReadAheadBytes = 256 * 1024;
+
+// Collects an answer held in memory as it arrives (so the network stack holds at most
+// kReadAheadBytes of it); an answer growing past the cap is refused and dropped.
+std::shared_ptr<QByteArray> collectBody(QNetworkReply* reply, qint64 cap)
 {
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cap] {
-        if (reply->bytesAvailable() > cap)
+    reply->setReadBufferSize(kReadAheadBytes);
+    auto body = std::make_shared<QByteArray>();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cap, body] {
+        if (reply->property(kRefusalCode).isValid())
+            return;
+        QByteArray chunk = reply->readAll();
+        if (body->size() + chunk.size() > cap) {
+            body->clear();
             refuse(reply, QNetworkReply::UnknownContentError, QString("Answer larger than %1 bytes").arg(cap));
+            return;
+        }
+        body->append(chunk);
     });
+    return body;
 }
 
 int failureStatus(CldKind kind, QNetworkReply::NetworkError error)
@@ -133,16 +148,20 @@ int failureStatus(CldKind kind, QNetworkReply::NetworkError error)
 }
 
 // The reply handler of GETs and POSTs: the callback once, then the reply goes.
-void finishReply(QNetworkReply* reply, CldKind kind, const CldReplyCallback& callback)
+void finishReply(QNetworkReply* reply, CldKind kind, QByteArray& body, const CldReplyCallback& callback)
 {
     QString text;
     QNetworkReply::NetworkError error = replyError(reply, text);
     if (error != QNetworkReply::NoError) {
+        body.clear();
         logFailure(text, reply->request().url());
         if (callback)
             callback(failureStatus(kind, error), QByteArray());
     } else if (callback) {
-        callback(0, reply->readAll());
+        body.append(reply->readAll());
+        QByteArray whole;
+        whole.swap(body);
+        callback(0, whole);
     }
     reply->deleteLater();
 }
@@ -166,9 +185,9 @@ void sendOnThread(std::shared_ptr<QNetworkRequest> request, CldKind kind, CldSta
         qint64 cap = maxBytes > 0 ? std::min(maxBytes, limits.maxBodyBytes) : limits.maxBodyBytes;
         QNetworkReply* reply = start(manager, boundedRequest(*request, limits));
         watchReply(reply, cap);
-        capBuffered(reply, cap);
+        std::shared_ptr<QByteArray> body = collectBody(reply, cap);
         QObject::connect(reply, &QNetworkReply::finished, reply,
-                         [reply, kind, callback] { finishReply(reply, kind, callback); });
+                         [reply, kind, body, callback] { finishReply(reply, kind, *body, callback); });
     });
 }
 

@@ -207,6 +207,8 @@ TEST_F(CldClient, RedirectsOnTheSameSchemeAreFollowed)
     ASSERT_TRUE(probe.wait());
     EXPECT_EQ(probe.status(), 0);
     EXPECT_EQ(probe.body(), "arrived");
+    for (const char* path : { "/start", "/middle", "/final" })
+        EXPECT_EQ(server.requestsTo(path).size(), 1u) << path; // each hop asked once
 }
 
 // A redirect off the request's origin is decided before it is followed: the other server never
@@ -266,8 +268,9 @@ TEST_F(CldClient, PlainHttpOnlyToLoopbackAddresses)
     EXPECT_EQ(server.requestsTo("/x").size(), 1u);
 }
 
-// A compressed answer is never inflated unasked, and an endless one is dropped at the cap:
-// neither takes the process's memory far beyond the cap.
+// A compressed answer is never inflated unasked (it is refused when its headers arrive), and an
+// endless one is dropped at the cap, announced or not. (The player's memory under such answers is
+// measured by the whole-process test, whose sanitizer keeps no quarantine of freed memory.)
 TEST_F(CldClient, CompressedAndEndlessAnswersStayBounded)
 {
     LimitsScope limits({ 30000, 4 << 20, 4 << 20, 5 });
@@ -278,7 +281,6 @@ TEST_F(CldClient, CompressedAndEndlessAnswersStayBounded)
     server.route("/endless", endless);
     endless.announceLength = false;
     server.route("/endless-unannounced", endless);
-    const qint64 before = rssKib(QCoreApplication::applicationPid(), true);
     for (const char* path : { "/bomb", "/endless", "/endless-unannounced" }) {
         SCOPED_TRACE(path);
         ReplyProbe get, post;
@@ -292,7 +294,6 @@ TEST_F(CldClient, CompressedAndEndlessAnswersStayBounded)
     }
     for (const HttpRequest& request : server.requests())
         EXPECT_EQ(request.header("Accept-Encoding"), "identity") << request.path.toStdString();
-    EXPECT_LT(rssKib(QCoreApplication::applicationPid(), true) - before, 100 * 1024);
 }
 
 TEST_F(CldClient, HungServerEndsInATimeOut)
