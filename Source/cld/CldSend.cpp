@@ -297,6 +297,7 @@ void startDownload(QNetworkAccessManager& manager, const QNetworkRequest& reques
     }
     CldLimits limits = cldGetLimits();
     QNetworkReply* reply = manager.get(boundedRequest(request, limits));
+    reply->setReadBufferSize(kReadAheadBytes); // written to the file as it arrives
     watchReply(reply, limits.maxDownloadBytes);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file] {
         if (file->write(reply->readAll()) < 0)
