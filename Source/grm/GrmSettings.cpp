@@ -6,7 +6,6 @@
 #include <array>
 #include <set>
 
-#include "conf/Conf.h"
 #include "grm/GrmOperand.h"
 #include "xpl/Xlog.h"
 
