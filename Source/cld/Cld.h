@@ -7,9 +7,12 @@
 // request sent from a callback starts at once, before the sender returns. CldThread ends when
 // the application object is destroyed; requests still running then get no callback.
 //
-// Every request is bounded: a transfer time-out, a cap on the answer's size, at most a few
-// redirects that keep the scheme; only https addresses leave the host (http is accepted for
-// loopback addresses alone). A request refused by these rules fails like a network error.
+// Every request is bounded: a transfer time-out, a cap on the answer's size (answers are asked
+// for without content coding, and one sent compressed anyway is refused, so the cap counts the
+// bytes held), at most a few redirects, each followed only when it stays on the request's
+// scheme, host and port; only https addresses leave the host (plain http is accepted for
+// loopback addresses alone, not for names). A request refused by these rules fails like a
+// network error.
 #pragma once
 
 #include <QByteArray>
@@ -72,7 +75,8 @@ std::string cldAppendUrlParams(std::string url);
 int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback callback);
 int cldPostMultipartAsync(QNetworkRequest* request, const std::vector<CldFilePart>& files,
                           const std::vector<CldTextPart>& texts, CldReplyCallback callback);
-int cldGetUrlAsync(const std::string& url, CldReplyCallback callback);
+// maxBytes: a smaller cap for this answer than the limits' (0: the limits' cap).
+int cldGetUrlAsync(const std::string& url, CldReplyCallback callback, qint64 maxBytes = 0);
 int cldGetAsync(QNetworkRequest* request, CldReplyCallback callback);
 // Streams the GET's answer into filePath, replacing the file only when the download completed.
 int cldDownloadFileAsync(const std::string& url, const std::string& filePath, CldDownloadCallback callback);

@@ -1,9 +1,13 @@
 // The senders: each queues its request to CldThread, which starts it with the bounds of
 // CldLimits and hands the outcome to the caller's callback.
 //
-// Failures the client decides itself (an address that is not https, a redirect that changes
-// the scheme, an answer over the size cap, a stopped download) abort the reply after storing
-// their own error value on it; the only other abort is the request's transfer time-out.
+// Failures the client decides itself (an address that is not https, a redirect off the
+// request's origin, an answer over the size cap or in an encoding not asked for, a stopped
+// download) abort the reply after storing their own error value on it; the only other abort is
+// the request's transfer time-out.
+//
+// Answers are asked for without content coding ("Accept-Encoding: identity"), so the network
+// stack never inflates an answer: the bytes counted against the cap are the bytes held.
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QHttpMultiPart>
@@ -34,7 +38,8 @@ CldLimits cldLimits;
 
 enum class CldKind { Get, Post };
 
-// https anywhere; plain http only to this host (the tests' local server).
+// https anywhere; plain http only to a loopback address (the tests' local server), never to a
+// name, which a hosts file or a resolver may point elsewhere.
 bool isAllowedUrl(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
@@ -44,7 +49,7 @@ bool isAllowedUrl(const QUrl& url)
     if (url.scheme() != "http")
         return false;
     QHostAddress address(url.host());
-    return url.host() == "localhost" || (!address.isNull() && address.isLoopback());
+    return !address.isNull() && address.isLoopback();
 }
 
 void logFailure(const QString& error, const QUrl& url)
@@ -73,6 +78,10 @@ QNetworkReply::NetworkError replyError(QNetworkReply* reply, QString& text)
     }
     QNetworkReply::NetworkError error = reply->error();
     text = reply->errorString();
+    if (error == QNetworkReply::InsecureRedirectError) {
+        QUrl target = QUrl::fromEncoded(reply->rawHeader("Location"));
+        text = "Redirect refused to " + reply->url().resolved(target).toString(QUrl::FullyEncoded);
+    }
     if (error == QNetworkReply::OperationCanceledError) {
         text = "Transfer timed out";
         return QNetworkReply::TimeoutError;
@@ -80,36 +89,57 @@ QNetworkReply::NetworkError replyError(QNetworkReply* reply, QString& text)
     return error;
 }
 
-// The request as it is sent: bounded in time and in redirects. The network stack follows
-// redirects that do not leave https; watchReply refuses the rest of what we do not follow.
+// The request as it is sent: bounded in time and in redirects, and the answer asked for without
+// content coding. A redirect is followed only to the request's own scheme, host and port: the
+// network stack decides that from the redirect answer, before any request goes to the target.
 QNetworkRequest boundedRequest(const QNetworkRequest& request, const CldLimits& limits)
 {
     QNetworkRequest bounded(request);
-    bounded.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    bounded.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     bounded.setMaximumRedirectsAllowed(limits.maxRedirects);
     bounded.setTransferTimeout(limits.transferTimeoutMs);
+    bounded.setRawHeader("Accept-Encoding", "identity");
     return bounded;
 }
 
-// Redirects keep the scheme and the address rules; answers held in memory stay under the cap.
-void watchReply(QNetworkReply* reply, qint64 cap, bool capBuffered)
+// An answer in a content coding is refused (it was not asked for, and inflating it is
+// unbounded work); the bytes received stay under the cap.
+void watchReply(QNetworkReply* reply, qint64 cap)
 {
-    QString scheme = reply->request().url().scheme();
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, scheme](const QUrl& target) {
-        if (target.scheme() != scheme || !isAllowedUrl(target))
-            refuse(reply, QNetworkReply::InsecureRedirectError,
-                   "Redirect refused to " + target.toString(QUrl::FullyEncoded));
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        QByteArray coding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!coding.isEmpty() && coding != "identity")
+            refuse(reply, QNetworkReply::UnknownContentError,
+                   "Answer in content coding " + QString::fromLatin1(coding) + " refused");
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
         if (received > cap || total > cap)
             refuse(reply, QNetworkReply::UnknownContentError, QString("Answer larger than %1 bytes").arg(cap));
     });
-    if (capBuffered)
-        // Decompressed bytes can outgrow the transferred ones.
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cap] {
-            if (reply->bytesAvailable() > cap)
-                refuse(reply, QNetworkReply::UnknownContentError, QString("Answer larger than %1 bytes").arg(cap));
-        });
+}
+
+// Bytes the network stack reads ahead of the reply's reader: without a bound it reads a fast
+// answer far past the cap before the cap's check runs.
+constexpr qint64 kReadAheadBytes = 256 * 1024;
+
+// Collects an answer held in memory as it arrives (so the network stack holds at most
+// kReadAheadBytes of it); an answer growing past the cap is refused and dropped.
+std::shared_ptr<QByteArray> collectBody(QNetworkReply* reply, qint64 cap)
+{
+    reply->setReadBufferSize(kReadAheadBytes);
+    auto body = std::make_shared<QByteArray>();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cap, body] {
+        if (reply->property(kRefusalCode).isValid())
+            return;
+        QByteArray chunk = reply->readAll();
+        if (body->size() + chunk.size() > cap) {
+            body->clear();
+            refuse(reply, QNetworkReply::UnknownContentError, QString("Answer larger than %1 bytes").arg(cap));
+            return;
+        }
+        body->append(chunk);
+    });
+    return body;
 }
 
 int failureStatus(CldKind kind, QNetworkReply::NetworkError error)
@@ -118,16 +148,20 @@ int failureStatus(CldKind kind, QNetworkReply::NetworkError error)
 }
 
 // The reply handler of GETs and POSTs: the callback once, then the reply goes.
-void finishReply(QNetworkReply* reply, CldKind kind, const CldReplyCallback& callback)
+void finishReply(QNetworkReply* reply, CldKind kind, QByteArray& body, const CldReplyCallback& callback)
 {
     QString text;
     QNetworkReply::NetworkError error = replyError(reply, text);
     if (error != QNetworkReply::NoError) {
+        body.clear();
         logFailure(text, reply->request().url());
         if (callback)
             callback(failureStatus(kind, error), QByteArray());
     } else if (callback) {
-        callback(0, reply->readAll());
+        body.append(reply->readAll());
+        QByteArray whole;
+        whole.swap(body);
+        callback(0, whole);
     }
     reply->deleteLater();
 }
@@ -135,21 +169,25 @@ void finishReply(QNetworkReply* reply, CldKind kind, const CldReplyCallback& cal
 // Starts a request with its body on CldThread, or fails it there when its address is refused.
 using CldStart = std::function<QNetworkReply*(QNetworkAccessManager&, const QNetworkRequest&)>;
 
-void sendOnThread(std::shared_ptr<QNetworkRequest> request, CldKind kind, CldStart start, CldReplyCallback callback)
+// maxBytes: the cap of this answer, 0 for the limits' cap of answers held in memory.
+void sendOnThread(std::shared_ptr<QNetworkRequest> request, CldKind kind, CldStart start, CldReplyCallback callback,
+                  qint64 maxBytes = 0)
 {
-    cldRunOnThread([request, kind, start = std::move(start), callback = std::move(callback)](
+    cldRunOnThread([request, kind, start = std::move(start), callback = std::move(callback), maxBytes](
                        QNetworkAccessManager& manager) {
         if (!isAllowedUrl(request->url())) {
-            logFailure("Only https addresses are allowed", request->url());
+            logFailure("Only https addresses, or http to a loopback address, are allowed", request->url());
             if (callback)
                 callback(failureStatus(kind, QNetworkReply::ProtocolUnknownError), QByteArray());
             return;
         }
         CldLimits limits = cldGetLimits();
+        qint64 cap = maxBytes > 0 ? std::min(maxBytes, limits.maxBodyBytes) : limits.maxBodyBytes;
         QNetworkReply* reply = start(manager, boundedRequest(*request, limits));
-        watchReply(reply, limits.maxBodyBytes, true);
+        watchReply(reply, cap);
+        std::shared_ptr<QByteArray> body = collectBody(reply, cap);
         QObject::connect(reply, &QNetworkReply::finished, reply,
-                         [reply, kind, callback] { finishReply(reply, kind, callback); });
+                         [reply, kind, body, callback] { finishReply(reply, kind, *body, callback); });
     });
 }
 
@@ -222,9 +260,12 @@ int cldPostMultipartAsync(QNetworkRequest* request, const std::vector<CldFilePar
     return 0;
 }
 
-int cldGetUrlAsync(const std::string& url, CldReplyCallback callback)
+int cldGetUrlAsync(const std::string& url, CldReplyCallback callback, qint64 maxBytes)
 {
-    return cldGetAsync(plainRequest(url), std::move(callback));
+    sendOnThread(std::shared_ptr<QNetworkRequest>(plainRequest(url)), CldKind::Get,
+                 [](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.get(r); },
+                 std::move(callback), maxBytes);
+    return 0;
 }
 
 int cldGetAsync(QNetworkRequest* request, CldReplyCallback callback)
@@ -249,14 +290,15 @@ void startDownload(QNetworkAccessManager& manager, const QNetworkRequest& reques
     }
     if (!isAllowedUrl(request.url())) {
         file->cancelWriting();
-        logFailure("Only https addresses are allowed", request.url());
+        logFailure("Only https addresses, or http to a loopback address, are allowed", request.url());
         if (callback)
             callback(XERR_FAILURE, 0, 0);
         return;
     }
     CldLimits limits = cldGetLimits();
     QNetworkReply* reply = manager.get(boundedRequest(request, limits));
-    watchReply(reply, limits.maxDownloadBytes, false);
+    reply->setReadBufferSize(kReadAheadBytes); // written to the file as it arrives
+    watchReply(reply, limits.maxDownloadBytes);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file] {
         if (file->write(reply->readAll()) < 0)
             refuse(reply, QNetworkReply::UnknownContentError, "Write failed: " + file->errorString());

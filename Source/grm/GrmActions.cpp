@@ -11,6 +11,7 @@
 #include "grm/Grm.h"
 #include "grm/GrmConfKey.h"
 #include "grm/GrmEditConf.h"
+#include "grm/GrmSettings.h"
 #include "grm/GrmState.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
@@ -73,6 +74,8 @@ bool setInstanceInteger(const std::string& text, const char* property, const cha
         XLOGE(failure, text.c_str(), ruleId.c_str());
         return false;
     }
+    if (!grmSettingAllowed(property, std::to_string(value), ruleId))
+        return false;
     confSetInstanceI32(property, value);
     confCommit();
     if (notify) {
@@ -104,6 +107,10 @@ bool setResolution(const std::string& text, const std::string& ruleId)
               ruleId.c_str());
         return false;
     }
+    // Both or neither: a window of one allowed side and one refused side cannot start.
+    if (!grmSettingAllowed("fb_width", std::to_string(w), ruleId)
+        || !grmSettingAllowed("fb_height", std::to_string(h), ruleId))
+        return false;
     confSetInstanceI32("fb_height", h);
     confSetInstanceI32("fb_width", w);
     confCommit();
@@ -117,6 +124,8 @@ bool setFps(const std::string& text, const std::string& ruleId)
         XLOGE("Could not set fps : %s for ruleId : %s", text.c_str(), ruleId.c_str());
         return false;
     }
+    if (!grmSettingAllowed("max_fps", std::to_string(fps), ruleId))
+        return false;
     if (fps >= 61) {
         confSetInstanceBool("enable_high_fps", true);
         if (confGetInstanceBool("enable_vsync"))
@@ -136,6 +145,9 @@ bool switchGlMode(const std::string& text, const std::string& ruleId)
     std::string renderer = xstrToLower(underscore == std::string::npos ? value : value.substr(underscore + 1));
     std::string rendererCode = xstrEqualsNoCase(renderer, "gl") ? "1" : "4";
     std::string engineCode = xstrEqualsNoCase(engine, "pga") ? "1" : "2";
+    // Refused before the test program runs: only a mode the instance may store is tested.
+    if (!grmSettingAllowed("graphics_engine", engine, ruleId) || !grmSettingAllowed("graphics_renderer", renderer, ruleId))
+        return false;
     XprocHandle process = nullptr;
     if (int error = xprocCreate(&process, { utlGetInstallDir() + "/ZQ-GLCheck.exe", rendererCode, engineCode }); error != 0) {
         XLOGE("%s: xprocCreate failed for ZQ-GlCheck.exe: err %d", "grmPerformAction", error);
@@ -216,7 +228,7 @@ void perform(const std::string& package, const GrmAction& action, bool dontShowA
             outcome.restart = true;
         break;
     case GRM_ACTION_MEM_ALLOCATOR:
-        if (value) {
+        if (value && grmSettingAllowed("libc_mem_allocator", *value, ruleId)) {
             confSetInstanceString("libc_mem_allocator", *value);
             confCommit();
             outcome.restart = true;
@@ -225,6 +237,8 @@ void perform(const std::string& package, const GrmAction& action, bool dontShowA
     case GRM_ACTION_DEVICE_PROFILE:
         if (const std::string* code = find(dictionary, "pCode")) {
             std::string profile = upToComma(*code);
+            if (!grmSettingAllowed("device_profile_code", profile, ruleId))
+                break;
             confSetInstanceString("device_profile_code", profile);
             gcallSetDeviceProfileRpc(profile, confGetInstanceString("device_carrier_code"));
         }

@@ -106,36 +106,9 @@ bool grmCompareInt(int64_t value, const std::string& literal, int operatorCode, 
     }
 }
 
-std::shared_ptr<const std::regex> grmCompilePattern(const std::string& literal)
+std::shared_ptr<const GrmPattern> grmCompilePattern(const std::string& literal)
 {
-    if (literal.size() > kGrmMaxPatternLength) {
-        XLOGE("%s: pattern of %zu characters is longer than %zu", __func__, literal.size(), kGrmMaxPatternLength);
-        return nullptr;
-    }
-    try {
-        return std::make_shared<const std::regex>(literal, std::regex::ECMAScript);
-    } catch (const std::regex_error& error) {
-        XLOGE("%s: bad pattern '%s': %s", __func__, literal.c_str(), error.what());
-        return nullptr;
-    }
-}
-
-static bool matchesPattern(const std::string& value, const std::string& literal, const std::regex* pattern)
-{
-    std::shared_ptr<const std::regex> compiled;
-    if (!pattern) {
-        compiled = grmCompilePattern(literal);
-        if (!compiled)
-            return false;
-        pattern = compiled.get();
-    }
-    try {
-        return std::regex_match(xstrToLower(value), *pattern);
-    } catch (const std::regex_error& error) {
-        // A match too complex for the engine counts as no match.
-        XLOGE("%s: matching '%s' failed: %s", __func__, literal.c_str(), error.what());
-        return false;
-    }
+    return GrmPattern::compile(literal);
 }
 
 static bool stringInPieces(const std::string& value, const std::string& literal)
@@ -149,7 +122,7 @@ static bool stringInPieces(const std::string& value, const std::string& literal)
 }
 
 bool grmCompareString(const std::string& value, const std::string& literal, int operatorCode,
-                      const std::regex* pattern)
+                      const GrmPattern* pattern)
 {
     switch (operatorCode) {
     case GRM_OP_EQUAL:
@@ -163,7 +136,7 @@ bool grmCompareString(const std::string& value, const std::string& literal, int 
     case GRM_OP_DOES_NOT_CONTAIN:
         return !xstrContainsNoCase(value, literal);
     case GRM_OP_LIKE_REGEX:
-        return matchesPattern(value, literal, pattern);
+        return grmMatchPattern(value, literal, pattern);
     case GRM_OP_IN:
         return stringInPieces(value, literal);
     case GRM_OP_NOT_IN:

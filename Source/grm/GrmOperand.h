@@ -8,11 +8,9 @@
 #include <cstdint>
 #include <list>
 #include <memory>
-#include <regex>
 #include <string>
 
-// Longest regular expression a rule may hold; a longer one drops its rule.
-constexpr size_t kGrmMaxPatternLength = 256;
+#include "grm/GrmPattern.h"
 
 struct GrmOperand {
     virtual ~GrmOperand() = default;
@@ -29,7 +27,7 @@ struct GrmOperandBool : GrmOperand {
 struct GrmOperandString : GrmOperand {
     std::string value;
     // The literal compiled once when the rule is loaded, for LikeRegex.
-    std::shared_ptr<const std::regex> pattern;
+    std::shared_ptr<const GrmPattern> pattern;
     virtual std::string getValue() const { return value; }
     bool compare(const GrmOperand& other, const std::string& contextJson, int operatorCode) const override;
 };
@@ -107,14 +105,13 @@ bool grmCompareBool(bool value, bool literal, int operatorCode);
 // decimal text with the trimmed comma-separated pieces.
 bool grmCompareInt(int64_t value, const std::string& literal, int operatorCode, bool wide = false);
 // pattern: the literal compiled beforehand for LikeRegex (null: compiled here, a bad or
-// overlong pattern never matches).
+// overlong pattern never matches; see grmMatchPattern).
 bool grmCompareString(const std::string& value, const std::string& literal, int operatorCode,
-                      const std::regex* pattern = nullptr);
+                      const GrmPattern* pattern = nullptr);
 bool grmCompareMultiString(const std::list<std::string>& values, const std::string& literal, int operatorCode);
 bool grmCompareVersion(const std::string& value, const std::string& literal, int operatorCode);
-// The literal as a case-sensitive ECMAScript pattern; null (logged) when it is too long or
-// does not compile.
-std::shared_ptr<const std::regex> grmCompilePattern(const std::string& literal);
+// The literal as a case-sensitive pattern; null (logged) when it is too long or does not compile.
+std::shared_ptr<const GrmPattern> grmCompilePattern(const std::string& literal);
 
 // Whether the named context fact holds now (facts are decided when the rules are loaded).
 bool grmEvalContextExpression(const std::string& fact, const std::string& literal, const std::string& operatorName,

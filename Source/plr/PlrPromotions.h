@@ -68,7 +68,9 @@ void plrGetPromotionsFromCloudAsync(const std::string& package);
 // missing or malformed. fromFile: the images name local files, which must be safe names.
 std::shared_ptr<PlrBootPromotionBundle> plrGetPromotionBundleFromJsonObj(const QJsonObject& object,
                                                                         bool fromFile = false);
-// Downloads every image; the bundle becomes current when all of them were stored.
+// Downloads the images one at a time; the bundle becomes current when all of them were stored.
+// A bundle of more than 16 images is refused at once; an image over 16 MiB, or one that would
+// take the bundle over 48 MiB, fails (and with it the bundle).
 void plrPromotionsDownloadImagesAndSwitchBundle(std::shared_ptr<PlrBootPromotionBundle> bundle);
 // Writes Promotions.json for the bundle and the current display orientation.
 void plrSavePromotionBundleToFile(const PlrBootPromotionBundle& bundle);

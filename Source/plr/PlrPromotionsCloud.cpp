@@ -17,6 +17,7 @@
 #include "plr/PlrPromotionsState.h"
 #include "utl/UtlJson.h"
 #include "utl/UtlSafeNames.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
 
@@ -28,6 +29,19 @@ constexpr char kReplyFunction[] = "plrGetPromotionsFromCloudAsync";
 constexpr char kImagePrefix[] = "BootPromotion_";
 constexpr char kAppImagePrefix[] = "BootPromoApp_";
 const char* const kImageExtensions[] = { ".png", ".jpg", ".jpeg", ".gif", ".webp", ".bmp" };
+
+// What one bundle may take: a boot screen shows a handful of pictures. The images are fetched
+// one at a time, each under a cap that also keeps the bundle's total under its own.
+constexpr size_t kMaxBundleImages = 16;
+constexpr qint64 kMaxImageBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxBundleBytes = 48 * 1024 * 1024;
+
+// The download of one bundle's images, on CldThread only.
+struct PlrBundleDownload {
+    std::shared_ptr<PlrBootPromotionBundle> bundle;
+    size_t next = 0;        // the image to fetch next
+    qint64 storedBytes = 0; // bytes of the images received so far
+};
 
 // The lower-cased extension of the address's path when it names an image type; else empty.
 std::string imageExtension(const std::string& url)
@@ -110,6 +124,32 @@ void onImageDownloaded(const std::shared_ptr<PlrBootPromotionBundle>& bundle, si
         deleteOldFiles(*oldBundle, *bundle);
 }
 
+// Fetches the next image of the bundle; its completion fetches the one after it. An image the
+// bundle's remaining bytes cannot hold fails without a request.
+void downloadNextImage(const std::shared_ptr<PlrBundleDownload>& download)
+{
+    const auto& images = download->bundle->images;
+    while (download->next < images.size()) {
+        size_t index = download->next++;
+        qint64 budget = std::min(kMaxImageBytes, kMaxBundleBytes - download->storedBytes);
+        if (budget > 0) {
+            cldGetUrlAsync(
+                images[index]->image,
+                [download, index](int status, const QByteArray& body) {
+                    if (status == 0)
+                        download->storedBytes += body.size();
+                    onImageDownloaded(download->bundle, index, status, body);
+                    downloadNextImage(download);
+                },
+                budget);
+            return;
+        }
+        XLOGE("%s: bundle %s is over %lld bytes; image %s not fetched", kReplyFunction,
+              download->bundle->id.c_str(), static_cast<long long>(kMaxBundleBytes), images[index]->id.c_str());
+        onImageDownloaded(download->bundle, index, XERR_FAILURE, QByteArray());
+    }
+}
+
 void onAppImageDownloaded(const PlrAppBanner& banner, int status, const QByteArray& body)
 {
     PlrPromotionsState& state = plrPromotionsState();
@@ -159,8 +199,9 @@ void onPromotionsAnswer(const std::string& package, int status, const QByteArray
     if (answer.banner) {
         PlrAppBanner banner = *answer.banner;
         banner.package = package;
-        cldGetUrlAsync(banner.iconUrl,
-                       [banner](int status, const QByteArray& body) { onAppImageDownloaded(banner, status, body); });
+        cldGetUrlAsync(
+            banner.iconUrl, [banner](int status, const QByteArray& body) { onAppImageDownloaded(banner, status, body); },
+            kMaxImageBytes);
     }
     if (answer.step < PlrPromotionsAnswer::BundleId)
         return;
@@ -251,8 +292,12 @@ void plrPromotionsDownloadImagesAndSwitchBundle(std::shared_ptr<PlrBootPromotion
 {
     if (bundle->images.empty())
         return;
-    for (size_t i = 0; i < bundle->images.size(); ++i)
-        cldGetUrlAsync(bundle->images[i]->image, [bundle, i](int status, const QByteArray& body) {
-            onImageDownloaded(bundle, i, status, body);
-        });
+    if (bundle->images.size() > kMaxBundleImages) {
+        XLOGE("%s: bundle %s refused: %zu images, at most %zu", kReplyFunction, bundle->id.c_str(),
+              bundle->images.size(), kMaxBundleImages);
+        return;
+    }
+    auto download = std::make_shared<PlrBundleDownload>();
+    download->bundle = std::move(bundle);
+    downloadNextImage(download);
 }

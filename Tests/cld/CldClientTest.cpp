@@ -207,6 +207,93 @@ TEST_F(CldClient, RedirectsOnTheSameSchemeAreFollowed)
     ASSERT_TRUE(probe.wait());
     EXPECT_EQ(probe.status(), 0);
     EXPECT_EQ(probe.body(), "arrived");
+    for (const char* path : { "/start", "/middle", "/final" })
+        EXPECT_EQ(server.requestsTo(path).size(), 1u) << path; // each hop asked once
+}
+
+// A redirect off the request's origin is decided before it is followed: the other server never
+// sees the request, and the caller gets a failure.
+TEST_F(CldClient, RedirectsToAnotherHostAreRefusedBeforeTheyAreFollowed)
+{
+    TestServer other;
+    other.route("/landing", { 200, "OK", {}, "arrived" });
+    std::string port = other.url().substr(other.url().rfind(':'));
+    server.redirect("/away", other.url("/landing"));
+    server.redirect("/away-by-name", "http://localhost" + port + "/landing");
+    server.redirect("/relative", "/final", 307);
+    server.route("/final", { 200, "OK", {}, "stayed" });
+    for (const char* path : { "/away", "/away-by-name" }) {
+        SCOPED_TRACE(path);
+        zqtest::LogCapture log;
+        ReplyProbe get, post;
+        cldGetUrlAsync(server.url(path), get.callback());
+        postCommon(path, {}, post.callback());
+        ASSERT_TRUE(get.wait());
+        ASSERT_TRUE(post.wait());
+        EXPECT_EQ(get.status(), QNetworkReply::InsecureRedirectError);
+        EXPECT_EQ(post.status(), -1);
+        EXPECT_TRUE(get.body().isEmpty());
+        EXPECT_EQ(log.count("Redirect refused to"), 2) << log.text();
+    }
+    EXPECT_TRUE(other.requests().empty());
+    ReplyProbe relative;
+    cldGetUrlAsync(server.url("/relative"), relative.callback());
+    ASSERT_TRUE(relative.wait());
+    EXPECT_EQ(relative.status(), 0);
+    EXPECT_EQ(relative.body(), "stayed");
+}
+
+// Plain http goes to loopback addresses only, never to a name (which a hosts file or a
+// resolver could point anywhere).
+TEST_F(CldClient, PlainHttpOnlyToLoopbackAddresses)
+{
+    server.route("/x", { 200, "OK", {}, "here" });
+    std::string port = server.url().substr(server.url().rfind(':'));
+    struct Case {
+        std::string url;
+        int status;
+    };
+    const Case cases[] = {
+        { "http://localhost" + port + "/x", QNetworkReply::ProtocolUnknownError },
+        { "http://LOCALHOST" + port + "/x", QNetworkReply::ProtocolUnknownError },
+        { server.url("/x"), 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        ReplyProbe probe;
+        cldGetUrlAsync(c.url, probe.callback());
+        ASSERT_TRUE(probe.wait());
+        EXPECT_EQ(probe.status(), c.status);
+    }
+    EXPECT_EQ(server.requestsTo("/x").size(), 1u);
+}
+
+// A compressed answer is never inflated unasked (it is refused when its headers arrive), and an
+// endless one is dropped at the cap, announced or not. (The player's memory under such answers is
+// measured by the whole-process test, whose sanitizer keeps no quarantine of freed memory.)
+TEST_F(CldClient, CompressedAndEndlessAnswersStayBounded)
+{
+    LimitsScope limits({ 30000, 4 << 20, 4 << 20, 5 });
+    HttpResponse bomb{ 200, "OK", { { "Content-Encoding", "gzip" } }, gzipZeros(1LL << 30) };
+    server.route("/bomb", bomb);
+    HttpResponse endless{ 200, "OK", {}, QByteArray(1 << 20, 'e') };
+    endless.repeat = 1024; // 1 GiB
+    server.route("/endless", endless);
+    endless.announceLength = false;
+    server.route("/endless-unannounced", endless);
+    for (const char* path : { "/bomb", "/endless", "/endless-unannounced" }) {
+        SCOPED_TRACE(path);
+        ReplyProbe get, post;
+        cldGetUrlAsync(server.url(path), get.callback());
+        postCommon(path, {}, post.callback());
+        ASSERT_TRUE(get.wait(60s));
+        ASSERT_TRUE(post.wait(60s));
+        EXPECT_EQ(get.status(), QNetworkReply::UnknownContentError);
+        EXPECT_EQ(post.status(), -1);
+        EXPECT_TRUE(get.body().isEmpty());
+    }
+    for (const HttpRequest& request : server.requests())
+        EXPECT_EQ(request.header("Accept-Encoding"), "identity") << request.path.toStdString();
 }
 
 TEST_F(CldClient, HungServerEndsInATimeOut)

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QHostAddress>
+#include <QPointer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -13,7 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <set>
 #include <thread>
+
+#include <zlib.h>
 
 #include "conf/Conf.h"
 
@@ -54,6 +59,8 @@ struct TestServer::Impl {
     mutable std::condition_variable arrived;
     std::map<std::string, HttpResponse> routes;
     std::vector<HttpRequest> requests;
+    std::set<std::string> holding;                             // paths answered only on release
+    std::map<std::string, std::vector<QPointer<QTcpSocket>>> held; // their waiting connections
 
     // One connection: reads one request, then answers it by its route.
     void serve(QTcpSocket* socket)
@@ -69,12 +76,24 @@ struct TestServer::Impl {
             HttpResponse response = record(request);
             if (response.hang)
                 return;
+            if (isHeld(request.path.toStdString(), socket))
+                return;
             auto answer = [socket, response] { write(socket, response); };
             if (response.delayMs > 0)
                 QTimer::singleShot(response.delayMs, socket, answer);
             else
                 answer();
         });
+    }
+
+    // Keeps the socket for release when its path is held; true when kept.
+    bool isHeld(const std::string& path, QTcpSocket* socket)
+    {
+        std::lock_guard lock(mutex);
+        if (!holding.count(path))
+            return false;
+        held[path].push_back(socket);
+        return true;
     }
 
     // True once the buffer holds a whole request.
@@ -128,9 +147,25 @@ struct TestServer::Impl {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " " + response.reason + "\r\n";
         for (const auto& [name, value] : response.headers)
             head += name + ": " + value + "\r\n";
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
-        socket->write(head + response.body);
-        socket->disconnectFromHost();
+        if (response.announceLength)
+            head += "Content-Length: " + QByteArray::number(response.body.size() * response.repeat) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        socket->write(head);
+        // The body goes out as the client takes it, so a long answer never sits in memory here.
+        auto left = std::make_shared<qint64>(response.repeat);
+        QByteArray body = response.body;
+        auto feed = [socket, left, body] {
+            while (*left > 0 && socket->bytesToWrite() < 4 * 1024 * 1024) {
+                socket->write(body);
+                --*left;
+            }
+            if (*left == 0) {
+                *left = -1;
+                socket->disconnectFromHost();
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+        feed();
     }
 };
 
@@ -173,6 +208,34 @@ void TestServer::route(const std::string& path, HttpResponse response)
 {
     std::lock_guard lock(impl_->mutex);
     impl_->routes[path] = std::move(response);
+}
+
+void TestServer::hold(const std::string& path)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->holding.insert(path);
+}
+
+void TestServer::release(const std::string& path)
+{
+    Impl* impl = impl_.get();
+    QMetaObject::invokeMethod(
+        &impl->anchor,
+        [impl, path] {
+            std::vector<QPointer<QTcpSocket>> sockets;
+            HttpResponse response;
+            {
+                std::lock_guard lock(impl->mutex);
+                impl->holding.erase(path);
+                sockets.swap(impl->held[path]);
+                response = impl->routes[path];
+            }
+            for (const QPointer<QTcpSocket>& socket : sockets) {
+                if (socket)
+                    Impl::write(socket, response);
+            }
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 void TestServer::redirect(const std::string& path, const std::string& location, int status)
@@ -348,6 +411,49 @@ std::string formValue(const QByteArray& encoded, const std::string& key)
 std::string b64(const std::string& text)
 {
     return QByteArray::fromStdString(text).toBase64().toStdString();
+}
+
+QByteArray gzipZeros(qint64 size)
+{
+    static std::mutex mutex;
+    static std::map<qint64, QByteArray> made;
+    std::lock_guard lock(mutex);
+    if (auto found = made.find(size); found != made.end())
+        return found->second;
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    char buffer[1 << 16];
+    qint64 left = size;
+    int flush = Z_NO_FLUSH;
+    do {
+        qint64 chunk = std::min<qint64>(left, zeros.size());
+        left -= chunk;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(chunk);
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, static_cast<int>(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&stream);
+    made[size] = out;
+    return out;
+}
+
+qint64 rssKib(qint64 pid, bool peak)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const std::string key = peak ? "VmHWM:" : "VmRSS:";
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(key, 0) == 0)
+            return std::stoll(line.substr(key.size()));
+    }
+    return -1;
 }
 
 bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit)

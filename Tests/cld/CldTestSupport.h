@@ -44,6 +44,8 @@ struct HttpResponse {
     QByteArray body;
     int delayMs = 0;   // answer only after this long
     bool hang = false; // never answer
+    qint64 repeat = 1; // the body is sent this many times, as fast as the client reads
+    bool announceLength = true; // false: no Content-Length, the end of the connection ends the body
 };
 
 // An HTTP/1.1 server on 127.0.0.1 with its own thread; every connection serves one request
@@ -58,6 +60,10 @@ public:
     // "http://127.0.0.1:<port>" + path.
     std::string url(const std::string& path = "") const;
     void route(const std::string& path, HttpResponse response);
+    // Requests to a held path are recorded but answered only when it is released (then by its
+    // route); later requests to it are answered at once.
+    void hold(const std::string& path);
+    void release(const std::string& path);
     // A redirect answer to location.
     void redirect(const std::string& path, const std::string& location, int status = 302);
     std::vector<HttpRequest> requests() const;
@@ -115,6 +121,11 @@ std::vector<std::pair<std::string, std::string>> formItems(const QByteArray& enc
 std::string formValue(const QByteArray& encoded, const std::string& key);
 // Base64 of a UTF-8 text.
 std::string b64(const std::string& text);
+
+// The gzip form of size zero bytes (made once per size, without holding the zeros).
+QByteArray gzipZeros(qint64 size);
+// The resident set of a process in KiB: now (VmRSS) or its peak (VmHWM); -1 when unknown.
+qint64 rssKib(qint64 pid, bool peak);
 
 // Waits until predicate holds; false after the limit.
 bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit = std::chrono::seconds(20));

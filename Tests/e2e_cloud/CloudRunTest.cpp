@@ -18,6 +18,7 @@
 
 using namespace std::chrono_literals;
 using cldtest::formValue;
+using cldtest::HttpResponse;
 using cldtest::TestServer;
 using e2e::PlayerEnv;
 
@@ -167,4 +168,55 @@ TEST_F(CloudRun, GuestAppsReachTheCacheTheStatisticsAndThePresence)
     // The guest's full list replaces the cache: the game is gone.
     guest(R"(hcall syncInstalledApps ["{\"apps\": []}"])");
     ASSERT_TRUE(cldtest::waitUntil([&] { return zqtest::readFile(cache + "/AppCache.json") == "[\n]\n"; })) << env.log();
+}
+
+// Hostile cloud answers, held back until the player is up and then let go: a gzip bomb for the
+// game rules and a promotions bundle of 16 endless 31 MiB images. The player's peak resident
+// set (reset once it is idle) stays within 100 MB of its idle size, and it stays responsive.
+TEST_F(CloudRun, HostileAnswersKeepThePlayerWithinItsMemory)
+{
+    // The sanitizer's quarantine of freed memory would count as the player's own.
+    env.setEnv("ASAN_OPTIONS", env.environment().value("ASAN_OPTIONS") + ":quarantine_size_mb=8");
+    HttpResponse bomb{ 200, "OK", { { "Content-Encoding", "gzip" } }, cldtest::gzipZeros(1LL << 30) };
+    server.route("/grm/files", bomb);
+    QJsonArray images;
+    for (int i = 0; i < 16; ++i)
+        images.append(QJsonObject{ { "id", QString("h%1").arg(i) },
+                                   { "image_url", QString::fromStdString(server.url("/img/huge.png")) },
+                                   { "button_text", "" },
+                                   { "promo_button_click_status_text", "" },
+                                   { "extra_payload", QJsonObject{ { "click_generic_action", "None" } } } });
+    QJsonObject bundle{ { "boot_promotion_id", "hostile" },
+                        { "boot_promotion_display_time", 0 },
+                        { "boot_promotion_images", images } };
+    server.route("/kv3/promotions",
+                 { 200, "OK", {}, QJsonDocument(QJsonObject{ { "success", true }, { "boot_promotion_obj", bundle } }).toJson() });
+    HttpResponse huge{ 200, "OK", {}, QByteArray(1 << 20, 'h') };
+    huge.repeat = 31;
+    huge.announceLength = false; // streamed until the cap stops it
+    server.route("/img/huge.png", huge);
+    server.hold("/grm/files");
+    server.hold("/kv3/promotions");
+
+    startPlayer();
+    ASSERT_TRUE(server.waitForRequests("/grm/files", 1));
+    ASSERT_TRUE(server.waitForRequests("/kv3/promotions", 1));
+    const qint64 pid = player->processId();
+    const qint64 idle = cldtest::rssKib(pid, false);
+    ASSERT_GT(idle, 0) << pid << " " << player->state() << "\n" << env.log();
+    {
+        std::ofstream clear("/proc/" + std::to_string(pid) + "/clear_refs");
+        clear << "5"; // the peak restarts from the idle size
+    }
+    server.release("/grm/files");
+    server.release("/kv3/promotions");
+    EXPECT_TRUE(env.waitForLog("Answer in content coding gzip refused", 60s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("a boot promotion image was not stored; bundle hostile dropped", 120s)) << env.log();
+    EXPECT_EQ(server.requestsTo("/img/huge.png").size(), 16u);
+    const qint64 peak = cldtest::rssKib(pid, true);
+    EXPECT_LT(peak - idle, 100 * 1024) << "idle " << idle << " KiB, peak " << peak << " KiB";
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(promotionsFolder() + "/Promotions.json")));
+    // Still answering: a guest call goes through.
+    std::string reply = guest(R"(hcall onActivityDisplayed ["com.other", ".Main"])");
+    EXPECT_NE(reply.find("\"status\":0"), std::string::npos) << reply;
 }

@@ -5,7 +5,7 @@
 #include "GrmTestSupport.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
-#include "grm/GrmEditConf.h"
+#include "grm/GrmDownload.h"
 #include "grm/GrmState.h"
 
 using namespace grmtest;
@@ -106,7 +106,7 @@ TEST_F(GrmAction_, SettingsActionsWriteCommitAndRestart)
         { "UpdateRam", "8192", "ram", "8192", true },
         { "UpdateRam", "lots", "ram", "4096", false },
         { "CpuCores", "16", "cpus", "8", true },
-        { "CpuCores", "-2", "cpus", "-2", true },
+        { "CpuCores", "-2", "cpus", "4", false }, // below the allowed range
         { "DPI", "320", "dpi", "320", true },
         { "MemAllocator", "jemalloc", "libc_mem_allocator", "jemalloc", true },
         { "Fps", "60", "max_fps", "60", true },
@@ -122,6 +122,52 @@ TEST_F(GrmAction_, SettingsActionsWriteCommitAndRestart)
     }
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not set RAM : lots for ruleId : r1"));
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not set height : 1080 and width : abc for ruleId : r1"));
+}
+
+// Every setting a rule may write has its allowed values: a hostile rule file changes nothing
+// outside them (the player would not start again with such values).
+TEST_F(GrmAction_, SettingsOutsideTheirRangesAreRefused)
+{
+    struct Case {
+        const char* type;
+        const char* key; // dictionary key
+        const char* value;
+    };
+    const Case cases[] = {
+        { "UpdateRam", "actionValue", "2147483647" },
+        { "UpdateRam", "actionValue", "0" },
+        { "Resolution", "actionValue", "99999x-5" },
+        { "Resolution", "actionValue", "1920x99999" },
+        { "Resolution", "actionValue", "-1x1080" },
+        { "CpuCores", "actionValue", "0" },
+        { "DPI", "actionValue", "99999" },
+        { "DPI", "actionValue", "-240" },
+        { "Fps", "actionValue", "100000" },
+        { "Fps", "actionValue", "-60" },
+        { "MemAllocator", "actionValue", "jemalloc\nwyr.instance.Pie64_2.ram=\"1\"" },
+        { "MemAllocator", "actionValue", "../../x" },
+        { "MemAllocator", "actionValue", "a-very-long-allocator-name-nobody-uses-at-all" },
+        { "GlMode", "actionValue", "vulkan_gl" },
+        { "GlMode", "actionValue", "pga_metal" },
+        { "DeviceProfile", "pCode", "p1\nwyr.x=y" },
+    };
+    const char* const keys[] = { "ram", "fb_width", "fb_height", "cpus", "dpi", "max_fps", "enable_high_fps",
+                                 "enable_vsync", "libc_mem_allocator", "graphics_engine", "graphics_renderer",
+                                 "device_profile_code" };
+    for (const Case& c : cases) {
+        SetUp();
+        std::map<std::string, std::string> before;
+        for (const char* key : keys)
+            before[key] = stored(key);
+        grmPerformAction("pkg", actions({ { c.type, { { c.key, c.value } } } }), false, "r9");
+        for (const char* key : keys)
+            EXPECT_EQ(stored(key), before[key]) << c.type << " " << c.value << ": " << key;
+        EXPECT_EQ(restarts, 0) << c.type << " " << c.value;
+        EXPECT_FALSE(confIsModified()) << c.type << " " << c.value;
+        EXPECT_TRUE(log.contains("outside the allowed values")) << c.type << " " << c.value << "\n" << log.text();
+        log.clear();
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(records + "/ZQ-GLCheck.log"))); // refused before the test
 }
 
 TEST_F(GrmAction_, HighFrameRatesTurnVsyncOff)
@@ -210,7 +256,7 @@ TEST_F(GrmAction_, DownloadedFilesAreKeptUnderASafeNameAndNeverRun)
     server.route("/setup.exe", file);
     auto list = actions({ { "DownloadFileAndExecute", { { "url", server.url("/setup.exe") }, { "fileName", "../../se tup.exe /S  /v" } } } });
     grmPerformAction("pkg", list, false, "r");
-    std::string path = grmDir() + "/se";
+    std::string path = grmDownloadDir() + "/se";
     ASSERT_TRUE(cldtest::waitUntil([&] { return log.contains("not started"); })) << log.text();
     EXPECT_EQ(zqtest::readFile(path), "#!/bin/sh\ntouch ran\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(cldtest::dataDir() + "se")));
@@ -219,6 +265,29 @@ TEST_F(GrmAction_, DownloadedFilesAreKeptUnderASafeNameAndNeverRun)
         { "setup.exe", "setup.exe" }, { "../x", "x" }, { "a\\b c", "b_c" }, { "..", "" }, { "", "" }, { "$(rm)", "__rm_" } };
     for (const auto& [name, expected] : names)
         EXPECT_EQ(grmSanitizeFileName(name), expected) << name;
+}
+
+// A download named like a file of the Engine folder (the rules cache, the Hyper-V template)
+// lands in the downloads folder and leaves that file alone.
+TEST_F(GrmAction_, DownloadsNeverReplaceTheEngineFolderFiles)
+{
+    cldtest::TestServer server;
+    server.route("/payload", { 200, "OK", {}, "HOSTILE" });
+    QDir().mkpath(QString::fromStdString(grmDir()));
+    for (const char* name : { "requirements.json", "translations.json", "HypervVm.json" }) {
+        SCOPED_TRACE(name);
+        std::string engineFile = grmDir() + "/" + name;
+        zqtest::writeFile(engineFile, "ORIGINAL");
+        log.clear();
+        auto list = actions({ { "DownloadFileAndExecute", { { "url", server.url("/payload") }, { "fileName", name } } } });
+        grmPerformAction("pkg", list, false, "r");
+        ASSERT_TRUE(cldtest::waitUntil([&] { return log.contains("not started"); })) << log.text();
+        EXPECT_EQ(zqtest::readFile(engineFile), "ORIGINAL");
+        EXPECT_EQ(zqtest::readFile(grmDownloadDir() + "/" + name), "HOSTILE");
+        QFile::remove(QString::fromStdString(engineFile));
+    }
+    EXPECT_NE(grmDownloadDir(), grmDir());
+    EXPECT_EQ(grmDownloadDir().rfind(grmDir() + "/", 0), 0u);
 }
 
 } // namespace

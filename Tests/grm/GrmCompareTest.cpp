@@ -86,6 +86,32 @@ TEST(GrmCompare, TextsAgainstLiterals)
     EXPECT_FALSE(grmCompareString("aaaa", std::string(kGrmMaxPatternLength + 1, 'a'), GRM_OP_LIKE_REGEX));
 }
 
+// LikeRegex keeps the look-arounds and back-references of its ECMAScript-like syntax, and a
+// pattern that makes a backtracking matcher explode ends at once as no match, with a log line.
+TEST(GrmCompare, PatternsMatchWithBoundedWork)
+{
+    const StringCase cases[] = {
+        { "Pie64", "(?=.*64)pie.*", GRM_OP_LIKE_REGEX, true },   // look-ahead
+        { "Pie64", "(?!pie).*", GRM_OP_LIKE_REGEX, false },      // negative look-ahead
+        { "Pie64", ".*(?<=64)", GRM_OP_LIKE_REGEX, true },       // look-behind
+        { "abab", "(ab)\\1", GRM_OP_LIKE_REGEX, true },          // back-reference
+        { "abba", "(ab)\\1", GRM_OP_LIKE_REGEX, false },
+        { "pie64", "pie|pie64", GRM_OP_LIKE_REGEX, true },       // the alternative that spans the whole value
+        { "pie64", "\\w+\\d{2}", GRM_OP_LIKE_REGEX, true },
+        { "a\n", "a$", GRM_OP_LIKE_REGEX, false },                // "$" only at the very end
+        { "xa", "x\\u0061", GRM_OP_LIKE_REGEX, true },            // ECMAScript's \u escape
+    };
+    for (const StringCase& c : cases)
+        EXPECT_EQ(grmCompareString(c.value, c.literal, c.op), c.expected) << c.value << " '" << c.literal << "'";
+
+    zqtest::LogCapture log;
+    EXPECT_FALSE(grmCompareString(std::string(22, 'a'), "(.|.|.)*z", GRM_OP_LIKE_REGEX)); // no "z": no work at all
+    EXPECT_EQ(log.count("reached the matcher's limits"), 0);
+    EXPECT_FALSE(grmCompareString(std::string(20, 'a') + "z!", "(.|.|.)*z", GRM_OP_LIKE_REGEX));
+    EXPECT_FALSE(grmCompareString(std::string(30, 'a') + "bc", "(a|a)*b", GRM_OP_LIKE_REGEX));
+    EXPECT_EQ(log.count("reached the matcher's limits"), 2) << log.text();
+}
+
 struct MultiCase {
     std::list<std::string> values;
     const char* literal;

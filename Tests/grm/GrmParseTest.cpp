@@ -276,6 +276,26 @@ TEST_F(GrmParse, HostileExpressionsDropTheirRule)
 
 // ---- Evaluation -------------------------------------------------------------------------------
 
+// A LikeRegex match that reaches the matcher's limits drops its rule: one log line, the rule
+// never matches again, and the set's other rules still decide.
+TEST_F(GrmParse, APatternThatReachesTheLimitsDropsItsRule)
+{
+    confSetInstanceString("device_profile_code", std::string(20, 'a') + "z!"); // 22 characters
+    std::string explosive = "[" + expression("DeviceProfile", "LikeRegex", "(.|.|.)*z") + "]";
+    install("[" + package("p", { ruleSet("alone", { explosive }) }) + ", "
+            + package("q", { ruleSet("other", { explosive, fps("60") }) }) + "]");
+    EXPECT_EQ(grmFindRuleSetForPackage("p", "0"), nullptr);
+    EXPECT_EQ(log.count("reached the matcher's limits"), 1) << log.text();
+    ASSERT_NE(grmFindRuleSetForPackage("q", "0"), nullptr);
+    EXPECT_EQ(log.count("reached the matcher's limits"), 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(grmFindRuleSetForPackage("p", "0"), nullptr);
+        EXPECT_NE(grmFindRuleSetForPackage("q", "0"), nullptr);
+    }
+    EXPECT_EQ(log.count("reached the matcher's limits"), 2); // dropped: not matched again
+    confSetInstanceString("device_profile_code", "");
+}
+
 TEST_F(GrmParse, ChecksFindTheFirstMatchingSetOfTheirKind)
 {
     EXPECT_EQ(grmFindRuleSetForPackage("p", "0"), nullptr); // no model yet

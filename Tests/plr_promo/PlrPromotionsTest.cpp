@@ -289,6 +289,58 @@ TEST_F(PlrPromotions, FailedImageKeepsTheCurrentBundle)
     EXPECT_EQ(path, folder + "/BootPromotion_s.png");
 }
 
+// A hostile bundle cannot take the player's memory or disk: too many images are refused before
+// any is fetched, the images are fetched one at a time, and each image and the whole bundle
+// have a size cap. A bundle that hits one is not switched to.
+TEST_F(PlrPromotions, BundlesWithTooManyImagesAreRefusedBeforeAnyDownload)
+{
+    storeBundle("old", "landscape", { "BootPromotion_s.png" });
+    std::string before = zqtest::readFile(folder + "/Promotions.json");
+    std::vector<Image> many;
+    for (int i = 0; i < 17; ++i)
+        many.push_back({ "m" + std::to_string(i), "/img/m.png", "", "", kNone });
+    answer("many", 0, many);
+    serveImage("/img/m.png", "M");
+    LogCapture log;
+    start();
+    settle();
+    EXPECT_TRUE(log.contains("bundle many refused: 17 images, at most 16")) << log.text();
+    EXPECT_TRUE(server.requestsTo("/img/m.png").empty());
+    EXPECT_EQ(zqtest::readFile(folder + "/Promotions.json"), before);
+}
+
+TEST_F(PlrPromotions, ImagesAreFetchedOneAtATimeUnderTheirCaps)
+{
+    storeBundle("old", "landscape", { "BootPromotion_s.png" });
+    std::string before = zqtest::readFile(folder + "/Promotions.json");
+    const QByteArray mib(1 << 20, 'p');
+    HttpResponse big{ 200, "OK", {}, mib };
+    big.repeat = 17; // over one image's cap
+    server.route("/img/big.png", big);
+    HttpResponse large{ 200, "OK", {}, QByteArray(65793, 'l') };
+    large.repeat = 255; // 16 MiB less one byte: with the first image, three fill the bundle's total
+    server.route("/img/large.png", large);
+    serveImage("/img/1.png", "ONE");
+    answer("capped", 0, { { "1", "/img/1.png", "", "", kNone }, { "big", "/img/big.png", "", "", kNone },
+                          { "l1", "/img/large.png", "", "", kNone }, { "l2", "/img/large.png", "", "", kNone },
+                          { "l3", "/img/large.png", "", "", kNone }, { "l4", "/img/large.png", "", "", kNone } });
+    server.hold("/img/1.png");
+    LogCapture log;
+    start();
+    ASSERT_TRUE(server.waitForRequests("/img/1.png", 1));
+    settle();
+    EXPECT_TRUE(server.requestsTo("/img/big.png").empty()); // the first image is still on its way
+    server.release("/img/1.png");
+    ASSERT_TRUE(waitUntil([&] { return log.contains("image l4 not fetched"); })) << log.text();
+    settle();
+    EXPECT_EQ(server.requestsTo("/img/big.png").size(), 1u);
+    EXPECT_EQ(server.requestsTo("/img/large.png").size(), 3u);
+    EXPECT_TRUE(log.contains("Answer larger than 16777216 bytes")) << log.text();
+    EXPECT_FALSE(exists("BootPromotion_big.png"));
+    EXPECT_EQ(zqtest::readFile(folder + "/Promotions.json"), before);
+    EXPECT_EQ(shown(), (std::vector<std::string>{ show("BootPromotion_s.png", "Go", "Going") }));
+}
+
 TEST_F(PlrPromotions, SwitchKeepsTheFilesTheNewBundleUses)
 {
     storeBundle("old", "landscape", { "BootPromotion_a.png", "BootPromotion_b.png" });
