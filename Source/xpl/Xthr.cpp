@@ -1,6 +1,9 @@
 // The thread pool: detached workers running queued tasks first in, first out.
 #include "xpl/Xthr.h"
 
+#include <pthread.h>
+
+#include <cstring>
 #include <thread>
 
 #include "xpl/Xlog.h"
@@ -71,4 +74,11 @@ void xthrPoolShutdown(XthrPool& pool)
     pool.shuttingDown = 1;
     pool.taskAvailable.notify_all();
     pool.workersDone.wait(guard, [&] { return pool.liveWorkers <= 0; });
+}
+
+void xthrSetCurrentName(const char* name)
+{
+    char shortName[16] = {};
+    std::strncpy(shortName, name, sizeof shortName - 1);
+    pthread_setname_np(pthread_self(), shortName);
 }

@@ -24,3 +24,6 @@ int xthrPoolStart(XthrPool& pool, int count);
 int xthrPoolAddTask(XthrPool& pool, std::function<void()> task);
 // Returns when every worker has left, after every queued task has run. Not from a task.
 void xthrPoolShutdown(XthrPool& pool);
+
+// Names the calling thread (at most 15 characters are kept), as tools and debuggers show it.
+void xthrSetCurrentName(const char* name);
