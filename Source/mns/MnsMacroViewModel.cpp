@@ -302,15 +302,15 @@ void MnsMacroViewModel::loadMacros()
         macros_.insert(macros_.begin() + row, std::move(info));
     }
     // A merged macro that runs itself could never finish; it is kept on disk but not offered.
-    for (size_t row = 0; row < macros_.size();) {
-        if (!macros_[row]->MergeConfigurations.empty() && runsItself(*macros_[row])) {
-            XLOGE("%s: refused the merged macro %s: it runs itself", __func__,
-                  macros_[row]->Name.toUtf8().constData());
+    // Every record is judged against the whole list before any is left out.
+    std::vector<bool> refused(macros_.size());
+    for (size_t row = 0; row < macros_.size(); ++row)
+        refused[row] = !macros_[row]->MergeConfigurations.empty() && runsItself(*macros_[row]);
+    for (size_t row = macros_.size(); row-- > 0;)
+        if (refused[row]) {
+            XLOGE("%s: refused the merged macro %s: it runs itself", __func__, macros_[row]->Name.toUtf8().constData());
             macros_.erase(macros_.begin() + row);
-        } else {
-            ++row;
         }
-    }
     for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
         registerDependencies(*info);
 }
