@@ -25,9 +25,9 @@ struct Kv4Walk {
 
 bool stepAllowed(Kv4Walk& walk, const char* function)
 {
-    if (walk.depth > kMnsMaxMergeDepth || ++walk.steps > int64_t(kMnsMaxEvents)) {
+    if (walk.depth > kMnsMaxMergeDepth || ++walk.steps > int64_t(mnsMaxEvents())) {
         XLOGE("%s: the merged macro nests deeper than %d or takes more than %zu steps (does it run itself?)",
-              function, kMnsMaxMergeDepth, kMnsMaxEvents);
+              function, kMnsMaxMergeDepth, mnsMaxEvents());
         return false;
     }
     return true;
@@ -42,7 +42,7 @@ bool loadCurrentForm(const QJsonObject& object, MnsMacro& macro)
     QJsonArray events;
     if (!info || !mnsJsonArray({ "mnsConvertAllMacroFileVersions", __LINE__ }, object, "Events", &events))
         return false;
-    if (static_cast<size_t>(events.size()) > kMnsMaxEvents) {
+    if (static_cast<size_t>(events.size()) > mnsMaxEvents()) {
         XLOGE("%s: %d events, more than a macro may hold", "mnsConvertAllMacroFileVersions",
               static_cast<int>(events.size()));
         return false;
@@ -111,7 +111,7 @@ bool unifySingle(const QJsonObject& object, MnsMacro& target, double acceleratio
             || !mnsJsonDouble({ "mnsUnifyKv4SingleMacroEvents", __LINE__ }, checked, "Timestamp", &timestamp))
             return false;
         const double scaled = std::trunc(timestamp / acceleration + double(offset));
-        if (!(scaled >= 0 && scaled <= double(kMnsMaxTimestampMs)) || target.events.size() >= kMnsMaxEvents) {
+        if (!(scaled >= 0 && scaled <= double(kMnsMaxTimestampMs)) || target.events.size() >= mnsMaxEvents()) {
             XLOGE("%s: the flattened run passes what a macro may hold", "mnsUnifyKv4SingleMacroEvents");
             return false;
         }
@@ -251,7 +251,7 @@ std::unique_ptr<MnsMacro> mnsLoadKv4Macro(const QJsonObject& object)
     QJsonArray elements;
     if (!mnsJsonArray(MNS_SITE, object, "Events", &elements))
         return nullptr;
-    if (static_cast<size_t>(elements.size()) > kMnsMaxEvents) {
+    if (static_cast<size_t>(elements.size()) > mnsMaxEvents()) {
         XLOGE("%s: %d events, more than a macro may hold", __func__, static_cast<int>(elements.size()));
         return nullptr;
     }
@@ -295,7 +295,7 @@ bool mnsAppendScaledEvents(const MnsEventList& source, int64_t& offset, double a
 {
     for (const std::unique_ptr<MnsInputEvent>& event : source) {
         const double scaled = std::trunc(double(event->Timestamp) / acceleration + double(offset));
-        if (!(scaled >= 0 && scaled <= double(kMnsMaxTimestampMs)) || events.size() >= kMnsMaxEvents) {
+        if (!(scaled >= 0 && scaled <= double(kMnsMaxTimestampMs)) || events.size() >= mnsMaxEvents()) {
             XLOGE("%s: the flattened run passes what a macro may hold", __func__);
             return false;
         }

@@ -363,9 +363,9 @@ bool MnsMacroViewModel::collect(FlattenWalk& walk, const QString& name, int64_t&
 {
     // Every step counts, so loop counts in a file cannot make the walk run for ever even when
     // the macros it runs hold no events.
-    if (depth > kMnsMaxMergeDepth || ++walk.steps > int64_t(kMnsMaxEvents)) {
+    if (depth > kMnsMaxMergeDepth || ++walk.steps > int64_t(mnsMaxEvents())) {
         XLOGE("%s: flattening %s nests deeper than %d or takes more than %zu steps", __func__,
-              name.toUtf8().constData(), kMnsMaxMergeDepth, kMnsMaxEvents);
+              name.toUtf8().constData(), kMnsMaxMergeDepth, mnsMaxEvents());
         return false;
     }
     const int row = indexOfMacro(name);
@@ -387,7 +387,7 @@ bool MnsMacroViewModel::collect(FlattenWalk& walk, const QString& name, int64_t&
                 if (!collect(walk, inner, offset, configuration->Acceleration, events, depth + 1))
                     return false;
             offset += int64_t(configuration->LoopInterval) * 1000;
-            if (offset > kMnsMaxTimestampMs || ++walk.steps > int64_t(kMnsMaxEvents)) {
+            if (offset > kMnsMaxTimestampMs || ++walk.steps > int64_t(mnsMaxEvents())) {
                 XLOGE("%s: flattening %s runs past what a macro may hold", __func__, name.toUtf8().constData());
                 return false;
             }

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QStringListModel>
 
+#include <atomic>
 #include <cmath>
 
 #include "imap/ImapKeys.h"
@@ -13,6 +14,21 @@
 XLOG_MODULE(XLOG_MOD_MNS);
 
 const char* const kMnsCreationTimeFormat = "yyyyMMddTHHmmss";
+
+namespace {
+constexpr size_t kMaxEvents = 1000000;
+std::atomic<size_t> g_maxEvents { kMaxEvents };
+} // namespace
+
+size_t mnsMaxEvents()
+{
+    return g_maxEvents.load();
+}
+
+void mnsSetMaxEventsForTest(size_t limit)
+{
+    g_maxEvents.store(limit ? limit : kMaxEvents);
+}
 
 namespace {
 

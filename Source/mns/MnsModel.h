@@ -19,7 +19,9 @@ class QStringListModel;
 // Limits a macro file may not pass: every number read is checked against them, so a file from
 // elsewhere cannot make playback wait for ever or overflow a time line.
 constexpr int64_t kMnsMaxTimestampMs = 864000LL * 1000; // the longest wait playback makes
-constexpr size_t kMnsMaxEvents = 1000000;               // per macro, also after flattening
+// Events per macro, also after flattening (a steady limit; tests lower it to reach it fast).
+size_t mnsMaxEvents();
+void mnsSetMaxEventsForTest(size_t limit); // 0 restores the limit
 constexpr int64_t kMnsMaxFileBytes = 64LL * 1024 * 1024;
 
 enum MnsLoopType : int32_t { TillLoopNumber = 0, TillTime = 1, UntilStopped = 2 };

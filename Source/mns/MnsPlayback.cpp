@@ -136,6 +136,15 @@ void loadPlaybackEvents(Plan& plan)
             plan.events[key] = mnsLoadMacroEvents(macro.name);
 }
 
+// Counts a playback or timer thread as ended (tests and a clean exit wait for it).
+void threadEnded()
+{
+    MnsState& s = mnsState();
+    std::lock_guard lock(s.mutex);
+    --s.playbackThreads;
+    s.condition.notify_all();
+}
+
 void timerThread(std::shared_ptr<Plan> plan)
 {
     xthrSetCurrentName("mns-playtimer");
@@ -146,8 +155,11 @@ void timerThread(std::shared_ptr<Plan> plan)
     MnsState& s = mnsState();
     std::unique_lock lock(s.mutex);
     waitSeconds(lock, *plan, restartBranch ? restartSeconds : settings.LoopDuration);
-    if (!stillPlaying(s, *plan))
+    if (!stillPlaying(s, *plan)) {
+        --s.playbackThreads;
+        s.condition.notify_all();
         return;
+    }
     if (restartBranch) {
         XLOGI("%s: %s played %lld minutes: the player restarts", __func__, plan->name.c_str(),
               static_cast<long long>(settings.RestartPlayerAfterMinutes));
@@ -156,6 +168,7 @@ void timerThread(std::shared_ptr<Plan> plan)
         plan->restartRequested.store(true);
     }
     s.recorderState = Idle;
+    --s.playbackThreads;
     s.condition.notify_all();
 }
 
@@ -198,9 +211,14 @@ void playbackThread(std::shared_ptr<Plan> plan)
     const MnsMacroInfo& settings = plan->settings;
     mnsInvokeQml("fTopbarMacroControlVisibility", { true, false, settings.LoopType == TillTime });
     loadPlaybackEvents(*plan);
-    if (settings.LoopType == TillTime || settings.RestartPlayer)
-        std::thread(timerThread, plan).detach();
     MnsState& s = mnsState();
+    if (settings.LoopType == TillTime || settings.RestartPlayer) {
+        {
+            std::lock_guard lock(s.mutex);
+            ++s.playbackThreads;
+        }
+        std::thread(timerThread, plan).detach();
+    }
     bool completed = true;
     for (int n = 0;;) {
         if (settings.LoopType != TillTime)
@@ -214,6 +232,7 @@ void playbackThread(std::shared_ptr<Plan> plan)
             waitSeconds(lock, *plan, settings.LoopInterval);
     }
     endPlayback(plan, completed);
+    threadEnded();
 }
 
 } // namespace
@@ -257,6 +276,7 @@ void mnsPlayMacro(const std::string& name)
     s.recorderState = Playing;
     s.playingName = plan->name;
     plan->seq = ++s.playbackSeq;
+    ++s.playbackThreads;
     XLOGI("%s: %s", __func__, plan->name.c_str());
     std::thread(playbackThread, plan).detach();
 }

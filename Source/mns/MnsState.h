@@ -47,6 +47,7 @@ struct MnsState {
     std::shared_ptr<MnsMacroViewModel> macroList; // GUI thread only
     std::string playingName;                      // the playing macro; "" when none plays
     uint64_t playbackSeq = 0;                     // counts playbacks; a timer acts for its own
+    int playbackThreads = 0;                      // playback and timer threads not yet ended
     std::string capturedShortcutKey;              // GUI thread
     bool shortcutEditing = false;                 // GUI thread
     QPointer<QObject> multipleMacrosDialog;       // GUI thread

@@ -157,9 +157,9 @@ MnsEventList mnsLoadMacroEvents(const std::string& name)
     QJsonArray elements;
     if (!readArrayFile(mnsMacroFilePath(QString::fromStdString(name)), "Events", "mnsLoadMacroEvents", &elements))
         return {};
-    if (static_cast<size_t>(elements.size()) > kMnsMaxEvents) {
+    if (static_cast<size_t>(elements.size()) > mnsMaxEvents()) {
         XLOGE("%s: %s holds %d events, more than a macro may hold (%zu)", __func__, name.c_str(),
-              static_cast<int>(elements.size()), kMnsMaxEvents);
+              static_cast<int>(elements.size()), mnsMaxEvents());
         return {};
     }
     MnsEventList events;

@@ -1,7 +1,9 @@
 // The macro taps: each hands the input on first, then (under the mns mutex) records it while a
 // recording runs; mirroring to sync targets happens after the mutex is released.
 #include <atomic>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "imap/Imap.h"
 #include "mns/MnsState.h"
@@ -40,10 +42,15 @@ template <typename Make> void recordAndMirror(Make make, bool mirrorable = true)
         mnsMirror(*mirrored);
 }
 
-// Kept to hundredths, rounded down, as the recorder stores positions.
+// Kept to hundredths, rounded down in single precision, as the recorder stores positions; the
+// double takes the float's shortest decimal form (12.34, not 12.340000152587891).
 double hundredths(float percent)
 {
-    return double(std::floor(percent * 100.0f) / 100.0f);
+    const float kept = std::floor(percent * 100.0f) / 100.0f;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text - 1, kept).ptr;
+    *end = 0;
+    return std::strtod(text, nullptr);
 }
 
 } // namespace

@@ -174,12 +174,14 @@ TEST(MnsKv4, HostileMergedOlderFormsAreRefused)
         { "a wait past the time cap", kv4Merged("M", { kv4Step({ "A" }, 1, 1, 1e9, 0) }, { a }),
           "passes what a macro may hold" },
     };
+    mnsSetMaxEventsForTest(1000); // the same walk, a smaller limit: reached in a moment
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         zqtest::LogCapture log;
         EXPECT_FALSE(mnsLoadKv4Macro(c.macro));
         EXPECT_TRUE(log.contains(c.log)) << log.text();
     }
+    mnsSetMaxEventsForTest(0);
 }
 
 using MnsFlatten = MnsTest;
@@ -233,6 +235,7 @@ TEST_F(MnsFlatten, SelfMergingMacrosAreRefusedAtLoad)
     zqtest::LogCapture log;
     MnsMacroViewModel list;
     list.loadMacros();
+    mnsSetMaxEventsForTest(1000);
     EXPECT_TRUE(log.contains("refused the merged macro Self")) << log.text();
     EXPECT_TRUE(log.contains("refused the merged macro P")) << log.text();
     ASSERT_EQ(list.count(), 2);
@@ -241,4 +244,5 @@ TEST_F(MnsFlatten, SelfMergingMacrosAreRefusedAtLoad)
     MnsEventList events;
     int64_t offset = 0;
     EXPECT_FALSE(list.collectUnifiedEvents("Wide", offset, 1.0, events));
+    mnsSetMaxEventsForTest(0);
 }
