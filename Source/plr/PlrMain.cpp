@@ -33,6 +33,7 @@
 #include "plr/PlrImage.h"
 #include "plr/PlrSignals.h"
 #include "plr/PlrStop.h"
+#include "plr/PlrUi.h"
 #include "plr/PlrSysInfo.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
@@ -205,6 +206,7 @@ void startSubsystems(PlrStartup& s)
     }
 
     XLOGI("Initializing mns ...");
+    mnsSetHostHooks({ plrInjectUiEvent, plrInjectUiVolumeSetEvent, plrRestartPlayer });
     mnsInit(ctx.instanceName, ctx.mainWindow);
     XLOGI("Initializing shortcuts ...");
     plrShortcutInit();

@@ -16,6 +16,7 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapGamepad.h"
+#include "mns/Mns.h"
 #include "plr/PlrAudioModels.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootScreen.h"
@@ -45,7 +46,8 @@ bool onKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool
 {
     if (action != 1)
         return false;
-    return plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win);
+    return plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win)
+        || mnsHandleShortcutKey(int(keyIndex), ctrl, alt, shift);
 }
 
 bool onMouse(int event, int x, int y, int reserved)
