@@ -1208,4 +1208,19 @@
             <translation>立即重新啟動</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>無法執行多個巨集</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>一次只能播放一個巨集</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>確定</translation>
+        </message>
+    </context>
 </TS>
