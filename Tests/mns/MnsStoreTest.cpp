@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 
 #include <filesystem>
 #include <thread>
@@ -178,6 +179,21 @@ TEST_F(MnsStore, TwoWritersAtOnceLoseNothing)
     std::thread second(writer, QStringLiteral("second"));
     first.join();
     second.join();
+    EXPECT_EQ(diskRecords(file("MetaData.json")).size(), 2 * kEach);
+}
+
+TEST_F(MnsStore, TwoProcessesSavingAtOnceLoseNothing)
+{
+    std::filesystem::create_directories(folder());
+    constexpr int kEach = 40;
+    QProcess first;
+    QProcess second;
+    first.start(MNS_SAVE_HELPER, { QString::fromStdString(folder()), "first", QString::number(kEach) });
+    second.start(MNS_SAVE_HELPER, { QString::fromStdString(folder()), "second", QString::number(kEach) });
+    ASSERT_TRUE(first.waitForFinished(120000));
+    ASSERT_TRUE(second.waitForFinished(120000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(diskRecords(file("MetaData.json")).size(), 2 * kEach);
 }
 
