@@ -52,6 +52,7 @@ void mnsStartRecording()
     s.pausedUs = 0;
     s.recordStartUs = mnsNowUs();
     s.recording->info->CreationTime = QDateTime::currentDateTime();
+    XLOGI("%s: recording", __func__);
 }
 
 void mnsPauseResumeRecording()
@@ -65,6 +66,7 @@ void mnsPauseResumeRecording()
         s.pauseStartUs = mnsNowUs();
         s.recorderState = RecordingPaused;
     }
+    XLOGI("%s: %s", __func__, s.recorderState == RecordingPaused ? "paused" : "recording");
 }
 
 void mnsStopMacro()
