@@ -6,6 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QtEndian>
 #include <QProcess>
 
 #include <filesystem>
@@ -194,7 +197,12 @@ Item {
 })");
     env.setEnv("WYR_QML_PROBE", QString::fromStdString(probe));
     env.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
+    // A sibling instance the player knows from the configuration; the test plays its server.
+    const std::string conf = env.dataDir() + "/tallowmers.conf";
+    zqtest::writeFile(conf, zqtest::readFile(conf) + "wyr.instance.Nougat64_1.display_name=\"Sibling\"\n");
     startAndWaitForInputWindow();
+    QLocalServer sibling;
+    ASSERT_TRUE(sibling.listen(QString::fromStdString(env.socketPath("Nougat64_1"))));
     GuestControl guest(env);
     ASSERT_TRUE(guest.connected());
     auto run = [&](const std::string& line) {
@@ -215,6 +223,14 @@ Item {
     ASSERT_TRUE(run("4 stop")) << env.log();
     ASSERT_TRUE(env.waitForLog("storeRecording: recorded Macro (1)", 30s)) << env.log();
     const std::string live = receivedTypes(guest);
+    // The sibling is told that the macro files changed: request 2018.
+    ASSERT_TRUE(sibling.waitForNewConnection(30000)) << env.log();
+    QLocalSocket* told = sibling.nextPendingConnection();
+    while (told->bytesAvailable() < 12 && told->waitForReadyRead(30000)) {
+    }
+    const QByteArray packet = told->read(12);
+    ASSERT_EQ(packet.size(), 12);
+    EXPECT_EQ(qFromLittleEndian<quint32>(packet.constData()), 2018u);
 
     const QJsonArray events = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(folder + "/Macro (1).json")))
                                   .object().value("Events").toArray();
