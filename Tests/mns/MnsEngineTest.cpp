@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <atomic>
 #include <thread>
 
 #include "MnsFakeRoot.h"
@@ -302,6 +303,24 @@ TEST_F(MnsEngineSteady, TimedPlaybackEndsByItsTimer)
         EXPECT_FALSE(call.startsWith("fTopbarMacroControlIterationUpdate")) << call.toStdString();
         EXPECT_NE(call, "fOpenMacroManagerWindow()");
     }
+}
+
+std::atomic<int> g_restarts { 0 };
+
+TEST_F(MnsEngineSteady, RestartPlayerEndsThePlaybackAndAsksForARestart)
+{
+    mnsSetHostHooks({ nullptr, nullptr, [] { ++g_restarts; } });
+    put("A.json", keyEventsFile({ { "A", 0 }, { "A", 50 } }));
+    QJsonObject record = mnsIndexRecord("A");
+    record["LoopType"] = "UntilStopped";
+    record["RestartPlayer"] = true;
+    record["RestartPlayerAfterMinutes"] = 0; // at once
+    store({ record });
+    playAndWait("A");
+    EXPECT_EQ(g_restarts.load(), 1);
+    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+    EXPECT_FALSE(root_.calls().contains("fOpenMacroManagerWindow()")) << root_.calls().join(" ").toStdString();
+    mnsSetHostHooks({});
 }
 
 TEST_F(MnsEngineSteady, ReloadWaitsForTheEndOfPlayback)
