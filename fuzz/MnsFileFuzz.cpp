@@ -33,7 +33,8 @@ struct Quiet {
 QJsonObject parse(const uint8_t* data, size_t size)
 {
     __lsan_disable();
-    QJsonObject object = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data), int(size))).object();
+    QJsonObject object
+        = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data), int(size))).object();
     __lsan_enable();
     return object;
 }

@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 // Toast code of the manager window: "No operation was performed".
 constexpr int kToastNothingRecorded = 5;
@@ -29,7 +30,7 @@ void storeRecording(std::unique_ptr<MnsMacro> recording)
     recording->info->isNew = true;
     if (mnsSaveMacroToFile(*recording, name, true) != 0)
         XLOGE("%s: %s could not be stored; it stays in the list until the player ends", __func__,
-              name.toUtf8().constData());
+            name.toUtf8().constData());
     XLOGI("%s: recorded %s with %zu events", __func__, name.toUtf8().constData(), recording->events.size());
     s.macroList->addMacro(std::move(recording->info));
     mnsInvokeQml("fOpenMacroManagerWindow");
@@ -128,4 +129,4 @@ void mnsOnAnyMacroChanged()
     });
 }
 
-void mnsSyncPauseResume() {}
+void mnsSyncPauseResume() { }

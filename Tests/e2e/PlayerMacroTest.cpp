@@ -8,23 +8,24 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QtEndian>
 #include <QProcess>
+#include <QtEndian>
 
 #include <filesystem>
 #include <thread>
 
 #include "E2eHarness.h"
-#include "ipc/IpcClient.h"
-#include "plr/client/PlrEnc.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
 
 using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
 QString xdotool(const QStringList& arguments)
 {
@@ -37,10 +38,10 @@ QString xdotool(const QStringList& arguments)
 QJsonObject record(const QString& name, const QString& shortcut)
 {
     return QJsonObject { { "Name", name }, { "Shortcut", shortcut }, { "CreationTime", "20240305T070809" },
-                         { "LoopType", "TillLoopNumber" }, { "LoopIterations", 1 }, { "LoopDuration", 0 },
-                         { "LoopInterval", 0 }, { "Acceleration", 1 }, { "DoNotShowWindowOnFinish", true },
-                         { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 },
-                         { "MergeConfigurations", QJsonArray {} } };
+        { "LoopType", "TillLoopNumber" }, { "LoopIterations", 1 }, { "LoopDuration", 0 },
+        { "LoopInterval", 0 }, { "Acceleration", 1 }, { "DoNotShowWindowOnFinish", true },
+        { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 },
+        { "MergeConfigurations", QJsonArray {} } };
 }
 
 QJsonObject mouse(const char* type, double x, double y, int t)
@@ -53,7 +54,8 @@ QJsonObject ui(const char* type, int t)
     return QJsonObject { { "EventType", type }, { "Timestamp", t } };
 }
 
-class PlayerMacro : public testing::Test {
+class PlayerMacro : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -169,7 +171,8 @@ TEST_F(PlayerMacro, RecordedInputPlaysBackInTheSameOrder)
     const std::string commands = env.dataDir() + "/probe-commands.txt";
     const std::string probe = env.dataDir() + "/probe.qml";
     zqtest::writeFile(commands, "");
-    zqtest::writeFile(probe, R"(import QtQuick 2.15
+    zqtest::writeFile(probe,
+        R"(import QtQuick 2.15
 Item {
     property string last: ""
     Timer {
@@ -190,7 +193,8 @@ Item {
                 else if (parts[1] === "play") mnsBackend.onMacroPlayClick(parts.slice(2).join(" "))
                 console.info("probe done: " + text)
             }
-            xhr.open("GET", "file://)" + commands + R"(")
+            xhr.open("GET", "file://)"
+            + commands + R"(")
             xhr.send()
         }
     }
@@ -226,21 +230,25 @@ Item {
     // The sibling is told that the macro files changed: request 2018.
     ASSERT_TRUE(sibling.waitForNewConnection(30000)) << env.log();
     QLocalSocket* told = sibling.nextPendingConnection();
-    while (told->bytesAvailable() < 12 && told->waitForReadyRead(30000)) {
-    }
+    while (told->bytesAvailable() < 12 && told->waitForReadyRead(30000)) { }
     const QByteArray packet = told->read(12);
     ASSERT_EQ(packet.size(), 12);
     EXPECT_EQ(qFromLittleEndian<quint32>(packet.constData()), 2018u);
 
-    const QJsonArray events = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(folder + "/Macro (1).json")))
-                                  .object().value("Events").toArray();
+    const QJsonArray events
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(folder + "/Macro (1).json")))
+              .object()
+              .value("Events")
+              .toArray();
     QStringList types;
     for (const QJsonValue& event : events)
         types.append(event.toObject().value("EventType").toString());
-    EXPECT_EQ(types.join(","), "KeyDown,KeyUp,MouseDown,MouseUp,KeyDown,KeyUp") << zqtest::readFile(folder + "/Macro (1).json");
+    EXPECT_EQ(types.join(","), "KeyDown,KeyUp,MouseDown,MouseUp,KeyDown,KeyUp")
+        << zqtest::readFile(folder + "/Macro (1).json");
     ASSERT_EQ(events.size(), 6);
     // The pause of 4 s is not in the time line between the click and the second key.
-    const double gap = events[4].toObject().value("Timestamp").toDouble() - events[3].toObject().value("Timestamp").toDouble();
+    const double gap = events[4].toObject().value("Timestamp").toDouble()
+        - events[3].toObject().value("Timestamp").toDouble();
     EXPECT_GE(gap, 0);
     EXPECT_LT(gap, 4000);
 

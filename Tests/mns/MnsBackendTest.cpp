@@ -15,13 +15,16 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
 
-namespace {
+namespace
+{
 
 QStringList indexNames(const std::string& path)
 {
     QStringList out;
-    const QJsonArray rows
-        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(path))).object().value("Macros").toArray();
+    const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(path)))
+                                .object()
+                                .value("Macros")
+                                .toArray();
     for (const QJsonValue& row : rows)
         out.append(row.toObject().value("Name").toString());
     return out;
@@ -38,8 +41,9 @@ protected:
         put("A.json", mnsKeyEventsFile({ 0, 1000 }));
         put("B.json", mnsKeyEventsFile({ 10 }));
         put("M.json", mnsKeyEventsFile({}));
-        put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B"),
-                                            mnsIndexRecord("M", { mnsMergeStep({ "A", "B" }, 2, 1, 0, 2.0) }) }));
+        put("MetaData.json",
+            mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B"),
+                mnsIndexRecord("M", { mnsMergeStep({ "A", "B" }, 2, 1, 0, 2.0) }) }));
         mnsInit("Nougat64", nullptr);
         mnsState().qmlRoot = &root_;
         backend_ = mnsState().backend;
@@ -58,13 +62,23 @@ protected:
 TEST_F(MnsBackendTest, NameValidationTables)
 {
     const std::tuple<const char*, int, int> manager[] = {
-        { "", -1, 1 }, { "con", -1, 10 }, { "a:b", -1, 4 }, { "a..b", -1, 4 }, { "a", -1, 2 }, { "a", 0, 0 },
-        { "a", 1, 2 }, { "New", -1, 0 }, { "COM1 ", -1, 0 },
+        { "", -1, 1 },
+        { "con", -1, 10 },
+        { "a:b", -1, 4 },
+        { "a..b", -1, 4 },
+        { "a", -1, 2 },
+        { "a", 0, 0 },
+        { "a", 1, 2 },
+        { "New", -1, 0 },
+        { "COM1 ", -1, 0 },
     };
     for (const auto& [name, row, expected] : manager)
         EXPECT_EQ(backend_->isMacroNameValid(name, row), expected) << name << " row " << row;
     const std::pair<const char*, int> import[] = {
-        { "  ", 1 }, { "COM1 ", 10 }, { "a|b", 4 }, { "Fresh", 0 },
+        { "  ", 1 },
+        { "COM1 ", 10 },
+        { "a|b", 4 },
+        { "Fresh", 0 },
     };
     for (const auto& [name, expected] : import)
         EXPECT_EQ(backend_->validateImportMacroName(name), expected) << name;
@@ -95,7 +109,8 @@ TEST_F(MnsBackendTest, RenameMovesFileIndexMergesAndStartupKey)
     EXPECT_TRUE(std::filesystem::exists(file("Alpha.json")));
     EXPECT_FALSE(std::filesystem::exists(file("A.json")));
     EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "Alpha", "B", "M" }));
-    EXPECT_EQ(mnsLoadMacroMetadata().at(2)->MergeConfigurations.at(0)->names(), (QStringList { "Alpha", "B" }));
+    EXPECT_EQ(
+        mnsLoadMacroMetadata().at(2)->MergeConfigurations.at(0)->names(), (QStringList { "Alpha", "B" }));
     EXPECT_EQ(confGetString("wyr.startup_macro"), "Alpha");
     EXPECT_TRUE(list().dependentsOf("Alpha").count("M"));
 
@@ -129,7 +144,8 @@ TEST_F(MnsBackendTest, ExportWritesSelfContainedFilesAndSaysWhenItFails)
     const std::string out = dir_.path() + "/out";
     std::filesystem::create_directories(out);
     backend_->onMacroExport(QUrl::fromLocalFile(QString::fromStdString(out)), { "M" });
-    const QJsonObject exported = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(out + "/M.json"))).object();
+    const QJsonObject exported
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(out + "/M.json"))).object();
     EXPECT_FALSE(exported.contains("Name"));
     EXPECT_EQ(exported.value("MacroSchemaVersion").toInt(), 3);
     EXPECT_TRUE(exported.value("MergeConfigurations").toArray().isEmpty());
@@ -150,7 +166,8 @@ TEST_F(MnsBackendTest, ImportSortsFilesAndStoresTheChosenOnes)
     std::filesystem::create_directories(in);
     QJsonObject macro = mnsIndexRecord("ignored");
     macro.insert("MacroSchemaVersion", 3);
-    macro.insert("Events", QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 5 }))).object().value("Events"));
+    macro.insert("Events",
+        QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 5 }))).object().value("Events"));
     const std::string text = QJsonDocument(macro).toJson().toStdString();
     for (const char* name : { "fresh.one.json", "a.json", "com1.json" })
         zqtest::writeFile(in + "/" + name, text);
