@@ -161,6 +161,7 @@ int mnsInit(const std::string& instanceName, QObject* qmlRoot)
     if (qmlRoot)
         uiSetContextProperty("mnsBackend", s.backend);
     csmSetExtraData("Stopped");
+    s.initialized.store(true);
     XLOGI("%s: %d macros in %s", __func__, s.macroList->count(), mnsMacroFolder().c_str());
     return 0;
 }

@@ -116,6 +116,10 @@ bool mnsIsPlayingOrSyncing()
 void mnsOnAnyMacroChanged()
 {
     MnsState& s = mnsState();
+    if (!s.initialized.load()) {
+        XLOGW("%s: macros are not started yet; nothing to reload", __func__);
+        return;
+    }
     s.reloadPending.store(true);
     {
         std::lock_guard lock(s.mutex);

@@ -53,6 +53,7 @@ struct MnsState {
     QPointer<QObject> multipleMacrosDialog; // GUI thread
     bool shortcutsEnabled = true; // GUI thread
     std::atomic<bool> reloadPending { false };
+    std::atomic<bool> initialized { false }; // mnsInit has run
     // Input synchronisation between instances works on these.
     MnsSyncState syncState = SyncNone;
     std::string syncSource;

@@ -277,6 +277,7 @@ void plrOnConfChangedClbk()
 
 void plrMnsOnAnyMacroChangedClbk()
 {
+    XLOGI("%s", __func__);
     mnsOnAnyMacroChanged();
 }
 
