@@ -45,6 +45,9 @@ struct MnsState {
     int64_t pauseStartUs = 0; // steady clock
     int64_t pausedUs = 0;
     std::shared_ptr<MnsMacroViewModel> macroList; // GUI thread only
+    // The list a reload replaced: a window bound to it goes away with the next turn of the
+    // event loop, so the list is kept until the reload after.
+    std::shared_ptr<MnsMacroViewModel> retiredList;
     std::string playingName; // the playing macro; "" when none plays
     uint64_t playbackSeq = 0; // counts playbacks; a timer acts for its own
     int playbackThreads = 0; // playback and timer threads not yet ended
