@@ -20,6 +20,8 @@ constexpr int kToastNothingRecorded = 5;
 void storeRecording(std::unique_ptr<MnsMacro> recording)
 {
     MnsState& s = mnsState();
+    // However the stop came (the top bar hides its control itself), the control goes.
+    mnsInvokeQml("fTopbarMacroControlVisibility", { false, false, false });
     if (recording->events.empty()) {
         mnsInvokeQml("fOpenMacroManagerWindow");
         mnsInvokeQml("fShowMacroMessageToast", { kToastNothingRecorded });

@@ -138,7 +138,8 @@ TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
     mnsStartRecording();
     mnsStopMacro();
     EXPECT_EQ(root_.calls(),
-        (QStringList { "fTopbarMacroControlVisibility(true,true,true)", "fOpenMacroManagerWindow()",
+        (QStringList { "fTopbarMacroControlVisibility(true,true,true)",
+            "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()",
             "fShowMacroMessageToast(5)" }));
     mnsStartRecording();
     mnsHandleImeText("hi");
