@@ -167,6 +167,7 @@ struct GuestInpRecord {
     std::string text;
     int32_t touch[32] = {};
     int32_t gamepad[4] = {};  // event, code, value, pad
+    int64_t receivedUs = 0;   // steady clock (xtimeSteadyUs) when the guest took the record
 };
 
 // ---- Plug-ins and control commands ------------------------------------------------------

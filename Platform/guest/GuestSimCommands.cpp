@@ -82,6 +82,13 @@ void GuestSim::addBuiltinCommands()
                [](GuestSim& sim, const std::string&) {
                    return recordsOf(sim, 3, [](const GuestInpRecord& r) { return ints(r.gamepad, 4); });
                });
+    addCommand("stamps", "every input record as [type, steady-clock us when received]",
+               [](GuestSim& sim, const std::string&) {
+                   json::array out;
+                   for (const GuestInpRecord& r : sim.inputRecords())
+                       out.push_back(json::array { r.type, r.receivedUs });
+                   return GuestSimReply{true, json::serialize(out)};
+               });
     addCommand("resets", "number of reset records", [](GuestSim& sim, const std::string&) {
         size_t n = 0;
         for (const GuestInpRecord& r : sim.inputRecords())

@@ -11,6 +11,7 @@
 #include "GuestSim.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
@@ -95,6 +96,8 @@ public:
     void onRecord(const GuestVmsgChannel&, const uint8_t* bytes, uint32_t areaSize) override
     {
         GuestInpRecord record;
+        // Stamped on arrival, so playback timing can be measured where the input lands.
+        record.receivedUs = xtimeSteadyUs();
         std::string problem;
         if (!guestInpDecode(bytes, areaSize, &record, &problem)) {
             sim_->violation("inp: " + problem);

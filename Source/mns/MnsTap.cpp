@@ -1,14 +1,58 @@
-// The macro taps: host keys, mouse and IME text pass on to the input mapper unchanged; gamepad
-// analog values are for recording only.
-#include "mns/Mns.h"
-
+// The macro taps: each hands the input on first, then (under the mns mutex) records it while a
+// recording runs; mirroring to sync targets happens after the mutex is released.
 #include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include "imap/Imap.h"
+#include "mns/MnsState.h"
 
-namespace {
+namespace
+{
 
 std::atomic<MnsTapObserver*> g_observer { nullptr };
+
+// The event's time on the recording's time line, pauses cut out.
+int64_t recordingTimestampLocked(const MnsState& s)
+{
+    return (mnsNowUs() - s.recordStartUs - s.pausedUs) / 1000;
+}
+
+// Records (when recording) and mirrors (when a sync source) one event made by make(). The
+// event is built only when it is needed.
+template <typename Make> void recordAndMirror(Make make, bool mirrorable = true)
+{
+    MnsState& s = mnsState();
+    std::unique_ptr<MnsInputEvent> mirrored;
+    {
+        std::lock_guard lock(s.mutex);
+        const bool recording = s.recorderState == Recording;
+        const bool mirror = mirrorable && mnsMirrorWanted();
+        if (!recording && !mirror)
+            return;
+        std::unique_ptr<MnsInputEvent> event = make();
+        if (mirror)
+            mirrored = event->clone();
+        if (recording) {
+            event->Timestamp = recordingTimestampLocked(s);
+            s.recording->events.push_back(std::move(event));
+        }
+    }
+    if (mirrored)
+        mnsMirror(*mirrored);
+}
+
+// Kept to hundredths, rounded down in single precision, as the recorder stores positions; the
+// double takes the float's shortest decimal form (12.34, not 12.340000152587891).
+double hundredths(float percent)
+{
+    const float kept = std::floor(percent * 100.0f) / 100.0f;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text - 1, kept).ptr;
+    *end = 0;
+    return std::strtod(text, nullptr);
+}
 
 } // namespace
 
@@ -22,6 +66,12 @@ void mnsHandleKey(int code, bool down)
     if (MnsTapObserver* observer = g_observer.load())
         observer->key(code, down);
     imapHandleKey(code, down ? 1 : 0);
+    recordAndMirror([&] {
+        auto event = std::make_unique<MnsKeyEvent>();
+        event->key = code;
+        event->down = down;
+        return event;
+    });
 }
 
 void mnsHandleMouse(int message, int x, int y, float xPercent, float yPercent, int wheel)
@@ -29,6 +79,24 @@ void mnsHandleMouse(int message, int x, int y, float xPercent, float yPercent, i
     if (MnsTapObserver* observer = g_observer.load())
         observer->mouse(message, x, y, xPercent, yPercent, wheel);
     imapHandleMouse(message, x, y, wheel);
+    MnsState& s = mnsState();
+    {
+        std::lock_guard lock(s.mutex);
+        if (message == 513)
+            s.leftButtonDown = true;
+        else if (message == 514)
+            s.leftButtonDown = false;
+        if (message == 512 && !s.leftButtonDown)
+            return; // a move counts only while the left button is held
+    }
+    recordAndMirror([&] {
+        auto event = std::make_unique<MnsMouseEvent>();
+        event->message = message;
+        event->X = hundredths(xPercent);
+        event->Y = hundredths(yPercent);
+        event->Delta = wheel;
+        return event;
+    });
 }
 
 void mnsHandleImeText(const std::string& text)
@@ -36,12 +104,52 @@ void mnsHandleImeText(const std::string& text)
     if (MnsTapObserver* observer = g_observer.load())
         observer->imeText(text);
     imapHandleImeText(text);
+    recordAndMirror([&] {
+        auto event = std::make_unique<MnsImeEvent>();
+        event->Msg = text;
+        return event;
+    });
 }
 
-void mnsRecordGamepadAnalog(uint32_t packetNumber, uint16_t buttons, uint8_t leftTrigger, uint8_t rightTrigger,
-                            int16_t leftX, int16_t leftY, int16_t rightX, int16_t rightY)
+void mnsHandleUiEvent(const std::string& name)
 {
-    // Nothing is recorded until macro recording exists.
+    if (const auto inject = mnsHostHooks().injectUiEvent)
+        inject(mnsUiEventFromName(name));
+    recordAndMirror([&] {
+        auto event = std::make_unique<MnsUiEvent>();
+        event->name = name;
+        return event;
+    });
 }
 
-void mnsSyncPauseResume() {}
+void mnsHandleUiVolumeSet(bool mute, int level, int maxLevel)
+{
+    if (const auto inject = mnsHostHooks().injectUiVolumeSet)
+        inject(mute, level, maxLevel);
+    recordAndMirror([&] {
+        auto event = std::make_unique<MnsUiVolumeSetEvent>();
+        event->Mute = mute;
+        event->Level = level;
+        event->MaxLevel = maxLevel;
+        return event;
+    });
+}
+
+void mnsRecordGamepadAnalog(uint32_t packetNumber, uint16_t buttons, uint8_t leftTrigger,
+    uint8_t rightTrigger, int16_t leftX, int16_t leftY, int16_t rightX, int16_t rightY)
+{
+    recordAndMirror(
+        [&] {
+            auto event = std::make_unique<MnsGamepadAnalogEvent>();
+            event->PacketNumber = static_cast<int32_t>(packetNumber);
+            event->Buttons = buttons;
+            event->LeftTrigger = leftTrigger;
+            event->RightTrigger = rightTrigger;
+            event->LeftStickX = leftX;
+            event->LeftStickY = leftY;
+            event->RightStickX = rightX;
+            event->RightStickY = rightY;
+            return event;
+        },
+        false);
+}

@@ -16,6 +16,7 @@
 #include "kmm/Kmm.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
+#include "mns/Mns.h"
 #include "plr/PlrAudioModels.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
@@ -229,34 +230,35 @@ void PlrBackend::setMainWindowGeometryOnMaximized(int x, int y, int width, int h
 // ---- UI actions and volume ------------------------------------------------------------------
 
 // Until the macro tap records UI actions, a user's action goes straight to the guest.
+// The UI actions go through the macro taps, which inject them first and then record them.
 void PlrBackend::onBackClicked()
 {
-    plrInjectUiEvent(PLR_UI_BACK);
+    mnsHandleUiEvent("UiBack");
 }
 
 void PlrBackend::onHomeClicked()
 {
-    plrInjectUiEvent(PLR_UI_HOME);
+    mnsHandleUiEvent("UiHome");
 }
 
 void PlrBackend::onRecentAppsClicked()
 {
-    plrInjectUiEvent(PLR_UI_RECENT_APPS);
+    mnsHandleUiEvent("UiRecentApps");
 }
 
 void PlrBackend::onVolumeUp()
 {
-    plrInjectUiEvent(PLR_UI_VOLUME_UP);
+    mnsHandleUiEvent("UiVolumeUp");
 }
 
 void PlrBackend::onVolumeDown()
 {
-    plrInjectUiEvent(PLR_UI_VOLUME_DOWN);
+    mnsHandleUiEvent("UiVolumeDown");
 }
 
 void PlrBackend::requestSetVolume(bool isMuted, int volume, int maxVolume)
 {
-    plrInjectUiVolumeSetEvent(isMuted, volume, maxVolume);
+    mnsHandleUiVolumeSet(isMuted, volume, maxVolume);
 }
 
 void PlrBackend::forceMuteUnmute(bool isMute)

@@ -27,6 +27,7 @@
 #include "conf/Conf.h"
 #include "dcrd/Dcrd.h"
 #include "gcall/Gcall.h"
+#include "mns/Mns.h"
 #include "plr/PlrAction.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrContext.h"
@@ -419,8 +420,7 @@ void PlrBackend::shortcutsEditingMode(bool enable)
 void PlrBackend::enableShortcuts(bool enable)
 {
     plrShortcutSetEnabled(enable);
-    // The macro shortcuts follow once the macro player is built.
-    XLOGD("%s: %d (no macro shortcuts in this build)", __func__, enable);
+    mnsEnableShortcuts(enable);
 }
 
 void PlrBackend::updateShortcutList()

@@ -12,6 +12,7 @@
 #include "dcrd/Dcrd.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
+#include "mns/Mns.h"
 #include "plr/PlrBootScreen.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrHcall.h"
@@ -60,6 +61,7 @@ void onBootCompleted()
     plrPostToGui(plrForceRelayout);
     cldSendEngineBootStats("init", "");
     plrPromotionsOnBootCompleted();
+    mnsPlayStartupMacro();
     csmBroadcastState(CSM_STATE_READY);
     dcrdInit();
 }

@@ -9,6 +9,7 @@
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
 #include "ipc/IpcPacket.h"
+#include "mns/Mns.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrStop.h"
@@ -276,7 +277,8 @@ void plrOnConfChangedClbk()
 
 void plrMnsOnAnyMacroChangedClbk()
 {
-    PLR_LOG_UNAVAILABLE("mnsOnAnyMacroChanged", "%s");
+    XLOGI("%s", __func__);
+    mnsOnAnyMacroChanged();
 }
 
 void plrMnsSyncPauseResumeClbk()

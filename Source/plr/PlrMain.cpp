@@ -31,8 +31,10 @@
 #include "plr/PlrDec.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrImage.h"
+#include "plr/PlrQmlProbe.h"
 #include "plr/PlrSignals.h"
 #include "plr/PlrStop.h"
+#include "plr/PlrUi.h"
 #include "plr/PlrSysInfo.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
@@ -206,7 +208,9 @@ void startSubsystems(PlrStartup& s)
     }
 
     XLOGI("Initializing mns ...");
+    mnsSetHostHooks({ plrInjectUiEvent, plrInjectUiVolumeSetEvent, plrRestartPlayer });
     mnsInit(ctx.instanceName, ctx.mainWindow);
+    plrLoadQmlProbe();
     XLOGI("Initializing shortcuts ...");
     plrShortcutInit();
     XLOGI("Initializing audio models...");

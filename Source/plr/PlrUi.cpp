@@ -20,6 +20,7 @@
 #include "kmm/Kmm.h"
 #include "kmm/KmmBackend.h"
 #include "kmm/KmmSeams.h"
+#include "mns/Mns.h"
 #include "plr/PlrAudioModels.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootScreen.h"
@@ -49,7 +50,8 @@ bool onKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool
 {
     if (action != 1)
         return false;
-    return plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win);
+    return plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win)
+        || mnsHandleShortcutKey(int(keyIndex), ctrl, alt, shift);
 }
 
 bool onMouse(int event, int x, int y, int reserved)

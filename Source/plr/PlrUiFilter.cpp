@@ -8,6 +8,7 @@
 
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
+#include "mns/Mns.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrUi.h"
@@ -54,9 +55,10 @@ void onActivate(bool active)
     }
     if (ctx.mouseCursorLocked)
         plrToggleMouseCursorLock();
-    // Macro playback and sync keep their mapping running when it comes; until then key
-    // mapping pauses while the window is in the background.
-    imapEnable(false);
+    // Key mapping pauses while the window is in the background, unless a macro plays or input
+    // is synchronised: those feed the mapping without the window.
+    if (!mnsIsPlayingOrSyncing())
+        imapEnable(false);
 }
 
 // The window system applies a size first; the guest's aspect is restored right after it.

@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <cstring>
+#include <thread>
 
 #include "xpl/Xlog.h"
 
@@ -81,3 +82,4 @@ void xthrPoolShutdown(XthrPool& pool)
     pool.taskAvailable.notify_all();
     pool.workersDone.wait(guard, [&] { return pool.liveWorkers <= 0; });
 }
+

@@ -47,3 +47,4 @@ int xthrPoolStart(XthrPool& pool, int count, const char* name = "xthr-worker");
 int xthrPoolAddTask(XthrPool& pool, std::function<void()> task);
 // Returns when every worker has left, after every queued task has run. Not from a task.
 void xthrPoolShutdown(XthrPool& pool);
+

@@ -1278,4 +1278,19 @@
             <translation>فتح المحرر المتقدم</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>لا يمكن تشغيل عدة وحدات ماكرو</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>يمكن تشغيل وحدة ماكرو واحدة فقط في كل مرة</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>حسنًا</translation>
+        </message>
+    </context>
 </TS>

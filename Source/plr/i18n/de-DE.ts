@@ -1278,4 +1278,19 @@
             <translation>Erweiterten Editor öffnen</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Mehrere Makros können nicht ausgeführt werden</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Es kann jeweils nur ein Makro abgespielt werden</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Okay</translation>
+        </message>
+    </context>
 </TS>

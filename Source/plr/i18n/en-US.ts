@@ -1278,4 +1278,19 @@
             <translation>Open advanced editor</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Cannot run multiple macros</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Only a single macro can be played at a time</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Okay</translation>
+        </message>
+    </context>
 </TS>

@@ -1278,4 +1278,19 @@
             <translation>Abrir editor avanzado</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>No se pueden ejecutar varias macros</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Solo se puede reproducir una macro a la vez</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
 </TS>

@@ -1278,4 +1278,19 @@
             <translation>Ouvrir l&apos;éditeur avancé</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Impossible d'exécuter plusieurs macros</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Une seule macro peut être lue à la fois</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+    </context>
 </TS>

@@ -1278,4 +1278,19 @@
             <translation>Buka editor lanjutan</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Tidak dapat menjalankan beberapa makro</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Hanya satu makro yang dapat diputar dalam satu waktu</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Oke</translation>
+        </message>
+    </context>
 </TS>

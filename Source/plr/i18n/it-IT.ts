@@ -1278,4 +1278,19 @@
             <translation>Apri editor avanzato</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Impossibile eseguire più macro</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>È possibile riprodurre una sola macro alla volta</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+    </context>
 </TS>

@@ -1278,4 +1278,19 @@
             <translation>詳細エディターを開く</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>複数のマクロを実行できません</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>一度に再生できるマクロは 1 つだけです</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+    </context>
 </TS>

@@ -1278,4 +1278,19 @@
             <translation>고급 편집기 열기</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>여러 매크로를 실행할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>한 번에 하나의 매크로만 재생할 수 있습니다</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>확인</translation>
+        </message>
+    </context>
 </TS>

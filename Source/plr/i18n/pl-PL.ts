@@ -1278,4 +1278,19 @@
             <translation>Otwórz edytor zaawansowany</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Nie można uruchomić wielu makr</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Jednocześnie można odtwarzać tylko jedno makro</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+    </context>
 </TS>

@@ -1278,4 +1278,19 @@
             <translation>Abrir editor avançado</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Não é possível executar várias macros</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Apenas uma macro pode ser reproduzida por vez</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+    </context>
 </TS>

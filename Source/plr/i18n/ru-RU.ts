@@ -1278,4 +1278,19 @@
             <translation>Открыть расширенный редактор</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Невозможно запустить несколько макросов</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Одновременно можно воспроизводить только один макрос</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
 </TS>

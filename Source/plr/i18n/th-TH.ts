@@ -1278,4 +1278,19 @@
             <translation>เปิดตัวแก้ไขขั้นสูง</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>ไม่สามารถเรียกใช้มาโครหลายรายการได้</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>สามารถเล่นมาโครได้ครั้งละหนึ่งรายการเท่านั้น</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ตกลง</translation>
+        </message>
+    </context>
 </TS>

@@ -1278,4 +1278,19 @@
             <translation>Gelişmiş düzenleyiciyi aç</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Birden fazla makro çalıştırılamaz</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Aynı anda yalnızca bir makro oynatılabilir</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Tamam</translation>
+        </message>
+    </context>
 </TS>

@@ -1278,4 +1278,19 @@
             <translation>Mở trình chỉnh sửa nâng cao</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Không thể chạy nhiều macro</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Chỉ có thể phát một macro mỗi lần</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Đồng ý</translation>
+        </message>
+    </context>
 </TS>

@@ -1278,4 +1278,19 @@
             <translation>開啟進階編輯器</translation>
         </message>
     </context>
+    <context>
+        <name>MnsShortcut</name>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>無法執行多個巨集</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>一次只能播放一個巨集</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>確定</translation>
+        </message>
+    </context>
 </TS>

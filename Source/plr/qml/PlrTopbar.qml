@@ -25,7 +25,9 @@ Rectangle {
     property string pMacroIterationText: ""
     property string pCurrentRunningMacroName: ""
     property string pCurrentRunningDependentMacroName: ""
+    property bool pMacroPaused: false
     property bool pSyncControlVisible: false
+    property bool pSyncPaused: false
     property string pSyncSource: ""
     property bool pSyncImageRotationRunning: false
 
@@ -46,14 +48,18 @@ Rectangle {
         fReloadTopbarElements()
     }
 
+    // Hides the macro control and stops the recording or playback.
     function fStopMacro() {
+        pMacroControlVisible = false
+        pMacroPaused = false
         if (typeof mnsBackend !== "undefined")
-            mnsBackend.stopMacro()
+            mnsBackend.onMacroStopped()
     }
 
+    // Only switches the sync pause icon: the engine calls it while holding its lock, so it must
+    // not call back.
     function fPauseResumeSync() {
-        if (typeof mnsBackend !== "undefined")
-            mnsBackend.pauseResumeSync()
+        pSyncPaused = !pSyncPaused
     }
 
     function fShowFeedbackPopup(appPackage, appLabel, showFeedbackPopup) {
@@ -118,7 +124,10 @@ Rectangle {
     onPIsBootCompleteChanged: fReloadTopbarElements()
     onPIsRawModeChanged: fReloadTopbarElements()
     onPSidebarHiddenChanged: fReloadTopbarElements()
-    onPMacroControlVisibleChanged: fReloadTopbarElements()
+    onPMacroControlVisibleChanged: {
+        pMacroPaused = false
+        fReloadTopbarElements()
+    }
     onPSyncControlVisibleChanged: fReloadTopbarElements()
 
     // The empty area moves the window; a double click maximizes or restores it.
@@ -251,9 +260,16 @@ Rectangle {
             id: macroButtons
             visible: topbar.pMacroControlVisible
             PlrBarButton {
-                pIcon: "PlrMacro"
+                objectName: "macroPauseButton"
+                visible: topbar.pMacroRecordingInProcess
+                pIcon: topbar.pMacroPaused ? "PlrResume" : "PlrPause"
                 pToolTip: qsTr("Play/Pause")
-                onClicked: plrBackend.logUIAction("Topbar", "PlayPauseMacro")
+                onClicked: {
+                    plrBackend.logUIAction("Topbar", "PlayPauseMacro")
+                    topbar.pMacroPaused = !topbar.pMacroPaused
+                    if (typeof mnsBackend !== "undefined")
+                        mnsBackend.onMacroPaused()
+                }
             }
             PlrBarButton {
                 pIcon: "PlrClose"
@@ -272,7 +288,11 @@ Rectangle {
             PlrBarButton {
                 pIcon: "PlrSync"
                 pToolTip: qsTr("Sync operations")
-                onClicked: topbar.fPauseResumeSync()
+                opacity: topbar.pSyncPaused ? 0.5 : 1
+                onClicked: {
+                    if (typeof mnsBackend !== "undefined")
+                        mnsBackend.onSyncPaused()
+                }
             }
         }
         PlrBarButton {

@@ -1,0 +1,452 @@
+// The macro manager backend: the slots behind the manager's windows and the top bar's macro
+// controls.
+#include "mns/MnsBackend.h"
+
+#include <QStringListModel>
+
+#include <thread>
+
+#include "conf/Conf.h"
+#include "mns/MnsImportExport.h"
+#include "mns/MnsKv4.h"
+#include "mns/MnsNames.h"
+#include "mns/MnsState.h"
+#include "mns/MnsStore.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
+
+XLOG_MODULE(XLOG_MOD_MNS);
+
+namespace
+{
+
+constexpr char kStartupMacroKey[] = "wyr.startup_macro";
+
+MnsIndexChange updateOf(const MnsMacroInfo& info)
+{
+    return { MnsIndexChange::Update, info.Name, {}, info.toJson() };
+}
+
+} // namespace
+
+MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList)
+    : QObject(parent)
+    , macroList_(std::move(macroList))
+{
+}
+
+MnsBackend::~MnsBackend()
+{
+    if (mnsState().backend == this)
+        mnsState().backend = nullptr;
+}
+
+void MnsBackend::setMacroViewModel(std::shared_ptr<MnsMacroViewModel> macroList)
+{
+    macroList_ = std::move(macroList);
+}
+
+std::vector<MnsIndexChange> MnsBackend::updatesFor(const QStringList& names) const
+{
+    std::vector<MnsIndexChange> changes;
+    for (const QString& name : names) {
+        const int row = macroList_->indexOfMacro(name);
+        if (row < macroList_->count())
+            changes.push_back(updateOf(macroList_->at(row)));
+    }
+    return changes;
+}
+
+QString MnsBackend::getNewMacroName()
+{
+    return mnsMakeUniqueMacroName(QStringLiteral("Macro"));
+}
+
+bool MnsBackend::onOpenMacroManagerWindow()
+{
+    return mnsCanOpenMacroManager();
+}
+
+void MnsBackend::onMacroRecordClick()
+{
+    mnsStartRecording();
+}
+
+void MnsBackend::onOpenMacroFolderClick()
+{
+    mnsOpenMacroFolder();
+}
+
+void MnsBackend::onMacroPaused()
+{
+    mnsPauseResumeRecording();
+}
+
+void MnsBackend::onMacroStopped()
+{
+    mnsStopMacro();
+}
+
+void MnsBackend::onMacroPlayClick(QString macroName)
+{
+    mnsPlayMacro(macroName.toStdString());
+}
+
+void MnsBackend::onMacroDeleteClick(QString macroName)
+{
+    const std::set<QString> dependents = macroList_->dependentsOf(macroName);
+    for (const QString& dependent : dependents)
+        onMacroUnify(dependent, true);
+    macroList_->removeMacro(macroName);
+    macroList_->dependents().erase(macroName);
+    mnsDeleteMacroEventsFile(macroName);
+    std::vector<MnsIndexChange> changes { { MnsIndexChange::Remove, macroName, {}, {} } };
+    for (MnsIndexChange& change : updatesFor(QStringList(dependents.begin(), dependents.end())))
+        changes.push_back(std::move(change));
+    mnsSaveToMacroMetaData(changes);
+    mnsClearStartupMacro(macroName);
+}
+
+void MnsBackend::onMacroUnify(QString macroName, bool unifyOnDeletingDependent)
+{
+    const int row = macroList_->indexOfMacro(macroName);
+    if (row >= macroList_->count())
+        return;
+    std::unique_ptr<MnsMacro> unified = mnsUnifyMacro(*macroList_, macroName);
+    if (!unified) {
+        XLOGE(
+            "%s: %s cannot be flattened; it stays a merged macro", __func__, macroName.toUtf8().constData());
+        return;
+    }
+    if (mnsSaveMacroEventsFile(*unified, macroList_->at(row).Name) != 0) {
+        XLOGE("%s: the events of %s could not be written; it stays a merged macro", __func__,
+            macroName.toUtf8().constData());
+        return;
+    }
+    macroList_->at(row).MergeConfigurations.clear();
+    macroList_->removeDependent(macroName);
+    macroList_->notifyMacroChanged(macroName);
+    if (!unifyOnDeletingDependent) {
+        mnsSaveToMacroMetaData(updatesFor({ macroName }));
+        mnsInvokeQml("fShowMacroMessageToast", { int(ToastUnified) });
+    }
+}
+
+void MnsBackend::applyStartupMacroRule(MnsMacroInfo& record)
+{
+    const std::string current = confGetString(kStartupMacroKey);
+    if (!current.empty() && current != record.Name.toStdString()) {
+        const int row = macroList_->indexOfMacro(QString::fromStdString(current));
+        if (row < macroList_->count()) {
+            macroList_->at(row).isPlayOnStart = false;
+            macroList_->notifyMacroChanged(macroList_->at(row).Name);
+        }
+    }
+    confSetString(kStartupMacroKey, record.Name.toStdString());
+}
+
+void MnsBackend::onMacroSettingsSave(MnsMacroSettings macroSettings, int index)
+{
+    if (!isRow(index))
+        return;
+    MnsMacroInfo& record = macroList_->at(index);
+    macroSettings.applyTo(record);
+    if (record.isPlayOnStart)
+        applyStartupMacroRule(record);
+    else
+        mnsClearStartupMacro(record.Name);
+    macroList_->notifyMacroChanged(record.Name);
+    mnsSaveToMacroMetaData({ updateOf(record) });
+}
+
+void MnsBackend::onRenameMacro(QString macroName, int index)
+{
+    if (!isRow(index) || !mnsIsSafeMacroName(macroName))
+        return;
+    const QString oldName = macroList_->at(index).Name;
+    // The file moves first: a rename that fails changes nothing else.
+    if (mnsRenameMacroFile(oldName, macroName) != 0)
+        return;
+    QStringList changedMerges;
+    for (int row = 0; row < macroList_->count(); ++row)
+        for (const MnsMergeConfigrationRef& configuration : macroList_->at(row).MergeConfigurations) {
+            QStringList names = configuration->names();
+            if (!names.contains(oldName))
+                continue;
+            for (QString& name : names)
+                if (name == oldName)
+                    name = macroName;
+            configuration->MacrosToRun->setStringList(names);
+            changedMerges.append(macroList_->at(row).Name);
+        }
+    auto& dependents = macroList_->dependents();
+    for (auto& [key, set] : dependents)
+        if (key != oldName && set.erase(oldName))
+            set.insert(macroName);
+    std::set<QString> own = dependents.count(oldName) ? dependents[oldName] : std::set<QString> {};
+    dependents.erase(oldName);
+    dependents[macroName] = std::move(own);
+    mnsRenameStartupMacro(oldName, macroName);
+    macroList_->at(index).Name = macroName;
+    std::vector<MnsIndexChange> changes { { MnsIndexChange::Rename, oldName, macroName, {} } };
+    for (MnsIndexChange& change : updatesFor(changedMerges))
+        changes.push_back(std::move(change));
+    mnsSaveToMacroMetaData(changes);
+}
+
+int MnsBackend::isMacroNameValid(QString macroName, int index)
+{
+    if (macroName.isEmpty())
+        return MnsNameEmpty;
+    if (mnsIsReservedMacroName(macroName))
+        return MnsNameReserved;
+    if (mnsHasForbiddenChar(macroName) || !mnsIsSafeMacroName(macroName))
+        return MnsNameForbiddenChar;
+    for (int row = 0; row < macroList_->count(); ++row)
+        if (row != index && macroList_->at(row).Name.compare(macroName, Qt::CaseInsensitive) == 0)
+            return MnsNameTaken;
+    return MnsNameOk;
+}
+
+void MnsBackend::onMacroExport(QUrl dest, QStringList macros)
+{
+    mnsExportMacros(*macroList_, dest, macros);
+}
+
+void MnsBackend::clearImportMacroModels()
+{
+    for (MnsImportMacroViewModel* model : { rename_.get(), valid_.get(), invalid_.get() })
+        if (model)
+            model->clearSilently();
+}
+
+void MnsBackend::setImportMacrosModel(QList<QUrl> files)
+{
+    rename_ = std::make_unique<MnsImportMacroViewModel>();
+    valid_ = std::make_unique<MnsImportMacroViewModel>();
+    invalid_ = std::make_unique<MnsImportMacroViewModel>();
+    QStringList storedNames;
+    for (int row = 0; row < macroList_->count(); ++row)
+        storedNames.append(macroList_->at(row).Name);
+    const uint64_t scan = ++importScan_;
+    QPointer<MnsBackend> self(this);
+    // The worker builds plain rows only; the GUI thread puts them into the models, so a second
+    // import or a closed window never frees what the worker fills.
+    xthrStart("mns-import", [files, storedNames, scan, self] {
+        MnsImportScanResult result = mnsImportMacroScan(files, storedNames);
+        mnsRunOnGuiThread([self, scan, result = std::move(result)]() mutable {
+            if (self)
+                self->takeImportScan(scan, std::move(result));
+        });
+    }).detach();
+}
+
+void MnsBackend::takeImportScan(uint64_t scan, MnsImportScanResult result)
+{
+    if (scan != importScan_)
+        return; // a later import replaced this one
+    for (MnsImportMacroItem& item : result.rename)
+        rename_->appendSilently(std::move(item));
+    for (MnsImportMacroItem& item : result.valid)
+        valid_->appendSilently(std::move(item));
+    for (MnsImportMacroItem& item : result.invalid)
+        invalid_->appendSilently(std::move(item));
+    mnsInvokeQml("fImportMacros");
+}
+
+QString MnsBackend::importOne(const QString& filePath, const QString& macroName, bool isNewMacro)
+{
+    if (!mnsIsSafeMacroName(macroName)) {
+        XLOGE("%s: refused to import as \"%s\": not a macro name", __func__, macroName.toUtf8().constData());
+        return {};
+    }
+    std::unique_ptr<MnsMacro> macro = mnsConvertAllMacroFileVersions(filePath.toStdString());
+    if (!macro)
+        return {};
+    macro->info->isNew = true;
+    macro->info->Name = macroName;
+    // A merged macro of the current form whose steps reach itself once it joins is refused.
+    if (!macro->info->MergeConfigurations.empty() && macroList_->runsItself(*macro->info)) {
+        XLOGE("%s: refused %s: the merged macro runs itself", __func__, filePath.toUtf8().constData());
+        return {};
+    }
+    if (mnsSaveMacroEventsFile(*macro, macroName) != 0)
+        return {};
+    if (!isNewMacro)
+        macroList_->removeMacro(macroName);
+    macroList_->addMacro(std::move(macro->info));
+    return macroName;
+}
+
+void MnsBackend::convertAndAddMacro(QString filePath, QString macroName, bool isNewMacro)
+{
+    const QString added = importOne(filePath, macroName, isNewMacro);
+    if (!added.isEmpty())
+        mnsSaveToMacroMetaData({ { MnsIndexChange::SaveLast, added, {},
+            macroList_->at(macroList_->indexOfMacro(added)).toJson() } });
+}
+
+void MnsBackend::importMacros()
+{
+    QStringList added;
+    int count = 0;
+    if (rename_)
+        for (const MnsImportMacroItem& row : rename_->rows())
+            if (row.isChecked) {
+                ++count;
+                added.append(importOne(row.filePath, row.isRename ? row.newName : row.name, row.isRename));
+            }
+    if (valid_)
+        for (const MnsImportMacroItem& row : valid_->rows())
+            if (row.isChecked) {
+                ++count;
+                added.append(importOne(row.filePath, row.name, true));
+            }
+    added.removeAll(QString());
+    std::vector<MnsIndexChange> changes;
+    for (const QString& name : added)
+        changes.push_back(
+            { MnsIndexChange::SaveLast, name, {}, macroList_->at(macroList_->indexOfMacro(name)).toJson() });
+    if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0)
+        XLOGE("%s: the index could not be written; the imported macros are lost when the player ends",
+            __func__);
+    if (count == 1)
+        mnsInvokeQml("fShowMacroImportSuccessToast", { int(ToastImportedOne), 1 });
+    else
+        mnsInvokeQml("fShowMacroImportSuccessToast", { int(ToastImportedMany), count });
+}
+
+int MnsBackend::validateImportMacroName(QString macroName)
+{
+    const QString name = macroName.trimmed();
+    if (name.isEmpty())
+        return MnsNameEmpty;
+    if (mnsHasForbiddenChar(name))
+        return MnsNameForbiddenChar;
+    if (mnsIsReservedMacroName(name))
+        return MnsNameReserved;
+    if (!mnsIsSafeMacroName(name))
+        return MnsNameForbiddenChar;
+    QStringList names;
+    if (rename_)
+        for (const MnsImportMacroItem& row : rename_->rows())
+            if (row.isChecked)
+                names.append(row.isRename ? row.newName : row.name);
+    if (valid_)
+        for (const MnsImportMacroItem& row : valid_->rows())
+            if (row.isChecked)
+                names.append(row.name);
+    for (int row = 0; row < macroList_->count(); ++row)
+        names.append(macroList_->at(row).Name);
+    int count = 0;
+    for (const QString& other : names)
+        count += other.compare(name, Qt::CaseInsensitive) == 0;
+    return count > 1 ? MnsNameTaken : MnsNameOk;
+}
+
+int MnsBackend::selectedImportMacroCount()
+{
+    int count = 0;
+    for (MnsImportMacroViewModel* model : { rename_.get(), valid_.get() })
+        if (model)
+            for (const MnsImportMacroItem& row : model->rows())
+                count += row.isChecked;
+    return count;
+}
+
+MnsMergeConfigrationListModel* MnsBackend::getMergeConfigrationListModel(int index)
+{
+    auto* model = new MnsMergeConfigrationListModel();
+    if (isRow(index))
+        model->setConfigrations(macroList_->at(index).MergeConfigurations);
+    return model;
+}
+
+void MnsBackend::createMergeMacro(
+    QString macroName, MnsMergeConfigrationListModel* model, MnsMacroSettings macroSettings)
+{
+    if (!model || !mnsIsSafeMacroName(macroName))
+        return;
+    MnsMacro macro;
+    macro.info->Name = macroName;
+    macro.info->isNew = true;
+    macro.info->CreationTime = QDateTime::currentDateTime();
+    macroSettings.applyTo(*macro.info);
+    macro.info->MergeConfigurations = model->configrations();
+    if (macroList_->runsItself(*macro.info)) {
+        XLOGE("%s: refused %s: it would run itself", __func__, macroName.toUtf8().constData());
+        return;
+    }
+    if (macro.info->isPlayOnStart)
+        applyStartupMacroRule(*macro.info);
+    if (mnsSaveMacroToFile(macro, macroName, true) != 0)
+        XLOGE("%s: %s could not be stored", __func__, macroName.toUtf8().constData());
+    macroList_->addMacro(std::move(macro.info));
+    emit macroList_->scrollToViewEnd();
+}
+
+void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListModel* model)
+{
+    if (!isRow(index) || !model)
+        return;
+    MnsMacroInfo& record = macroList_->at(index);
+    MnsMacroInfo candidate = record;
+    candidate.MergeConfigurations = model->configrations();
+    if (macroList_->runsItself(candidate)) {
+        XLOGE("%s: refused: %s would run itself", __func__, record.Name.toUtf8().constData());
+        return;
+    }
+    record.MergeConfigurations = candidate.MergeConfigurations;
+    macroList_->removeDependent(record.Name);
+    macroList_->registerDependencies(record);
+    mnsSaveToMacroMetaData({ updateOf(record) });
+}
+
+void MnsBackend::resetMergeConfigrations(QString macroName)
+{
+    macroList_->removeMacro(macroName);
+    for (std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
+        if (info->Name == macroName) {
+            macroList_->addMacro(std::move(info));
+            return;
+        }
+}
+
+void MnsBackend::setEditingShortcutMode(bool value)
+{
+    mnsSetShortcutEditingMode(value);
+}
+
+QString MnsBackend::getShortcutKeyPressed()
+{
+    return QString::fromStdString(mnsGetShortcutKeyPressed());
+}
+
+bool MnsBackend::validateShortcut(QString shortcut)
+{
+    for (int row = 0; row < macroList_->count(); ++row)
+        if (macroList_->at(row).Shortcut == shortcut)
+            return false;
+    return true;
+}
+
+void MnsBackend::updateMacroShortcut(int index)
+{
+    if (isRow(index))
+        mnsSaveToMacroMetaData({ updateOf(macroList_->at(index)) });
+}
+
+void MnsBackend::syncInstances(QVariant instances)
+{
+    XLOGI("%s: input synchronisation is not part of this build", __func__);
+}
+
+void MnsBackend::onSyncPaused()
+{
+    mnsSyncPauseResume();
+}
+
+void MnsBackend::onSyncStopped()
+{
+    XLOGI("%s: input synchronisation is not part of this build", __func__);
+}

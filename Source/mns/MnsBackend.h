@@ -1,0 +1,88 @@
+// "mnsBackend": the object through which the macro manager's windows and the top bar's macro
+// controls reach the macro subsystem. Every slot runs on the GUI thread.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include <memory>
+
+#include "mns/MnsListModels.h"
+#include "mns/MnsMacroViewModel.h"
+
+struct MnsImportScanResult;
+
+class MnsBackend : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(MnsMacroViewModel* pMacroViewModel READ macroViewModel CONSTANT)
+    Q_PROPERTY(MnsImportMacroViewModel* pRenameImportMacroModel READ renameImportModel CONSTANT)
+    Q_PROPERTY(MnsImportMacroViewModel* pValidImportMacroModel READ validImportModel CONSTANT)
+    Q_PROPERTY(MnsImportMacroViewModel* pInValidImportMacroModel READ invalidImportModel CONSTANT)
+
+public:
+    // Toast codes of the manager window that the backend raises.
+    enum Toast { ToastImportedMany = 7, ToastImportedOne = 11, ToastUnified = 12 };
+
+    MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList);
+    ~MnsBackend() override;
+
+    MnsMacroViewModel* macroViewModel() const { return macroList_.get(); }
+    MnsImportMacroViewModel* renameImportModel() const { return rename_.get(); }
+    MnsImportMacroViewModel* validImportModel() const { return valid_.get(); }
+    MnsImportMacroViewModel* invalidImportModel() const { return invalid_.get(); }
+    void setMacroViewModel(std::shared_ptr<MnsMacroViewModel> macroList);
+    // The import scan's rows for the scan of that number; an older scan's rows are dropped.
+    void takeImportScan(uint64_t scan, MnsImportScanResult result);
+
+public slots:
+    QString getNewMacroName();
+    bool onOpenMacroManagerWindow();
+    void onMacroRecordClick();
+    void onOpenMacroFolderClick();
+    void onMacroPaused();
+    void onMacroStopped();
+    void onMacroPlayClick(QString macroName);
+    void onMacroDeleteClick(QString macroName);
+    void onMacroUnify(QString macroName, bool unifyOnDeletingDependent);
+    void onMacroSettingsSave(MnsMacroSettings macroSettings, int index);
+    void onRenameMacro(QString macroName, int index);
+    int isMacroNameValid(QString macroName, int index);
+    void onMacroExport(QUrl dest, QStringList macros);
+    void clearImportMacroModels();
+    void setImportMacrosModel(QList<QUrl> files);
+    void convertAndAddMacro(QString filePath, QString macroName, bool isNewMacro);
+    void importMacros();
+    int validateImportMacroName(QString macroName);
+    int selectedImportMacroCount();
+    MnsMergeConfigrationListModel* getMergeConfigrationListModel(int index);
+    void createMergeMacro(QString macroName, MnsMergeConfigrationListModel* mergeConfigrationListModel,
+        MnsMacroSettings macroSettings);
+    void updateMergeConfigrations(int index, MnsMergeConfigrationListModel* mergeConfigrationListModel);
+    void resetMergeConfigrations(QString macroName);
+    void setEditingShortcutMode(bool value);
+    QString getShortcutKeyPressed();
+    bool validateShortcut(QString shortcut);
+    void updateMacroShortcut(int index);
+    void syncInstances(QVariant instances);
+    void onSyncPaused();
+    void onSyncStopped();
+
+private:
+    bool isRow(int index) const { return index >= 0 && index < macroList_->count(); }
+    void applyStartupMacroRule(MnsMacroInfo& record);
+    // Index records of the rows named (Update changes).
+    std::vector<struct MnsIndexChange> updatesFor(const QStringList& names) const;
+    // Converts and stores one file; the name of the record added, or "" when nothing was.
+    QString importOne(const QString& filePath, const QString& macroName, bool isNewMacro);
+
+    std::shared_ptr<MnsMacroViewModel> macroList_;
+    std::unique_ptr<MnsImportMacroViewModel> rename_;
+    std::unique_ptr<MnsImportMacroViewModel> valid_;
+    std::unique_ptr<MnsImportMacroViewModel> invalid_;
+    uint64_t importScan_ = 0;
+};

@@ -1,0 +1,213 @@
+// Field readers and whole-file reading and writing of the macro files.
+#include "mns/MnsJson.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+
+#include "mns/MnsModel.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_MNS);
+
+namespace
+{
+
+const char* typeName(QJsonValue::Type type)
+{
+    switch (type) {
+    case QJsonValue::String:
+        return "String";
+    case QJsonValue::Double:
+        return "Double";
+    case QJsonValue::Bool:
+        return "Bool";
+    case QJsonValue::Array:
+        return "Array";
+    default:
+        return "Object";
+    }
+}
+
+// The value of a required key of that type, or false after the shared message.
+bool typed(
+    MnsJsonSite site, const QJsonObject& object, const char* key, QJsonValue::Type type, QJsonValue* out)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined() || value.isNull()) {
+        XLOGE("%s: %d: json value %s: Not defined", site.function, site.line, key);
+        return false;
+    }
+    if (value.type() != type) {
+        XLOGE("%s: %d: json value %s: Invalid type %d expected %s", site.function, site.line, key,
+            static_cast<int>(value.type()), typeName(type));
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+} // namespace
+
+bool mnsRoundToI64(double value, int64_t* out)
+{
+    if (!std::isfinite(value))
+        return false;
+    const double rounded = std::round(value); // halves away from zero
+    // 2^63 is exact as a double; anything at or past it does not fit.
+    if (rounded >= 9223372036854775808.0 || rounded < -9223372036854775808.0)
+        return false;
+    *out = static_cast<int64_t>(rounded);
+    return true;
+}
+
+bool mnsRoundToI32(double value, int32_t* out)
+{
+    int64_t wide = 0;
+    if (!mnsRoundToI64(value, &wide) || wide > std::numeric_limits<int32_t>::max()
+        || wide < std::numeric_limits<int32_t>::min())
+        return false;
+    *out = static_cast<int32_t>(wide);
+    return true;
+}
+
+void mnsJsonLogOutOfRange(MnsJsonSite site, const char* key)
+{
+    XLOGE("%s: %d: json value %s: Out of range", site.function, site.line, key);
+}
+
+bool mnsJsonString(MnsJsonSite site, const QJsonObject& object, const char* key, QString* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::String, &value))
+        return false;
+    *out = value.toString();
+    return true;
+}
+
+bool mnsJsonOptionalString(MnsJsonSite site, const QJsonObject& object, const char* key, QString* out)
+{
+    if (!object.contains(QLatin1String(key)))
+        return true;
+    return mnsJsonString(site, object, key, out);
+}
+
+bool mnsJsonBool(MnsJsonSite site, const QJsonObject& object, const char* key, bool* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::Bool, &value))
+        return false;
+    *out = value.toBool();
+    return true;
+}
+
+bool mnsJsonArray(MnsJsonSite site, const QJsonObject& object, const char* key, QJsonArray* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::Array, &value))
+        return false;
+    *out = value.toArray();
+    return true;
+}
+
+bool mnsJsonDouble(MnsJsonSite site, const QJsonObject& object, const char* key, double* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::Double, &value))
+        return false;
+    if (!std::isfinite(value.toDouble())) {
+        mnsJsonLogOutOfRange(site, key);
+        return false;
+    }
+    *out = value.toDouble();
+    return true;
+}
+
+bool mnsJsonI32(MnsJsonSite site, const QJsonObject& object, const char* key, int32_t* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::Double, &value))
+        return false;
+    if (!mnsRoundToI32(value.toDouble(), out)) {
+        mnsJsonLogOutOfRange(site, key);
+        return false;
+    }
+    return true;
+}
+
+bool mnsJsonI64(MnsJsonSite site, const QJsonObject& object, const char* key, int64_t* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::Double, &value))
+        return false;
+    if (!mnsRoundToI64(value.toDouble(), out)) {
+        mnsJsonLogOutOfRange(site, key);
+        return false;
+    }
+    return true;
+}
+
+bool mnsJsonI64InRange(
+    MnsJsonSite site, const QJsonObject& object, const char* key, int64_t low, int64_t high, int64_t* out)
+{
+    int64_t value = 0;
+    if (!mnsJsonI64(site, object, key, &value))
+        return false;
+    if (value < low || value > high) {
+        mnsJsonLogOutOfRange(site, key);
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+bool mnsJsonAcceleration(MnsJsonSite site, const QJsonObject& object, const char* key, double* out)
+{
+    double value = 0;
+    if (!mnsJsonDouble(site, object, key, &value))
+        return false;
+    if (!(value > 0)) {
+        mnsJsonLogOutOfRange(site, key);
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+int mnsReadJsonFile(const std::string& path, QJsonObject* out)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    if (file.size() > kMnsMaxFileBytes) {
+        XLOGE("%s: %s is %lld bytes, more than a macro file may hold (%lld)", __func__, path.c_str(),
+            static_cast<long long>(file.size()), static_cast<long long>(kMnsMaxFileBytes));
+        return -2;
+    }
+    // Read at most the cap, so a file growing while it is read cannot pass it either.
+    const QByteArray bytes = file.read(kMnsMaxFileBytes + 1);
+    if (bytes.size() > kMnsMaxFileBytes) {
+        XLOGE("%s: %s grew past the size a macro file may hold", __func__, path.c_str());
+        return -2;
+    }
+    *out = QJsonDocument::fromJson(bytes).object();
+    return 0;
+}
+
+int mnsWriteJsonFile(const std::string& path, const QJsonObject& object)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        XLOGE("Failed in file open : %s", file.errorString().toUtf8().constData());
+        return -1;
+    }
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    if (file.write(text) != text.size() || !file.commit()) {
+        XLOGE("%s: writing %s failed: %s", __func__, path.c_str(), file.errorString().toUtf8().constData());
+        return -1;
+    }
+    return 0;
+}

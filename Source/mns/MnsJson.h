@@ -1,0 +1,48 @@
+// Field readers of the macro files: each checks one key and logs the shared validation message
+// (under the calling function's name and line) when it is missing, of another type or out of
+// range.
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+struct MnsJsonSite {
+    const char* function;
+    int line;
+};
+#define MNS_SITE (MnsJsonSite { __func__, __LINE__ })
+
+// A required value: present, not null, of the type; false after the message otherwise.
+bool mnsJsonString(MnsJsonSite site, const QJsonObject& object, const char* key, QString* out);
+bool mnsJsonBool(MnsJsonSite site, const QJsonObject& object, const char* key, bool* out);
+bool mnsJsonArray(MnsJsonSite site, const QJsonObject& object, const char* key, QJsonArray* out);
+// A finite number.
+bool mnsJsonDouble(MnsJsonSite site, const QJsonObject& object, const char* key, double* out);
+// A number rounded to the nearest integer, halves away from zero, that fits the field.
+bool mnsJsonI32(MnsJsonSite site, const QJsonObject& object, const char* key, int32_t* out);
+bool mnsJsonI64(MnsJsonSite site, const QJsonObject& object, const char* key, int64_t* out);
+// A number rounded as above that lies in [low, high].
+bool mnsJsonI64InRange(
+    MnsJsonSite site, const QJsonObject& object, const char* key, int64_t low, int64_t high, int64_t* out);
+// A speed factor: finite and above 0.
+bool mnsJsonAcceleration(MnsJsonSite site, const QJsonObject& object, const char* key, double* out);
+// Logs the out-of-range message for a value that was read but cannot be used.
+void mnsJsonLogOutOfRange(MnsJsonSite site, const char* key);
+// An optional string: absent is fine (out unchanged); present it must be a string.
+bool mnsJsonOptionalString(MnsJsonSite site, const QJsonObject& object, const char* key, QString* out);
+
+// Rounds halves away from zero; false when the value is not finite or does not fit.
+bool mnsRoundToI64(double value, int64_t* out);
+bool mnsRoundToI32(double value, int32_t* out);
+
+// Reads a whole JSON file into its top-level object, refusing files above the size cap (logged).
+// 0 and the object (empty when the text is no JSON object); -1 when the file cannot be opened
+// (no message); -2 when it is too large.
+int mnsReadJsonFile(const std::string& path, QJsonObject* out);
+// Writes the object in the indented layout through a save file; 0, or -1 after "Failed in file
+// open : %s" or a failed write or commit (logged).
+int mnsWriteJsonFile(const std::string& path, const QJsonObject& object);

@@ -1,0 +1,52 @@
+// Store operations that keep the macro list and the files in step (GUI thread).
+#include "mns/MnsBackend.h"
+#include "mns/MnsMacroViewModel.h"
+#include "mns/MnsState.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_MNS);
+
+int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes)
+{
+    const MnsState& s = mnsState();
+    return mnsApplyIndexChanges(changes, s.macroList ? s.macroList->indexRows() : QJsonArray());
+}
+
+int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex)
+{
+    if (updateIndex) {
+        MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
+        change.record.insert("Name", name);
+        if (mnsSaveToMacroMetaData({ change }) != 0)
+            return -1;
+    }
+    return mnsSaveMacroEventsFile(macro, name);
+}
+
+int mnsDeleteMacroFile(const QString& name)
+{
+    mnsDeleteMacroEventsFile(name);
+    return mnsSaveToMacroMetaData({ { MnsIndexChange::Remove, name, {}, {} } });
+}
+
+void mnsReloadMacroList()
+{
+    MnsState& s = mnsState();
+    QObject* root = s.qmlRoot.data();
+    const bool windowOpen = root && root->property("pMacroManagerWindow").value<QObject*>() != nullptr;
+    mnsInvokeQml("fDestroyMacroManagerWindow");
+    auto list = std::make_shared<MnsMacroViewModel>();
+    list->loadMacros();
+    s.retiredList = std::move(s.macroList);
+    s.macroList = list;
+    if (s.backend)
+        s.backend->setMacroViewModel(list);
+    s.reloadPending.store(false);
+    {
+        std::lock_guard lock(s.mutex);
+        s.condition.notify_all();
+    }
+    XLOGI("%s: %d macros", __func__, list->count());
+    if (windowOpen)
+        mnsInvokeQml("fOpenMacroManagerWindow");
+}

@@ -1,0 +1,159 @@
+// The macro records: timed input events, a macro's settings, merge configurations, their JSON
+// form and the readers that validate it.
+//
+// No state and no locks: a record is used by one thread at a time (its owner's).
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QStringListModel;
+
+// Limits a macro file may not pass: every number read is checked against them, so a file from
+// elsewhere cannot make playback wait for ever or overflow a time line.
+constexpr int64_t kMnsMaxTimestampMs = 864000LL * 1000; // the longest wait playback makes
+// Events per macro, also after flattening (a steady limit; tests lower it to reach it fast).
+size_t mnsMaxEvents();
+void mnsSetMaxEventsForTest(size_t limit); // 0 restores the limit
+constexpr int64_t kMnsMaxFileBytes = 64LL * 1024 * 1024;
+
+enum MnsLoopType : int32_t { TillLoopNumber = 0, TillTime = 1, UntilStopped = 2 };
+
+struct MnsInputEvent {
+    int64_t Timestamp = 0; // ms from the recording's start, pauses left out
+
+    virtual ~MnsInputEvent() = default;
+    virtual QJsonObject toJson() const { return {}; }
+    // Applies the event to this instance's input (playback); fromSync: it came from a sync source.
+    virtual void play(bool fromSync) { }
+    virtual std::unique_ptr<MnsInputEvent> clone() const { return std::make_unique<MnsInputEvent>(*this); }
+};
+using MnsEventList = std::vector<std::unique_ptr<MnsInputEvent>>;
+
+struct MnsKeyEvent : MnsInputEvent {
+    int32_t key = 0;
+    bool down = false;
+    QJsonObject toJson() const override;
+    void play(bool fromSync) override;
+    std::unique_ptr<MnsInputEvent> clone() const override { return std::make_unique<MnsKeyEvent>(*this); }
+};
+
+struct MnsMouseEvent : MnsInputEvent {
+    int32_t message = 0;
+    double X = 0;
+    double Y = 0;
+    int32_t Delta = 0;
+    QJsonObject toJson() const override;
+    void play(bool fromSync) override;
+    std::unique_ptr<MnsInputEvent> clone() const override { return std::make_unique<MnsMouseEvent>(*this); }
+};
+
+struct MnsImeEvent : MnsInputEvent {
+    std::string Msg;
+    QJsonObject toJson() const override;
+    void play(bool fromSync) override;
+    std::unique_ptr<MnsInputEvent> clone() const override { return std::make_unique<MnsImeEvent>(*this); }
+};
+
+struct MnsUiEvent : MnsInputEvent {
+    std::string name;
+    QJsonObject toJson() const override;
+    void play(bool fromSync) override;
+    std::unique_ptr<MnsInputEvent> clone() const override { return std::make_unique<MnsUiEvent>(*this); }
+};
+
+struct MnsUiVolumeSetEvent : MnsUiEvent {
+    bool Mute = false;
+    int32_t Level = -1;
+    int32_t MaxLevel = -1;
+    QJsonObject toJson() const override;
+    void play(bool fromSync) override;
+    std::unique_ptr<MnsInputEvent> clone() const override
+    {
+        return std::make_unique<MnsUiVolumeSetEvent>(*this);
+    }
+};
+
+struct MnsGamepadAnalogEvent : MnsInputEvent {
+    int32_t PacketNumber = 0;
+    int32_t Buttons = 0;
+    int32_t LeftTrigger = 0;
+    int32_t RightTrigger = 0;
+    int32_t LeftStickX = 0;
+    int32_t LeftStickY = 0;
+    int32_t RightStickX = 0;
+    int32_t RightStickY = 0;
+    QJsonObject toJson() const override;
+    void play(bool fromSync) override;
+    std::unique_ptr<MnsInputEvent> clone() const override
+    {
+        return std::make_unique<MnsGamepadAnalogEvent>(*this);
+    }
+};
+
+// One step of a merged macro. The list model is what the merge window edits; it has no parent
+// and lives as long as the configuration.
+struct MnsMergeConfigration {
+    std::unique_ptr<QStringListModel> MacrosToRun;
+    int32_t LoopIterations = 1;
+    int32_t LoopInterval = 0; // s
+    int32_t DelayNextScript = 0; // s
+    double Acceleration = 1.0;
+
+    MnsMergeConfigration();
+    explicit MnsMergeConfigration(const QStringList& macrosToRun, int loopIterations = 1,
+        int loopInterval = 0, int delayNextScript = 0, double acceleration = 1.0);
+    ~MnsMergeConfigration();
+    QStringList names() const;
+    QJsonObject toJson() const;
+};
+using MnsMergeConfigrationRef = std::shared_ptr<MnsMergeConfigration>;
+
+struct MnsMacroInfo {
+    bool isNew = false;
+    QDateTime CreationTime; // local wall-clock time, as stored
+    QString Name;
+    QString Shortcut;
+    int32_t LoopType = TillLoopNumber;
+    int32_t LoopIterations = 1;
+    int32_t LoopDuration = 0; // s
+    int32_t LoopInterval = 0; // s
+    double Acceleration = 1.0;
+    bool isPlayOnStart = false;
+    bool DoNotShowWindowOnFinish = false;
+    bool RestartPlayer = false;
+    int32_t RestartPlayerAfterMinutes = 60;
+    std::vector<MnsMergeConfigrationRef> MergeConfigurations; // shared with copies
+
+    QJsonObject toJson() const;
+};
+
+struct MnsMacro {
+    std::unique_ptr<MnsMacroInfo> info = std::make_unique<MnsMacroInfo>();
+    MnsEventList events;
+};
+
+// Readers: the record, or null after logging why (the shared field messages, "Invalid key name
+// found %s", "Invalid mouse event found %s", or a value out of range).
+std::unique_ptr<MnsInputEvent> mnsConvertJsonObjToEvent(const QJsonObject& object);
+std::unique_ptr<MnsMacroInfo> mnsConvertJsonObjToMacroInfo(const QJsonObject& object);
+std::unique_ptr<MnsMergeConfigration> mnsConvertJsonObjToMergeConfigration(const QJsonObject& object);
+
+// Name tables. Unknown codes give ""; unknown names -1 (mouse) or 0 (UI action).
+std::string mnsMouseEventToName(int code);
+int mnsMouseEventFromName(const std::string& name);
+std::string mnsUiEventToName(int code);
+int mnsUiEventFromName(const std::string& name);
+
+// The key name captured in shortcut-editing mode (GUI thread).
+std::string mnsGetShortcutKeyPressed();
+
+// "yyyyMMddTHHmmss", the stored form of CreationTime.
+extern const char* const kMnsCreationTimeFormat;

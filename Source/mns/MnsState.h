@@ -1,0 +1,89 @@
+// The macro engine's one state record and the helpers its parts share (inside the module).
+#pragma once
+
+#include <QJsonArray>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "mns/Mns.h"
+#include "mns/MnsModel.h"
+#include "mns/MnsStore.h"
+
+class MnsBackend;
+class MnsMacroViewModel;
+class IpcClient;
+
+enum MnsRecorderState : int { Idle = 0, Recording = 1, RecordingPaused = 2, Playing = 3 };
+enum MnsSyncState : int { SyncNone = 0, SyncPaused = 1, Syncing = 2, Synced = 3 };
+
+struct MnsInstanceSyncEntry {
+    MnsSyncState state = SyncNone;
+    std::string source;
+};
+
+struct MnsState {
+    std::mutex mutex; // the mns mutex; not recursive
+    std::condition_variable condition;
+    QPointer<QObject> qmlRoot;
+    bool leftButtonDown = false;
+    std::string vmName;
+    std::unique_ptr<MnsInputEvent> heldKey; // last key press played back
+    std::unique_ptr<MnsInputEvent> heldButton; // last button press played back
+    MnsBackend* backend = nullptr;
+    std::unique_ptr<MnsMacro> recording;
+    MnsRecorderState recorderState = Idle;
+    int64_t recordStartUs = 0; // steady clock
+    int64_t pauseStartUs = 0; // steady clock
+    int64_t pausedUs = 0;
+    std::shared_ptr<MnsMacroViewModel> macroList; // GUI thread only
+    // The list a reload replaced: a window bound to it goes away with the next turn of the
+    // event loop, so the list is kept until the reload after.
+    std::shared_ptr<MnsMacroViewModel> retiredList;
+    std::string playingName; // the playing macro; "" when none plays
+    uint64_t playbackSeq = 0; // counts playbacks; a timer acts for its own
+    int playbackThreads = 0; // playback and timer threads not yet ended
+    std::string capturedShortcutKey; // GUI thread
+    bool shortcutEditing = false; // GUI thread
+    QPointer<QObject> multipleMacrosDialog; // GUI thread
+    bool shortcutsEnabled = true; // GUI thread
+    std::atomic<bool> reloadPending { false };
+    std::atomic<bool> initialized { false }; // mnsInit has run
+    // Input synchronisation between instances works on these.
+    MnsSyncState syncState = SyncNone;
+    std::string syncSource;
+    std::map<std::string, MnsInstanceSyncEntry> instanceTable;
+    std::vector<std::unique_ptr<IpcClient>> syncedClients;
+    QObject* syncViewModel = nullptr;
+};
+
+MnsState& mnsState();
+
+// Invokes a QML function of the root object by name (queued from other threads).
+void mnsInvokeQml(const char* function, const QVariantList& args = {});
+// Runs f on the GUI thread (at once when called there).
+void mnsRunOnGuiThread(std::function<void()> f);
+bool mnsOnGuiThread();
+// Waits on the state's condition until dueUs of the engine clock, at most the wait cap; the
+// lock is held around the call.
+void mnsWaitUntil(std::unique_lock<std::mutex>& lock, int64_t dueUs);
+// The mirror hook, called without the mns mutex.
+void mnsMirror(const MnsInputEvent& event);
+bool mnsMirrorWanted(); // under the mns mutex: this instance is a sync source that mirrors
+const MnsHostHooks& mnsHostHooks();
+void mnsNotifyPlayed(const MnsInputEvent& event, bool release);
+
+// Store operations that involve the macro list (GUI thread).
+int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes);
+int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex);
+int mnsDeleteMacroFile(const QString& name);
+// Replaces the macro list from the files (GUI thread); clears reloadPending and wakes waiters.
+void mnsReloadMacroList();

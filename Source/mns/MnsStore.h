@@ -1,0 +1,73 @@
+// The macro store: the index "MetaData.json" and one "<Name>.json" events file per macro in
+// the macro folder that every instance shares.
+//
+// Writers run on the GUI thread; the loaders also on the playback and import threads (files
+// are replaced whole, so a reader sees one version). The index is changed under a named mutex
+// shared by all instances: the file on disk is read again and only the caller's change is
+// applied to it, so two instances saving at once lose nothing, and records this build cannot
+// read stay as they are.
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mns/MnsModel.h"
+
+using MnsInfoList = std::vector<std::unique_ptr<MnsMacroInfo>>;
+
+// The macro folder (UTF-8, no trailing "/"): <data dir>/Engine/UserData/InputMapper/UserScripts.
+std::string mnsMacroFolder();
+// Tests and tools point the store elsewhere; "" goes back to the data directory's folder.
+void mnsSetMacroFolder(const std::string& folder);
+// The events file of a name (the name must pass mnsIsSafeMacroName).
+std::string mnsMacroFilePath(const QString& name);
+
+// The index's records in file order; empty on a missing or bad file or when one record does
+// not convert. A record whose name breaks the name rules is skipped with a log line.
+MnsInfoList mnsLoadMacroMetadata();
+// A macro's events in file order; empty on a missing or bad file, an unsafe name, or more
+// events than a macro may hold.
+MnsEventList mnsLoadMacroEvents(const std::string& name);
+
+// One change of the index, applied to what is on disk.
+struct MnsIndexChange {
+    enum Kind {
+        Update, // replace the record of that name in place (appended when absent)
+        SaveLast, // drop every record of that name, append this one (a macro saved again)
+        Remove, // drop every record of that name
+        Rename, // the record of name takes newName
+    };
+    Kind kind = Update;
+    QString name;
+    QString newName;
+    QJsonObject record;
+};
+// Applies the changes in order; names compare without regard to case. ownRows is what this
+// instance knows, used only when the index on disk cannot be read (so a broken file does not
+// lose this instance's macros). 0 written (siblings are then told), -1 failed (logged).
+int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows);
+
+// Writes the macro's events file (and first its index record when updateIndex); 0 or -1.
+int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name);
+// Moves the events file; a missing source is no error (nothing to move). 0 or -1 (logged,
+// nothing changed).
+int mnsRenameMacroFile(const QString& oldName, const QString& newName);
+// Deletes the events file; a missing one is no error.
+void mnsDeleteMacroEventsFile(const QString& name);
+
+// The start-up macro key: renamed along, or cleared when it names the macro (staged only).
+void mnsRenameStartupMacro(const QString& oldName, const QString& newName);
+void mnsClearStartupMacro(const QString& name);
+
+// Tells every sibling instance that the macro files changed (request 2018), from the notify
+// thread, never from the caller's. Tests replace the sender; null restores the IPC one.
+void mnsNotifySiblings();
+void mnsSetSiblingNotifier(std::function<void()> sender);
+// Waits until every notification queued before the call was sent (tests).
+void mnsFlushSiblingNotifications();

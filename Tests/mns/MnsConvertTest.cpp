@@ -1,0 +1,266 @@
+// Macro files of either form, the older form's conversion and the flattening of merged macros
+// (the older form's and the stored list's).
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "MnsTestSupport.h"
+#include "common/LogCapture.h"
+#include "mns/MnsKv4.h"
+#include "mns/MnsMacroViewModel.h"
+
+namespace
+{
+
+QJsonObject kv4Settings()
+{
+    return QJsonObject {
+        { "TimeCreated", "20240305T070809" },
+        { "LoopType", "TillLoopNumber" },
+        { "LoopNumber", 2.5 },
+        { "LoopTime", 0 },
+        { "LoopInterval", 0 },
+        { "DonotShowWindowOnFinish", false },
+        { "Acceleration", 1.5 },
+        { "RestartPlayer", false },
+        { "RestartPlayerAfterMinutes", 60 },
+    };
+}
+
+QJsonObject kv4Plain(const QString& name, const std::vector<int>& times)
+{
+    QJsonObject object = kv4Settings();
+    object.insert("Name", name);
+    QJsonArray events;
+    for (int t : times)
+        events.append(QJsonObject { { "EventType", "KeyDown" }, { "KeyName", "A" }, { "Timestamp", t } });
+    object.insert("Events", events);
+    return object;
+}
+
+QJsonObject kv4Step(const QStringList& names, int loops, double acceleration, double interval, double delay)
+{
+    return QJsonObject { { "LoopCount", loops }, { "MacrosToRun", QJsonArray::fromStringList(names) },
+        { "Acceleration", acceleration }, { "LoopInterval", interval }, { "DelayNextScript", delay } };
+}
+
+QJsonObject kv4Merged(const QString& name, const QJsonArray& steps, const std::vector<QJsonObject>& sources)
+{
+    QJsonObject object = kv4Settings();
+    object.insert("Name", name);
+    object.insert("MergedMacroConfigurations", steps);
+    QJsonArray texts;
+    for (const QJsonObject& source : sources)
+        texts.append(QString::fromUtf8(QJsonDocument(source).toJson(QJsonDocument::Compact)));
+    object.insert("SourceRecordings", texts);
+    return object;
+}
+
+std::vector<int64_t> times(const MnsEventList& events)
+{
+    std::vector<int64_t> out;
+    for (const auto& event : events)
+        out.push_back(event->Timestamp);
+    return out;
+}
+
+} // namespace
+
+using MnsConvert = MnsTest;
+
+TEST_F(MnsConvert, FilesOfEitherForm)
+{
+    put("Farm.json", QJsonDocument(kv4Plain("ignored", { 0, 10 })).toJson().toStdString());
+    std::unique_ptr<MnsMacro> old = mnsConvertAllMacroFileVersions(file("Farm.json"));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->info->Name, "Farm");
+    EXPECT_EQ(old->info->LoopIterations, 3); // 2.5 rounds away from zero
+    EXPECT_EQ(old->info->Acceleration, 1.5);
+    EXPECT_EQ(times(old->events), (std::vector<int64_t> { 0, 10 }));
+
+    QJsonObject current = mnsIndexRecord("Inside");
+    current.insert("MacroSchemaVersion", 1);
+    current.insert("Events", QJsonArray {});
+    put("a.b.json", QJsonDocument(current).toJson().toStdString());
+    std::unique_ptr<MnsMacro> now = mnsConvertAllMacroFileVersions(file("a.b.json"));
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->info->Name, "a.b");
+}
+
+TEST_F(MnsConvert, OlderFormRefusalsTable)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QJsonObject&)> edit;
+        const char* log;
+    };
+    const Case cases[] = {
+        { "no TimeCreated", [](QJsonObject& o) { o.remove("TimeCreated"); },
+            "json value TimeCreated: Not defined" },
+        { "the current key spelling",
+            [](QJsonObject& o) {
+                o.remove("DonotShowWindowOnFinish");
+                o["DoNotShowWindowOnFinish"] = false;
+            },
+            "json value DonotShowWindowOnFinish: Not defined" },
+        { "a Client event",
+            [](QJsonObject& o) {
+                o["Events"] = QJsonArray { QJsonObject { { "EventType", "Client" }, { "Timestamp", 1 } } };
+            },
+            "Invalid EventType: Client" },
+        { "an event that is no object", [](QJsonObject& o) { o["Events"] = QJsonArray { 5 }; },
+            "Invalid type 2 for Events" },
+        { "speed 0", [](QJsonObject& o) { o["Acceleration"] = 0; }, "json value Acceleration: Out of range" },
+        { "merged without sources", [](QJsonObject& o) { o["MergedMacroConfigurations"] = QJsonArray {}; },
+            "Not a valid merged macro: SourceRecordings source recording is missing" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QJsonObject object = kv4Plain("X", { 0 });
+        c.edit(object);
+        put("X.json", QJsonDocument(object).toJson().toStdString());
+        zqtest::LogCapture log;
+        EXPECT_FALSE(mnsConvertAllMacroFileVersions(file("X.json")));
+        EXPECT_TRUE(log.contains(c.log)) << log.text();
+        EXPECT_TRUE(log.contains("Failed to parse macro file")) << log.text();
+    }
+    QJsonObject badTime = kv4Plain("X", { 0 });
+    badTime["TimeCreated"] = "whenever";
+    std::unique_ptr<MnsMacro> loaded = mnsLoadKv4Macro(badTime);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->info->CreationTime.isValid());
+}
+
+TEST(MnsKv4, ImeRewriteTable)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "start enter end", "s en e cp=0" },
+        { "start start", "s start cp=0" },
+        { "", " cp=0" },
+        { "del del", "del dl cp=0" },
+        { "ended", "eed cp=0" },
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(mnsRewriteKv4ImeText(in).toStdString(), out) << in;
+}
+
+TEST(MnsKv4, MergedOlderFormFlatteningTable)
+{
+    const QJsonObject a = kv4Plain("A", { 0, 1000 });
+    struct Case {
+        const char* what;
+        QJsonArray steps;
+        std::vector<int64_t> expected;
+    };
+    const Case cases[] = {
+        // After the first run of A the offset is 500, the interval makes it 1500, the delay 4500.
+        { "the worked example", { kv4Step({ "A" }, 2, 2, 1, 3) }, { 0, 500, 4500, 5000 } },
+        { "a step with no pass adds nothing",
+            { QJsonObject { { "LoopCount", 0 } }, kv4Step({ "A" }, 1, 1, 0, 0) }, { 0, 1000 } },
+        { "two steps", { kv4Step({ "A" }, 1, 1, 0, 2), kv4Step({ "A" }, 1, 4, 0, 0) },
+            { 0, 1000, 3000, 3250 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<MnsMacro> macro = mnsLoadKv4Macro(kv4Merged("M", c.steps, { a }));
+        ASSERT_TRUE(macro);
+        EXPECT_EQ(times(macro->events), c.expected);
+    }
+}
+
+TEST(MnsKv4, HostileMergedOlderFormsAreRefused)
+{
+    const QJsonObject a = kv4Plain("A", { 0, 1000 });
+    // A source recording that runs itself.
+    const QJsonObject loop = kv4Merged("Loop", { kv4Step({ "Loop" }, 1, 1, 0, 0) }, {});
+    // Loop counts whose flattening would pass the event cap.
+    const QJsonObject wide = kv4Merged("Wide", { kv4Step({ "A" }, 2000000000, 1, 0, 0) }, {});
+    struct Case {
+        const char* what;
+        QJsonObject macro;
+        const char* log;
+    };
+    const Case cases[] = {
+        { "runs itself", kv4Merged("M", { kv4Step({ "Loop" }, 1, 1, 0, 0) }, { loop }),
+            "does it run itself" },
+        { "past the event cap", kv4Merged("M", { kv4Step({ "A" }, 2000000000, 1, 0, 0) }, { a }), "" },
+        { "nested past the cap", kv4Merged("M", { kv4Step({ "Wide" }, 2000000000, 1, 0, 0) }, { a, wide }),
+            "" },
+        { "an unknown source", kv4Merged("M", { kv4Step({ "Nobody" }, 1, 1, 0, 0) }, { a }),
+            "json value Events: Not defined" },
+        { "speed 0", kv4Merged("M", { kv4Step({ "A" }, 1, 0, 0, 0) }, { a }),
+            "json value Acceleration: Out of range" },
+        { "a wait past the time cap", kv4Merged("M", { kv4Step({ "A" }, 1, 1, 1e9, 0) }, { a }),
+            "passes what a macro may hold" },
+    };
+    mnsSetMaxEventsForTest(1000); // the same walk, a smaller limit: reached in a moment
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zqtest::LogCapture log;
+        EXPECT_FALSE(mnsLoadKv4Macro(c.macro));
+        EXPECT_TRUE(log.contains(c.log)) << log.text();
+    }
+    mnsSetMaxEventsForTest(0);
+}
+
+using MnsFlatten = MnsTest;
+
+TEST_F(MnsFlatten, StoredMergedMacrosFlattenAsTheyPlay)
+{
+    put("A.json", mnsKeyEventsFile({ 0, 1000 }));
+    put("B.json", mnsKeyEventsFile({ 100 }));
+    put("MetaData.json",
+        mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B"),
+            mnsIndexRecord("M", { mnsMergeStep({ "A" }, 2, 3, 5, 2.0) }),
+            mnsIndexRecord("N", { mnsMergeStep({ "M", "B" }, 1, 0, 0, 1.0) }),
+            mnsIndexRecord("Ghost", { mnsMergeStep({ "Nobody" }, 1, 1, 0, 1.0) }) }));
+    MnsMacroViewModel list;
+    list.loadMacros();
+    struct Case {
+        const char* name;
+        std::vector<int64_t> expected;
+        int64_t offsetAfter;
+    };
+    const Case cases[] = {
+        { "A", { 0, 1000 }, 1000 },
+        // Events at 0 and 1000 at speed 2, interval 3 s, delay 5 s.
+        { "M", { 0, 500, 3500, 4000 }, 12000 },
+        // The inner step's own speed, not the product: B at speed 1 after M's run.
+        { "N", { 0, 500, 3500, 4000, 12100 }, 12100 },
+        { "Ghost", {}, 1000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MnsEventList events;
+        int64_t offset = 0;
+        ASSERT_TRUE(list.collectUnifiedEvents(c.name, offset, 1.0, events));
+        EXPECT_EQ(times(events), c.expected);
+        EXPECT_EQ(offset, c.offsetAfter);
+    }
+    std::unique_ptr<MnsMacro> unified = mnsUnifyMacro(list, "m");
+    ASSERT_TRUE(unified);
+    EXPECT_EQ(unified->info->Name, "M");
+    EXPECT_TRUE(unified->info->MergeConfigurations.empty());
+    EXPECT_FALSE(list.at(list.indexOfMacro("M")).MergeConfigurations.empty());
+}
+
+TEST_F(MnsFlatten, SelfMergingMacrosAreRefusedAtLoad)
+{
+    put("MetaData.json",
+        mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("Self", { mnsMergeStep({ "self" }, 1, 0, 0, 1) }),
+            mnsIndexRecord("P", { mnsMergeStep({ "Q" }, 1, 0, 0, 1) }),
+            mnsIndexRecord("Q", { mnsMergeStep({ "A", "P" }, 1, 0, 0, 1) }),
+            mnsIndexRecord("Wide", { mnsMergeStep({ "A" }, 2000000000, 0, 0, 1) }) }));
+    zqtest::LogCapture log;
+    MnsMacroViewModel list;
+    list.loadMacros();
+    mnsSetMaxEventsForTest(1000);
+    EXPECT_TRUE(log.contains("refused the merged macro Self")) << log.text();
+    EXPECT_TRUE(log.contains("refused the merged macro P")) << log.text();
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.at(0).Name, "A");
+    // A flattening whose loop count would run past the cap ends in a refusal, not a hang.
+    MnsEventList events;
+    int64_t offset = 0;
+    EXPECT_FALSE(list.collectUnifiedEvents("Wide", offset, 1.0, events));
+    mnsSetMaxEventsForTest(0);
+}

@@ -1,0 +1,400 @@
+// The macro engine: recording through the taps, playback timing on the engine clock, stops,
+// merged macros, the deferred reload, shortcuts and the start-up macro.
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <atomic>
+#include <thread>
+
+#include "MnsFakeRoot.h"
+#include "MnsTestSupport.h"
+#include "common/LogCapture.h"
+#include "conf/Conf.h"
+#include "mns/MnsMacroViewModel.h"
+#include "mns/MnsState.h"
+#include "ui/Ui.h"
+#include "ui/UiLibState.h"
+
+namespace
+{
+
+constexpr int kVkA = 0x41;
+
+std::string keyEventsFile(const std::vector<std::pair<const char*, int64_t>>& keys)
+{
+    QJsonArray events;
+    for (const auto& [key, t] : keys)
+        events.append(
+            QJsonObject { { "EventType", "KeyDown" }, { "KeyName", key }, { "Timestamp", qint64(t) } });
+    return QJsonDocument(QJsonObject { { "Events", events } }).toJson().toStdString();
+}
+
+// Waits until every playback and timer thread has ended (the threads say so under the lock).
+void waitForPlaybackEnd()
+{
+    MnsState& s = mnsState();
+    std::unique_lock lock(s.mutex);
+    s.condition.wait(lock, [&] { return s.playbackThreads == 0; });
+    lock.unlock();
+    QCoreApplication::processEvents(); // the QML calls the threads queued to this thread
+}
+
+// The played events as (ms after the first, JSON) pairs.
+std::vector<std::pair<int64_t, std::string>> timeline(const std::vector<MnsPlayRecorder::Played>& played)
+{
+    std::vector<std::pair<int64_t, std::string>> out;
+    for (const auto& p : played)
+        out.emplace_back((p.atUs - played.front().atUs) / 1000, p.json);
+    return out;
+}
+
+std::string keyDown(const char* name)
+{
+    return std::string(R"({"EventType":"KeyDown","KeyName":")") + name + R"(","Timestamp":)";
+}
+
+} // namespace
+
+class MnsEngine : public MnsTest
+{
+protected:
+    void SetUp() override
+    {
+        MnsTest::SetUp();
+        mnsSetClock(&clock_);
+        mnsSetPlayObserver(&played_);
+        mnsInit("Nougat64", nullptr);
+        mnsState().qmlRoot = &root_;
+    }
+    void TearDown() override
+    {
+        mnsStopMacro();
+        waitForPlaybackEnd();
+        mnsState().qmlRoot = nullptr;
+        mnsSetPlayObserver(nullptr);
+        mnsSetClock(nullptr);
+        MnsTest::TearDown();
+    }
+    // Writes the index and reloads the engine's list.
+    void store(const QJsonArray& records)
+    {
+        put("MetaData.json", mnsIndexFile(records));
+        mnsReloadMacroList();
+    }
+    void playAndWait(const std::string& name)
+    {
+        mnsPlayMacro(name);
+        waitForPlaybackEnd();
+    }
+
+    MnsVirtualClock clock_;
+    MnsPlayRecorder played_;
+    MnsFakeRoot root_;
+};
+
+TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
+{
+    mnsStartRecording();
+    EXPECT_EQ(root_.calls(), (QStringList { "fTopbarMacroControlVisibility(true,true,true)" }));
+    clock_.advanceMs(100);
+    mnsHandleKey(kVkA, true);
+    clock_.advanceMs(50);
+    mnsHandleMouse(512, 1, 1, 10.0f, 10.0f, 0); // a move with the left button up: not recorded
+    mnsHandleMouse(513, 1, 1, 12.345f, 99.999f, 0);
+    clock_.advanceMs(50);
+    mnsHandleMouse(512, 1, 1, 13.0f, 50.0f, 0);
+    mnsPauseResumeRecording();
+    clock_.advanceMs(10000);
+    mnsHandleKey(kVkA, false); // while paused: not recorded
+    mnsPauseResumeRecording();
+    clock_.advanceMs(1000);
+    mnsHandleUiEvent("UiHome");
+    mnsRecordGamepadAnalog(7, 1, 2, 3, 4, 5, 6, 8);
+    mnsStopMacro();
+
+    const MnsEventList events = mnsLoadMacroEvents("Macro (1)");
+    std::vector<std::string> got;
+    for (const auto& e : events)
+        got.push_back(mnsCompact(e->toJson()));
+    EXPECT_EQ(got,
+        (std::vector<std::string> {
+            R"({"EventType":"KeyDown","KeyName":"A","Timestamp":100})",
+            R"({"Delta":0,"EventType":"MouseDown","Timestamp":150,"X":12.34,"Y":99.99})",
+            R"({"Delta":0,"EventType":"MouseMove","Timestamp":200,"X":13,"Y":50})",
+            R"({"EventType":"UiHome","Timestamp":1200})",
+            R"({"Buttons":1,"EventType":"GamepadAnalog","LeftStickX":4,"LeftStickY":5,"LeftTrigger":2,)"
+            R"("PacketNumber":7,"RightStickX":6,"RightStickY":8,"RightTrigger":3,"Timestamp":1200})",
+        }));
+    const MnsMacroViewModel& list = *mnsState().macroList;
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.at(0).Name, "Macro (1)");
+    EXPECT_TRUE(list.at(0).isNew);
+    EXPECT_EQ(mnsLoadMacroMetadata().size(), 1u);
+    EXPECT_TRUE(root_.calls().contains("fOpenMacroManagerWindow()"));
+
+    // An empty recording stores nothing; a second one is Macro (2).
+    root_.clear();
+    mnsStartRecording();
+    mnsStopMacro();
+    EXPECT_EQ(root_.calls(),
+        (QStringList { "fTopbarMacroControlVisibility(true,true,true)",
+            "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()",
+            "fShowMacroMessageToast(5)" }));
+    mnsStartRecording();
+    mnsHandleImeText("hi");
+    mnsStopMacro();
+    EXPECT_EQ(mnsState().macroList->at(1).Name, "Macro (2)");
+}
+
+TEST_F(MnsEngine, RecordingStartsOnlyFromIdle)
+{
+    mnsStartRecording();
+    clock_.advanceMs(10);
+    mnsHandleKey(kVkA, true);
+    mnsStartRecording(); // refused: the recording and its event stay
+    EXPECT_FALSE(mnsCanOpenMacroManager());
+    mnsStopMacro();
+    EXPECT_EQ(mnsLoadMacroEvents("Macro (1)").size(), 1u);
+    EXPECT_TRUE(mnsCanOpenMacroManager());
+}
+
+TEST_F(MnsEngine, PlaybackTimingOnTheEngineClock)
+{
+    put("A.json", keyEventsFile({ { "A", 0 }, { "B", 1000 }, { "C", 2500 } }));
+    struct Case {
+        double acceleration;
+        std::vector<int64_t> expectedMs;
+    };
+    const Case cases[] = { { 1.0, { 0, 1000, 2500 } }, { 2.0, { 0, 500, 1250 } }, { 0.5, { 0, 2000, 5000 } },
+        { 3.0, { 0, 333, 833 } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.acceleration);
+        QJsonObject record = mnsIndexRecord("A");
+        record["Acceleration"] = c.acceleration;
+        store({ record });
+        playAndWait("a"); // names are looked up without regard to case
+        const auto got = timeline(played_.take());
+        ASSERT_EQ(got.size(), 3u);
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i].first, c.expectedMs[i]);
+    }
+}
+
+TEST_F(MnsEngine, LoopsAndIntervals)
+{
+    put("A.json", keyEventsFile({ { "A", 0 }, { "B", 100 } }));
+    QJsonObject record = mnsIndexRecord("A");
+    record["LoopIterations"] = 3;
+    record["LoopInterval"] = 2;
+    store({ record });
+    playAndWait("A");
+    const auto got = timeline(played_.take());
+    std::vector<int64_t> at;
+    for (const auto& g : got)
+        at.push_back(g.first);
+    EXPECT_EQ(at, (std::vector<int64_t> { 0, 100, 2100, 2200, 4200, 4300 }));
+    QStringList passes;
+    for (const QString& call : root_.calls())
+        if (call.startsWith("fTopbarMacroControlIterationUpdate"))
+            passes.append(call);
+    EXPECT_EQ(passes,
+        (QStringList { "fTopbarMacroControlIterationUpdate(1)", "fTopbarMacroControlIterationUpdate(2)",
+            "fTopbarMacroControlIterationUpdate(3)" }));
+    EXPECT_EQ(root_.calls().last(), "fOpenMacroManagerWindow()");
+}
+
+TEST_F(MnsEngine, MergedMacroPlaysItsStepsWithTheirSpeeds)
+{
+    put("A.json", keyEventsFile({ { "A", 0 }, { "A", 300 } }));
+    put("B.json", keyEventsFile({ { "B", 0 } }));
+    put("C.json", keyEventsFile({ { "C", 0 }, { "C", 150 } }));
+    QJsonObject merged = mnsIndexRecord(
+        "M", { mnsMergeStep({ "A", "B" }, 2, 1, 3, 2.0), mnsMergeStep({ "C" }, 1, 0, 0, 1.0) });
+    merged["Acceleration"] = 1.5;
+    store({ mnsIndexRecord("A"), mnsIndexRecord("B"), mnsIndexRecord("C"), merged });
+    playAndWait("M");
+    const auto got = timeline(played_.take());
+    const std::vector<std::pair<int64_t, const char*>> expected = {
+        { 0, "A" }, { 100, "A" }, { 100, "B" }, // speed 3
+        { 1100, "A" }, { 1200, "A" }, { 1200, "B" }, // after the 1 s interval
+        { 4200, "C" }, { 4300, "C" }, // after the 3 s delay, speed 1.5
+    };
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].first, expected[i].first) << i;
+        EXPECT_EQ(got[i].second.rfind(keyDown(expected[i].second), 0), 0u) << got[i].second;
+    }
+    QStringList names;
+    for (const QString& call : root_.calls())
+        if (call.startsWith("fTopbarMacroControlNameUpdate"))
+            names.append(call);
+    EXPECT_EQ(names.first(), "fTopbarMacroControlNameUpdate(M,A)");
+    EXPECT_EQ(names.last(), "fTopbarMacroControlNameUpdate(M,C)");
+}
+
+TEST_F(MnsEngine, UnknownNamesAreRefusedBeforeAnyStateChange)
+{
+    store({ mnsIndexRecord("A") });
+    root_.clear();
+    zqtest::LogCapture log;
+    mnsPlayMacro("Nobody");
+    EXPECT_TRUE(log.contains("Nobody is no stored macro")) << log.text();
+    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+    EXPECT_TRUE(root_.calls().isEmpty());
+
+    confSetString("wyr.startup_macro", "Deleted");
+    log.clear();
+    mnsPlayStartupMacro();
+    EXPECT_TRUE(log.contains("Deleted is no stored macro")) << log.text();
+    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+}
+
+TEST_F(MnsEngine, StartupMacroPlays)
+{
+    put("A.json", keyEventsFile({ { "A", 0 } }));
+    store({ mnsIndexRecord("A") });
+    confSetString("wyr.startup_macro", "A");
+    mnsPlayStartupMacro();
+    waitForPlaybackEnd();
+    EXPECT_EQ(played_.take().size(), 1u);
+}
+
+class MnsEngineSteady : public MnsEngine
+{
+protected:
+    void SetUp() override
+    {
+        MnsEngine::SetUp();
+        mnsSetClock(nullptr); // real waits: a stop must cut them short
+    }
+};
+
+TEST_F(MnsEngineSteady, StopDuringALongWaitEndsAtOnceAndReleasesHeldInput)
+{
+    put("A.json", keyEventsFile({ { "A", 0 }, { "B", 30000 } }));
+    store({ mnsIndexRecord("A") });
+    // The stop comes from the top bar while the pass waits 30 s for its next event.
+    struct StopOnFirst : MnsPlayObserver {
+        MnsPlayRecorder* inner;
+        void played(const MnsInputEvent& event, bool release) override
+        {
+            inner->played(event, release);
+            if (!release)
+                std::thread(mnsStopMacro).detach();
+        }
+    } stopper;
+    stopper.inner = &played_;
+    mnsSetPlayObserver(&stopper);
+    playAndWait("A");
+    mnsSetPlayObserver(&played_);
+    const auto got = played_.take();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].json.rfind(keyDown("A"), 0), 0u);
+    EXPECT_TRUE(got[1].release);
+    EXPECT_EQ(got[1].json.rfind(R"({"EventType":"KeyUp","KeyName":"A")", 0), 0u) << got[1].json;
+    EXPECT_EQ(root_.calls().last(), "fOpenMacroManagerWindow()");
+}
+
+TEST_F(MnsEngineSteady, TimedPlaybackEndsByItsTimer)
+{
+    put("A.json", keyEventsFile({ { "A", 0 }, { "A", 100 } }));
+    QJsonObject record = mnsIndexRecord("A");
+    record["LoopType"] = "TillTime";
+    record["LoopDuration"] = 1;
+    record["DoNotShowWindowOnFinish"] = true;
+    store({ record });
+    playAndWait("A");
+    EXPECT_GE(played_.take().size(), 2u);
+    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+    for (const QString& call : root_.calls()) {
+        EXPECT_FALSE(call.startsWith("fTopbarMacroControlIterationUpdate")) << call.toStdString();
+        EXPECT_NE(call, "fOpenMacroManagerWindow()");
+    }
+}
+
+std::atomic<int> g_restarts { 0 };
+
+TEST_F(MnsEngineSteady, RestartPlayerEndsThePlaybackAndAsksForARestart)
+{
+    mnsSetHostHooks({ nullptr, nullptr, [] { ++g_restarts; } });
+    put("A.json", keyEventsFile({ { "A", 0 }, { "A", 50 } }));
+    QJsonObject record = mnsIndexRecord("A");
+    record["LoopType"] = "UntilStopped";
+    record["RestartPlayer"] = true;
+    record["RestartPlayerAfterMinutes"] = 0; // at once
+    store({ record });
+    playAndWait("A");
+    EXPECT_EQ(g_restarts.load(), 1);
+    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+    EXPECT_FALSE(root_.calls().contains("fOpenMacroManagerWindow()"))
+        << root_.calls().join(" ").toStdString();
+    mnsSetHostHooks({});
+}
+
+TEST_F(MnsEngineSteady, ReloadWaitsForTheEndOfPlayback)
+{
+    put("A.json", keyEventsFile({ { "A", 0 }, { "A", 30000 } }));
+    store({ mnsIndexRecord("A") });
+    const MnsMacroViewModel* before = mnsState().macroList.get();
+    mnsPlayMacro("A");
+    std::thread(mnsOnAnyMacroChanged).join(); // the IPC thread's call while the macro plays
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mnsState().macroList.get(), before);
+    EXPECT_TRUE(mnsState().reloadPending.load());
+    mnsStopMacro();
+    waitForPlaybackEnd();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mnsState().reloadPending.load());
+    EXPECT_NE(mnsState().macroList.get(), before);
+}
+
+TEST_F(MnsEngine, StopOfARecordingRunsAPendingReloadFirst)
+{
+    mnsStartRecording();
+    clock_.advanceMs(5);
+    mnsHandleKey(kVkA, true);
+    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("FromElsewhere") }));
+    std::thread(mnsOnAnyMacroChanged).join(); // queued to this thread, not yet run
+    mnsStopMacro(); // must neither hang nor lose either macro
+    const MnsMacroViewModel& list = *mnsState().macroList;
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_TRUE(list.hasMacro("FromElsewhere"));
+    EXPECT_TRUE(list.hasMacro("Macro (1)"));
+    EXPECT_EQ(mnsLoadMacroMetadata().size(), 2u);
+    QCoreApplication::processEvents(); // the queued reload finds nothing left to do
+    EXPECT_EQ(mnsState().macroList->count(), 2);
+}
+
+TEST_F(MnsEngine, ShortcutsPlayAndStop)
+{
+    uiBuildKeyTables();
+    const int f2 = int(uiGetKeyIndex("F2"));
+    ASSERT_GT(f2, 0);
+    put("A.json", keyEventsFile({ { "A", 0 }, { "A", 1000000 } }));
+    QJsonObject a = mnsIndexRecord("A");
+    a["Shortcut"] = "F2";
+    store({ mnsIndexRecord("NoKey"), a });
+    mnsSetClock(nullptr); // the macro must still play when the second press comes
+
+    EXPECT_FALSE(mnsHandleShortcutKey(f2, false, true, false)); // Alt alone
+    EXPECT_FALSE(mnsHandleShortcutKey(f2, false, false, true)); // Shift alone
+    EXPECT_FALSE(mnsHandleShortcutKey(0, false, true, true)); // an empty shortcut matches no key
+    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+    EXPECT_TRUE(mnsHandleShortcutKey(f2, true, true, true)); // Ctrl is not looked at
+    EXPECT_TRUE(mnsIsPlayingOrSyncing());
+    EXPECT_TRUE(root_.calls().contains("fCloseMacroManagerWindow()"));
+    EXPECT_TRUE(mnsHandleShortcutKey(f2, false, true, true)); // again: the top bar stops it
+    waitForPlaybackEnd();
+    EXPECT_TRUE(root_.calls().contains("fStopMacro()"));
+    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+
+    mnsSetShortcutEditingMode(true);
+    EXPECT_FALSE(mnsHandleShortcutKey(f2, false, true, true));
+    EXPECT_EQ(mnsGetShortcutKeyPressed(), "F2");
+    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+    mnsSetShortcutEditingMode(false);
+    mnsEnableShortcuts(false);
+    EXPECT_FALSE(mnsHandleShortcutKey(f2, false, true, true));
+    mnsEnableShortcuts(true);
+}

@@ -1,0 +1,28 @@
+// Plays another instance saving macros: applies count index changes "<prefix><n>" to the macro
+// folder given, as fast as it can.
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cstdlib>
+#include <string>
+
+#include "mns/MnsStore.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        return 2;
+    QCoreApplication app(argc, argv);
+    mnsSetMacroFolder(argv[1]);
+    mnsSetSiblingNotifier([] {});
+    const int count = std::atoi(argv[3]);
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString::fromUtf8(argv[2]) + QString::number(i);
+        QJsonObject record { { "Name", name }, { "CreationTime", "" }, { "LoopType", "TillLoopNumber" } };
+        if (mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, name, {}, record } }, {}) != 0)
+            return 1;
+    }
+    mnsFlushSiblingNotifications();
+    return 0;
+}

@@ -1,0 +1,275 @@
+// The macro store: the files' bytes, the index changes applied to what is on disk, the name
+// rules and the caps on files from elsewhere.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+#include <filesystem>
+#include <thread>
+
+#include "MnsTestSupport.h"
+#include "common/LogCapture.h"
+#include "mns/MnsNames.h"
+#include "mns/MnsStore.h"
+
+namespace
+{
+
+QJsonArray diskRecords(const std::string& path)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(path)))
+        .object()
+        .value("Macros")
+        .toArray();
+}
+
+QStringList names(const QJsonArray& records)
+{
+    QStringList out;
+    for (const QJsonValue& record : records)
+        out.append(record.toObject().value("Name").toString());
+    return out;
+}
+
+MnsMacro goldenMacro()
+{
+    MnsMacro macro;
+    macro.info->Name = "Farm";
+    macro.info->Shortcut = "F2";
+    macro.info->CreationTime = QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9));
+    macro.info->LoopType = TillTime;
+    macro.info->LoopDuration = 60;
+    macro.info->Acceleration = 1.5;
+    auto key = std::make_unique<MnsKeyEvent>();
+    key->key = 0x41;
+    key->down = true;
+    key->Timestamp = 120;
+    macro.events.push_back(std::move(key));
+    auto mouse = std::make_unique<MnsMouseEvent>();
+    mouse->message = 513;
+    mouse->X = 12.34;
+    mouse->Y = 50;
+    mouse->Timestamp = 2500;
+    macro.events.push_back(std::move(mouse));
+    return macro;
+}
+
+} // namespace
+
+using MnsStore = MnsTest;
+
+TEST_F(MnsStore, WrittenFilesMatchTheLayoutByteForByte)
+{
+    const MnsMacro macro = goldenMacro();
+    QJsonObject record = macro.info->toJson();
+    ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "Farm", {}, record } }, {}), 0);
+    ASSERT_EQ(mnsSaveMacroEventsFile(macro, "Farm"), 0);
+    EXPECT_EQ(zqtest::readFile(file("MetaData.json")),
+        zqtest::readFile(zqtest::fixturePath("mns/golden-index.json")));
+    EXPECT_EQ(
+        zqtest::readFile(file("Farm.json")), zqtest::readFile(zqtest::fixturePath("mns/golden-events.json")));
+    // A macro with no events holds an empty "Events" array.
+    ASSERT_EQ(mnsSaveMacroEventsFile(MnsMacro(), "Empty"), 0);
+    EXPECT_EQ(zqtest::readFile(file("Empty.json")), "{\n    \"Events\": [\n    ]\n}\n");
+}
+
+TEST_F(MnsStore, WrittenMacroReadsBack)
+{
+    const MnsMacro macro = goldenMacro();
+    ASSERT_EQ(
+        mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "Farm", {}, macro.info->toJson() } }, {}), 0);
+    ASSERT_EQ(mnsSaveMacroEventsFile(macro, "Farm"), 0);
+    MnsInfoList infos = mnsLoadMacroMetadata();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(mnsCompact(infos[0]->toJson()), mnsCompact(macro.info->toJson()));
+    MnsEventList events = mnsLoadMacroEvents("Farm");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(mnsCompact(events[1]->toJson()), mnsCompact(macro.events[1]->toJson()));
+    EXPECT_EQ(siblingNotifications() > 0, true);
+}
+
+TEST_F(MnsStore, IndexChangesApplyToWhatIsOnDisk)
+{
+    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B"), mnsIndexRecord("C") }));
+    // Saved again: moves to the end, a name differing only in case replaces the old record.
+    ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "a", {}, mnsIndexRecord("a") } }, {}), 0);
+    EXPECT_EQ(names(diskRecords(file("MetaData.json"))), (QStringList { "B", "C", "a" }));
+    ASSERT_EQ(mnsApplyIndexChanges(
+                  { { MnsIndexChange::Rename, "B", "Bee", {} }, { MnsIndexChange::Remove, "C", {}, {} },
+                      { MnsIndexChange::Update, "D", {}, mnsIndexRecord("D") } },
+                  {}),
+        0);
+    EXPECT_EQ(names(diskRecords(file("MetaData.json"))), (QStringList { "Bee", "a", "D" }));
+}
+
+TEST_F(MnsStore, RecordsWithUnsafeNamesAreSkippedAndKeptOnDisk)
+{
+    QJsonObject odd = mnsIndexRecord("../../evil");
+    odd.insert("Future", "kept as it is");
+    put("MetaData.json",
+        mnsIndexFile({ mnsIndexRecord("A"), odd, mnsIndexRecord("con"), mnsIndexRecord("B") }));
+    zqtest::LogCapture log;
+    MnsInfoList infos = mnsLoadMacroMetadata();
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0]->Name, "A");
+    EXPECT_EQ(infos[1]->Name, "B");
+    EXPECT_TRUE(log.contains("\"../../evil\"")) << log.text();
+    EXPECT_TRUE(log.contains("\"con\"")) << log.text();
+    // A rewrite of the index touches only the changed record.
+    ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::Remove, "A", {}, {} } }, {}), 0);
+    const QJsonArray kept = diskRecords(file("MetaData.json"));
+    EXPECT_EQ(names(kept), (QStringList { "../../evil", "con", "B" }));
+    EXPECT_EQ(kept[0].toObject(), odd);
+    // No file is read, written, moved or deleted under such a name.
+    EXPECT_TRUE(mnsLoadMacroEvents("../x").empty());
+    EXPECT_EQ(mnsSaveMacroEventsFile(MnsMacro(), "../x"), -1);
+    EXPECT_EQ(mnsRenameMacroFile("B", "../x"), -1);
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/x.json"));
+}
+
+TEST_F(MnsStore, BrokenIndexesLoadEmpty)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "", "json value Macros: Not defined" },
+        { "[1, 2]", "json value Macros: Not defined" },
+        { R"({"Macros": {}})", "json value Macros: Invalid type 5 expected Array" },
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        put("MetaData.json", text);
+        zqtest::LogCapture log;
+        EXPECT_TRUE(mnsLoadMacroMetadata().empty());
+        EXPECT_TRUE(log.contains(message)) << log.text();
+    }
+    // One bad record empties the whole list.
+    QJsonObject bad = mnsIndexRecord("B");
+    bad.remove("LoopType");
+    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A"), bad }));
+    EXPECT_TRUE(mnsLoadMacroMetadata().empty());
+    // An index without the schema version loads.
+    put("MetaData.json", R"({"Macros": [)" + mnsCompact(mnsIndexRecord("A")) + "]}");
+    EXPECT_EQ(mnsLoadMacroMetadata().size(), 1u);
+    // A broken index on disk is written again from this instance's rows, not emptied.
+    put("MetaData.json", "not json");
+    ASSERT_EQ(mnsApplyIndexChanges(
+                  { { MnsIndexChange::SaveLast, "N", {}, mnsIndexRecord("N") } }, { mnsIndexRecord("Mine") }),
+        0);
+    EXPECT_EQ(names(diskRecords(file("MetaData.json"))), (QStringList { "Mine", "N" }));
+}
+
+TEST_F(MnsStore, OversizedFilesAreRefused)
+{
+    // 100 MB of events: refused by size before it is parsed.
+    put("Huge.json", "");
+    {
+        QFile huge(QString::fromStdString(file("Huge.json")));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(100LL * 1024 * 1024));
+    }
+    zqtest::LogCapture log;
+    EXPECT_TRUE(mnsLoadMacroEvents("Huge").empty());
+    EXPECT_TRUE(log.contains("more than a macro file may hold")) << log.text();
+}
+
+TEST_F(MnsStore, TwoWritersAtOnceLoseNothing)
+{
+    // Each thread stands for an instance saving its own macros; the index lock makes every
+    // change land on what the other wrote.
+    constexpr int kEach = 25;
+    auto writer = [](const QString& prefix) {
+        for (int i = 0; i < kEach; ++i) {
+            const QString name = prefix + QString::number(i);
+            mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, name, {}, mnsIndexRecord(name) } }, {});
+        }
+    };
+    std::thread first(writer, QStringLiteral("first"));
+    std::thread second(writer, QStringLiteral("second"));
+    first.join();
+    second.join();
+    EXPECT_EQ(diskRecords(file("MetaData.json")).size(), 2 * kEach);
+}
+
+TEST_F(MnsStore, TwoProcessesSavingAtOnceLoseNothing)
+{
+    std::filesystem::create_directories(folder());
+    constexpr int kEach = 40;
+    QProcess first;
+    QProcess second;
+    first.start(MNS_SAVE_HELPER, { QString::fromStdString(folder()), "first", QString::number(kEach) });
+    second.start(MNS_SAVE_HELPER, { QString::fromStdString(folder()), "second", QString::number(kEach) });
+    ASSERT_TRUE(first.waitForFinished(120000));
+    ASSERT_TRUE(second.waitForFinished(120000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(diskRecords(file("MetaData.json")).size(), 2 * kEach);
+}
+
+TEST_F(MnsStore, RenameMovesTheFileOrChangesNothing)
+{
+    put("A.json", mnsKeyEventsFile({ 1 }));
+    put("B.json", mnsKeyEventsFile({ 2, 3 }));
+    ASSERT_EQ(mnsRenameMacroFile("A", "B"), 0); // replaces B's file
+    EXPECT_FALSE(std::filesystem::exists(file("A.json")));
+    EXPECT_EQ(mnsLoadMacroEvents("B").size(), 1u);
+    EXPECT_EQ(mnsRenameMacroFile("Missing", "C"), 0); // nothing to move
+    // A folder in the way of the new name makes the rename fail.
+    std::filesystem::create_directories(file("D.json/inner"));
+    zqtest::LogCapture log;
+    EXPECT_EQ(mnsRenameMacroFile("B", "D"), -1);
+    EXPECT_TRUE(log.contains("Unable to rename file err:")) << log.text();
+    EXPECT_TRUE(std::filesystem::exists(file("B.json")));
+}
+
+TEST(MnsNames, NameRulesTable)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "Macro (1)", true },
+        { "my.macro", true },
+        { "", false },
+        { "con", false },
+        { "MetaData", false },
+        { "lpt9", false },
+        { "COM10", true },
+        { "a:b", false },
+        { "a\"b", false },
+        { "a/b", false },
+        { "a\\b", false },
+        { "a|b", false },
+        { "a?b", false },
+        { "a*b", false },
+        { "a<b", false },
+        { "a>b", false },
+        { "a..b", false },
+        { "../x", false },
+        { "..", false },
+    };
+    for (const auto& [name, safe] : cases)
+        EXPECT_EQ(mnsIsSafeMacroName(QString::fromUtf8(name)), safe) << name;
+    EXPECT_TRUE(mnsIsSafeMacroName(QString(kMnsMaxNameBytes, 'x')));
+    EXPECT_FALSE(mnsIsSafeMacroName(QString(kMnsMaxNameBytes + 1, 'x')));
+    EXPECT_EQ(mnsReservedMacroNames().size(), 23);
+}
+
+TEST_F(MnsStore, UniqueNameTable)
+{
+    struct Case {
+        std::vector<const char*> files;
+        const char* base;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { {}, "Macro", "Macro (1)" },
+        { { "Macro.json" }, "Macro", "Macro (1)" },
+        { { "macro (1).json" }, "Macro", "Macro (2)" },
+        { { "Macro (1).json", "Macro (2).json", "Macro (4).json" }, "Macro", "Macro (3)" },
+        { { "Macro (2).json" }, "Macro (2)", "Macro (2) (1)" },
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        for (const char* name : c.files)
+            put(name, "{}");
+        EXPECT_EQ(mnsMakeUniqueMacroName(c.base), c.expected);
+    }
+}

@@ -1,0 +1,94 @@
+// The macro tests' shared fixture and file builders.
+#include "MnsTestSupport.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "conf/Conf.h"
+#include "mns/MnsStore.h"
+
+std::atomic<int> MnsTest::notified_ { 0 };
+
+void MnsPlayRecorder::played(const MnsInputEvent& event, bool release)
+{
+    std::lock_guard lock(mutex);
+    events.push_back({ mnsNowUs(), mnsCompact(event.toJson()), release });
+}
+
+std::vector<MnsPlayRecorder::Played> MnsPlayRecorder::take()
+{
+    std::lock_guard lock(mutex);
+    return std::move(events);
+}
+
+void MnsTest::SetUp()
+{
+    static const bool confReady = confInit("", false) == 0;
+    ASSERT_TRUE(confReady);
+    confSetString("wyr.startup_macro", "");
+    mnsSetMacroFolder(folder());
+    mnsSetSiblingNotifier([] { ++notified_; });
+}
+
+void MnsTest::TearDown()
+{
+    mnsFlushSiblingNotifications();
+    mnsSetMacroFolder("");
+}
+
+void MnsTest::put(const std::string& name, const std::string& text) const
+{
+    QDir().mkpath(QString::fromStdString(folder()));
+    zqtest::writeFile(file(name), text);
+}
+
+std::string mnsCompact(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::string mnsKeyEventsFile(const std::vector<int64_t>& times)
+{
+    QJsonArray events;
+    for (int64_t t : times)
+        events.append(
+            QJsonObject { { "EventType", "KeyDown" }, { "KeyName", "A" }, { "Timestamp", qint64(t) } });
+    return QJsonDocument(QJsonObject { { "Events", events } }).toJson().toStdString();
+}
+
+QJsonObject mnsIndexRecord(const QString& name, const QJsonArray& mergeConfigurations)
+{
+    return QJsonObject {
+        { "Name", name },
+        { "Shortcut", "" },
+        { "CreationTime", "20240305T070809" },
+        { "LoopType", "TillLoopNumber" },
+        { "LoopIterations", 1 },
+        { "LoopDuration", 0 },
+        { "LoopInterval", 0 },
+        { "Acceleration", 1 },
+        { "DoNotShowWindowOnFinish", false },
+        { "RestartPlayer", false },
+        { "RestartPlayerAfterMinutes", 60 },
+        { "MergeConfigurations", mergeConfigurations },
+    };
+}
+
+QJsonObject mnsMergeStep(const QStringList& names, int loops, int interval, int delay, double acceleration)
+{
+    return QJsonObject {
+        { "MacrosToRun", QJsonArray::fromStringList(names) },
+        { "LoopIterations", loops },
+        { "LoopInterval", interval },
+        { "DelayNextScript", delay },
+        { "Acceleration", acceleration },
+    };
+}
+
+std::string mnsIndexFile(const QJsonArray& records)
+{
+    return QJsonDocument(QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", records } })
+        .toJson()
+        .toStdString();
+}

@@ -1,0 +1,69 @@
+// What the macro tests share: a private macro folder, a recorded sibling notifier and a virtual
+// clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/TestUtil.h"
+#include "mns/Mns.h"
+#include "mns/MnsModel.h"
+
+// A clock that stands still and jumps to every due time a wait asks for.
+struct MnsVirtualClock : MnsClock {
+    std::atomic<int64_t> now { 1000000 };
+    int64_t nowUs() override { return now.load(); }
+    bool advanceTo(int64_t dueUs) override
+    {
+        int64_t current = now.load();
+        while (current < dueUs && !now.compare_exchange_weak(current, dueUs)) { }
+        return true;
+    }
+    void advanceMs(int64_t ms) { now += ms * 1000; }
+};
+
+// Every event playback plays, with the clock's time.
+struct MnsPlayRecorder : MnsPlayObserver {
+    struct Played {
+        int64_t atUs;
+        std::string json; // the event's JSON text (compact)
+        bool release;
+    };
+    std::mutex mutex;
+    std::vector<Played> events;
+    void played(const MnsInputEvent& event, bool release) override;
+    std::vector<Played> take();
+};
+
+class MnsTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string folder() const { return dir_.path() + "/UserScripts"; }
+    std::string file(const std::string& name) const { return folder() + "/" + name; }
+    // Writes a file in the macro folder.
+    void put(const std::string& name, const std::string& text) const;
+    int siblingNotifications() const { return notified_.load(); }
+
+    zqtest::TempDir dir_;
+    static std::atomic<int> notified_;
+};
+
+// A key event's or macro's JSON as one line.
+std::string mnsCompact(const QJsonObject& object);
+// An events file with key presses of "A" at the given times.
+std::string mnsKeyEventsFile(const std::vector<int64_t>& times);
+// An index record (current form) of a plain or merged macro.
+QJsonObject mnsIndexRecord(const QString& name, const QJsonArray& mergeConfigurations = {});
+QJsonObject mnsMergeStep(const QStringList& names, int loops, int interval, int delay, double acceleration);
+std::string mnsIndexFile(const QJsonArray& records);
