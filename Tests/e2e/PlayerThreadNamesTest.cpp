@@ -20,7 +20,7 @@ namespace
 // here: a GL driver's own threads are the driver's, not the player's.
 constexpr const char* kKnownPrefixes[] = {
     "imap-", "plr-", "aud-", "ui-", "gcall-", "hcall-", "dcrd-", "vm-", "csm", "xproc-",
-    "xthr-", "xtimer", "log-writer", "ipc-server", "CldThread", "AudQtWave",
+    "xthr-", "xtimer", "log-writer", "ipc-server", "CldThread", "AudQtWave", "mns-", "kmm-",
     // Qt's own
     "QXcbEventQueue", "QDBusConnection", "QQmlThread", "QSGRenderThread", "QQuickPixmapRea",
     "Thread (pooled)", "Qt bearer threa", "QFileInfoGather",
