@@ -1,0 +1,73 @@
+// A MOBA skill pad in the editor: a pad sized by its radius with its key, and the cancel marker.
+import QtQuick 2.15
+import "KmmUtils.js" as Utils
+
+KmmEditorItemBase {
+    id: item
+    pType: "MOBASkill"
+    pSizeProp: "radius"
+    pUnit: 24
+    pSettingsSpec: ({
+        title: qsTranslate("KmmEditor", "MOBASkill settings"),
+        extra2: { header: qsTranslate("KmmEditor", "Cancel skill"), image: "MobaCancelMove",
+                  text: qsTranslate("KmmEditor", "Place the point on the cancel key"),
+                  toggleKey: qsTranslate("KmmEditor", "Cancel skill enabled"), toggleOn: pKmmControl.isCancelSkillEnabled }
+    })
+    fModels: function(gamepadTab) {
+        var props = [entry("X", pKmmControl.x, 1), entry("Y", pKmmControl.y, 1),
+                     entry(qsTranslate("KmmEditor", "Radius"), pKmmControl.radius, 1),
+                     entry(qsTranslate("KmmEditor", "Stop MOBA Dpad"), pKmmControl.stopMOBADpad, 3)]
+        if (gamepadTab)
+            props.push(entry(qsTranslate("KmmEditor", "Gamepad stick"), pKmmControl.gamepadStick, 4))
+        return [[keyEntry(qsTranslate("KmmEditor", "Activate"), "keyActivate", gamepadTab)], props, [],
+                [keyEntry(qsTranslate("KmmEditor", "Cancel"), "keyCancel", gamepadTab)]]
+    }
+    fWriteBack: function(values, gamepadTab) {
+        writeBinding(values, qsTranslate("KmmEditor", "Activate"), "keyActivate", gamepadTab)
+        writePosition(values, "X", "Y")
+        writeNumber(values, qsTranslate("KmmEditor", "Radius"), "radius")
+        writeBool(values, qsTranslate("KmmEditor", "Stop MOBA Dpad"), "stopMOBADpad")
+        var stick = values[qsTranslate("KmmEditor", "Gamepad stick")]
+        if (stick !== undefined)
+            pKmmControl.gamepadStick = String(stick)
+        writeBinding(values, qsTranslate("KmmEditor", "Cancel"), "keyCancel", gamepadTab)
+        writeBool(values, qsTranslate("KmmEditor", "Cancel skill enabled"), "isCancelSkillEnabled")
+        if (!pKmmControl.isCancelSkillEnabled) {
+            pKmmControl.cancelX = -1
+            pKmmControl.cancelY = -1
+            pKmmControl.keyCancel = ["", ""]
+            fRemoveMarker("MOBASkillCancel")
+        }
+        writeOverlay(values)
+        fLoadControlProp(pGamepadTab)
+    }
+    fSyncMarkers: function() {
+        if (pKmmControl.isCancelSkillEnabled && pKmmControl.cancelX >= 0 && pKmmControl.cancelY >= 0)
+            fMakeMarker("MOBASkillCancel")
+    }
+    fPlaceExtra: function(section, x, y) {
+        var at = fDisplayPoint(x, y)
+        if (!at || section !== 2)
+            return
+        pKmmControl.cancelX = at.x
+        pKmmControl.cancelY = at.y
+        pKmmControl.isCancelSkillEnabled = true
+        pKmmControl.keyCancel = Utils.withBinding(pKmmControl.keyCancel, 0, "Space")
+        fMakeMarker("MOBASkillCancel")
+    }
+    fMarkerDeleted: function(type) {
+        pKmmControl.cancelX = -1
+        pKmmControl.cancelY = -1
+        pKmmControl.isCancelSkillEnabled = false
+        pKmmControl.keyCancel = ["", ""]
+    }
+
+    KmmEditorShape { }
+    KmmEditorTextEditBox {
+        anchors.centerIn: parent
+        pKeyProp: "keyActivate"
+        pControl: item.pKmmControl
+        pGamepadTab: item.pGamepadTab
+        onBoxFocused: item.fBoxFocused()
+    }
+}
