@@ -82,8 +82,7 @@ TEST_F(KmmEditor, ResetIsOfferedOnlyForAUserSchemeSavedBesideItsBuiltIn)
         activate(cfgText(c.schemes));
         openEditor();
         EXPECT_EQ(windowFlag("pEnableReset"), c.reset) << c.what;
-        kmmEditorClose();
-        delete window_.data();
+        closeEditor();
     }
 }
 
@@ -162,8 +161,7 @@ TEST_F(KmmEditor, CopiesTakeTheNextFreeNumberAndNewProfilesStartFromCustom)
         EXPECT_FALSE(editing().selected->BuiltIn) << c.what;
         EXPECT_EQ(list[1].toStringList().at(list[0].toInt()), c.expected) << c.what;
         EXPECT_TRUE(windowFlag("pEnableSave")) << c.what;
-        kmmEditorClose();
-        delete window_.data();
+        closeEditor();
     }
 }
 
@@ -204,8 +202,7 @@ TEST_F(KmmEditor, DeletingTheSelectedSchemeSelectsTheNextAndPrefersAnEditedVersi
         kmmEditorDeleteScheme(c.deleted);
         EXPECT_EQ(editingNames(), c.after) << c.what;
         EXPECT_EQ(windowFlag("pEnableSave"), c.saveEnabled) << c.what;
-        kmmEditorClose();
-        delete window_.data();
+        closeEditor();
     }
 }
 

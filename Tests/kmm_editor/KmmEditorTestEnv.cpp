@@ -77,11 +77,17 @@ void KmmEditorTest::SetUp()
     kmmEditorSetHooks(hooks);
 }
 
-void KmmEditorTest::TearDown()
+void KmmEditorTest::closeEditor()
 {
     kmmEditorClose();
+    settle();
     delete window_.data();
     settle();
+}
+
+void KmmEditorTest::TearDown()
+{
+    closeEditor();
     kmmEditorSetHooks({});
     KmmTest::TearDown();
 }

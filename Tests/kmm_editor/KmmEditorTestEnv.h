@@ -38,6 +38,8 @@ protected:
     void activate(const QByteArray& userFile);
     // Creates the stand-in window and opens the editor on it (with placement).
     void openEditor();
+    // Closes the editor, lets its items go, then deletes the stand-in window.
+    void closeEditor();
     // What native code called on the window, one entry a call ("toast:<text>", "model:...").
     QStringList calls() const;
     void clearCalls();

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "KmmTestBackend.h"
 #include "common/TestUtil.h"
 #include "ui/Ui.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     zqtest::beginTestRun(argc, argv);
     QGuiApplication app(argc, argv);
     uiLibInit();
+    KmmTestBackend backend;
+    uiSetContextProperty(QStringLiteral("kmmBackend"), &backend);
     QFont font("Rubik");
     font.setPixelSize(13);
     QGuiApplication::setFont(font);

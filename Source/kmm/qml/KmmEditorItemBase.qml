@@ -31,7 +31,6 @@ Item {
     readonly property real pointX: pKmmControl ? pKmmControl[pXProp] : -1
     readonly property real pointY: pKmmControl ? pKmmControl[pYProp] : -1
     readonly property real sizeValue: pKmmControl && pSizeProp !== "" ? pKmmControl[pSizeProp] : 0
-    default property alias content: body.data
 
     signal settingsBtnClicked(real x, real y)
     signal deleteClicked()
@@ -129,7 +128,7 @@ Item {
                 walk(child)
             }
         }
-        walk(body)
+        walk(item)
         return found
     }
     function fDelete() {
@@ -299,11 +298,6 @@ Item {
                 item.fMoveTo(centreAt.x + at.x - pressAt.x, centreAt.y + at.y - pressAt.y)
         }
         onReleased: if (mouse.button === Qt.LeftButton && !moved) item.fInEditableMode()
-    }
-
-    Item {
-        id: body
-        anchors.fill: parent
     }
 
     Rectangle {

@@ -13,7 +13,7 @@ KmmEditorItemBase {
                   text: qsTranslate("KmmEditor", "Place the hero dummy to the center of the screen for calibration") },
         extra2: { header: qsTranslate("KmmEditor", "Cancel movement"), image: "MobaCancelMove",
                   text: qsTranslate("KmmEditor", "Place the point on the cancel key"),
-                  toggleKey: qsTranslate("KmmEditor", "Cancel skill enabled"), toggleOn: pKmmControl.isCancelSkillEnabled }
+                  toggleKey: qsTranslate("KmmEditor", "Cancel skill enabled"), toggleOn: pKmmControl !== null && pKmmControl.isCancelSkillEnabled }
     })
     fModels: function(gamepadTab) {
         return [[entry(qsTranslate("KmmEditor", "Movement"), pKmmControl.keyMove, 4, { keyEnabled: "false" })],

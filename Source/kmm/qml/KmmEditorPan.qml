@@ -13,10 +13,10 @@ KmmEditorItemBase {
         title: qsTranslate("KmmEditor", "Aim, pan & shoot settings"),
         extra1: { header: qsTranslate("KmmEditor", "Look around mode"), image: "FreeLook",
                   text: qsTranslate("KmmEditor", "Place the eye icon on the look around control if available"),
-                  toggleKey: qsTranslate("KmmEditor", "Free look enabled"), toggleOn: pKmmControl.isLookAroundEnabled },
+                  toggleKey: qsTranslate("KmmEditor", "Free look enabled"), toggleOn: pKmmControl !== null && pKmmControl.isLookAroundEnabled },
         extra2: { header: qsTranslate("KmmEditor", "Fire with left click"), image: "MouseLeftClick",
                   text: qsTranslate("KmmEditor", "Place the fire icon in the fire weapon control on the screen"),
-                  toggleKey: qsTranslate("KmmEditor", "Shoot on click enabled"), toggleOn: pKmmControl.isShootOnClickEnabled }
+                  toggleKey: qsTranslate("KmmEditor", "Shoot on click enabled"), toggleOn: pKmmControl !== null && pKmmControl.isShootOnClickEnabled }
     })
     fModels: function(gamepadTab) {
         var props = [entry("X", pKmmControl.x, 1), entry("Y", pKmmControl.y, 1),
