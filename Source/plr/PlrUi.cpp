@@ -16,6 +16,7 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapGamepad.h"
+#include "kmm/Kmm.h"
 #include "plr/PlrAudioModels.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootScreen.h"
@@ -40,16 +41,30 @@ constexpr const char* kMainWindowUrl = "qrc:/plr.qml";
 constexpr const char* kPlayerVersion = "5.3.100.1064";
 constexpr double kResizeBorderDip = 6.0;
 
-// A key-down is offered to the player shortcuts; the macro and editor hooks join when they exist.
+// A key-down is offered to the player shortcuts, then noted by the controls editor's key
+// capture (which never consumes it); a key-up only to the key capture.
 bool onKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win)
 {
     if (action != 1)
-        return false;
-    return plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win);
+        return action == 2 && kmmOnKeyUp(int(keyIndex));
+    if (plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win))
+        return true;
+    return kmmOnKeyDown(int(keyIndex), repeat, ctrl, alt, shift, win);
 }
 
+// The pointer's moves and presses reach the controls editor's pointer location (device-independent
+// pixels, against the guest display's rectangle); nothing is consumed.
 bool onMouse(int event, int x, int y, int reserved)
 {
+    if (event != UI_MOUSE_MOVE && event != UI_MOUSE_LBUTTON_DOWN && event != UI_MOUSE_RBUTTON_DOWN)
+        return false;
+    PlrMainContext& ctx = plrCtx();
+    const double dpr = ctx.mainWindow ? ctx.mainWindow->devicePixelRatio() : 1.0;
+    const QVector<QVariant> rect = ctx.plrBackend ? ctx.plrBackend->glWinRect() : QVector<QVariant>();
+    if (rect.size() != 4 || dpr <= 0)
+        return false;
+    kmmEditorOnMouseEvent(event, x / dpr, y / dpr, rect[0].toDouble(), rect[1].toDouble(), rect[2].toDouble(),
+        rect[3].toDouble());
     return false;
 }
 
@@ -61,7 +76,28 @@ bool onDeviceChange()
     return false;
 }
 
-void onActivation(bool active) {}
+void onActivation(bool active) { kmmOnFocusChanged(active); }
+
+// The player window beside the controls editor while it is open, and back afterwards.
+void setEditorHooks()
+{
+    static QRect saved;
+    static bool wasMaximized = false;
+    KmmEditorHooks hooks;
+    hooks.placePlayerWindow = [] {
+        QQuickWindow* window = plrCtx().mainWindow;
+        wasMaximized = plrShowNormal();
+        if (window)
+            saved = window->geometry();
+    };
+    hooks.restorePlayerWindow = [] {
+        if (saved.isValid())
+            plrSetMainWindowGeometry(saved.x(), saved.y(), saved.width(), saved.height());
+        if (wasMaximized)
+            plrShowMaximized();
+    };
+    kmmEditorSetHooks(hooks);
+}
 
 // The window's bring-up stops here when the resource yields no window: a failed start.
 int loadMainWindow()
@@ -139,6 +175,7 @@ int plrUiInit(int fbWidth, int fbHeight)
     ctx.nativeEventFilter = new PlrNativeEventFilter();
     QCoreApplication::instance()->installNativeEventFilter(ctx.nativeEventFilter);
     uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivation);
+    setEditorHooks();
     createBackends();
     if (loadMainWindow() != 0)
         return -1;

@@ -1,6 +1,6 @@
 // The D-pad in the editor: a pad sized by its radius with four key boxes, or one stick box.
 import QtQuick 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 KmmEditorItemBase {
     id: item

@@ -3,7 +3,7 @@
 // deletes that control again.
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 Grid {
     id: palette

@@ -3,7 +3,7 @@
 // settings window. A type sets the properties and functions marked "type".
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 Item {
     id: item

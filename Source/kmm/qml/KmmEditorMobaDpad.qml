@@ -1,6 +1,6 @@
 // The MOBA D-pad in the editor: a pad sized by its radius, with the hero and cancel markers.
 import QtQuick 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 KmmEditorItemBase {
     id: item

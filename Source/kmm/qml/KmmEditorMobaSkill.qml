@@ -1,6 +1,6 @@
 // A MOBA skill pad in the editor: a pad sized by its radius with its key, and the cancel marker.
 import QtQuick 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 KmmEditorItemBase {
     id: item

@@ -1,7 +1,7 @@
 // Aim, pan and shoot in the editor: the sensitivity steppers around the pan image with the
 // start/stop key, and the eye and fire markers of its look-around and shoot points.
 import QtQuick 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 KmmEditorItemBase {
     id: item

@@ -2,7 +2,7 @@
 // and delete (not for built-in names) ending with "Create new profile".
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 Column {
     id: box

@@ -1,7 +1,7 @@
 // A group of swipes from one start point in the editor: up to four direction controls, each
 // with its key box, moved and sized together.
 import QtQuick 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 KmmEditorItemBase {
     id: item

@@ -1,6 +1,6 @@
 // The Tap control in the editor: a white disc with one key box.
 import QtQuick 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 KmmEditorItemBase {
     id: item

@@ -1,6 +1,6 @@
 // The repeated Tap in the editor: a count stepper above a ring with one key box.
 import QtQuick 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 KmmEditorItemBase {
     id: item

@@ -1,7 +1,7 @@
 // A key box: shows one binding of a control on the editor's tab and takes a new one from the
 // keyboard (a key or a pair), a mouse button or the wheel over it, or a gamepad button.
 import QtQuick 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 Rectangle {
     id: box

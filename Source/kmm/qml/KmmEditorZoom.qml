@@ -1,7 +1,7 @@
 // Zoom in the editor: the centre of its two end points, sized by their distance, with the zoom
 // in and zoom out keys; every move and size change recomputes the end points.
 import QtQuick 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 KmmEditorItemBase {
     id: item

@@ -2,7 +2,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
-import "KmmUtils.js" as Utils
+import "KmmEditorUtils.js" as Utils
 
 Window {
     id: exportWindow

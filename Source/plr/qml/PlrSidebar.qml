@@ -207,9 +207,14 @@ Rectangle {
     function fToggleGameControlsState(isEnabled) { pGameControlsEnabled = isEnabled }
     function fToggleGameControlsVisibility(isVisible) { pIsGameControlsOverlayEnabled = isVisible }
     function fToggleGamepadControlsState(isSelected) { pGameControlsGamepadSelected = isSelected }
+    property var pControlsEditorWindow: null
     function fOpenControlsEditorWindow() {
-        if (typeof kmmBackend !== "undefined" && kmmBackend)
-            kmmBackend.kmmEditorStart()
+        if (pControlsEditorWindow || !pMainWindow || typeof kmmBackend === "undefined" || !kmmBackend)
+            return
+        pControlsEditorWindow = Qt.createComponent("qrc:/KmmEditorWindow.qml").createObject(pMainWindow,
+            { pSidebarWidth: sidebar.width })
+        if (pControlsEditorWindow)
+            pControlsEditorWindow.fOpen(pMainWindow)
     }
     function fTrimMemoryClick() {
         pRunTrimAnimation = true
