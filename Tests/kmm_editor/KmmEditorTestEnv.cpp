@@ -21,6 +21,7 @@ const char* const kStandInWindow = R"(
 import QtQuick 2.15
 import QtQuick.Window 2.15
 Window {
+    id: editor
     objectName: "controlsEditorWin"
     width: 1280; height: 720
     property bool pEnableSave: false
@@ -33,9 +34,9 @@ Window {
     function fSetModelAndIndex(model, index, builtIn) { record("model:" + model.join("|") + ":" + index + ":" + builtIn) }
     Window {
         objectName: "scriptEditor"
-        function fScriptValidated(valid) { parent.record("validated:" + valid) }
-        function fCopyPointerLocation(text) { parent.record("copy:" + text) }
-        function fDeactiveScripCommandArea() { parent.record("deactivate") }
+        function fScriptValidated(valid) { editor.record("validated:" + valid) }
+        function fCopyPointerLocation(text) { editor.record("copy:" + text) }
+        function fDeactiveScripCommandArea() { editor.record("deactivate") }
     }
 }
 )";
