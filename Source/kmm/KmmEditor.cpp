@@ -25,8 +25,6 @@ static void kmmEditorInitResources()
 namespace
 {
 
-QString tr(const char* text) { return QCoreApplication::translate("KmmEditor", text); }
-
 bool isOpen() { return !kmmEditor().window.isNull(); }
 
 // Property writes of a control report here; only edits of the open editor's copy count.
@@ -308,7 +306,7 @@ int kmmEditorCommit()
             __func__, editor.cfg->package.c_str(), static_cast<unsigned long long>(editor.cfg->generation),
             static_cast<unsigned long long>(active));
         kmmEditorSetWindowProperty("pEnableSave", true);
-        kmmEditorShowToast(tr("The game controls were changed while you edited them. Your changes were not "
+        kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "The game controls were changed while you edited them. Your changes were not "
                               "saved: close the editor and open it again."));
         return -1;
     }
@@ -317,7 +315,7 @@ int kmmEditorCommit()
     if (kmmSaveCfgForPackage(editor.cfg, editor.cfg->package) != 0) {
         XLOGE("%s: controls of %s could not be saved", __func__, editor.cfg->package.c_str());
         kmmEditorSetWindowProperty("pEnableSave", true);
-        kmmEditorShowToast(tr("Your changes could not be saved."));
+        kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "Your changes could not be saved."));
         return -1;
     }
     const int result = kmmSetActiveCfg(editor.cfg, false);
@@ -374,7 +372,7 @@ QVariantList kmmEditorCloneScheme(const QString& schemeName)
     KmmCfg& cfg = *editor.cfg;
     const std::shared_ptr<KmmScheme> source = cloneSource(cfg, schemeName);
     std::shared_ptr<KmmScheme> copy = source ? kmmCloneScheme(*source, editor.cfg) : std::make_shared<KmmScheme>();
-    const QString base = source ? schemeName : tr("Custom");
+    const QString base = source ? schemeName : QCoreApplication::translate("KmmEditor", "Custom");
     copy->Name = kmmEditorUniqueName(schemeNames(cfg), base);
     copy->BuiltIn = false;
     copy->IsBookMarked = false;

@@ -23,8 +23,6 @@ XLOG_MODULE(XLOG_MOD_KMM);
 namespace
 {
 
-QString tr(const char* text) { return QCoreApplication::translate("KmmEditor", text); }
-
 const QString kEdited = QStringLiteral(" (Edited)");
 constexpr int kParserVersion = 17;
 
@@ -128,7 +126,7 @@ void kmmExportSchemes(const QUrl& dest, const QVariantList& schemes)
         XLOGE("Failed to copy schemes to %s. Err = %d", path.c_str(), result);
         return;
     }
-    kmmEditorShowToast(tr("Schemes exported successfully"));
+    kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "Schemes exported successfully"));
 }
 
 // ---- Import ---------------------------------------------------------------------------------
@@ -186,7 +184,7 @@ bool kmmImportSchemes(const QVariantList& rows)
     if (kmmEditorCommit() != 0)
         return false;
     kmmEditorStart(false);
-    kmmEditorShowToast(tr("Schemes imported successfully"));
+    kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "Schemes imported successfully"));
     kmmEditorSendSchemeList();
     return true;
 }
@@ -222,7 +220,7 @@ void kmmOnUpdateCfgClicked()
 void kmmOnUpdateCfgReply(const std::string& package, int status, const QByteArray& body)
 {
     if (status == -1) {
-        postToGui([] { showToastWhenOpen(tr("An unexpected error has occurred while updating controls.")); });
+        postToGui([] { showToastWhenOpen(QCoreApplication::translate("KmmEditor", "An unexpected error has occurred while updating controls.")); });
         return;
     }
     const QByteArray answer = status == 0 ? body : QByteArray();
@@ -234,16 +232,16 @@ void kmmApplyUpdatedCfg(const QByteArray& body, const std::string& package)
     KmmEditorState& editor = kmmEditor();
     QString message;
     if (body.isEmpty()) {
-        message = tr("There are currently no control schemes available for this app.");
+        message = QCoreApplication::translate("KmmEditor", "There are currently no control schemes available for this app.");
     } else {
         const std::shared_ptr<KmmCfg> downloaded = kmmCfgFromJsonDoc(QJsonDocument::fromJson(body));
         const int merged = downloaded && editor.hooks.mergeCfg ? editor.hooks.mergeCfg(downloaded, package) : -1;
         if (!downloaded || merged != 0) {
             XLOGE("%s: %s: the cloud's configuration %s", __func__, package.c_str(),
                 downloaded ? "could not be merged" : "is not a key-mapping file");
-            message = tr("An unexpected error has occurred while updating controls.");
+            message = QCoreApplication::translate("KmmEditor", "An unexpected error has occurred while updating controls.");
         } else {
-            message = tr("CFG has been updated");
+            message = QCoreApplication::translate("KmmEditor", "CFG has been updated");
             kmmEditorDropCfg();
             if (editor.window) {
                 kmmEditorStart(false);

@@ -19,7 +19,7 @@ class KmmTestBackend : public QObject
     Q_PROPERTY(bool gamepadConnectedState READ gamepadConnectedState CONSTANT)
     Q_PROPERTY(QVariantList editorSchemes READ editorSchemes)
     Q_PROPERTY(QVariantList exportSchemesModel READ exportSchemesModel)
-    Q_PROPERTY(QString clipboardText MEMBER clipboardText)
+    Q_PROPERTY(QString clipboardText MEMBER clipboardText NOTIFY clipboardTextChanged)
 
 public:
     bool gamepadTabSelected() const { return kmmEditorIsGamepadTabSelected(); }
@@ -35,6 +35,7 @@ public:
 
 signals:
     void gamepadTabSelectedChanged();
+    void clipboardTextChanged();
 
 public slots:
     void kmmEditorStart() { ::kmmEditorStart(true); }

@@ -118,14 +118,20 @@ Window {
 
         Item {
             width: parent.width; height: 24
-            Text { anchors.verticalCenter: parent.verticalCenter; text: settings.pTitle; color: UiTheme.colors.primary10; font: UiTheme.fonts.titleSmall }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - closeButton.width - 8; elide: Text.ElideRight
+                text: settings.pTitle; color: UiTheme.colors.primary10; font: UiTheme.fonts.titleSmall
+            }
             MouseArea {
                 property point start
                 anchors.fill: parent
                 onPressed: start = Qt.point(mouse.x, mouse.y)
                 onPositionChanged: { settings.x += mouse.x - start.x; settings.y += mouse.y - start.y }
             }
-            Button {
+            UiButton {
+                pSize: UiTheme.buttons.sizes.small
+                id: closeButton
                 anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                 height: 22
                 text: qsTranslate("KmmEditor", "Close")
@@ -162,26 +168,52 @@ Window {
             width: parent.width; height: 24
             visible: settings.pShowOverlaySetting
             Text { anchors.verticalCenter: parent.verticalCenter; text: qsTranslate("KmmEditor", "Show keys on-screen"); color: UiTheme.colors.primary10; font: UiTheme.fonts.bodySmall }
-            Switch {
+            Toggle {
                 anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                 checked: settings.values["Show on overlay"] === true
-                onToggled: settings.setValue("Show on overlay", checked)
+                onToggled: settings.setValue("Show on overlay", !checked)
             }
         }
         Item {
-            width: parent.width; height: 26
-            Text {
+            width: parent.width; height: Math.max(26, savedNote.implicitHeight)
+            Rectangle {
+                id: infoIcon
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 70; elide: Text.ElideRight
-                text: "\u24d8 " + qsTranslate("KmmEditor", "Changes will be saved automatically")
+                width: 12; height: 12; radius: 6
+                color: "transparent"; border.color: UiTheme.colors.primary20
+                Text { anchors.centerIn: parent; text: "i"; color: UiTheme.colors.primary20; font.pixelSize: 9 }
+            }
+            Text {
+                id: savedNote
+                anchors.left: infoIcon.right; anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - deleteButton.width - 24; wrapMode: Text.Wrap
+                text: qsTranslate("KmmEditor", "Changes will be saved automatically")
                 color: UiTheme.colors.primary20; font: UiTheme.fonts.bodySmallest
             }
-            Button {
+            UiButton {
+                pSize: UiTheme.buttons.sizes.small
+                id: deleteButton
                 anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; height: 24
                 text: qsTranslate("KmmEditor", "Delete")
                 onClicked: { settings.close(); settings.deleteControl() }
             }
         }
+    }
+
+    // An on/off switch without animation.
+    component Toggle: Rectangle {
+        property bool checked: false
+        signal toggled()
+        width: 32; height: 18; radius: 9
+        color: checked ? UiTheme.colors.accentNormal : UiTheme.colors.primary50
+        Rectangle {
+            x: parent.checked ? parent.width - width - 2 : 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 14; height: 14; radius: 7
+            color: UiTheme.colors.primary10
+        }
+        MouseArea { anchors.fill: parent; onClicked: parent.toggled() }
     }
 
     component Section: Column {
@@ -200,11 +232,11 @@ Window {
         Item {
             width: parent.width; height: 22
             Text { anchors.verticalCenter: parent.verticalCenter; text: section.header; color: UiTheme.colors.primary20; font: UiTheme.fonts.titleSmallest }
-            Switch {
-                anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; height: 20
+            Toggle {
+                anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                 visible: section.togglePresent
                 checked: settings.values[section.toggleKey] === true
-                onToggled: settings.setValue(section.toggleKey, checked)
+                onToggled: settings.setValue(section.toggleKey, !checked)
             }
         }
         Row {

@@ -38,8 +38,10 @@ Rectangle {
         Row {
             anchors.right: parent.right
             spacing: 8
-            Button { text: qsTranslate("KmmEditor", "Cancel"); onClicked: dialog.visible = false }
-            Button {
+            UiButton {
+                pSize: UiTheme.buttons.sizes.small; text: qsTranslate("KmmEditor", "Cancel"); onClicked: dialog.visible = false }
+            UiButton {
+                pSize: UiTheme.buttons.sizes.small
                 id: acceptButton
                 text: dialog.pAcceptLabel
                 enabled: pathField.text.trim() !== ""

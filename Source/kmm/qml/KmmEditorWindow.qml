@@ -296,7 +296,8 @@ Window {
                 Flow {
                     width: parent.width
                     spacing: 6
-                    Button {
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
                         text: qsTranslate("KmmEditor", "Update controls")
                         visible: !editorWin.pUpdateCfgInProgress
                         onClicked: editorWin.showDialog(qsTranslate("KmmEditor", "Update control schemes"),
@@ -310,11 +311,13 @@ Window {
                              { text: qsTranslate("KmmEditor", "Cancel"), action: function() {} }])
                     }
                     BusyIndicator { visible: editorWin.pUpdateCfgInProgress; running: visible; width: 28; height: 28 }
-                    Button {
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
                         text: qsTranslate("KmmEditor", "Import")
                         onClicked: importDialog.fOpen("")
                     }
-                    Button {
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
                         text: qsTranslate("KmmEditor", "Export")
                         enabled: editorWin.schemeModel.length > 0
                         onClicked: {
@@ -327,7 +330,8 @@ Window {
                                 editorWin.pSchemeExportWindow.show()
                         }
                     }
-                    Button {
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
                         text: qsTranslate("KmmEditor", "Open folder")
                         onClicked: { var kmm = Utils.backend(); if (kmm) kmm.onOpenUserfilesFolderClick() }
                     }
@@ -366,7 +370,8 @@ Window {
                 Text { text: qsTranslate("KmmEditor", "Current configuration actions"); color: UiTheme.colors.primary20; font: UiTheme.fonts.titleSmallest }
                 Row {
                     spacing: 8
-                    Button {
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
                         objectName: "resetButton"
                         text: qsTranslate("KmmEditor", "Reset")
                         enabled: editorWin.pEnableReset
@@ -385,7 +390,8 @@ Window {
                                  { text: qsTranslate("KmmEditor", "Cancel"), action: function() {} }])
                         }
                     }
-                    Button {
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
                         objectName: "saveButton"
                         text: qsTranslate("KmmEditor", "Save")
                         enabled: editorWin.pEnableSave
@@ -460,7 +466,7 @@ Window {
                 spacing: 12
                 Text { width: parent.width; wrapMode: Text.Wrap; text: dialog.pTitle; color: UiTheme.colors.primary10; font: UiTheme.fonts.titleMedium }
                 Text { width: parent.width; wrapMode: Text.Wrap; text: dialog.pText; color: UiTheme.colors.primary20; font: UiTheme.fonts.bodyMedium }
-                CheckBox {
+                UiCheckBox {
                     visible: dialog.pCheckText !== ""
                     text: dialog.pCheckText
                     onToggled: {
@@ -475,7 +481,8 @@ Window {
                     spacing: 8
                     Repeater {
                         model: dialog.pButtons
-                        Button {
+                        UiButton {
+                            pSize: UiTheme.buttons.sizes.small
                             text: modelData.text
                             onClicked: {
                                 dialog.visible = false

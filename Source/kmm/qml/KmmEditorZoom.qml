@@ -8,6 +8,7 @@ KmmEditorItemBase {
     // Horizontal when both end points share y, vertical otherwise.
     property bool horizontal: false
     property real radius: 20
+    property bool loading: false
     pType: "Zoom"
     pFixedWidth: Math.max(radius * 20, 1)
     pFixedHeight: pFixedWidth
@@ -44,12 +45,16 @@ KmmEditorItemBase {
     }
     function fLoadEndPoints() {
         var c = pKmmControl
-        horizontal = c.y1 === c.y2 && c.x1 !== c.x2
-        radius = horizontal ? Utils.round2(Math.abs(c.x2 - c.x1) / 2) : Utils.round2(Math.abs(c.y2 - c.y1) / 2)
-        if (radius <= 0)
-            radius = 20
-        c.x = c.x1 === -1 && c.x2 === -1 ? -1 : horizontal ? c.x1 + radius : c.x1
-        c.y = c.y1 === -1 && c.y2 === -1 ? -1 : horizontal ? c.y1 : c.y1 + radius
+        var flat = c.y1 === c.y2 && c.x1 !== c.x2
+        var r = flat ? Utils.round2(Math.abs(c.x2 - c.x1) / 2) : Utils.round2(Math.abs(c.y2 - c.y1) / 2)
+        var cx = c.x1 === -1 && c.x2 === -1 ? -1 : flat ? c.x1 + r : c.x1
+        var cy = c.y1 === -1 && c.y2 === -1 ? -1 : flat ? c.y1 : c.y1 + r
+        loading = true
+        horizontal = flat
+        radius = r > 0 ? r : 20
+        c.x = cx
+        c.y = cy
+        loading = false
     }
     function fUpdateEndPoints() {
         var c = pKmmControl
@@ -65,7 +70,7 @@ KmmEditorItemBase {
         pGamepadTab = gamepadTab
         fLoadEndPoints()
     }
-    onRadiusChanged: if (pKmmControl) fUpdateEndPoints()
+    onRadiusChanged: if (pKmmControl && !loading) fUpdateEndPoints()
 
     KmmEditorShape { }
     KmmEditorTextEditBox {

@@ -41,7 +41,7 @@ Window {
             }
             Repeater {
                 model: exportWindow.pModel
-                CheckBox {
+                UiCheckBox {
                     text: modelData
                     checked: exportWindow.ticked.indexOf(modelData) >= 0
                     onToggled: {
@@ -54,8 +54,10 @@ Window {
             }
             Row {
                 spacing: 8
-                Button { text: qsTranslate("KmmEditor", "Select all"); onClicked: exportWindow.ticked = exportWindow.pModel.slice() }
-                Button {
+                UiButton {
+                    pSize: UiTheme.buttons.sizes.small; text: qsTranslate("KmmEditor", "Select all"); onClicked: exportWindow.ticked = exportWindow.pModel.slice() }
+                UiButton {
+                    pSize: UiTheme.buttons.sizes.small
                     text: qsTranslate("KmmEditor", "Export")
                     enabled: exportWindow.ticked.length > 0
                     onClicked: saveDialog.fOpen("/" + exportWindow.pPackage + ".cfg")

@@ -65,7 +65,7 @@ Window {
             delegate: Column {
                 width: list.width
                 spacing: 2
-                CheckBox {
+                UiCheckBox {
                     id: tick
                     text: model.displayName
                     checked: importWindow.selection.indexOf(index) >= 0
@@ -101,7 +101,8 @@ Window {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 10
             spacing: 8
-            Button {
+            UiButton {
+                pSize: UiTheme.buttons.sizes.small
                 text: qsTranslate("KmmEditor", "Select all")
                 onClicked: {
                     var all = importWindow.selection.slice()
@@ -111,7 +112,8 @@ Window {
                     importWindow.selection = all
                 }
             }
-            Button {
+            UiButton {
+                pSize: UiTheme.buttons.sizes.small
                 objectName: "importButton"
                 text: qsTranslate("KmmEditor", "Import")
                 enabled: importWindow.selection.length > 0

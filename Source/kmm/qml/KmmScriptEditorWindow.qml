@@ -118,7 +118,8 @@ Window {
                 font: UiTheme.fonts.bodySmall
                 onLinkActivated: if (typeof uiBackend !== "undefined") uiBackend.openHelpArticle("keymapping_script_faq")
             }
-            Button {
+            UiButton {
+                pSize: UiTheme.buttons.sizes.small
                 text: qsTranslate("KmmEditor", "Done")
                 onClicked: {
                     var kmm = Utils.backend()
