@@ -8,7 +8,7 @@ KmmEditorItemBase {
     pType: "Dpad"
     pSizeProp: "radius"
     pUnit: 26 * pRect[2] / 1280
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Dpad settings") })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Dpad settings") } }
     fModels: function(gamepadTab) {
         var props = [entry("X", pKmmControl.x, 1), entry("Y", pKmmControl.y, 1),
                      entry(qsTranslate("KmmEditor", "Radius"), pKmmControl.radius, 1),

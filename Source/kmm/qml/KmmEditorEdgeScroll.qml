@@ -5,7 +5,7 @@ KmmEditorItemBase {
     pType: "EdgeScroll"
     pFixedWidth: 96
     pFixedHeight: 96
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Edge scroll settings"), showOverlaySetting: false })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Edge scroll settings"), showOverlaySetting: false } }
     readonly property var numbers: [["X velocity", "xVelocity", 1], ["Y velocity", "yVelocity", 1],
         ["X active margin", "xActiveMargin", 1], ["Y active margin", "yActiveMargin", 1],
         ["Speed up factor", "speedUpFactor", 1], ["Reset delay", "resetDelay", 0],

@@ -7,7 +7,7 @@ KmmEditorItemBase {
     pType: "FreeLook"
     pFixedWidth: (mouseDevice ? 32 : 72) * 1.5
     pFixedHeight: pFixedWidth
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Freelook settings") })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Freelook settings") } }
     fModels: function(gamepadTab) {
         return [[keyEntry(qsTranslate("KmmEditor", "Key"), "key", gamepadTab),
                  keyEntry(qsTranslate("KmmEditor", "Key up"), "keyUp", gamepadTab),

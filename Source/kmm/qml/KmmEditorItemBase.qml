@@ -27,6 +27,7 @@ Item {
     property bool pSettingsWindowVisible: settingsWindow !== null
     // Made by a click on the free canvas: deleted on focus loss while both bindings are empty.
     property bool pDeleteOnFocusLoss: false
+    property bool chromeBusy: false
     readonly property var pRect: Utils.displayRect(Window.window)
     readonly property real pointX: pKmmControl ? pKmmControl[pXProp] : -1
     readonly property real pointY: pKmmControl ? pKmmControl[pYProp] : -1
@@ -37,7 +38,7 @@ Item {
 
     // ---- type hooks ----------------------------------------------------------------------
     // The settings window's title and sections: { title, showOverlaySetting, extra1, extra2 }.
-    property var pSettingsSpec: ({ title: "", showOverlaySetting: true })
+    property var fSettingsSpec: function() { return { title: "", showOverlaySetting: true } }
     // [key bindings, properties, extra section 1, extra section 2] for a tab.
     property var fModels: function(gamepadTab) { return [[], [], [], []] }
     // Writes the settings window's values (label -> value) back for the tab they were shown on.
@@ -169,7 +170,7 @@ Item {
         if (kmm)
             kmm.setFocusedVisualItem(null)
         var at = globalX === undefined ? item.mapToGlobal(0, item.height) : Qt.point(globalX, globalY)
-        var spec = pSettingsSpec
+        var spec = fSettingsSpec()
         var initial = { pTitle: spec.title, pShowOnOverlay: pKmmControl ? pKmmControl.showOnOverlay : true,
                         pShowOverlaySetting: spec.showOverlaySetting !== false, pGamepadTab: pGamepadTab,
                         pEditorWindow: Window.window, x: at.x, y: at.y }
@@ -300,54 +301,65 @@ Item {
         onReleased: if (mouse.button === Qt.LeftButton && !moved) item.fInEditableMode()
     }
 
-    Rectangle {
-        id: deleteButton
-        width: 10; height: 10; radius: 5
-        anchors.right: parent.right
-        anchors.top: parent.top
+    // The hover buttons and the resize handle exist only while the pointer is over the item (or
+    // a resize goes on): most items are never hovered.
+    Loader {
+        anchors.fill: parent
         z: 20
-        color: UiTheme.colors.dangerNormal
-        visible: hover.hovered && !item.pSettingsWindowVisible
-        Text { anchors.centerIn: parent; text: "\u00d7"; color: "white"; font.pixelSize: 9 }
-        MouseArea { anchors.fill: parent; onClicked: item.fDelete() }
-    }
-    Rectangle {
-        id: settingsButton
-        width: 10; height: 10; radius: 5
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
-        z: 20
-        color: UiTheme.colors.primary50
-        visible: hover.hovered && !item.pSettingsWindowVisible && item.pHasSettings
-        Text { anchors.centerIn: parent; text: "\u2699"; color: "white"; font.pixelSize: 8 }
-        MouseArea {
-            id: settingsMouse
+        active: hover.hovered || item.chromeBusy
+        sourceComponent: Item {
             anchors.fill: parent
-            hoverEnabled: true
-            onClicked: item.fOpenSettings()
-        }
-        ToolTipText { visible: settingsMouse.containsMouse; text: qsTranslate("KmmEditor", "Settings") }
-    }
-    Image {
-        id: resizeHandle
-        width: 10; height: 10
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        z: 20
-        visible: item.pResizable && hover.hovered
-        Rectangle { anchors.fill: parent; color: UiTheme.colors.primary20; radius: 2 }
-        MouseArea {
-            property real startX
-            property real startWidth
-            anchors.fill: parent
-            cursorShape: Qt.SizeFDiagCursor
-            onPressed: { startX = mapToItem(null, mouse.x, mouse.y).x; startWidth = item.width }
-            onPositionChanged: {
-                if (item.pUnit <= 0)
-                    return
-                var width = startWidth + mapToItem(null, mouse.x, mouse.y).x - startX
-                if (width > item.pMinUnits * item.pUnit)
-                    item.pKmmControl[item.pSizeProp] = Utils.round2(width / item.pUnit)
+            Rectangle {
+                id: deleteButton
+                width: 10; height: 10; radius: 5
+                anchors.right: parent.right
+                anchors.top: parent.top
+                z: 20
+                color: UiTheme.colors.dangerNormal
+                visible: hover.hovered && !item.pSettingsWindowVisible
+                Text { anchors.centerIn: parent; text: "\u00d7"; color: "white"; font.pixelSize: 9 }
+                MouseArea { anchors.fill: parent; onClicked: item.fDelete() }
+            }
+            Rectangle {
+                id: settingsButton
+                width: 10; height: 10; radius: 5
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                z: 20
+                color: UiTheme.colors.primary50
+                visible: hover.hovered && !item.pSettingsWindowVisible && item.pHasSettings
+                Text { anchors.centerIn: parent; text: "\u2699"; color: "white"; font.pixelSize: 8 }
+                MouseArea {
+                    id: settingsMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: item.fOpenSettings()
+                }
+                ToolTipText { visible: settingsMouse.containsMouse; text: qsTranslate("KmmEditor", "Settings") }
+            }
+            Image {
+                id: resizeHandle
+                width: 10; height: 10
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                z: 20
+                visible: item.pResizable
+                Rectangle { anchors.fill: parent; color: UiTheme.colors.primary20; radius: 2 }
+                MouseArea {
+                    property real startX
+                    property real startWidth
+                    anchors.fill: parent
+                    cursorShape: Qt.SizeFDiagCursor
+                    onPressed: { item.chromeBusy = true; startX = mapToItem(null, mouse.x, mouse.y).x; startWidth = item.width }
+                    onReleased: item.chromeBusy = false
+                    onPositionChanged: {
+                        if (item.pUnit <= 0)
+                            return
+                        var width = startWidth + mapToItem(null, mouse.x, mouse.y).x - startX
+                        if (width > item.pMinUnits * item.pUnit)
+                            item.pKmmControl[item.pSizeProp] = Utils.round2(width / item.pUnit)
+                    }
+                }
             }
         }
     }

@@ -7,14 +7,14 @@ KmmEditorItemBase {
     pType: "MOBADpad"
     pSizeProp: "radius"
     pUnit: 28 * pRect[2] / 1280
-    pSettingsSpec: ({
+    fSettingsSpec: function() { return {
         title: qsTranslate("KmmEditor", "MOBA Dpad settings"),
         extra1: { header: qsTranslate("KmmEditor", "Hero dummy"), image: "EditorMobaHero",
                   text: qsTranslate("KmmEditor", "Place the hero dummy to the center of the screen for calibration") },
         extra2: { header: qsTranslate("KmmEditor", "Cancel movement"), image: "MobaCancelMove",
                   text: qsTranslate("KmmEditor", "Place the point on the cancel key"),
                   toggleKey: qsTranslate("KmmEditor", "Cancel skill enabled"), toggleOn: pKmmControl !== null && pKmmControl.isCancelSkillEnabled }
-    })
+    } }
     fModels: function(gamepadTab) {
         return [[entry(qsTranslate("KmmEditor", "Movement"), pKmmControl.keyMove, 4, { keyEnabled: "false" })],
                 [entry("X", pKmmControl.x, 1), entry("Y", pKmmControl.y, 1),

@@ -7,12 +7,12 @@ KmmEditorItemBase {
     pType: "MOBASkill"
     pSizeProp: "radius"
     pUnit: 24
-    pSettingsSpec: ({
+    fSettingsSpec: function() { return {
         title: qsTranslate("KmmEditor", "MOBASkill settings"),
         extra2: { header: qsTranslate("KmmEditor", "Cancel skill"), image: "MobaCancelMove",
                   text: qsTranslate("KmmEditor", "Place the point on the cancel key"),
                   toggleKey: qsTranslate("KmmEditor", "Cancel skill enabled"), toggleOn: pKmmControl !== null && pKmmControl.isCancelSkillEnabled }
-    })
+    } }
     fModels: function(gamepadTab) {
         var props = [entry("X", pKmmControl.x, 1), entry("Y", pKmmControl.y, 1),
                      entry(qsTranslate("KmmEditor", "Radius"), pKmmControl.radius, 1),

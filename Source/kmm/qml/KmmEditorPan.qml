@@ -9,7 +9,7 @@ KmmEditorItemBase {
     pType: "Pan"
     pFixedWidth: 150
     pFixedHeight: 48
-    pSettingsSpec: ({
+    fSettingsSpec: function() { return {
         title: qsTranslate("KmmEditor", "Aim, pan & shoot settings"),
         extra1: { header: qsTranslate("KmmEditor", "Look around mode"), image: "FreeLook",
                   text: qsTranslate("KmmEditor", "Place the eye icon on the look around control if available"),
@@ -17,7 +17,7 @@ KmmEditorItemBase {
         extra2: { header: qsTranslate("KmmEditor", "Fire with left click"), image: "MouseLeftClick",
                   text: qsTranslate("KmmEditor", "Place the fire icon in the fire weapon control on the screen"),
                   toggleKey: qsTranslate("KmmEditor", "Shoot on click enabled"), toggleOn: pKmmControl !== null && pKmmControl.isShootOnClickEnabled }
-    })
+    } }
     fModels: function(gamepadTab) {
         var props = [entry("X", pKmmControl.x, 1), entry("Y", pKmmControl.y, 1),
                      entry(qsTranslate("KmmEditor", "Mouse sensitivity X"), Utils.round2(pKmmControl.sensitivity), 1),

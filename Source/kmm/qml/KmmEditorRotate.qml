@@ -6,7 +6,7 @@ KmmEditorItemBase {
     pType: "Rotate"
     pSizeProp: "radius"
     pUnit: 28
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Rotate settings") })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Rotate settings") } }
     fModels: function(gamepadTab) {
         return [[keyEntry(qsTranslate("KmmEditor", "Clockwise"), "keyClock", gamepadTab),
                  keyEntry(qsTranslate("KmmEditor", "Anticlockwise"), "keyAntiClock", gamepadTab)],

@@ -7,7 +7,7 @@ KmmEditorItemBase {
     pType: "Script"
     pFixedWidth: 38
     pFixedHeight: 38
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Script settings") })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Script settings") } }
     fModels: function(gamepadTab) {
         return [[keyEntry(qsTranslate("KmmEditor", "Script key"), "key", gamepadTab)],
                 [entry(qsTranslate("KmmEditor", "Script X"), pKmmControl.x, 1),

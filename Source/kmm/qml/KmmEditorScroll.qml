@@ -5,7 +5,7 @@ KmmEditorItemBase {
     pType: "Scroll"
     pFixedWidth: 96
     pFixedHeight: 96
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Scroll settings"), showOverlaySetting: false })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Scroll settings"), showOverlaySetting: false } }
     fModels: function(gamepadTab) {
         return [[], [entry(qsTranslate("KmmEditor", "Scroll X"), pKmmControl.x, 1),
                       entry(qsTranslate("KmmEditor", "Scroll Y"), pKmmControl.y, 1),

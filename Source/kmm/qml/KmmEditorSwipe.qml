@@ -34,7 +34,7 @@ KmmEditorItemBase {
     pYProp: "y1"
     pFixedWidth: Math.max(radius * unit, 1)
     pFixedHeight: pFixedWidth
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Swipe settings"), showOverlaySetting: false })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Swipe settings"), showOverlaySetting: false } }
     fModels: function(gamepadTab) {
         var labels = [qsTranslate("KmmEditor", "Swipe up"), qsTranslate("KmmEditor", "Swipe down"),
                       qsTranslate("KmmEditor", "Swipe left"), qsTranslate("KmmEditor", "Swipe right")]

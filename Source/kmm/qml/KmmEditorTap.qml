@@ -7,7 +7,7 @@ KmmEditorItemBase {
     pType: "Tap"
     pFixedWidth: 36
     pFixedHeight: 36
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Tap settings") })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Tap settings") } }
     fModels: function(gamepadTab) {
         return [[keyEntry(qsTranslate("KmmEditor", "Tap key"), "key", gamepadTab)],
                 [entry("X", pKmmControl.x, 1), entry("Y", pKmmControl.y, 1)], [], []]

@@ -7,7 +7,7 @@ KmmEditorItemBase {
     pType: "TapRepeat"
     pFixedWidth: 48
     pFixedHeight: 60
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Repeated Tap settings") })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Repeated Tap settings") } }
     fModels: function(gamepadTab) {
         return [[keyEntry(qsTranslate("KmmEditor", "Key"), "key", gamepadTab)],
                 [entry("X", pKmmControl.x, 1), entry("Y", pKmmControl.y, 1),

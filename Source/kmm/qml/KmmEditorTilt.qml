@@ -7,7 +7,7 @@ KmmEditorItemBase {
     pSizeProp: "radius"
     pUnit: pRect[3] > pRect[2] ? 20 * 9 / 16 : 20
     pMinUnits: 4
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Tilt settings"), showOverlaySetting: false })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Tilt settings"), showOverlaySetting: false } }
     fModels: function(gamepadTab) {
         return [[keyEntry(qsTranslate("KmmEditor", "Up"), "keyUp", gamepadTab),
                  keyEntry(qsTranslate("KmmEditor", "Down"), "keyDown", gamepadTab),

@@ -13,7 +13,7 @@ KmmEditorItemBase {
     pFixedWidth: Math.max(radius * 20, 1)
     pFixedHeight: pFixedWidth
     pResizable: false
-    pSettingsSpec: ({ title: qsTranslate("KmmEditor", "Zoom settings"), showOverlaySetting: false })
+    fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Zoom settings"), showOverlaySetting: false } }
     fModels: function(gamepadTab) {
         return [[keyEntry(qsTranslate("KmmEditor", "Zoom in"), "keyIn", gamepadTab),
                  keyEntry(qsTranslate("KmmEditor", "Zoom out"), "keyOut", gamepadTab),
