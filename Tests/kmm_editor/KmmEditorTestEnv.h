@@ -8,10 +8,14 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "KmmTestSupport.h"
 #include "kmm/KmmEditor.h"
+
+// Test failures print texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace kmmtest
 {

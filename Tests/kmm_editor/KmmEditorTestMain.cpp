@@ -2,6 +2,7 @@
 // module's QML engine, then GoogleTest.
 #include <QFont>
 #include <QGuiApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,6 +29,10 @@ int main(int argc, char** argv)
     QFont font("Rubik");
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
+    // ZQ_KMM_TEST_QM=<file.qm> shows the windows in that language (for looking at layouts).
+    QTranslator translator;
+    if (translator.load(qEnvironmentVariable("ZQ_KMM_TEST_QM")))
+        QCoreApplication::installTranslator(&translator);
     const int result = RUN_ALL_TESTS();
     zqtest::endTestRun();
     return result;

@@ -59,7 +59,7 @@ QString matchesReference(const QImage& picture, const QString& name)
     const double share = differingShare(picture, expected.convertToFormat(QImage::Format_RGB32), 24);
     if (share <= 0.005)
         return QString();
-    const QString written = QDir::tempPath() + "/" + name + ".png";
+    const QString written = QDir::tempPath() + "/kmm_editor-" + name + ".png";
     picture.save(written);
     return QString("%1 of the pixels differ from %2 (picture written to %3)").arg(share).arg(reference, written);
 }

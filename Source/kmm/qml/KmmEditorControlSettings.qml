@@ -117,10 +117,11 @@ Window {
         spacing: 6
 
         Item {
-            width: parent.width; height: 24
+            width: parent.width; height: Math.max(24, titleText.implicitHeight)
             Text {
+                id: titleText
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - closeButton.width - 8; elide: Text.ElideRight
+                width: parent.width - closeButton.width - 8; wrapMode: Text.Wrap
                 text: settings.pTitle; color: UiTheme.colors.primary10; font: UiTheme.fonts.titleSmall
             }
             MouseArea {
@@ -284,8 +285,13 @@ Window {
             return value === undefined ? "" : String(value)
         }
         width: parent.width
-        height: 26
-        Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 126; elide: Text.ElideRight; text: row.pLabel; color: UiTheme.colors.primary10; font: UiTheme.fonts.bodySmall }
+        height: Math.max(26, rowLabel.implicitHeight + 4)
+        Text {
+            id: rowLabel
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 126; wrapMode: Text.Wrap
+            text: row.pLabel; color: UiTheme.colors.primary10; font: UiTheme.fonts.bodySmall
+        }
         TextField {
             id: field
             property string pendingCombo: ""
