@@ -259,6 +259,13 @@ Rectangle {
                               || (modelData.id === "lockCursor" && sidebar.pMouseCursorLocked)
                 enabled: sidebar.fIsEnabled(modelData)
                 onClicked: sidebar.fPress(modelData, Qt.LeftButton)
+                // A right click on game controls opens the controls editor.
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    enabled: modelData.id === "gameControl" && parent.enabled
+                    onClicked: sidebar.fPress(modelData, Qt.RightButton)
+                }
             }
         }
         PlrBarButton {
