@@ -34,10 +34,7 @@ Window {
         if (kmm)
             kmm.kmmEditorStart()
         takeSchemes(kmm ? kmm.editorSchemes : [-1, [], 0])
-        width = root.width - pSidebarWidth + pKmmEditorPanelWidth
-        height = root.height
-        x = root.x
-        y = root.y
+        place()
         show()
         requestActivate()
         if (kmm && kmm.gamepadTabSelected && typeof uiBackend !== "undefined"
@@ -73,6 +70,16 @@ Window {
     function fOpenGamepadInfoPopup() { gamepadInfo.visible = true }
 
     // ---- helpers ---------------------------------------------------------------------------
+    // Over the player window, the panel in place of its side bar; the player window may still
+    // be moving to its place beside the editor, so the editor follows it.
+    function place() {
+        if (!pRoot)
+            return
+        width = pRoot.width - pSidebarWidth + pKmmEditorPanelWidth
+        height = pRoot.height
+        x = pRoot.x
+        y = pRoot.y
+    }
     function takeSchemes(list) { fSetModelAndIndex(list[1], list[0], list[2]) }
     function showDialog(title, text, buttons, checkText) {
         dialog.pTitle = title
@@ -493,6 +500,14 @@ Window {
                 }
             }
         }
+    }
+
+    Connections {
+        target: editorWin.pRoot
+        function onXChanged() { editorWin.place() }
+        function onYChanged() { editorWin.place() }
+        function onWidthChanged() { editorWin.place() }
+        function onHeightChanged() { editorWin.place() }
     }
 
     component PanelIcon: Text {
