@@ -6,7 +6,7 @@ import QtQuick.Window 2.15
 import "KmmEditorUtils.js" as Utils
 
 Item {
-    id: item
+    id: itemBase
 
     property QtObject pKmmControl: null
     property string pType: ""
@@ -73,10 +73,10 @@ Item {
         var marker = kmm ? kmm.kmmEditorCreateVisualItem(type, pKmmControl) : null
         if (!marker)
             return null
-        marker.settingsBtnClicked.connect(function(x, y) { item.fOpenSettings(x, y) })
+        marker.settingsBtnClicked.connect(function(x, y) { itemBase.fOpenSettings(x, y) })
         marker.deleteClicked.connect(function() {
-            item.fRemoveMarker(type)
-            item.fMarkerDeleted(type)
+            itemBase.fRemoveMarker(type)
+            itemBase.fMarkerDeleted(type)
         })
         var all = markers
         all[type] = marker
@@ -111,7 +111,7 @@ Item {
     function fCreateNewControl() {
         var kmm = Utils.backend()
         if (kmm)
-            kmm.getNewControl(item, pType)
+            kmm.getNewControl(itemBase, pType)
     }
     function fInEditableMode() {
         var boxes = keyBoxes()
@@ -129,7 +129,7 @@ Item {
                 walk(child)
             }
         }
-        walk(item)
+        walk(itemBase)
         return found
     }
     function fDelete() {
@@ -160,8 +160,8 @@ Item {
         if (!pHasSettings)
             return
         if (pIsSubMarker) {
-            settingsBtnClicked(globalX === undefined ? item.mapToGlobal(0, item.height).x : globalX,
-                               globalY === undefined ? item.mapToGlobal(0, item.height).y : globalY)
+            settingsBtnClicked(globalX === undefined ? itemBase.mapToGlobal(0, itemBase.height).x : globalX,
+                               globalY === undefined ? itemBase.mapToGlobal(0, itemBase.height).y : globalY)
             return
         }
         if (settingsWindow)
@@ -169,7 +169,7 @@ Item {
         var kmm = Utils.backend()
         if (kmm)
             kmm.setFocusedVisualItem(null)
-        var at = globalX === undefined ? item.mapToGlobal(0, item.height) : Qt.point(globalX, globalY)
+        var at = globalX === undefined ? itemBase.mapToGlobal(0, itemBase.height) : Qt.point(globalX, globalY)
         var spec = fSettingsSpec()
         var initial = { pTitle: spec.title, pShowOnOverlay: pKmmControl ? pKmmControl.showOnOverlay : true,
                         pShowOverlaySetting: spec.showOverlaySetting !== false, pGamepadTab: pGamepadTab,
@@ -194,15 +194,15 @@ Item {
             return
         }
         settingsWindow = window
-        window.modelUpdate.connect(function(values) { item.fWriteBack(values, window.pGamepadTab) })
+        window.modelUpdate.connect(function(values) { itemBase.fWriteBack(values, window.pGamepadTab) })
         window.selectedTabUpdate.connect(function(gamepadTab) {
-            var models = item.fModels(gamepadTab)
+            var models = itemBase.fModels(gamepadTab)
             window.fLoadModel(models[0], models[1], models[2], models[3])
         })
-        window.deleteControl.connect(function() { item.fDelete() })
-        window.createExtraProp1Item.connect(function(x, y) { item.fPlaceExtra(1, x, y) })
-        window.createExtraProp2Item.connect(function(x, y) { item.fPlaceExtra(2, x, y) })
-        window.closing.connect(function() { if (item.settingsWindow === window) item.settingsWindow = null })
+        window.deleteControl.connect(function() { itemBase.fDelete() })
+        window.createExtraProp1Item.connect(function(x, y) { itemBase.fPlaceExtra(1, x, y) })
+        window.createExtraProp2Item.connect(function(x, y) { itemBase.fPlaceExtra(2, x, y) })
+        window.closing.connect(function() { if (itemBase.settingsWindow === window) itemBase.settingsWindow = null })
         var models = fModels(pGamepadTab)
         window.fLoadModel(models[0], models[1], models[2], models[3])
         window.show()
@@ -212,7 +212,7 @@ Item {
     function fBoxFocused() {
         var kmm = Utils.backend()
         if (kmm)
-            kmm.setFocusedVisualItem(item)
+            kmm.setFocusedVisualItem(itemBase)
     }
     // A key box lost focus: a Tap made by a click on the canvas goes when nothing was bound.
     function fBoxFocusLost() {
@@ -282,11 +282,11 @@ Item {
         cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
         onPressed: {
             if (mouse.button === Qt.RightButton) {
-                item.fOpenSettings()
+                itemBase.fOpenSettings()
                 return
             }
             pressAt = mapToItem(null, mouse.x, mouse.y)
-            centreAt = Qt.point(item.x + item.width / 2, item.y + item.height / 2)
+            centreAt = Qt.point(itemBase.x + itemBase.width / 2, itemBase.y + itemBase.height / 2)
             moved = false
         }
         onPositionChanged: {
@@ -296,9 +296,9 @@ Item {
             if (Math.abs(at.x - pressAt.x) + Math.abs(at.y - pressAt.y) > 2)
                 moved = true
             if (moved)
-                item.fMoveTo(centreAt.x + at.x - pressAt.x, centreAt.y + at.y - pressAt.y)
+                itemBase.fMoveTo(centreAt.x + at.x - pressAt.x, centreAt.y + at.y - pressAt.y)
         }
-        onReleased: if (mouse.button === Qt.LeftButton && !moved) item.fInEditableMode()
+        onReleased: if (mouse.button === Qt.LeftButton && !moved) itemBase.fInEditableMode()
     }
 
     // The hover buttons and the resize handle exist only while the pointer is over the item (or
@@ -306,7 +306,7 @@ Item {
     Loader {
         anchors.fill: parent
         z: 20
-        active: hover.hovered || item.chromeBusy
+        active: hover.hovered || itemBase.chromeBusy
         sourceComponent: Item {
             anchors.fill: parent
             Rectangle {
@@ -316,9 +316,9 @@ Item {
                 anchors.top: parent.top
                 z: 20
                 color: UiTheme.colors.dangerNormal
-                visible: hover.hovered && !item.pSettingsWindowVisible
+                visible: !itemBase.pSettingsWindowVisible
                 Text { anchors.centerIn: parent; text: "\u00d7"; color: "white"; font.pixelSize: 9 }
-                MouseArea { anchors.fill: parent; onClicked: item.fDelete() }
+                MouseArea { anchors.fill: parent; onClicked: itemBase.fDelete() }
             }
             Rectangle {
                 id: settingsButton
@@ -327,13 +327,13 @@ Item {
                 anchors.bottom: parent.bottom
                 z: 20
                 color: UiTheme.colors.primary50
-                visible: hover.hovered && !item.pSettingsWindowVisible && item.pHasSettings
+                visible: !itemBase.pSettingsWindowVisible && itemBase.pHasSettings
                 Text { anchors.centerIn: parent; text: "\u2699"; color: "white"; font.pixelSize: 8 }
                 MouseArea {
                     id: settingsMouse
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: item.fOpenSettings()
+                    onClicked: itemBase.fOpenSettings()
                 }
                 ToolTipText { visible: settingsMouse.containsMouse; text: qsTranslate("KmmEditor", "Settings") }
             }
@@ -343,21 +343,21 @@ Item {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 z: 20
-                visible: item.pResizable
+                visible: itemBase.pResizable
                 Rectangle { anchors.fill: parent; color: UiTheme.colors.primary20; radius: 2 }
                 MouseArea {
                     property real startX
                     property real startWidth
                     anchors.fill: parent
                     cursorShape: Qt.SizeFDiagCursor
-                    onPressed: { item.chromeBusy = true; startX = mapToItem(null, mouse.x, mouse.y).x; startWidth = item.width }
-                    onReleased: item.chromeBusy = false
+                    onPressed: { itemBase.chromeBusy = true; startX = mapToItem(null, mouse.x, mouse.y).x; startWidth = itemBase.width }
+                    onReleased: itemBase.chromeBusy = false
                     onPositionChanged: {
-                        if (item.pUnit <= 0)
+                        if (itemBase.pUnit <= 0)
                             return
                         var width = startWidth + mapToItem(null, mouse.x, mouse.y).x - startX
-                        if (width > item.pMinUnits * item.pUnit)
-                            item.pKmmControl[item.pSizeProp] = Utils.round2(width / item.pUnit)
+                        if (width > itemBase.pMinUnits * itemBase.pUnit)
+                            itemBase.pKmmControl[itemBase.pSizeProp] = Utils.round2(width / itemBase.pUnit)
                     }
                 }
             }

@@ -233,7 +233,14 @@ Window {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
             z: 50
-            readonly property bool gamepadConnected: Utils.backend() !== null && Utils.backend().gamepadConnectedState
+            // Read once: the connection state has no change signal.
+            property bool gamepadConnected: false
+            Component.onCompleted: {
+                var kmm = Utils.backend()
+                gamepadConnected = kmm !== null && kmm.gamepadConnectedState
+                if (kmm)
+                    kmm.gamepadTabSelected = gamepadConnected
+            }
             Repeater {
                 model: [{ label: qsTranslate("KmmEditor", "Keyboard and mouse"), gamepad: false },
                         { label: qsTranslate("KmmEditor", "Gamepad"), gamepad: true }]
