@@ -193,6 +193,7 @@ void kmmEditorInit(QObject* rootWindow)
     kmmEditorCreateComponents();
     kmmSetEditedHook(onControlEdited);
     kmmSetGamepadComboHook(onGamepadCombo);
+    XLOGI("%s: %d item components", __func__, int(editor.components.size()));
 }
 
 void kmmEditorStart(bool resize)
@@ -221,6 +222,14 @@ void kmmEditorStart(bool resize)
     }
     kmmEditorUpdateResetEnabled();
     kmmEditorLoadControlProps();
+    if (!editor.cfg->package.empty() && kmmUserCfgIsForeign(editor.cfg->package)) {
+        // What the engine plays is not what the editor shows, and a save would lose it.
+        XLOGW("%s: the user file of %s is one only the engine reads: shown as loaded, never saved over", __func__,
+            editor.cfg->package.c_str());
+        kmmEditorShowToast(QCoreApplication::translate("KmmEditor",
+            "The game controls of this app are in a form the editor cannot read. They keep working, but "
+            "changes made here cannot be saved."));
+    }
     imapSetGamepadButtonForward(true);
     editor.focusedSettingsWindow = nullptr;
     editor.focusedVisualItem = nullptr;

@@ -129,6 +129,9 @@ TEST_F(KmmEditor, SaveThatWouldReplaceAFileOnlyTheEngineReadsIsRefused)
     const QByteArray engineOnly = cfgText({ { "Mine", false, true, { 10 } } }).replace("\"Tap\"", "\"tap\"");
     activate(engineOnly);
     openEditor();
+    EXPECT_TRUE(calls().contains("toast:The game controls of this app are in a form the editor cannot read. They "
+                                 "keep working, but changes made here cannot be saved."))
+        << calls().join(";").toStdString();
     kmmEditorGetNewControl(nullptr, "Tap");
     kmmEditorSave();
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), engineOnly);

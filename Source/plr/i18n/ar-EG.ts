@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>تم تحديث CFG</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>عناصر التحكم في اللعبة لهذا التطبيق بصيغة لا يستطيع المحرر قراءتها. ستواصل العمل، لكن لا يمكن حفظ التغييرات التي تُجرى هنا.</translation>
+        </message>
     </context>
 </TS>

@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>CFG wurde aktualisiert</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Die Spielsteuerung dieser App liegt in einer Form vor, die der Editor nicht lesen kann. Sie funktioniert weiterhin, aber hier vorgenommene Änderungen können nicht gespeichert werden.</translation>
+        </message>
     </context>
 </TS>

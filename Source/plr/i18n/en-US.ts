@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>CFG has been updated</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</translation>
+        </message>
     </context>
 </TS>

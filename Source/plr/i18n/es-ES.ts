@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>Se ha actualizado el CFG</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Los controles de juego de esta aplicación están en un formato que el editor no puede leer. Siguen funcionando, pero los cambios hechos aquí no se pueden guardar.</translation>
+        </message>
     </context>
 </TS>

@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>Le CFG a été mis à jour</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Les commandes de jeu de cette application sont dans un format que l'éditeur ne sait pas lire. Elles continuent de fonctionner, mais les modifications faites ici ne peuvent pas être enregistrées.</translation>
+        </message>
     </context>
 </TS>

@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>CFG telah diperbarui</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Kontrol game aplikasi ini dalam bentuk yang tidak dapat dibaca editor. Kontrol tetap berfungsi, tetapi perubahan di sini tidak dapat disimpan.</translation>
+        </message>
     </context>
 </TS>

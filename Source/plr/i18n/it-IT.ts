@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>Il CFG è stato aggiornato</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>I controlli di gioco di questa app sono in un formato che l'editor non può leggere. Continuano a funzionare, ma le modifiche fatte qui non possono essere salvate.</translation>
+        </message>
     </context>
 </TS>

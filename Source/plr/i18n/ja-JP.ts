@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>CFG を更新しました</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>このアプリのゲーム操作はエディターが読み取れない形式です。操作はそのまま使えますが、ここでの変更は保存できません。</translation>
+        </message>
     </context>
 </TS>

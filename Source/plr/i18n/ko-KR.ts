@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>CFG가 업데이트되었습니다</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>이 앱의 게임 컨트롤은 편집기가 읽을 수 없는 형식입니다. 컨트롤은 계속 작동하지만 여기에서 변경한 내용은 저장할 수 없습니다.</translation>
+        </message>
     </context>
 </TS>

@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>CFG został zaktualizowany</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Sterowanie gry tej aplikacji ma postać, której edytor nie potrafi odczytać. Nadal działa, ale zmian wprowadzonych tutaj nie można zapisać.</translation>
+        </message>
     </context>
 </TS>

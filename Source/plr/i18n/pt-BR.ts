@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>O CFG foi atualizado</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Os controles de jogo deste app estão em um formato que o editor não consegue ler. Eles continuam funcionando, mas as alterações feitas aqui não podem ser salvas.</translation>
+        </message>
     </context>
 </TS>

@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>CFG обновлён</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Управление игрой этого приложения записано в виде, который редактор не может прочитать. Оно продолжает работать, но изменения, сделанные здесь, сохранить нельзя.</translation>
+        </message>
     </context>
 </TS>

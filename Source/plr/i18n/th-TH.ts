@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>อัปเดต CFG แล้ว</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>การควบคุมเกมของแอปนี้อยู่ในรูปแบบที่ตัวแก้ไขอ่านไม่ได้ ยังใช้งานได้ตามปกติ แต่ไม่สามารถบันทึกการเปลี่ยนแปลงที่ทำที่นี่ได้</translation>
+        </message>
     </context>
 </TS>

@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>CFG güncellendi</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Bu uygulamanın oyun kontrolleri düzenleyicinin okuyamadığı bir biçimde. Çalışmaya devam ederler, ancak burada yapılan değişiklikler kaydedilemez.</translation>
+        </message>
     </context>
 </TS>

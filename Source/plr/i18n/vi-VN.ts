@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>Đã cập nhật CFG</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Điều khiển trò chơi của ứng dụng này ở dạng trình chỉnh sửa không đọc được. Chúng vẫn hoạt động, nhưng không thể lưu thay đổi thực hiện tại đây.</translation>
+        </message>
     </context>
 </TS>

@@ -1994,5 +1994,9 @@
             <source>CFG has been updated</source>
             <translation>CFG 已更新</translation>
         </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>此應用程式的遊戲控制採用編輯器無法讀取的格式。控制仍可正常運作，但無法儲存在此所做的變更。</translation>
+        </message>
     </context>
 </TS>
