@@ -240,3 +240,41 @@ TEST_F(KmmEditorWindow, ImportExportAndScriptEditorWindows)
     }
     EXPECT_TRUE(editorWindow_->isVisible()) << "closing the script editor shows the editor again";
 }
+
+// The scheme box's rename checks and the row that stays current after a delete.
+TEST_F(KmmEditorWindow, RenamesAreCheckedAndDeletesKeepTheRightRowCurrent)
+{
+    activate(cfgText({ { "Default", true, true }, { "A" }, { "B" }, { "C" }, { "D" } }));
+    openRealEditor();
+    QMetaObject::invokeMethod(editorWindow_, "fSetModelAndIndex",
+        Q_ARG(QVariant, QStringList({ "Default", "A", "B", "C", "D" })), Q_ARG(QVariant, 4), Q_ARG(QVariant, 1));
+    struct Rename {
+        QString name;
+        QString error;
+    };
+    const Rename renames[] = {
+        { "   ", "Error: Invalid scheme name" },
+        { "a:b", "Error: Scheme name cannot contain\n\\ / | ? * < > : \"" },
+        { "B", "Error: Invalid scheme name" },
+        { " A ", "" },
+        { "Fresh", "" },
+    };
+    for (const Rename& r : renames) {
+        QVariant error;
+        QMetaObject::invokeMethod(editorWindow_, "nameError", Q_RETURN_ARG(QVariant, error), Q_ARG(QVariant, "A"),
+            Q_ARG(QVariant, r.name), Q_ARG(QVariant, 1));
+        EXPECT_EQ(error.toString(), r.error) << r.name.toStdString();
+    }
+    QMetaObject::invokeMethod(editorWindow_, "renameScheme", Q_ARG(QVariant, 1), Q_ARG(QVariant, "Fresh"));
+    EXPECT_TRUE(editorWindow_->property("schemeModel").toStringList().contains("Fresh"));
+
+    // Deleting row 2 while row 4 is current leaves row 3 current; deleting the current row makes
+    // row 0 current.
+    QMetaObject::invokeMethod(editorWindow_, "fSetModelAndIndex",
+        Q_ARG(QVariant, QStringList({ "Default", "C", "D", "Fresh", "B" })), Q_ARG(QVariant, 4), Q_ARG(QVariant, 1));
+    QMetaObject::invokeMethod(editorWindow_, "deleteScheme", Q_ARG(QVariant, 2));
+    EXPECT_EQ(editorWindow_->property("schemeIdx").toInt(), 3);
+    EXPECT_EQ(editorWindow_->property("schemeModel").toStringList(), QStringList({ "Default", "C", "Fresh", "B" }));
+    QMetaObject::invokeMethod(editorWindow_, "deleteScheme", Q_ARG(QVariant, 3));
+    EXPECT_EQ(editorWindow_->property("schemeIdx").toInt(), 0);
+}
