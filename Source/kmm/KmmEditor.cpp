@@ -25,16 +25,23 @@ static void kmmEditorInitResources()
 namespace
 {
 
-bool isOpen() { return !kmmEditor().window.isNull(); }
+bool isOpen()
+{
+    return !kmmEditor().window.isNull();
+}
 
 // Property writes of a control report here; only edits of the open editor's copy count.
-void onControlEdited() { kmmEditorMarkEdited(); }
+void onControlEdited()
+{
+    kmmEditorMarkEdited();
+}
 
 // Gamepad combinations arrive on the engine's thread.
 void onGamepadCombo(const QString& combo)
 {
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [combo] { kmmEditorAssignGamepadKey(combo); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [combo] { kmmEditorAssignGamepadKey(combo); }, Qt::QueuedConnection);
 }
 
 void showOverlay(bool show)
@@ -82,11 +89,20 @@ KmmEditorState& kmmEditor()
     return state;
 }
 
-void kmmEditorSetHooks(KmmEditorHooks hooks) { kmmEditor().hooks = std::move(hooks); }
+void kmmEditorSetHooks(KmmEditorHooks hooks)
+{
+    kmmEditor().hooks = std::move(hooks);
+}
 
-std::shared_ptr<KmmCfg> kmmEditorGetEditingCfg() { return kmmEditor().cfg; }
+std::shared_ptr<KmmCfg> kmmEditorGetEditingCfg()
+{
+    return kmmEditor().cfg;
+}
 
-QQuickWindow* kmmEditorGetWindow() { return kmmEditor().window.data(); }
+QQuickWindow* kmmEditorGetWindow()
+{
+    return kmmEditor().window.data();
+}
 
 // ---- Shared helpers -------------------------------------------------------------------------
 
@@ -171,7 +187,7 @@ void kmmEditorKeepUntilItemsGone(std::shared_ptr<void> object)
         return;
     // The keeper goes with the deferred deletions queued before it, and the object with it.
     auto* keeper = new QObject();
-    QObject::connect(keeper, &QObject::destroyed, [object] { });
+    QObject::connect(keeper, &QObject::destroyed, [object] {});
     keeper->deleteLater();
 }
 
@@ -181,7 +197,10 @@ void kmmEditorDropCfg()
     kmmEditor().cfg.reset();
 }
 
-double kmmEditorRound2(double value) { return std::round(value * 100.0) / 100.0; }
+double kmmEditorRound2(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
 
 // ---- Life cycle -----------------------------------------------------------------------------
 
@@ -212,7 +231,8 @@ void kmmEditorStart(bool resize)
         editor.cfg->generation = kmmGetActiveGeneration();
     }
     selectFirstWhenNone(*editor.cfg);
-    editor.window = editor.root ? editor.root->findChild<QQuickWindow*>(QStringLiteral("controlsEditorWin")) : nullptr;
+    editor.window
+        = editor.root ? editor.root->findChild<QQuickWindow*>(QStringLiteral("controlsEditorWin")) : nullptr;
     if (!editor.window)
         XLOGW("%s: no window controlsEditorWin", __func__);
     if (resize) {
@@ -224,8 +244,8 @@ void kmmEditorStart(bool resize)
     kmmEditorLoadControlProps();
     if (!editor.cfg->package.empty() && kmmUserCfgIsForeign(editor.cfg->package)) {
         // What the engine plays is not what the editor shows, and a save would lose it.
-        XLOGW("%s: the user file of %s is one only the engine reads: shown as loaded, never saved over", __func__,
-            editor.cfg->package.c_str());
+        XLOGW("%s: the user file of %s is one only the engine reads: shown as loaded, never saved over",
+            __func__, editor.cfg->package.c_str());
         kmmEditorShowToast(QCoreApplication::translate("KmmEditor",
             "The game controls of this app are in a form the editor cannot read. They keep working, but "
             "changes made here cannot be saved."));
@@ -315,8 +335,9 @@ int kmmEditorCommit()
             __func__, editor.cfg->package.c_str(), static_cast<unsigned long long>(editor.cfg->generation),
             static_cast<unsigned long long>(active));
         kmmEditorSetWindowProperty("pEnableSave", true);
-        kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "The game controls were changed while you edited them. Your changes were not "
-                              "saved: close the editor and open it again."));
+        kmmEditorShowToast(QCoreApplication::translate("KmmEditor",
+            "The game controls were changed while you edited them. Your changes were not "
+            "saved: close the editor and open it again."));
         return -1;
     }
     // The file first: a configuration that could not be stored does not become active, and the
@@ -332,7 +353,10 @@ int kmmEditorCommit()
     return result;
 }
 
-void kmmEditorSave() { kmmEditorCommit(); }
+void kmmEditorSave()
+{
+    kmmEditorCommit();
+}
 
 void kmmEditorSaveAndReload()
 {
@@ -371,7 +395,10 @@ void kmmEditorResetAndReload()
 
 // ---- Scheme operations ----------------------------------------------------------------------
 
-QVariantList kmmEditorGetSchemes() { return kmmSchemesToVariantList(kmmEditor().cfg); }
+QVariantList kmmEditorGetSchemes()
+{
+    return kmmSchemesToVariantList(kmmEditor().cfg);
+}
 
 QVariantList kmmEditorCloneScheme(const QString& schemeName)
 {
@@ -380,7 +407,8 @@ QVariantList kmmEditorCloneScheme(const QString& schemeName)
         return kmmSchemesToVariantList(nullptr);
     KmmCfg& cfg = *editor.cfg;
     const std::shared_ptr<KmmScheme> source = cloneSource(cfg, schemeName);
-    std::shared_ptr<KmmScheme> copy = source ? kmmCloneScheme(*source, editor.cfg) : std::make_shared<KmmScheme>();
+    std::shared_ptr<KmmScheme> copy
+        = source ? kmmCloneScheme(*source, editor.cfg) : std::make_shared<KmmScheme>();
     const QString base = source ? schemeName : QCoreApplication::translate("KmmEditor", "Custom");
     copy->Name = kmmEditorUniqueName(schemeNames(cfg), base);
     copy->BuiltIn = false;
@@ -417,8 +445,10 @@ void kmmEditorDeleteScheme(const QString& schemeName)
     if (!editor.cfg)
         return;
     KmmCfg& cfg = *editor.cfg;
-    const auto found = std::find_if(cfg.schemes.begin(), cfg.schemes.end(),
-        [&](const std::shared_ptr<KmmScheme>& scheme) { return scheme->Name == schemeName && !scheme->BuiltIn; });
+    const auto found
+        = std::find_if(cfg.schemes.begin(), cfg.schemes.end(), [&](const std::shared_ptr<KmmScheme>& scheme) {
+              return scheme->Name == schemeName && !scheme->BuiltIn;
+          });
     if (found == cfg.schemes.end()) {
         XLOGW("%s: no user scheme %s", __func__, qUtf8Printable(schemeName));
         return;

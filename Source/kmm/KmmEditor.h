@@ -80,7 +80,8 @@ void kmmEditorUpdateResetEnabled();
 int kmmEditorCommit();
 // The player's mouse callback (3 move, 4 left press, 8 right press; x, y and the guest
 // display's rectangle in the editor window's device-independent pixels).
-void kmmEditorOnMouseEvent(int type, double x, double y, double rectX, double rectY, double rectW, double rectH);
+void kmmEditorOnMouseEvent(
+    int type, double x, double y, double rectX, double rectY, double rectW, double rectH);
 // The player window's activation changed.
 void kmmOnFocusChanged(bool focused);
 // The editing copy (null while the editor is closed).

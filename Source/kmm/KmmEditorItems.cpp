@@ -20,17 +20,47 @@ namespace
 
 // The item components, in this order.
 constexpr std::array<const char*, 19> kComponentFiles = {
-    "qrc:/KmmEditorTap.qml", "qrc:/KmmEditorTapRepeat.qml", "qrc:/KmmEditorDpad.qml", "qrc:/KmmEditorPan.qml",
-    "qrc:/KmmEditorMobaDpad.qml", "qrc:/KmmEditorZoom.qml", "qrc:/KmmEditorMobaSkill.qml",
-    "qrc:/KmmEditorMobaHero.qml", "qrc:/KmmEditorRotate.qml", "qrc:/KmmEditorTilt.qml",
-    "qrc:/KmmEditorPanLookAround.qml", "qrc:/KmmEditorPanShoot.qml", "qrc:/KmmEditorFreeLook.qml",
-    "qrc:/KmmEditorMobaSkillCancel.qml", "qrc:/KmmEditorMobaDpadCancel.qml", "qrc:/KmmEditorScroll.qml",
-    "qrc:/KmmEditorSwipe.qml", "qrc:/KmmEditorEdgeScroll.qml", "qrc:/KmmEditorScript.qml",
+    "qrc:/KmmEditorTap.qml",
+    "qrc:/KmmEditorTapRepeat.qml",
+    "qrc:/KmmEditorDpad.qml",
+    "qrc:/KmmEditorPan.qml",
+    "qrc:/KmmEditorMobaDpad.qml",
+    "qrc:/KmmEditorZoom.qml",
+    "qrc:/KmmEditorMobaSkill.qml",
+    "qrc:/KmmEditorMobaHero.qml",
+    "qrc:/KmmEditorRotate.qml",
+    "qrc:/KmmEditorTilt.qml",
+    "qrc:/KmmEditorPanLookAround.qml",
+    "qrc:/KmmEditorPanShoot.qml",
+    "qrc:/KmmEditorFreeLook.qml",
+    "qrc:/KmmEditorMobaSkillCancel.qml",
+    "qrc:/KmmEditorMobaDpadCancel.qml",
+    "qrc:/KmmEditorScroll.qml",
+    "qrc:/KmmEditorSwipe.qml",
+    "qrc:/KmmEditorEdgeScroll.qml",
+    "qrc:/KmmEditorScript.qml",
 };
 
 enum Component : int {
-    kTap = 0, kTapRepeat, kDpad, kPan, kMobaDpad, kZoom, kMobaSkill, kMobaHero, kRotate, kTilt,
-    kPanLookAround, kPanShoot, kFreeLook, kMobaSkillCancel, kMobaDpadCancel, kScroll, kSwipe, kEdgeScroll, kScript,
+    kTap = 0,
+    kTapRepeat,
+    kDpad,
+    kPan,
+    kMobaDpad,
+    kZoom,
+    kMobaSkill,
+    kMobaHero,
+    kRotate,
+    kTilt,
+    kPanLookAround,
+    kPanShoot,
+    kFreeLook,
+    kMobaSkillCancel,
+    kMobaDpadCancel,
+    kScroll,
+    kSwipe,
+    kEdgeScroll,
+    kScript,
     kNone = -1,
 };
 
@@ -38,20 +68,34 @@ enum Component : int {
 Component componentOfType(int type)
 {
     switch (type) {
-    case KMM_CONTROL_TAP: return kTap;
-    case KMM_CONTROL_TAP_REPEAT: return kTapRepeat;
-    case KMM_CONTROL_DPAD: return kDpad;
-    case KMM_CONTROL_PAN: return kPan;
-    case KMM_CONTROL_ZOOM: return kZoom;
-    case KMM_CONTROL_MOBA_DPAD: return kMobaDpad;
-    case KMM_CONTROL_MOBA_SKILL: return kMobaSkill;
-    case KMM_CONTROL_ROTATE: return kRotate;
-    case KMM_CONTROL_TILT: return kTilt;
-    case KMM_CONTROL_FREE_LOOK: return kFreeLook;
-    case KMM_CONTROL_SCROLL: return kScroll;
-    case KMM_CONTROL_EDGE_SCROLL: return kEdgeScroll;
-    case KMM_CONTROL_SCRIPT: return kScript;
-    default: return kNone;
+    case KMM_CONTROL_TAP:
+        return kTap;
+    case KMM_CONTROL_TAP_REPEAT:
+        return kTapRepeat;
+    case KMM_CONTROL_DPAD:
+        return kDpad;
+    case KMM_CONTROL_PAN:
+        return kPan;
+    case KMM_CONTROL_ZOOM:
+        return kZoom;
+    case KMM_CONTROL_MOBA_DPAD:
+        return kMobaDpad;
+    case KMM_CONTROL_MOBA_SKILL:
+        return kMobaSkill;
+    case KMM_CONTROL_ROTATE:
+        return kRotate;
+    case KMM_CONTROL_TILT:
+        return kTilt;
+    case KMM_CONTROL_FREE_LOOK:
+        return kFreeLook;
+    case KMM_CONTROL_SCROLL:
+        return kScroll;
+    case KMM_CONTROL_EDGE_SCROLL:
+        return kEdgeScroll;
+    case KMM_CONTROL_SCRIPT:
+        return kScript;
+    default:
+        return kNone;
     }
 }
 
@@ -92,12 +136,16 @@ int controlTypeOfName(const QString& type)
     return it == types.end() ? -1 : it->second;
 }
 
-QVariant controlVariant(KmmControl* control) { return QVariant::fromValue(static_cast<QObject*>(control)); }
+QVariant controlVariant(KmmControl* control)
+{
+    return QVariant::fromValue(static_cast<QObject*>(control));
+}
 
 QQuickItem* createItem(Component component)
 {
     KmmEditorState& editor = kmmEditor();
-    QQmlComponent* factory = size_t(component) < editor.components.size() ? editor.components[component] : nullptr;
+    QQmlComponent* factory
+        = size_t(component) < editor.components.size() ? editor.components[component] : nullptr;
     if (!factory || !factory->isReady()) {
         XLOGE("%s: component %s not ready: %s", __func__, kComponentFiles[component],
             factory ? qUtf8Printable(factory->errorString()) : "none");
@@ -112,7 +160,10 @@ QQuickItem* createItem(Component component)
     return item;
 }
 
-void loadItem(QQuickItem* item) { kmmEditorCall(item, "fLoadControlProp", { kmmEditor().gamepadTab }); }
+void loadItem(QQuickItem* item)
+{
+    kmmEditorCall(item, "fLoadControlProp", { kmmEditor().gamepadTab });
+}
 
 // A deleted item never stays the target of gamepad keys.
 void forgetFocusOn(const QQuickItem* item)
@@ -145,11 +196,15 @@ int swipeSlot(const KmmControlSwipe& swipe)
 void createSwipeItems(const std::vector<KmmControlSwipe*>& swipes)
 {
     static constexpr std::array<const char*, 4> kSlotProperties = {
-        "pKmmControlUp", "pKmmControlDown", "pKmmControlLeft", "pKmmControlRight",
+        "pKmmControlUp",
+        "pKmmControlDown",
+        "pKmmControlLeft",
+        "pKmmControlRight",
     };
     std::map<std::pair<double, double>, std::array<KmmControlSwipe*, 4>> groups;
     for (KmmControlSwipe* swipe : swipes) {
-        auto& group = groups.try_emplace({ swipe->x1, swipe->y1 }, std::array<KmmControlSwipe*, 4> {}).first->second;
+        auto& group
+            = groups.try_emplace({ swipe->x1, swipe->y1 }, std::array<KmmControlSwipe*, 4> {}).first->second;
         group[swipeSlot(*swipe)] = swipe;
     }
     KmmEditorState& editor = kmmEditor();
@@ -334,7 +389,10 @@ void kmmEditorGetNewControl(QQuickItem* visualItem, const QString& type)
 
 // ---- The tab and gamepad keys ---------------------------------------------------------------
 
-bool kmmEditorIsGamepadTabSelected() { return kmmEditor().gamepadTab; }
+bool kmmEditorIsGamepadTabSelected()
+{
+    return kmmEditor().gamepadTab;
+}
 
 void kmmEditorSetGamepadTabSelected(bool selected)
 {
@@ -346,14 +404,21 @@ void kmmEditorSetGamepadTabSelected(bool selected)
     kmmSetEditing(!selected);
 }
 
-void kmmEditorSetFocusedVisualItem(QQuickItem* visualItem) { kmmEditor().focusedVisualItem = visualItem; }
+void kmmEditorSetFocusedVisualItem(QQuickItem* visualItem)
+{
+    kmmEditor().focusedVisualItem = visualItem;
+}
 
-void kmmEditorSetFocusedWindow(QQuickWindow* window) { kmmEditor().focusedSettingsWindow = window; }
+void kmmEditorSetFocusedWindow(QQuickWindow* window)
+{
+    kmmEditor().focusedSettingsWindow = window;
+}
 
 void kmmEditorAssignGamepadKey(const QString& keyName)
 {
     KmmEditorState& editor = kmmEditor();
-    QObject* target = editor.focusedVisualItem ? editor.focusedVisualItem.data() : editor.focusedSettingsWindow.data();
+    QObject* target
+        = editor.focusedVisualItem ? editor.focusedVisualItem.data() : editor.focusedSettingsWindow.data();
     if (target)
         kmmEditorCall(target, "fAssignGamepadKey", { keyName });
 }

@@ -64,9 +64,13 @@ void kmmEditorSetVisibility(bool visible)
     editor.scriptEditorWindow = editor.window->findChild<QQuickWindow*>(QStringLiteral("scriptEditor"));
 }
 
-void kmmEditorHideScriptTooltip() { kmmEditor().pointerTracking = false; }
+void kmmEditorHideScriptTooltip()
+{
+    kmmEditor().pointerTracking = false;
+}
 
-void kmmEditorOnMouseEvent(int type, double x, double y, double rectX, double rectY, double rectW, double rectH)
+void kmmEditorOnMouseEvent(
+    int type, double x, double y, double rectX, double rectY, double rectW, double rectH)
 {
     KmmEditorState& editor = kmmEditor();
     QWindow* tip = editor.pointerToolTip.data();

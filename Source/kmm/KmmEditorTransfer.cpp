@@ -13,8 +13,8 @@
 #include "imap/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmEditorState.h"
-#include "kmm/KmmImportSchemesViewModel.h"
 #include "kmm/KmmFile.h"
+#include "kmm/KmmImportSchemesViewModel.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 
@@ -26,10 +26,16 @@ namespace
 const QString kEdited = QStringLiteral(" (Edited)");
 constexpr int kParserVersion = 17;
 
-std::string localPath(const QUrl& url) { return QDir::cleanPath(url.toLocalFile()).toStdString(); }
+std::string localPath(const QUrl& url)
+{
+    return QDir::cleanPath(url.toLocalFile()).toStdString();
+}
 
 // The name a ticked row takes in the editor's copy.
-QString targetName(const KmmImportSchemeRow& row) { return row.isRenameRequired ? row.updatedName : row.displayName; }
+QString targetName(const KmmImportSchemeRow& row)
+{
+    return row.isRenameRequired ? row.updatedName : row.displayName;
+}
 
 // Marks the failing rows; true when every row can be imported under its name.
 bool validateRows(const QVariantList& rows, QStringList taken)
@@ -39,12 +45,13 @@ bool validateRows(const QVariantList& rows, QStringList taken)
         const int index = value.toInt();
         const KmmImportSchemeRow row = kmmImportRowAt(index);
         const QString name = targetName(row);
-        const bool valid = index >= 0 && index < kmmImportRowCount() && row.isUpdatedNameValid && !name.isEmpty()
-            && !taken.contains(name, Qt::CaseInsensitive);
+        const bool valid = index >= 0 && index < kmmImportRowCount() && row.isUpdatedNameValid
+            && !name.isEmpty() && !taken.contains(name, Qt::CaseInsensitive);
         if (!valid) {
             ok = false;
             if (KmmImportSchemesViewModel* model = kmmEditor().importModel.data())
-                model->setData(model->index(index, 0), false, KmmImportSchemesViewModel::IsUpdatedNameValidRole);
+                model->setData(
+                    model->index(index, 0), false, KmmImportSchemesViewModel::IsUpdatedNameValidRole);
             continue;
         }
         taken.append(name);
@@ -196,7 +203,9 @@ void kmmEditorValidateScriptCommands(const QString& commands)
     QJsonArray lines;
     for (const QString& line : commands.split(QLatin1Char('\n')))
         lines.append(line);
-    const QByteArray text = QJsonDocument(QJsonObject { { QStringLiteral("Commands"), lines } }).toJson(QJsonDocument::Indented);
+    const QByteArray text = QJsonDocument(
+        QJsonObject { { QStringLiteral("Commands"),
+            lines } }).toJson(QJsonDocument::Indented);
     int errorIndex = 0;
     int parserFailed = 0;
     const int result = imapValidateScriptCommands(text.constData(), &errorIndex, &parserFailed);
@@ -220,7 +229,10 @@ void kmmOnUpdateCfgClicked()
 void kmmOnUpdateCfgReply(const std::string& package, int status, const QByteArray& body)
 {
     if (status == -1) {
-        postToGui([] { showToastWhenOpen(QCoreApplication::translate("KmmEditor", "An unexpected error has occurred while updating controls.")); });
+        postToGui([] {
+            showToastWhenOpen(QCoreApplication::translate(
+                "KmmEditor", "An unexpected error has occurred while updating controls."));
+        });
         return;
     }
     const QByteArray answer = status == 0 ? body : QByteArray();
@@ -232,14 +244,17 @@ void kmmApplyUpdatedCfg(const QByteArray& body, const std::string& package)
     KmmEditorState& editor = kmmEditor();
     QString message;
     if (body.isEmpty()) {
-        message = QCoreApplication::translate("KmmEditor", "There are currently no control schemes available for this app.");
+        message = QCoreApplication::translate(
+            "KmmEditor", "There are currently no control schemes available for this app.");
     } else {
         const std::shared_ptr<KmmCfg> downloaded = kmmCfgFromJsonDoc(QJsonDocument::fromJson(body));
-        const int merged = downloaded && editor.hooks.mergeCfg ? editor.hooks.mergeCfg(downloaded, package) : -1;
+        const int merged
+            = downloaded && editor.hooks.mergeCfg ? editor.hooks.mergeCfg(downloaded, package) : -1;
         if (!downloaded || merged != 0) {
             XLOGE("%s: %s: the cloud's configuration %s", __func__, package.c_str(),
                 downloaded ? "could not be merged" : "is not a key-mapping file");
-            message = QCoreApplication::translate("KmmEditor", "An unexpected error has occurred while updating controls.");
+            message = QCoreApplication::translate(
+                "KmmEditor", "An unexpected error has occurred while updating controls.");
         } else {
             message = QCoreApplication::translate("KmmEditor", "CFG has been updated");
             kmmEditorDropCfg();

@@ -11,10 +11,13 @@ std::vector<KmmImportSchemeRow> g_rows;
 
 const QString kEdited = QStringLiteral(" (Edited)");
 
-bool validRow(int row) { return row >= 0 && size_t(row) < g_rows.size(); }
+bool validRow(int row)
+{
+    return row >= 0 && size_t(row) < g_rows.size();
+}
 
-void proposeName(KmmImportSchemeRow& row, const QString& shown, const QStringList& existing, const QStringList& all,
-    const QString& base)
+void proposeName(KmmImportSchemeRow& row, const QString& shown, const QStringList& existing,
+    const QStringList& all, const QString& base)
 {
     row.isRenameRequired = existing.contains(shown);
     row.updatedName = row.isRenameRequired ? kmmEditorUniqueName(all, base) : QString();
@@ -38,13 +41,20 @@ QVariant KmmImportSchemesViewModel::data(const QModelIndex& index, int role) con
         return {};
     const KmmImportSchemeRow& row = g_rows[size_t(index.row())];
     switch (role) {
-    case NameRole: return row.name;
-    case DisplayNameRole: return row.displayName;
-    case UpdatedNameRole: return row.updatedName;
-    case IsRenameRequiredRole: return row.isRenameRequired;
-    case IsBuiltInRole: return row.isBuiltIn;
-    case IsUpdatedNameValidRole: return row.isUpdatedNameValid;
-    default: return {};
+    case NameRole:
+        return row.name;
+    case DisplayNameRole:
+        return row.displayName;
+    case UpdatedNameRole:
+        return row.updatedName;
+    case IsRenameRequiredRole:
+        return row.isRenameRequired;
+    case IsBuiltInRole:
+        return row.isBuiltIn;
+    case IsUpdatedNameValidRole:
+        return row.isUpdatedNameValid;
+    default:
+        return {};
     }
 }
 
@@ -81,22 +91,41 @@ QVariantMap KmmImportSchemesViewModel::get(int row) const
 void kmmImportRowSetField(KmmImportSchemeRow& row, const QVariant& value, int role)
 {
     switch (role) {
-    case KmmImportSchemesViewModel::NameRole: row.name = value.toString(); break;
-    case KmmImportSchemesViewModel::DisplayNameRole: row.displayName = value.toString(); break;
-    case KmmImportSchemesViewModel::UpdatedNameRole: row.updatedName = value.toString(); break;
-    case KmmImportSchemesViewModel::IsRenameRequiredRole: row.isRenameRequired = value.toBool(); break;
-    case KmmImportSchemesViewModel::IsBuiltInRole: row.isBuiltIn = value.toBool(); break;
-    case KmmImportSchemesViewModel::IsUpdatedNameValidRole: row.isUpdatedNameValid = value.toBool(); break;
-    default: break;
+    case KmmImportSchemesViewModel::NameRole:
+        row.name = value.toString();
+        break;
+    case KmmImportSchemesViewModel::DisplayNameRole:
+        row.displayName = value.toString();
+        break;
+    case KmmImportSchemesViewModel::UpdatedNameRole:
+        row.updatedName = value.toString();
+        break;
+    case KmmImportSchemesViewModel::IsRenameRequiredRole:
+        row.isRenameRequired = value.toBool();
+        break;
+    case KmmImportSchemesViewModel::IsBuiltInRole:
+        row.isBuiltIn = value.toBool();
+        break;
+    case KmmImportSchemesViewModel::IsUpdatedNameValidRole:
+        row.isUpdatedNameValid = value.toBool();
+        break;
+    default:
+        break;
     }
 }
 
-KmmImportSchemeRow kmmImportRowAt(int row) { return validRow(row) ? g_rows[size_t(row)] : KmmImportSchemeRow(); }
+KmmImportSchemeRow kmmImportRowAt(int row)
+{
+    return validRow(row) ? g_rows[size_t(row)] : KmmImportSchemeRow();
+}
 
-int kmmImportRowCount() { return int(g_rows.size()); }
+int kmmImportRowCount()
+{
+    return int(g_rows.size());
+}
 
-void kmmImportModelSetup(
-    KmmImportSchemesViewModel*, const std::shared_ptr<KmmCfg>& importCfg, const std::shared_ptr<KmmCfg>& editingCfg)
+void kmmImportModelSetup(KmmImportSchemesViewModel*, const std::shared_ptr<KmmCfg>& importCfg,
+    const std::shared_ptr<KmmCfg>& editingCfg)
 {
     g_rows.clear();
     if (!importCfg)

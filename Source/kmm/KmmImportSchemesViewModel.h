@@ -45,8 +45,8 @@ public:
 };
 
 // Fills the row table from the file's schemes against the editor's copy.
-void kmmImportModelSetup(
-    KmmImportSchemesViewModel* model, const std::shared_ptr<KmmCfg>& importCfg, const std::shared_ptr<KmmCfg>& editingCfg);
+void kmmImportModelSetup(KmmImportSchemesViewModel* model, const std::shared_ptr<KmmCfg>& importCfg,
+    const std::shared_ptr<KmmCfg>& editingCfg);
 // A copy of a row (an empty row outside the table).
 KmmImportSchemeRow kmmImportRowAt(int row);
 // The number of rows of the table.

@@ -28,14 +28,20 @@ protected:
         ASSERT_EQ(kmmSetActiveCfg(cfg, false), 0);
         openEditor();
     }
-    void openWith(const std::vector<int>& types) { openWith(types, [](KmmScheme&) { }); }
+    void openWith(const std::vector<int>& types)
+    {
+        openWith(types, [](KmmScheme&) {});
+    }
     std::vector<KmmControl*> controls() const
     {
         return { editing().selected->GameControls.begin(), editing().selected->GameControls.end() };
     }
 };
 
-KmmControlSwipe* swipe(KmmControl* control) { return static_cast<KmmControlSwipe*>(control); }
+KmmControlSwipe* swipe(KmmControl* control)
+{
+    return static_cast<KmmControlSwipe*>(control);
+}
 
 void setSwipe(KmmControl* control, double x1, double y1, double x2, double y2)
 {
@@ -50,9 +56,10 @@ void setSwipe(KmmControl* control, double x1, double y1, double x2, double y2)
 
 TEST_F(KmmEditorItems, EveryEditableControlGetsAnItemAndTheOthersStayInTheScheme)
 {
-    const std::vector<int> shown = { KMM_CONTROL_TAP, KMM_CONTROL_TAP_REPEAT, KMM_CONTROL_DPAD, KMM_CONTROL_PAN,
-        KMM_CONTROL_ZOOM, KMM_CONTROL_MOBA_DPAD, KMM_CONTROL_MOBA_SKILL, KMM_CONTROL_ROTATE, KMM_CONTROL_TILT,
-        KMM_CONTROL_FREE_LOOK, KMM_CONTROL_SCROLL, KMM_CONTROL_EDGE_SCROLL, KMM_CONTROL_SCRIPT };
+    const std::vector<int> shown
+        = { KMM_CONTROL_TAP, KMM_CONTROL_TAP_REPEAT, KMM_CONTROL_DPAD, KMM_CONTROL_PAN, KMM_CONTROL_ZOOM,
+              KMM_CONTROL_MOBA_DPAD, KMM_CONTROL_MOBA_SKILL, KMM_CONTROL_ROTATE, KMM_CONTROL_TILT,
+              KMM_CONTROL_FREE_LOOK, KMM_CONTROL_SCROLL, KMM_CONTROL_EDGE_SCROLL, KMM_CONTROL_SCRIPT };
     const std::vector<int> hidden = { KMM_CONTROL_STATE, KMM_CONTROL_MOUSE_ZOOM, KMM_CONTROL_ALIAS,
         KMM_CONTROL_SEND_ORIGINAL_KEYS, KMM_CONTROL_DONT_FORWARD_KEYS, KMM_CONTROL_CALLBACK };
     std::vector<int> all = shown;
@@ -80,7 +87,8 @@ TEST_F(KmmEditorItems, EveryEditableControlGetsAnItemAndTheOthersStayInTheScheme
 
 TEST_F(KmmEditorItems, SwipesFromOneStartPointShareAnItemByDirection)
 {
-    openWith({ KMM_CONTROL_SWIPE, KMM_CONTROL_SWIPE, KMM_CONTROL_SWIPE, KMM_CONTROL_SWIPE, KMM_CONTROL_SWIPE },
+    openWith(
+        { KMM_CONTROL_SWIPE, KMM_CONTROL_SWIPE, KMM_CONTROL_SWIPE, KMM_CONTROL_SWIPE, KMM_CONTROL_SWIPE },
         [](KmmScheme& scheme) {
             auto it = scheme.GameControls.begin();
             setSwipe(*it++, 50, 50, 50, 40); // up

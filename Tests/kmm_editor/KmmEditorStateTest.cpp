@@ -129,8 +129,9 @@ TEST_F(KmmEditor, SaveThatWouldReplaceAFileOnlyTheEngineReadsIsRefused)
     const QByteArray engineOnly = cfgText({ { "Mine", false, true, { 10 } } }).replace("\"Tap\"", "\"tap\"");
     activate(engineOnly);
     openEditor();
-    EXPECT_TRUE(calls().contains("toast:The game controls of this app are in a form the editor cannot read. They "
-                                 "keep working, but changes made here cannot be saved."))
+    EXPECT_TRUE(
+        calls().contains("toast:The game controls of this app are in a form the editor cannot read. They "
+                         "keep working, but changes made here cannot be saved."))
         << calls().join(";").toStdString();
     kmmEditorGetNewControl(nullptr, "Tap");
     kmmEditorSave();
@@ -196,7 +197,8 @@ TEST_F(KmmEditor, DeletingTheSelectedSchemeSelectsTheNextAndPrefersAnEditedVersi
             { { "Default", true }, { "Default", false }, { "Zed", false, true } }, "Zed",
             { "Default*", "Default!" }, true },
         { "only scheme", { { "Mine", false, true } }, "Mine", {}, true },
-        { "built-in only: nothing happens", { { "Default", true, true } }, "Default", { "Default*!" }, false },
+        { "built-in only: nothing happens", { { "Default", true, true } }, "Default", { "Default*!" },
+            false },
         { "unknown name: nothing happens", { { "Mine", false, true } }, "Other", { "Mine!" }, false },
     };
     for (const Case& c : cases) {

@@ -15,7 +15,10 @@
 #include "kmm/KmmEditor.h"
 
 // Test failures print texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace kmmtest
 {

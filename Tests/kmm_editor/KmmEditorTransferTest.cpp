@@ -52,7 +52,8 @@ QByteArray golden(const std::string& name, const QByteArray& actual)
 
 TEST_F(KmmEditorTransfer, ExportOffersEditedCopiesByTheirSuffixAndWritesUserSchemesOnly)
 {
-    activate(cfgText({ { "Default", true, false, { 10 } }, { "Default", false, true, { 20 } }, { "Race", false } }));
+    activate(cfgText(
+        { { "Default", true, false, { 10 } }, { "Default", false, true, { 20 } }, { "Race", false } }));
     openEditor();
     const QVariantList model = kmmGetExportSchemesModel();
     EXPECT_EQ(model[0].toStringList(), QStringList({ "Default", "Default (Edited)", "Race" }));
@@ -116,7 +117,8 @@ TEST_F(KmmEditorTransfer, ImportAddsTheTickedSchemesUnderTheirNamesSavesAndResta
     activate(cfgText({ { "Race", false, true, { 10 } } }));
     openEditor();
     const std::string file = dataDir() + "import.cfg";
-    writeBytes(file, cfgText({ { "Race", true, false, { 30 } }, { "Race", false, false, { 40 } }, { "Fly" } }));
+    writeBytes(
+        file, cfgText({ { "Race", true, false, { 30 } }, { "Race", false, false, { 40 } }, { "Fly" } }));
     ASSERT_TRUE(kmmImportSchemesModel(url(file)));
     clearCalls();
     ASSERT_TRUE(kmmImportSchemes({ 2, 0, 1 }));
@@ -200,8 +202,10 @@ TEST_F(KmmEditorTransfer, TheCloudsConfigurationIsMergedOrItsAbsenceReported)
         bool merged;
     };
     const Case cases[] = {
-        { "nothing available", "", 0, "There are currently no control schemes available for this app.", false },
-        { "not a key-mapping file", "[1]", 0, "An unexpected error has occurred while updating controls.", false },
+        { "nothing available", "", 0, "There are currently no control schemes available for this app.",
+            false },
+        { "not a key-mapping file", "[1]", 0, "An unexpected error has occurred while updating controls.",
+            false },
         { "merge refused", cfgText({ { "Default", true } }), -1,
             "An unexpected error has occurred while updating controls.", true },
         { "merged", cfgText({ { "Default", true } }), 0, "CFG has been updated", true },
@@ -225,8 +229,9 @@ TEST_F(KmmEditorTransfer, TheCloudsConfigurationIsMergedOrItsAbsenceReported)
     kmmOnUpdateCfgReply(kEditorPackage, 2, cfgText({ { "Default", true } }));
     kmmOnUpdateCfgReply(kEditorPackage, -1, QByteArray());
     settle();
-    EXPECT_EQ(calls(), QStringList({ "toast:There are currently no control schemes available for this app.",
-                           "toast:An unexpected error has occurred while updating controls." }));
+    EXPECT_EQ(calls(),
+        QStringList({ "toast:There are currently no control schemes available for this app.",
+            "toast:An unexpected error has occurred while updating controls." }));
 }
 
 TEST_F(KmmEditorTransfer, OpenFolderMakesTheUserFilesFolderAndOpensIt)

@@ -61,7 +61,9 @@ QString matchesReference(const QImage& picture, const QString& name)
         return QString();
     const QString written = QDir::tempPath() + "/kmm_editor-" + name + ".png";
     picture.save(written);
-    return QString("%1 of the pixels differ from %2 (picture written to %3)").arg(share).arg(reference, written);
+    return QString("%1 of the pixels differ from %2 (picture written to %3)")
+        .arg(share)
+        .arg(reference, written);
 }
 
 class KmmEditorWindow : public KmmEditorTest
@@ -90,7 +92,8 @@ protected:
         QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
         editorWindow_ = qobject_cast<QQuickWindow*>(object);
         ASSERT_TRUE(editorWindow_);
-        QMetaObject::invokeMethod(editorWindow_, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(player_)));
+        QMetaObject::invokeMethod(
+            editorWindow_, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(player_)));
         settle();
     }
     KmmControl* control(int type) const
@@ -166,8 +169,8 @@ TEST_F(KmmEditorWindow, SettingsWindowsOfADpadAPanAndAScript)
         int type;
         const char* name;
     };
-    for (const Case& c : { Case { KMM_CONTROL_DPAD, "settings-dpad" }, Case { KMM_CONTROL_PAN, "settings-pan" },
-             Case { KMM_CONTROL_SCRIPT, "settings-script" } }) {
+    for (const Case& c : { Case { KMM_CONTROL_DPAD, "settings-dpad" },
+             Case { KMM_CONTROL_PAN, "settings-pan" }, Case { KMM_CONTROL_SCRIPT, "settings-script" } }) {
         log_.clear();
         QQuickWindow* settings = openSettings(c.type);
         ASSERT_TRUE(settings) << c.name;
@@ -187,9 +190,12 @@ TEST_F(KmmEditorWindow, SettingsAreWrittenBackWhenTheWindowCloses)
     QQuickWindow* settings = openSettings(KMM_CONTROL_PAN);
     ASSERT_TRUE(settings);
     QMetaObject::invokeMethod(settings, "setValue", Q_ARG(QVariant, "X"), Q_ARG(QVariant, 120));
-    QMetaObject::invokeMethod(settings, "setValue", Q_ARG(QVariant, "Mouse sensitivity X"), Q_ARG(QVariant, 0.5));
-    QMetaObject::invokeMethod(settings, "setValue", Q_ARG(QVariant, "Mouse sensitivity Y"), Q_ARG(QVariant, 0.25));
-    QMetaObject::invokeMethod(settings, "setValue", Q_ARG(QVariant, "Free look enabled"), Q_ARG(QVariant, false));
+    QMetaObject::invokeMethod(
+        settings, "setValue", Q_ARG(QVariant, "Mouse sensitivity X"), Q_ARG(QVariant, 0.5));
+    QMetaObject::invokeMethod(
+        settings, "setValue", Q_ARG(QVariant, "Mouse sensitivity Y"), Q_ARG(QVariant, 0.25));
+    QMetaObject::invokeMethod(
+        settings, "setValue", Q_ARG(QVariant, "Free look enabled"), Q_ARG(QVariant, false));
     QMetaObject::invokeMethod(settings, "closeWindow");
     settle();
     auto* pan = qobject_cast<KmmControlPan*>(control(KMM_CONTROL_PAN));
@@ -220,8 +226,8 @@ TEST_F(KmmEditorWindow, ImportExportAndScriptEditorWindows)
         { "qrc:/KmmSchemesExportWindow.qml", "export-window",
             { { "pModel", kmmGetExportSchemesModel()[0] }, { "pPackage", kEditorPackage } } },
         { "qrc:/KmmScriptEditorWindow.qml", "script-editor",
-            { { "pKmmControl", QVariant::fromValue<QObject*>(control(KMM_CONTROL_SCRIPT)) }, { "width", 1280 },
-                { "height", 600 } } },
+            { { "pKmmControl", QVariant::fromValue<QObject*>(control(KMM_CONTROL_SCRIPT)) },
+                { "width", 1280 }, { "height", 600 } } },
     };
     for (const Case& c : cases) {
         log_.clear();
@@ -247,7 +253,8 @@ TEST_F(KmmEditorWindow, RenamesAreCheckedAndDeletesKeepTheRightRowCurrent)
     activate(cfgText({ { "Default", true, true }, { "A" }, { "B" }, { "C" }, { "D" } }));
     openRealEditor();
     QMetaObject::invokeMethod(editorWindow_, "fSetModelAndIndex",
-        Q_ARG(QVariant, QStringList({ "Default", "A", "B", "C", "D" })), Q_ARG(QVariant, 4), Q_ARG(QVariant, 1));
+        Q_ARG(QVariant, QStringList({ "Default", "A", "B", "C", "D" })), Q_ARG(QVariant, 4),
+        Q_ARG(QVariant, 1));
     struct Rename {
         QString name;
         QString error;
@@ -261,8 +268,8 @@ TEST_F(KmmEditorWindow, RenamesAreCheckedAndDeletesKeepTheRightRowCurrent)
     };
     for (const Rename& r : renames) {
         QVariant error;
-        QMetaObject::invokeMethod(editorWindow_, "nameError", Q_RETURN_ARG(QVariant, error), Q_ARG(QVariant, "A"),
-            Q_ARG(QVariant, r.name), Q_ARG(QVariant, 1));
+        QMetaObject::invokeMethod(editorWindow_, "nameError", Q_RETURN_ARG(QVariant, error),
+            Q_ARG(QVariant, "A"), Q_ARG(QVariant, r.name), Q_ARG(QVariant, 1));
         EXPECT_EQ(error.toString(), r.error) << r.name.toStdString();
     }
     QMetaObject::invokeMethod(editorWindow_, "renameScheme", Q_ARG(QVariant, 1), Q_ARG(QVariant, "Fresh"));
@@ -271,10 +278,12 @@ TEST_F(KmmEditorWindow, RenamesAreCheckedAndDeletesKeepTheRightRowCurrent)
     // Deleting row 2 while row 4 is current leaves row 3 current; deleting the current row makes
     // row 0 current.
     QMetaObject::invokeMethod(editorWindow_, "fSetModelAndIndex",
-        Q_ARG(QVariant, QStringList({ "Default", "C", "D", "Fresh", "B" })), Q_ARG(QVariant, 4), Q_ARG(QVariant, 1));
+        Q_ARG(QVariant, QStringList({ "Default", "C", "D", "Fresh", "B" })), Q_ARG(QVariant, 4),
+        Q_ARG(QVariant, 1));
     QMetaObject::invokeMethod(editorWindow_, "deleteScheme", Q_ARG(QVariant, 2));
     EXPECT_EQ(editorWindow_->property("schemeIdx").toInt(), 3);
-    EXPECT_EQ(editorWindow_->property("schemeModel").toStringList(), QStringList({ "Default", "C", "Fresh", "B" }));
+    EXPECT_EQ(
+        editorWindow_->property("schemeModel").toStringList(), QStringList({ "Default", "C", "Fresh", "B" }));
     QMetaObject::invokeMethod(editorWindow_, "deleteScheme", Q_ARG(QVariant, 3));
     EXPECT_EQ(editorWindow_->property("schemeIdx").toInt(), 0);
 }

@@ -15,7 +15,8 @@
 class KmmTestBackend : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool gamepadTabSelected READ gamepadTabSelected WRITE setGamepadTabSelected NOTIFY gamepadTabSelectedChanged)
+    Q_PROPERTY(bool gamepadTabSelected READ gamepadTabSelected WRITE setGamepadTabSelected NOTIFY
+            gamepadTabSelectedChanged)
     Q_PROPERTY(bool gamepadConnectedState READ gamepadConnectedState CONSTANT)
     Q_PROPERTY(QVariantList editorSchemes READ editorSchemes)
     Q_PROPERTY(QVariantList exportSchemesModel READ exportSchemesModel)
@@ -57,7 +58,10 @@ public slots:
     QString getKeyList(QString key) { return kmmGetKeyList(key); }
     void schemeChanged(QString name) { kmmEditorSchemeChanged(name); }
     QVariantList cloneScheme(QString name) { return kmmEditorCloneScheme(name); }
-    QVariantList onSchemeNameChanged(QString name, QString newName) { return kmmEditorRenameScheme(name, newName); }
+    QVariantList onSchemeNameChanged(QString name, QString newName)
+    {
+        return kmmEditorRenameScheme(name, newName);
+    }
     QStringList deleteScheme(QStringList model, QString name, int index)
     {
         if (index >= 0 && index < model.size())
