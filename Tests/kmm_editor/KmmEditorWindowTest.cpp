@@ -287,3 +287,42 @@ TEST_F(KmmEditorWindow, RenamesAreCheckedAndDeletesKeepTheRightRowCurrent)
     QMetaObject::invokeMethod(editorWindow_, "deleteScheme", Q_ARG(QVariant, 3));
     EXPECT_EQ(editorWindow_->property("schemeIdx").toInt(), 0);
 }
+
+// The hover settings button of a repeated Tap, a MOBA skill, a free look and (on the gamepad tab)
+// a D-pad opens the small popup; a choice there is written to the control at once.
+TEST_F(KmmEditorWindow, QuickPopupsWriteTheirChoiceToTheControl)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    struct Case {
+        int type;
+        int option;
+        const char* property;
+        QVariant value;
+    };
+    const Case cases[] = {
+        { KMM_CONTROL_TAP_REPEAT, 0, "repeatUntilKeyUp", false },
+        { KMM_CONTROL_FREE_LOOK, 1, "deviceType", 0 },
+        { KMM_CONTROL_MOBA_SKILL, 1, "autocastEnabled", false },
+        { KMM_CONTROL_MOBA_SKILL, 2, "advancedMode", false },
+    };
+    for (const Case& c : cases) {
+        QQuickItem* item = kmmEditorItemOf(control(c.type));
+        ASSERT_TRUE(item);
+        log_.clear();
+        QMetaObject::invokeMethod(item, "fSettingsButtonClicked");
+        settle();
+        QQuickWindow* popup = nullptr;
+        for (QQuickWindow* window : editorWindow_->findChildren<QQuickWindow*>())
+            if (window->property("pOptions").isValid())
+                popup = window;
+        ASSERT_TRUE(popup) << kmmControlTypeName(c.type);
+        EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm"));
+        if (c.type == KMM_CONTROL_MOBA_SKILL && c.option == 1)
+            EXPECT_EQ(matchesReference(grab(popup), "quick-popup-moba-skill"), QString());
+        QMetaObject::invokeMethod(popup, "chosen", Q_ARG(int, c.option));
+        EXPECT_EQ(control(c.type)->property(c.property), c.value) << kmmControlTypeName(c.type);
+        popup->close();
+        settle();
+    }
+}

@@ -8,6 +8,17 @@ KmmEditorItemBase {
     pType: "Dpad"
     pSizeProp: "radius"
     pUnit: 26 * pRect[2] / 1280
+    // On the gamepad tab only: the pad's D-pad or one of its sticks.
+    fQuickPopup: function() {
+        if (!pGamepadTab)
+            return null
+        var sticks = ["", "LeftStick", "RightStick"]
+        return { title: qsTranslate("KmmEditor", "Control using"),
+                 options: [{ label: qsTranslate("KmmEditor", "D-PAD") }, { label: qsTranslate("KmmEditor", "Left stick") },
+                           { label: qsTranslate("KmmEditor", "Right stick") }],
+                 selected: Math.max(0, sticks.indexOf(pKmmControl.gamepadStick)),
+                 apply: function(index) { pKmmControl.gamepadStick = sticks[index] } }
+    }
     fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Dpad settings") } }
     fModels: function(gamepadTab) {
         var props = [entry("X", pKmmControl.x, 1), entry("Y", pKmmControl.y, 1),

@@ -7,6 +7,12 @@ KmmEditorItemBase {
     pType: "FreeLook"
     pFixedWidth: (mouseDevice ? 32 : 72) * 1.5
     pFixedHeight: pFixedWidth
+    fQuickPopup: function() {
+        return { title: qsTranslate("KmmEditor", "Free look control"),
+                 options: [{ label: qsTranslate("KmmEditor", "Mouse") }, { label: qsTranslate("KmmEditor", "Keyboard") }],
+                 selected: pKmmControl.deviceType === 1 ? 0 : 1,
+                 apply: function(index) { pKmmControl.deviceType = index === 0 ? 1 : 0 } }
+    }
     fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Freelook settings") } }
     fModels: function(gamepadTab) {
         return [[keyEntry(qsTranslate("KmmEditor", "Key"), "key", gamepadTab),

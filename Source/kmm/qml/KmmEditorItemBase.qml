@@ -50,6 +50,10 @@ Item {
     }
     // Places a sub-marker from the settings window's extra section (1 or 2) at window x, y.
     property var fPlaceExtra: function(section, x, y) { }
+    // type: the quick popup of the hover settings button ({ title, options, selected, apply(index),
+    // and optionally otherTitle, checkText, checkHelp, checked, applyCheck(bool), helpArticle,
+    // checkHelpArticle }), or null for the settings window.
+    property var fQuickPopup: function() { return null }
     // Makes the sub-markers the control's placed points need.
     property var fSyncMarkers: function() { }
     // A sub-marker's delete button: the type clears the marker's point.
@@ -155,6 +159,30 @@ Item {
         if (py !== null && isNaN(py)) py = null
         if (px !== null || py !== null)
             fWritePoint(px, py)
+    }
+    // The hover settings button: the type's quick popup, else the settings window.
+    function fSettingsButtonClicked() {
+        var spec = pIsSubMarker ? null : fQuickPopup()
+        if (!spec) {
+            fOpenSettings()
+            return
+        }
+        var at = itemBase.mapToGlobal(0, itemBase.height)
+        var component = Qt.createComponent("KmmEditorQuickPopup.qml")
+        var popup = component.createObject(Window.window, {
+            pTitle: spec.title, pOptions: spec.options, pSelected: spec.selected,
+            pOtherTitle: spec.otherTitle || "", pCheckText: spec.checkText || "", pCheckHelp: spec.checkHelp || "",
+            pChecked: spec.checked === true, pHelpArticle: spec.helpArticle || "",
+            pCheckHelpArticle: spec.checkHelpArticle || "", x: at.x, y: at.y })
+        if (!popup) {
+            console.warn("KmmEditorQuickPopup.qml: " + component.errorString())
+            return
+        }
+        popup.chosen.connect(function(index) { spec.apply(index) })
+        popup.checkToggled.connect(function(checked) { if (spec.applyCheck) spec.applyCheck(checked) })
+        popup.moreSettings.connect(function() { itemBase.fOpenSettings() })
+        popup.show()
+        popup.requestActivate()
     }
     function fOpenSettings(globalX, globalY) {
         if (!pHasSettings)
@@ -333,7 +361,7 @@ Item {
                     id: settingsMouse
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: itemBase.fOpenSettings()
+                    onClicked: itemBase.fSettingsButtonClicked()
                 }
                 ToolTipText { visible: settingsMouse.containsMouse; text: qsTranslate("KmmEditor", "Settings") }
             }

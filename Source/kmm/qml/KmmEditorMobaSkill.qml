@@ -7,6 +7,28 @@ KmmEditorItemBase {
     pType: "MOBASkill"
     pSizeProp: "radius"
     pUnit: 24
+    fQuickPopup: function() {
+        var c = pKmmControl
+        return { title: qsTranslate("KmmEditor", "Skill settings"),
+                 options: [{ label: qsTranslate("KmmEditor", "Quick cast"),
+                             help: qsTranslate("KmmEditor", "Press and release the control key to cast spells") },
+                           { label: qsTranslate("KmmEditor", "Auto cast"),
+                             help: qsTranslate("KmmEditor", "Press and release the control key to cast spells on the nearest enemy") },
+                           { label: qsTranslate("KmmEditor", "Manual cast"),
+                             help: qsTranslate("KmmEditor", "Press and release the control key to cast spells, then left-click of the mouse to cast spells") }],
+                 selected: !c.advancedMode ? 2 : c.autocastEnabled ? 0 : 1,
+                 apply: function(index) {
+                     c.advancedMode = index !== 2
+                     c.autocastEnabled = index === 0
+                 },
+                 helpArticle: "moba_skill_help",
+                 otherTitle: qsTranslate("KmmEditor", "Other settings"),
+                 checkText: qsTranslate("KmmEditor", "Stop movement"),
+                 checkHelp: qsTranslate("KmmEditor", "If checked, the hero will stop moving as soon as the spell is cast."),
+                 checkHelpArticle: "moba_skill_movement_help",
+                 checked: c.stopMOBADpad,
+                 applyCheck: function(checked) { c.stopMOBADpad = checked } }
+    }
     fSettingsSpec: function() { return {
         title: qsTranslate("KmmEditor", "MOBASkill settings"),
         extra2: { header: qsTranslate("KmmEditor", "Cancel skill"), image: "MobaCancelMove",

@@ -7,6 +7,12 @@ KmmEditorItemBase {
     pType: "TapRepeat"
     pFixedWidth: 48
     pFixedHeight: 60
+    fQuickPopup: function() {
+        return { title: qsTranslate("KmmEditor", "Trigger action on"),
+                 options: [{ label: qsTranslate("KmmEditor", "Tap") }, { label: qsTranslate("KmmEditor", "Long press") }],
+                 selected: pKmmControl.repeatUntilKeyUp ? 1 : 0,
+                 apply: function(index) { pKmmControl.repeatUntilKeyUp = index === 1 } }
+    }
     fSettingsSpec: function() { return { title: qsTranslate("KmmEditor", "Repeated Tap settings") } }
     fModels: function(gamepadTab) {
         return [[keyEntry(qsTranslate("KmmEditor", "Key"), "key", gamepadTab)],

@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>عناصر التحكم في اللعبة لهذا التطبيق بصيغة لا يستطيع المحرر قراءتها. ستواصل العمل، لكن لا يمكن حفظ التغييرات التي تُجرى هنا.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>التحكم باستخدام</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>لوحة الاتجاهات</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>العصا اليسرى</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>العصا اليمنى</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>التحكم في النظر الحر</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>الماوس</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>لوحة المفاتيح</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>إعدادات المهارة</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>إلقاء سريع</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>اضغط على مفتاح التحكم ثم حرّره لإلقاء التعاويذ</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>إلقاء تلقائي</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>اضغط على مفتاح التحكم ثم حرّره لإلقاء التعاويذ على أقرب عدو</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>إلقاء يدوي</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>اضغط على مفتاح التحكم ثم حرّره، ثم انقر بزر الماوس الأيسر لإلقاء التعاويذ</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>إعدادات أخرى</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>إيقاف الحركة</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>عند التحديد، سيتوقف البطل عن الحركة فور إلقاء التعويذة.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>اقرأ المزيد</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>مزيد من الإعدادات</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>تشغيل الإجراء عند</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>نقرة</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>ضغطة مطوّلة</translation>
+        </message>
     </context>
 </TS>

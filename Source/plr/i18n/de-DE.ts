@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>Die Spielsteuerung dieser App liegt in einer Form vor, die der Editor nicht lesen kann. Sie funktioniert weiterhin, aber hier vorgenommene Änderungen können nicht gespeichert werden.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Steuern mit</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>STEUERKREUZ</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Linker Stick</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Rechter Stick</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Steuerung der freien Sicht</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Maus</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Tastatur</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Fähigkeiten-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Schnellzauber</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Drücken Sie die Steuertaste und lassen Sie sie los, um Zauber zu wirken</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Automatisch zaubern</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Drücken Sie die Steuertaste und lassen Sie sie los, um Zauber auf den nächsten Gegner zu wirken</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Manuell zaubern</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Drücken Sie die Steuertaste und lassen Sie sie los, dann wirken Sie den Zauber mit einem Linksklick</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Weitere Einstellungen</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Bewegung stoppen</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Wenn aktiviert, bleibt der Held stehen, sobald der Zauber gewirkt ist.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Mehr erfahren</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Weitere Einstellungen</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Aktion auslösen bei</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Tippen</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Lange drücken</translation>
+        </message>
     </context>
 </TS>

@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Control using</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>D-PAD</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Left stick</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Right stick</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Free look control</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Keyboard</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Skill settings</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Quick cast</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Press and release the control key to cast spells</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Auto cast</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Press and release the control key to cast spells on the nearest enemy</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Manual cast</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Press and release the control key to cast spells, then left-click of the mouse to cast spells</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Other settings</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Stop movement</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>If checked, the hero will stop moving as soon as the spell is cast.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Read more</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>More settings</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Trigger action on</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Tap</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Long press</translation>
+        </message>
     </context>
 </TS>

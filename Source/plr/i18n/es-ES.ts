@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>Los controles de juego de esta aplicación están en un formato que el editor no puede leer. Siguen funcionando, pero los cambios hechos aquí no se pueden guardar.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Controlar con</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>CRUCETA</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Stick izquierdo</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Stick derecho</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Control de vista libre</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Ratón</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Teclado</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Ajustes de habilidad</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Lanzamiento rápido</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Pulsa y suelta la tecla del control para lanzar hechizos</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Lanzamiento automático</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Pulsa y suelta la tecla del control para lanzar hechizos al enemigo más cercano</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Lanzamiento manual</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Pulsa y suelta la tecla del control y luego haz clic izquierdo para lanzar hechizos</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Otros ajustes</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Detener el movimiento</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Si está marcado, el héroe dejará de moverse en cuanto se lance el hechizo.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Más ajustes</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Activar la acción con</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Toque</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Pulsación larga</translation>
+        </message>
     </context>
 </TS>

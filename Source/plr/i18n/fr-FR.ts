@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>Les commandes de jeu de cette application sont dans un format que l'éditeur ne sait pas lire. Elles continuent de fonctionner, mais les modifications faites ici ne peuvent pas être enregistrées.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Contrôler avec</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>CROIX DIRECTIONNELLE</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Stick gauche</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Stick droit</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Commande de vue libre</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Souris</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Clavier</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Paramètres de compétence</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Lancement rapide</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Appuyez sur la touche de la commande puis relâchez-la pour lancer des sorts</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Lancement automatique</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Appuyez sur la touche de la commande puis relâchez-la pour lancer des sorts sur l'ennemi le plus proche</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Lancement manuel</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Appuyez sur la touche de la commande puis relâchez-la, puis faites un clic gauche pour lancer des sorts</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Autres paramètres</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Arrêter le déplacement</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Si cette case est cochée, le héros s'arrête dès que le sort est lancé.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>En savoir plus</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Plus de paramètres</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Déclencher l'action par</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Appui</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Appui long</translation>
+        </message>
     </context>
 </TS>

@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>Kontrol game aplikasi ini dalam bentuk yang tidak dapat dibaca editor. Kontrol tetap berfungsi, tetapi perubahan di sini tidak dapat disimpan.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Kontrol dengan</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>D-PAD</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Stik kiri</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Stik kanan</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Kontrol pandangan bebas</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Keyboard</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Pengaturan skill</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Cast cepat</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Tekan lalu lepas tombol kontrol untuk merapal mantra</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Cast otomatis</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Tekan lalu lepas tombol kontrol untuk merapal mantra ke musuh terdekat</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Cast manual</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Tekan lalu lepas tombol kontrol, lalu klik kiri mouse untuk merapal mantra</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Pengaturan lain</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Hentikan gerakan</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Jika dicentang, hero berhenti bergerak begitu mantra dirapal.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Baca selengkapnya</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Pengaturan lainnya</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Picu aksi saat</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Ketuk</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Tekan lama</translation>
+        </message>
     </context>
 </TS>

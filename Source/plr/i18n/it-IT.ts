@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>I controlli di gioco di questa app sono in un formato che l'editor non può leggere. Continuano a funzionare, ma le modifiche fatte qui non possono essere salvate.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Controlla con</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>CROCE DIREZIONALE</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Levetta sinistra</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Levetta destra</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Controllo visuale libera</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Tastiera</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Impostazioni abilità</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Lancio rapido</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Premi e rilascia il tasto del controllo per lanciare incantesimi</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Lancio automatico</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Premi e rilascia il tasto del controllo per lanciare incantesimi sul nemico più vicino</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Lancio manuale</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Premi e rilascia il tasto del controllo, poi fai clic sinistro per lanciare incantesimi</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Altre impostazioni</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Ferma il movimento</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Se selezionato, l'eroe smette di muoversi appena l'incantesimo viene lanciato.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Scopri di più</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Altre impostazioni</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Attiva l'azione con</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Tocco</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Pressione prolungata</translation>
+        </message>
     </context>
 </TS>

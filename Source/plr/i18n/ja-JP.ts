@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>このアプリのゲーム操作はエディターが読み取れない形式です。操作はそのまま使えますが、ここでの変更は保存できません。</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>操作方法</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>十字キー</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>左スティック</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>右スティック</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>フリールックの操作</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>マウス</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>キーボード</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>スキルの設定</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>クイックキャスト</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>操作キーを押して離すと呪文を唱えます</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>オートキャスト</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>操作キーを押して離すと最も近い敵に呪文を唱えます</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>マニュアルキャスト</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>操作キーを押して離し、マウスの左クリックで呪文を唱えます</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>その他の設定</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>移動を止める</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>オンにすると、呪文を唱えた直後にヒーローが止まります。</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>詳しく見る</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>アクションの発動</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>タップ</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>長押し</translation>
+        </message>
     </context>
 </TS>

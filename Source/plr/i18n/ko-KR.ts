@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>이 앱의 게임 컨트롤은 편집기가 읽을 수 없는 형식입니다. 컨트롤은 계속 작동하지만 여기에서 변경한 내용은 저장할 수 없습니다.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>조작 방식</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>방향 패드</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>왼쪽 스틱</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>오른쪽 스틱</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>자유 시점 조작</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>마우스</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>키보드</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>스킬 설정</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>빠른 시전</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>컨트롤 키를 눌렀다 떼면 주문을 시전합니다</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>자동 시전</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>컨트롤 키를 눌렀다 떼면 가장 가까운 적에게 주문을 시전합니다</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>수동 시전</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>컨트롤 키를 눌렀다 뗀 후 마우스 왼쪽 버튼을 클릭해 주문을 시전합니다</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>기타 설정</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>이동 정지</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>선택하면 주문을 시전하자마자 영웅이 이동을 멈춥니다.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>자세히 보기</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>추가 설정</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>동작 실행 방식</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>탭</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>길게 누르기</translation>
+        </message>
     </context>
 </TS>

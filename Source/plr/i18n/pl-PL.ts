@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>Sterowanie gry tej aplikacji ma postać, której edytor nie potrafi odczytać. Nadal działa, ale zmian wprowadzonych tutaj nie można zapisać.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Steruj za pomocą</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>KRZYŻAK</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Lewa gałka</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Prawa gałka</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Sterowanie swobodnym widokiem</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Mysz</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Klawiatura</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Ustawienia umiejętności</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Szybkie rzucanie</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Naciśnij i zwolnij klawisz sterowania, aby rzucić czar</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Automatyczne rzucanie</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Naciśnij i zwolnij klawisz sterowania, aby rzucić czar na najbliższego wroga</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Ręczne rzucanie</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Naciśnij i zwolnij klawisz sterowania, a następnie kliknij lewym przyciskiem, aby rzucić czar</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Inne ustawienia</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Zatrzymaj ruch</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Po zaznaczeniu bohater przestanie się poruszać zaraz po rzuceniu czaru.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Dowiedz się więcej</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Więcej ustawień</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Wyzwalaj akcję przez</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Dotknięcie</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Długie naciśnięcie</translation>
+        </message>
     </context>
 </TS>

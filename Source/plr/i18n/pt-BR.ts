@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>Os controles de jogo deste app estão em um formato que o editor não consegue ler. Eles continuam funcionando, mas as alterações feitas aqui não podem ser salvas.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Controlar com</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>DIRECIONAL</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Analógico esquerdo</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Analógico direito</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Controle de visão livre</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Teclado</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Configurações de habilidade</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Lançamento rápido</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Pressione e solte a tecla do controle para lançar feitiços</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Lançamento automático</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Pressione e solte a tecla do controle para lançar feitiços no inimigo mais próximo</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Lançamento manual</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Pressione e solte a tecla do controle e depois clique com o botão esquerdo para lançar feitiços</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Outras configurações</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Parar o movimento</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Se marcado, o herói para de se mover assim que o feitiço for lançado.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Saiba mais</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Mais configurações</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Acionar a ação com</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Toque</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Toque longo</translation>
+        </message>
     </context>
 </TS>

@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>Управление игрой этого приложения записано в виде, который редактор не может прочитать. Оно продолжает работать, но изменения, сделанные здесь, сохранить нельзя.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Управление</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>КРЕСТОВИНА</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Левый стик</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Правый стик</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Управление свободным обзором</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Мышь</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Клавиатура</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Настройки навыка</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Быстрое применение</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Нажмите и отпустите клавишу элемента, чтобы применить заклинание</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Автоприменение</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Нажмите и отпустите клавишу элемента, чтобы применить заклинание к ближайшему врагу</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Ручное применение</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Нажмите и отпустите клавишу элемента, затем щёлкните левой кнопкой мыши, чтобы применить заклинание</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Другие настройки</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Остановить движение</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Если отмечено, герой остановится сразу после применения заклинания.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Подробнее</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Дополнительные настройки</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Срабатывание по</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Нажатие</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Долгое нажатие</translation>
+        </message>
     </context>
 </TS>

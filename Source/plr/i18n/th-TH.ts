@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>การควบคุมเกมของแอปนี้อยู่ในรูปแบบที่ตัวแก้ไขอ่านไม่ได้ ยังใช้งานได้ตามปกติ แต่ไม่สามารถบันทึกการเปลี่ยนแปลงที่ทำที่นี่ได้</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>ควบคุมด้วย</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>ปุ่มทิศทาง</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>ก้านซ้าย</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>ก้านขวา</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>การควบคุมมุมมองอิสระ</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>เมาส์</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>คีย์บอร์ด</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>การตั้งค่าสกิล</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>ร่ายเร็ว</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>กดแล้วปล่อยปุ่มควบคุมเพื่อร่ายเวท</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>ร่ายอัตโนมัติ</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>กดแล้วปล่อยปุ่มควบคุมเพื่อร่ายเวทใส่ศัตรูที่ใกล้ที่สุด</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>ร่ายเอง</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>กดแล้วปล่อยปุ่มควบคุม จากนั้นคลิกซ้ายเพื่อร่ายเวท</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>การตั้งค่าอื่น ๆ</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>หยุดการเคลื่อนที่</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>หากเลือก ฮีโร่จะหยุดเคลื่อนที่ทันทีที่ร่ายเวท</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>อ่านเพิ่มเติม</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>การตั้งค่าเพิ่มเติม</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>ทริกเกอร์แอ็กชันเมื่อ</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>แตะ</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>กดค้าง</translation>
+        </message>
     </context>
 </TS>

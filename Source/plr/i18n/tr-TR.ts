@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>Bu uygulamanın oyun kontrolleri düzenleyicinin okuyamadığı bir biçimde. Çalışmaya devam ederler, ancak burada yapılan değişiklikler kaydedilemez.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Kontrol aracı</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>YÖN TUŞLARI</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Sol çubuk</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Sağ çubuk</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Serbest bakış kontrolü</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Fare</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Klavye</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Beceri ayarları</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Hızlı kullanım</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Büyü yapmak için kontrol tuşuna basıp bırakın</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Otomatik kullanım</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>En yakın düşmana büyü yapmak için kontrol tuşuna basıp bırakın</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Elle kullanım</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Kontrol tuşuna basıp bırakın, ardından büyü yapmak için farenin sol tuşuna tıklayın</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Diğer ayarlar</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Hareketi durdur</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>İşaretlenirse kahraman büyü yapılır yapılmaz hareket etmeyi bırakır.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Devamını oku</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Daha fazla ayar</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Eylemi tetikleyen</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Dokunma</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Uzun basma</translation>
+        </message>
     </context>
 </TS>

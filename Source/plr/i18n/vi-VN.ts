@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>Điều khiển trò chơi của ứng dụng này ở dạng trình chỉnh sửa không đọc được. Chúng vẫn hoạt động, nhưng không thể lưu thay đổi thực hiện tại đây.</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>Điều khiển bằng</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>D-PAD</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Cần trái</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Cần phải</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Điều khiển nhìn tự do</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Chuột</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Bàn phím</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Cài đặt kỹ năng</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Dùng nhanh</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Nhấn rồi thả phím điều khiển để dùng phép</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Dùng tự động</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Nhấn rồi thả phím điều khiển để dùng phép lên kẻ địch gần nhất</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Dùng thủ công</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Nhấn rồi thả phím điều khiển, sau đó nhấp chuột trái để dùng phép</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Cài đặt khác</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Dừng di chuyển</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Nếu chọn, anh hùng sẽ ngừng di chuyển ngay khi dùng phép.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Đọc thêm</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Thêm cài đặt</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Kích hoạt hành động khi</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Chạm</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Nhấn giữ</translation>
+        </message>
     </context>
 </TS>

@@ -1998,5 +1998,93 @@
             <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
             <translation>此應用程式的遊戲控制採用編輯器無法讀取的格式。控制仍可正常運作，但無法儲存在此所做的變更。</translation>
         </message>
+        <message>
+            <source>Control using</source>
+            <translation>控制方式</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>方向鍵</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>左搖桿</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>右搖桿</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>自由視角控制</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>滑鼠</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>鍵盤</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>技能設定</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>快速施放</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>按下並放開控制鍵即可施放法術</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>自動施放</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>按下並放開控制鍵即可對最近的敵人施放法術</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>手動施放</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>按下並放開控制鍵，再按滑鼠左鍵施放法術</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>其他設定</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>停止移動</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>勾選後，英雄會在施放法術後立即停止移動。</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>閱讀更多</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>更多設定</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>觸發動作方式</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>點擊</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>長按</translation>
+        </message>
     </context>
 </TS>
