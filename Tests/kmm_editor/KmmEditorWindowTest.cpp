@@ -326,3 +326,30 @@ TEST_F(KmmEditorWindow, QuickPopupsWriteTheirChoiceToTheControl)
         settle();
     }
 }
+
+// A swipe group that lacks a direction makes it when its box is typed into: at the group's start
+// point, with the group's radius, speed and hold.
+TEST_F(KmmEditorWindow, AMissingSwipeDirectionIsMadeAtTheGroupsStartPoint)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    KmmControl* up = nullptr;
+    for (KmmControl* c : kmmEditorGetEditingCfg()->selected->GameControls)
+        if (c->type == KMM_CONTROL_SWIPE && qobject_cast<KmmControlSwipe*>(c)->y2 < 40)
+            up = c;
+    ASSERT_TRUE(up);
+    QQuickItem* group = kmmEditorItemOf(up);
+    ASSERT_TRUE(group);
+    const size_t before = kmmEditorGetEditingCfg()->selected->GameControls.size();
+    QMetaObject::invokeMethod(group, "fMakeDirection", Q_ARG(QVariant, 2));
+    ASSERT_EQ(kmmEditorGetEditingCfg()->selected->GameControls.size(), before + 1);
+    auto* left = qobject_cast<KmmControlSwipe*>(kmmEditorGetEditingCfg()->selected->GameControls.back());
+    ASSERT_TRUE(left);
+    EXPECT_EQ(group->property("pKmmControlLeft").value<QObject*>(), left);
+    EXPECT_EQ(left->x1, 70);
+    EXPECT_EQ(left->y1, 40);
+    EXPECT_EQ(left->x2, 60);
+    EXPECT_EQ(left->y2, 40);
+    QMetaObject::invokeMethod(group, "fMakeDirection", Q_ARG(QVariant, 2));
+    EXPECT_EQ(kmmEditorGetEditingCfg()->selected->GameControls.size(), before + 1) << "made once";
+}

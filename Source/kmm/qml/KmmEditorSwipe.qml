@@ -80,6 +80,33 @@ KmmEditorItemBase {
             if (kmm && present[i])
                 kmm.kmmEditorDeleteControl(present[i])
     }
+    // Typing starts in the first direction the group has.
+    function fInEditableMode() {
+        var boxes = keyBoxes()
+        for (var i = 0; i < boxes.length; ++i)
+            if (boxes[i].pControl) {
+                boxes[i].fStartTyping()
+                return
+            }
+    }
+    // A missing direction made at the group's start point, with its radius, speed and hold.
+    function fMakeDirection(index) {
+        var kmm = Utils.backend()
+        var main = pKmmControl
+        if (!kmm || !main || directions[index])
+            return
+        var types = ["SwipeUp", "SwipeDown", "SwipeLeft", "SwipeRight"]
+        var x = main.x1
+        var y = main.y1
+        var r = radius
+        kmm.getNewControl(item, types[index])
+        var control = directions[index]
+        if (!control)
+            return
+        place(control, index, x, y, r)
+        control.speed = main.speed
+        control.hold = main.hold
+    }
     function fCreateNewControl() {
         var kmm = Utils.backend()
         if (!kmm)
@@ -98,12 +125,12 @@ KmmEditorItemBase {
         model: 4
         KmmEditorTextEditBox {
             readonly property var spots: [[0.5, 0.02, 0.5, 0], [0.5, 0.98, 0.5, 1], [0.02, 0.5, 0, 0.5], [0.98, 0.5, 1, 0.5]]
-            visible: item.directions[index] !== null
             x: item.width * spots[index][0] - width * spots[index][2]
             y: item.height * spots[index][1] - height * spots[index][3]
             pControl: item.directions[index]
             pGamepadTab: item.pGamepadTab
             onBoxFocused: item.fBoxFocused()
+            onNeedControl: item.fMakeDirection(index)
         }
     }
     MouseArea {

@@ -18,6 +18,8 @@ Rectangle {
 
     signal updateKey(string binding)
     signal boxFocused()
+    // A box of a control that does not exist yet (a missing swipe direction) took the focus.
+    signal needControl()
 
     readonly property int tab: pGamepadTab ? 1 : 0
     readonly property string pBinding: !pControl ? ""
@@ -60,7 +62,13 @@ Rectangle {
     border.width: 1
     activeFocusOnTab: false
 
-    onActiveFocusChanged: if (activeFocus) boxFocused()
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            return
+        if (!pControl)
+            needControl()
+        boxFocused()
+    }
 
     Text {
         id: label
