@@ -3,10 +3,13 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <thread>
+
 #include "KmmEditorTestEnv.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
 #include "kmm/KmmEditorState.h"
+#include "kmm/KmmSeams.h"
 
 using namespace kmmtest;
 
@@ -218,4 +221,21 @@ TEST_F(KmmEditorItems, SubMarkersAreMadeOnlyForTheirTypesAndDeletedOnlyByThem)
     kmmEditorDeleteVisualItem(eye.data());
     settle();
     EXPECT_FALSE(eye);
+}
+
+// Gamepad buttons come from the engine's thread: the combination reaches the focused item once
+// the GUI thread runs.
+TEST_F(KmmEditorItems, AGamepadComboFromTheEnginesThreadReachesTheFocusedItem)
+{
+    openWith({ KMM_CONTROL_TAP });
+    QQuickItem* item = kmmEditorItemOf(controls()[0]);
+    ASSERT_TRUE(item);
+    kmmEditorSetGamepadTabSelected(true);
+    QMetaObject::invokeMethod(item, "fInEditableMode");
+    kmmEditorSetFocusedVisualItem(item);
+    std::thread engine([] { kmmReportGamepadCombo("GamepadB"); });
+    engine.join();
+    EXPECT_EQ(qobject_cast<KmmControlTap*>(controls()[0])->key[1], "") << "not before the GUI thread runs";
+    settle();
+    EXPECT_EQ(qobject_cast<KmmControlTap*>(controls()[0])->key[1], "GamepadB");
 }
