@@ -162,24 +162,24 @@ Item {
     }
     // The hover settings button: the type's quick popup, else the settings window.
     function fSettingsButtonClicked() {
-        var spec = pIsSubMarker ? null : fQuickPopup()
-        if (!spec) {
+        var desc = pIsSubMarker ? null : fQuickPopup()
+        if (!desc) {
             fOpenSettings()
             return
         }
         var at = itemBase.mapToGlobal(0, itemBase.height)
         var component = Qt.createComponent("KmmEditorQuickPopup.qml")
         var popup = component.createObject(Window.window, {
-            pTitle: spec.title, pOptions: spec.options, pSelected: spec.selected,
-            pOtherTitle: spec.otherTitle || "", pCheckText: spec.checkText || "", pCheckHelp: spec.checkHelp || "",
-            pChecked: spec.checked === true, pHelpArticle: spec.helpArticle || "",
-            pCheckHelpArticle: spec.checkHelpArticle || "", x: at.x, y: at.y })
+            pTitle: desc.title, pOptions: desc.options, pSelected: desc.selected,
+            pOtherTitle: desc.otherTitle || "", pCheckText: desc.checkText || "", pCheckHelp: desc.checkHelp || "",
+            pChecked: desc.checked === true, pHelpArticle: desc.helpArticle || "",
+            pCheckHelpArticle: desc.checkHelpArticle || "", x: at.x, y: at.y })
         if (!popup) {
             console.warn("KmmEditorQuickPopup.qml: " + component.errorString())
             return
         }
-        popup.chosen.connect(function(index) { spec.apply(index) })
-        popup.checkToggled.connect(function(checked) { if (spec.applyCheck) spec.applyCheck(checked) })
+        popup.chosen.connect(function(index) { desc.apply(index) })
+        popup.checkToggled.connect(function(checked) { if (desc.applyCheck) desc.applyCheck(checked) })
         popup.moreSettings.connect(function() { itemBase.fOpenSettings() })
         popup.show()
         popup.requestActivate()
@@ -198,11 +198,11 @@ Item {
         if (kmm)
             kmm.setFocusedVisualItem(null)
         var at = globalX === undefined ? itemBase.mapToGlobal(0, itemBase.height) : Qt.point(globalX, globalY)
-        var spec = fSettingsSpec()
-        var initial = { pTitle: spec.title, pShowOnOverlay: pKmmControl ? pKmmControl.showOnOverlay : true,
-                        pShowOverlaySetting: spec.showOverlaySetting !== false, pGamepadTab: pGamepadTab,
+        var desc = fSettingsSpec()
+        var initial = { pTitle: desc.title, pShowOnOverlay: pKmmControl ? pKmmControl.showOnOverlay : true,
+                        pShowOverlaySetting: desc.showOverlaySetting !== false, pGamepadTab: pGamepadTab,
                         pEditorWindow: Window.window, x: at.x, y: at.y }
-        var sections = [spec.extra1, spec.extra2]
+        var sections = [desc.extra1, desc.extra2]
         for (var s = 0; s < 2; ++s) {
             var extra = sections[s]
             if (!extra)
