@@ -95,6 +95,9 @@ std::shared_ptr<KmmCfg> kmmLoadCfgForPackage(const std::string& package);
 // One file's configuration, or null (a missing file silently; one over 8 MiB, bad JSON or a
 // rejected document logged). versionFlag as kmmCfgFromJsonDoc.
 std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(const std::string& path, bool* versionFlag = nullptr);
+// The package's user file is one the engine reads but this layer cannot (types or spellings only
+// the engine knows): it is never replaced by a save.
+bool kmmUserCfgIsForeign(const std::string& package);
 // Writes cfg, stamped, to the package's user file (its folder made when missing); when that
 // cannot be written, to the default file. A user file this layer cannot read but the engine
 // can is never replaced: the save is refused (-1, logged). The last write's result.

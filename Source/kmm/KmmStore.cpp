@@ -140,6 +140,11 @@ int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path
     return 0;
 }
 
+bool kmmUserCfgIsForeign(const std::string& package)
+{
+    return usablePackage(package, __func__) && userFileIsForeign(kmmUserCfgPath(package));
+}
+
 int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& package)
 {
     if (!usablePackage(package, __func__))

@@ -245,6 +245,11 @@ QString PlrBackend::getMediaFolder()
     return QDir::toNativeSeparators(folder.isEmpty() ? defaultMediaFolder() : folder);
 }
 
+void plrShowFolder(const QString& folder)
+{
+    host().showFolder(folder, QString());
+}
+
 void PlrBackend::openMediaFolder(QString filename)
 {
     QString folder = storedMediaFolder();

@@ -16,6 +16,8 @@ struct PlrBackendFilesHost {
 };
 // Replaces the host's services (empty members: the real ones); returns the previous ones.
 PlrBackendFilesHost plrSetBackendFilesHost(PlrBackendFilesHost host);
+// Shows folder in the desktop's file manager through the host's services.
+void plrShowFolder(const QString& folder);
 
 // The body of the memory-trim thread: trims, logs, and shows the toast for a megabyte or more.
 void plrTrimMemoryThread();

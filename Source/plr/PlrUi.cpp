@@ -23,6 +23,7 @@
 #include "mns/Mns.h"
 #include "plr/PlrAudioModels.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrBackendFiles.h"
 #include "plr/PlrBootScreen.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFiles.h"
@@ -45,17 +46,31 @@ constexpr const char* kMainWindowUrl = "qrc:/plr.qml";
 constexpr const char* kPlayerVersion = "5.3.100.1064";
 constexpr double kResizeBorderDip = 6.0;
 
-// A key-down is offered to the player shortcuts; the macro and editor hooks join when they exist.
+// A key-down is offered to the player shortcuts, then noted by the controls editor's key
+// capture (which never consumes it); a key-up only to the key capture.
 bool onKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win)
 {
     if (action != 1)
-        return false;
-    return plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win)
-        || mnsHandleShortcutKey(int(keyIndex), ctrl, alt, shift);
+        return action == 2 && kmmOnKeyUp(int(keyIndex));
+    if (plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win)
+        || mnsHandleShortcutKey(int(keyIndex), ctrl, alt, shift))
+        return true;
+    return kmmOnKeyDown(int(keyIndex), repeat, ctrl, alt, shift, win);
 }
 
+// The pointer's moves and presses reach the controls editor's pointer location (device-independent
+// pixels, against the guest display's rectangle); nothing is consumed.
 bool onMouse(int event, int x, int y, int reserved)
 {
+    if (event != UI_MOUSE_MOVE && event != UI_MOUSE_LBUTTON_DOWN && event != UI_MOUSE_RBUTTON_DOWN)
+        return false;
+    PlrMainContext& ctx = plrCtx();
+    const double dpr = ctx.mainWindow ? ctx.mainWindow->devicePixelRatio() : 1.0;
+    const QVector<QVariant> rect = ctx.plrBackend ? ctx.plrBackend->glWinRect() : QVector<QVariant>();
+    if (rect.size() != 4 || dpr <= 0)
+        return false;
+    kmmEditorOnMouseEvent(event, x / dpr, y / dpr, rect[0].toDouble(), rect[1].toDouble(), rect[2].toDouble(),
+        rect[3].toDouble());
     return false;
 }
 
@@ -67,7 +82,27 @@ bool onDeviceChange()
     return false;
 }
 
-void onActivation(bool active) {}
+void onActivation(bool active) { kmmOnFocusChanged(active); }
+
+// The player window beside the controls editor while it is open, and back afterwards.
+void setEditorHooks()
+{
+    KmmEditorHooks hooks;
+    hooks.placePlayerWindow = [] { kmmWindowResize(); };
+    hooks.restorePlayerWindow = [] {
+        const QRect saved = kmmSavedPlayerGeometry();
+        if (saved.isValid())
+            plrSetMainWindowGeometry(saved.x(), saved.y(), saved.width(), saved.height());
+        if (kmmPlayerWasMaximized())
+            plrShowMaximized();
+    };
+    hooks.showOverlay = [](bool show) { kmmToggleOverlayVisibility(show, false); };
+    hooks.mergeCfg = [](const std::shared_ptr<KmmCfg>& downloaded, const std::string& package) {
+        return kmmMergeCfg(downloaded, package, true);
+    };
+    hooks.openFolder = [](const QString& folder) { plrShowFolder(folder); };
+    kmmEditorSetHooks(hooks);
+}
 
 // The window's bring-up stops here when the resource yields no window: a failed start.
 int loadMainWindow()
@@ -154,6 +189,7 @@ int plrUiInit(int fbWidth, int fbHeight)
     ctx.nativeEventFilter = new PlrNativeEventFilter();
     QCoreApplication::instance()->installNativeEventFilter(ctx.nativeEventFilter);
     uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivation);
+    setEditorHooks();
     createBackends();
     if (loadMainWindow() != 0)
         return -1;

@@ -1293,4 +1293,883 @@
             <translation>حسنًا</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>عصا ذراع التحكم</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>لوحة المفاتيح والماوس</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>ذراع التحكم</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>تعيين المفاتيح</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>الخصائص</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>إظهار المفاتيح على الشاشة</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>سيتم حفظ التغييرات تلقائيًا</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>صحيح</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>خطأ</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>إعدادات لوحة الاتجاهات</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>نصف القطر</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>نصف القطر 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>نصف القطر 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>السرعة</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>وقت التفعيل</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>سرعة التفعيل</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>نصف قطر المنطقة الميتة</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>أعلى</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>أسفل</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>يسار</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>يمين</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>معدِّل السرعة 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>معدِّل السرعة 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>إعدادات التمرير من الحافة</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>السرعة على X</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>السرعة على Y</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>الهامش النشط X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>الهامش النشط Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>معامل التسريع</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>تأخير إعادة الضبط</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>وقت الانتظار قبل التسريع</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>مفعّل</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>التمرير من الحافة</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>إعدادات النظر الحر</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>المفتاح</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>مفتاح أعلى</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>مفتاح أسفل</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>مفتاح يسار</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>مفتاح يمين</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>نوع الجهاز</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>سرعة السحب</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>تأخير إعادة الضبط عند الحافة</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>النظر الحر</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>الإعدادات</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>إعدادات لوحة اتجاهات MOBA</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>مجسم البطل</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>ضع مجسم البطل في وسط الشاشة للمعايرة</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>إلغاء الحركة</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>ضع النقطة على مفتاح الإلغاء</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>تفعيل إلغاء المهارة</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>الحركة</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>موضع المجسم X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>موضع المجسم Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>سرعة البطل</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>لوحة اتجاهات MOBA</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>البطل</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>إعدادات مهارة MOBA</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>إلغاء المهارة</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>إيقاف لوحة اتجاهات MOBA</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>تفعيل</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>إعدادات التصويب والتحريك والإطلاق</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>وضع النظر حولك</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>ضع أيقونة العين على عنصر النظر حولك إن وُجد</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>تفعيل النظر الحر</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>الإطلاق بالنقر الأيسر</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>ضع أيقونة الإطلاق على عنصر إطلاق السلاح على الشاشة</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>تفعيل الإطلاق عند النقر</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>حساسية الماوس X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>حساسية الماوس Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>تعديلات دقيقة</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>تسارع الماوس</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>بدء/إيقاف</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>تعليق</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>موضع النظر الحر X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>موضع النظر الحر Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>موضع الإجراء X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>موضع الإجراء Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>الإجراء</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>إعدادات التدوير</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>باتجاه عقارب الساعة</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>عكس عقارب الساعة</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>الأصل X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>الأصل Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>نصف القطر X</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>زاوية البدء</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>تعديلات التدوير</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>مخصص</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>تعديل</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>نسخ</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>إنشاء ملف تعريف جديد</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>إعدادات البرنامج النصي</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>مفتاح البرنامج النصي</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>البرنامج النصي X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>البرنامج النصي Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>إعدادات التمرير</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>التمرير X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>التمرير Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>السعة</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>تجاوز</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>التمرير</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>إعدادات السحب</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>اسحب لأعلى</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>اسحب لأسفل</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>اسحب لليسار</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>اسحب لليمين</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>اسحب مع الضغط المستمر</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>إعدادات النقر</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>مفتاح النقر</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>إعدادات النقر المتكرر</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>العدد</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>التكرار حتى تحرير المفتاح</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>إعدادات الإمالة</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>الإمالة X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>الإمالة Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>نصف قطر الإمالة</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>أقصى زاوية إمالة</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>إعادة الضبط التلقائية</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>خطأ: اسم المخطط غير صالح</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>خطأ: لا يمكن أن يحتوي اسم المخطط على</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>حذف المخطط</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>هل تريد بالتأكيد حذف مخطط التحكم هذا؟</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>عدم الإظهار مرة أخرى</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>عناصر التحكم في ألعاب Tallowmers</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>هل تريد حفظ التغييرات على عناصر التحكم في اللعبة والإغلاق؟</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>حفظ التغييرات</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>تجاهل</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>تم حفظ التغييرات</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>أنشئ عناصر التحكم بذراع التحكم أو عدّلها هنا.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>محرر عناصر التحكم</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>المساعدة</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>مخطط التحكم</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>تحديث عناصر التحكم</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>تحديث مخططات التحكم</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>سيتم تحديث جميع مخططات التحكم المقدمة من Tallowmers. ستتم إزالة أي تعديلات سابقة.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>تحديث</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>استيراد</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>تصدير</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>فتح المجلد</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>إضافة عناصر تحكم</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>اسحب الإجراءات إلى الشاشة لتعيين المفاتيح. انقر بزر الماوس الأيمن لضبط الإعدادات.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>نقطة النقر</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>نقر متكرر</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>لوحة الاتجاهات</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>التصويب والتحريك والإطلاق</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>برنامج نصي</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>السحب</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>التكبير</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>الإمالة</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>لوحة مهارات MOBA</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>التدوير</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>إجراءات التكوين الحالي</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>إعادة الضبط</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>إعادة الضبط إلى الافتراضي</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>ستتم إعادة ضبط المخطط المحدد إلى المخطط الافتراضي من Tallowmers وستفقد جميع تغييراتك.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>مخطط تحكم غير متوافق</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>يمكنك فقط استيراد مخططات التحكم المصدّرة من Tallowmers الإصدار 4.180 فما فوق.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>اعرف السبب</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>حسنًا</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>إعدادات التكبير</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>تكبير</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>تصغير</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>مفتاح التعديل</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>التسارع</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>الوضع</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>تصدير المخططات</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>تحديد الكل</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>نافذة استيراد المخططات</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>استيراد المخططات</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>سيتم استيراد المخطط باسم</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>المخطط موجود، أدخل اسمًا جديدًا</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>قائمة أوامر البرنامج النصي غير صالحة.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>محرر البرامج النصية</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>أنشئ برنامجًا نصيًا مخصصًا ينفّذ مجموعة من الإجراءات بنقرة زر</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>دليل البرامج النصية</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>تم</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>قص</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>لصق</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>نقر بالزر الأيمن</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>نقر بالزر الأيسر</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>نقر بالزر الأوسط</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>الزر X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>الزر X2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>تغيّرت عناصر التحكم في اللعبة أثناء تعديلها. لم يتم حفظ تغييراتك: أغلق المحرر وافتحه مجددًا.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>تعذّر حفظ تغييراتك.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>تم تصدير المخططات بنجاح</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>تم استيراد المخططات بنجاح</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>حدث خطأ غير متوقع أثناء تحديث عناصر التحكم.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>لا تتوفر حاليًا مخططات تحكم لهذا التطبيق.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>تم تحديث CFG</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>عناصر التحكم في اللعبة لهذا التطبيق بصيغة لا يستطيع المحرر قراءتها. ستواصل العمل، لكن لا يمكن حفظ التغييرات التي تُجرى هنا.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>التحكم باستخدام</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>لوحة الاتجاهات</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>العصا اليسرى</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>العصا اليمنى</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>التحكم في النظر الحر</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>الماوس</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>لوحة المفاتيح</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>إعدادات المهارة</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>إلقاء سريع</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>اضغط على مفتاح التحكم ثم حرّره لإلقاء التعاويذ</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>إلقاء تلقائي</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>اضغط على مفتاح التحكم ثم حرّره لإلقاء التعاويذ على أقرب عدو</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>إلقاء يدوي</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>اضغط على مفتاح التحكم ثم حرّره، ثم انقر بزر الماوس الأيسر لإلقاء التعاويذ</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>إعدادات أخرى</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>إيقاف الحركة</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>عند التحديد، سيتوقف البطل عن الحركة فور إلقاء التعويذة.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>اقرأ المزيد</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>مزيد من الإعدادات</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>تشغيل الإجراء عند</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>نقرة</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>ضغطة مطوّلة</translation>
+        </message>
+    </context>
 </TS>

@@ -1293,4 +1293,883 @@
             <translation>Okay</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Gamepad-Stick</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Tastatur und Maus</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Tastenbelegung</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Tasten auf dem Bildschirm zeigen</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>Änderungen werden automatisch gespeichert</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>Wahr</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>Falsch</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>D-Pad-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Radius 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Radius 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Aktivierungszeit</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Aktivierungsgeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Radius der toten Zone</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Oben</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Unten</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Geschwindigkeitsmodifikator 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Geschwindigkeitsmodifikator 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Einstellungen für Randscrollen</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>X-Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Y-Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>Aktiver Rand X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Aktiver Rand Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Beschleunigungsfaktor</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Rücksetzverzögerung</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Wartezeit bis zur Beschleunigung</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Aktiviert</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Randscrollen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Freie-Sicht-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Taste</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Taste oben</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Taste unten</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Taste links</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Taste rechts</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Gerätetyp</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Wischgeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Rücksetzverzögerung am Rand</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Freie Sicht</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>MOBA-D-Pad-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Helden-Attrappe</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Setzen Sie die Helden-Attrappe zur Kalibrierung in die Bildschirmmitte</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Bewegung abbrechen</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Setzen Sie den Punkt auf die Abbrechen-Taste</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Fähigkeit abbrechen aktiviert</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Bewegung</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Position der Attrappe X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Position der Attrappe Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Heldengeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>MOBA-D-Pad</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Held</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>MOBA-Fähigkeit-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Fähigkeit abbrechen</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>MOBA-D-Pad anhalten</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Aktivieren</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Einstellungen für Zielen, Schwenken und Schießen</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Umschaumodus</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Setzen Sie das Augensymbol auf die Umschau-Steuerung, falls vorhanden</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Freie Sicht aktiviert</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Mit Linksklick schießen</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Setzen Sie das Feuersymbol auf die Schießen-Steuerung auf dem Bildschirm</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Schießen per Klick aktiviert</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Mausempfindlichkeit X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Mausempfindlichkeit Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>Feineinstellungen</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Mausbeschleunigung</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Start/Stopp</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Pausieren</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Position der freien Sicht X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Position der freien Sicht Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Aktionsposition X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Aktionsposition Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Aktion</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Dreh-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>Im Uhrzeigersinn</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>Gegen den Uhrzeigersinn</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Ursprung X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Ursprung Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>X-Radius</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Startwinkel</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Dreh-Feineinstellungen</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Neues Profil erstellen</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Skript-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Skript-Taste</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Skript X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Skript Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Scroll-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Scrollen X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Scrollen Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Amplitude</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Überschreiben</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Scrollen</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Wisch-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Nach oben wischen</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Nach unten wischen</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Nach links wischen</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Nach rechts wischen</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Wischen und halten</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Tipp-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Tipp-Taste</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Einstellungen für wiederholtes Tippen</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Anzahl</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Wiederholen, bis die Taste losgelassen wird</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Neigungs-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Neigung X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Neigung Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Neigungsradius</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>Maximaler Neigungswinkel</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Automatisch zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Fehler: Ungültiger Schemaname</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Fehler: Der Schemaname darf Folgendes nicht enthalten</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Schema löschen</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>Möchten Sie dieses Steuerungsschema wirklich löschen?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Nicht mehr anzeigen</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Tallowmers-Spielsteuerung</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>Möchten Sie die Änderungen an der Spielsteuerung speichern und schließen?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Änderungen speichern</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Verwerfen</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Änderungen gespeichert</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Erstellen oder bearbeiten Sie hier Ihre Gamepad-Steuerung.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Steuerungseditor</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Steuerungsschema</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Steuerung aktualisieren</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Steuerungsschemata aktualisieren</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Alle von Tallowmers bereitgestellten Steuerungsschemata werden aktualisiert. Frühere Änderungen werden entfernt.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Ordner öffnen</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Steuerelemente hinzufügen</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Ziehen Sie die Aktionen auf den Bildschirm, um Tasten zuzuweisen. Rechtsklick für Feineinstellungen.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Tipp-Punkt</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Wiederholtes Tippen</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-Pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Zielen, schwenken und schießen</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Skript</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Wischen</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Neigen</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>MOBA-Fähigkeitenpad</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Drehen</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Aktionen für die aktuelle Konfiguration</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Auf Standard zurücksetzen</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>Das ausgewählte Schema wird auf das Standardschema von Tallowmers zurückgesetzt; alle Ihre Änderungen gehen verloren.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Inkompatibles Steuerungsschema</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Sie können nur Steuerungsschemata importieren, die aus Tallowmers 4.180 oder neuer exportiert wurden.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>Mehr erfahren</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Zoom-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Vergrößern</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Verkleinern</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Zusatztaste</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>Beschleunigung</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Modus</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Schemata exportieren</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Alle auswählen</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Fenster zum Importieren von Schemata</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Schemata importieren</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>Das Schema wird importiert als</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>Schema existiert bereits, geben Sie einen neuen Namen ein</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Ungültige Liste von Skriptbefehlen.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Skript-Editor</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Erstellen Sie ein eigenes Skript, das auf Tastendruck eine Reihe von Aktionen ausführt</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Skript-Anleitung</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Strg + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Strg + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Strg + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Rechtsklick</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Linksklick</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Mittelklick</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X-Taste 1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X-Taste 2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>Die Spielsteuerung wurde geändert, während Sie sie bearbeitet haben. Ihre Änderungen wurden nicht gespeichert: Schließen Sie den Editor und öffnen Sie ihn erneut.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>Ihre Änderungen konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Schemata erfolgreich exportiert</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Schemata erfolgreich importiert</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>Beim Aktualisieren der Steuerung ist ein unerwarteter Fehler aufgetreten.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>Für diese App sind derzeit keine Steuerungsschemata verfügbar.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>CFG wurde aktualisiert</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Die Spielsteuerung dieser App liegt in einer Form vor, die der Editor nicht lesen kann. Sie funktioniert weiterhin, aber hier vorgenommene Änderungen können nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Steuern mit</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>STEUERKREUZ</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Linker Stick</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Rechter Stick</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Steuerung der freien Sicht</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Maus</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Tastatur</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Fähigkeiten-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Schnellzauber</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Drücken Sie die Steuertaste und lassen Sie sie los, um Zauber zu wirken</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Automatisch zaubern</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Drücken Sie die Steuertaste und lassen Sie sie los, um Zauber auf den nächsten Gegner zu wirken</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Manuell zaubern</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Drücken Sie die Steuertaste und lassen Sie sie los, dann wirken Sie den Zauber mit einem Linksklick</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Weitere Einstellungen</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Bewegung stoppen</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Wenn aktiviert, bleibt der Held stehen, sobald der Zauber gewirkt ist.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Mehr erfahren</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Weitere Einstellungen</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Aktion auslösen bei</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Tippen</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Lange drücken</translation>
+        </message>
+    </context>
 </TS>

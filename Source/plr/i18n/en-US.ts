@@ -1293,4 +1293,883 @@
             <translation>Okay</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Gamepad stick</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Keyboard and mouse</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Key bindings</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Properties</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Show keys on-screen</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>Changes will be saved automatically</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>True</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>False</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>Dpad settings</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Radius 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Radius 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Activation time</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Activation speed</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Dead zone radius</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Up</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Down</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Speed modifier 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Speed modifier 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Edge scroll settings</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>X velocity</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Y velocity</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>X active margin</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Y active margin</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Speed up factor</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Reset delay</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Speed up wait time</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Enabled</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Edge scroll</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Freelook settings</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Key up</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Key down</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Key left</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Key right</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Device type</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Swipe speed</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Edge reset delay</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Free look</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>MOBA Dpad settings</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Hero dummy</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Place the hero dummy to the center of the screen for calibration</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Cancel movement</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Place the point on the cancel key</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Cancel skill enabled</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Movement</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Dummy position X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Dummy position Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Hero speed</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>MOBA D-Pad</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Hero</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>MOBA skill settings</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Cancel skill</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>Stop MOBA Dpad</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Activate</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Aim, pan and shoot settings</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Look around mode</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Place the eye icon on the look around control if available</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Free look enabled</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Fire with left click</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Place the fire icon in the fire weapon control on the screen</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Shoot on click enabled</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Mouse sensitivity X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Mouse sensitivity Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>Tweaks</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Mouse acceleration</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Start/Stop</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Suspend</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Free look position X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Free look position Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Action position X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Action position Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Action</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Rotate settings</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>Clockwise</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>Anticlockwise</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Origin X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Origin Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>XRadius</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Starting angle</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Rotation tweaks</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Create new profile</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Script settings</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Script key</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Script X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Script Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Scroll settings</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Scroll X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Scroll Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Amplitude</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Override</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Scroll</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Swipe settings</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Swipe up</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Swipe down</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Swipe left</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Swipe right</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Swipe and hold</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Tap settings</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Tap key</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Repeated tap settings</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Count</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Repeat until key up</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Tilt settings</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Tilt X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Tilt Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Tilt radius</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>Max tilt angle</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Auto reset</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Error: Invalid scheme name</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Error: Scheme name cannot contain</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Delete scheme</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>Are you sure you want to delete this control scheme?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Do not show again</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Tallowmers game controls</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>Would you like to save changes to the game controls and close?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Save changes</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Discard</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Changes saved</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Create or edit your gamepad controls here.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Controls editor</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Control scheme</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Update controls</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Update control schemes</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Update</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Open folder</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Add controls</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Tap spot</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Repeated tap</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Aim, pan and shoot</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Swipe</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Tilt</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>MOBA Skill pad</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotate</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Current configuration actions</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Reset to default</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Incompatible control scheme</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>Learn why</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Okay</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Zoom settings</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zoom in</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Modifier key</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>Acceleration</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Export schemes</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Select all</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Import schemes window</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Import schemes</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>Scheme will be imported as</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>Scheme exists, enter a new name</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Invalid list of Script commands.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Script editor</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Create your customized script that performs a set of actions at the click of a button</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Script guide</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Done</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Right click</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Left click</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Middle click</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X button1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X button2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>Your changes could not be saved.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Schemes exported successfully</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Schemes imported successfully</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>An unexpected error has occurred while updating controls.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>There are currently no control schemes available for this app.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>CFG has been updated</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Control using</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>D-PAD</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Left stick</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Right stick</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Free look control</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Keyboard</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Skill settings</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Quick cast</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Press and release the control key to cast spells</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Auto cast</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Press and release the control key to cast spells on the nearest enemy</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Manual cast</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Press and release the control key to cast spells, then left-click of the mouse to cast spells</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Other settings</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Stop movement</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>If checked, the hero will stop moving as soon as the spell is cast.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Read more</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>More settings</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Trigger action on</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Tap</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Long press</translation>
+        </message>
+    </context>
 </TS>

@@ -1293,4 +1293,883 @@
             <translation>Aceptar</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Stick del mando</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Teclado y ratón</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Mando</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Asignación de teclas</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Mostrar teclas en pantalla</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>Los cambios se guardarán automáticamente</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>Verdadero</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>Falso</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>Ajustes del D-pad</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radio</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Radio 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Radio 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocidad</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Tiempo de activación</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Velocidad de activación</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Radio de zona muerta</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Arriba</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Abajo</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Modificador de velocidad 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Modificador de velocidad 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Ajustes de desplazamiento por borde</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>Velocidad X</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Velocidad Y</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>Margen activo X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Margen activo Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Factor de aceleración</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Retraso de reinicio</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Espera antes de acelerar</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Activado</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Desplazamiento por borde</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Ajustes de vista libre</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Tecla</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Tecla arriba</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Tecla abajo</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Tecla izquierda</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Tecla derecha</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Tipo de dispositivo</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Velocidad de deslizamiento</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Retraso de reinicio en el borde</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Vista libre</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>Ajustes del D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Héroe de prueba</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Coloca el héroe de prueba en el centro de la pantalla para calibrar</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Cancelar movimiento</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Coloca el punto sobre la tecla de cancelar</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Cancelar habilidad activado</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Movimiento</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Posición del héroe de prueba X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Posición del héroe de prueba Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Velocidad del héroe</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Héroe</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>Ajustes de habilidad MOBA</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Cancelar habilidad</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>Detener D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Activar</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Ajustes de apuntar, girar y disparar</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Modo de mirar alrededor</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Coloca el icono del ojo sobre el control de mirar alrededor si existe</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Vista libre activada</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Disparar con clic izquierdo</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Coloca el icono de disparo sobre el control de disparar en la pantalla</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Disparar al hacer clic activado</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Sensibilidad del ratón X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Sensibilidad del ratón Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>Ajustes finos</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Aceleración del ratón</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Iniciar/Detener</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Suspender</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Posición de vista libre X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Posición de vista libre Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Posición de acción X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Posición de acción Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Acción</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Ajustes de rotación</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>En sentido horario</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>En sentido antihorario</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Origen X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Origen Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>Radio X</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Ángulo inicial</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Ajustes finos de rotación</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Crear perfil nuevo</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Ajustes del script</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Tecla del script</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Script X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Script Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Ajustes de desplazamiento</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Desplazamiento X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Desplazamiento Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Amplitud</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Reemplazar</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Desplazamiento</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Ajustes de deslizamiento</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Deslizar hacia arriba</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Deslizar hacia abajo</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Deslizar a la izquierda</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Deslizar a la derecha</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Deslizar y mantener</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Ajustes de toque</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Tecla de toque</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Ajustes de toque repetido</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Repetir hasta soltar la tecla</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Ajustes de inclinación</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Inclinación X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Inclinación Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Radio de inclinación</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>Ángulo máximo de inclinación</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Restablecer automáticamente</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Error: nombre de esquema no válido</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Error: el nombre del esquema no puede contener</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Eliminar esquema</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>¿Seguro que quieres eliminar este esquema de controles?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>No volver a mostrar</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Controles de juego de Tallowmers</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>¿Quieres guardar los cambios de los controles del juego y cerrar?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Guardar cambios</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Descartar</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Cambios guardados</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Crea o edita aquí los controles del mando.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Editor de controles</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Esquema de controles</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Actualizar controles</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Actualizar esquemas de controles</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Se actualizarán todos los esquemas de controles de Tallowmers. Se eliminarán las ediciones anteriores.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Abrir carpeta</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Añadir controles</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Arrastra las acciones a la pantalla para asignar teclas. Clic derecho para ajustar.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Punto de toque</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Toque repetido</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Apuntar, girar y disparar</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Deslizar</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Inclinar</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>Panel de habilidad MOBA</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotar</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Acciones de la configuración actual</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Restablecer</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Restablecer valores predeterminados</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>El esquema seleccionado volverá al esquema predeterminado de Tallowmers y se perderán todos tus cambios.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Esquema de controles incompatible</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Solo puedes importar esquemas de controles exportados desde Tallowmers 4.180 o posterior.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Ajustes de zoom</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Acercar</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Alejar</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Tecla modificadora</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>Aceleración</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Modo</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Exportar esquemas</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Seleccionar todo</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Ventana de importación de esquemas</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Importar esquemas</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>El esquema se importará como</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>El esquema ya existe, escribe un nombre nuevo</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Lista de comandos de script no válida.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Editor de scripts</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Crea un script propio que realice una serie de acciones con solo pulsar una tecla</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Guía de scripts</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Listo</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Clic derecho</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Clic izquierdo</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Clic central</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Botón X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Botón X2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>Los controles del juego cambiaron mientras los editabas. Tus cambios no se guardaron: cierra el editor y vuelve a abrirlo.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>No se pudieron guardar los cambios.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Esquemas exportados correctamente</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Esquemas importados correctamente</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>Se produjo un error inesperado al actualizar los controles.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>Por ahora no hay esquemas de controles disponibles para esta aplicación.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>Se ha actualizado el CFG</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Los controles de juego de esta aplicación están en un formato que el editor no puede leer. Siguen funcionando, pero los cambios hechos aquí no se pueden guardar.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Controlar con</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>CRUCETA</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Stick izquierdo</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Stick derecho</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Control de vista libre</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Ratón</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Teclado</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Ajustes de habilidad</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Lanzamiento rápido</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Pulsa y suelta la tecla del control para lanzar hechizos</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Lanzamiento automático</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Pulsa y suelta la tecla del control para lanzar hechizos al enemigo más cercano</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Lanzamiento manual</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Pulsa y suelta la tecla del control y luego haz clic izquierdo para lanzar hechizos</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Otros ajustes</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Detener el movimiento</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Si está marcado, el héroe dejará de moverse en cuanto se lance el hechizo.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Más ajustes</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Activar la acción con</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Toque</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Pulsación larga</translation>
+        </message>
+    </context>
 </TS>

@@ -1293,4 +1293,883 @@
             <translation>OK</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Stick de la manette</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Clavier et souris</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Manette</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Attribution des touches</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Afficher les touches à l'écran</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>Les modifications seront enregistrées automatiquement</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>Vrai</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>Faux</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>Paramètres du D-pad</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Rayon</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Rayon 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Rayon 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Délai d'activation</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Vitesse d'activation</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Rayon de la zone morte</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Modificateur de vitesse 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Modificateur de vitesse 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Paramètres du défilement par les bords</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>Vitesse X</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Vitesse Y</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>Marge active X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Marge active Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Facteur d'accélération</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Délai de réinitialisation</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Attente avant accélération</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Activé</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Défilement par les bords</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Paramètres de vue libre</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Touche</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Touche haut</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Touche bas</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Touche gauche</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Touche droite</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Type d'appareil</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Vitesse de balayage</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Délai de réinitialisation au bord</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Vue libre</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>Paramètres du D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Héros factice</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Placez le héros factice au centre de l'écran pour l'étalonnage</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Annuler le déplacement</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Placez le point sur la touche d'annulation</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Annulation de compétence activée</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Déplacement</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Position du factice X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Position du factice Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Vitesse du héros</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Héros</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>Paramètres de compétence MOBA</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Annuler la compétence</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>Arrêter le D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Activer</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Paramètres de visée, panoramique et tir</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Mode regard libre</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Placez l'icône de l'œil sur la commande de regard libre si elle existe</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Vue libre activée</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Tirer avec le clic gauche</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Placez l'icône de tir sur la commande de tir à l'écran</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Tir au clic activé</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Sensibilité de la souris X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Sensibilité de la souris Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>Réglages fins</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Accélération de la souris</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Démarrer/Arrêter</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Suspendre</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Position de la vue libre X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Position de la vue libre Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Position de l'action X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Position de l'action Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Action</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Paramètres de rotation</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>Sens horaire</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>Sens antihoraire</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Origine X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Origine Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>Rayon X</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Angle de départ</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Réglages fins de rotation</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Créer un nouveau profil</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Paramètres du script</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Touche du script</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Script X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Script Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Paramètres de défilement</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Défilement X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Défilement Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Amplitude</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Défilement</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Paramètres de balayage</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Balayer vers le haut</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Balayer vers le bas</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Balayer vers la gauche</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Balayer vers la droite</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Balayer et maintenir</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Paramètres de l'appui</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Touche d'appui</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Paramètres de l'appui répété</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Répéter jusqu'au relâchement de la touche</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Paramètres d'inclinaison</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Inclinaison X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Inclinaison Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Rayon d'inclinaison</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>Angle d'inclinaison maximal</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Réinitialisation automatique</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Erreur : nom de schéma non valide</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Erreur : le nom du schéma ne peut pas contenir</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Supprimer le schéma</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>Voulez-vous vraiment supprimer ce schéma de commandes ?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Ne plus afficher</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Commandes de jeu Tallowmers</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>Voulez-vous enregistrer les modifications des commandes de jeu et fermer ?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Enregistrer les modifications</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Ignorer</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Modifications enregistrées</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Créez ou modifiez ici les commandes de votre manette.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Éditeur de commandes</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Schéma de commandes</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Mettre à jour les commandes</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Mettre à jour les schémas de commandes</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Tous les schémas de commandes fournis par Tallowmers seront mis à jour. Les modifications précédentes seront supprimées.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Ouvrir le dossier</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Ajouter des commandes</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Faites glisser les actions sur l'écran pour attribuer des touches. Clic droit pour affiner.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Point d'appui</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Appui répété</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Viser, pivoter et tirer</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Balayage</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Inclinaison</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>Pavé de compétence MOBA</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Actions sur la configuration actuelle</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Rétablir les valeurs par défaut</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>Le schéma sélectionné reviendra au schéma par défaut fourni par Tallowmers ; toutes vos modifications seront perdues.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Schéma de commandes incompatible</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Vous ne pouvez importer que des schémas de commandes exportés depuis Tallowmers 4.180 ou ultérieur.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>En savoir plus</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Paramètres du zoom</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zoom avant</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zoom arrière</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Touche de modification</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>Accélération</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Exporter les schémas</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Tout sélectionner</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Fenêtre d'importation de schémas</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Importer des schémas</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>Le schéma sera importé sous le nom</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>Ce schéma existe, saisissez un nouveau nom</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Liste de commandes de script non valide.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Éditeur de script</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Créez un script personnalisé qui exécute une série d'actions d'une simple touche</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Guide des scripts</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Clic droit</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Clic gauche</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Clic du milieu</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Bouton X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Bouton X2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>Les commandes du jeu ont changé pendant que vous les modifiiez. Vos modifications n'ont pas été enregistrées : fermez l'éditeur et rouvrez-le.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>Vos modifications n'ont pas pu être enregistrées.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Schémas exportés avec succès</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Schémas importés avec succès</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>Une erreur inattendue s'est produite lors de la mise à jour des commandes.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>Aucun schéma de commandes n'est disponible pour cette application pour le moment.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>Le CFG a été mis à jour</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Les commandes de jeu de cette application sont dans un format que l'éditeur ne sait pas lire. Elles continuent de fonctionner, mais les modifications faites ici ne peuvent pas être enregistrées.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Contrôler avec</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>CROIX DIRECTIONNELLE</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Stick gauche</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Stick droit</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Commande de vue libre</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Souris</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Clavier</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Paramètres de compétence</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Lancement rapide</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Appuyez sur la touche de la commande puis relâchez-la pour lancer des sorts</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Lancement automatique</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Appuyez sur la touche de la commande puis relâchez-la pour lancer des sorts sur l'ennemi le plus proche</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Lancement manuel</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Appuyez sur la touche de la commande puis relâchez-la, puis faites un clic gauche pour lancer des sorts</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Autres paramètres</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Arrêter le déplacement</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Si cette case est cochée, le héros s'arrête dès que le sort est lancé.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>En savoir plus</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Plus de paramètres</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Déclencher l'action par</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Appui</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Appui long</translation>
+        </message>
+    </context>
 </TS>

@@ -1293,4 +1293,883 @@
             <translation>Oke</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Stik gamepad</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Keyboard dan mouse</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Pengaturan tombol</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Properti</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Tampilkan tombol di layar</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>Perubahan akan disimpan otomatis</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Hapus</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>Benar</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>Salah</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>Pengaturan D-pad</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Radius 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Radius 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Kecepatan</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Waktu aktivasi</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Kecepatan aktivasi</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Radius zona mati</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Atas</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Bawah</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Kiri</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Kanan</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Pengubah kecepatan 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Pengubah kecepatan 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Pengaturan gulir tepi</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>Kecepatan X</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Kecepatan Y</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>Margin aktif X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Margin aktif Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Faktor percepatan</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Jeda reset</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Waktu tunggu percepatan</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Aktif</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Gulir tepi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Pengaturan pandangan bebas</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Tombol</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Tombol atas</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Tombol bawah</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Tombol kiri</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Tombol kanan</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Jenis perangkat</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Kecepatan usap</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Jeda reset tepi</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Pandangan bebas</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Pengaturan</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>Pengaturan D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Hero tiruan</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Letakkan hero tiruan di tengah layar untuk kalibrasi</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Batalkan gerakan</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Letakkan titik pada tombol batal</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Pembatalan skill aktif</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Gerakan</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Posisi tiruan X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Posisi tiruan Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Kecepatan hero</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Hero</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>Pengaturan skill MOBA</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Batalkan skill</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>Hentikan D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Aktifkan</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Pengaturan bidik, geser, dan tembak</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Mode lihat sekitar</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Letakkan ikon mata pada kontrol lihat sekitar jika tersedia</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Pandangan bebas aktif</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Tembak dengan klik kiri</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Letakkan ikon tembak pada kontrol senjata di layar</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Tembak saat klik aktif</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Sensitivitas mouse X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Sensitivitas mouse Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>Penyesuaian</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Akselerasi mouse</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Mulai/Berhenti</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Jeda</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Posisi pandangan bebas X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Posisi pandangan bebas Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Posisi aksi X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Posisi aksi Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Aksi</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Pengaturan putar</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>Searah jarum jam</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>Berlawanan jarum jam</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Titik asal X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Titik asal Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>Radius X</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Sudut awal</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Penyesuaian putaran</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Kustom</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Simpan</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Salin</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Buat profil baru</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Pengaturan skrip</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Tombol skrip</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Skrip X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Skrip Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Pengaturan gulir</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Gulir X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Gulir Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Amplitudo</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Timpa</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Gulir</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Pengaturan usap</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Usap ke atas</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Usap ke bawah</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Usap ke kiri</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Usap ke kanan</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Usap dan tahan</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Pengaturan ketuk</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Tombol ketuk</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Pengaturan ketuk berulang</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Jumlah</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Ulangi hingga tombol dilepas</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Pengaturan miring</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Miring X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Miring Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Radius miring</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>Sudut miring maksimum</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Reset otomatis</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Kesalahan: Nama skema tidak valid</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Kesalahan: Nama skema tidak boleh berisi</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Hapus skema</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>Yakin ingin menghapus skema kontrol ini?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Jangan tampilkan lagi</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Kontrol game Tallowmers</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>Simpan perubahan kontrol game lalu tutup?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Simpan perubahan</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Buang</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Perubahan disimpan</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Buat atau edit kontrol gamepad Anda di sini.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Editor kontrol</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Bantuan</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Skema kontrol</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Perbarui kontrol</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Perbarui skema kontrol</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Semua skema kontrol dari Tallowmers akan diperbarui. Perubahan sebelumnya akan dihapus.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Perbarui</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Impor</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Ekspor</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Buka folder</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Tambah kontrol</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Seret aksi ke layar untuk mengatur tombol. Klik kanan untuk penyesuaian.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Titik ketuk</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Ketuk berulang</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Bidik, geser, dan tembak</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Skrip</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Usap</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Miring</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>Pad skill MOBA</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Putar</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Tindakan konfigurasi saat ini</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Reset ke default</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>Skema yang dipilih akan direset ke skema default dari Tallowmers, semua perubahan Anda akan hilang.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Skema kontrol tidak kompatibel</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Anda hanya dapat mengimpor skema kontrol yang diekspor dari Tallowmers 4.180 ke atas.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>Pelajari alasannya</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Oke</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Pengaturan zoom</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Perbesar</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Perkecil</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Tombol pengubah</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>Akselerasi</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Ekspor skema</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Pilih semua</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Jendela impor skema</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Impor skema</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>Skema akan diimpor sebagai</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>Skema sudah ada, masukkan nama baru</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Daftar perintah skrip tidak valid.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Editor skrip</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Buat skrip kustom yang menjalankan serangkaian aksi dengan satu tombol</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Panduan skrip</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Selesai</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Potong</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Tempel</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Klik kanan</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Klik kiri</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Klik tengah</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Tombol X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Tombol X2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>Kontrol game berubah saat Anda mengeditnya. Perubahan Anda tidak disimpan: tutup editor lalu buka kembali.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>Perubahan Anda tidak dapat disimpan.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Skema berhasil diekspor</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Skema berhasil diimpor</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>Terjadi kesalahan tak terduga saat memperbarui kontrol.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>Saat ini tidak ada skema kontrol untuk aplikasi ini.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>CFG telah diperbarui</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Kontrol game aplikasi ini dalam bentuk yang tidak dapat dibaca editor. Kontrol tetap berfungsi, tetapi perubahan di sini tidak dapat disimpan.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Kontrol dengan</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>D-PAD</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Stik kiri</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Stik kanan</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Kontrol pandangan bebas</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Keyboard</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Pengaturan skill</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Cast cepat</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Tekan lalu lepas tombol kontrol untuk merapal mantra</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Cast otomatis</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Tekan lalu lepas tombol kontrol untuk merapal mantra ke musuh terdekat</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Cast manual</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Tekan lalu lepas tombol kontrol, lalu klik kiri mouse untuk merapal mantra</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Pengaturan lain</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Hentikan gerakan</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Jika dicentang, hero berhenti bergerak begitu mantra dirapal.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Baca selengkapnya</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Pengaturan lainnya</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Picu aksi saat</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Ketuk</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Tekan lama</translation>
+        </message>
+    </context>
 </TS>

@@ -1293,4 +1293,883 @@
             <translation>OK</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Levetta del gamepad</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Tastiera e mouse</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Assegnazione tasti</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Proprietà</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Mostra i tasti sullo schermo</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>Le modifiche verranno salvate automaticamente</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>Vero</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>Falso</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>Impostazioni D-pad</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Raggio</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Raggio 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Raggio 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocità</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Tempo di attivazione</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Velocità di attivazione</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Raggio della zona morta</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Su</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Giù</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Modificatore di velocità 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Modificatore di velocità 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Impostazioni scorrimento ai bordi</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>Velocità X</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Velocità Y</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>Margine attivo X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Margine attivo Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Fattore di accelerazione</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Ritardo di ripristino</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Attesa prima di accelerare</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Attivo</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Scorrimento ai bordi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Impostazioni visuale libera</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Tasto</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Tasto su</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Tasto giù</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Tasto sinistra</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Tasto destra</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Tipo di dispositivo</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Velocità di scorrimento</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Ritardo di ripristino al bordo</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Visuale libera</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>Impostazioni D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Eroe fittizio</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Posiziona l'eroe fittizio al centro dello schermo per la calibrazione</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Annulla movimento</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Posiziona il punto sul tasto di annullamento</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Annullamento abilità attivo</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Movimento</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Posizione fittizio X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Posizione fittizio Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Velocità dell'eroe</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Eroe</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>Impostazioni abilità MOBA</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Annulla abilità</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>Ferma D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Attiva</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Impostazioni mira, panoramica e fuoco</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Modalità guardarsi intorno</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Posiziona l'icona dell'occhio sul comando per guardarsi intorno, se presente</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Visuale libera attiva</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Spara con clic sinistro</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Posiziona l'icona di fuoco sul comando di sparo sullo schermo</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Fuoco al clic attivo</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Sensibilità mouse X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Sensibilità mouse Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>Regolazioni</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Accelerazione mouse</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Avvia/Ferma</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Sospendi</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Posizione visuale libera X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Posizione visuale libera Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Posizione azione X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Posizione azione Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Azione</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Impostazioni rotazione</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>Senso orario</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>Senso antiorario</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Origine X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Origine Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>Raggio X</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Angolo iniziale</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Regolazioni rotazione</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizzato</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifica</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copia</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Crea nuovo profilo</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Impostazioni script</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Tasto script</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Script X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Script Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Impostazioni scorrimento</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Scorrimento X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Scorrimento Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Ampiezza</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Sostituisci</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Scorrimento</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Impostazioni scorrimento rapido</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Scorri in su</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Scorri in giù</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Scorri a sinistra</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Scorri a destra</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Scorri e tieni premuto</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Impostazioni tocco</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Tasto tocco</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Impostazioni tocco ripetuto</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Numero</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Ripeti fino al rilascio del tasto</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Impostazioni inclinazione</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Inclinazione X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Inclinazione Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Raggio di inclinazione</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>Angolo massimo di inclinazione</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Ripristino automatico</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Errore: nome dello schema non valido</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Errore: il nome dello schema non può contenere</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Elimina schema</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>Vuoi davvero eliminare questo schema di controlli?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Non mostrare più</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Controlli di gioco Tallowmers</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>Vuoi salvare le modifiche ai controlli di gioco e chiudere?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Salva modifiche</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Scarta</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Modifiche salvate</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Crea o modifica qui i controlli del gamepad.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Editor dei controlli</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Guida</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Schema di controlli</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Aggiorna controlli</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Aggiorna schemi di controlli</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Tutti gli schemi di controlli forniti da Tallowmers verranno aggiornati. Le modifiche precedenti verranno rimosse.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aggiorna</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importa</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Apri cartella</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Aggiungi controlli</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Trascina le azioni sullo schermo per assegnare i tasti. Clic destro per regolare.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Punto di tocco</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Tocco ripetuto</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Mira, panoramica e fuoco</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Scorrimento rapido</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Inclinazione</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>Pad abilità MOBA</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Ruota</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Azioni sulla configurazione attuale</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Ripristina</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Ripristina predefiniti</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>Lo schema selezionato tornerà allo schema predefinito fornito da Tallowmers; tutte le modifiche andranno perse.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Schema di controlli incompatibile</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Puoi importare solo schemi di controlli esportati da Tallowmers 4.180 o successivo.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>Scopri perché</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Impostazioni zoom</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Ingrandisci</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Riduci</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Tasto modificatore</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>Accelerazione</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Modalità</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Esporta schemi</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Seleziona tutto</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Finestra di importazione schemi</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Importa schemi</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>Lo schema verrà importato come</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>Lo schema esiste già, inserisci un nuovo nome</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Elenco di comandi script non valido.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Editor di script</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Crea uno script personalizzato che esegue una serie di azioni con un solo tasto</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Guida agli script</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Fine</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Taglia</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Incolla</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Clic destro</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Clic sinistro</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Clic centrale</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Pulsante X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Pulsante X2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>I controlli di gioco sono cambiati mentre li modificavi. Le modifiche non sono state salvate: chiudi l'editor e riaprilo.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>Impossibile salvare le modifiche.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Schemi esportati correttamente</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Schemi importati correttamente</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>Si è verificato un errore imprevisto durante l'aggiornamento dei controlli.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>Al momento non sono disponibili schemi di controlli per questa app.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>Il CFG è stato aggiornato</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>I controlli di gioco di questa app sono in un formato che l'editor non può leggere. Continuano a funzionare, ma le modifiche fatte qui non possono essere salvate.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Controlla con</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>CROCE DIREZIONALE</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Levetta sinistra</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Levetta destra</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Controllo visuale libera</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Tastiera</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Impostazioni abilità</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Lancio rapido</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Premi e rilascia il tasto del controllo per lanciare incantesimi</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Lancio automatico</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Premi e rilascia il tasto del controllo per lanciare incantesimi sul nemico più vicino</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Lancio manuale</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Premi e rilascia il tasto del controllo, poi fai clic sinistro per lanciare incantesimi</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Altre impostazioni</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Ferma il movimento</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Se selezionato, l'eroe smette di muoversi appena l'incantesimo viene lanciato.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Scopri di più</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Altre impostazioni</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Attiva l'azione con</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Tocco</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Pressione prolungata</translation>
+        </message>
+    </context>
 </TS>

@@ -1293,4 +1293,883 @@
             <translation>OK</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>ゲームパッドのスティック</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>キーボードとマウス</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>ゲームパッド</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>キー割り当て</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>プロパティ</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>画面にキーを表示</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>変更は自動的に保存されます</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>オン</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>オフ</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>十字キーの設定</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>半径</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>半径 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>半径 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>起動時間</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>起動速度</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>デッドゾーンの半径</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>速度修飾キー 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>速度修飾キー 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>端スクロールの設定</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>X 速度</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Y 速度</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>X アクティブ余白</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Y アクティブ余白</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>加速係数</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>リセット遅延</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>加速までの待ち時間</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>有効</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>端スクロール</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>フリールックの設定</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>キー</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>上キー</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>下キー</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>左キー</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>右キー</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>デバイスの種類</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>スワイプ速度</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>端でのリセット遅延</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>フリールック</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>MOBA 十字キーの設定</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>ヒーローのダミー</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>調整のためにヒーローのダミーを画面中央に置いてください</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>移動のキャンセル</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>キャンセルキーの上に点を置いてください</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>スキルのキャンセルを有効化</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>移動</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>ダミーの位置 X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>ダミーの位置 Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>ヒーローの速度</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>MOBA 十字キー</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>ヒーロー</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>MOBA スキルの設定</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>スキルのキャンセル</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>MOBA 十字キーを停止</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>起動</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>照準・視点移動・射撃の設定</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>見回しモード</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>見回し操作があれば目のアイコンをその上に置いてください</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>フリールックを有効化</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>左クリックで射撃</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>画面上の射撃操作に射撃アイコンを置いてください</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>クリックで射撃を有効化</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>マウス感度 X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>マウス感度 Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>微調整</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>マウス加速</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>開始/停止</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>一時停止</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>フリールックの位置 X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>フリールックの位置 Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>アクションの位置 X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>アクションの位置 Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>アクション</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>回転の設定</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>時計回り</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>反時計回り</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>原点 X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>原点 Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>X 半径</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>開始角度</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>回転の微調整</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>カスタム</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>編集</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>新しいプロファイルを作成</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>スクリプトの設定</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>スクリプトのキー</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>スクリプト X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>スクリプト Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>スクロールの設定</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>スクロール X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>スクロール Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>振幅</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>上書き</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>スクロール</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>スワイプの設定</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>上にスワイプ</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>下にスワイプ</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>左にスワイプ</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>右にスワイプ</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>スワイプして長押し</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>タップの設定</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>タップのキー</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>連続タップの設定</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>回数</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>キーを離すまで繰り返す</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>傾きの設定</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>傾き X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>傾き Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>傾きの半径</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>最大傾斜角</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>自動リセット</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>エラー: スキーム名が無効です</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>エラー: スキーム名に次の文字は使えません</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>スキームを削除</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>この操作スキームを削除してもよろしいですか？</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>今後表示しない</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Tallowmers ゲーム操作</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>ゲーム操作の変更を保存して閉じますか？</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>変更を保存</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>破棄</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>変更を保存しました</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>ここでゲームパッドの操作を作成・編集できます。</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>操作エディター</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>操作スキーム</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>操作を更新</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>操作スキームを更新</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Tallowmers が提供するすべての操作スキームが更新されます。これまでの編集は削除されます。</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>インポート</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>エクスポート</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>フォルダーを開く</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>操作を追加</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>アクションを画面にドラッグしてキーを割り当てます。右クリックで詳細設定。</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>タップ位置</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>連続タップ</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>十字キー</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>照準・視点移動・射撃</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>スクリプト</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>スワイプ</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>ズーム</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>傾き</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>MOBA スキルパッド</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>回転</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>現在の構成の操作</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>リセット</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>デフォルトに戻す</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>選択したスキームは Tallowmers のデフォルトに戻り、変更はすべて失われます。</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>互換性のない操作スキーム</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>インポートできるのは Tallowmers 4.180 以降で書き出した操作スキームのみです。</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>詳細</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>ズームの設定</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>ズームイン</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>ズームアウト</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>修飾キー</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>加速</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>モード</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>スキームをエクスポート</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>すべて選択</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>スキームのインポート画面</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>スキームをインポート</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>スキームは次の名前でインポートされます</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>スキームが既に存在します。新しい名前を入力してください</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>スクリプトコマンドの一覧が無効です。</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>スクリプトエディター</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>ボタン一つで一連の操作を行うカスタムスクリプトを作成できます</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>スクリプトガイド</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>完了</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>切り取り</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>右クリック</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>左クリック</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>中クリック</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X ボタン 1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X ボタン 2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>編集中にゲーム操作が変更されました。変更は保存されていません。エディターを閉じて開き直してください。</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>変更を保存できませんでした。</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>スキームをエクスポートしました</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>スキームをインポートしました</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>操作の更新中に予期しないエラーが発生しました。</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>現在このアプリで利用できる操作スキームはありません。</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>CFG を更新しました</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>このアプリのゲーム操作はエディターが読み取れない形式です。操作はそのまま使えますが、ここでの変更は保存できません。</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>操作方法</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>十字キー</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>左スティック</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>右スティック</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>フリールックの操作</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>マウス</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>キーボード</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>スキルの設定</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>クイックキャスト</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>操作キーを押して離すと呪文を唱えます</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>オートキャスト</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>操作キーを押して離すと最も近い敵に呪文を唱えます</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>マニュアルキャスト</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>操作キーを押して離し、マウスの左クリックで呪文を唱えます</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>その他の設定</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>移動を止める</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>オンにすると、呪文を唱えた直後にヒーローが止まります。</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>詳しく見る</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>アクションの発動</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>タップ</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>長押し</translation>
+        </message>
+    </context>
 </TS>

@@ -1293,4 +1293,883 @@
             <translation>확인</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>게임패드 스틱</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>키보드 및 마우스</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>게임패드</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>키 지정</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>속성</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>화면에 키 표시</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>변경 사항은 자동으로 저장됩니다</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>삭제</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>참</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>거짓</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>D-패드 설정</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>반경</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>반경 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>반경 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>속도</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>활성화 시간</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>활성화 속도</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>데드존 반경</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>위</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>아래</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>왼쪽</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>오른쪽</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>속도 보조 키 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>속도 보조 키 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>가장자리 스크롤 설정</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>X 속도</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Y 속도</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>X 활성 여백</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Y 활성 여백</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>가속 계수</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>초기화 지연</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>가속 대기 시간</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>사용</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>가장자리 스크롤</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>자유 시점 설정</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>키</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>위 키</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>아래 키</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>왼쪽 키</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>오른쪽 키</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>장치 유형</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>스와이프 속도</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>가장자리 초기화 지연</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>자유 시점</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>설정</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>MOBA D-패드 설정</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>영웅 더미</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>보정을 위해 영웅 더미를 화면 중앙에 놓으세요</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>이동 취소</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>취소 키 위에 점을 놓으세요</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>스킬 취소 사용</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>이동</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>더미 위치 X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>더미 위치 Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>영웅 속도</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>MOBA D-패드</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>영웅</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>MOBA 스킬 설정</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>스킬 취소</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>MOBA D-패드 정지</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>활성화</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>조준, 시점 이동 및 사격 설정</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>둘러보기 모드</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>둘러보기 컨트롤이 있으면 눈 아이콘을 그 위에 놓으세요</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>자유 시점 사용</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>왼쪽 클릭으로 사격</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>화면의 사격 컨트롤에 사격 아이콘을 놓으세요</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>클릭 시 사격 사용</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>마우스 감도 X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>마우스 감도 Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>미세 조정</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>마우스 가속</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>시작/중지</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>일시 중지</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>자유 시점 위치 X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>자유 시점 위치 Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>동작 위치 X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>동작 위치 Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>동작</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>회전 설정</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>시계 방향</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>시계 반대 방향</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>원점 X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>원점 Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>X 반경</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>시작 각도</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>회전 미세 조정</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>사용자 지정</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>저장</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>편집</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>복사</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>새 프로필 만들기</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>스크립트 설정</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>스크립트 키</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>스크립트 X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>스크립트 Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>스크롤 설정</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>스크롤 X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>스크롤 Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>진폭</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>재정의</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>스크롤</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>스와이프 설정</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>위로 스와이프</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>아래로 스와이프</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>왼쪽으로 스와이프</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>오른쪽으로 스와이프</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>스와이프 후 길게 누르기</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>탭 설정</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>탭 키</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>반복 탭 설정</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>횟수</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>키를 뗄 때까지 반복</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>기울기 설정</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>기울기 X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>기울기 Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>기울기 반경</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>최대 기울기 각도</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>자동 초기화</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>오류: 잘못된 스키마 이름</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>오류: 스키마 이름에 다음을 포함할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>스키마 삭제</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>이 컨트롤 스키마를 삭제하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>다시 표시 안 함</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Tallowmers 게임 컨트롤</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>게임 컨트롤 변경 사항을 저장하고 닫으시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>변경 사항 저장</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>변경 사항이 저장됨</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>여기에서 게임패드 컨트롤을 만들거나 편집하세요.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>컨트롤 편집기</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>도움말</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>컨트롤 스키마</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>컨트롤 업데이트</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>컨트롤 스키마 업데이트</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Tallowmers에서 제공하는 모든 컨트롤 스키마가 업데이트됩니다. 이전 편집 내용은 삭제됩니다.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>업데이트</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>가져오기</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>내보내기</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>폴더 열기</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>컨트롤 추가</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>동작을 화면으로 끌어 키를 지정하세요. 오른쪽 클릭으로 세부 설정.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>탭 지점</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>반복 탭</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-패드</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>조준, 시점 이동 및 사격</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>스크립트</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>스와이프</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>확대/축소</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>기울이기</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>MOBA 스킬 패드</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>회전</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>현재 구성 작업</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>초기화</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>기본값으로 초기화</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>선택한 스키마가 Tallowmers 기본 스키마로 초기화되며 모든 변경 사항이 사라집니다.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>호환되지 않는 컨트롤 스키마</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Tallowmers 4.180 이상에서 내보낸 컨트롤 스키마만 가져올 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>자세히 알아보기</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>확대/축소 설정</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>확대</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>축소</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>보조 키</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>가속</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>모드</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>스키마 내보내기</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>모두 선택</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>스키마 가져오기 창</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>스키마 가져오기</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>스키마를 다음 이름으로 가져옵니다</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>스키마가 이미 있습니다. 새 이름을 입력하세요</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>스크립트 명령 목록이 잘못되었습니다.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>스크립트 편집기</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>버튼 하나로 여러 동작을 실행하는 나만의 스크립트를 만드세요</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>스크립트 안내</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>완료</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>잘라내기</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>붙여넣기</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>오른쪽 클릭</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>왼쪽 클릭</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>가운데 클릭</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X 버튼 1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X 버튼 2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>편집하는 동안 게임 컨트롤이 변경되었습니다. 변경 사항이 저장되지 않았습니다. 편집기를 닫았다가 다시 여세요.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>변경 사항을 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>스키마를 내보냈습니다</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>스키마를 가져왔습니다</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>컨트롤을 업데이트하는 중 예기치 않은 오류가 발생했습니다.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>현재 이 앱에 사용할 수 있는 컨트롤 스키마가 없습니다.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>CFG가 업데이트되었습니다</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>이 앱의 게임 컨트롤은 편집기가 읽을 수 없는 형식입니다. 컨트롤은 계속 작동하지만 여기에서 변경한 내용은 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>조작 방식</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>방향 패드</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>왼쪽 스틱</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>오른쪽 스틱</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>자유 시점 조작</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>마우스</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>키보드</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>스킬 설정</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>빠른 시전</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>컨트롤 키를 눌렀다 떼면 주문을 시전합니다</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>자동 시전</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>컨트롤 키를 눌렀다 떼면 가장 가까운 적에게 주문을 시전합니다</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>수동 시전</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>컨트롤 키를 눌렀다 뗀 후 마우스 왼쪽 버튼을 클릭해 주문을 시전합니다</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>기타 설정</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>이동 정지</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>선택하면 주문을 시전하자마자 영웅이 이동을 멈춥니다.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>자세히 보기</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>추가 설정</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>동작 실행 방식</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>탭</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>길게 누르기</translation>
+        </message>
+    </context>
 </TS>

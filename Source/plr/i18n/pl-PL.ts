@@ -1293,4 +1293,883 @@
             <translation>OK</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Gałka pada</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Klawiatura i mysz</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Pad</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Przypisanie klawiszy</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Właściwości</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Pokaż klawisze na ekranie</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>Zmiany zostaną zapisane automatycznie</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>Prawda</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>Fałsz</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>Ustawienia D-pada</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Promień</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Promień 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Promień 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Szybkość</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Czas aktywacji</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Szybkość aktywacji</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Promień martwej strefy</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Góra</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Dół</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Lewo</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Prawo</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Modyfikator szybkości 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Modyfikator szybkości 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Ustawienia przewijania krawędzią</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>Prędkość X</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Prędkość Y</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>Aktywny margines X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Aktywny margines Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Współczynnik przyspieszenia</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Opóźnienie resetu</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Czas do przyspieszenia</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Włączone</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Przewijanie krawędzią</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Ustawienia swobodnego widoku</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Klawisz</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Klawisz w górę</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Klawisz w dół</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Klawisz w lewo</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Klawisz w prawo</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Typ urządzenia</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Szybkość przesunięcia</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Opóźnienie resetu przy krawędzi</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Swobodny widok</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>Ustawienia D-pada MOBA</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Atrapa bohatera</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Umieść atrapę bohatera na środku ekranu, aby skalibrować</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Anuluj ruch</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Umieść punkt na klawiszu anulowania</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Anulowanie umiejętności włączone</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Ruch</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Pozycja atrapy X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Pozycja atrapy Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Szybkość bohatera</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Bohater</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>Ustawienia umiejętności MOBA</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Anuluj umiejętność</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>Zatrzymaj D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Aktywuj</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Ustawienia celowania, obracania i strzelania</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Tryb rozglądania się</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Umieść ikonę oka na przycisku rozglądania się, jeśli jest dostępny</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Swobodny widok włączony</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Strzelaj lewym przyciskiem</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Umieść ikonę strzału na przycisku strzelania na ekranie</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Strzał kliknięciem włączony</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Czułość myszy X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Czułość myszy Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>Poprawki</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Akceleracja myszy</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Start/Stop</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Wstrzymaj</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Pozycja swobodnego widoku X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Pozycja swobodnego widoku Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Pozycja akcji X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Pozycja akcji Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Akcja</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Ustawienia obrotu</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>Zgodnie z ruchem wskazówek</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>Przeciwnie do ruchu wskazówek</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Początek X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Początek Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>Promień X</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Kąt początkowy</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Poprawki obrotu</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Własny</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edytuj</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopiuj</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Utwórz nowy profil</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Ustawienia skryptu</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Klawisz skryptu</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Skrypt X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Skrypt Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Ustawienia przewijania</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Przewijanie X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Przewijanie Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Amplituda</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Zastąp</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Przewijanie</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Ustawienia przesunięcia</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Przesuń w górę</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Przesuń w dół</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Przesuń w lewo</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Przesuń w prawo</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Przesuń i przytrzymaj</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Ustawienia dotknięcia</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Klawisz dotknięcia</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Ustawienia powtarzanego dotknięcia</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Liczba</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Powtarzaj do zwolnienia klawisza</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Ustawienia przechylenia</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Przechylenie X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Przechylenie Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Promień przechylenia</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>Maksymalny kąt przechylenia</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Automatyczny reset</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Błąd: nieprawidłowa nazwa schematu</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Błąd: nazwa schematu nie może zawierać</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Usuń schemat</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>Czy na pewno usunąć ten schemat sterowania?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Nie pokazuj ponownie</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Sterowanie gry Tallowmers</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>Czy zapisać zmiany sterowania gry i zamknąć?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Zapisz zmiany</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Odrzuć</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Zmiany zapisane</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Tutaj utworzysz lub zmienisz sterowanie padem.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Edytor sterowania</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Pomoc</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Schemat sterowania</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Aktualizuj sterowanie</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Aktualizuj schematy sterowania</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Wszystkie schematy sterowania od Tallowmers zostaną zaktualizowane. Wcześniejsze zmiany zostaną usunięte.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualizuj</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importuj</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Eksportuj</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Otwórz folder</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Dodaj sterowanie</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Przeciągnij akcje na ekran, aby przypisać klawisze. Prawy przycisk: dokładne ustawienia.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Punkt dotknięcia</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Powtarzane dotknięcie</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Celuj, obracaj i strzelaj</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Skrypt</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Przesunięcie</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Powiększenie</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Przechylenie</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>Pad umiejętności MOBA</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Obrót</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Działania na bieżącej konfiguracji</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Resetuj</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Przywróć domyślne</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>Wybrany schemat zostanie przywrócony do domyślnego schematu Tallowmers; wszystkie zmiany zostaną utracone.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Niezgodny schemat sterowania</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Można importować tylko schematy sterowania wyeksportowane z Tallowmers 4.180 lub nowszego.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>Dowiedz się dlaczego</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Ustawienia powiększenia</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Powiększ</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Pomniejsz</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Klawisz modyfikujący</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>Przyspieszenie</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Tryb</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Eksportuj schematy</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Zaznacz wszystko</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Okno importu schematów</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Importuj schematy</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>Schemat zostanie zaimportowany jako</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>Schemat istnieje, wpisz nową nazwę</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Nieprawidłowa lista poleceń skryptu.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Edytor skryptów</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Utwórz własny skrypt, który wykona serię akcji jednym przyciskiem</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Przewodnik po skryptach</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Gotowe</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Wytnij</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Wklej</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Prawy przycisk</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Lewy przycisk</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Środkowy przycisk</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Przycisk X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Przycisk X2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>Sterowanie gry zmieniło się podczas edycji. Zmiany nie zostały zapisane: zamknij edytor i otwórz go ponownie.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>Nie można zapisać zmian.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Schematy wyeksportowano pomyślnie</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Schematy zaimportowano pomyślnie</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>Podczas aktualizacji sterowania wystąpił nieoczekiwany błąd.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>Obecnie brak schematów sterowania dla tej aplikacji.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>CFG został zaktualizowany</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Sterowanie gry tej aplikacji ma postać, której edytor nie potrafi odczytać. Nadal działa, ale zmian wprowadzonych tutaj nie można zapisać.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Steruj za pomocą</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>KRZYŻAK</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Lewa gałka</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Prawa gałka</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Sterowanie swobodnym widokiem</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Mysz</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Klawiatura</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Ustawienia umiejętności</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Szybkie rzucanie</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Naciśnij i zwolnij klawisz sterowania, aby rzucić czar</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Automatyczne rzucanie</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Naciśnij i zwolnij klawisz sterowania, aby rzucić czar na najbliższego wroga</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Ręczne rzucanie</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Naciśnij i zwolnij klawisz sterowania, a następnie kliknij lewym przyciskiem, aby rzucić czar</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Inne ustawienia</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Zatrzymaj ruch</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Po zaznaczeniu bohater przestanie się poruszać zaraz po rzuceniu czaru.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Dowiedz się więcej</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Więcej ustawień</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Wyzwalaj akcję przez</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Dotknięcie</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Długie naciśnięcie</translation>
+        </message>
+    </context>
 </TS>

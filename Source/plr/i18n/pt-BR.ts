@@ -1293,4 +1293,883 @@
             <translation>OK</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Analógico do controle</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Teclado e mouse</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Controle</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Atribuição de teclas</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propriedades</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Mostrar teclas na tela</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>As alterações serão salvas automaticamente</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Excluir</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>Verdadeiro</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>Falso</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>Configurações do D-pad</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Raio</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Raio 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Raio 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocidade</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Tempo de ativação</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Velocidade de ativação</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Raio da zona morta</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Cima</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Baixo</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Esquerda</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Direita</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Modificador de velocidade 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Modificador de velocidade 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Configurações de rolagem pelas bordas</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>Velocidade X</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Velocidade Y</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>Margem ativa X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Margem ativa Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Fator de aceleração</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Atraso de redefinição</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Espera antes de acelerar</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Ativado</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Rolagem pelas bordas</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Configurações de visão livre</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Tecla</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Tecla para cima</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Tecla para baixo</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Tecla para esquerda</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Tecla para direita</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Tipo de dispositivo</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Velocidade do deslize</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Atraso de redefinição na borda</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Visão livre</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>Configurações do D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Herói de teste</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Coloque o herói de teste no centro da tela para calibrar</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Cancelar movimento</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Coloque o ponto sobre a tecla de cancelar</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Cancelar habilidade ativado</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Movimento</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Posição do herói de teste X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Posição do herói de teste Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Velocidade do herói</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Herói</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>Configurações de habilidade MOBA</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Cancelar habilidade</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>Parar D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Ativar</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Configurações de mirar, girar e atirar</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Modo olhar ao redor</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Coloque o ícone do olho sobre o controle de olhar ao redor, se houver</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Visão livre ativada</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Atirar com clique esquerdo</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Coloque o ícone de tiro sobre o controle de atirar na tela</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Atirar ao clicar ativado</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Sensibilidade do mouse X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Sensibilidade do mouse Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>Ajustes finos</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Aceleração do mouse</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Iniciar/Parar</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Suspender</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Posição da visão livre X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Posição da visão livre Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Posição da ação X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Posição da ação Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Ação</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Configurações de rotação</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>Sentido horário</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>Sentido anti-horário</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Origem X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Origem Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>Raio X</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Ângulo inicial</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Ajustes finos de rotação</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Criar novo perfil</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Configurações do script</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Tecla do script</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Script X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Script Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Configurações de rolagem</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Rolagem X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Rolagem Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Amplitude</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Substituir</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Rolagem</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Configurações de deslize</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Deslizar para cima</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Deslizar para baixo</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Deslizar para a esquerda</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Deslizar para a direita</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Deslizar e segurar</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Configurações de toque</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Tecla de toque</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Configurações de toque repetido</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Quantidade</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Repetir até soltar a tecla</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Configurações de inclinação</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Inclinação X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Inclinação Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Raio de inclinação</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>Ângulo máximo de inclinação</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Redefinir automaticamente</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Erro: nome de esquema inválido</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Erro: o nome do esquema não pode conter</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Excluir esquema</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>Tem certeza de que deseja excluir este esquema de controles?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Não mostrar novamente</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Controles de jogo do Tallowmers</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>Deseja salvar as alterações dos controles de jogo e fechar?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Salvar alterações</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Descartar</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Alterações salvas</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Crie ou edite aqui os controles do seu controle.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Editor de controles</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ajuda</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Esquema de controles</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Atualizar controles</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Atualizar esquemas de controles</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Todos os esquemas de controles do Tallowmers serão atualizados. As edições anteriores serão removidas.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Atualizar</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Abrir pasta</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Adicionar controles</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Arraste as ações para a tela para atribuir teclas. Clique com o botão direito para ajustar.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Ponto de toque</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Toque repetido</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Mirar, girar e atirar</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Deslizar</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Inclinar</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>Painel de habilidade MOBA</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Girar</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Ações da configuração atual</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Redefinir</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Redefinir para o padrão</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>O esquema selecionado voltará ao esquema padrão do Tallowmers e todas as suas alterações serão perdidas.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Esquema de controles incompatível</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Você só pode importar esquemas de controles exportados do Tallowmers 4.180 ou posterior.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>Saiba por quê</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Configurações de zoom</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Aproximar</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Afastar</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Tecla modificadora</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>Aceleração</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Modo</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Exportar esquemas</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Selecionar tudo</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Janela de importação de esquemas</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Importar esquemas</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>O esquema será importado como</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>O esquema já existe, digite um novo nome</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Lista de comandos de script inválida.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Editor de script</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Crie um script personalizado que executa uma série de ações ao toque de uma tecla</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Guia de scripts</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Concluído</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Recortar</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Colar</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Clique direito</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Clique esquerdo</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Clique do meio</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Botão X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Botão X2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>Os controles do jogo mudaram enquanto você os editava. Suas alterações não foram salvas: feche o editor e abra-o novamente.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>Não foi possível salvar as alterações.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Esquemas exportados com sucesso</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Esquemas importados com sucesso</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>Ocorreu um erro inesperado ao atualizar os controles.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>No momento não há esquemas de controles disponíveis para este app.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>O CFG foi atualizado</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Os controles de jogo deste app estão em um formato que o editor não consegue ler. Eles continuam funcionando, mas as alterações feitas aqui não podem ser salvas.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Controlar com</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>DIRECIONAL</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Analógico esquerdo</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Analógico direito</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Controle de visão livre</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Teclado</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Configurações de habilidade</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Lançamento rápido</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Pressione e solte a tecla do controle para lançar feitiços</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Lançamento automático</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Pressione e solte a tecla do controle para lançar feitiços no inimigo mais próximo</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Lançamento manual</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Pressione e solte a tecla do controle e depois clique com o botão esquerdo para lançar feitiços</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Outras configurações</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Parar o movimento</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Se marcado, o herói para de se mover assim que o feitiço for lançado.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Saiba mais</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Mais configurações</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Acionar a ação com</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Toque</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Toque longo</translation>
+        </message>
+    </context>
 </TS>

@@ -1293,4 +1293,883 @@
             <translation>ОК</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Стик геймпада</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Клавиатура и мышь</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Геймпад</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Назначение клавиш</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Свойства</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Показывать клавиши на экране</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>Изменения сохранятся автоматически</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>Настройки D-pad</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Радиус</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Радиус 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Радиус 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Скорость</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Время активации</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Скорость активации</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Радиус мёртвой зоны</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Вверх</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Вниз</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Влево</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Вправо</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Модификатор скорости 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Модификатор скорости 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Настройки прокрутки у края</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>Скорость по X</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Скорость по Y</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>Активное поле по X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Активное поле по Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Коэффициент ускорения</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Задержка сброса</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Ожидание перед ускорением</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Включено</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Прокрутка у края</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Настройки свободного обзора</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Клавиша</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Клавиша вверх</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Клавиша вниз</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Клавиша влево</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Клавиша вправо</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Тип устройства</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Скорость свайпа</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Задержка сброса у края</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Свободный обзор</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>Настройки D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Макет героя</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Поместите макет героя в центр экрана для калибровки</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Отмена движения</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Поместите точку на клавишу отмены</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Отмена навыка включена</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Движение</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Позиция макета X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Позиция макета Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Скорость героя</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Герой</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>Настройки навыка MOBA</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Отмена навыка</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>Остановить D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Активировать</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Настройки прицела, обзора и стрельбы</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Режим осмотра</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Поместите значок глаза на элемент осмотра, если он есть</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Свободный обзор включён</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Стрельба левой кнопкой</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Поместите значок выстрела на элемент стрельбы на экране</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Стрельба по щелчку включена</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Чувствительность мыши X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Чувствительность мыши Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>Тонкая настройка</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Ускорение мыши</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Старт/Стоп</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Приостановить</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Позиция свободного обзора X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Позиция свободного обзора Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Позиция действия X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Позиция действия Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Действие</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Настройки вращения</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>По часовой стрелке</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>Против часовой стрелки</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Центр X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Центр Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>Радиус X</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Начальный угол</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Тонкая настройка вращения</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Пользовательская</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копировать</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Создать профиль</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Настройки скрипта</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Клавиша скрипта</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Скрипт X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Скрипт Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Настройки прокрутки</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Прокрутка X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Прокрутка Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Амплитуда</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Переопределить</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Прокрутка</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Настройки свайпа</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Свайп вверх</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Свайп вниз</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Свайп влево</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Свайп вправо</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Свайп с удержанием</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Настройки нажатия</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Клавиша нажатия</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Настройки повторного нажатия</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Количество</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Повторять до отпускания клавиши</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Настройки наклона</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Наклон X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Наклон Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Радиус наклона</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>Максимальный угол наклона</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Автосброс</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Ошибка: недопустимое имя схемы</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Ошибка: имя схемы не может содержать</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Удалить схему</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>Удалить эту схему управления?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Больше не показывать</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Игровое управление Tallowmers</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>Сохранить изменения игрового управления и закрыть?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Сохранить изменения</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Изменения сохранены</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Здесь можно создать или изменить управление геймпадом.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Редактор управления</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Схема управления</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Обновить управление</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Обновить схемы управления</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Все схемы управления Tallowmers будут обновлены. Прежние изменения будут удалены.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Импорт</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Открыть папку</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Добавить элементы</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Перетащите действия на экран, чтобы назначить клавиши. Правый щелчок — точная настройка.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Точка нажатия</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Повторное нажатие</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Прицел, обзор и стрельба</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Скрипт</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Свайп</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Масштаб</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Наклон</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>Панель навыка MOBA</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Вращение</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Действия с текущей конфигурацией</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Сбросить</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Сбросить по умолчанию</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>Выбранная схема будет сброшена к стандартной схеме Tallowmers, все ваши изменения будут потеряны.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Несовместимая схема управления</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Можно импортировать только схемы, экспортированные из Tallowmers 4.180 и новее.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>Подробнее</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Настройки масштаба</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Увеличить</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Уменьшить</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Клавиша-модификатор</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>Ускорение</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Режим</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Экспорт схем</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Окно импорта схем</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Импорт схем</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>Схема будет импортирована как</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>Схема уже есть, введите новое имя</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Недопустимый список команд скрипта.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Редактор скриптов</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Создайте свой скрипт, выполняющий набор действий по нажатию клавиши</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Руководство по скриптам</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Готово</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Вырезать</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Вставить</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Правый щелчок</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Левый щелчок</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Средний щелчок</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Кнопка X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Кнопка X2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>Управление игрой изменилось, пока вы его редактировали. Изменения не сохранены: закройте редактор и откройте его снова.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>Не удалось сохранить изменения.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Схемы успешно экспортированы</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Схемы успешно импортированы</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>При обновлении управления произошла непредвиденная ошибка.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>Для этого приложения пока нет схем управления.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>CFG обновлён</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Управление игрой этого приложения записано в виде, который редактор не может прочитать. Оно продолжает работать, но изменения, сделанные здесь, сохранить нельзя.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Управление</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>КРЕСТОВИНА</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Левый стик</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Правый стик</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Управление свободным обзором</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Мышь</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Клавиатура</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Настройки навыка</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Быстрое применение</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Нажмите и отпустите клавишу элемента, чтобы применить заклинание</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Автоприменение</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Нажмите и отпустите клавишу элемента, чтобы применить заклинание к ближайшему врагу</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Ручное применение</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Нажмите и отпустите клавишу элемента, затем щёлкните левой кнопкой мыши, чтобы применить заклинание</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Другие настройки</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Остановить движение</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Если отмечено, герой остановится сразу после применения заклинания.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Подробнее</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Дополнительные настройки</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Срабатывание по</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Нажатие</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Долгое нажатие</translation>
+        </message>
+    </context>
 </TS>

@@ -1293,4 +1293,883 @@
             <translation>ตกลง</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>ก้านจอยเกม</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>คีย์บอร์ดและเมาส์</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>จอยเกม</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>การกำหนดปุ่ม</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>คุณสมบัติ</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>แสดงปุ่มบนหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>การเปลี่ยนแปลงจะถูกบันทึกโดยอัตโนมัติ</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>ลบ</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>จริง</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>เท็จ</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>การตั้งค่า D-pad</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>รัศมี</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>รัศมี 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>รัศมี 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>ความเร็ว</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>เวลาเปิดใช้งาน</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>ความเร็วเปิดใช้งาน</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>รัศมีโซนอับ</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>ขึ้น</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>ลง</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>ซ้าย</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>ขวา</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>ตัวปรับความเร็ว 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>ตัวปรับความเร็ว 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>การตั้งค่าเลื่อนที่ขอบ</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>ความเร็ว X</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>ความเร็ว Y</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>ขอบที่ใช้งาน X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>ขอบที่ใช้งาน Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>ตัวคูณการเร่ง</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>ดีเลย์การรีเซ็ต</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>เวลารอก่อนเร่ง</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>เปิดใช้งาน</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>เลื่อนที่ขอบ</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>การตั้งค่ามุมมองอิสระ</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>ปุ่ม</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>ปุ่มขึ้น</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>ปุ่มลง</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>ปุ่มซ้าย</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>ปุ่มขวา</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>ประเภทอุปกรณ์</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>ความเร็วการปัด</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>ดีเลย์รีเซ็ตที่ขอบ</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>มุมมองอิสระ</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>การตั้งค่า</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>การตั้งค่า D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>หุ่นฮีโร่</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>วางหุ่นฮีโร่ไว้กลางหน้าจอเพื่อปรับเทียบ</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>ยกเลิกการเคลื่อนที่</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>วางจุดบนปุ่มยกเลิก</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>เปิดการยกเลิกสกิล</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>การเคลื่อนที่</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>ตำแหน่งหุ่น X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>ตำแหน่งหุ่น Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>ความเร็วฮีโร่</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>ฮีโร่</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>การตั้งค่าสกิล MOBA</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>ยกเลิกสกิล</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>หยุด D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>เปิดใช้งาน</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>การตั้งค่าเล็ง แพน และยิง</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>โหมดมองรอบ ๆ</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>วางไอคอนตาไว้บนปุ่มมองรอบ ๆ ถ้ามี</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>เปิดมุมมองอิสระ</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>ยิงด้วยคลิกซ้าย</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>วางไอคอนยิงบนปุ่มยิงบนหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>เปิดยิงเมื่อคลิก</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>ความไวเมาส์ X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>ความไวเมาส์ Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>การปรับแต่ง</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>ความเร่งเมาส์</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>เริ่ม/หยุด</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>พักไว้</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>ตำแหน่งมุมมองอิสระ X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>ตำแหน่งมุมมองอิสระ Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>ตำแหน่งแอ็กชัน X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>ตำแหน่งแอ็กชัน Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>แอ็กชัน</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>การตั้งค่าการหมุน</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>ตามเข็มนาฬิกา</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>ทวนเข็มนาฬิกา</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>จุดกำเนิด X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>จุดกำเนิด Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>รัศมี X</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>มุมเริ่มต้น</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>การปรับแต่งการหมุน</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>กำหนดเอง</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>บันทึก</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>แก้ไข</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>คัดลอก</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>สร้างโปรไฟล์ใหม่</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>การตั้งค่าสคริปต์</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>ปุ่มสคริปต์</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>สคริปต์ X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>สคริปต์ Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>การตั้งค่าการเลื่อน</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>เลื่อน X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>เลื่อน Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>แอมพลิจูด</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>แทนที่</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>เลื่อน</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>การตั้งค่าการปัด</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>ปัดขึ้น</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>ปัดลง</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>ปัดซ้าย</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>ปัดขวา</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>ปัดค้างไว้</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>การตั้งค่าการแตะ</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>ปุ่มแตะ</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>การตั้งค่าการแตะซ้ำ</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>จำนวน</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>ทำซ้ำจนกว่าจะปล่อยปุ่ม</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>การตั้งค่าการเอียง</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>เอียง X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>เอียง Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>รัศมีการเอียง</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>มุมเอียงสูงสุด</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>รีเซ็ตอัตโนมัติ</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>ข้อผิดพลาด: ชื่อรูปแบบไม่ถูกต้อง</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>ข้อผิดพลาด: ชื่อรูปแบบต้องไม่มี</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>ลบรูปแบบ</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>แน่ใจหรือไม่ว่าต้องการลบรูปแบบการควบคุมนี้</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>ไม่ต้องแสดงอีก</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>การควบคุมเกม Tallowmers</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>ต้องการบันทึกการเปลี่ยนแปลงการควบคุมเกมแล้วปิดหรือไม่</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>บันทึกการเปลี่ยนแปลง</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>ละทิ้ง</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>บันทึกการเปลี่ยนแปลงแล้ว</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>สร้างหรือแก้ไขการควบคุมจอยเกมได้ที่นี่</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>ตัวแก้ไขการควบคุม</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ความช่วยเหลือ</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>รูปแบบการควบคุม</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>อัปเดตการควบคุม</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>อัปเดตรูปแบบการควบคุม</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>รูปแบบการควบคุมทั้งหมดจาก Tallowmers จะได้รับการอัปเดต การแก้ไขก่อนหน้าจะถูกลบ</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>อัปเดต</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>นำเข้า</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>ส่งออก</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>เปิดโฟลเดอร์</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>เพิ่มการควบคุม</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>ลากแอ็กชันไปบนหน้าจอเพื่อกำหนดปุ่ม คลิกขวาเพื่อปรับแต่ง</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>จุดแตะ</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>แตะซ้ำ</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>เล็ง แพน และยิง</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>สคริปต์</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>ปัด</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>ซูม</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>เอียง</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>แผงสกิล MOBA</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>หมุน</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>การดำเนินการกับการกำหนดค่าปัจจุบัน</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>รีเซ็ต</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>รีเซ็ตเป็นค่าเริ่มต้น</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>รูปแบบที่เลือกจะถูกรีเซ็ตเป็นรูปแบบเริ่มต้นจาก Tallowmers การเปลี่ยนแปลงทั้งหมดจะหายไป</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>รูปแบบการควบคุมที่ไม่รองรับ</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>นำเข้าได้เฉพาะรูปแบบการควบคุมที่ส่งออกจาก Tallowmers 4.180 ขึ้นไปเท่านั้น</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>ดูสาเหตุ</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>การตั้งค่าการซูม</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>ซูมเข้า</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>ซูมออก</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>ปุ่มตัวปรับ</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>ความเร่ง</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>โหมด</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>ส่งออกรูปแบบ</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>เลือกทั้งหมด</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>หน้าต่างนำเข้ารูปแบบ</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>นำเข้ารูปแบบ</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>รูปแบบจะถูกนำเข้าเป็น</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>มีรูปแบบนี้แล้ว โปรดตั้งชื่อใหม่</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>รายการคำสั่งสคริปต์ไม่ถูกต้อง</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>ตัวแก้ไขสคริปต์</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>สร้างสคริปต์ของคุณเองที่ทำชุดแอ็กชันได้ด้วยการกดปุ่มเดียว</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>คู่มือสคริปต์</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>เสร็จสิ้น</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>ตัด</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>วาง</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>คลิกขวา</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>คลิกซ้าย</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>คลิกกลาง</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>ปุ่ม X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>ปุ่ม X2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>การควบคุมเกมถูกเปลี่ยนระหว่างที่คุณแก้ไข การเปลี่ยนแปลงของคุณไม่ได้ถูกบันทึก โปรดปิดตัวแก้ไขแล้วเปิดใหม่</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>ส่งออกรูปแบบสำเร็จ</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>นำเข้ารูปแบบสำเร็จ</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>เกิดข้อผิดพลาดที่ไม่คาดคิดระหว่างอัปเดตการควบคุม</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>ขณะนี้ยังไม่มีรูปแบบการควบคุมสำหรับแอปนี้</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>อัปเดต CFG แล้ว</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>การควบคุมเกมของแอปนี้อยู่ในรูปแบบที่ตัวแก้ไขอ่านไม่ได้ ยังใช้งานได้ตามปกติ แต่ไม่สามารถบันทึกการเปลี่ยนแปลงที่ทำที่นี่ได้</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>ควบคุมด้วย</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>ปุ่มทิศทาง</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>ก้านซ้าย</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>ก้านขวา</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>การควบคุมมุมมองอิสระ</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>เมาส์</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>คีย์บอร์ด</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>การตั้งค่าสกิล</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>ร่ายเร็ว</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>กดแล้วปล่อยปุ่มควบคุมเพื่อร่ายเวท</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>ร่ายอัตโนมัติ</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>กดแล้วปล่อยปุ่มควบคุมเพื่อร่ายเวทใส่ศัตรูที่ใกล้ที่สุด</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>ร่ายเอง</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>กดแล้วปล่อยปุ่มควบคุม จากนั้นคลิกซ้ายเพื่อร่ายเวท</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>การตั้งค่าอื่น ๆ</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>หยุดการเคลื่อนที่</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>หากเลือก ฮีโร่จะหยุดเคลื่อนที่ทันทีที่ร่ายเวท</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>อ่านเพิ่มเติม</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>การตั้งค่าเพิ่มเติม</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>ทริกเกอร์แอ็กชันเมื่อ</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>แตะ</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>กดค้าง</translation>
+        </message>
+    </context>
 </TS>

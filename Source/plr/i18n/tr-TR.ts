@@ -1293,4 +1293,883 @@
             <translation>Tamam</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Oyun kumandası çubuğu</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Klavye ve fare</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Oyun kumandası</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Tuş atamaları</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Özellikler</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Tuşları ekranda göster</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>Değişiklikler otomatik olarak kaydedilecek</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Sil</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>Doğru</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>Yanlış</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>D-pad ayarları</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Yarıçap</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Yarıçap 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Yarıçap 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Hız</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Etkinleşme süresi</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Etkinleşme hızı</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Ölü bölge yarıçapı</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Yukarı</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Aşağı</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sol</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Sağ</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Hız değiştirici 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Hız değiştirici 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Kenar kaydırma ayarları</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>X hızı</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Y hızı</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>X etkin kenar payı</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Y etkin kenar payı</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Hızlanma katsayısı</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Sıfırlama gecikmesi</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Hızlanma bekleme süresi</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Etkin</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Kenar kaydırma</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Serbest bakış ayarları</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Tuş</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Yukarı tuşu</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Aşağı tuşu</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Sol tuşu</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Sağ tuşu</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Cihaz türü</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Kaydırma hızı</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Kenarda sıfırlama gecikmesi</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Serbest bakış</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ayarlar</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>MOBA D-pad ayarları</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Kahraman maketi</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Kalibrasyon için kahraman maketini ekranın ortasına yerleştirin</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Hareketi iptal et</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Noktayı iptal tuşunun üzerine yerleştirin</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Beceri iptali etkin</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Hareket</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Maket konumu X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Maket konumu Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Kahraman hızı</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>MOBA D-pad</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Kahraman</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>MOBA beceri ayarları</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Beceriyi iptal et</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>MOBA D-pad'i durdur</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Etkinleştir</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Nişan, kaydırma ve ateş ayarları</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Etrafa bakma modu</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Varsa göz simgesini etrafa bakma kontrolünün üzerine yerleştirin</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Serbest bakış etkin</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Sol tıkla ateş et</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Ateş simgesini ekrandaki ateş etme kontrolüne yerleştirin</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Tıklayınca ateş etkin</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Fare hassasiyeti X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Fare hassasiyeti Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>İnce ayarlar</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Fare ivmesi</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Başlat/Durdur</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Askıya al</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Serbest bakış konumu X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Serbest bakış konumu Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Eylem konumu X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Eylem konumu Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Eylem</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Döndürme ayarları</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>Saat yönünde</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>Saat yönünün tersine</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Başlangıç X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Başlangıç Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>X yarıçapı</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Başlangıç açısı</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Döndürme ince ayarları</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Özel</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Düzenle</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopyala</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Yeni profil oluştur</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Betik ayarları</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Betik tuşu</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Betik X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Betik Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Kaydırma ayarları</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Kaydırma X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Kaydırma Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Genlik</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Geçersiz kıl</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Kaydırma</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Kaydırma hareketi ayarları</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Yukarı kaydır</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Aşağı kaydır</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Sola kaydır</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Sağa kaydır</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Kaydır ve basılı tut</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Dokunma ayarları</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Dokunma tuşu</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Tekrarlı dokunma ayarları</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Sayı</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Tuş bırakılana kadar tekrarla</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Eğme ayarları</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Eğme X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Eğme Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Eğme yarıçapı</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>En büyük eğme açısı</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Otomatik sıfırla</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Hata: Geçersiz şema adı</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Hata: Şema adı şunları içeremez</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Şemayı sil</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>Bu kontrol şemasını silmek istediğinizden emin misiniz?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Bir daha gösterme</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Tallowmers oyun kontrolleri</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>Oyun kontrollerindeki değişiklikleri kaydedip kapatmak ister misiniz?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Değişiklikleri kaydet</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Vazgeç</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Değişiklikler kaydedildi</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Oyun kumandası kontrollerinizi burada oluşturun veya düzenleyin.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Kontrol düzenleyici</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Yardım</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Kontrol şeması</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Kontrolleri güncelle</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Kontrol şemalarını güncelle</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Tallowmers tarafından sağlanan tüm kontrol şemaları güncellenecek. Önceki düzenlemeler kaldırılacak.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Güncelle</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>İçe aktar</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Dışa aktar</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Klasörü aç</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Kontrol ekle</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Tuş atamak için eylemleri ekrana sürükleyin. İnce ayar için sağ tıklayın.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Dokunma noktası</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Tekrarlı dokunma</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Nişan al, kaydır ve ateş et</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Betik</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Kaydırma hareketi</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Yakınlaştırma</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Eğme</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>MOBA beceri pedi</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Döndür</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Geçerli yapılandırma işlemleri</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Sıfırla</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Varsayılana sıfırla</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>Seçili şema Tallowmers'ın varsayılan şemasına sıfırlanacak, tüm değişiklikleriniz kaybolacak.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Uyumsuz kontrol şeması</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Yalnızca Tallowmers 4.180 ve üzeri sürümlerden dışa aktarılan kontrol şemalarını içe aktarabilirsiniz.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>Nedenini öğren</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Yakınlaştırma ayarları</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Yakınlaştır</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Uzaklaştır</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Değiştirici tuş</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>İvme</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Mod</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Şemaları dışa aktar</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Tümünü seç</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Şema içe aktarma penceresi</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Şemaları içe aktar</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>Şema şu adla içe aktarılacak</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>Şema zaten var, yeni bir ad girin</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Geçersiz betik komutu listesi.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Betik düzenleyici</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Tek tuşla bir dizi eylem gerçekleştiren özel betiğinizi oluşturun</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Betik kılavuzu</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Bitti</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Kes</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Yapıştır</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Sağ tık</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Sol tık</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Orta tık</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X düğmesi 1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X düğmesi 2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>Oyun kontrolleri siz düzenlerken değişti. Değişiklikleriniz kaydedilmedi: düzenleyiciyi kapatıp yeniden açın.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>Değişiklikleriniz kaydedilemedi.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Şemalar başarıyla dışa aktarıldı</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Şemalar başarıyla içe aktarıldı</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>Kontroller güncellenirken beklenmeyen bir hata oluştu.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>Bu uygulama için şu anda kontrol şeması yok.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>CFG güncellendi</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Bu uygulamanın oyun kontrolleri düzenleyicinin okuyamadığı bir biçimde. Çalışmaya devam ederler, ancak burada yapılan değişiklikler kaydedilemez.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Kontrol aracı</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>YÖN TUŞLARI</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Sol çubuk</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Sağ çubuk</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Serbest bakış kontrolü</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Fare</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Klavye</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Beceri ayarları</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Hızlı kullanım</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Büyü yapmak için kontrol tuşuna basıp bırakın</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Otomatik kullanım</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>En yakın düşmana büyü yapmak için kontrol tuşuna basıp bırakın</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Elle kullanım</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Kontrol tuşuna basıp bırakın, ardından büyü yapmak için farenin sol tuşuna tıklayın</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Diğer ayarlar</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Hareketi durdur</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>İşaretlenirse kahraman büyü yapılır yapılmaz hareket etmeyi bırakır.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Devamını oku</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Daha fazla ayar</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Eylemi tetikleyen</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Dokunma</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Uzun basma</translation>
+        </message>
+    </context>
 </TS>

@@ -1293,4 +1293,883 @@
             <translation>Đồng ý</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>Cần gạt tay cầm</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>Bàn phím và chuột</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Tay cầm</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>Gán phím</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Thuộc tính</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>Hiện phím trên màn hình</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>Thay đổi sẽ được lưu tự động</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Xóa</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>Đúng</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>Sai</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>Cài đặt D-pad</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Bán kính</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>Bán kính 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>Bán kính 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Tốc độ</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>Thời gian kích hoạt</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>Tốc độ kích hoạt</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>Bán kính vùng chết</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Lên</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Xuống</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Trái</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Phải</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>Bộ điều chỉnh tốc độ 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>Bộ điều chỉnh tốc độ 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>Cài đặt cuộn cạnh</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>Vận tốc X</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Vận tốc Y</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>Lề hoạt động X</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Lề hoạt động Y</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>Hệ số tăng tốc</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>Độ trễ đặt lại</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>Thời gian chờ tăng tốc</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Bật</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>Cuộn cạnh</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>Cài đặt nhìn tự do</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>Phím</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>Phím lên</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>Phím xuống</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>Phím trái</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>Phím phải</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Loại thiết bị</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>Tốc độ vuốt</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>Độ trễ đặt lại ở cạnh</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Nhìn tự do</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>Cài đặt D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>Hình nhân anh hùng</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>Đặt hình nhân anh hùng vào giữa màn hình để hiệu chỉnh</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>Hủy di chuyển</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>Đặt điểm lên phím hủy</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>Bật hủy kỹ năng</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>Di chuyển</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>Vị trí hình nhân X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>Vị trí hình nhân Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>Tốc độ anh hùng</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>Anh hùng</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>Cài đặt kỹ năng MOBA</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>Hủy kỹ năng</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>Dừng D-pad MOBA</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Kích hoạt</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>Cài đặt ngắm, xoay và bắn</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>Chế độ nhìn xung quanh</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>Đặt biểu tượng mắt lên nút nhìn xung quanh nếu có</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>Bật nhìn tự do</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>Bắn bằng nhấp chuột trái</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>Đặt biểu tượng bắn lên nút bắn trên màn hình</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>Bật bắn khi nhấp</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>Độ nhạy chuột X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>Độ nhạy chuột Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>Tinh chỉnh</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>Tăng tốc chuột</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>Bắt đầu/Dừng</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>Tạm dừng</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>Vị trí nhìn tự do X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>Vị trí nhìn tự do Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>Vị trí hành động X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>Vị trí hành động Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Hành động</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>Cài đặt xoay</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>Theo chiều kim đồng hồ</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>Ngược chiều kim đồng hồ</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>Gốc X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>Gốc Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>Bán kính X</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>Góc bắt đầu</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>Tinh chỉnh xoay</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Tùy chỉnh</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Lưu</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Sửa</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Sao chép</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>Tạo hồ sơ mới</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>Cài đặt kịch bản</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>Phím kịch bản</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>Kịch bản X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>Kịch bản Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>Cài đặt cuộn</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>Cuộn X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>Cuộn Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>Biên độ</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>Ghi đè</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Cuộn</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>Cài đặt vuốt</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>Vuốt lên</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>Vuốt xuống</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>Vuốt sang trái</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>Vuốt sang phải</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>Vuốt và giữ</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>Cài đặt chạm</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>Phím chạm</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>Cài đặt chạm lặp lại</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Số lần</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>Lặp lại đến khi nhả phím</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>Cài đặt nghiêng</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>Nghiêng X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>Nghiêng Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>Bán kính nghiêng</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>Góc nghiêng tối đa</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>Tự động đặt lại</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>Lỗi: Tên sơ đồ không hợp lệ</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>Lỗi: Tên sơ đồ không được chứa</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>Xóa sơ đồ</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>Bạn có chắc muốn xóa sơ đồ điều khiển này?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Không hiện lại</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Điều khiển trò chơi Tallowmers</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>Bạn có muốn lưu thay đổi điều khiển trò chơi và đóng không?</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Lưu thay đổi</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Hủy bỏ</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Đã lưu thay đổi</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>Tạo hoặc sửa điều khiển tay cầm tại đây.</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Trình chỉnh sửa điều khiển</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Trợ giúp</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Sơ đồ điều khiển</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>Cập nhật điều khiển</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>Cập nhật sơ đồ điều khiển</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Mọi sơ đồ điều khiển do Tallowmers cung cấp sẽ được cập nhật. Các chỉnh sửa trước đó sẽ bị xóa.</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Cập nhật</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Nhập</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Xuất</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Mở thư mục</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>Thêm điều khiển</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>Kéo hành động lên màn hình để gán phím. Nhấp chuột phải để tinh chỉnh.</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>Điểm chạm</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>Chạm lặp lại</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>Ngắm, xoay và bắn</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Kịch bản</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Vuốt</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Thu phóng</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Nghiêng</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>Bảng kỹ năng MOBA</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Xoay</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>Hành động cho cấu hình hiện tại</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Đặt lại</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>Đặt lại mặc định</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>Sơ đồ đã chọn sẽ được đặt lại về sơ đồ mặc định của Tallowmers, mọi thay đổi của bạn sẽ bị mất.</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>Sơ đồ điều khiển không tương thích</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>Bạn chỉ có thể nhập sơ đồ điều khiển được xuất từ Tallowmers 4.180 trở lên.</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>Tìm hiểu lý do</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>Cài đặt thu phóng</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Phóng to</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Thu nhỏ</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>Phím bổ trợ</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>Gia tốc</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Chế độ</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>Xuất sơ đồ</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Chọn tất cả</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>Cửa sổ nhập sơ đồ</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>Nhập sơ đồ</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>Sơ đồ sẽ được nhập với tên</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>Sơ đồ đã tồn tại, hãy nhập tên mới</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>Danh sách lệnh kịch bản không hợp lệ.</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>Trình chỉnh sửa kịch bản</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>Tạo kịch bản riêng thực hiện một loạt hành động chỉ bằng một phím</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>Hướng dẫn kịch bản</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Xong</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cắt</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Dán</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Nhấp phải</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Nhấp trái</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>Nhấp giữa</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>Nút X1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>Nút X2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>Điều khiển trò chơi đã thay đổi trong lúc bạn chỉnh sửa. Thay đổi của bạn chưa được lưu: hãy đóng trình chỉnh sửa và mở lại.</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>Không thể lưu thay đổi của bạn.</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Đã xuất sơ đồ thành công</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Đã nhập sơ đồ thành công</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>Đã xảy ra lỗi không mong muốn khi cập nhật điều khiển.</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>Hiện chưa có sơ đồ điều khiển nào cho ứng dụng này.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>Đã cập nhật CFG</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>Điều khiển trò chơi của ứng dụng này ở dạng trình chỉnh sửa không đọc được. Chúng vẫn hoạt động, nhưng không thể lưu thay đổi thực hiện tại đây.</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>Điều khiển bằng</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>D-PAD</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>Cần trái</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Cần phải</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>Điều khiển nhìn tự do</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>Chuột</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Bàn phím</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>Cài đặt kỹ năng</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>Dùng nhanh</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>Nhấn rồi thả phím điều khiển để dùng phép</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>Dùng tự động</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>Nhấn rồi thả phím điều khiển để dùng phép lên kẻ địch gần nhất</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>Dùng thủ công</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>Nhấn rồi thả phím điều khiển, sau đó nhấp chuột trái để dùng phép</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Cài đặt khác</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>Dừng di chuyển</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>Nếu chọn, anh hùng sẽ ngừng di chuyển ngay khi dùng phép.</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>Đọc thêm</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>Thêm cài đặt</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>Kích hoạt hành động khi</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Chạm</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>Nhấn giữ</translation>
+        </message>
+    </context>
 </TS>

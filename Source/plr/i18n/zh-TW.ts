@@ -1293,4 +1293,883 @@
             <translation>確定</translation>
         </message>
     </context>
+    <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Gamepad stick</source>
+            <translation>遊戲手把搖桿</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Keyboard and mouse</source>
+            <translation>鍵盤與滑鼠</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>遊戲手把</translation>
+        </message>
+        <message>
+            <source>Key Bindings</source>
+            <translation>按鍵設定</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>屬性</translation>
+        </message>
+        <message>
+            <source>Show keys on-screen</source>
+            <translation>在螢幕上顯示按鍵</translation>
+        </message>
+        <message>
+            <source>Changes will be saved automatically</source>
+            <translation>變更將自動儲存</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
+        </message>
+        <message>
+            <source>True</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>False</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Dpad settings</source>
+            <translation>方向鍵設定</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>半徑</translation>
+        </message>
+        <message>
+            <source>Radius 1</source>
+            <translation>半徑 1</translation>
+        </message>
+        <message>
+            <source>Radius 2</source>
+            <translation>半徑 2</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Activation time</source>
+            <translation>啟動時間</translation>
+        </message>
+        <message>
+            <source>Activation speed</source>
+            <translation>啟動速度</translation>
+        </message>
+        <message>
+            <source>Dead zone radius</source>
+            <translation>死區半徑</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 1</source>
+            <translation>速度調整鍵 1</translation>
+        </message>
+        <message>
+            <source>Speed Modifier 2</source>
+            <translation>速度調整鍵 2</translation>
+        </message>
+        <message>
+            <source>Edge scroll settings</source>
+            <translation>邊緣捲動設定</translation>
+        </message>
+        <message>
+            <source>X velocity</source>
+            <translation>X 速度</translation>
+        </message>
+        <message>
+            <source>Y velocity</source>
+            <translation>Y 速度</translation>
+        </message>
+        <message>
+            <source>X active margin</source>
+            <translation>X 作用邊界</translation>
+        </message>
+        <message>
+            <source>Y active margin</source>
+            <translation>Y 作用邊界</translation>
+        </message>
+        <message>
+            <source>Speed up factor</source>
+            <translation>加速係數</translation>
+        </message>
+        <message>
+            <source>Reset delay</source>
+            <translation>重設延遲</translation>
+        </message>
+        <message>
+            <source>Speed up wait time</source>
+            <translation>加速等待時間</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>已啟用</translation>
+        </message>
+        <message>
+            <source>Edge Scroll</source>
+            <translation>邊緣捲動</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Freelook settings</source>
+            <translation>自由視角設定</translation>
+        </message>
+        <message>
+            <source>Key</source>
+            <translation>按鍵</translation>
+        </message>
+        <message>
+            <source>Key up</source>
+            <translation>上鍵</translation>
+        </message>
+        <message>
+            <source>Key down</source>
+            <translation>下鍵</translation>
+        </message>
+        <message>
+            <source>Key left</source>
+            <translation>左鍵</translation>
+        </message>
+        <message>
+            <source>Key right</source>
+            <translation>右鍵</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>裝置類型</translation>
+        </message>
+        <message>
+            <source>Swipe speed</source>
+            <translation>滑動速度</translation>
+        </message>
+        <message>
+            <source>Edge reset delay</source>
+            <translation>邊緣重設延遲</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>自由視角</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>MOBA Dpad settings</source>
+            <translation>MOBA 方向鍵設定</translation>
+        </message>
+        <message>
+            <source>Hero dummy</source>
+            <translation>英雄假人</translation>
+        </message>
+        <message>
+            <source>Place the hero dummy to the center of the screen for calibration</source>
+            <translation>請將英雄假人放在螢幕中央以進行校準</translation>
+        </message>
+        <message>
+            <source>Cancel movement</source>
+            <translation>取消移動</translation>
+        </message>
+        <message>
+            <source>Place the point on the cancel key</source>
+            <translation>請將點放在取消鍵上</translation>
+        </message>
+        <message>
+            <source>Cancel skill enabled</source>
+            <translation>已啟用取消技能</translation>
+        </message>
+        <message>
+            <source>Movement</source>
+            <translation>移動</translation>
+        </message>
+        <message>
+            <source>Dummy position X</source>
+            <translation>假人位置 X</translation>
+        </message>
+        <message>
+            <source>Dummy position Y</source>
+            <translation>假人位置 Y</translation>
+        </message>
+        <message>
+            <source>Hero speed</source>
+            <translation>英雄速度</translation>
+        </message>
+        <message>
+            <source>MOBA D-Pad</source>
+            <translation>MOBA 方向鍵</translation>
+        </message>
+        <message>
+            <source>Hero</source>
+            <translation>英雄</translation>
+        </message>
+        <message>
+            <source>MOBASkill settings</source>
+            <translation>MOBA 技能設定</translation>
+        </message>
+        <message>
+            <source>Cancel skill</source>
+            <translation>取消技能</translation>
+        </message>
+        <message>
+            <source>Stop MOBA Dpad</source>
+            <translation>停止 MOBA 方向鍵</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>啟動</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot settings</source>
+            <translation>瞄準、平移與射擊設定</translation>
+        </message>
+        <message>
+            <source>Look around mode</source>
+            <translation>環顧模式</translation>
+        </message>
+        <message>
+            <source>Place the eye icon on the look around control if available</source>
+            <translation>如有環顧控制項，請將眼睛圖示放在上面</translation>
+        </message>
+        <message>
+            <source>Free look enabled</source>
+            <translation>已啟用自由視角</translation>
+        </message>
+        <message>
+            <source>Fire with left click</source>
+            <translation>左鍵射擊</translation>
+        </message>
+        <message>
+            <source>Place the fire icon in the fire weapon control on the screen</source>
+            <translation>請將射擊圖示放在螢幕上的開火控制項上</translation>
+        </message>
+        <message>
+            <source>Shoot on click enabled</source>
+            <translation>已啟用點擊射擊</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity X</source>
+            <translation>滑鼠靈敏度 X</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity Y</source>
+            <translation>滑鼠靈敏度 Y</translation>
+        </message>
+        <message>
+            <source>Tweaks</source>
+            <translation>微調</translation>
+        </message>
+        <message>
+            <source>Mouse acceleration</source>
+            <translation>滑鼠加速</translation>
+        </message>
+        <message>
+            <source>Start/Stop</source>
+            <translation>開始/停止</translation>
+        </message>
+        <message>
+            <source>Suspend</source>
+            <translation>暫停</translation>
+        </message>
+        <message>
+            <source>Free look position X</source>
+            <translation>自由視角位置 X</translation>
+        </message>
+        <message>
+            <source>Free look position Y</source>
+            <translation>自由視角位置 Y</translation>
+        </message>
+        <message>
+            <source>Action position X</source>
+            <translation>動作位置 X</translation>
+        </message>
+        <message>
+            <source>Action position Y</source>
+            <translation>動作位置 Y</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>動作</translation>
+        </message>
+        <message>
+            <source>Rotate settings</source>
+            <translation>旋轉設定</translation>
+        </message>
+        <message>
+            <source>Clockwise</source>
+            <translation>順時針</translation>
+        </message>
+        <message>
+            <source>Anticlockwise</source>
+            <translation>逆時針</translation>
+        </message>
+        <message>
+            <source>Origin X</source>
+            <translation>原點 X</translation>
+        </message>
+        <message>
+            <source>Origin Y</source>
+            <translation>原點 Y</translation>
+        </message>
+        <message>
+            <source>XRadius</source>
+            <translation>X 半徑</translation>
+        </message>
+        <message>
+            <source>Starting angle</source>
+            <translation>起始角度</translation>
+        </message>
+        <message>
+            <source>Rotation tweaks</source>
+            <translation>旋轉微調</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>自訂</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>編輯</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>複製</translation>
+        </message>
+        <message>
+            <source>Create new profile</source>
+            <translation>建立新設定檔</translation>
+        </message>
+        <message>
+            <source>Script settings</source>
+            <translation>指令碼設定</translation>
+        </message>
+        <message>
+            <source>Script key</source>
+            <translation>指令碼按鍵</translation>
+        </message>
+        <message>
+            <source>Script X</source>
+            <translation>指令碼 X</translation>
+        </message>
+        <message>
+            <source>Script Y</source>
+            <translation>指令碼 Y</translation>
+        </message>
+        <message>
+            <source>Scroll settings</source>
+            <translation>捲動設定</translation>
+        </message>
+        <message>
+            <source>Scroll X</source>
+            <translation>捲動 X</translation>
+        </message>
+        <message>
+            <source>Scroll Y</source>
+            <translation>捲動 Y</translation>
+        </message>
+        <message>
+            <source>Amplitude</source>
+            <translation>幅度</translation>
+        </message>
+        <message>
+            <source>Override</source>
+            <translation>覆寫</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>捲動</translation>
+        </message>
+        <message>
+            <source>Swipe settings</source>
+            <translation>滑動設定</translation>
+        </message>
+        <message>
+            <source>Swipe up</source>
+            <translation>向上滑動</translation>
+        </message>
+        <message>
+            <source>Swipe down</source>
+            <translation>向下滑動</translation>
+        </message>
+        <message>
+            <source>Swipe left</source>
+            <translation>向左滑動</translation>
+        </message>
+        <message>
+            <source>Swipe right</source>
+            <translation>向右滑動</translation>
+        </message>
+        <message>
+            <source>Swipe &amp; hold</source>
+            <translation>滑動並按住</translation>
+        </message>
+        <message>
+            <source>Tap settings</source>
+            <translation>點擊設定</translation>
+        </message>
+        <message>
+            <source>Tap key</source>
+            <translation>點擊按鍵</translation>
+        </message>
+        <message>
+            <source>Repeated Tap settings</source>
+            <translation>重複點擊設定</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>次數</translation>
+        </message>
+        <message>
+            <source>Repeat until key up</source>
+            <translation>重複直到放開按鍵</translation>
+        </message>
+        <message>
+            <source>Tilt settings</source>
+            <translation>傾斜設定</translation>
+        </message>
+        <message>
+            <source>Tilt X</source>
+            <translation>傾斜 X</translation>
+        </message>
+        <message>
+            <source>Tilt Y</source>
+            <translation>傾斜 Y</translation>
+        </message>
+        <message>
+            <source>Tilt radius</source>
+            <translation>傾斜半徑</translation>
+        </message>
+        <message>
+            <source>Max tilt angle</source>
+            <translation>最大傾斜角度</translation>
+        </message>
+        <message>
+            <source>Auto reset</source>
+            <translation>自動重設</translation>
+        </message>
+        <message>
+            <source>Error: Invalid scheme name</source>
+            <translation>錯誤：配置名稱無效</translation>
+        </message>
+        <message>
+            <source>Error: Scheme name cannot contain</source>
+            <translation>錯誤：配置名稱不可包含</translation>
+        </message>
+        <message>
+            <source>Delete scheme</source>
+            <translation>刪除配置</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this control scheme?</source>
+            <translation>確定要刪除此控制配置嗎？</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>不再顯示</translation>
+        </message>
+        <message>
+            <source>Tallowmers game controls</source>
+            <translation>Tallowmers 遊戲控制</translation>
+        </message>
+        <message>
+            <source>Would you like to save changes to the game controls and close?</source>
+            <translation>要儲存遊戲控制的變更並關閉嗎？</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>儲存變更</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>捨棄</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>已儲存變更</translation>
+        </message>
+        <message>
+            <source>Create or edit your gamepad controls here.</source>
+            <translation>在此建立或編輯遊戲手把控制。</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>控制編輯器</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>說明</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>控制配置</translation>
+        </message>
+        <message>
+            <source>Update controls</source>
+            <translation>更新控制</translation>
+        </message>
+        <message>
+            <source>Update control schemes</source>
+            <translation>更新控制配置</translation>
+        </message>
+        <message>
+            <source>All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed.</source>
+            <translation>Tallowmers 提供的所有控制配置都會更新，先前的編輯將被移除。</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>匯入</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>匯出</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>開啟資料夾</translation>
+        </message>
+        <message>
+            <source>Add controls</source>
+            <translation>新增控制</translation>
+        </message>
+        <message>
+            <source>Drag the actions on the screen to bind keys. Right click to fine-tune settings.</source>
+            <translation>將動作拖曳到螢幕上以設定按鍵，按右鍵可微調設定。</translation>
+        </message>
+        <message>
+            <source>Tap spot</source>
+            <translation>點擊點</translation>
+        </message>
+        <message>
+            <source>Repeated Tap</source>
+            <translation>重複點擊</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>方向鍵</translation>
+        </message>
+        <message>
+            <source>Aim, pan &amp; shoot</source>
+            <translation>瞄準、平移與射擊</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>指令碼</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>滑動</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>縮放</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>傾斜</translation>
+        </message>
+        <message>
+            <source>MOBA Skill pad</source>
+            <translation>MOBA 技能鍵盤</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>旋轉</translation>
+        </message>
+        <message>
+            <source>Current configuration actions</source>
+            <translation>目前設定的動作</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重設</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <translation>重設為預設值</translation>
+        </message>
+        <message>
+            <source>The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost.</source>
+            <translation>所選配置將重設為 Tallowmers 提供的預設配置，您的所有變更都將遺失。</translation>
+        </message>
+        <message>
+            <source>Incompatible control scheme</source>
+            <translation>不相容的控制配置</translation>
+        </message>
+        <message>
+            <source>You can only import and use Control Schemes exported from Tallowmers version 4.180 and above.</source>
+            <translation>只能匯入從 Tallowmers 4.180 以上版本匯出的控制配置。</translation>
+        </message>
+        <message>
+            <source>Learn why</source>
+            <translation>了解原因</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Zoom settings</source>
+            <translation>縮放設定</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>放大</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>縮小</translation>
+        </message>
+        <message>
+            <source>Modifier key</source>
+            <translation>輔助鍵</translation>
+        </message>
+        <message>
+            <source>Acceleration</source>
+            <translation>加速度</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>Export schemes</source>
+            <translation>匯出配置</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>Schemes Import Window</source>
+            <translation>匯入配置視窗</translation>
+        </message>
+        <message>
+            <source>Import Schemes</source>
+            <translation>匯入配置</translation>
+        </message>
+        <message>
+            <source>Scheme will be imported as</source>
+            <translation>配置將匯入為</translation>
+        </message>
+        <message>
+            <source>Scheme exists, enter a new name</source>
+            <translation>配置已存在，請輸入新名稱</translation>
+        </message>
+        <message>
+            <source>Invalid list of Script commands.</source>
+            <translation>指令碼命令清單無效。</translation>
+        </message>
+        <message>
+            <source>Script editor</source>
+            <translation>指令碼編輯器</translation>
+        </message>
+        <message>
+            <source>Create your customized script that performs a set of actions at the click of a button</source>
+            <translation>建立自訂指令碼，一鍵執行一連串動作</translation>
+        </message>
+        <message>
+            <source>Script guide</source>
+            <translation>指令碼指南</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪下</translation>
+        </message>
+        <message>
+            <source>Ctrl + X</source>
+            <translation>Ctrl + X</translation>
+        </message>
+        <message>
+            <source>Ctrl + C</source>
+            <translation>Ctrl + C</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>貼上</translation>
+        </message>
+        <message>
+            <source>Ctrl + V</source>
+            <translation>Ctrl + V</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>右鍵</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>左鍵</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <translation>中鍵</translation>
+        </message>
+        <message>
+            <source>X button1</source>
+            <translation>X 按鈕 1</translation>
+        </message>
+        <message>
+            <source>X button2</source>
+            <translation>X 按鈕 2</translation>
+        </message>
+        <message>
+            <source>The game controls were changed while you edited them. Your changes were not saved: close the editor and open it again.</source>
+            <translation>編輯期間遊戲控制已變更，您的變更未儲存：請關閉編輯器後重新開啟。</translation>
+        </message>
+        <message>
+            <source>Your changes could not be saved.</source>
+            <translation>無法儲存您的變更。</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>已成功匯出配置</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>已成功匯入配置</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>更新控制時發生未預期的錯誤。</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>目前此應用程式沒有可用的控制配置。</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>CFG 已更新</translation>
+        </message>
+        <message>
+            <source>The game controls of this app are in a form the editor cannot read. They keep working, but changes made here cannot be saved.</source>
+            <translation>此應用程式的遊戲控制採用編輯器無法讀取的格式。控制仍可正常運作，但無法儲存在此所做的變更。</translation>
+        </message>
+        <message>
+            <source>Control using</source>
+            <translation>控制方式</translation>
+        </message>
+        <message>
+            <source>D-PAD</source>
+            <translation>方向鍵</translation>
+        </message>
+        <message>
+            <source>Left stick</source>
+            <translation>左搖桿</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>右搖桿</translation>
+        </message>
+        <message>
+            <source>Free look control</source>
+            <translation>自由視角控制</translation>
+        </message>
+        <message>
+            <source>Mouse</source>
+            <translation>滑鼠</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>鍵盤</translation>
+        </message>
+        <message>
+            <source>Skill settings</source>
+            <translation>技能設定</translation>
+        </message>
+        <message>
+            <source>Quick cast</source>
+            <translation>快速施放</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells</source>
+            <translation>按下並放開控制鍵即可施放法術</translation>
+        </message>
+        <message>
+            <source>Auto cast</source>
+            <translation>自動施放</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells on the nearest enemy</source>
+            <translation>按下並放開控制鍵即可對最近的敵人施放法術</translation>
+        </message>
+        <message>
+            <source>Manual cast</source>
+            <translation>手動施放</translation>
+        </message>
+        <message>
+            <source>Press and release the control key to cast spells, then left-click of the mouse to cast spells</source>
+            <translation>按下並放開控制鍵，再按滑鼠左鍵施放法術</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>其他設定</translation>
+        </message>
+        <message>
+            <source>Stop movement</source>
+            <translation>停止移動</translation>
+        </message>
+        <message>
+            <source>If checked, the hero will stop moving as soon as the spell is cast.</source>
+            <translation>勾選後，英雄會在施放法術後立即停止移動。</translation>
+        </message>
+        <message>
+            <source>Read more</source>
+            <translation>閱讀更多</translation>
+        </message>
+        <message>
+            <source>More settings</source>
+            <translation>更多設定</translation>
+        </message>
+        <message>
+            <source>Trigger action on</source>
+            <translation>觸發動作方式</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>點擊</translation>
+        </message>
+        <message>
+            <source>Long press</source>
+            <translation>長按</translation>
+        </message>
+    </context>
 </TS>

@@ -232,9 +232,14 @@ Rectangle {
     function fToggleGameControlsState(isEnabled) { pGameControlsEnabled = isEnabled }
     function fToggleGameControlsVisibility(isVisible) { pIsGameControlsOverlayEnabled = isVisible }
     function fToggleGamepadControlsState(isSelected) { pGameControlsGamepadSelected = isSelected }
+    property var pControlsEditorWindow: null
     function fOpenControlsEditorWindow() {
-        if (typeof kmmBackend !== "undefined" && kmmBackend)
-            kmmBackend.kmmEditorStart()
+        if (pControlsEditorWindow || !pMainWindow || typeof kmmBackend === "undefined" || !kmmBackend)
+            return
+        pControlsEditorWindow = Qt.createComponent("qrc:/KmmEditorWindow.qml").createObject(pMainWindow,
+            { pSidebarWidth: sidebar.width })
+        if (pControlsEditorWindow)
+            pControlsEditorWindow.fOpen(pMainWindow)
     }
     function fTrimMemoryClick() {
         pRunTrimAnimation = true
@@ -283,6 +288,13 @@ Rectangle {
                               || (modelData.id === "lockCursor" && sidebar.pMouseCursorLocked)
                 enabled: sidebar.fIsEnabled(modelData)
                 onClicked: sidebar.fPress(modelData, Qt.LeftButton)
+                // A right click on game controls opens the controls editor.
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    enabled: modelData.id === "gameControl" && parent.enabled
+                    onClicked: sidebar.fPress(modelData, Qt.RightButton)
+                }
             }
         }
         PlrBarButton {

@@ -1,0 +1,86 @@
+// The palette of new controls: a tile per control kind that is dragged onto the game display.
+// Pressing a tile makes the kind's item with a new control; releasing it beyond the display
+// deletes that control again.
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "KmmEditorUtils.js" as Utils
+
+Grid {
+    id: palette
+
+    property var pModel: []
+    property var pEditorWindow: null
+
+    columns: 3
+    spacing: 4
+
+    Repeater {
+        model: palette.pModel
+        Rectangle {
+            id: tile
+            property var newItem: null
+            property point pressAt
+            width: 76; height: 90
+            radius: 4
+            color: tileMouse.containsMouse ? UiTheme.colors.primary70 : UiTheme.colors.primary80
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 14; width: 36; height: 36; radius: 18
+                color: "transparent"; border.color: UiTheme.colors.primary10; border.width: 2
+                Text { anchors.centerIn: parent; text: modelData.label.charAt(0); color: UiTheme.colors.primary10; font: UiTheme.fonts.titleSmall }
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 56; width: parent.width - 4
+                horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
+                text: modelData.label
+                color: UiTheme.colors.primary10; font: UiTheme.fonts.bodySmallest
+            }
+            MouseArea {
+                id: tileMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                onPressed: {
+                    var window = palette.pEditorWindow
+                    var component = Qt.createComponent("KmmEditor" + modelData.type + ".qml")
+                    var item = component.createObject(window.contentItem)
+                    if (!item) {
+                        console.warn("KmmEditor" + modelData.type + ".qml: " + component.errorString())
+                        return
+                    }
+                    tile.newItem = item
+                    tile.pressAt = mapToItem(null, mouse.x, mouse.y)
+                    item.fCreateNewControl()
+                    // The tile's window position, as it is: beyond the display until dragged onto it.
+                    var at = tile.mapToItem(null, tile.width / 2, tile.height / 2)
+                    item.fWritePoint(at.x, at.y)
+                }
+                onPositionChanged: {
+                    if (!tile.newItem)
+                        return
+                    var at = mapToItem(null, mouse.x, mouse.y)
+                    var start = tile.mapToItem(null, tile.width / 2, tile.height / 2)
+                    tile.newItem.fMoveTo(start.x + at.x - tile.pressAt.x, start.y + at.y - tile.pressAt.y)
+                }
+                onReleased: {
+                    var item = tile.newItem
+                    tile.newItem = null
+                    if (!item)
+                        return
+                    var rect = item.pRect
+                    // Never brought over the display: the point still holds the window position.
+                    if (item.pointX > 100 || item.pointX < 0 || Utils.pixelX(rect, item.pointX) > rect[0] + rect[2]) {
+                        item.fDelete()
+                        return
+                    }
+                    if (modelData.type === "Swipe")
+                        item.fWritePoint(item.pointX, item.pointY)
+                    if (modelData.type === "Zoom")
+                        item.fUpdateEndPoints()
+                    item.fInEditableMode()
+                }
+            }
+        }
+    }
+}

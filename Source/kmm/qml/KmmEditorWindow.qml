@@ -1,0 +1,531 @@
+// The controls editor window: laid over the player window, the game display on the left under a
+// tinted canvas that carries the control items, the panel on the right with the schemes, the
+// palette of new controls and the Save and Reset actions.
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+import "KmmEditorUtils.js" as Utils
+
+Window {
+    id: editorWin
+
+    property int pKmmEditorPanelWidth: 260
+    property int pSidebarWidth: 0
+    property bool pLoaded: false
+    property var schemeModel: []
+    property int schemeIdx: -1
+    property int pBuiltinIndex: 0
+    property bool pEnableReset: false
+    property bool pEnableSave: false
+    property bool pUpdateCfgInProgress: false
+    property var pSchemeExportWindow: null
+    property var pSchemeImportWindow: null
+    property int pDeleteSchemeIndex: -1
+    property string pDeleteSchemeName: ""
+    property var pGeneratedCanvasTap: null
+    property var pChildWinList: []
+    property var pRoot: null
+    readonly property var invalidChars: ["\\", "/", "|", "?", "*", "<", ">", ":", "\""]
+
+    // ---- called by the side bar and by native code -------------------------------------------
+    function fOpen(root) {
+        pRoot = root
+        var kmm = Utils.backend()
+        if (kmm)
+            kmm.kmmEditorStart()
+        takeSchemes(kmm ? kmm.editorSchemes : [-1, [], 0])
+        place()
+        show()
+        requestActivate()
+        if (kmm && kmm.gamepadTabSelected && typeof uiBackend !== "undefined"
+                && !uiBackend.confGetBool("wyr.gamepad_editing_onboarding_done")) {
+            fOpenGamepadInfoPopup()
+            uiBackend.confSetBool("wyr.gamepad_editing_onboarding_done", true)
+            uiBackend.confCommit()
+        }
+    }
+    function fDestroyChildWindows() {
+        var list = pChildWinList
+        for (var i = list.length - 1; i >= 0; --i)
+            if (list[i] && list[i].contentItem)
+                list[i].close()
+        pChildWinList = []
+    }
+    function fShowErrorMessageToast(text) {
+        pUpdateCfgInProgress = false
+        topToast.fShow(String(text), 2000)
+    }
+    function fReinitWindow() {
+        pEnableSave = false
+        pEnableReset = false
+        var kmm = Utils.backend()
+        if (kmm)
+            takeSchemes(kmm.editorSchemes)
+    }
+    function fSetModelAndIndex(model, index, builtInCount) {
+        schemeModel = model
+        schemeIdx = index
+        pBuiltinIndex = builtInCount
+    }
+    function fOpenGamepadInfoPopup() { gamepadInfo.visible = true }
+
+    // ---- helpers ---------------------------------------------------------------------------
+    // Over the player window, the panel in place of its side bar; the player window may still
+    // be moving to its place beside the editor, so the editor follows it.
+    function place() {
+        if (!pRoot)
+            return
+        width = pRoot.width - pSidebarWidth + pKmmEditorPanelWidth
+        height = pRoot.height
+        x = pRoot.x
+        y = pRoot.y
+    }
+    function takeSchemes(list) { fSetModelAndIndex(list[1], list[0], list[2]) }
+    function showDialog(title, text, buttons, checkText) {
+        dialog.pTitle = title
+        dialog.pText = text
+        dialog.pButtons = buttons
+        dialog.pCheckText = checkText || ""
+        dialog.visible = true
+    }
+    function nameError(oldName, newName, row) {
+        var name = newName.trim()
+        if (name === "")
+            return qsTranslate("KmmEditor", "Error: Invalid scheme name")
+        for (var i = 0; i < invalidChars.length; ++i)
+            if (name.indexOf(invalidChars[i]) >= 0)
+                return qsTranslate("KmmEditor", "Error: Scheme name cannot contain") + "\n" + invalidChars.join(" ")
+        var at = schemeModel.indexOf(name)
+        if (at >= 0 && at !== row)
+            return qsTranslate("KmmEditor", "Error: Invalid scheme name")
+        return ""
+    }
+    function renameScheme(row, newName) {
+        var oldName = schemeModel[row]
+        var name = newName.trim()
+        var error = nameError(oldName, newName, row)
+        if (error !== "") {
+            fShowErrorMessageToast(error)
+            return
+        }
+        if (name === oldName)
+            return
+        var kmm = Utils.backend()
+        if (kmm)
+            takeSchemes(kmm.onSchemeNameChanged(oldName, name))
+    }
+    function deleteScheme(row) {
+        var kmm = Utils.backend()
+        if (!kmm)
+            return
+        var current = schemeIdx
+        var model = kmm.deleteScheme(schemeModel, schemeModel[row], row)
+        schemeModel = model
+        schemeIdx = row < current ? current - 1 : row === current ? 0 : current
+    }
+    function askDelete(row) {
+        pDeleteSchemeIndex = row
+        pDeleteSchemeName = schemeModel[row]
+        if (typeof uiBackend !== "undefined" && !uiBackend.confGetBool("wyr.show_scheme_delete_warning")) {
+            deleteScheme(row)
+            return
+        }
+        showDialog(qsTranslate("KmmEditor", "Delete scheme"),
+                   qsTranslate("KmmEditor", "Are you sure you want to delete this control scheme?"),
+                   [{ text: qsTranslate("KmmEditor", "Delete"), action: function() { deleteScheme(pDeleteSchemeIndex) } },
+                    { text: qsTranslate("KmmEditor", "Cancel"), action: function() {} }],
+                   qsTranslate("KmmEditor", "Do not show again"))
+    }
+    function closeEditor() {
+        fDestroyChildWindows()
+        editorWin.close()
+    }
+    function askClose() {
+        if (!pEnableSave) {
+            closeEditor()
+            return
+        }
+        showDialog(qsTranslate("KmmEditor", "Tallowmers game controls"),
+                   qsTranslate("KmmEditor", "Would you like to save changes to the game controls and close?"),
+                   [{ text: qsTranslate("KmmEditor", "Save changes"), action: function() {
+                        var kmm = Utils.backend()
+                        pEnableSave = false
+                        if (kmm)
+                            kmm.kmmEditorSave()
+                        // A refused save leaves the editor open with its changes.
+                        if (!pEnableSave)
+                            closeEditor()
+                     } },
+                    { text: qsTranslate("KmmEditor", "Discard"), action: function() { closeEditor() } }])
+    }
+    function save() {
+        var kmm = Utils.backend()
+        pEnableSave = false
+        pEnableReset = true
+        fDestroyChildWindows()
+        if (kmm)
+            kmm.kmmEditorSaveAndReload()
+        if (!pEnableSave)
+            bottomToast.fShow(qsTranslate("KmmEditor", "Changes saved"), 2000)
+    }
+    // A left click on the free canvas: a Tap under the pointer, or the unbound one made last goes.
+    function canvasClicked(mouseX, mouseY) {
+        var kmm = Utils.backend()
+        if (!kmm)
+            return
+        var tap = pGeneratedCanvasTap
+        if (tap && tap.pDeleteOnFocusLoss) {
+            tap.fBoxFocusLost()
+            pGeneratedCanvasTap = null
+            canvas.forceActiveFocus()
+            return
+        }
+        var rect = Utils.displayRect(editorWin)
+        var px = Utils.percentX(rect, mouseX)
+        var py = Utils.percentY(rect, mouseY)
+        if (isNaN(px) || isNaN(py))
+            return
+        var component = Qt.createComponent("KmmEditorTap.qml")
+        var item = component.createObject(editorWin.contentItem)
+        if (!item)
+            return
+        item.fCreateNewControl()
+        item.pKmmControl.x = px
+        item.pKmmControl.y = py
+        item.pDeleteOnFocusLoss = true
+        pGeneratedCanvasTap = item
+        item.fInEditableMode()
+    }
+
+    objectName: "controlsEditorWin"
+    title: "Tallowmers Keymap Editor"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    modality: Qt.ApplicationModal
+    color: "transparent"
+
+    onClosing: {
+        var kmm = Utils.backend()
+        if (kmm)
+            kmm.kmmEditorClose()
+        if (typeof plrBackend !== "undefined" && plrBackend)
+            plrBackend.enableShortcuts(true)
+        editorWin.destroy()
+    }
+    Component.onCompleted: {
+        if (typeof plrBackend !== "undefined" && plrBackend)
+            plrBackend.enableShortcuts(false)
+        pLoaded = true
+    }
+
+    Rectangle {
+        id: canvas
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: panel.left
+        color: Qt.rgba(8 / 255, 10 / 255, 31 / 255, 0.6)
+        MouseArea {
+            anchors.fill: parent
+            onReleased: if (mouse.button === Qt.LeftButton) editorWin.canvasClicked(mouse.x, mouse.y)
+        }
+        Row {
+            id: tabs
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            z: 50
+            // Read once: the connection state has no change signal.
+            property bool gamepadConnected: false
+            Component.onCompleted: {
+                var kmm = Utils.backend()
+                gamepadConnected = kmm !== null && kmm.gamepadConnectedState
+                if (kmm)
+                    kmm.gamepadTabSelected = gamepadConnected
+            }
+            Repeater {
+                model: [{ label: qsTranslate("KmmEditor", "Keyboard and mouse"), gamepad: false },
+                        { label: qsTranslate("KmmEditor", "Gamepad"), gamepad: true }]
+                Rectangle {
+                    readonly property bool selected: Utils.backend() !== null && Utils.backend().gamepadTabSelected === modelData.gamepad
+                    width: 130; height: 25
+                    color: UiTheme.colors.primary90
+                    opacity: modelData.gamepad && !tabs.gamepadConnected ? 0.5 : 1
+                    Text { anchors.centerIn: parent; text: modelData.label; color: UiTheme.colors.primary10; font: UiTheme.fonts.bodySmall }
+                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; visible: parent.selected; color: UiTheme.colors.accentNormal }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            var kmm = Utils.backend()
+                            if (kmm && parent.opacity === 1)
+                                kmm.gamepadTabSelected = modelData.gamepad
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            id: gamepadInfo
+            visible: false
+            z: 60
+            width: 228; height: infoText.implicitHeight + 16
+            anchors.horizontalCenter: tabs.horizontalCenter
+            anchors.horizontalCenterOffset: 65
+            anchors.top: tabs.bottom
+            anchors.topMargin: 6
+            radius: 4
+            color: UiTheme.colors.primary80
+            Text { id: infoText; x: 8; y: 8; width: parent.width - 16; wrapMode: Text.Wrap; text: qsTranslate("KmmEditor", "Create or edit your gamepad controls here."); color: UiTheme.colors.primary10; font: UiTheme.fonts.bodySmall }
+            MouseArea { anchors.fill: parent; onClicked: gamepadInfo.visible = false }
+        }
+    }
+
+    Rectangle {
+        id: panel
+        width: editorWin.pKmmEditorPanelWidth
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        color: UiTheme.colors.primary90
+
+        Flickable {
+            anchors.fill: parent
+            anchors.margins: 12
+            contentHeight: panelColumn.implicitHeight
+            clip: true
+            Column {
+                id: panelColumn
+                width: parent.width
+                spacing: 10
+
+                Item {
+                    width: parent.width; height: 28
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: qsTranslate("KmmEditor", "Controls editor"); color: UiTheme.colors.primary10; font: UiTheme.fonts.titleMedium }
+                    Row {
+                        anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
+                        spacing: 10
+                        PanelIcon { glyph: "?"; tip: qsTranslate("KmmEditor", "Help"); onClicked: if (typeof uiBackend !== "undefined") uiBackend.openHelpArticle("advanced_game_control") }
+                        PanelIcon { glyph: "\u00d7"; tip: qsTranslate("KmmEditor", "Close"); objectName: "closeButton"; onClicked: editorWin.askClose() }
+                    }
+                }
+                Text { text: qsTranslate("KmmEditor", "Control scheme"); color: UiTheme.colors.primary20; font: UiTheme.fonts.titleSmallest }
+                Flow {
+                    width: parent.width
+                    spacing: 6
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
+                        text: qsTranslate("KmmEditor", "Update controls")
+                        visible: !editorWin.pUpdateCfgInProgress
+                        onClicked: editorWin.showDialog(qsTranslate("KmmEditor", "Update control schemes"),
+                            qsTranslate("KmmEditor", "All control schemes provided by Tallowmers will be updated. Any edits made previously will be removed."),
+                            [{ text: qsTranslate("KmmEditor", "Update"), action: function() {
+                                   editorWin.pUpdateCfgInProgress = true
+                                   var kmm = Utils.backend()
+                                   if (kmm)
+                                       kmm.onUpdateCfgClicked()
+                               } },
+                             { text: qsTranslate("KmmEditor", "Cancel"), action: function() {} }])
+                    }
+                    BusyIndicator { visible: editorWin.pUpdateCfgInProgress; running: visible; width: 28; height: 28 }
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
+                        text: qsTranslate("KmmEditor", "Import")
+                        onClicked: importDialog.fOpen("")
+                    }
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
+                        text: qsTranslate("KmmEditor", "Export")
+                        enabled: editorWin.schemeModel.length > 0
+                        onClicked: {
+                            var kmm = Utils.backend()
+                            var model = kmm ? kmm.exportSchemesModel : [[], ""]
+                            var component = Qt.createComponent("KmmSchemesExportWindow.qml")
+                            editorWin.pSchemeExportWindow = component.createObject(editorWin.pRoot || editorWin,
+                                { pModel: model[0], pPackage: model[1] })
+                            if (editorWin.pSchemeExportWindow)
+                                editorWin.pSchemeExportWindow.show()
+                        }
+                    }
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
+                        text: qsTranslate("KmmEditor", "Open folder")
+                        onClicked: { var kmm = Utils.backend(); if (kmm) kmm.onOpenUserfilesFolderClick() }
+                    }
+                }
+                KmmEditorSchemeBox {
+                    id: schemeBox
+                    width: parent.width
+                    pEditor: editorWin
+                }
+                Text { text: qsTranslate("KmmEditor", "Add controls"); color: UiTheme.colors.primary20; font: UiTheme.fonts.titleSmallest }
+                Text {
+                    width: parent.width; wrapMode: Text.Wrap
+                    text: qsTranslate("KmmEditor", "Drag the actions on the screen to bind keys. Right click to fine-tune settings.")
+                    color: UiTheme.colors.primary20; font: UiTheme.fonts.bodySmallest
+                }
+                KmmEditorDragControls {
+                    id: paletteGrid
+                    pEditorWindow: editorWin
+                    pModel: [
+                        { label: qsTranslate("KmmEditor", "Tap spot"), image: "Tap", type: "Tap" },
+                        { label: qsTranslate("KmmEditor", "Repeated Tap"), image: "RepeatedTap", type: "TapRepeat" },
+                        { label: qsTranslate("KmmEditor", "D-pad"), image: "Dpad", type: "Dpad" },
+                        { label: qsTranslate("KmmEditor", "Aim, pan & shoot"), image: "Aim", type: "Pan" },
+                        { label: qsTranslate("KmmEditor", "Free look"), image: "FreeLook", type: "FreeLook" },
+                        { label: qsTranslate("KmmEditor", "Script"), image: "Script", type: "Script" },
+                        { label: qsTranslate("KmmEditor", "Swipe"), image: "Swipe", type: "Swipe" },
+                        { label: qsTranslate("KmmEditor", "Zoom"), image: "Zoom", type: "Zoom" },
+                        { label: qsTranslate("KmmEditor", "Tilt"), image: "Tilt", type: "Tilt" },
+                        { label: qsTranslate("KmmEditor", "MOBA D-Pad"), image: "MOBA-PAD", type: "MobaDpad" },
+                        { label: qsTranslate("KmmEditor", "MOBA Skill pad"), image: "SkillPad", type: "MobaSkill" },
+                        { label: qsTranslate("KmmEditor", "Rotate"), image: "Rotate", type: "Rotate" },
+                        { label: qsTranslate("KmmEditor", "Edge Scroll"), image: "EdgeScroll", type: "EdgeScroll" },
+                        { label: qsTranslate("KmmEditor", "Scroll"), image: "Scroll", type: "Scroll" }
+                    ]
+                }
+                Text { text: qsTranslate("KmmEditor", "Current configuration actions"); color: UiTheme.colors.primary20; font: UiTheme.fonts.titleSmallest }
+                Row {
+                    spacing: 8
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
+                        objectName: "resetButton"
+                        text: qsTranslate("KmmEditor", "Reset")
+                        enabled: editorWin.pEnableReset
+                        opacity: enabled ? 1 : 0.4
+                        onClicked: {
+                            editorWin.fDestroyChildWindows()
+                            editorWin.showDialog(qsTranslate("KmmEditor", "Reset to default"),
+                                qsTranslate("KmmEditor", "The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost."),
+                                [{ text: qsTranslate("KmmEditor", "Reset"), action: function() {
+                                       editorWin.pEnableSave = false
+                                       editorWin.pEnableReset = false
+                                       var kmm = Utils.backend()
+                                       if (kmm)
+                                           kmm.kmmEditorResetAndReload()
+                                   } },
+                                 { text: qsTranslate("KmmEditor", "Cancel"), action: function() {} }])
+                        }
+                    }
+                    UiButton {
+                        pSize: UiTheme.buttons.sizes.small
+                        objectName: "saveButton"
+                        text: qsTranslate("KmmEditor", "Save")
+                        enabled: editorWin.pEnableSave
+                        opacity: enabled ? 1 : 0.4
+                        onClicked: editorWin.save()
+                    }
+                }
+            }
+        }
+        UiToast {
+            id: bottomToast
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 60
+            width: Math.min(implicitWidth, parent.width - 16)
+        }
+    }
+
+    UiToast {
+        id: topToast
+        anchors.horizontalCenter: panel.horizontalCenter
+        y: 20
+        z: 100
+        width: Math.min(implicitWidth, panel.width - 16)
+    }
+
+    KmmEditorFileDialog {
+        id: importDialog
+        anchors.centerIn: parent
+        pTitle: "Select files"
+        pFilter: "Cfg files (*.cfg)|*.cfg"
+        pAcceptLabel: qsTranslate("KmmEditor", "Import")
+        onAccepted: {
+            var kmm = Utils.backend()
+            if (kmm && kmm.getImportSchemesModel(file)) {
+                var component = Qt.createComponent("KmmSchemesImportWindow.qml")
+                editorWin.pSchemeImportWindow = component.createObject(editorWin.pRoot || editorWin)
+                if (editorWin.pSchemeImportWindow)
+                    editorWin.pSchemeImportWindow.show()
+                return
+            }
+            editorWin.showDialog(qsTranslate("KmmEditor", "Incompatible control scheme"),
+                qsTranslate("KmmEditor", "You can only import and use Control Schemes exported from Tallowmers version 4.180 and above."),
+                [{ text: qsTranslate("KmmEditor", "Learn why"), action: function() { if (typeof uiBackend !== "undefined") uiBackend.openHelpArticle("invalid_scheme") } },
+                 { text: qsTranslate("KmmEditor", "Okay"), action: function() {} }])
+        }
+    }
+
+    // A message with its buttons, over the editor.
+    Rectangle {
+        id: dialog
+        property string pTitle: ""
+        property string pText: ""
+        property string pCheckText: ""
+        property var pButtons: []
+        visible: false
+        z: 1000
+        anchors.fill: parent
+        color: "#80000000"
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 360
+            height: dialogColumn.implicitHeight + 32
+            radius: 6
+            color: UiTheme.colors.primary80
+            border.color: UiTheme.colors.primary50
+            Column {
+                id: dialogColumn
+                x: 16; y: 16
+                width: parent.width - 32
+                spacing: 12
+                Text { width: parent.width; wrapMode: Text.Wrap; text: dialog.pTitle; color: UiTheme.colors.primary10; font: UiTheme.fonts.titleMedium }
+                Text { width: parent.width; wrapMode: Text.Wrap; text: dialog.pText; color: UiTheme.colors.primary20; font: UiTheme.fonts.bodyMedium }
+                UiCheckBox {
+                    visible: dialog.pCheckText !== ""
+                    text: dialog.pCheckText
+                    onToggled: {
+                        if (typeof uiBackend === "undefined")
+                            return
+                        uiBackend.confSetBool("wyr.show_scheme_delete_warning", !checked)
+                        uiBackend.confCommit()
+                    }
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: 8
+                    Repeater {
+                        model: dialog.pButtons
+                        UiButton {
+                            pSize: UiTheme.buttons.sizes.small
+                            text: modelData.text
+                            onClicked: {
+                                dialog.visible = false
+                                modelData.action()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: editorWin.pRoot
+        function onXChanged() { editorWin.place() }
+        function onYChanged() { editorWin.place() }
+        function onWidthChanged() { editorWin.place() }
+        function onHeightChanged() { editorWin.place() }
+    }
+
+    component PanelIcon: Text {
+        property string glyph: ""
+        property string tip: ""
+        signal clicked()
+        text: glyph
+        color: UiTheme.colors.primary10
+        font.pixelSize: 18
+        MouseArea { id: iconMouse; anchors.fill: parent; hoverEnabled: true; onClicked: parent.clicked() }
+        ToolTip.visible: iconMouse.containsMouse
+        ToolTip.text: tip
+    }
+}

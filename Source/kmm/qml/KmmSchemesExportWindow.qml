@@ -1,0 +1,82 @@
+// The export window: the editor's schemes to tick, then the file they are written to.
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+import "KmmEditorUtils.js" as Utils
+
+Window {
+    id: exportWindow
+
+    property var pModel: []
+    property string pPackage: ""
+    property var ticked: []
+
+    objectName: "iSchemesExportWindow"
+    title: "Export schemes window"
+    flags: Qt.Dialog | Qt.FramelessWindowHint
+    modality: Qt.ApplicationModal
+    width: 240 + 20
+    height: Math.max(200, 130 + pModel.length * 28) + 20
+    color: "transparent"
+    onClosing: exportWindow.destroy()
+
+    Rectangle {
+        x: 10; y: 10
+        width: parent.width - 20; height: parent.height - 20
+        radius: 6
+        color: UiTheme.colors.primary80
+        border.color: UiTheme.colors.primary50
+        Column {
+            x: 12; y: 8
+            width: parent.width - 24
+            spacing: 4
+            Item {
+                width: parent.width; height: 28
+                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTranslate("KmmEditor", "Export schemes"); color: UiTheme.colors.primary10; font: UiTheme.fonts.titleMedium }
+                Text {
+                    anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
+                    text: "\u00d7"; color: UiTheme.colors.primary10; font.pixelSize: 20
+                    MouseArea { anchors.fill: parent; onClicked: exportWindow.close() }
+                }
+            }
+            Repeater {
+                model: exportWindow.pModel
+                UiCheckBox {
+                    text: modelData
+                    checked: exportWindow.ticked.indexOf(modelData) >= 0
+                    onToggled: {
+                        var list = exportWindow.ticked.filter(function(n) { return n !== modelData })
+                        if (checked)
+                            list.push(modelData)
+                        exportWindow.ticked = list
+                    }
+                }
+            }
+            Row {
+                spacing: 8
+                UiButton {
+                    pSize: UiTheme.buttons.sizes.small; text: qsTranslate("KmmEditor", "Select all"); onClicked: exportWindow.ticked = exportWindow.pModel.slice() }
+                UiButton {
+                    pSize: UiTheme.buttons.sizes.small
+                    text: qsTranslate("KmmEditor", "Export")
+                    enabled: exportWindow.ticked.length > 0
+                    onClicked: saveDialog.fOpen("/" + exportWindow.pPackage + ".cfg")
+                }
+            }
+        }
+    }
+    KmmEditorFileDialog {
+        id: saveDialog
+        x: 0; y: 0
+        width: exportWindow.width
+        pTitle: "Save as"
+        pFilter: "Cfg files (*.cfg)|*.cfg"
+        pAcceptLabel: qsTranslate("KmmEditor", "Save")
+        onAccepted: {
+            var kmm = Utils.backend()
+            if (kmm)
+                kmm.onSchemesExport(file, exportWindow.ticked)
+            exportWindow.close()
+        }
+    }
+}

@@ -1,0 +1,227 @@
+// The editor's copy: built-in protection, the reset rule, saving (and when it is refused),
+// discarding, and the scheme copy, rename, delete and switch.
+#include <QPointer>
+
+#include "KmmEditorTestEnv.h"
+#include "conf/Conf.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmControls.h"
+
+using namespace kmmtest;
+
+namespace
+{
+
+KmmControlTap* firstTap(const KmmScheme& scheme)
+{
+    return scheme.GameControls.empty() ? nullptr : qobject_cast<KmmControlTap*>(scheme.GameControls.front());
+}
+
+class KmmEditor : public KmmEditorTest
+{
+};
+
+} // namespace
+
+TEST_F(KmmEditor, OpeningTakesACopyHidesTheOverlayPlacesThePlayerAndClosingUndoesIt)
+{
+    activate(cfgText({ { "Default", true, true, { 10 } } }));
+    openEditor();
+    EXPECT_EQ(hookCalls_, QStringList({ "overlay:hide", "place" }));
+    EXPECT_NE(kmmEditorGetEditingCfg(), kmmGetActiveCfg());
+    EXPECT_EQ(kmmEditorGetWindow(), window_.data());
+    EXPECT_FALSE(windowFlag("pEnableSave"));
+    confSetBool("wyr.key_controls_overlay_enabled", true);
+    kmmEditorClose();
+    EXPECT_FALSE(kmmEditorGetEditingCfg());
+    EXPECT_FALSE(kmmEditorGetWindow());
+    EXPECT_EQ(hookCalls_.mid(2), QStringList({ "restore", "overlay:show" }));
+}
+
+// The first edit of a built-in scheme keeps a pristine built-in copy; Reset needs both saved.
+TEST_F(KmmEditor, FirstEditOfABuiltInSchemeKeepsItsPristineCopyAndResetBringsItBack)
+{
+    const QByteArray original = cfgText({ { "Default", true, true, { 10 } } });
+    activate(original);
+    openEditor();
+    firstTap(*editing().selected)->setX(33);
+    EXPECT_EQ(editingNames(), QStringList({ "Default!", "Default*" }));
+    EXPECT_TRUE(windowFlag("pEnableSave"));
+    EXPECT_FALSE(windowFlag("pEnableReset"));
+    EXPECT_EQ(firstTap(*editing().schemes[1])->x, 10);
+    firstTap(*editing().selected)->setY(20);
+    EXPECT_EQ(editing().schemes.size(), 2u) << "a second edit adds no copy";
+
+    kmmEditorSaveAndReload();
+    EXPECT_TRUE(windowFlag("pEnableReset"));
+    const auto active = kmmGetActiveCfg();
+    ASSERT_EQ(active->schemes.size(), 2u);
+    const QByteArray saved = fileBytes(kmmUserCfgPath(kEditorPackage));
+    EXPECT_TRUE(saved.contains("33")) << saved.toStdString();
+
+    kmmEditorResetAndReload();
+    ASSERT_EQ(kmmGetActiveCfg()->schemes.size(), 1u);
+    EXPECT_TRUE(kmmGetActiveCfg()->schemes[0]->BuiltIn);
+    EXPECT_EQ(firstTap(*kmmGetActiveCfg()->schemes[0])->x, 10);
+    EXPECT_FALSE(windowFlag("pEnableReset"));
+}
+
+TEST_F(KmmEditor, ResetIsOfferedOnlyForAUserSchemeSavedBesideItsBuiltIn)
+{
+    struct Case {
+        const char* what;
+        std::vector<SchemeSpec> schemes;
+        bool reset;
+    };
+    const Case cases[] = {
+        { "built-in selected", { { "Default", true, true }, { "Default", false } }, false },
+        { "edited beside its built-in", { { "Default", true }, { "Default", false, true } }, true },
+        { "user scheme named like no built-in", { { "Default", true }, { "Mine", false, true } }, false },
+    };
+    for (const Case& c : cases) {
+        activate(cfgText(c.schemes));
+        openEditor();
+        EXPECT_EQ(windowFlag("pEnableReset"), c.reset) << c.what;
+        closeEditor();
+    }
+}
+
+TEST_F(KmmEditor, DiscardLeavesTheUserFileAndTheActiveCfgUntouched)
+{
+    const QByteArray original = cfgText({ { "Default", true, true, { 10 } } });
+    activate(original);
+    const auto active = kmmGetActiveCfg();
+    openEditor();
+    firstTap(*editing().selected)->setX(70);
+    kmmEditorClose();
+    settle();
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), original);
+    EXPECT_EQ(kmmGetActiveCfg(), active);
+}
+
+// A configuration activated while the editor was open (a cloud merge, the popup) is never
+// overwritten: the save is refused and the edits stay in the editor.
+TEST_F(KmmEditor, SaveOnACopyOfAnOlderConfigurationIsRefusedAndTheEditsKept)
+{
+    const QByteArray original = cfgText({ { "Mine", false, true, { 10 } } });
+    activate(original);
+    openEditor();
+    firstTap(*editing().selected)->setX(70);
+    const auto newer = kmmCloneActiveCfg();
+    ASSERT_EQ(kmmSetActiveCfg(newer, false), 0);
+    clearCalls();
+    window_->setProperty("pEnableSave", false);
+
+    kmmEditorSaveAndReload();
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), original);
+    EXPECT_EQ(kmmGetActiveCfg(), newer);
+    ASSERT_TRUE(kmmEditorGetEditingCfg());
+    EXPECT_EQ(firstTap(*editing().selected)->x, 70);
+    EXPECT_TRUE(windowFlag("pEnableSave"));
+    ASSERT_EQ(calls().size(), 1);
+    EXPECT_TRUE(calls()[0].startsWith("toast:The game controls were changed")) << calls()[0].toStdString();
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "changed while editing"));
+}
+
+// A user file the engine plays but this layer cannot read is never replaced by a save.
+TEST_F(KmmEditor, SaveThatWouldReplaceAFileOnlyTheEngineReadsIsRefused)
+{
+    const QByteArray engineOnly = cfgText({ { "Mine", false, true, { 10 } } }).replace("\"Tap\"", "\"tap\"");
+    activate(engineOnly);
+    openEditor();
+    EXPECT_TRUE(
+        calls().contains("toast:The game controls of this app are in a form the editor cannot read. They "
+                         "keep working, but changes made here cannot be saved."))
+        << calls().join(";").toStdString();
+    kmmEditorGetNewControl(nullptr, "Tap");
+    kmmEditorSave();
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), engineOnly);
+    EXPECT_TRUE(kmmEditorGetEditingCfg()) << "the edits stay";
+    EXPECT_TRUE(calls().contains("toast:Your changes could not be saved."));
+}
+
+TEST_F(KmmEditor, CopiesTakeTheNextFreeNumberAndNewProfilesStartFromCustom)
+{
+    struct Case {
+        const char* what;
+        std::vector<SchemeSpec> schemes;
+        QString source;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "new profile beside Custom and Custom (3)", { { "Custom", false, true }, { "Custom (3)" } }, "",
+            "Custom (4)" },
+        { "new profile beside Customer", { { "Customer", false, true } }, "", "Custom (1)" },
+        { "new profile in an empty list", {}, "", "Custom" },
+        { "copy of a built-in", { { "Default", true, true } }, "Default", "Default (1)" },
+        { "copy of a name nobody has", { { "Default", true, true } }, "Nobody", "Custom" },
+    };
+    for (const Case& c : cases) {
+        activate(cfgText(c.schemes));
+        openEditor();
+        const QVariantList list = kmmEditorCloneScheme(c.source);
+        ASSERT_TRUE(editing().selected) << c.what;
+        EXPECT_EQ(editing().selected->Name, c.expected) << c.what;
+        EXPECT_FALSE(editing().selected->BuiltIn) << c.what;
+        EXPECT_EQ(list[1].toStringList().at(list[0].toInt()), c.expected) << c.what;
+        EXPECT_TRUE(windowFlag("pEnableSave")) << c.what;
+        closeEditor();
+    }
+}
+
+TEST_F(KmmEditor, CopyOfASchemeSharesNoControlWithItsSource)
+{
+    activate(cfgText({ { "Mine", false, true, { 10 } } }));
+    openEditor();
+    kmmEditorCloneScheme("Mine");
+    ASSERT_EQ(editing().schemes.size(), 2u);
+    KmmControlTap* source = firstTap(*editing().schemes[0]);
+    KmmControlTap* copy = firstTap(*editing().schemes[1]);
+    ASSERT_TRUE(source && copy);
+    EXPECT_NE(source, copy);
+    copy->setX(90);
+    EXPECT_EQ(source->x, 10);
+}
+
+TEST_F(KmmEditor, DeletingTheSelectedSchemeSelectsTheNextAndPrefersAnEditedVersion)
+{
+    struct Case {
+        const char* what;
+        std::vector<SchemeSpec> schemes;
+        QString deleted;
+        QStringList after;
+        bool saveEnabled;
+    };
+    const Case cases[] = {
+        { "list starts with a built-in that has an edited version",
+            { { "Default", true }, { "Default", false }, { "Zed", false, true } }, "Zed",
+            { "Default*", "Default!" }, true },
+        { "only scheme", { { "Mine", false, true } }, "Mine", {}, true },
+        { "built-in only: nothing happens", { { "Default", true, true } }, "Default", { "Default*!" },
+            false },
+        { "unknown name: nothing happens", { { "Mine", false, true } }, "Other", { "Mine!" }, false },
+    };
+    for (const Case& c : cases) {
+        activate(cfgText(c.schemes));
+        openEditor();
+        kmmEditorDeleteScheme(c.deleted);
+        EXPECT_EQ(editingNames(), c.after) << c.what;
+        EXPECT_EQ(windowFlag("pEnableSave"), c.saveEnabled) << c.what;
+        closeEditor();
+    }
+}
+
+TEST_F(KmmEditor, RenameAndSwitchActOnTheLastSchemeOfTheNameAndIgnoreUnknownNames)
+{
+    activate(cfgText({ { "Default", true, true }, { "Default", false }, { "Mine", false } }));
+    openEditor();
+    kmmEditorSchemeChanged("Default");
+    EXPECT_EQ(editingNames(), QStringList({ "Default*", "Default!", "Mine" }));
+    const QVariantList renamed = kmmEditorRenameScheme("Mine", "Yours");
+    EXPECT_EQ(renamed[1].toStringList(), QStringList({ "Default", "Yours" }));
+    kmmEditorRenameScheme("Nobody", "X");
+    kmmEditorSchemeChanged("Nobody");
+    kmmEditorSchemeChanged("");
+    EXPECT_EQ(editingNames(), QStringList({ "Default*", "Default!", "Yours" }));
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "no scheme Nobody"));
+}

@@ -1,0 +1,65 @@
+// The editor under test: an active package, a stand-in editor window that records what native
+// code calls on it, and the editor's hooks recorded.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "KmmTestSupport.h"
+#include "kmm/KmmEditor.h"
+
+// Test failures print texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace kmmtest
+{
+
+constexpr const char* kEditorPackage = "com.example.game";
+
+// A scheme of a key-mapping file: a name, built-in or not, selected or not, and Tap controls
+// at the given x (y 50), bound to "K".
+struct SchemeSpec {
+    const char* name;
+    bool builtIn = false;
+    bool selected = false;
+    std::vector<double> taps = {};
+};
+QByteArray cfgText(const std::vector<SchemeSpec>& schemes, const char* parserVersion = "17");
+
+class KmmEditorTest : public KmmTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the package's user file and makes the package active.
+    void activate(const QByteArray& userFile);
+    // Creates the stand-in window and opens the editor on it (with placement).
+    void openEditor();
+    // Closes the editor, lets its items go, then deletes the stand-in window.
+    void closeEditor();
+    // What native code called on the window, one entry a call ("toast:<text>", "model:...").
+    QStringList calls() const;
+    void clearCalls();
+    bool windowFlag(const char* name) const;
+    // Runs the deferred deletions and queued calls.
+    static void settle();
+    KmmCfg& editing() const;
+    QStringList editingNames() const;
+
+    QObject root_;
+    QPointer<QQuickWindow> window_;
+    QStringList hookCalls_;
+    int mergeResult_ = 0;
+};
+
+} // namespace kmmtest

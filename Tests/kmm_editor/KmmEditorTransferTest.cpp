@@ -1,0 +1,277 @@
+// Export and import of schemes, the import rows, the script check, the cloud's configuration,
+// the user files folder and the script editor's pointer location.
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+#include <filesystem>
+
+#include "KmmEditorTestEnv.h"
+#include "common/TestUtil.h"
+#include "imap/ImapLoad.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmControls.h"
+#include "kmm/KmmEditorState.h"
+#include "kmm/KmmImportSchemesViewModel.h"
+
+using namespace kmmtest;
+
+namespace
+{
+
+class KmmEditorTransfer : public KmmEditorTest
+{
+protected:
+    std::string exportPath() const { return dataDir() + "exported/schemes.cfg"; }
+    static QUrl url(const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
+    static QStringList rowTexts()
+    {
+        QStringList rows;
+        for (int i = 0; i < kmmImportRowCount(); ++i) {
+            const KmmImportSchemeRow row = kmmImportRowAt(i);
+            rows << QStringLiteral("%1|%2|%3|%4|%5")
+                        .arg(row.name, row.displayName, row.updatedName)
+                        .arg(row.isRenameRequired)
+                        .arg(row.isBuiltIn);
+        }
+        return rows;
+    }
+};
+
+// The golden file's bytes; ZQ_UPDATE_GOLDENS=1 writes `actual` as the golden first (look at
+// it before committing).
+QByteArray golden(const std::string& name, const QByteArray& actual)
+{
+    const std::string path = zqtest::fixturePath("kmm_editor/" + name);
+    if (qEnvironmentVariableIsSet("ZQ_UPDATE_GOLDENS"))
+        writeBytes(path, actual);
+    return fileBytes(path);
+}
+
+} // namespace
+
+TEST_F(KmmEditorTransfer, ExportOffersEditedCopiesByTheirSuffixAndWritesUserSchemesOnly)
+{
+    activate(cfgText(
+        { { "Default", true, false, { 10 } }, { "Default", false, true, { 20 } }, { "Race", false } }));
+    openEditor();
+    const QVariantList model = kmmGetExportSchemesModel();
+    EXPECT_EQ(model[0].toStringList(), QStringList({ "Default", "Default (Edited)", "Race" }));
+    EXPECT_EQ(model[1].toString(), kEditorPackage);
+
+    kmmExportSchemes(url(exportPath()), { "Default", "Default (Edited)" });
+    const QByteArray written = fileBytes(exportPath());
+    const QByteArray expected = golden("export-default-and-edited.cfg", written);
+    EXPECT_EQ(written, expected) << written.toStdString();
+    EXPECT_TRUE(calls().contains("toast:Schemes exported successfully"));
+    ASSERT_EQ(editing().schemes.size(), 3u);
+    EXPECT_EQ(editing().schemes[0]->Name, "Default") << "the editing copy is untouched";
+
+    kmmExportSchemes(url("/proc/no/such/folder/x.cfg"), { "Race" });
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Failed to copy schemes to /proc/no/such/folder/x.cfg"));
+}
+
+TEST_F(KmmEditorTransfer, ImportRowsNameTheEditedCopyAndProposeFreeNames)
+{
+    struct Case {
+        const char* what;
+        std::vector<SchemeSpec> editing;
+        std::vector<SchemeSpec> file;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        { "built-in first", { { "Race", false, true } }, { { "Race", true }, { "Race", false } },
+            { "Race|Race|Race (1)|1|1", "Race|Race (Edited)||0|0" } },
+        { "user copy first", { { "Race", false, true } }, { { "Race", false }, { "Race", true } },
+            { "Race|Race (Edited)||0|0", "Race|Race|Race (1)|1|1" } },
+        { "numbers past the highest in any case", { { "Race", false, true }, { "Race (1)" }, { "race (4)" } },
+            { { "Race" } }, { "Race|Race|Race (5)|1|0" } },
+        { "a free name", { { "Mine", false, true } }, { { "Other" } }, { "Other|Other||0|0" } },
+    };
+    for (const Case& c : cases) {
+        activate(cfgText(c.editing));
+        openEditor();
+        const std::string file = dataDir() + "import.cfg";
+        writeBytes(file, cfgText(c.file));
+        ASSERT_TRUE(kmmImportSchemesModel(url(file))) << c.what;
+        EXPECT_EQ(rowTexts(), c.rows) << c.what;
+        closeEditor();
+    }
+}
+
+TEST_F(KmmEditorTransfer, FilesThatAreNoKeyMappingFileOrTooOldAreNotOffered)
+{
+    activate(cfgText({ { "Mine", false, true } }));
+    openEditor();
+    const std::string file = dataDir() + "import.cfg";
+    for (const QByteArray& bytes : { cfgText({ { "Old" } }, "15"), QByteArray("{ nope"), QByteArray("[]") }) {
+        writeBytes(file, bytes);
+        EXPECT_FALSE(kmmImportSchemesModel(url(file))) << bytes.toStdString();
+    }
+    EXPECT_FALSE(kmmImportSchemesModel(url(dataDir() + "missing.cfg")));
+    EXPECT_TRUE(kmmImportSchemesModel(url(fixture("parser-version-16.cfg"))));
+}
+
+TEST_F(KmmEditorTransfer, ImportAddsTheTickedSchemesUnderTheirNamesSavesAndRestarts)
+{
+    activate(cfgText({ { "Race", false, true, { 10 } } }));
+    openEditor();
+    const std::string file = dataDir() + "import.cfg";
+    writeBytes(
+        file, cfgText({ { "Race", true, false, { 30 } }, { "Race", false, false, { 40 } }, { "Fly" } }));
+    ASSERT_TRUE(kmmImportSchemesModel(url(file)));
+    clearCalls();
+    ASSERT_TRUE(kmmImportSchemes({ 2, 0, 1 }));
+    EXPECT_EQ(editingNames(), QStringList({ "Fly", "Race!", "Race (1)", "Race (Edited)" }));
+    const auto active = kmmGetActiveCfg();
+    ASSERT_EQ(active->schemes.size(), 4u);
+    for (const auto& scheme : active->schemes)
+        EXPECT_FALSE(scheme->BuiltIn) << scheme->Name.toStdString();
+    const QByteArray saved = fileBytes(kmmUserCfgPath(kEditorPackage));
+    EXPECT_EQ(saved, golden("import-race-saved.cfg", saved)) << saved.toStdString();
+    EXPECT_TRUE(calls().contains("toast:Schemes imported successfully"));
+    EXPECT_EQ(calls().last(), "model:Fly|Race|Race (1)|Race (Edited):1:0");
+}
+
+TEST_F(KmmEditorTransfer, ImportWithAClashImportsNothingAndMarksTheClashingRows)
+{
+    activate(cfgText({ { "Race", false, true }, { "fly" } }));
+    const QByteArray original = fileBytes(kmmUserCfgPath(kEditorPackage));
+    openEditor();
+    const std::string file = dataDir() + "import.cfg";
+    writeBytes(file, cfgText({ { "Fly" }, { "New" }, { "NEW" } }));
+    ASSERT_TRUE(kmmImportSchemesModel(url(file)));
+    EXPECT_FALSE(kmmImportSchemes({ 0, 1, 2 }));
+    EXPECT_FALSE(kmmImportRowAt(0).isUpdatedNameValid) << "Fly clashes with fly";
+    EXPECT_TRUE(kmmImportRowAt(1).isUpdatedNameValid);
+    EXPECT_FALSE(kmmImportRowAt(2).isUpdatedNameValid) << "NEW clashes with the row before";
+    EXPECT_EQ(editing().schemes.size(), 2u);
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), original);
+    EXPECT_FALSE(kmmImportSchemes({ 7 })) << "a row outside the table";
+}
+
+TEST_F(KmmEditorTransfer, TheRowModelShowsTheOneTableAndWritesOnlyTheRoleGiven)
+{
+    activate(cfgText({ { "Race", false, true } }));
+    openEditor();
+    const std::string file = dataDir() + "import.cfg";
+    writeBytes(file, cfgText({ { "Race" }, { "Fly" } }));
+    ASSERT_TRUE(kmmImportSchemesModel(url(file)));
+    KmmImportSchemesViewModel other;
+    EXPECT_EQ(other.rowCount(), 2);
+    EXPECT_TRUE(other.setData(other.index(0), "Renamed", KmmImportSchemesViewModel::NameRole));
+    EXPECT_EQ(other.get(0).value("name").toString(), "Renamed");
+    EXPECT_EQ(other.get(0).value("displayName").toString(), "Race");
+    EXPECT_EQ(other.get(0).value("updatedName").toString(), "Race (1)");
+    EXPECT_FALSE(other.data(other.index(5), 0).isValid());
+    EXPECT_FALSE(other.data(other.index(0), 9).isValid());
+    EXPECT_EQ(other.roleNames().value(5), "isUpdatedNameValid");
+}
+
+TEST_F(KmmEditorTransfer, TheScriptCheckUsesTheEnginesParserAndLogsTheFailingLine)
+{
+    activate(cfgText({ { "Mine", false, true } }));
+    openEditor();
+    kmmEditorSetVisibility(false);
+    struct Case {
+        QString commands;
+        bool valid;
+    };
+    const Case cases[] = {
+        { "wait 100\ntap 50 50 100", true },
+        { "wait 100\nfrobnicate\ntap 50 50 100", false },
+    };
+    for (const Case& c : cases) {
+        clearCalls();
+        log_.clear();
+        kmmEditorValidateScriptCommands(c.commands);
+        EXPECT_EQ(calls(), QStringList({ c.valid ? "validated:true" : "validated:false" }))
+            << c.commands.toStdString();
+        EXPECT_EQ(log_.has(XLOG_LEVEL_E, "Error Index : 1"), !c.valid) << c.commands.toStdString();
+    }
+    kmmEditorSetVisibility(true);
+}
+
+TEST_F(KmmEditorTransfer, TheCloudsConfigurationIsMergedOrItsAbsenceReported)
+{
+    struct Case {
+        const char* what;
+        QByteArray body;
+        int mergeResult;
+        QString toast;
+        bool merged;
+    };
+    const Case cases[] = {
+        { "nothing available", "", 0, "There are currently no control schemes available for this app.",
+            false },
+        { "not a key-mapping file", "[1]", 0, "An unexpected error has occurred while updating controls.",
+            false },
+        { "merge refused", cfgText({ { "Default", true } }), -1,
+            "An unexpected error has occurred while updating controls.", true },
+        { "merged", cfgText({ { "Default", true } }), 0, "CFG has been updated", true },
+    };
+    for (const Case& c : cases) {
+        activate(cfgText({ { "Mine", false, true } }));
+        openEditor();
+        hookCalls_.clear();
+        clearCalls();
+        mergeResult_ = c.mergeResult;
+        kmmApplyUpdatedCfg(c.body, kEditorPackage);
+        EXPECT_EQ(hookCalls_.contains(QString("merge:") + kEditorPackage), c.merged) << c.what;
+        EXPECT_EQ(calls().last(), "toast:" + c.toast) << c.what;
+        EXPECT_EQ(calls().contains("fReinitWindow"), c.merged && c.mergeResult == 0) << c.what;
+        closeEditor();
+    }
+    // Any status but success and failure counts as no configuration; a failure as an error.
+    activate(cfgText({ { "Mine", false, true } }));
+    openEditor();
+    clearCalls();
+    kmmOnUpdateCfgReply(kEditorPackage, 2, cfgText({ { "Default", true } }));
+    kmmOnUpdateCfgReply(kEditorPackage, -1, QByteArray());
+    settle();
+    EXPECT_EQ(calls(),
+        QStringList({ "toast:There are currently no control schemes available for this app.",
+            "toast:An unexpected error has occurred while updating controls." }));
+}
+
+TEST_F(KmmEditorTransfer, OpenFolderMakesTheUserFilesFolderAndOpensIt)
+{
+    activate(cfgText({ { "Mine", false, true } }));
+    std::filesystem::remove_all(imapCfgDir() + "UserFiles");
+    kmmOpenUserfilesFolder();
+    const QString folder = QDir::cleanPath(QString::fromStdString(imapCfgDir() + "UserFiles"));
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_EQ(hookCalls_.last(), "open:" + folder);
+}
+
+// With the script editor open, a left click starts tracking, a right click copies the place,
+// moves show it, leaving the display hides it and focusing the script stops tracking.
+TEST_F(KmmEditorTransfer, ThePointerLocationIsCopiedIntoTheScriptInPercent)
+{
+    activate(cfgText({ { "Mine", false, true } }));
+    openEditor();
+    kmmEditorOnMouseEvent(8, 10, 10, 0, 0, 200, 100);
+    EXPECT_TRUE(calls().isEmpty()) << "nothing while the script editor is closed";
+    kmmEditorSetVisibility(false);
+    ASSERT_TRUE(kmmEditor().pointerToolTip);
+    clearCalls();
+    kmmEditorOnMouseEvent(4, 25, 40, 0, 0, 200, 100);
+    EXPECT_EQ(calls(), QStringList({ "deactivate" }));
+    kmmEditorOnMouseEvent(8, 25, 40, 0, 0, 200, 100);
+    kmmEditorOnMouseEvent(8, 33.333, 66.666, 0, 0, 200, 100);
+    EXPECT_EQ(calls().mid(1), QStringList({ "copy:12.5 40", "copy:16.67 66.67" }));
+    kmmEditorOnMouseEvent(3, 50, 50, 0, 0, 200, 100);
+    EXPECT_EQ(kmmEditor().pointerToolTip->property("toolTipText").toString(), "X: 25, Y: 50");
+    EXPECT_TRUE(kmmEditor().pointerToolTip->isVisible());
+    kmmEditorOnMouseEvent(3, 250, 50, 0, 0, 200, 100);
+    EXPECT_FALSE(kmmEditor().pointerToolTip->isVisible());
+    kmmEditorOnMouseEvent(3, 0, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(kmmEditor().pointerToolTip->isVisible()) << "a display without an area shows nothing";
+    kmmEditorHideScriptTooltip();
+    clearCalls();
+    kmmEditorOnMouseEvent(8, 25, 40, 0, 0, 200, 100);
+    EXPECT_EQ(calls(), QStringList({ "deactivate" })) << "tracking starts again";
+    kmmEditorSetVisibility(true);
+    settle();
+    EXPECT_FALSE(kmmEditor().pointerToolTip);
+}

@@ -1,0 +1,355 @@
+// The editor window as the user sees it: opened over a player window with one item of each
+// control type, the settings windows of a D-pad, a Pan and a Script, and the import, export and
+// script-editor windows, each compared with a reference picture in Tests/fixtures/kmm_editor
+// (ZQ_UPDATE_UI_REFERENCES=1 writes the references instead; look at them before committing).
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QScreen>
+#include <QTest>
+
+#include "KmmEditorTestEnv.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmControls.h"
+#include "kmm/KmmEditorState.h"
+#include "ui/Ui.h"
+
+using namespace kmmtest;
+
+namespace
+{
+
+QImage grab(QQuickWindow* window)
+{
+    QCoreApplication::processEvents();
+    QImage picture = window->grabWindow();
+    if (picture.isNull())
+        picture = window->screen()->grabWindow(window->winId()).toImage();
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels whose channels differ by more than the tolerance (1 for other sizes).
+double differingShare(const QImage& a, const QImage& b, int tolerance)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance
+                || std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                ++differing;
+        }
+    return double(differing) / (double(a.width()) * a.height());
+}
+
+QString matchesReference(const QImage& picture, const QString& name)
+{
+    const QString dir = QString(ZQ_FIXTURES_DIR) + "/kmm_editor";
+    const QString reference = dir + "/" + name + ".png";
+    if (qEnvironmentVariableIsSet("ZQ_UPDATE_UI_REFERENCES"))
+        return picture.save(reference) ? QString() : "cannot write " + reference;
+    const QImage expected(reference);
+    if (expected.isNull())
+        return "no reference " + reference;
+    const double share = differingShare(picture, expected.convertToFormat(QImage::Format_RGB32), 24);
+    if (share <= 0.005)
+        return QString();
+    const QString written = QDir::tempPath() + "/kmm_editor-" + name + ".png";
+    picture.save(written);
+    return QString("%1 of the pixels differ from %2 (picture written to %3)")
+        .arg(share)
+        .arg(reference, written);
+}
+
+class KmmEditorWindow : public KmmEditorTest
+{
+protected:
+    void TearDown() override
+    {
+        if (editorWindow_)
+            editorWindow_->close();
+        settle();
+        delete player_.data();
+        KmmEditorTest::TearDown();
+    }
+    // The player window (1280 x 720 display and a 40-pixel side bar) and the editor over it.
+    void openRealEditor()
+    {
+        player_ = new QQuickWindow();
+        static_cast<QObject*>(player_.data())->setParent(&root_);
+        player_->setGeometry(0, 0, 1020 + 40, 600);
+        QQmlComponent component(uiGetQmlEngine(), QUrl("qrc:/KmmEditorWindow.qml"));
+        QObject* object = component.beginCreate(uiGetQmlEngine()->rootContext());
+        ASSERT_TRUE(object) << component.errorString().toStdString();
+        object->setParent(player_);
+        object->setProperty("pSidebarWidth", 40);
+        component.completeCreate();
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
+        editorWindow_ = qobject_cast<QQuickWindow*>(object);
+        ASSERT_TRUE(editorWindow_);
+        QMetaObject::invokeMethod(
+            editorWindow_, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(player_)));
+        settle();
+    }
+    KmmControl* control(int type) const
+    {
+        for (KmmControl* c : kmmEditorGetEditingCfg()->selected->GameControls)
+            if (c->type == type)
+                return c;
+        return nullptr;
+    }
+    QQuickWindow* openSettings(int type)
+    {
+        QQuickItem* item = kmmEditorItemOf(control(type));
+        EXPECT_TRUE(item);
+        if (!item)
+            return nullptr;
+        QMetaObject::invokeMethod(item, "fOpenSettings", Q_ARG(QVariant, 300), Q_ARG(QVariant, 40));
+        settle();
+        return qobject_cast<QQuickWindow*>(item->property("settingsWindow").value<QObject*>());
+    }
+
+    QPointer<QQuickWindow> player_;
+    QPointer<QQuickWindow> editorWindow_;
+};
+
+// One control of each type spread over the display.
+QByteArray everyTypeCfg()
+{
+    return R"({"MetaData": {"ParserVersion": "17", "CloudUpdateTimeUTC": ""}, "ControlSchemes": [
+        {"Name": "Default", "BuiltIn": true, "Selected": true, "IsBookMarked": false, "IsCategoryVisible": false,
+         "KeyboardLayout": "", "Images": [], "GameControls": [
+          {"Type": "Tap", "X": 10, "Y": 15, "Key": "K", "Key_alt1": ""},
+          {"Type": "TapRepeat", "X": 25, "Y": 15, "Key": "R", "Key_alt1": "", "Count": 5, "Delay": 100,
+           "RepeatUntilKeyUp": true},
+          {"Type": "Dpad", "X": 15, "Y": 60, "Radius": 8, "KeyUp": "W", "KeyDown": "S", "KeyLeft": "A",
+           "KeyRight": "D", "KeyUp_alt1": "", "KeyDown_alt1": "", "KeyLeft_alt1": "", "KeyRight_alt1": ""},
+          {"Type": "Pan", "X": 50, "Y": 45, "KeyStartStop": "F1", "KeyStartStop_alt1": "", "LookAroundX": 60,
+           "LookAroundY": 25, "KeyLookAround": "V", "KeyLookAround_alt1": "", "IsLookAroundEnabled": true},
+          {"Type": "Zoom", "X1": 40, "Y1": 80, "X2": 60, "Y2": 80, "KeyIn": "OemPlus", "KeyOut": "OemMinus"},
+          {"Type": "Rotate", "X": 80, "Y": 15, "XRadius": 3, "KeyClock": "X", "KeyAntiClock": "Z"},
+          {"Type": "Tilt", "X": 85, "Y": 45, "Radius": 5},
+          {"Type": "FreeLook", "X": 40, "Y": 15, "Key": "V", "DeviceType": 1},
+          {"Type": "Scroll", "X": 92, "Y": 80},
+          {"Type": "EdgeScroll", "X": 75, "Y": 80},
+          {"Type": "MOBADpad", "X": 30, "Y": 60, "Radius": 4, "OriginX": 35, "OriginY": 35},
+          {"Type": "MOBASkill", "X": 65, "Y": 65, "Radius": 3, "KeyActivate": "Q", "KeyActivate_alt1": ""},
+          {"Type": "Script", "X": 55, "Y": 15, "Key": "P", "Key_alt1": "", "Commands": ["wait 100", "tap 50 50 100"]},
+          {"Type": "Swipe", "X1": 70, "Y1": 40, "X2": 70, "Y2": 30, "Key": "Up", "Key_alt1": ""},
+          {"Type": "Swipe", "X1": 70, "Y1": 40, "X2": 80, "Y2": 40, "Key": "Right", "Key_alt1": ""}
+        ]}], "Strings": {}})";
+}
+
+} // namespace
+
+TEST_F(KmmEditorWindow, OpensOverThePlayerWithThePaletteAndAnItemOfEachType)
+{
+    activate(everyTypeCfg());
+    ASSERT_EQ(kmmGetActiveCfg()->schemes.size(), 1u) << "the fixture reads";
+    log_.clear();
+    openRealEditor();
+    ASSERT_EQ(kmmEditorGetWindow(), editorWindow_.data());
+    EXPECT_EQ(editorWindow_->geometry(), QRect(0, 0, 1020 + 260, 600));
+    EXPECT_EQ(editorWindow_->property("schemeModel").toStringList(), QStringList({ "Default" }));
+    EXPECT_EQ(kmmEditor().controlItems.size(), 15);
+    EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm")) << "no QML warnings";
+    EXPECT_EQ(matchesReference(grab(editorWindow_), "editor-every-type"), QString());
+}
+
+TEST_F(KmmEditorWindow, SettingsWindowsOfADpadAPanAndAScript)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    struct Case {
+        int type;
+        const char* name;
+    };
+    for (const Case& c : { Case { KMM_CONTROL_DPAD, "settings-dpad" },
+             Case { KMM_CONTROL_PAN, "settings-pan" }, Case { KMM_CONTROL_SCRIPT, "settings-script" } }) {
+        log_.clear();
+        QQuickWindow* settings = openSettings(c.type);
+        ASSERT_TRUE(settings) << c.name;
+        EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm")) << c.name;
+        EXPECT_EQ(matchesReference(grab(settings), c.name), QString());
+        settings->close();
+        settle();
+    }
+}
+
+// Values typed into a settings window are written back when it closes: positions above 100 as
+// 100, the Pan's Y sensitivity as a ratio of X.
+TEST_F(KmmEditorWindow, SettingsAreWrittenBackWhenTheWindowCloses)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    QQuickWindow* settings = openSettings(KMM_CONTROL_PAN);
+    ASSERT_TRUE(settings);
+    QMetaObject::invokeMethod(settings, "setValue", Q_ARG(QVariant, "X"), Q_ARG(QVariant, 120));
+    QMetaObject::invokeMethod(
+        settings, "setValue", Q_ARG(QVariant, "Mouse sensitivity X"), Q_ARG(QVariant, 0.5));
+    QMetaObject::invokeMethod(
+        settings, "setValue", Q_ARG(QVariant, "Mouse sensitivity Y"), Q_ARG(QVariant, 0.25));
+    QMetaObject::invokeMethod(
+        settings, "setValue", Q_ARG(QVariant, "Free look enabled"), Q_ARG(QVariant, false));
+    QMetaObject::invokeMethod(settings, "closeWindow");
+    settle();
+    auto* pan = qobject_cast<KmmControlPan*>(control(KMM_CONTROL_PAN));
+    EXPECT_EQ(pan->x, 100);
+    EXPECT_DOUBLE_EQ(pan->sensitivity, 0.5);
+    EXPECT_DOUBLE_EQ(pan->sensitivityRatioY, 0.5);
+    EXPECT_EQ(pan->lookAroundX, -1);
+    EXPECT_EQ(pan->keyLookAround, KmmKeyPair({ "", "" }));
+    EXPECT_TRUE(editorWindow_->property("pEnableSave").toBool());
+    EXPECT_EQ(kmmEditorGetEditingCfg()->schemes.size(), 2u) << "the built-in Default kept pristine";
+}
+
+TEST_F(KmmEditorWindow, ImportExportAndScriptEditorWindows)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    const std::string file = dataDir() + "import.cfg";
+    writeBytes(file, cfgText({ { "Default", true }, { "Default", false }, { "Fly" } }));
+    ASSERT_TRUE(kmmImportSchemesModel(QUrl::fromLocalFile(QString::fromStdString(file))));
+
+    struct Case {
+        const char* file;
+        const char* name;
+        QVariantMap properties;
+    };
+    const Case cases[] = {
+        { "qrc:/KmmSchemesImportWindow.qml", "import-window", {} },
+        { "qrc:/KmmSchemesExportWindow.qml", "export-window",
+            { { "pModel", kmmGetExportSchemesModel()[0] }, { "pPackage", kEditorPackage } } },
+        { "qrc:/KmmScriptEditorWindow.qml", "script-editor",
+            { { "pKmmControl", QVariant::fromValue<QObject*>(control(KMM_CONTROL_SCRIPT)) },
+                { "width", 1280 }, { "height", 600 } } },
+    };
+    for (const Case& c : cases) {
+        log_.clear();
+        QQmlComponent component(uiGetQmlEngine(), QUrl(c.file));
+        QObject* object = component.createWithInitialProperties(c.properties);
+        ASSERT_TRUE(object) << c.file << component.errorString().toStdString();
+        object->setParent(editorWindow_);
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
+        auto* window = qobject_cast<QQuickWindow*>(object);
+        window->show();
+        settle();
+        EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm")) << c.name;
+        EXPECT_EQ(matchesReference(grab(window), c.name), QString());
+        window->close();
+        settle();
+    }
+    EXPECT_TRUE(editorWindow_->isVisible()) << "closing the script editor shows the editor again";
+}
+
+// The scheme box's rename checks and the row that stays current after a delete.
+TEST_F(KmmEditorWindow, RenamesAreCheckedAndDeletesKeepTheRightRowCurrent)
+{
+    activate(cfgText({ { "Default", true, true }, { "A" }, { "B" }, { "C" }, { "D" } }));
+    openRealEditor();
+    QMetaObject::invokeMethod(editorWindow_, "fSetModelAndIndex",
+        Q_ARG(QVariant, QStringList({ "Default", "A", "B", "C", "D" })), Q_ARG(QVariant, 4),
+        Q_ARG(QVariant, 1));
+    struct Rename {
+        QString name;
+        QString error;
+    };
+    const Rename renames[] = {
+        { "   ", "Error: Invalid scheme name" },
+        { "a:b", "Error: Scheme name cannot contain\n\\ / | ? * < > : \"" },
+        { "B", "Error: Invalid scheme name" },
+        { " A ", "" },
+        { "Fresh", "" },
+    };
+    for (const Rename& r : renames) {
+        QVariant error;
+        QMetaObject::invokeMethod(editorWindow_, "nameError", Q_RETURN_ARG(QVariant, error),
+            Q_ARG(QVariant, "A"), Q_ARG(QVariant, r.name), Q_ARG(QVariant, 1));
+        EXPECT_EQ(error.toString(), r.error) << r.name.toStdString();
+    }
+    QMetaObject::invokeMethod(editorWindow_, "renameScheme", Q_ARG(QVariant, 1), Q_ARG(QVariant, "Fresh"));
+    EXPECT_TRUE(editorWindow_->property("schemeModel").toStringList().contains("Fresh"));
+
+    // Deleting row 2 while row 4 is current leaves row 3 current; deleting the current row makes
+    // row 0 current.
+    QMetaObject::invokeMethod(editorWindow_, "fSetModelAndIndex",
+        Q_ARG(QVariant, QStringList({ "Default", "C", "D", "Fresh", "B" })), Q_ARG(QVariant, 4),
+        Q_ARG(QVariant, 1));
+    QMetaObject::invokeMethod(editorWindow_, "deleteScheme", Q_ARG(QVariant, 2));
+    EXPECT_EQ(editorWindow_->property("schemeIdx").toInt(), 3);
+    EXPECT_EQ(
+        editorWindow_->property("schemeModel").toStringList(), QStringList({ "Default", "C", "Fresh", "B" }));
+    QMetaObject::invokeMethod(editorWindow_, "deleteScheme", Q_ARG(QVariant, 3));
+    EXPECT_EQ(editorWindow_->property("schemeIdx").toInt(), 0);
+}
+
+// The hover settings button of a repeated Tap, a MOBA skill, a free look and (on the gamepad tab)
+// a D-pad opens the small popup; a choice there is written to the control at once.
+TEST_F(KmmEditorWindow, QuickPopupsWriteTheirChoiceToTheControl)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    struct Case {
+        int type;
+        int option;
+        const char* property;
+        QVariant value;
+    };
+    const Case cases[] = {
+        { KMM_CONTROL_TAP_REPEAT, 0, "repeatUntilKeyUp", false },
+        { KMM_CONTROL_FREE_LOOK, 1, "deviceType", 0 },
+        { KMM_CONTROL_MOBA_SKILL, 1, "autocastEnabled", false },
+        { KMM_CONTROL_MOBA_SKILL, 2, "advancedMode", false },
+    };
+    for (const Case& c : cases) {
+        QQuickItem* item = kmmEditorItemOf(control(c.type));
+        ASSERT_TRUE(item);
+        log_.clear();
+        QMetaObject::invokeMethod(item, "fSettingsButtonClicked");
+        settle();
+        QQuickWindow* popup = nullptr;
+        for (QQuickWindow* window : editorWindow_->findChildren<QQuickWindow*>())
+            if (window->property("pOptions").isValid())
+                popup = window;
+        ASSERT_TRUE(popup) << kmmControlTypeName(c.type);
+        EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm"));
+        if (c.type == KMM_CONTROL_MOBA_SKILL && c.option == 1)
+            EXPECT_EQ(matchesReference(grab(popup), "quick-popup-moba-skill"), QString());
+        QMetaObject::invokeMethod(popup, "chosen", Q_ARG(int, c.option));
+        EXPECT_EQ(control(c.type)->property(c.property), c.value) << kmmControlTypeName(c.type);
+        popup->close();
+        settle();
+    }
+}
+
+// A swipe group that lacks a direction makes it when its box is typed into: at the group's start
+// point, with the group's radius, speed and hold.
+TEST_F(KmmEditorWindow, AMissingSwipeDirectionIsMadeAtTheGroupsStartPoint)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    KmmControl* up = nullptr;
+    for (KmmControl* c : kmmEditorGetEditingCfg()->selected->GameControls)
+        if (c->type == KMM_CONTROL_SWIPE && qobject_cast<KmmControlSwipe*>(c)->y2 < 40)
+            up = c;
+    ASSERT_TRUE(up);
+    QQuickItem* group = kmmEditorItemOf(up);
+    ASSERT_TRUE(group);
+    const size_t before = kmmEditorGetEditingCfg()->selected->GameControls.size();
+    QMetaObject::invokeMethod(group, "fMakeDirection", Q_ARG(QVariant, 2));
+    ASSERT_EQ(kmmEditorGetEditingCfg()->selected->GameControls.size(), before + 1);
+    auto* left = qobject_cast<KmmControlSwipe*>(kmmEditorGetEditingCfg()->selected->GameControls.back());
+    ASSERT_TRUE(left);
+    EXPECT_EQ(group->property("pKmmControlLeft").value<QObject*>(), left);
+    EXPECT_EQ(left->x1, 70);
+    EXPECT_EQ(left->y1, 40);
+    EXPECT_EQ(left->x2, 60);
+    EXPECT_EQ(left->y2, 40);
+    QMetaObject::invokeMethod(group, "fMakeDirection", Q_ARG(QVariant, 2));
+    EXPECT_EQ(kmmEditorGetEditingCfg()->selected->GameControls.size(), before + 1) << "made once";
+}
