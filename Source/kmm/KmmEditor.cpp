@@ -2,7 +2,6 @@
 // saving and resetting, and the scheme operations behind its window.
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -154,22 +153,6 @@ void kmmEditorSendSchemeList()
         return;
     const QVariantList list = kmmSchemesToVariantList(editor.cfg);
     kmmEditorCall(editor.window, "fSetModelAndIndex", { list[1], list[0], list[2] });
-}
-
-QString kmmEditorUniqueName(const QStringList& names, const QString& base)
-{
-    static const QRegularExpression number(QStringLiteral("\\((\\d+)\\)\\s*$"));
-    bool taken = false;
-    long long highest = 0;
-    for (const QString& name : names) {
-        if (!name.startsWith(base, Qt::CaseInsensitive))
-            continue;
-        taken = true;
-        const QRegularExpressionMatch match = number.match(name.mid(base.size()));
-        if (match.hasMatch())
-            highest = std::max(highest, match.captured(1).toLongLong());
-    }
-    return taken ? QStringLiteral("%1 (%2)").arg(base).arg(highest + 1) : base;
 }
 
 void kmmEditorSelectScheme(KmmCfg& cfg, const std::shared_ptr<KmmScheme>& scheme)
@@ -410,7 +393,7 @@ QVariantList kmmEditorCloneScheme(const QString& schemeName)
     std::shared_ptr<KmmScheme> copy
         = source ? kmmCloneScheme(*source, editor.cfg) : std::make_shared<KmmScheme>();
     const QString base = source ? schemeName : QCoreApplication::translate("KmmEditor", "Custom");
-    copy->Name = kmmEditorUniqueName(schemeNames(cfg), base);
+    copy->Name = kmmMakeUniqueName(schemeNames(cfg), base);
     copy->BuiltIn = false;
     copy->IsBookMarked = false;
     cfg.schemes.push_back(copy);

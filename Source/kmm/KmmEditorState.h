@@ -57,9 +57,6 @@ void kmmEditorSetWindowProperty(const char* name, const QVariant& value);
 void kmmEditorShowToast(const QString& text);
 // Sends the editing copy's scheme list to the window's "fSetModelAndIndex".
 void kmmEditorSendSchemeList();
-// The base when no name begins with it (in any case), else the base, a blank and one more than
-// the highest number in parentheses among those names ("Custom (4)").
-QString kmmEditorUniqueName(const QStringList& names, const QString& base);
 // Makes `scheme` the selected scheme of cfg (the previous one loses its flag).
 void kmmEditorSelectScheme(KmmCfg& cfg, const std::shared_ptr<KmmScheme>& scheme);
 // Keeps an object of the model alive until the items deleted before this call are gone.

@@ -1,5 +1,6 @@
 // The import window's rows and the naming rules that fill them.
 #include "kmm/KmmImportSchemesViewModel.h"
+#include "kmm/Kmm.h"
 
 #include "kmm/KmmEditorState.h"
 
@@ -20,7 +21,7 @@ void proposeName(KmmImportSchemeRow& row, const QString& shown, const QStringLis
     const QStringList& all, const QString& base)
 {
     row.isRenameRequired = existing.contains(shown);
-    row.updatedName = row.isRenameRequired ? kmmEditorUniqueName(all, base) : QString();
+    row.updatedName = row.isRenameRequired ? kmmMakeUniqueName(all, base) : QString();
 }
 
 } // namespace
