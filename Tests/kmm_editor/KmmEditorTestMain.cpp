@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "KmmTestBackend.h"
 #include "common/TestUtil.h"
+#include "kmm/KmmBackend.h"
 #include "ui/Ui.h"
 
 int main(int argc, char** argv)
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     zqtest::beginTestRun(argc, argv);
     QGuiApplication app(argc, argv);
     uiLibInit();
-    KmmTestBackend backend;
+    KmmBackend backend;
     uiSetContextProperty(QStringLiteral("kmmBackend"), &backend);
     QFont font("Rubik");
     font.setPixelSize(13);
