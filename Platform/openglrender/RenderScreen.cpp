@@ -105,6 +105,10 @@ public:
     {
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { repaint(); });
         timer_.start(kRepaintMs);
+        // What another window covered is gone from the window system's copy: an uncovered part
+        // is drawn again at once, whether the guest changed or not.
+        if (target_)
+            target_->installEventFilter(this);
         repaint();
     }
     ~RenderScreen() override
@@ -112,14 +116,22 @@ public:
         store_.reset();  // before the window it draws into
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == target_ && event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(this, [this] { repaint(true); }, Qt::QueuedConnection);
+        return false;
+    }
+
 private:
-    void repaint()
+    void repaint(bool uncovered = false)
     {
         if (!target_ || !target_->isExposed())
             return;
         const RenderState s = renderSnapshot();
         const QSize size = target_->size();
-        if (s.changes == shownChanges_ && size == shownSize_ && !s.fpsDisplay)
+        if (!uncovered && s.changes == shownChanges_ && size == shownSize_ && !s.fpsDisplay)
             return;
         shownChanges_ = s.changes;
         shownSize_ = size;

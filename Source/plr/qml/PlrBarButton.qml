@@ -27,7 +27,9 @@ AbstractButton {
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1.0 : 0.4
 
-    Tip.UiToolTip.text: shortcutText !== "" ? pToolTip + " (" + shortcutText + ")" : pToolTip
+    // The shortcut is kept on one line: a long tooltip breaks before it, never inside it.
+    Tip.UiToolTip.text: shortcutText !== "" ? pToolTip + " (" + shortcutText.replace(/ /g, "\u00a0") + ")"
+                                            : pToolTip
     onHoveredChanged: Tip.UiToolTip.visible = hovered && pToolTip !== ""
     onPressedChanged: if (pressed) Tip.UiToolTip.visible = false
 

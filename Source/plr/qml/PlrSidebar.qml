@@ -158,11 +158,9 @@ Rectangle {
         plrBackend.requestSetVolume(pIsMuted, pCurrentVolumeLevel, pMaxVolumeLevel)
     }
 
-    function popupPosition(popupWindow, elementId) {
+    function fShowPopupAt(popupWindow, elementId) {
         var item = elementItem(elementId)
-        var point = item ? item.mapToGlobal(0, 0) : sidebar.mapToGlobal(0, 0)
-        popupWindow.x = point.x - popupWindow.width
-        popupWindow.y = point.y - popupWindow.shadowThickness
+        popupWindow.fShowLeftOf(item ? item : sidebar)
     }
 
     function elementItem(elementId) {
@@ -181,8 +179,7 @@ Rectangle {
         }
         var popup = volumePopupComponent.createObject(null, { "transientParent": pMainWindow })
         volumePopup.item = popup
-        popupPosition(popup, "volume")
-        popup.show()
+        fShowPopupAt(popup, "volume")
         if (startTimer)
             popup.fStartCloseTimer()
     }
@@ -194,8 +191,7 @@ Rectangle {
         }
         var popup = ecoPopupComponent.createObject(null, { "transientParent": pMainWindow })
         ecoPopup.item = popup
-        popupPosition(popup, "ecoMode")
-        popup.show()
+        fShowPopupAt(popup, "ecoMode")
     }
 
     function fOpenScreenshotSavedPopup(filename) {
@@ -258,14 +254,11 @@ Rectangle {
         }
         PlrBarButton {
             id: moreButton
+            objectName: "moreButton"
             visible: sidebar.pShowMore
             pIcon: "PlrMore"
             pToolTip: qsTr("More")
-            onClicked: {
-                // Made on each opening: the items are whatever the column has no place for now.
-                var menu = moreMenuComponent.createObject(sidebar)
-                menu.popup(moreButton, -menu.width, 0)
-            }
+            onClicked: sidebar.fOpenMoreMenu()
         }
     }
 
@@ -298,17 +291,51 @@ Rectangle {
         }
     }
 
+    // The elements the column has no place for now, and the hidden bottom buttons.
+    function fMoreElements() {
+        return pElements.slice(pShownElementCount)
+               .concat(pBottomElements.slice(0, pBottomElements.length - pBottomShownCount))
+    }
+
+    // The "more" menu: a window of its own left of the button, four elements per column.
+    function fOpenMoreMenu() {
+        var menu = moreMenuComponent.createObject(null, { "transientParent": pMainWindow,
+                                                          "pMoreElements": fMoreElements() })
+        menu.fShowLeftOf(moreButton)
+        return menu
+    }
+
     Component {
         id: moreMenuComponent
-        PlrTransientMenu {
-            Repeater {
-                model: sidebar.pElements.slice(sidebar.pShownElementCount)
-                       .concat(sidebar.pBottomElements.slice(0, sidebar.pBottomElements.length
-                                                              - sidebar.pBottomShownCount))
-                delegate: MenuItem {
-                    text: modelData.tip !== "" ? modelData.tip : qsTr("Volume")
-                    enabled: sidebar.fIsEnabled(modelData)
-                    onTriggered: sidebar.fPress(modelData, Qt.LeftButton)
+        UiWindowedPopup {
+            id: moreMenu
+            objectName: "sidebarMoreMenu"
+            property var pMoreElements: []
+            shadowVisibility: false
+            contentWidth: sidebar.pElementSize * Math.ceil(pMoreElements.length / 4)
+            contentHeight: sidebar.pElementSize * Math.min(4, pMoreElements.length)
+            Rectangle {
+                width: moreMenu.contentWidth
+                height: moreMenu.contentHeight
+                color: UiTheme.colors.primary90
+                Flow {
+                    anchors.fill: parent
+                    flow: Flow.TopToBottom
+                    Repeater {
+                        model: moreMenu.pMoreElements
+                        delegate: PlrBarButton {
+                            pIcon: modelData.id === "volume" ? (sidebar.pIsMuted ? "PlrVolumeMuted" : "PlrVolume")
+                                                             : modelData.icon
+                            pToolTip: modelData.tip !== "" ? modelData.tip : qsTr("Volume")
+                            pShortcutName: modelData.shortcut
+                            enabled: sidebar.fIsEnabled(modelData)
+                            // The element's action first: closing ends the menu's own code.
+                            onClicked: {
+                                sidebar.fPress(modelData, Qt.LeftButton)
+                                moreMenu.close()
+                            }
+                        }
+                    }
                 }
             }
         }
@@ -318,6 +345,7 @@ Rectangle {
         id: volumePopupComponent
         UiWindowedPopup {
             id: popup
+            objectName: "volumePopup"
             contentWidth: 180
             contentHeight: 48
             property bool pHovered: hover.containsMouse
@@ -365,12 +393,13 @@ Rectangle {
         id: ecoPopupComponent
         UiWindowedPopup {
             id: popup
+            objectName: "ecoModePopup"
             contentWidth: 180
             contentHeight: 100
             property bool pSoundOn: sidebar.pIsEcoModeEnabled && !sidebar.pIsMuted
             onClosePopup: {
                 if (sidebar.pIsEcoModeEnabled)
-                    plrBackend.setEcoModeMaxFps(fpsBox.value)
+                    plrBackend.setEcoModeMaxFps(fpsBox.realValue)
                 ecoPopup.item = null
             }
             Column {
@@ -384,7 +413,7 @@ Rectangle {
                         id: ecoToggle
                         checked: sidebar.pIsEcoModeEnabled
                         onToggled: {
-                            plrBackend.enableEcoMode(checked, checked ? fpsBox.value : 0)
+                            plrBackend.enableEcoMode(checked, checked ? fpsBox.realValue : 0)
                             if (!checked)
                                 popup.pSoundOn = false
                         }
@@ -402,13 +431,22 @@ Rectangle {
                 }
                 Row {
                     width: parent.width
-                    UiText { text: qsTr("Eco FPS(1-30)"); width: parent.width - fpsBox.width }
+                    UiText {
+                        text: qsTr("Eco FPS(1-30)")
+                        width: parent.width - fpsBox.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.Wrap
+                    }
+                    // Whole frames per second: the box holds no decimals.
                     UiSpinBox {
                         id: fpsBox
-                        from: 1
-                        to: 30
-                        stepSize: 1
-                        value: Math.max(1, plrBackend.getEcoModeMaxFps())
+                        objectName: "ecoFpsBox"
+                        width: 56
+                        decimalPlaces: 0
+                        realFrom: 1
+                        realTo: 30
+                        realStepSize: 1
+                        realValue: Math.min(30, Math.max(1, plrBackend.getEcoModeMaxFps()))
                     }
                 }
             }
