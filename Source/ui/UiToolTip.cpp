@@ -89,12 +89,12 @@ void UiToolTipAttached::setVisible(bool visible)
 
 QPoint uiToolTipPosition(QPoint itemCorner, QSize itemSize, QSize tipSize, QRect itemWindow, QRect screen)
 {
-    // Inside the item's window where it fits there, and always on the screen; under the item
-    // unless that would leave the bounds, then above it.
+    // Centred on the item's left edge, inside the item's window where it fits there and always
+    // on the screen; under the item unless that would leave the bounds, then above it.
     QRect bounds = screen;
     if (itemWindow.width() >= tipSize.width() && itemWindow.height() >= tipSize.height())
         bounds = itemWindow.intersected(screen);
-    int x = itemCorner.x() + itemSize.width() / 2 - tipSize.width() / 2;
+    int x = itemCorner.x() - tipSize.width() / 2;
     x = std::max(std::min(x, bounds.x() + bounds.width() - tipSize.width()), bounds.x());
     int y = itemCorner.y() + itemSize.height() + 1;
     if (y + tipSize.height() > bounds.y() + bounds.height())

@@ -60,7 +60,7 @@ QML_DECLARE_TYPEINFO(UiToolTip, QML_HAS_ATTACHED_PROPERTIES)
 // The tooltip window shown now, or null (for tests and for closing it from native code).
 QWindow* uiToolTipWindow();
 
-// Where a tooltip of tipSize goes for an item at itemCorner (global) of itemSize: centred under
-// the item, kept inside the item's window where it fits there and always on the screen, above
-// the item when there is no room under it.
+// Where a tooltip of tipSize goes for an item at itemCorner (global) of itemSize: under the
+// item, centred on its left edge, kept inside the item's window where it fits there and always
+// on the screen, above the item when there is no room under it.
 QPoint uiToolTipPosition(QPoint itemCorner, QSize itemSize, QSize tipSize, QRect itemWindow, QRect screen);
