@@ -5,13 +5,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
-
-#include <csignal>
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 #include "PlrUiTestEnv.h"
 #include "../ui/UiTestEnv.h"
@@ -28,34 +22,7 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-bool windowManagerRuns()
-{
-    return run("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" }).contains("window id");
-}
-
 } // namespace
-
-bool startWindowManager()
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execlp("openbox", "openbox", "--sm-disable", nullptr);
-        _exit(127);
-    }
-    if (pid < 0)
-        return false;
-    // openbox announces itself on the root window once it manages the screen.
-    for (int i = 0; i < 300; ++i) {
-        if (windowManagerRuns())
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
-}
 
 QImage grabScreen(const QRect& rect)
 {

@@ -1,5 +1,5 @@
-// What the window-manager tests share: openbox on the private display, pictures of the screen
-// as the X server shows it (every window, native child windows included), and real input.
+// What the window-manager tests share: pictures of the screen as the X server shows it (every
+// window, native child windows included), and real input.
 #pragma once
 
 #include <QImage>
@@ -12,9 +12,6 @@ class QQuickItem;
 class QWindow;
 
 namespace plrwm {
-
-// Starts openbox on $DISPLAY and returns once it manages the screen; it ends with the program.
-bool startWindowManager();
 
 // The screen's picture of rect (global coordinates), as the X server composes it.
 QImage grabScreen(const QRect& rect);

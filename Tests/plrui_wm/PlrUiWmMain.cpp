@@ -36,7 +36,7 @@ int main(int argc, char** argv)
                                           + "wyr.instance.Nougat64.graphics_engine=\"pga\"\n"
                                           + "wyr.shortcut.toggle_mouse_cursor_lock=\"Ctrl + Shift + F8\"\n");
     uitest::Xvfb display;
-    if (!display.start() || !plrwm::startWindowManager())
+    if (!display.start() || !display.startWindowManager())
         return 1;
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_QUICK_BACKEND", "software");
