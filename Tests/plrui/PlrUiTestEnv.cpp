@@ -5,7 +5,6 @@
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "../ui/UiTestEnv.h"
@@ -78,18 +77,6 @@ QString matchesReference(const QImage& picture, const QString& name)
     const QString written = QString::fromStdString(::testing::TempDir()) + "/" + name + ".png";
     picture.save(written);
     return QString("%1 of the pixels differ from %2 (picture written to %3)").arg(share).arg(reference, written);
-}
-
-int qmlWarnings(const zqtest::LogCapture& log)
-{
-    int count = 0;
-    for (const zqtest::LogCapture::Record& record : log.records()) {
-        if (record.level <= XLOG_LEVEL_W && record.text.find("qrc:/") != std::string::npos) {
-            std::fprintf(stderr, "QML warning: %s\n", record.text.c_str());
-            ++count;
-        }
-    }
-    return count;
 }
 
 } // namespace plrtest

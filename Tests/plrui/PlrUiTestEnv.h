@@ -5,8 +5,6 @@
 #include <QRect>
 #include <QString>
 
-#include "common/LogCapture.h"
-
 class QObject;
 class QQuickWindow;
 
@@ -29,8 +27,5 @@ QObject* child(const char* objectName);
 // ZQ_UPDATE_UI_REFERENCES=1 writes the reference instead. Empty when they match, else why.
 QString matchesReference(const QImage& picture, const QString& name);
 
-// The QML warnings among a capture's records, each printed to stderr; the test programs fail
-// on any, those printed while the windows close at the quit included.
-int qmlWarnings(const zqtest::LogCapture& log);
 
 } // namespace plrtest

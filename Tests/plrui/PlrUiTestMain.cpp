@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     }
     // The application is gone, and the QML engine and every window with it: no QML warning
     // may have been printed on the way, the windows' closing included.
-    if (plrtest::qmlWarnings(log) != 0)
+    if (uitest::qmlWarnings(log) != 0)
         result = 1;
     return result;
 }

@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         result = RUN_ALL_TESTS();
     }
     // The application is gone: the QML engine and every window with it.
-    if (plrtest::qmlWarnings(log) != 0)
+    if (uitest::qmlWarnings(log) != 0)
         result = 1;
     return result;
 }
