@@ -21,7 +21,8 @@
 using namespace std::chrono_literals;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
 // The fixture's one image is a plain 320x180 picture of this colour.
 constexpr QRgb kPromotionColour = qRgb(40, 110, 200);

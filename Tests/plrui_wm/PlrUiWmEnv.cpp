@@ -7,12 +7,14 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "PlrUiTestEnv.h"
 #include "../ui/UiTestEnv.h"
+#include "PlrUiTestEnv.h"
 
-namespace plrwm {
+namespace plrwm
+{
 
-namespace {
+namespace
+{
 
 QString run(const QString& program, const QStringList& arguments)
 {

@@ -11,7 +11,8 @@ class QObject;
 class QQuickItem;
 class QWindow;
 
-namespace plrwm {
+namespace plrwm
+{
 
 // The screen's picture of rect (global coordinates), as the X server composes it.
 QImage grabScreen(const QRect& rect);

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
-#include "../ui/UiTestEnv.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
@@ -32,9 +32,9 @@ int main(int argc, char** argv)
 
     zqtest::LogCapture log;
     uitest::Environment env;
-    zqtest::writeFile(env.confPath(), std::string(plrtest::kConfiguration)
-                                          + "wyr.instance.Nougat64.graphics_engine=\"pga\"\n"
-                                          + "wyr.shortcut.toggle_mouse_cursor_lock=\"Ctrl + Shift + F8\"\n");
+    zqtest::writeFile(env.confPath(),
+        std::string(plrtest::kConfiguration) + "wyr.instance.Nougat64.graphics_engine=\"pga\"\n"
+            + "wyr.shortcut.toggle_mouse_cursor_lock=\"Ctrl + Shift + F8\"\n");
     uitest::Xvfb display;
     if (!display.start() || !display.startWindowManager())
         return 1;
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         grSetLibraryDir(ZQ_BIN_DIR_DEFAULT);
         PlrMainContext& ctx = plrCtx();
         if (grLibInit(plrGetInputWindowHandle(), 0, 0, ctx.fbWidth, ctx.fbHeight, ctx.instanceName, "plus",
-                      grGetHooks())
+                grGetHooks())
             != 0) {
             std::fprintf(stderr, "the render library did not start\n");
             return 1;

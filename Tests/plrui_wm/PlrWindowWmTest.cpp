@@ -5,13 +5,13 @@
 // them, look at them before committing). The tests run in this order on one window.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
-#include <QElapsedTimer>
 
 #include "../ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
@@ -25,7 +25,8 @@
 #include "plr/PlrUi.h"
 #include "ui/UiToolTip.h"
 
-namespace {
+namespace
+{
 
 QQuickWindow* mainWindow()
 {
@@ -84,8 +85,10 @@ void expectScreen(const QRect& rect, const char* name)
 QRect windowArea()
 {
     // The main window and a margin round it, where popups may stand.
-    return mainWindow()->frameGeometry().adjusted(-40, -8, 8, 40).intersected(
-        QGuiApplication::primaryScreen()->geometry());
+    return mainWindow()
+        ->frameGeometry()
+        .adjusted(-40, -8, 8, 40)
+        .intersected(QGuiApplication::primaryScreen()->geometry());
 }
 
 // A popup window that covers part of the guest display shows there: the picture of the
@@ -108,7 +111,8 @@ void expectAboveDisplay(QWindow* popup, const char* name)
     painter.drawImage(0, 0, own);
     painter.end();
     QImage seen = plrwm::grabScreen(overlap);
-    QImage ownPart = flat.copy(overlap.translated(-popup->geometry().topLeft())).convertToFormat(seen.format());
+    QImage ownPart
+        = flat.copy(overlap.translated(-popup->geometry().topLeft())).convertToFormat(seen.format());
     EXPECT_LE(uitest::differingShare(seen, ownPart, 24), 0.02) << name;
 }
 
@@ -143,7 +147,7 @@ TEST(PlrWindowUnderWm, BootScreenShowsThePromotionAndItsButtonRunsIt)
     boot->setProperty("pProgress", 42);
     boot->setProperty("pTipIndex", 0);
     QMetaObject::invokeMethod(window, "fChangeBootPromotion", Q_ARG(QVariant, promotionImage()),
-                              Q_ARG(QVariant, QString("Play now")), Q_ARG(QVariant, QString("See you after the boot")));
+        Q_ARG(QVariant, QString("Play now")), Q_ARG(QVariant, QString("See you after the boot")));
     expectScreen(window->frameGeometry(), "wm-boot-promotion");
     QQuickItem* button = item("promotionButton");
     ASSERT_TRUE(button);
@@ -241,8 +245,8 @@ TEST(PlrWindowUnderWm, TooltipsLieInsideTheWindow)
         plrwm::moveTo(plrwm::globalRect(button).center());
         QWindow* tip = nullptr;
         ASSERT_TRUE(uitest::waitFor([&] { return (tip = uiToolTipWindow()) && tip->isExposed(); }));
-        EXPECT_TRUE(frame.contains(tip->geometry())) << "tooltip at " << tip->geometry().x() << ","
-                                                     << tip->geometry().y();
+        EXPECT_TRUE(frame.contains(tip->geometry()))
+            << "tooltip at " << tip->geometry().x() << "," << tip->geometry().y();
         plrwm::moveTo(displayRect().center());
         uitest::waitFor([] { return uiToolTipWindow() == nullptr; });
     }
@@ -306,7 +310,8 @@ TEST(PlrWindowUnderWm, TheDisplayIsDrawnAgainWhenADialogOverItCloses)
     }));
     settleWindows();
     ASSERT_FALSE(dialog->geometry().intersected(display).isEmpty());
-    ASSERT_GT(uitest::differingShare(plrwm::grabScreen(display), before, 24), 0.01) << "the dialog is not seen";
+    ASSERT_GT(uitest::differingShare(plrwm::grabScreen(display), before, 24), 0.01)
+        << "the dialog is not seen";
     closeWindow(dialog);
     EXPECT_LE(uitest::differingShare(plrwm::grabScreen(display), before, 24), 0.005);
 }
@@ -330,8 +335,8 @@ TEST(PlrWindowUnderWm, FourRotationsLeaveTheWindowWhereItWas)
             ASSERT_TRUE(hint);
             settleWindows();
             EXPECT_TRUE(window->geometry().contains(hint->geometry()))
-                << hint->geometry().x() << " " << hint->geometry().width() << " in " << window->geometry().x() << " "
-                << window->geometry().width();
+                << hint->geometry().x() << " " << hint->geometry().width() << " in " << window->geometry().x()
+                << " " << window->geometry().width();
             if (orientation == 1)
                 expectScreen(windowArea(), "wm-portrait-cursor-lock-hint");
             QMetaObject::invokeMethod(window, "fUiEnableMouseCursorLock", Q_ARG(QVariant, false));
