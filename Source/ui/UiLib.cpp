@@ -74,6 +74,7 @@ int uiLibInit()
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
     uiBuildKeyTables();
     uiInstallMsgTranslator();
+    uiInstallPopupCloser();
     fonts.join();
     qAddPostRoutine(destroyEngine);
     return 0;

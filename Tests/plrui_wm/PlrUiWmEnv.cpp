@@ -1,6 +1,7 @@
 // The window-manager tests' display, pictures and input.
 #include "PlrUiWmEnv.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
@@ -48,6 +49,9 @@ QRect globalRect(const QQuickItem* item)
 
 void moveTo(QPoint point)
 {
+    // "--sync" waits for a motion, which never comes when the pointer is there already.
+    if (QCursor::pos() == point)
+        return;
     run("xdotool", { "mousemove", "--sync", QString::number(point.x()), QString::number(point.y()) });
 }
 

@@ -11,7 +11,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStyleHints>
 #include <QSet>
+
+#include <functional>
 
 #include "../ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
@@ -186,7 +189,10 @@ TEST(PlrWindowUnderWm, TheThreeMenusShowAboveTheGuestDisplay)
         plrwm::click(plrwm::globalRect(c.button).center());
         QWindow* popup = waitForWindow(c.window);
         expectAboveDisplay(popup, c.picture);
-        closeWindow(popup);
+        // A press elsewhere (on the guest display) closes it.
+        plrwm::click(displayRect().center());
+        EXPECT_TRUE(uitest::waitFor([&] { return plrwm::topLevelWindow(c.window) == nullptr; }));
+        settleWindows();
     }
 }
 
@@ -231,6 +237,42 @@ TEST(PlrWindowUnderWm, TheEcoModePopupShowsWholeFramesPerSecond)
     // Closed with eco mode off, nothing is stored.
     closeWindow(popup);
     EXPECT_EQ(plrCtx().plrBackend->getEcoModeMaxFps(), 5);
+}
+
+// A second press on a side bar element closes its open popup, as does a press on a menu's
+// button: the popup goes with the lost activation and the click opens nothing.
+TEST(PlrWindowUnderWm, ASecondPressOnTheOpenerClosesThePopup)
+{
+    // The side bar's elements are repeater items: found in the item tree.
+    QQuickItem* volume = nullptr;
+    std::function<void(QQuickItem*)> search = [&](QQuickItem* under) {
+        if (under->property("pElementId").toString() == "volume")
+            volume = under;
+        for (QQuickItem* child : under->childItems())
+            search(child);
+    };
+    search(item("sidebar"));
+    const struct {
+        QQuickItem* opener;
+        const char* window;
+    } cases[] = { { volume, "volumePopup" }, { item("helpButton"), "menuWindow" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(c.opener);
+        plrwm::click(plrwm::globalRect(c.opener).center());
+        ASSERT_TRUE(waitForWindow(c.window));
+        // A second press, not a double click.
+        uitest::settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        plrwm::click(plrwm::globalRect(c.opener).center());
+        EXPECT_TRUE(uitest::waitFor([&] {
+            return plrwm::topLevelWindow(c.window) == nullptr && !c.opener->property("pressed").toBool()
+                && !c.opener->property("pPopupClosedByPress").toBool();
+        }));
+        // The click has been handled: nothing opened again.
+        uitest::settle(100);
+        EXPECT_EQ(plrwm::topLevelWindow(c.window), nullptr);
+        plrwm::moveTo(displayRect().center());
+    }
 }
 
 TEST(PlrWindowUnderWm, TooltipsLieInsideTheWindow)

@@ -136,6 +136,12 @@ Rectangle {
     }
 
     function fPress(element, button) {
+        // This press closed the element's popup: the click opens nothing.
+        var item = elementItem(element.id)
+        if (item && item.pPopupClosedByPress) {
+            item.pPopupClosedByPress = false
+            return
+        }
         plrBackend.logUIAction("Sidebar", element.log)
         fAct(element.id, button)
     }
@@ -177,7 +183,8 @@ Rectangle {
             volumePopup.item.close()
             return
         }
-        var popup = volumePopupComponent.createObject(null, { "transientParent": pMainWindow })
+        var popup = volumePopupComponent.createObject(null, { "transientParent": pMainWindow,
+                                                              "pOpener": elementItem("volume") })
         volumePopup.item = popup
         fShowPopupAt(popup, "volume")
         if (startTimer)
@@ -189,7 +196,8 @@ Rectangle {
             ecoPopup.item.close()
             return
         }
-        var popup = ecoPopupComponent.createObject(null, { "transientParent": pMainWindow })
+        var popup = ecoPopupComponent.createObject(null, { "transientParent": pMainWindow,
+                                                           "pOpener": elementItem("ecoMode") })
         ecoPopup.item = popup
         fShowPopupAt(popup, "ecoMode")
     }
@@ -299,7 +307,11 @@ Rectangle {
 
     // The "more" menu: a window of its own left of the button, four elements per column.
     function fOpenMoreMenu() {
-        var menu = moreMenuComponent.createObject(null, { "transientParent": pMainWindow,
+        if (moreButton.pPopupClosedByPress) {
+            moreButton.pPopupClosedByPress = false
+            return null
+        }
+        var menu = moreMenuComponent.createObject(null, { "transientParent": pMainWindow, "pOpener": moreButton,
                                                           "pMoreElements": fMoreElements() })
         menu.fShowLeftOf(moreButton)
         return menu
@@ -358,13 +370,15 @@ Rectangle {
             }
             MouseArea {
                 id: hover
-                anchors.fill: parent
+                width: popup.contentWidth
+                height: popup.contentHeight
                 hoverEnabled: true
                 acceptedButtons: Qt.NoButton
                 onContainsMouseChanged: if (!containsMouse && closeTimer.running === false && popup.visible) closeTimer.restart()
             }
             Row {
-                anchors.centerIn: parent
+                x: (popup.contentWidth - width) / 2
+                y: (popup.contentHeight - height) / 2
                 spacing: 8
                 PlrBarButton {
                     pIcon: sidebar.pIsMuted ? "PlrVolumeMuted" : "PlrVolume"

@@ -380,7 +380,12 @@ Rectangle {
     // The menus are windows of their own, made when opened: entries and checks show the state
     // of the moment.
     function fPopupMenu(entries, button) {
-        var menu = menuComponent.createObject(null, { "transientParent": pMainWindow, "pEntries": entries })
+        if (button.pPopupClosedByPress) {
+            button.pPopupClosedByPress = false
+            return null
+        }
+        var menu = menuComponent.createObject(null, { "transientParent": pMainWindow, "pEntries": entries,
+                                                      "pOpener": button })
         menu.fShowBelow(button)
         return menu
     }

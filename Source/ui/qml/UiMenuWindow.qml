@@ -35,13 +35,17 @@ UiWindowedPopup {
         close()
     }
 
+    // No item takes the focus, so the menu closes when the activation goes elsewhere.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: menu.close()
+    }
+
     Rectangle {
         width: menu.contentWidth
         height: menu.contentHeight
         color: UiTheme.colors.primary80
         border.color: UiTheme.colors.primary60
-        focus: true
-        Keys.onEscapePressed: menu.close()
 
         Column {
             Repeater {

@@ -1,7 +1,7 @@
 // A frameless popup window with a shadow. Being a window of its own, it shows above the native
-// child windows of its transient parent (the guest display). It closes when it loses the
-// activation without a focused item inside (unless closeOnPressOutside is false), and destroys
-// itself when closed.
+// child windows of its transient parent (the guest display). Unless closeOnPressOutside is
+// false, it closes on a press elsewhere in the application or when another window takes the
+// focus; it destroys itself when closed.
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
@@ -10,6 +10,10 @@ Window {
 
     default property alias content: shadow.content
     property bool closeOnPressOutside: true
+    // The button that opened the popup. A press on it closes the popup and sets the button's
+    // pPopupClosedByPress, so that click does not open the popup again (a second press closes
+    // an open popup).
+    property Item pOpener: null
     property int contentWidth: 200
     property int contentHeight: 200
     property alias shadowVisibility: shadow.shadowVisibility
@@ -49,9 +53,19 @@ Window {
     width: contentWidth + 2 * shadowThickness
     height: contentHeight + 2 * shadowThickness
 
+    // Set once the popup has had the keyboard focus.
+    property bool pHadFocus: false
+
     onVisibleChanged: if (visible) requestActivate()
-    onActiveChanged: {
-        if (!active && !activeFocusItem && closeOnPressOutside)
+    // A press elsewhere in the application closes the popup (the UI module watches presses);
+    // so does the focus going to another window once the popup had it (a window manager may
+    // never give it). A transient window's own "active" follows its parent's and cannot tell.
+    onActiveFocusItemChanged: {
+        if (activeFocusItem) {
+            pHadFocus = true
+            return
+        }
+        if (pHadFocus && closeOnPressOutside && visible)
             close()
     }
     onClosing: {
