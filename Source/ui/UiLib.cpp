@@ -8,6 +8,7 @@
 
 #include <thread>
 
+#include "ui/UiHost.h"
 #include "ui/UiLibState.h"
 #include "xpl/Xlog.h"
 
@@ -72,6 +73,7 @@ int uiLibInit()
     s.messageDialogComponent = loadComponent(s.engine, "qrc:/UiMessageDialog.qml");
     s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
+    s.engine->rootContext()->setContextProperty("uiTranslucentWindows", uiHostTranslucentWindows());
     uiBuildKeyTables();
     uiInstallMsgTranslator();
     uiInstallPopupCloser();

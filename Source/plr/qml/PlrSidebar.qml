@@ -363,6 +363,13 @@ Rectangle {
             property bool pHovered: hover.containsMouse
             function fStartCloseTimer() { closeTimer.start() }
             onClosePopup: volumePopup.item = null
+            // The popup's own ground, so it reads the same with or without a glow round it.
+            Rectangle {
+                width: popup.contentWidth
+                height: popup.contentHeight
+                color: UiTheme.colors.primary80
+                border.color: UiTheme.colors.primary60
+            }
             Timer {
                 id: closeTimer
                 interval: 2000
@@ -415,6 +422,13 @@ Rectangle {
                 if (sidebar.pIsEcoModeEnabled)
                     plrBackend.setEcoModeMaxFps(fpsBox.realValue)
                 ecoPopup.item = null
+            }
+            // The popup's own ground, so it reads the same with or without a glow round it.
+            Rectangle {
+                width: popup.contentWidth
+                height: popup.contentHeight
+                color: UiTheme.colors.primary80
+                border.color: UiTheme.colors.primary60
             }
             Column {
                 anchors.fill: parent

@@ -76,5 +76,7 @@ Window {
     UiShadowContainer {
         id: shadow
         anchors.fill: parent
+        // Without a compositing window system the glow would show as a black frame.
+        shadowVisibility: typeof uiTranslucentWindows === "undefined" || uiTranslucentWindows
     }
 }
