@@ -50,6 +50,8 @@ GuestSimOptions GuestSimOptions::fromEnvironment()
             options.defaultPlugins = false;
         else if (word == "aperture")
             options.mapMemoryBars = false;
+        else if (word.rfind("boot-ms=", 0) == 0)
+            options.bootMs = uint32_t(std::min(600000ul, std::strtoul(word.c_str() + 8, nullptr, 10)));
         else if (!word.empty())
             XLOGW("guestsim: unknown option %s in WYR_GUEST_OPTIONS", word.c_str());
     }

@@ -223,9 +223,11 @@ struct GuestSimOptions {
     bool releaseHostBuffers = true;     // false: host-to-guest areas are never released
     bool honourReset = true;            // false: the input reset is recorded, then ignored
     uint64_t ramSize = 256ull << 20;
+    // How long the boot takes before "boot completed", as a device's boot does (0: at once).
+    uint32_t bootMs = 0;
 
     // Defaults changed by $WYR_GUEST_OPTIONS, a comma list of: "no-ack", "no-release",
-    // "ignore-reset", "no-boot", "no-plugins", "aperture" (mapMemoryBars false).
+    // "ignore-reset", "no-boot", "no-plugins", "aperture" (mapMemoryBars false), "boot-ms=N".
     static GuestSimOptions fromEnvironment();
 };
 

@@ -1,6 +1,10 @@
 // The default scenario, Android-like: console lines, the messaging driver, then each plug-in's
 // boot stage; and the console writer it uses.
 #include "GuestSim.h"
+
+#include <chrono>
+#include <thread>
+
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
@@ -13,6 +17,8 @@ constexpr uint32_t kTransmitEmpty = 0x20;
 // Polls of the line status before a character is given up on.
 constexpr int kTransmitPolls = 1000;
 constexpr size_t kConsoleKeep = 512;
+// The steps of a configured boot time, so a power-off is not kept waiting.
+constexpr uint32_t kBootStepMs = 20;
 
 } // namespace
 
@@ -30,6 +36,11 @@ void GuestSim::bootLoop()
         consoleWrite("wyrvmsg: probe failed\n");
     consoleWrite("init: starting service 'zygote'...\n");
     setStage(GuestSimStage::Services);
+    // A boot that takes its time, so the player's boot screen is seen as on a device.
+    for (uint32_t waited = 0; waited < options_.bootMs && running_.load(); waited += kBootStepMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(kBootStepMs));
+    if (!running_.load())
+        return;
     for (auto& plugin : plugins_) {
         if (!running_.load())
             return;

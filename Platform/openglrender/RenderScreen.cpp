@@ -148,20 +148,24 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose || event->type() == QEvent::Resize)
+        // What another window covered is gone from the window system's copy: an uncovered part
+        // is drawn again at once, whether the guest changed or not.
+        if (watched == target_ && event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(this, [this] { repaint(true); }, Qt::QueuedConnection);
+        else if (event->type() == QEvent::Resize)
             request();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void repaint()
+    void repaint(bool uncovered = false)
     {
         if (!target_ || !target_->isExposed())
             return;
         const RenderState s = renderSnapshot();
         const QSize size = target_->size();
         dirty_ = dirty_ || s.fpsDisplay;  // the frame counter shows a picture every 50 ms
-        if (s.changes == shownChanges_ && size == shownSize_ && !s.fpsDisplay)
+        if (!uncovered && s.changes == shownChanges_ && size == shownSize_ && !s.fpsDisplay)
             return;
         shownChanges_ = s.changes;
         shownSize_ = size;

@@ -20,6 +20,7 @@
 #include "plr/PlrAudioModels.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrStop.h"
 #include "plr/PlrUi.h"
 #include "xpl/Xlog.h"
@@ -114,6 +115,9 @@ void PlrBackend::onFullscreenClicked()
         plrCallMainWindow("fUiShowFullscreen");
     else
         plrCallMainWindow(ctx.windowMaximized ? "fUiShowMaximized" : "fUiShowNormal");
+    // The insets changed: the display is laid out again also when the window keeps its size
+    // (full screen entered from a maximized window on a screen without panels).
+    plrPostToGui([] { plrPlaceInputWindow(); });
     imapEnableScrollOnEdge(ctx.fullscreen || ctx.mouseCursorLocked);
     plrClipCursor(ctx.mouseCursorLocked);
 }

@@ -173,9 +173,11 @@ void plrApplyOrientation(int orientation)
         screenX = screen->geometry().x();
         screenWidth = qRound(screen->geometry().width() * screen->devicePixelRatio());
     }
-    const int left = plrRotatedLeft(frame.left(), frame.left() + frame.width(), newWidth, screenX, screenWidth);
+    // The size rule's result is the window's new size: the window is centred on that width,
+    // so rotating there and back puts it where it was.
     int width = newWidth, height = frame.height();
     plrApplySizeRule(&width, &height);
+    const int left = plrRotatedLeft(frame.left(), frame.left() + frame.width(), width, screenX, screenWidth);
     const double dpr = plrDevicePixelRatio();
     window->setGeometry(qRound(left / dpr), window->y(), qRound(width / dpr), qRound(height / dpr));
     plrPlaceInputWindow();

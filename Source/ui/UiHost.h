@@ -23,6 +23,10 @@ int uiHostRegisterRawMouse(UiHwnd target, bool enable);
 bool uiHostIsKeyDown(uint32_t virtualKey);
 void uiHostSetKeyDown(uint32_t virtualKey, bool down);
 
+// Whether the screen shows windows' transparent parts as transparent (a compositing window
+// system); a popup's glow needs it.
+bool uiHostTranslucentWindows();
+
 // A display adapter as the Direct3D check sees it.
 struct UiGraphicsAdapter {
     std::string description;

@@ -8,6 +8,7 @@
 
 #include <thread>
 
+#include "ui/UiHost.h"
 #include "ui/UiLibState.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
@@ -34,18 +35,19 @@ QQmlComponent* loadComponent(QQmlEngine* engine, const char* url)
 }
 
 // The engine and its objects go before the application does, while the window system is
-// still there; every QML object of the process is gone with them.
+// still there; every QML object of the process is gone with them. The theme goes last: the
+// windows read it in their bindings until they are gone.
 void destroyEngine()
 {
     UiLibState& s = uiLibState();
-    delete g_theme;
-    g_theme = nullptr;
     delete s.messageDialogComponent;
     delete s.themeComponent;
     s.messageDialogComponent = nullptr;
     s.themeComponent = nullptr;
     delete s.engine;
     s.engine = nullptr;
+    delete g_theme;
+    g_theme = nullptr;
 }
 
 } // namespace
@@ -71,8 +73,10 @@ int uiLibInit()
     s.engine = new QQmlApplicationEngine();
     s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
+    s.engine->rootContext()->setContextProperty("uiTranslucentWindows", uiHostTranslucentWindows());
     uiBuildKeyTables();
     uiInstallMsgTranslator();
+    uiInstallPopupCloser();
     fonts.join();
     qAddPostRoutine(destroyEngine);
     return 0;

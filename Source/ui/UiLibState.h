@@ -32,6 +32,8 @@ QQmlComponent* uiMessageDialogComponent();
 void uiBuildKeyTables();
 // Installs the Qt message handler that feeds the log.
 void uiInstallMessageHandler();
+// Installs the application filter that closes popup windows on a press elsewhere.
+void uiInstallPopupCloser();
 // Registers the module's native QML types.
 void uiRegisterQmlTypes();
 // Starts turning the window system's events into UiMsg for the native event filters.

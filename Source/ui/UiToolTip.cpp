@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QWindow>
 
@@ -77,16 +78,28 @@ void UiToolTipAttached::setVisible(bool visible)
             if (!screen)
                 return;
             g_window->setScreen(screen);
-            QRect area = screen->geometry();
-            int width = g_window->width();
-            int x = static_cast<int>(corner.x()) - width / 2;
-            x = std::max(std::min(x, area.x() + area.width() - width), area.x());
-            int y = static_cast<int>(static_cast<int>(corner.y()) + 1 + item->height());
-            g_window->setPosition(x, y);
+            g_window->setPosition(uiToolTipPosition(corner.toPoint(), item->size().toSize(), g_window->size(),
+                                                    item->window() ? item->window()->geometry() : QRect(),
+                                                    screen->geometry()));
             g_window->show();
         }
     }
     emit visibileChanged();
+}
+
+QPoint uiToolTipPosition(QPoint itemCorner, QSize itemSize, QSize tipSize, QRect itemWindow, QRect screen)
+{
+    // Centred on the item's left edge, inside the item's window where it fits there and always
+    // on the screen; under the item unless that would leave the bounds, then above it.
+    QRect bounds = screen;
+    if (itemWindow.width() >= tipSize.width() && itemWindow.height() >= tipSize.height())
+        bounds = itemWindow.intersected(screen);
+    int x = itemCorner.x() - tipSize.width() / 2;
+    x = std::max(std::min(x, bounds.x() + bounds.width() - tipSize.width()), bounds.x());
+    int y = itemCorner.y() + itemSize.height() + 1;
+    if (y + tipSize.height() > bounds.y() + bounds.height())
+        y = itemCorner.y() - 1 - tipSize.height();
+    return QPoint(x, std::max(y, bounds.y()));
 }
 
 UiToolTipAttached* UiToolTip::qmlAttachedProperties(QObject* owner)

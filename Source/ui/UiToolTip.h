@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QVariantList>
 #include <QtQml>
@@ -56,3 +59,8 @@ QML_DECLARE_TYPEINFO(UiToolTip, QML_HAS_ATTACHED_PROPERTIES)
 
 // The tooltip window shown now, or null (for tests and for closing it from native code).
 QWindow* uiToolTipWindow();
+
+// Where a tooltip of tipSize goes for an item at itemCorner (global) of itemSize: under the
+// item, centred on its left edge, kept inside the item's window where it fits there and always
+// on the screen, above the item when there is no room under it.
+QPoint uiToolTipPosition(QPoint itemCorner, QSize itemSize, QSize tipSize, QRect itemWindow, QRect screen);

@@ -58,4 +58,44 @@ bool Xvfb::start()
     return true;
 }
 
+namespace {
+
+// openbox announces itself on the root window once it manages the screen.
+bool windowManagerRuns()
+{
+    FILE* out = popen("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
+    if (!out)
+        return false;
+    char line[256] = {};
+    bool found = false;
+    while (std::fgets(line, sizeof line, out))
+        found = found || std::strstr(line, "window id") != nullptr;
+    pclose(out);
+    return found;
+}
+
+} // namespace
+
+bool Xvfb::startWindowManager()
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("openbox", "openbox", "--sm-disable", nullptr);
+        _exit(127);
+    }
+    if (pid < 0)
+        return false;
+    for (int i = 0; i < 300; ++i) {
+        if (windowManagerRuns())
+            return true;
+        usleep(50 * 1000);
+    }
+    std::fprintf(stderr, "openbox did not start\n");
+    return false;
+}
+
 } // namespace zqtest

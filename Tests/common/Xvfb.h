@@ -9,6 +9,9 @@ class Xvfb {
 public:
     ~Xvfb();
     bool start();
+    // Starts openbox on the server and returns once it manages the screen; it ends with the
+    // server.
+    bool startWindowManager();
 
 private:
     int pid_ = -1;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,17 @@ void PlayerEnv::shutDownIfRunning(std::unique_ptr<QProcess>& player, const std::
         requestShutdown(instance);
         finish(*player, std::chrono::seconds(60));
     }
+}
+
+std::string PlayerEnv::qmlWarnings() const
+{
+    std::string found;
+    std::istringstream lines(log());
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("qrc:/") != std::string::npos
+            && (line.find(" W: ") != std::string::npos || line.find(" E: ") != std::string::npos))
+            found += line + "\n";
+    return found;
 }
 
 std::string PlayerEnv::standinRecords(const std::string& program) const

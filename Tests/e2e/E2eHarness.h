@@ -50,6 +50,8 @@ public:
     std::string standinRecords(const std::string& program) const;
     // Runs ZQ-Player to its end; the exit code, or -1000 when it did not end in time.
     int run(const QStringList& args, std::chrono::seconds limit = std::chrono::seconds(60));
+    // The log's QML warnings and errors, one a line (empty when there are none).
+    std::string qmlWarnings() const;
     // Waits until the log holds text; false after the limit.
     bool waitForLog(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
     // Waits for a started process to end; its exit code, or -1000 after the limit (then killed).

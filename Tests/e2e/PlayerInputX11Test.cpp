@@ -41,7 +41,12 @@ protected:
         }
         ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
     }
-    void TearDown() override { env.shutDownIfRunning(player); }
+    // From start to quit, the window's QML printed no warning.
+    void TearDown() override
+    {
+        env.shutDownIfRunning(player);
+        EXPECT_EQ(env.qmlWarnings(), "");
+    }
 
     // Waits until the guest's reply to command holds text.
     bool guestGot(GuestControl& guest, const std::string& command, const std::string& text)

@@ -27,7 +27,12 @@ protected:
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
         ipcClientInit(&client, env.socketPath());
     }
-    void TearDown() override { env.shutDownIfRunning(player); }
+    // From start to quit, the window's QML printed no warning.
+    void TearDown() override
+    {
+        env.shutDownIfRunning(player);
+        EXPECT_EQ(env.qmlWarnings(), "");
+    }
 
     // Waits until the guest received a host-to-guest message whose JSON holds text.
     bool guestReceived(GuestControl& guest, const std::string& text)

@@ -27,4 +27,5 @@ QObject* child(const char* objectName);
 // ZQ_UPDATE_UI_REFERENCES=1 writes the reference instead. Empty when they match, else why.
 QString matchesReference(const QImage& picture, const QString& name);
 
+
 } // namespace plrtest

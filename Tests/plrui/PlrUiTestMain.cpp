@@ -9,6 +9,7 @@
 #include "PlrUiTestEnv.h"
 #include "../ui/UiTestEnv.h"
 #include "conf/Conf.h"
+#include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "plr/PlrFrontEnd.h"
 #include "ui/Ui.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     if (listing)
         return RUN_ALL_TESTS();
 
+    zqtest::LogCapture log;
     uitest::Environment env;
     zqtest::writeFile(env.confPath(), plrtest::kConfiguration);
     uitest::Xvfb display;
@@ -32,12 +34,20 @@ int main(int argc, char** argv)
     // The settings window lists sound devices: the null device's, so no test reaches the host's
     // sound system, whose plug-ins go away while the program ends.
     qputenv("WYR_AUDIO", "null");
-    QGuiApplication app(argc, argv);
-    uiLibInit();
-    QFont font("Rubik");
-    font.setPixelSize(13);
-    QGuiApplication::setFont(font);
-    env.loadConfiguration();
-    plrtest::bringUp();
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QGuiApplication app(argc, argv);
+        uiLibInit();
+        QFont font("Rubik");
+        font.setPixelSize(13);
+        QGuiApplication::setFont(font);
+        env.loadConfiguration();
+        plrtest::bringUp();
+        result = RUN_ALL_TESTS();
+    }
+    // The application is gone, and the QML engine and every window with it: no QML warning
+    // may have been printed on the way, the windows' closing included.
+    if (uitest::qmlWarnings(log) != 0)
+        result = 1;
+    return result;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -112,33 +113,32 @@ QObject* barButton(QObject* bar, const QString& icon)
     return nullptr;
 }
 
-// The bar's menus alive now.
-QList<QObject*> menus(QObject* bar)
+// The menus alive now: windows of their own, above the guest display.
+QList<QWindow*> menus()
 {
-    QList<QObject*> found;
-    for (QObject* object : bar->findChildren<QObject*>())
-        if (object->inherits("QQuickMenu"))
-            found << object;
+    QList<QWindow*> found;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->objectName() == "menuWindow" || window->objectName() == "sidebarMoreMenu")
+            found << window;
     return found;
 }
 
-// True once the bar's closed menus are gone (their deletion waits for the event loop).
-bool menusGone(QObject* bar)
+// True once the closed menus are gone (their deletion waits for the event loop).
+bool menusGone()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return menus(bar).isEmpty();
+    return menus().isEmpty();
 }
 
 // Clicks the bar button and answers the menu it opened (null unless exactly one opened).
-QObject* openMenu(QObject* bar, const QString& icon)
+QWindow* openMenu(QObject* bar, const QString& icon)
 {
     QObject* button = barButton(bar, icon);
-    if (!button || !menus(bar).isEmpty())
+    if (!button || !menus().isEmpty())
         return nullptr;
     QMetaObject::invokeMethod(button, "clicked");
-    const QList<QObject*> open = menus(bar);
-    return open.size() == 1 && uitest::waitFor([&] { return open.first()->property("opened").toBool(); })
-        ? open.first() : nullptr;
+    const QList<QWindow*> open = menus();
+    return open.size() == 1 && uitest::waitFor([&] { return open.first()->isVisible(); }) ? open.first() : nullptr;
 }
 
 // Menus are made when opened, from the state of that moment, and go when closed.
@@ -147,30 +147,29 @@ TEST(PlrWindow, MenusShowTheStateOfTheMomentTheyOpen)
     QObject* sidebar = child("sidebar");
     QObject* topbar = child("topbar");
     ASSERT_TRUE(sidebar && topbar);
-    EXPECT_TRUE(menus(sidebar).isEmpty());
-    EXPECT_TRUE(menus(topbar).isEmpty());
+    EXPECT_TRUE(menus().isEmpty());
 
-    // The side bar's "more" menu holds what its column has no place for.
-    QObject* more = openMenu(sidebar, "PlrMore");
+    // The side bar's "more" menu holds what its column has no place for, four to a column.
+    QWindow* more = openMenu(sidebar, "PlrMore");
     ASSERT_TRUE(more);
     const int hidden = sidebar->property("pElements").toList().size() - sidebar->property("pShownElementCount").toInt()
         + 4 - sidebar->property("pBottomShownCount").toInt();
-    EXPECT_EQ(more->property("count").toInt(), hidden);
-    QMetaObject::invokeMethod(more, "close");
-    EXPECT_TRUE(uitest::waitFor([&] { return menusGone(sidebar); }));
+    EXPECT_EQ(more->property("pMoreElements").toList().size(), hidden);
+    EXPECT_EQ(more->property("contentWidth").toInt(), 32 * ((hidden + 3) / 4));
+    EXPECT_EQ(more->property("contentHeight").toInt(), 32 * std::min(4, hidden));
+    more->close();
+    EXPECT_TRUE(uitest::waitFor([&] { return menusGone(); }));
 
     // "Pin to top" shows the stored value of each opening.
     for (bool pinned : {true, false}) {
         confSetInstanceBool("pin_to_top", pinned);
-        QObject* menu = openMenu(topbar, "PlrMenu");
+        QWindow* menu = openMenu(topbar, "PlrMenu");
         ASSERT_TRUE(menu);
-        ASSERT_EQ(menu->property("count").toInt(), 2);
-        QQuickItem* pin = nullptr;
-        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, pin), Q_ARG(int, 1));
-        ASSERT_TRUE(pin);
-        EXPECT_EQ(pin->property("checked").toBool(), pinned);
-        QMetaObject::invokeMethod(menu, "close");
-        EXPECT_TRUE(uitest::waitFor([&] { return menusGone(topbar); }));
+        const QVariantList entries = menu->property("pEntries").toList();
+        ASSERT_EQ(entries.size(), 2);
+        EXPECT_EQ(entries[1].toMap().value("checked").toBool(), pinned);
+        menu->close();
+        EXPECT_TRUE(uitest::waitFor([&] { return menusGone(); }));
     }
 }
 

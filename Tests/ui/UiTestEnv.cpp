@@ -127,6 +127,18 @@ double differingShare(const QImage& a, const QImage& b, int tolerance)
     return double(differing) / (double(x.width()) * x.height());
 }
 
+int qmlWarnings(const zqtest::LogCapture& log)
+{
+    int count = 0;
+    for (const zqtest::LogCapture::Record& record : log.records()) {
+        if (record.level <= XLOG_LEVEL_W && record.text.find("qrc:/") != std::string::npos) {
+            std::fprintf(stderr, "QML warning: %s\n", record.text.c_str());
+            ++count;
+        }
+    }
+    return count;
+}
+
 void settle(int ms)
 {
     QElapsedTimer timer;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/TestUtil.h"
+#include "common/LogCapture.h"
 #include "common/Xvfb.h"
 
 class QImage;
@@ -67,6 +68,10 @@ double differingShare(const QImage& a, const QImage& b, int tolerance);
 
 // Processes events for a moment, for work Qt queues behind the current event.
 void settle(int ms = 50);
+
+// The QML warnings among a capture's records, each printed to stderr; the test programs fail
+// on any, those printed while the windows close at the quit included.
+int qmlWarnings(const zqtest::LogCapture& log);
 
 } // namespace uitest
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "UiTestEnv.h"
 #include "ui/Ui.h"
@@ -28,12 +29,21 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    uiLibInit();
-    // One font for every platform, so pictures match between offscreen and X11.
-    QFont font("Rubik");
-    font.setPixelSize(13);
-    QGuiApplication::setFont(font);
-    env.loadConfiguration();
-    return RUN_ALL_TESTS();
+    int result = 0;
+    std::unique_ptr<zqtest::LogCapture> quitting;
+    {
+        QGuiApplication app(argc, argv);
+        uiLibInit();
+        // One font for every platform, so pictures match between offscreen and X11.
+        QFont font("Rubik");
+        font.setPixelSize(13);
+        QGuiApplication::setFont(font);
+        env.loadConfiguration();
+        result = RUN_ALL_TESTS();
+        quitting = std::make_unique<zqtest::LogCapture>();
+    }
+    // Whatever QML printed while the engine and its windows went with the application.
+    if (uitest::qmlWarnings(*quitting) != 0)
+        result = 1;
+    return result;
 }

@@ -82,12 +82,13 @@ TEST_F(ToolTip, OneWindowAtATimeUnderItsItem)
     attached("left")->setVisible(true);
     EXPECT_TRUE(first.isNull()) << "the first tooltip closes when the second shows";
     ASSERT_TRUE(uiToolTipWindow());
-    EXPECT_EQ(uiToolTipWindow()->x(), root->screen()->geometry().x()) << "never left of the screen";
+    // Inside the item's window, which lies on the screen.
+    const QRect bounds = root->geometry().intersected(root->screen()->geometry());
+    EXPECT_EQ(uiToolTipWindow()->x(), bounds.x()) << "never left of the window";
 
     attached("right")->setVisible(true);
-    QRect screen = root->screen()->geometry();
-    EXPECT_EQ(uiToolTipWindow()->x() + uiToolTipWindow()->width(), screen.x() + screen.width())
-        << "moved left to end at the screen's right edge";
+    EXPECT_EQ(uiToolTipWindow()->x() + uiToolTipWindow()->width(), bounds.x() + bounds.width())
+        << "moved left to end at the window's right edge";
 }
 
 TEST_F(ToolTip, NothingToShowClosesTheShownOneAndStillSignals)

@@ -2172,4 +2172,36 @@
             <translation>Long press</translation>
         </message>
     </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Loading</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Restarting</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiTextImageField</name>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFiles</name>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Choose File(s)</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Choose a Folder</translation>
+        </message>
+    </context>
 </TS>

@@ -422,7 +422,7 @@
         </message>
         <message>
             <source>%1 time</source>
-            <translation type="unfinished" />
+            <translation>%1 vez</translation>
         </message>
         <message>
             <source>Gamepad detected</source>
@@ -501,66 +501,66 @@
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>
-            <translation type="unfinished"></translation>
+            <translation>Actualizaciones</translation>
         </message>
         <message>
             <source>Checking</source>
-            <translation type="unfinished"></translation>
+            <translation>Comprobando</translation>
         </message>
         <message>
             <source>available</source>
-            <translation type="unfinished"></translation>
+            <translation>disponible</translation>
         </message>
         <message>
             <source>More info</source>
-            <translation type="unfinished"></translation>
+            <translation>Más información</translation>
         </message>
         <message>
             <source>You are on the latest version</source>
-            <translation type="unfinished"></translation>
+            <translation>Tienes la versión más reciente</translation>
         </message>
         <message>
             <source>Download Update</source>
-            <translation type="unfinished"></translation>
+            <translation>Descargar actualización</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished"></translation>
+            <translation>Buscar actualizaciones</translation>
         </message>
         <message>
             <source>Support</source>
-            <translation type="unfinished"></translation>
+            <translation>Soporte</translation>
         </message>
         <message>
             <source>E-mail</source>
-            <translation type="unfinished"></translation>
+            <translation>Correo electrónico</translation>
         </message>
         <message>
             <source>Support site</source>
-            <translation type="unfinished"></translation>
+            <translation>Sitio de soporte</translation>
         </message>
         <message>
             <source>Website</source>
-            <translation type="unfinished"></translation>
+            <translation>Sitio web</translation>
         </message>
         <message>
             <source>Legal</source>
-            <translation type="unfinished"></translation>
+            <translation>Aviso legal</translation>
         </message>
         <message>
             <source>Use of Tallowmers is subject to its %1.</source>
-            <translation type="unfinished"></translation>
+            <translation>El uso de Tallowmers está sujeto a sus %1.</translation>
         </message>
         <message>
             <source>Terms of use</source>
-            <translation type="unfinished"></translation>
+            <translation>Condiciones de uso</translation>
         </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
         <message>
             <source>Connect to Android at 127.0.0.1:%1</source>
-            <translation type="unfinished"></translation>
+            <translation>Conectar a Android en 127.0.0.1:%1</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -568,61 +568,61 @@
         </message>
         <message>
             <source>Failed to switch abi</source>
-            <translation type="unfinished"></translation>
+            <translation>No se pudo cambiar la ABI</translation>
         </message>
         <message>
             <source>Application binary interface (ABI)</source>
-            <translation type="unfinished"></translation>
+            <translation>Interfaz binaria de aplicación (ABI)</translation>
         </message>
         <message>
             <source>Android debug bridge</source>
-            <translation type="unfinished"></translation>
+            <translation>Puente de depuración de Android</translation>
         </message>
         <message>
             <source>Only enable ADB when you need it: any program on this computer can then control Android.</source>
-            <translation type="unfinished"></translation>
+            <translation>Activa ADB solo cuando lo necesites: cualquier programa de este equipo podrá controlar Android.</translation>
         </message>
         <message>
             <source>Input debugging</source>
-            <translation type="unfinished"></translation>
+            <translation>Depuración de entrada</translation>
         </message>
         <message>
             <source>Show visual feedback for taps</source>
-            <translation type="unfinished"></translation>
+            <translation>Mostrar respuesta visual al tocar</translation>
         </message>
         <message>
             <source>Show pointer location for current touch data</source>
-            <translation type="unfinished"></translation>
+            <translation>Mostrar ubicación del puntero para los datos táctiles actuales</translation>
         </message>
     </context>
     <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Speakers</source>
-            <translation type="unfinished"></translation>
+            <translation>Altavoces</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished"></translation>
+            <translation>Micrófono</translation>
         </message>
     </context>
     <context>
         <name>PlrDeviceSetting</name>
         <message>
             <source>Device profile changes saved</source>
-            <translation type="unfinished"></translation>
+            <translation>Cambios del perfil de dispositivo guardados</translation>
         </message>
         <message>
             <source>Failed to switch device profile</source>
-            <translation type="unfinished"></translation>
+            <translation>No se pudo cambiar el perfil de dispositivo</translation>
         </message>
         <message>
             <source>Root access changes saved</source>
-            <translation type="unfinished"></translation>
+            <translation>Cambios del acceso root guardados</translation>
         </message>
         <message>
             <source>Failed to enable root access</source>
-            <translation type="unfinished"></translation>
+            <translation>No se pudo activar el acceso root</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -630,62 +630,62 @@
         </message>
         <message>
             <source>Device profile</source>
-            <translation type="unfinished"></translation>
+            <translation>Perfil de dispositivo</translation>
         </message>
         <message>
             <source>Changing this will delete Android framework data</source>
-            <translation type="unfinished"></translation>
+            <translation>Cambiar esto eliminará los datos del framework de Android</translation>
         </message>
         <message>
             <source>There was an error fetching the profiles. Please make sure your internet connection is working.</source>
-            <translation type="unfinished"></translation>
+            <translation>Se produjo un error al obtener los perfiles. Comprueba que tu conexión a Internet funcione.</translation>
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished"></translation>
+            <translation>Reintentar</translation>
         </message>
         <message>
             <source>Network provider</source>
-            <translation type="unfinished"></translation>
+            <translation>Operador de red</translation>
         </message>
         <message>
             <source>Root Access</source>
-            <translation type="unfinished"></translation>
+            <translation>Acceso root</translation>
         </message>
         <message>
             <source>Enable root access</source>
-            <translation type="unfinished"></translation>
+            <translation>Activar acceso root</translation>
         </message>
         <message>
             <source>Root access lets apps change the system. Only enable it if you trust the apps you install.</source>
-            <translation type="unfinished"></translation>
+            <translation>El acceso root permite a las apps cambiar el sistema. Actívalo solo si confías en las apps que instalas.</translation>
         </message>
     </context>
     <context>
         <name>PlrGamepadSetting</name>
         <message>
             <source>Gamepad detection</source>
-            <translation type="unfinished"></translation>
+            <translation>Detección de mando</translation>
         </message>
         <message>
             <source>Allow Tallowmers to connect with your gamepad</source>
-            <translation type="unfinished"></translation>
+            <translation>Permitir que Tallowmers se conecte con tu mando</translation>
         </message>
         <message>
             <source>Allow games direct access to your gamepad</source>
-            <translation type="unfinished"></translation>
+            <translation>Permitir a los juegos acceso directo a tu mando</translation>
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished"></translation>
+            <translation>Automático</translation>
         </message>
         <message>
             <source>On</source>
-            <translation type="unfinished"></translation>
+            <translation>Activado</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished"></translation>
+            <translation>Desactivado</translation>
         </message>
     </context>
     <context>
@@ -696,51 +696,51 @@
         </message>
         <message>
             <source>Failed to change language</source>
-            <translation type="unfinished"></translation>
+            <translation>No se pudo cambiar el idioma</translation>
         </message>
         <message>
             <source>Tallowmers does not have the required permissions to store in the folder you have selected</source>
-            <translation type="unfinished"></translation>
+            <translation>Tallowmers no tiene los permisos necesarios para guardar en la carpeta seleccionada</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished"></translation>
+            <translation>Idioma</translation>
         </message>
         <message>
             <source>General</source>
-            <translation type="unfinished"></translation>
+            <translation>General</translation>
         </message>
         <message>
             <source>Allow Tallowmers to connect with Discord</source>
-            <translation type="unfinished"></translation>
+            <translation>Permitir que Tallowmers se conecte con Discord</translation>
         </message>
         <message>
             <source>Create desktop shortcuts for apps after install</source>
-            <translation type="unfinished"></translation>
+            <translation>Crear accesos directos en el escritorio tras instalar apps</translation>
         </message>
         <message>
             <source>ESC key behavior</source>
-            <translation type="unfinished"></translation>
+            <translation>Comportamiento de la tecla ESC</translation>
         </message>
         <message>
             <source>Exit fullscreen</source>
-            <translation type="unfinished"></translation>
+            <translation>Salir de pantalla completa</translation>
         </message>
         <message>
             <source>Unlock mouse cursor</source>
-            <translation type="unfinished"></translation>
+            <translation>Desbloquear cursor del ratón</translation>
         </message>
         <message>
             <source>Media folder</source>
-            <translation type="unfinished"></translation>
+            <translation>Carpeta multimedia</translation>
         </message>
         <message>
             <source>Change path</source>
-            <translation type="unfinished"></translation>
+            <translation>Cambiar ruta</translation>
         </message>
         <message>
             <source>Enable Tallowmers to access Windows Pictures and Documents folders</source>
-            <translation type="unfinished"></translation>
+            <translation>Permitir que Tallowmers acceda a las carpetas Imágenes y Documentos de Windows</translation>
         </message>
     </context>
     <context>
@@ -758,130 +758,130 @@
         <name>PlrSettingsSection</name>
         <message>
             <source>Help</source>
-            <translation type="unfinished"></translation>
+            <translation>Ayuda</translation>
         </message>
     </context>
     <context>
         <name>PlrShortcutsSetting</name>
         <message>
             <source>Window actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Acciones de ventana</translation>
         </message>
         <message>
             <source>Toggle fullscreen</source>
-            <translation type="unfinished"></translation>
+            <translation>Alternar pantalla completa</translation>
         </message>
         <message>
             <source>Open Settings</source>
-            <translation type="unfinished"></translation>
+            <translation>Abrir configuración</translation>
         </message>
         <message>
             <source>System actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Acciones del sistema</translation>
         </message>
         <message>
             <source>Increase volume</source>
-            <translation type="unfinished"></translation>
+            <translation>Subir volumen</translation>
         </message>
         <message>
             <source>Decrease volume</source>
-            <translation type="unfinished"></translation>
+            <translation>Bajar volumen</translation>
         </message>
         <message>
             <source>Mute/Unmute</source>
-            <translation type="unfinished"></translation>
+            <translation>Silenciar/Activar sonido</translation>
         </message>
         <message>
             <source>Take screenshot</source>
-            <translation type="unfinished"></translation>
+            <translation>Hacer captura de pantalla</translation>
         </message>
         <message>
             <source>Android actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Acciones de Android</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation type="unfinished"></translation>
+            <translation>Inicio</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished"></translation>
+            <translation>Atrás</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished"></translation>
+            <translation>Agitar</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished"></translation>
+            <translation>Girar</translation>
         </message>
         <message>
             <source>Recent apps</source>
-            <translation type="unfinished"></translation>
+            <translation>Apps recientes</translation>
         </message>
         <message>
             <source>Game controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Controles del juego</translation>
         </message>
         <message>
             <source>Toggle game controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Alternar controles del juego</translation>
         </message>
         <message>
             <source>Controls editor</source>
-            <translation type="unfinished"></translation>
+            <translation>Editor de controles</translation>
         </message>
         <message>
             <source>Eco mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Modo ecológico</translation>
         </message>
         <message>
             <source>Show/Hide on-screen controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Mostrar/ocultar controles en pantalla</translation>
         </message>
         <message>
             <source>Lock/unlock mouse cursor</source>
-            <translation type="unfinished"></translation>
+            <translation>Bloquear/desbloquear cursor del ratón</translation>
         </message>
         <message>
             <source>Miscellaneous</source>
-            <translation type="unfinished"></translation>
+            <translation>Varios</translation>
         </message>
         <message>
             <source>Open media folder</source>
-            <translation type="unfinished"></translation>
+            <translation>Abrir carpeta multimedia</translation>
         </message>
         <message>
             <source>Open macro manager</source>
-            <translation type="unfinished"></translation>
+            <translation>Abrir gestor de macros</translation>
         </message>
         <message>
             <source>Multi-instance manager</source>
-            <translation type="unfinished"></translation>
+            <translation>Gestor de instancias múltiples</translation>
         </message>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished"></translation>
+            <translation>Sincronizar operaciones</translation>
         </message>
         <message>
             <source>Install APK</source>
-            <translation type="unfinished"></translation>
+            <translation>Instalar APK</translation>
         </message>
         <message>
             <source>Play/pause sync operations</source>
-            <translation type="unfinished"></translation>
+            <translation>Reanudar/pausar sincronización</translation>
         </message>
         <message>
             <source>Trim memory</source>
-            <translation type="unfinished"></translation>
+            <translation>Liberar memoria</translation>
         </message>
         <message>
             <source>Set location</source>
-            <translation type="unfinished"></translation>
+            <translation>Establecer ubicación</translation>
         </message>
         <message>
             <source>Screen translation</source>
-            <translation type="unfinished"></translation>
+            <translation>Traducción de pantalla</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -889,27 +889,27 @@
         </message>
         <message>
             <source>Keyboard shortcuts</source>
-            <translation type="unfinished"></translation>
+            <translation>Atajos de teclado</translation>
         </message>
         <message>
             <source>Type a sequence of keys to assign it as a shortcut for the relevant action</source>
-            <translation type="unfinished"></translation>
+            <translation>Escribe una secuencia de teclas para asignarla como atajo de la acción</translation>
         </message>
         <message>
             <source>This shortcut is already being used for another action</source>
-            <translation type="unfinished"></translation>
+            <translation>Este atajo ya se usa para otra acción</translation>
         </message>
         <message>
             <source>Restore default</source>
-            <translation type="unfinished"></translation>
+            <translation>Restaurar predeterminado</translation>
         </message>
         <message>
             <source>Restore defaults</source>
-            <translation type="unfinished"></translation>
+            <translation>Restaurar valores predeterminados</translation>
         </message>
         <message>
             <source>Are you sure you want to restore the shortcuts to their default keys?</source>
-            <translation type="unfinished"></translation>
+            <translation>¿Seguro que quieres restaurar las teclas predeterminadas de los atajos?</translation>
         </message>
         <message>
             <source>No</source>
@@ -924,83 +924,83 @@
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished"></translation>
+            <translation>Resolución</translation>
         </message>
         <message>
             <source>Landscape</source>
-            <translation type="unfinished"></translation>
+            <translation>Horizontal</translation>
         </message>
         <message>
             <source>Portrait</source>
-            <translation type="unfinished"></translation>
+            <translation>Vertical</translation>
         </message>
         <message>
             <source>Ultrawide</source>
-            <translation type="unfinished"></translation>
+            <translation>Ultrapanorámica</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished"></translation>
+            <translation>Personalizado</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished"></translation>
+            <translation>Ancho</translation>
         </message>
         <message>
             <source>Supported resolution range for Width is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>El rango admitido para el ancho es: %1</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished"></translation>
+            <translation>Alto</translation>
         </message>
         <message>
             <source>Supported resolution range for Height is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>El rango admitido para el alto es: %1</translation>
         </message>
         <message>
             <source>Recommended resolution</source>
-            <translation type="unfinished"></translation>
+            <translation>Resolución recomendada</translation>
         </message>
         <message>
             <source>NOTE: Keyboard controls at these resolutions are supported only for Wild Rift. Controls may not work as expected for other games.</source>
-            <translation type="unfinished"></translation>
+            <translation>NOTA: Los controles de teclado en estas resoluciones solo se admiten en Wild Rift. En otros juegos pueden no funcionar como se espera.</translation>
         </message>
         <message>
             <source>Pixel density</source>
-            <translation type="unfinished"></translation>
+            <translation>Densidad de píxeles</translation>
         </message>
         <message>
             <source> DPI (</source>
-            <translation type="unfinished"></translation>
+            <translation> DPI (</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished"></translation>
+            <translation>Bajo</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished"></translation>
+            <translation>Medio</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished"></translation>
+            <translation>Alto</translation>
         </message>
         <message>
             <source>Supported range for DPI is: 10-999</source>
-            <translation type="unfinished"></translation>
+            <translation>El rango de DPI admitido es: 10-999</translation>
         </message>
         <message>
             <source>NOTE: Changing the DPI may affect your overall gameplay experience.</source>
-            <translation type="unfinished"></translation>
+            <translation>NOTA: Cambiar los DPI puede afectar a tu experiencia de juego.</translation>
         </message>
         <message>
             <source>Mouse cursor style</source>
-            <translation type="unfinished"></translation>
+            <translation>Estilo del cursor</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished"></translation>
+            <translation>Predeterminado del sistema</translation>
         </message>
     </context>
     <context>
@@ -1011,11 +1011,11 @@
         </message>
         <message>
             <source>Graphics engine mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Modo del motor gráfico</translation>
         </message>
         <message>
             <source>Compatibility</source>
-            <translation type="unfinished"></translation>
+            <translation>Compatibilidad</translation>
         </message>
         <message>
             <source>Performance</source>
@@ -1023,59 +1023,59 @@
         </message>
         <message>
             <source>Advanced mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Modo avanzado</translation>
         </message>
         <message>
             <source>Legacy mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Modo heredado</translation>
         </message>
         <message>
             <source>Graphics renderer</source>
-            <translation type="unfinished"></translation>
+            <translation>Renderizador gráfico</translation>
         </message>
         <message>
             <source>Interface renderer</source>
-            <translation type="unfinished"></translation>
+            <translation>Renderizador de interfaz</translation>
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished"></translation>
+            <translation>Automático</translation>
         </message>
         <message>
             <source>Software</source>
-            <translation type="unfinished"></translation>
+            <translation>Software</translation>
         </message>
         <message>
             <source>ASTC Textures (Beta)</source>
-            <translation type="unfinished"></translation>
+            <translation>Texturas ASTC (beta)</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished"></translation>
+            <translation>Desactivado</translation>
         </message>
         <message>
             <source>Software Decoding</source>
-            <translation type="unfinished"></translation>
+            <translation>Decodificación por software</translation>
         </message>
         <message>
             <source>Hardware Decoding</source>
-            <translation type="unfinished"></translation>
+            <translation>Decodificación por hardware</translation>
         </message>
         <message>
             <source>Hardware decoding is not available, instead Software decoding will be used</source>
-            <translation type="unfinished"></translation>
+            <translation>La decodificación por hardware no está disponible; se usará la de software</translation>
         </message>
         <message>
             <source>GPU settings</source>
-            <translation type="unfinished"></translation>
+            <translation>Configuración de GPU</translation>
         </message>
         <message>
             <source>GPU in use</source>
-            <translation type="unfinished"></translation>
+            <translation>GPU en uso</translation>
         </message>
         <message>
             <source>Prefer dedicated GPU(for NVIDIA GPU&apos;s)</source>
-            <translation type="unfinished"></translation>
+            <translation>Preferir GPU dedicada (para GPU NVIDIA)</translation>
         </message>
     </context>
     <context>
@@ -1086,95 +1086,95 @@
         </message>
         <message>
             <source>For the changes to reflect in other running instances, please manually restart them.</source>
-            <translation type="unfinished"></translation>
+            <translation>Para que los cambios se apliquen en otras instancias en ejecución, reinícialas manualmente.</translation>
         </message>
         <message>
             <source>CPU allocation</source>
-            <translation type="unfinished"></translation>
+            <translation>Asignación de CPU</translation>
         </message>
         <message>
             <source>High (%1 Cores)</source>
-            <translation type="unfinished"></translation>
+            <translation>Alto (%1 núcleos)</translation>
         </message>
         <message>
             <source>Medium (%1 Cores)</source>
-            <translation type="unfinished"></translation>
+            <translation>Medio (%1 núcleos)</translation>
         </message>
         <message>
             <source>Low (1 Core)</source>
-            <translation type="unfinished"></translation>
+            <translation>Bajo (1 núcleo)</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished"></translation>
+            <translation>Personalizado</translation>
         </message>
         <message>
             <source>Tallowmers is currently limited to using 1 CPU core. To utilize more CPU cores, please enable hardware-assisted virtualization.</source>
-            <translation type="unfinished"></translation>
+            <translation>Tallowmers solo puede usar 1 núcleo de CPU. Para usar más núcleos, activa la virtualización asistida por hardware.</translation>
         </message>
         <message>
             <source>Assigning all CPU cores to Tallowmers will cause overall system to lag/slowdown</source>
-            <translation type="unfinished"></translation>
+            <translation>Asignar todos los núcleos a Tallowmers ralentizará todo el sistema</translation>
         </message>
         <message>
             <source>View solution</source>
-            <translation type="unfinished"></translation>
+            <translation>Ver solución</translation>
         </message>
         <message>
             <source>Memory allocation</source>
-            <translation type="unfinished"></translation>
+            <translation>Asignación de memoria</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished"></translation>
+            <translation>Alto</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished"></translation>
+            <translation>Medio</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished"></translation>
+            <translation>Bajo</translation>
         </message>
         <message>
             <source>Supported RAM range is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>El rango de RAM admitido es: %1</translation>
         </message>
         <message>
             <source>Performance mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Modo de rendimiento</translation>
         </message>
         <message>
             <source>Balanced</source>
-            <translation type="unfinished"></translation>
+            <translation>Equilibrado</translation>
         </message>
         <message>
             <source>High Performance</source>
-            <translation type="unfinished"></translation>
+            <translation>Alto rendimiento</translation>
         </message>
         <message>
             <source>Low Memory</source>
-            <translation type="unfinished"></translation>
+            <translation>Poca memoria</translation>
         </message>
         <message>
             <source>This setting is applied to all instances</source>
-            <translation type="unfinished"></translation>
+            <translation>Este ajuste se aplica a todas las instancias</translation>
         </message>
         <message>
             <source>Frame rate</source>
-            <translation type="unfinished"></translation>
+            <translation>Velocidad de fotogramas</translation>
         </message>
         <message>
             <source>Enable high frame rate</source>
-            <translation type="unfinished"></translation>
+            <translation>Activar alta velocidad de fotogramas</translation>
         </message>
         <message>
             <source>Enable VSync (To prevent screen tearing)</source>
-            <translation type="unfinished"></translation>
+            <translation>Activar VSync (evita el tearing)</translation>
         </message>
         <message>
             <source>Display FPS during gameplay</source>
-            <translation type="unfinished"></translation>
+            <translation>Mostrar FPS durante el juego</translation>
         </message>
     </context>
     <context>
@@ -2170,6 +2170,38 @@
         <message>
             <source>Long press</source>
             <translation>Pulsación larga</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Cargando</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Reiniciando</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiTextImageField</name>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFiles</name>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Elegir archivo(s)</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Elegir una carpeta</translation>
         </message>
     </context>
 </TS>

@@ -422,7 +422,7 @@
         </message>
         <message>
             <source>%1 time</source>
-            <translation type="unfinished" />
+            <translation>%1 kali</translation>
         </message>
         <message>
             <source>Gamepad detected</source>
@@ -501,66 +501,66 @@
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>
-            <translation type="unfinished"></translation>
+            <translation>Pembaruan</translation>
         </message>
         <message>
             <source>Checking</source>
-            <translation type="unfinished"></translation>
+            <translation>Memeriksa</translation>
         </message>
         <message>
             <source>available</source>
-            <translation type="unfinished"></translation>
+            <translation>tersedia</translation>
         </message>
         <message>
             <source>More info</source>
-            <translation type="unfinished"></translation>
+            <translation>Info selengkapnya</translation>
         </message>
         <message>
             <source>You are on the latest version</source>
-            <translation type="unfinished"></translation>
+            <translation>Anda menggunakan versi terbaru</translation>
         </message>
         <message>
             <source>Download Update</source>
-            <translation type="unfinished"></translation>
+            <translation>Unduh pembaruan</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished"></translation>
+            <translation>Periksa pembaruan</translation>
         </message>
         <message>
             <source>Support</source>
-            <translation type="unfinished"></translation>
+            <translation>Dukungan</translation>
         </message>
         <message>
             <source>E-mail</source>
-            <translation type="unfinished"></translation>
+            <translation>Email</translation>
         </message>
         <message>
             <source>Support site</source>
-            <translation type="unfinished"></translation>
+            <translation>Situs dukungan</translation>
         </message>
         <message>
             <source>Website</source>
-            <translation type="unfinished"></translation>
+            <translation>Situs web</translation>
         </message>
         <message>
             <source>Legal</source>
-            <translation type="unfinished"></translation>
+            <translation>Legal</translation>
         </message>
         <message>
             <source>Use of Tallowmers is subject to its %1.</source>
-            <translation type="unfinished"></translation>
+            <translation>Penggunaan Tallowmers tunduk pada %1.</translation>
         </message>
         <message>
             <source>Terms of use</source>
-            <translation type="unfinished"></translation>
+            <translation>Ketentuan penggunaan</translation>
         </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
         <message>
             <source>Connect to Android at 127.0.0.1:%1</source>
-            <translation type="unfinished"></translation>
+            <translation>Sambungkan ke Android di 127.0.0.1:%1</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -568,61 +568,61 @@
         </message>
         <message>
             <source>Failed to switch abi</source>
-            <translation type="unfinished"></translation>
+            <translation>Gagal mengganti ABI</translation>
         </message>
         <message>
             <source>Application binary interface (ABI)</source>
-            <translation type="unfinished"></translation>
+            <translation>Antarmuka biner aplikasi (ABI)</translation>
         </message>
         <message>
             <source>Android debug bridge</source>
-            <translation type="unfinished"></translation>
+            <translation>Android debug bridge</translation>
         </message>
         <message>
             <source>Only enable ADB when you need it: any program on this computer can then control Android.</source>
-            <translation type="unfinished"></translation>
+            <translation>Aktifkan ADB hanya saat diperlukan: program apa pun di komputer ini dapat mengendalikan Android.</translation>
         </message>
         <message>
             <source>Input debugging</source>
-            <translation type="unfinished"></translation>
+            <translation>Debug input</translation>
         </message>
         <message>
             <source>Show visual feedback for taps</source>
-            <translation type="unfinished"></translation>
+            <translation>Tampilkan umpan balik visual untuk ketukan</translation>
         </message>
         <message>
             <source>Show pointer location for current touch data</source>
-            <translation type="unfinished"></translation>
+            <translation>Tampilkan lokasi penunjuk untuk data sentuh saat ini</translation>
         </message>
     </context>
     <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Speakers</source>
-            <translation type="unfinished"></translation>
+            <translation>Speaker</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished"></translation>
+            <translation>Mikrofon</translation>
         </message>
     </context>
     <context>
         <name>PlrDeviceSetting</name>
         <message>
             <source>Device profile changes saved</source>
-            <translation type="unfinished"></translation>
+            <translation>Perubahan profil perangkat disimpan</translation>
         </message>
         <message>
             <source>Failed to switch device profile</source>
-            <translation type="unfinished"></translation>
+            <translation>Gagal mengganti profil perangkat</translation>
         </message>
         <message>
             <source>Root access changes saved</source>
-            <translation type="unfinished"></translation>
+            <translation>Perubahan akses root disimpan</translation>
         </message>
         <message>
             <source>Failed to enable root access</source>
-            <translation type="unfinished"></translation>
+            <translation>Gagal mengaktifkan akses root</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -630,62 +630,62 @@
         </message>
         <message>
             <source>Device profile</source>
-            <translation type="unfinished"></translation>
+            <translation>Profil perangkat</translation>
         </message>
         <message>
             <source>Changing this will delete Android framework data</source>
-            <translation type="unfinished"></translation>
+            <translation>Mengubah ini akan menghapus data kerangka Android</translation>
         </message>
         <message>
             <source>There was an error fetching the profiles. Please make sure your internet connection is working.</source>
-            <translation type="unfinished"></translation>
+            <translation>Terjadi kesalahan saat mengambil profil. Pastikan koneksi internet Anda berfungsi.</translation>
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished"></translation>
+            <translation>Coba lagi</translation>
         </message>
         <message>
             <source>Network provider</source>
-            <translation type="unfinished"></translation>
+            <translation>Penyedia jaringan</translation>
         </message>
         <message>
             <source>Root Access</source>
-            <translation type="unfinished"></translation>
+            <translation>Akses root</translation>
         </message>
         <message>
             <source>Enable root access</source>
-            <translation type="unfinished"></translation>
+            <translation>Aktifkan akses root</translation>
         </message>
         <message>
             <source>Root access lets apps change the system. Only enable it if you trust the apps you install.</source>
-            <translation type="unfinished"></translation>
+            <translation>Akses root memungkinkan aplikasi mengubah sistem. Aktifkan hanya jika Anda memercayai aplikasi yang dipasang.</translation>
         </message>
     </context>
     <context>
         <name>PlrGamepadSetting</name>
         <message>
             <source>Gamepad detection</source>
-            <translation type="unfinished"></translation>
+            <translation>Deteksi gamepad</translation>
         </message>
         <message>
             <source>Allow Tallowmers to connect with your gamepad</source>
-            <translation type="unfinished"></translation>
+            <translation>Izinkan Tallowmers terhubung dengan gamepad Anda</translation>
         </message>
         <message>
             <source>Allow games direct access to your gamepad</source>
-            <translation type="unfinished"></translation>
+            <translation>Izinkan game mengakses gamepad secara langsung</translation>
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished"></translation>
+            <translation>Otomatis</translation>
         </message>
         <message>
             <source>On</source>
-            <translation type="unfinished"></translation>
+            <translation>Aktif</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished"></translation>
+            <translation>Nonaktif</translation>
         </message>
     </context>
     <context>
@@ -696,51 +696,51 @@
         </message>
         <message>
             <source>Failed to change language</source>
-            <translation type="unfinished"></translation>
+            <translation>Gagal mengubah bahasa</translation>
         </message>
         <message>
             <source>Tallowmers does not have the required permissions to store in the folder you have selected</source>
-            <translation type="unfinished"></translation>
+            <translation>Tallowmers tidak memiliki izin untuk menyimpan di folder yang Anda pilih</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished"></translation>
+            <translation>Bahasa</translation>
         </message>
         <message>
             <source>General</source>
-            <translation type="unfinished"></translation>
+            <translation>Umum</translation>
         </message>
         <message>
             <source>Allow Tallowmers to connect with Discord</source>
-            <translation type="unfinished"></translation>
+            <translation>Izinkan Tallowmers terhubung dengan Discord</translation>
         </message>
         <message>
             <source>Create desktop shortcuts for apps after install</source>
-            <translation type="unfinished"></translation>
+            <translation>Buat pintasan desktop untuk aplikasi setelah dipasang</translation>
         </message>
         <message>
             <source>ESC key behavior</source>
-            <translation type="unfinished"></translation>
+            <translation>Perilaku tombol ESC</translation>
         </message>
         <message>
             <source>Exit fullscreen</source>
-            <translation type="unfinished"></translation>
+            <translation>Keluar dari layar penuh</translation>
         </message>
         <message>
             <source>Unlock mouse cursor</source>
-            <translation type="unfinished"></translation>
+            <translation>Buka kunci kursor mouse</translation>
         </message>
         <message>
             <source>Media folder</source>
-            <translation type="unfinished"></translation>
+            <translation>Folder media</translation>
         </message>
         <message>
             <source>Change path</source>
-            <translation type="unfinished"></translation>
+            <translation>Ubah jalur</translation>
         </message>
         <message>
             <source>Enable Tallowmers to access Windows Pictures and Documents folders</source>
-            <translation type="unfinished"></translation>
+            <translation>Izinkan Tallowmers mengakses folder Gambar dan Dokumen Windows</translation>
         </message>
     </context>
     <context>
@@ -758,130 +758,130 @@
         <name>PlrSettingsSection</name>
         <message>
             <source>Help</source>
-            <translation type="unfinished"></translation>
+            <translation>Bantuan</translation>
         </message>
     </context>
     <context>
         <name>PlrShortcutsSetting</name>
         <message>
             <source>Window actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Tindakan jendela</translation>
         </message>
         <message>
             <source>Toggle fullscreen</source>
-            <translation type="unfinished"></translation>
+            <translation>Alihkan layar penuh</translation>
         </message>
         <message>
             <source>Open Settings</source>
-            <translation type="unfinished"></translation>
+            <translation>Buka Pengaturan</translation>
         </message>
         <message>
             <source>System actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Tindakan sistem</translation>
         </message>
         <message>
             <source>Increase volume</source>
-            <translation type="unfinished"></translation>
+            <translation>Naikkan volume</translation>
         </message>
         <message>
             <source>Decrease volume</source>
-            <translation type="unfinished"></translation>
+            <translation>Turunkan volume</translation>
         </message>
         <message>
             <source>Mute/Unmute</source>
-            <translation type="unfinished"></translation>
+            <translation>Bisukan/Bunyikan</translation>
         </message>
         <message>
             <source>Take screenshot</source>
-            <translation type="unfinished"></translation>
+            <translation>Ambil tangkapan layar</translation>
         </message>
         <message>
             <source>Android actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Tindakan Android</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation type="unfinished"></translation>
+            <translation>Beranda</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished"></translation>
+            <translation>Kembali</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished"></translation>
+            <translation>Goyang</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished"></translation>
+            <translation>Putar</translation>
         </message>
         <message>
             <source>Recent apps</source>
-            <translation type="unfinished"></translation>
+            <translation>Aplikasi terbaru</translation>
         </message>
         <message>
             <source>Game controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Kontrol game</translation>
         </message>
         <message>
             <source>Toggle game controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Alihkan kontrol game</translation>
         </message>
         <message>
             <source>Controls editor</source>
-            <translation type="unfinished"></translation>
+            <translation>Editor kontrol</translation>
         </message>
         <message>
             <source>Eco mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Mode hemat</translation>
         </message>
         <message>
             <source>Show/Hide on-screen controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Tampilkan/sembunyikan kontrol di layar</translation>
         </message>
         <message>
             <source>Lock/unlock mouse cursor</source>
-            <translation type="unfinished"></translation>
+            <translation>Kunci/buka kunci kursor mouse</translation>
         </message>
         <message>
             <source>Miscellaneous</source>
-            <translation type="unfinished"></translation>
+            <translation>Lain-lain</translation>
         </message>
         <message>
             <source>Open media folder</source>
-            <translation type="unfinished"></translation>
+            <translation>Buka folder media</translation>
         </message>
         <message>
             <source>Open macro manager</source>
-            <translation type="unfinished"></translation>
+            <translation>Buka pengelola makro</translation>
         </message>
         <message>
             <source>Multi-instance manager</source>
-            <translation type="unfinished"></translation>
+            <translation>Pengelola multi-instans</translation>
         </message>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished"></translation>
+            <translation>Sinkronkan operasi</translation>
         </message>
         <message>
             <source>Install APK</source>
-            <translation type="unfinished"></translation>
+            <translation>Pasang APK</translation>
         </message>
         <message>
             <source>Play/pause sync operations</source>
-            <translation type="unfinished"></translation>
+            <translation>Putar/jeda sinkronisasi operasi</translation>
         </message>
         <message>
             <source>Trim memory</source>
-            <translation type="unfinished"></translation>
+            <translation>Pangkas memori</translation>
         </message>
         <message>
             <source>Set location</source>
-            <translation type="unfinished"></translation>
+            <translation>Atur lokasi</translation>
         </message>
         <message>
             <source>Screen translation</source>
-            <translation type="unfinished"></translation>
+            <translation>Terjemahan layar</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -889,27 +889,27 @@
         </message>
         <message>
             <source>Keyboard shortcuts</source>
-            <translation type="unfinished"></translation>
+            <translation>Pintasan keyboard</translation>
         </message>
         <message>
             <source>Type a sequence of keys to assign it as a shortcut for the relevant action</source>
-            <translation type="unfinished"></translation>
+            <translation>Ketik urutan tombol untuk menjadikannya pintasan tindakan terkait</translation>
         </message>
         <message>
             <source>This shortcut is already being used for another action</source>
-            <translation type="unfinished"></translation>
+            <translation>Pintasan ini sudah dipakai untuk tindakan lain</translation>
         </message>
         <message>
             <source>Restore default</source>
-            <translation type="unfinished"></translation>
+            <translation>Pulihkan bawaan</translation>
         </message>
         <message>
             <source>Restore defaults</source>
-            <translation type="unfinished"></translation>
+            <translation>Pulihkan semua bawaan</translation>
         </message>
         <message>
             <source>Are you sure you want to restore the shortcuts to their default keys?</source>
-            <translation type="unfinished"></translation>
+            <translation>Yakin ingin memulihkan pintasan ke tombol bawaannya?</translation>
         </message>
         <message>
             <source>No</source>
@@ -924,83 +924,83 @@
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished"></translation>
+            <translation>Resolusi</translation>
         </message>
         <message>
             <source>Landscape</source>
-            <translation type="unfinished"></translation>
+            <translation>Lanskap</translation>
         </message>
         <message>
             <source>Portrait</source>
-            <translation type="unfinished"></translation>
+            <translation>Potret</translation>
         </message>
         <message>
             <source>Ultrawide</source>
-            <translation type="unfinished"></translation>
+            <translation>Ultralebar</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished"></translation>
+            <translation>Kustom</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished"></translation>
+            <translation>Lebar</translation>
         </message>
         <message>
             <source>Supported resolution range for Width is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>Rentang lebar yang didukung: %1</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished"></translation>
+            <translation>Tinggi</translation>
         </message>
         <message>
             <source>Supported resolution range for Height is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>Rentang tinggi yang didukung: %1</translation>
         </message>
         <message>
             <source>Recommended resolution</source>
-            <translation type="unfinished"></translation>
+            <translation>Resolusi yang disarankan</translation>
         </message>
         <message>
             <source>NOTE: Keyboard controls at these resolutions are supported only for Wild Rift. Controls may not work as expected for other games.</source>
-            <translation type="unfinished"></translation>
+            <translation>CATATAN: Kontrol keyboard pada resolusi ini hanya didukung untuk Wild Rift. Kontrol mungkin tidak berfungsi semestinya di game lain.</translation>
         </message>
         <message>
             <source>Pixel density</source>
-            <translation type="unfinished"></translation>
+            <translation>Kepadatan piksel</translation>
         </message>
         <message>
             <source> DPI (</source>
-            <translation type="unfinished"></translation>
+            <translation> DPI (</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished"></translation>
+            <translation>Rendah</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished"></translation>
+            <translation>Sedang</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished"></translation>
+            <translation>Tinggi</translation>
         </message>
         <message>
             <source>Supported range for DPI is: 10-999</source>
-            <translation type="unfinished"></translation>
+            <translation>Rentang DPI yang didukung: 10-999</translation>
         </message>
         <message>
             <source>NOTE: Changing the DPI may affect your overall gameplay experience.</source>
-            <translation type="unfinished"></translation>
+            <translation>CATATAN: Mengubah DPI dapat memengaruhi pengalaman bermain Anda.</translation>
         </message>
         <message>
             <source>Mouse cursor style</source>
-            <translation type="unfinished"></translation>
+            <translation>Gaya kursor mouse</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished"></translation>
+            <translation>Bawaan sistem</translation>
         </message>
     </context>
     <context>
@@ -1011,11 +1011,11 @@
         </message>
         <message>
             <source>Graphics engine mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Mode mesin grafis</translation>
         </message>
         <message>
             <source>Compatibility</source>
-            <translation type="unfinished"></translation>
+            <translation>Kompatibilitas</translation>
         </message>
         <message>
             <source>Performance</source>
@@ -1023,59 +1023,59 @@
         </message>
         <message>
             <source>Advanced mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Mode lanjutan</translation>
         </message>
         <message>
             <source>Legacy mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Mode lama</translation>
         </message>
         <message>
             <source>Graphics renderer</source>
-            <translation type="unfinished"></translation>
+            <translation>Perender grafis</translation>
         </message>
         <message>
             <source>Interface renderer</source>
-            <translation type="unfinished"></translation>
+            <translation>Perender antarmuka</translation>
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished"></translation>
+            <translation>Otomatis</translation>
         </message>
         <message>
             <source>Software</source>
-            <translation type="unfinished"></translation>
+            <translation>Perangkat lunak</translation>
         </message>
         <message>
             <source>ASTC Textures (Beta)</source>
-            <translation type="unfinished"></translation>
+            <translation>Tekstur ASTC (Beta)</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished"></translation>
+            <translation>Nonaktif</translation>
         </message>
         <message>
             <source>Software Decoding</source>
-            <translation type="unfinished"></translation>
+            <translation>Dekode perangkat lunak</translation>
         </message>
         <message>
             <source>Hardware Decoding</source>
-            <translation type="unfinished"></translation>
+            <translation>Dekode perangkat keras</translation>
         </message>
         <message>
             <source>Hardware decoding is not available, instead Software decoding will be used</source>
-            <translation type="unfinished"></translation>
+            <translation>Dekode perangkat keras tidak tersedia, dekode perangkat lunak akan digunakan</translation>
         </message>
         <message>
             <source>GPU settings</source>
-            <translation type="unfinished"></translation>
+            <translation>Pengaturan GPU</translation>
         </message>
         <message>
             <source>GPU in use</source>
-            <translation type="unfinished"></translation>
+            <translation>GPU yang digunakan</translation>
         </message>
         <message>
             <source>Prefer dedicated GPU(for NVIDIA GPU&apos;s)</source>
-            <translation type="unfinished"></translation>
+            <translation>Utamakan GPU khusus (untuk GPU NVIDIA)</translation>
         </message>
     </context>
     <context>
@@ -1086,95 +1086,95 @@
         </message>
         <message>
             <source>For the changes to reflect in other running instances, please manually restart them.</source>
-            <translation type="unfinished"></translation>
+            <translation>Agar perubahan berlaku di instans lain yang berjalan, mulai ulang instans tersebut secara manual.</translation>
         </message>
         <message>
             <source>CPU allocation</source>
-            <translation type="unfinished"></translation>
+            <translation>Alokasi CPU</translation>
         </message>
         <message>
             <source>High (%1 Cores)</source>
-            <translation type="unfinished"></translation>
+            <translation>Tinggi (%1 inti)</translation>
         </message>
         <message>
             <source>Medium (%1 Cores)</source>
-            <translation type="unfinished"></translation>
+            <translation>Sedang (%1 inti)</translation>
         </message>
         <message>
             <source>Low (1 Core)</source>
-            <translation type="unfinished"></translation>
+            <translation>Rendah (1 inti)</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished"></translation>
+            <translation>Kustom</translation>
         </message>
         <message>
             <source>Tallowmers is currently limited to using 1 CPU core. To utilize more CPU cores, please enable hardware-assisted virtualization.</source>
-            <translation type="unfinished"></translation>
+            <translation>Tallowmers saat ini hanya dapat memakai 1 inti CPU. Untuk memakai lebih banyak inti, aktifkan virtualisasi berbantuan perangkat keras.</translation>
         </message>
         <message>
             <source>Assigning all CPU cores to Tallowmers will cause overall system to lag/slowdown</source>
-            <translation type="unfinished"></translation>
+            <translation>Memberikan semua inti CPU ke Tallowmers akan membuat sistem lambat</translation>
         </message>
         <message>
             <source>View solution</source>
-            <translation type="unfinished"></translation>
+            <translation>Lihat solusi</translation>
         </message>
         <message>
             <source>Memory allocation</source>
-            <translation type="unfinished"></translation>
+            <translation>Alokasi memori</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished"></translation>
+            <translation>Tinggi</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished"></translation>
+            <translation>Sedang</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished"></translation>
+            <translation>Rendah</translation>
         </message>
         <message>
             <source>Supported RAM range is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>Rentang RAM yang didukung: %1</translation>
         </message>
         <message>
             <source>Performance mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Mode performa</translation>
         </message>
         <message>
             <source>Balanced</source>
-            <translation type="unfinished"></translation>
+            <translation>Seimbang</translation>
         </message>
         <message>
             <source>High Performance</source>
-            <translation type="unfinished"></translation>
+            <translation>Performa tinggi</translation>
         </message>
         <message>
             <source>Low Memory</source>
-            <translation type="unfinished"></translation>
+            <translation>Memori rendah</translation>
         </message>
         <message>
             <source>This setting is applied to all instances</source>
-            <translation type="unfinished"></translation>
+            <translation>Pengaturan ini berlaku untuk semua instans</translation>
         </message>
         <message>
             <source>Frame rate</source>
-            <translation type="unfinished"></translation>
+            <translation>Frame rate</translation>
         </message>
         <message>
             <source>Enable high frame rate</source>
-            <translation type="unfinished"></translation>
+            <translation>Aktifkan frame rate tinggi</translation>
         </message>
         <message>
             <source>Enable VSync (To prevent screen tearing)</source>
-            <translation type="unfinished"></translation>
+            <translation>Aktifkan VSync (cegah layar sobek)</translation>
         </message>
         <message>
             <source>Display FPS during gameplay</source>
-            <translation type="unfinished"></translation>
+            <translation>Tampilkan FPS saat bermain</translation>
         </message>
     </context>
     <context>
@@ -2170,6 +2170,38 @@
         <message>
             <source>Long press</source>
             <translation>Tekan lama</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Memuat</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Memulai ulang</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiTextImageField</name>
+        <message>
+            <source>Save</source>
+            <translation>Simpan</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFiles</name>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Pilih file</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Pilih folder</translation>
         </message>
     </context>
 </TS>

@@ -422,7 +422,7 @@
         </message>
         <message>
             <source>%1 time</source>
-            <translation type="unfinished" />
+            <translation>%1회</translation>
         </message>
         <message>
             <source>Gamepad detected</source>
@@ -501,66 +501,66 @@
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>
-            <translation type="unfinished"></translation>
+            <translation>업데이트</translation>
         </message>
         <message>
             <source>Checking</source>
-            <translation type="unfinished"></translation>
+            <translation>확인 중</translation>
         </message>
         <message>
             <source>available</source>
-            <translation type="unfinished"></translation>
+            <translation>사용 가능</translation>
         </message>
         <message>
             <source>More info</source>
-            <translation type="unfinished"></translation>
+            <translation>자세히</translation>
         </message>
         <message>
             <source>You are on the latest version</source>
-            <translation type="unfinished"></translation>
+            <translation>최신 버전입니다</translation>
         </message>
         <message>
             <source>Download Update</source>
-            <translation type="unfinished"></translation>
+            <translation>업데이트 다운로드</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished"></translation>
+            <translation>업데이트 확인</translation>
         </message>
         <message>
             <source>Support</source>
-            <translation type="unfinished"></translation>
+            <translation>지원</translation>
         </message>
         <message>
             <source>E-mail</source>
-            <translation type="unfinished"></translation>
+            <translation>이메일</translation>
         </message>
         <message>
             <source>Support site</source>
-            <translation type="unfinished"></translation>
+            <translation>지원 사이트</translation>
         </message>
         <message>
             <source>Website</source>
-            <translation type="unfinished"></translation>
+            <translation>웹사이트</translation>
         </message>
         <message>
             <source>Legal</source>
-            <translation type="unfinished"></translation>
+            <translation>법적 고지</translation>
         </message>
         <message>
             <source>Use of Tallowmers is subject to its %1.</source>
-            <translation type="unfinished"></translation>
+            <translation>Tallowmers 사용에는 %1이(가) 적용됩니다.</translation>
         </message>
         <message>
             <source>Terms of use</source>
-            <translation type="unfinished"></translation>
+            <translation>이용 약관</translation>
         </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
         <message>
             <source>Connect to Android at 127.0.0.1:%1</source>
-            <translation type="unfinished"></translation>
+            <translation>127.0.0.1:%1에서 Android에 연결</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -568,61 +568,61 @@
         </message>
         <message>
             <source>Failed to switch abi</source>
-            <translation type="unfinished"></translation>
+            <translation>ABI를 전환하지 못했습니다</translation>
         </message>
         <message>
             <source>Application binary interface (ABI)</source>
-            <translation type="unfinished"></translation>
+            <translation>애플리케이션 바이너리 인터페이스(ABI)</translation>
         </message>
         <message>
             <source>Android debug bridge</source>
-            <translation type="unfinished"></translation>
+            <translation>Android 디버그 브리지</translation>
         </message>
         <message>
             <source>Only enable ADB when you need it: any program on this computer can then control Android.</source>
-            <translation type="unfinished"></translation>
+            <translation>필요할 때만 ADB를 켜세요. 켜면 이 컴퓨터의 모든 프로그램이 Android를 제어할 수 있습니다.</translation>
         </message>
         <message>
             <source>Input debugging</source>
-            <translation type="unfinished"></translation>
+            <translation>입력 디버깅</translation>
         </message>
         <message>
             <source>Show visual feedback for taps</source>
-            <translation type="unfinished"></translation>
+            <translation>탭에 대한 시각적 피드백 표시</translation>
         </message>
         <message>
             <source>Show pointer location for current touch data</source>
-            <translation type="unfinished"></translation>
+            <translation>현재 터치 데이터의 포인터 위치 표시</translation>
         </message>
     </context>
     <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Speakers</source>
-            <translation type="unfinished"></translation>
+            <translation>스피커</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished"></translation>
+            <translation>마이크</translation>
         </message>
     </context>
     <context>
         <name>PlrDeviceSetting</name>
         <message>
             <source>Device profile changes saved</source>
-            <translation type="unfinished"></translation>
+            <translation>기기 프로필 변경 사항이 저장되었습니다</translation>
         </message>
         <message>
             <source>Failed to switch device profile</source>
-            <translation type="unfinished"></translation>
+            <translation>기기 프로필을 전환하지 못했습니다</translation>
         </message>
         <message>
             <source>Root access changes saved</source>
-            <translation type="unfinished"></translation>
+            <translation>루트 권한 변경 사항이 저장되었습니다</translation>
         </message>
         <message>
             <source>Failed to enable root access</source>
-            <translation type="unfinished"></translation>
+            <translation>루트 권한을 켜지 못했습니다</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -630,62 +630,62 @@
         </message>
         <message>
             <source>Device profile</source>
-            <translation type="unfinished"></translation>
+            <translation>기기 프로필</translation>
         </message>
         <message>
             <source>Changing this will delete Android framework data</source>
-            <translation type="unfinished"></translation>
+            <translation>변경하면 Android 프레임워크 데이터가 삭제됩니다</translation>
         </message>
         <message>
             <source>There was an error fetching the profiles. Please make sure your internet connection is working.</source>
-            <translation type="unfinished"></translation>
+            <translation>프로필을 가져오는 중 오류가 발생했습니다. 인터넷 연결을 확인하세요.</translation>
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished"></translation>
+            <translation>다시 시도</translation>
         </message>
         <message>
             <source>Network provider</source>
-            <translation type="unfinished"></translation>
+            <translation>네트워크 사업자</translation>
         </message>
         <message>
             <source>Root Access</source>
-            <translation type="unfinished"></translation>
+            <translation>루트 권한</translation>
         </message>
         <message>
             <source>Enable root access</source>
-            <translation type="unfinished"></translation>
+            <translation>루트 권한 켜기</translation>
         </message>
         <message>
             <source>Root access lets apps change the system. Only enable it if you trust the apps you install.</source>
-            <translation type="unfinished"></translation>
+            <translation>루트 권한이 있으면 앱이 시스템을 변경할 수 있습니다. 설치하는 앱을 신뢰할 때만 켜세요.</translation>
         </message>
     </context>
     <context>
         <name>PlrGamepadSetting</name>
         <message>
             <source>Gamepad detection</source>
-            <translation type="unfinished"></translation>
+            <translation>게임패드 감지</translation>
         </message>
         <message>
             <source>Allow Tallowmers to connect with your gamepad</source>
-            <translation type="unfinished"></translation>
+            <translation>Tallowmers가 게임패드에 연결하도록 허용</translation>
         </message>
         <message>
             <source>Allow games direct access to your gamepad</source>
-            <translation type="unfinished"></translation>
+            <translation>게임이 게임패드에 직접 접근하도록 허용</translation>
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished"></translation>
+            <translation>자동</translation>
         </message>
         <message>
             <source>On</source>
-            <translation type="unfinished"></translation>
+            <translation>켜기</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished"></translation>
+            <translation>끄기</translation>
         </message>
     </context>
     <context>
@@ -696,51 +696,51 @@
         </message>
         <message>
             <source>Failed to change language</source>
-            <translation type="unfinished"></translation>
+            <translation>언어를 변경하지 못했습니다</translation>
         </message>
         <message>
             <source>Tallowmers does not have the required permissions to store in the folder you have selected</source>
-            <translation type="unfinished"></translation>
+            <translation>선택한 폴더에 저장할 권한이 Tallowmers에 없습니다</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished"></translation>
+            <translation>언어</translation>
         </message>
         <message>
             <source>General</source>
-            <translation type="unfinished"></translation>
+            <translation>일반</translation>
         </message>
         <message>
             <source>Allow Tallowmers to connect with Discord</source>
-            <translation type="unfinished"></translation>
+            <translation>Tallowmers가 Discord에 연결하도록 허용</translation>
         </message>
         <message>
             <source>Create desktop shortcuts for apps after install</source>
-            <translation type="unfinished"></translation>
+            <translation>설치 후 앱 바탕 화면 바로 가기 만들기</translation>
         </message>
         <message>
             <source>ESC key behavior</source>
-            <translation type="unfinished"></translation>
+            <translation>ESC 키 동작</translation>
         </message>
         <message>
             <source>Exit fullscreen</source>
-            <translation type="unfinished"></translation>
+            <translation>전체 화면 종료</translation>
         </message>
         <message>
             <source>Unlock mouse cursor</source>
-            <translation type="unfinished"></translation>
+            <translation>마우스 커서 잠금 해제</translation>
         </message>
         <message>
             <source>Media folder</source>
-            <translation type="unfinished"></translation>
+            <translation>미디어 폴더</translation>
         </message>
         <message>
             <source>Change path</source>
-            <translation type="unfinished"></translation>
+            <translation>경로 변경</translation>
         </message>
         <message>
             <source>Enable Tallowmers to access Windows Pictures and Documents folders</source>
-            <translation type="unfinished"></translation>
+            <translation>Tallowmers가 Windows 사진 및 문서 폴더에 접근하도록 허용</translation>
         </message>
     </context>
     <context>
@@ -758,130 +758,130 @@
         <name>PlrSettingsSection</name>
         <message>
             <source>Help</source>
-            <translation type="unfinished"></translation>
+            <translation>도움말</translation>
         </message>
     </context>
     <context>
         <name>PlrShortcutsSetting</name>
         <message>
             <source>Window actions</source>
-            <translation type="unfinished"></translation>
+            <translation>창 동작</translation>
         </message>
         <message>
             <source>Toggle fullscreen</source>
-            <translation type="unfinished"></translation>
+            <translation>전체 화면 전환</translation>
         </message>
         <message>
             <source>Open Settings</source>
-            <translation type="unfinished"></translation>
+            <translation>설정 열기</translation>
         </message>
         <message>
             <source>System actions</source>
-            <translation type="unfinished"></translation>
+            <translation>시스템 동작</translation>
         </message>
         <message>
             <source>Increase volume</source>
-            <translation type="unfinished"></translation>
+            <translation>볼륨 높이기</translation>
         </message>
         <message>
             <source>Decrease volume</source>
-            <translation type="unfinished"></translation>
+            <translation>볼륨 낮추기</translation>
         </message>
         <message>
             <source>Mute/Unmute</source>
-            <translation type="unfinished"></translation>
+            <translation>음소거/음소거 해제</translation>
         </message>
         <message>
             <source>Take screenshot</source>
-            <translation type="unfinished"></translation>
+            <translation>스크린샷 찍기</translation>
         </message>
         <message>
             <source>Android actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Android 동작</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation type="unfinished"></translation>
+            <translation>홈</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished"></translation>
+            <translation>뒤로</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished"></translation>
+            <translation>흔들기</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished"></translation>
+            <translation>회전</translation>
         </message>
         <message>
             <source>Recent apps</source>
-            <translation type="unfinished"></translation>
+            <translation>최근 앱</translation>
         </message>
         <message>
             <source>Game controls</source>
-            <translation type="unfinished"></translation>
+            <translation>게임 컨트롤</translation>
         </message>
         <message>
             <source>Toggle game controls</source>
-            <translation type="unfinished"></translation>
+            <translation>게임 컨트롤 전환</translation>
         </message>
         <message>
             <source>Controls editor</source>
-            <translation type="unfinished"></translation>
+            <translation>컨트롤 편집기</translation>
         </message>
         <message>
             <source>Eco mode</source>
-            <translation type="unfinished"></translation>
+            <translation>에코 모드</translation>
         </message>
         <message>
             <source>Show/Hide on-screen controls</source>
-            <translation type="unfinished"></translation>
+            <translation>화면 컨트롤 표시/숨기기</translation>
         </message>
         <message>
             <source>Lock/unlock mouse cursor</source>
-            <translation type="unfinished"></translation>
+            <translation>마우스 커서 잠금/해제</translation>
         </message>
         <message>
             <source>Miscellaneous</source>
-            <translation type="unfinished"></translation>
+            <translation>기타</translation>
         </message>
         <message>
             <source>Open media folder</source>
-            <translation type="unfinished"></translation>
+            <translation>미디어 폴더 열기</translation>
         </message>
         <message>
             <source>Open macro manager</source>
-            <translation type="unfinished"></translation>
+            <translation>매크로 관리자 열기</translation>
         </message>
         <message>
             <source>Multi-instance manager</source>
-            <translation type="unfinished"></translation>
+            <translation>다중 인스턴스 관리자</translation>
         </message>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished"></translation>
+            <translation>작업 동기화</translation>
         </message>
         <message>
             <source>Install APK</source>
-            <translation type="unfinished"></translation>
+            <translation>APK 설치</translation>
         </message>
         <message>
             <source>Play/pause sync operations</source>
-            <translation type="unfinished"></translation>
+            <translation>작업 동기화 재생/일시 중지</translation>
         </message>
         <message>
             <source>Trim memory</source>
-            <translation type="unfinished"></translation>
+            <translation>메모리 정리</translation>
         </message>
         <message>
             <source>Set location</source>
-            <translation type="unfinished"></translation>
+            <translation>위치 설정</translation>
         </message>
         <message>
             <source>Screen translation</source>
-            <translation type="unfinished"></translation>
+            <translation>화면 번역</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -889,27 +889,27 @@
         </message>
         <message>
             <source>Keyboard shortcuts</source>
-            <translation type="unfinished"></translation>
+            <translation>바로 가기 키</translation>
         </message>
         <message>
             <source>Type a sequence of keys to assign it as a shortcut for the relevant action</source>
-            <translation type="unfinished"></translation>
+            <translation>키 조합을 입력하면 해당 동작의 바로 가기로 지정됩니다</translation>
         </message>
         <message>
             <source>This shortcut is already being used for another action</source>
-            <translation type="unfinished"></translation>
+            <translation>이 바로 가기는 이미 다른 동작에 사용 중입니다</translation>
         </message>
         <message>
             <source>Restore default</source>
-            <translation type="unfinished"></translation>
+            <translation>기본값 복원</translation>
         </message>
         <message>
             <source>Restore defaults</source>
-            <translation type="unfinished"></translation>
+            <translation>모두 기본값으로 복원</translation>
         </message>
         <message>
             <source>Are you sure you want to restore the shortcuts to their default keys?</source>
-            <translation type="unfinished"></translation>
+            <translation>바로 가기를 기본 키로 복원하시겠습니까?</translation>
         </message>
         <message>
             <source>No</source>
@@ -924,83 +924,83 @@
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished"></translation>
+            <translation>해상도</translation>
         </message>
         <message>
             <source>Landscape</source>
-            <translation type="unfinished"></translation>
+            <translation>가로</translation>
         </message>
         <message>
             <source>Portrait</source>
-            <translation type="unfinished"></translation>
+            <translation>세로</translation>
         </message>
         <message>
             <source>Ultrawide</source>
-            <translation type="unfinished"></translation>
+            <translation>울트라와이드</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished"></translation>
+            <translation>사용자 지정</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished"></translation>
+            <translation>너비</translation>
         </message>
         <message>
             <source>Supported resolution range for Width is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>지원되는 너비 범위: %1</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished"></translation>
+            <translation>높이</translation>
         </message>
         <message>
             <source>Supported resolution range for Height is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>지원되는 높이 범위: %1</translation>
         </message>
         <message>
             <source>Recommended resolution</source>
-            <translation type="unfinished"></translation>
+            <translation>권장 해상도</translation>
         </message>
         <message>
             <source>NOTE: Keyboard controls at these resolutions are supported only for Wild Rift. Controls may not work as expected for other games.</source>
-            <translation type="unfinished"></translation>
+            <translation>참고: 이 해상도의 키보드 컨트롤은 Wild Rift에서만 지원됩니다. 다른 게임에서는 예상대로 작동하지 않을 수 있습니다.</translation>
         </message>
         <message>
             <source>Pixel density</source>
-            <translation type="unfinished"></translation>
+            <translation>픽셀 밀도</translation>
         </message>
         <message>
             <source> DPI (</source>
-            <translation type="unfinished"></translation>
+            <translation> DPI (</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished"></translation>
+            <translation>낮음</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished"></translation>
+            <translation>중간</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished"></translation>
+            <translation>높음</translation>
         </message>
         <message>
             <source>Supported range for DPI is: 10-999</source>
-            <translation type="unfinished"></translation>
+            <translation>지원되는 DPI 범위: 10-999</translation>
         </message>
         <message>
             <source>NOTE: Changing the DPI may affect your overall gameplay experience.</source>
-            <translation type="unfinished"></translation>
+            <translation>참고: DPI를 변경하면 전반적인 게임 경험에 영향을 줄 수 있습니다.</translation>
         </message>
         <message>
             <source>Mouse cursor style</source>
-            <translation type="unfinished"></translation>
+            <translation>마우스 커서 스타일</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished"></translation>
+            <translation>시스템 기본값</translation>
         </message>
     </context>
     <context>
@@ -1011,11 +1011,11 @@
         </message>
         <message>
             <source>Graphics engine mode</source>
-            <translation type="unfinished"></translation>
+            <translation>그래픽 엔진 모드</translation>
         </message>
         <message>
             <source>Compatibility</source>
-            <translation type="unfinished"></translation>
+            <translation>호환성</translation>
         </message>
         <message>
             <source>Performance</source>
@@ -1023,59 +1023,59 @@
         </message>
         <message>
             <source>Advanced mode</source>
-            <translation type="unfinished"></translation>
+            <translation>고급 모드</translation>
         </message>
         <message>
             <source>Legacy mode</source>
-            <translation type="unfinished"></translation>
+            <translation>레거시 모드</translation>
         </message>
         <message>
             <source>Graphics renderer</source>
-            <translation type="unfinished"></translation>
+            <translation>그래픽 렌더러</translation>
         </message>
         <message>
             <source>Interface renderer</source>
-            <translation type="unfinished"></translation>
+            <translation>인터페이스 렌더러</translation>
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished"></translation>
+            <translation>자동</translation>
         </message>
         <message>
             <source>Software</source>
-            <translation type="unfinished"></translation>
+            <translation>소프트웨어</translation>
         </message>
         <message>
             <source>ASTC Textures (Beta)</source>
-            <translation type="unfinished"></translation>
+            <translation>ASTC 텍스처(베타)</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished"></translation>
+            <translation>사용 안 함</translation>
         </message>
         <message>
             <source>Software Decoding</source>
-            <translation type="unfinished"></translation>
+            <translation>소프트웨어 디코딩</translation>
         </message>
         <message>
             <source>Hardware Decoding</source>
-            <translation type="unfinished"></translation>
+            <translation>하드웨어 디코딩</translation>
         </message>
         <message>
             <source>Hardware decoding is not available, instead Software decoding will be used</source>
-            <translation type="unfinished"></translation>
+            <translation>하드웨어 디코딩을 사용할 수 없어 소프트웨어 디코딩을 사용합니다</translation>
         </message>
         <message>
             <source>GPU settings</source>
-            <translation type="unfinished"></translation>
+            <translation>GPU 설정</translation>
         </message>
         <message>
             <source>GPU in use</source>
-            <translation type="unfinished"></translation>
+            <translation>사용 중인 GPU</translation>
         </message>
         <message>
             <source>Prefer dedicated GPU(for NVIDIA GPU&apos;s)</source>
-            <translation type="unfinished"></translation>
+            <translation>전용 GPU 우선 사용(NVIDIA GPU)</translation>
         </message>
     </context>
     <context>
@@ -1086,95 +1086,95 @@
         </message>
         <message>
             <source>For the changes to reflect in other running instances, please manually restart them.</source>
-            <translation type="unfinished"></translation>
+            <translation>실행 중인 다른 인스턴스에 변경 사항을 적용하려면 직접 다시 시작하세요.</translation>
         </message>
         <message>
             <source>CPU allocation</source>
-            <translation type="unfinished"></translation>
+            <translation>CPU 할당</translation>
         </message>
         <message>
             <source>High (%1 Cores)</source>
-            <translation type="unfinished"></translation>
+            <translation>높음(코어 %1개)</translation>
         </message>
         <message>
             <source>Medium (%1 Cores)</source>
-            <translation type="unfinished"></translation>
+            <translation>중간(코어 %1개)</translation>
         </message>
         <message>
             <source>Low (1 Core)</source>
-            <translation type="unfinished"></translation>
+            <translation>낮음(코어 1개)</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished"></translation>
+            <translation>사용자 지정</translation>
         </message>
         <message>
             <source>Tallowmers is currently limited to using 1 CPU core. To utilize more CPU cores, please enable hardware-assisted virtualization.</source>
-            <translation type="unfinished"></translation>
+            <translation>현재 Tallowmers는 CPU 코어를 1개만 사용할 수 있습니다. 더 많은 코어를 사용하려면 하드웨어 가상화 지원을 켜세요.</translation>
         </message>
         <message>
             <source>Assigning all CPU cores to Tallowmers will cause overall system to lag/slowdown</source>
-            <translation type="unfinished"></translation>
+            <translation>모든 CPU 코어를 Tallowmers에 할당하면 시스템 전체가 느려집니다</translation>
         </message>
         <message>
             <source>View solution</source>
-            <translation type="unfinished"></translation>
+            <translation>해결 방법 보기</translation>
         </message>
         <message>
             <source>Memory allocation</source>
-            <translation type="unfinished"></translation>
+            <translation>메모리 할당</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished"></translation>
+            <translation>높음</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished"></translation>
+            <translation>중간</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished"></translation>
+            <translation>낮음</translation>
         </message>
         <message>
             <source>Supported RAM range is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>지원되는 RAM 범위: %1</translation>
         </message>
         <message>
             <source>Performance mode</source>
-            <translation type="unfinished"></translation>
+            <translation>성능 모드</translation>
         </message>
         <message>
             <source>Balanced</source>
-            <translation type="unfinished"></translation>
+            <translation>균형</translation>
         </message>
         <message>
             <source>High Performance</source>
-            <translation type="unfinished"></translation>
+            <translation>고성능</translation>
         </message>
         <message>
             <source>Low Memory</source>
-            <translation type="unfinished"></translation>
+            <translation>저메모리</translation>
         </message>
         <message>
             <source>This setting is applied to all instances</source>
-            <translation type="unfinished"></translation>
+            <translation>이 설정은 모든 인스턴스에 적용됩니다</translation>
         </message>
         <message>
             <source>Frame rate</source>
-            <translation type="unfinished"></translation>
+            <translation>프레임 속도</translation>
         </message>
         <message>
             <source>Enable high frame rate</source>
-            <translation type="unfinished"></translation>
+            <translation>높은 프레임 속도 사용</translation>
         </message>
         <message>
             <source>Enable VSync (To prevent screen tearing)</source>
-            <translation type="unfinished"></translation>
+            <translation>VSync 사용(화면 찢김 방지)</translation>
         </message>
         <message>
             <source>Display FPS during gameplay</source>
-            <translation type="unfinished"></translation>
+            <translation>게임 중 FPS 표시</translation>
         </message>
     </context>
     <context>
@@ -2170,6 +2170,38 @@
         <message>
             <source>Long press</source>
             <translation>길게 누르기</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>로드 중</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>다시 시작하는 중</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiTextImageField</name>
+        <message>
+            <source>Save</source>
+            <translation>저장</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFiles</name>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>파일 선택</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>폴더 선택</translation>
         </message>
     </context>
 </TS>

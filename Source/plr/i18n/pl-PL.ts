@@ -422,7 +422,7 @@
         </message>
         <message>
             <source>%1 time</source>
-            <translation type="unfinished" />
+            <translation>%1 raz</translation>
         </message>
         <message>
             <source>Gamepad detected</source>
@@ -501,66 +501,66 @@
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>
-            <translation type="unfinished"></translation>
+            <translation>Aktualizacje</translation>
         </message>
         <message>
             <source>Checking</source>
-            <translation type="unfinished"></translation>
+            <translation>Sprawdzanie</translation>
         </message>
         <message>
             <source>available</source>
-            <translation type="unfinished"></translation>
+            <translation>dostępna</translation>
         </message>
         <message>
             <source>More info</source>
-            <translation type="unfinished"></translation>
+            <translation>Więcej informacji</translation>
         </message>
         <message>
             <source>You are on the latest version</source>
-            <translation type="unfinished"></translation>
+            <translation>Masz najnowszą wersję</translation>
         </message>
         <message>
             <source>Download Update</source>
-            <translation type="unfinished"></translation>
+            <translation>Pobierz aktualizację</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished"></translation>
+            <translation>Sprawdź aktualizacje</translation>
         </message>
         <message>
             <source>Support</source>
-            <translation type="unfinished"></translation>
+            <translation>Pomoc techniczna</translation>
         </message>
         <message>
             <source>E-mail</source>
-            <translation type="unfinished"></translation>
+            <translation>E-mail</translation>
         </message>
         <message>
             <source>Support site</source>
-            <translation type="unfinished"></translation>
+            <translation>Strona pomocy</translation>
         </message>
         <message>
             <source>Website</source>
-            <translation type="unfinished"></translation>
+            <translation>Strona internetowa</translation>
         </message>
         <message>
             <source>Legal</source>
-            <translation type="unfinished"></translation>
+            <translation>Informacje prawne</translation>
         </message>
         <message>
             <source>Use of Tallowmers is subject to its %1.</source>
-            <translation type="unfinished"></translation>
+            <translation>Korzystanie z Tallowmers podlega jego %1.</translation>
         </message>
         <message>
             <source>Terms of use</source>
-            <translation type="unfinished"></translation>
+            <translation>Warunki użytkowania</translation>
         </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
         <message>
             <source>Connect to Android at 127.0.0.1:%1</source>
-            <translation type="unfinished"></translation>
+            <translation>Połącz z Androidem pod adresem 127.0.0.1:%1</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -568,61 +568,61 @@
         </message>
         <message>
             <source>Failed to switch abi</source>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się przełączyć ABI</translation>
         </message>
         <message>
             <source>Application binary interface (ABI)</source>
-            <translation type="unfinished"></translation>
+            <translation>Interfejs binarny aplikacji (ABI)</translation>
         </message>
         <message>
             <source>Android debug bridge</source>
-            <translation type="unfinished"></translation>
+            <translation>Android Debug Bridge</translation>
         </message>
         <message>
             <source>Only enable ADB when you need it: any program on this computer can then control Android.</source>
-            <translation type="unfinished"></translation>
+            <translation>Włączaj ADB tylko w razie potrzeby: każdy program na tym komputerze może wtedy sterować Androidem.</translation>
         </message>
         <message>
             <source>Input debugging</source>
-            <translation type="unfinished"></translation>
+            <translation>Debugowanie wejścia</translation>
         </message>
         <message>
             <source>Show visual feedback for taps</source>
-            <translation type="unfinished"></translation>
+            <translation>Pokazuj wizualne potwierdzenie dotknięć</translation>
         </message>
         <message>
             <source>Show pointer location for current touch data</source>
-            <translation type="unfinished"></translation>
+            <translation>Pokazuj położenie wskaźnika dla bieżących danych dotyku</translation>
         </message>
     </context>
     <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Speakers</source>
-            <translation type="unfinished"></translation>
+            <translation>Głośniki</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished"></translation>
+            <translation>Mikrofon</translation>
         </message>
     </context>
     <context>
         <name>PlrDeviceSetting</name>
         <message>
             <source>Device profile changes saved</source>
-            <translation type="unfinished"></translation>
+            <translation>Zapisano zmiany profilu urządzenia</translation>
         </message>
         <message>
             <source>Failed to switch device profile</source>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się przełączyć profilu urządzenia</translation>
         </message>
         <message>
             <source>Root access changes saved</source>
-            <translation type="unfinished"></translation>
+            <translation>Zapisano zmiany dostępu root</translation>
         </message>
         <message>
             <source>Failed to enable root access</source>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się włączyć dostępu root</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -630,62 +630,62 @@
         </message>
         <message>
             <source>Device profile</source>
-            <translation type="unfinished"></translation>
+            <translation>Profil urządzenia</translation>
         </message>
         <message>
             <source>Changing this will delete Android framework data</source>
-            <translation type="unfinished"></translation>
+            <translation>Zmiana usunie dane platformy Android</translation>
         </message>
         <message>
             <source>There was an error fetching the profiles. Please make sure your internet connection is working.</source>
-            <translation type="unfinished"></translation>
+            <translation>Podczas pobierania profili wystąpił błąd. Sprawdź połączenie z internetem.</translation>
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished"></translation>
+            <translation>Spróbuj ponownie</translation>
         </message>
         <message>
             <source>Network provider</source>
-            <translation type="unfinished"></translation>
+            <translation>Operator sieci</translation>
         </message>
         <message>
             <source>Root Access</source>
-            <translation type="unfinished"></translation>
+            <translation>Dostęp root</translation>
         </message>
         <message>
             <source>Enable root access</source>
-            <translation type="unfinished"></translation>
+            <translation>Włącz dostęp root</translation>
         </message>
         <message>
             <source>Root access lets apps change the system. Only enable it if you trust the apps you install.</source>
-            <translation type="unfinished"></translation>
+            <translation>Dostęp root pozwala aplikacjom zmieniać system. Włącz go tylko, jeśli ufasz instalowanym aplikacjom.</translation>
         </message>
     </context>
     <context>
         <name>PlrGamepadSetting</name>
         <message>
             <source>Gamepad detection</source>
-            <translation type="unfinished"></translation>
+            <translation>Wykrywanie gamepada</translation>
         </message>
         <message>
             <source>Allow Tallowmers to connect with your gamepad</source>
-            <translation type="unfinished"></translation>
+            <translation>Zezwól Tallowmers na łączenie z gamepadem</translation>
         </message>
         <message>
             <source>Allow games direct access to your gamepad</source>
-            <translation type="unfinished"></translation>
+            <translation>Zezwól grom na bezpośredni dostęp do gamepada</translation>
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished"></translation>
+            <translation>Automatycznie</translation>
         </message>
         <message>
             <source>On</source>
-            <translation type="unfinished"></translation>
+            <translation>Wł.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished"></translation>
+            <translation>Wył.</translation>
         </message>
     </context>
     <context>
@@ -696,51 +696,51 @@
         </message>
         <message>
             <source>Failed to change language</source>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się zmienić języka</translation>
         </message>
         <message>
             <source>Tallowmers does not have the required permissions to store in the folder you have selected</source>
-            <translation type="unfinished"></translation>
+            <translation>Tallowmers nie ma uprawnień do zapisu w wybranym folderze</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished"></translation>
+            <translation>Język</translation>
         </message>
         <message>
             <source>General</source>
-            <translation type="unfinished"></translation>
+            <translation>Ogólne</translation>
         </message>
         <message>
             <source>Allow Tallowmers to connect with Discord</source>
-            <translation type="unfinished"></translation>
+            <translation>Zezwól Tallowmers na łączenie z Discordem</translation>
         </message>
         <message>
             <source>Create desktop shortcuts for apps after install</source>
-            <translation type="unfinished"></translation>
+            <translation>Twórz skróty na pulpicie po instalacji aplikacji</translation>
         </message>
         <message>
             <source>ESC key behavior</source>
-            <translation type="unfinished"></translation>
+            <translation>Działanie klawisza ESC</translation>
         </message>
         <message>
             <source>Exit fullscreen</source>
-            <translation type="unfinished"></translation>
+            <translation>Zamknij pełny ekran</translation>
         </message>
         <message>
             <source>Unlock mouse cursor</source>
-            <translation type="unfinished"></translation>
+            <translation>Odblokuj kursor myszy</translation>
         </message>
         <message>
             <source>Media folder</source>
-            <translation type="unfinished"></translation>
+            <translation>Folder multimediów</translation>
         </message>
         <message>
             <source>Change path</source>
-            <translation type="unfinished"></translation>
+            <translation>Zmień ścieżkę</translation>
         </message>
         <message>
             <source>Enable Tallowmers to access Windows Pictures and Documents folders</source>
-            <translation type="unfinished"></translation>
+            <translation>Zezwól Tallowmers na dostęp do folderów Obrazy i Dokumenty systemu Windows</translation>
         </message>
     </context>
     <context>
@@ -758,130 +758,130 @@
         <name>PlrSettingsSection</name>
         <message>
             <source>Help</source>
-            <translation type="unfinished"></translation>
+            <translation>Pomoc</translation>
         </message>
     </context>
     <context>
         <name>PlrShortcutsSetting</name>
         <message>
             <source>Window actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Działania okna</translation>
         </message>
         <message>
             <source>Toggle fullscreen</source>
-            <translation type="unfinished"></translation>
+            <translation>Przełącz pełny ekran</translation>
         </message>
         <message>
             <source>Open Settings</source>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz ustawienia</translation>
         </message>
         <message>
             <source>System actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Działania systemowe</translation>
         </message>
         <message>
             <source>Increase volume</source>
-            <translation type="unfinished"></translation>
+            <translation>Zwiększ głośność</translation>
         </message>
         <message>
             <source>Decrease volume</source>
-            <translation type="unfinished"></translation>
+            <translation>Zmniejsz głośność</translation>
         </message>
         <message>
             <source>Mute/Unmute</source>
-            <translation type="unfinished"></translation>
+            <translation>Wycisz/Wyłącz wyciszenie</translation>
         </message>
         <message>
             <source>Take screenshot</source>
-            <translation type="unfinished"></translation>
+            <translation>Zrób zrzut ekranu</translation>
         </message>
         <message>
             <source>Android actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Działania Androida</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation type="unfinished"></translation>
+            <translation>Ekran główny</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished"></translation>
+            <translation>Wstecz</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished"></translation>
+            <translation>Potrząśnij</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished"></translation>
+            <translation>Obróć</translation>
         </message>
         <message>
             <source>Recent apps</source>
-            <translation type="unfinished"></translation>
+            <translation>Ostatnie aplikacje</translation>
         </message>
         <message>
             <source>Game controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Sterowanie w grze</translation>
         </message>
         <message>
             <source>Toggle game controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Przełącz sterowanie w grze</translation>
         </message>
         <message>
             <source>Controls editor</source>
-            <translation type="unfinished"></translation>
+            <translation>Edytor sterowania</translation>
         </message>
         <message>
             <source>Eco mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Tryb eko</translation>
         </message>
         <message>
             <source>Show/Hide on-screen controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Pokaż/ukryj sterowanie na ekranie</translation>
         </message>
         <message>
             <source>Lock/unlock mouse cursor</source>
-            <translation type="unfinished"></translation>
+            <translation>Zablokuj/odblokuj kursor myszy</translation>
         </message>
         <message>
             <source>Miscellaneous</source>
-            <translation type="unfinished"></translation>
+            <translation>Różne</translation>
         </message>
         <message>
             <source>Open media folder</source>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz folder multimediów</translation>
         </message>
         <message>
             <source>Open macro manager</source>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz menedżera makr</translation>
         </message>
         <message>
             <source>Multi-instance manager</source>
-            <translation type="unfinished"></translation>
+            <translation>Menedżer wielu instancji</translation>
         </message>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished"></translation>
+            <translation>Synchronizuj działania</translation>
         </message>
         <message>
             <source>Install APK</source>
-            <translation type="unfinished"></translation>
+            <translation>Zainstaluj APK</translation>
         </message>
         <message>
             <source>Play/pause sync operations</source>
-            <translation type="unfinished"></translation>
+            <translation>Wznów/wstrzymaj synchronizację</translation>
         </message>
         <message>
             <source>Trim memory</source>
-            <translation type="unfinished"></translation>
+            <translation>Zwolnij pamięć</translation>
         </message>
         <message>
             <source>Set location</source>
-            <translation type="unfinished"></translation>
+            <translation>Ustaw lokalizację</translation>
         </message>
         <message>
             <source>Screen translation</source>
-            <translation type="unfinished"></translation>
+            <translation>Tłumaczenie ekranu</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -889,27 +889,27 @@
         </message>
         <message>
             <source>Keyboard shortcuts</source>
-            <translation type="unfinished"></translation>
+            <translation>Skróty klawiszowe</translation>
         </message>
         <message>
             <source>Type a sequence of keys to assign it as a shortcut for the relevant action</source>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz sekwencję klawiszy, aby przypisać ją jako skrót do danej czynności</translation>
         </message>
         <message>
             <source>This shortcut is already being used for another action</source>
-            <translation type="unfinished"></translation>
+            <translation>Ten skrót jest już używany przez inną czynność</translation>
         </message>
         <message>
             <source>Restore default</source>
-            <translation type="unfinished"></translation>
+            <translation>Przywróć domyślny</translation>
         </message>
         <message>
             <source>Restore defaults</source>
-            <translation type="unfinished"></translation>
+            <translation>Przywróć domyślne</translation>
         </message>
         <message>
             <source>Are you sure you want to restore the shortcuts to their default keys?</source>
-            <translation type="unfinished"></translation>
+            <translation>Czy na pewno przywrócić domyślne klawisze skrótów?</translation>
         </message>
         <message>
             <source>No</source>
@@ -924,83 +924,83 @@
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished"></translation>
+            <translation>Rozdzielczość</translation>
         </message>
         <message>
             <source>Landscape</source>
-            <translation type="unfinished"></translation>
+            <translation>Poziomo</translation>
         </message>
         <message>
             <source>Portrait</source>
-            <translation type="unfinished"></translation>
+            <translation>Pionowo</translation>
         </message>
         <message>
             <source>Ultrawide</source>
-            <translation type="unfinished"></translation>
+            <translation>Ultraszeroki</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished"></translation>
+            <translation>Niestandardowe</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished"></translation>
+            <translation>Szerokość</translation>
         </message>
         <message>
             <source>Supported resolution range for Width is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>Obsługiwany zakres szerokości: %1</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished"></translation>
+            <translation>Wysokość</translation>
         </message>
         <message>
             <source>Supported resolution range for Height is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>Obsługiwany zakres wysokości: %1</translation>
         </message>
         <message>
             <source>Recommended resolution</source>
-            <translation type="unfinished"></translation>
+            <translation>Zalecana rozdzielczość</translation>
         </message>
         <message>
             <source>NOTE: Keyboard controls at these resolutions are supported only for Wild Rift. Controls may not work as expected for other games.</source>
-            <translation type="unfinished"></translation>
+            <translation>UWAGA: sterowanie klawiaturą w tych rozdzielczościach jest obsługiwane tylko w Wild Rift. W innych grach może nie działać zgodnie z oczekiwaniami.</translation>
         </message>
         <message>
             <source>Pixel density</source>
-            <translation type="unfinished"></translation>
+            <translation>Gęstość pikseli</translation>
         </message>
         <message>
             <source> DPI (</source>
-            <translation type="unfinished"></translation>
+            <translation> DPI (</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished"></translation>
+            <translation>Niski</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished"></translation>
+            <translation>Średni</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished"></translation>
+            <translation>Wysoki</translation>
         </message>
         <message>
             <source>Supported range for DPI is: 10-999</source>
-            <translation type="unfinished"></translation>
+            <translation>Obsługiwany zakres DPI: 10-999</translation>
         </message>
         <message>
             <source>NOTE: Changing the DPI may affect your overall gameplay experience.</source>
-            <translation type="unfinished"></translation>
+            <translation>UWAGA: zmiana DPI może wpłynąć na wrażenia z gry.</translation>
         </message>
         <message>
             <source>Mouse cursor style</source>
-            <translation type="unfinished"></translation>
+            <translation>Styl kursora myszy</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny systemowy</translation>
         </message>
     </context>
     <context>
@@ -1011,11 +1011,11 @@
         </message>
         <message>
             <source>Graphics engine mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Tryb silnika graficznego</translation>
         </message>
         <message>
             <source>Compatibility</source>
-            <translation type="unfinished"></translation>
+            <translation>Zgodność</translation>
         </message>
         <message>
             <source>Performance</source>
@@ -1023,59 +1023,59 @@
         </message>
         <message>
             <source>Advanced mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Tryb zaawansowany</translation>
         </message>
         <message>
             <source>Legacy mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Tryb starszy</translation>
         </message>
         <message>
             <source>Graphics renderer</source>
-            <translation type="unfinished"></translation>
+            <translation>Renderer grafiki</translation>
         </message>
         <message>
             <source>Interface renderer</source>
-            <translation type="unfinished"></translation>
+            <translation>Renderer interfejsu</translation>
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished"></translation>
+            <translation>Automatycznie</translation>
         </message>
         <message>
             <source>Software</source>
-            <translation type="unfinished"></translation>
+            <translation>Programowy</translation>
         </message>
         <message>
             <source>ASTC Textures (Beta)</source>
-            <translation type="unfinished"></translation>
+            <translation>Tekstury ASTC (beta)</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished"></translation>
+            <translation>Wyłączone</translation>
         </message>
         <message>
             <source>Software Decoding</source>
-            <translation type="unfinished"></translation>
+            <translation>Dekodowanie programowe</translation>
         </message>
         <message>
             <source>Hardware Decoding</source>
-            <translation type="unfinished"></translation>
+            <translation>Dekodowanie sprzętowe</translation>
         </message>
         <message>
             <source>Hardware decoding is not available, instead Software decoding will be used</source>
-            <translation type="unfinished"></translation>
+            <translation>Dekodowanie sprzętowe jest niedostępne, zostanie użyte programowe</translation>
         </message>
         <message>
             <source>GPU settings</source>
-            <translation type="unfinished"></translation>
+            <translation>Ustawienia GPU</translation>
         </message>
         <message>
             <source>GPU in use</source>
-            <translation type="unfinished"></translation>
+            <translation>Używany GPU</translation>
         </message>
         <message>
             <source>Prefer dedicated GPU(for NVIDIA GPU&apos;s)</source>
-            <translation type="unfinished"></translation>
+            <translation>Preferuj dedykowany GPU (dla GPU NVIDIA)</translation>
         </message>
     </context>
     <context>
@@ -1086,95 +1086,95 @@
         </message>
         <message>
             <source>For the changes to reflect in other running instances, please manually restart them.</source>
-            <translation type="unfinished"></translation>
+            <translation>Aby zmiany objęły inne działające instancje, uruchom je ponownie ręcznie.</translation>
         </message>
         <message>
             <source>CPU allocation</source>
-            <translation type="unfinished"></translation>
+            <translation>Przydział procesora</translation>
         </message>
         <message>
             <source>High (%1 Cores)</source>
-            <translation type="unfinished"></translation>
+            <translation>Wysoki (rdzenie: %1)</translation>
         </message>
         <message>
             <source>Medium (%1 Cores)</source>
-            <translation type="unfinished"></translation>
+            <translation>Średni (rdzenie: %1)</translation>
         </message>
         <message>
             <source>Low (1 Core)</source>
-            <translation type="unfinished"></translation>
+            <translation>Niski (1 rdzeń)</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished"></translation>
+            <translation>Niestandardowe</translation>
         </message>
         <message>
             <source>Tallowmers is currently limited to using 1 CPU core. To utilize more CPU cores, please enable hardware-assisted virtualization.</source>
-            <translation type="unfinished"></translation>
+            <translation>Tallowmers może obecnie używać tylko 1 rdzenia procesora. Aby używać więcej rdzeni, włącz wirtualizację sprzętową.</translation>
         </message>
         <message>
             <source>Assigning all CPU cores to Tallowmers will cause overall system to lag/slowdown</source>
-            <translation type="unfinished"></translation>
+            <translation>Przydzielenie Tallowmers wszystkich rdzeni spowolni cały system</translation>
         </message>
         <message>
             <source>View solution</source>
-            <translation type="unfinished"></translation>
+            <translation>Zobacz rozwiązanie</translation>
         </message>
         <message>
             <source>Memory allocation</source>
-            <translation type="unfinished"></translation>
+            <translation>Przydział pamięci</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished"></translation>
+            <translation>Wysoki</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished"></translation>
+            <translation>Średni</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished"></translation>
+            <translation>Niski</translation>
         </message>
         <message>
             <source>Supported RAM range is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>Obsługiwany zakres RAM: %1</translation>
         </message>
         <message>
             <source>Performance mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Tryb wydajności</translation>
         </message>
         <message>
             <source>Balanced</source>
-            <translation type="unfinished"></translation>
+            <translation>Zrównoważony</translation>
         </message>
         <message>
             <source>High Performance</source>
-            <translation type="unfinished"></translation>
+            <translation>Wysoka wydajność</translation>
         </message>
         <message>
             <source>Low Memory</source>
-            <translation type="unfinished"></translation>
+            <translation>Mało pamięci</translation>
         </message>
         <message>
             <source>This setting is applied to all instances</source>
-            <translation type="unfinished"></translation>
+            <translation>To ustawienie dotyczy wszystkich instancji</translation>
         </message>
         <message>
             <source>Frame rate</source>
-            <translation type="unfinished"></translation>
+            <translation>Liczba klatek</translation>
         </message>
         <message>
             <source>Enable high frame rate</source>
-            <translation type="unfinished"></translation>
+            <translation>Włącz wysoką liczbę klatek</translation>
         </message>
         <message>
             <source>Enable VSync (To prevent screen tearing)</source>
-            <translation type="unfinished"></translation>
+            <translation>Włącz VSync (zapobiega rozrywaniu obrazu)</translation>
         </message>
         <message>
             <source>Display FPS during gameplay</source>
-            <translation type="unfinished"></translation>
+            <translation>Pokazuj FPS podczas gry</translation>
         </message>
     </context>
     <context>
@@ -2170,6 +2170,38 @@
         <message>
             <source>Long press</source>
             <translation>Długie naciśnięcie</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Wczytywanie</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Ponowne uruchamianie</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiTextImageField</name>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFiles</name>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Wybierz pliki</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Wybierz folder</translation>
         </message>
     </context>
 </TS>

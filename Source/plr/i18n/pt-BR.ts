@@ -422,7 +422,7 @@
         </message>
         <message>
             <source>%1 time</source>
-            <translation type="unfinished" />
+            <translation>%1 vez</translation>
         </message>
         <message>
             <source>Gamepad detected</source>
@@ -501,66 +501,66 @@
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>
-            <translation type="unfinished"></translation>
+            <translation>Atualizações</translation>
         </message>
         <message>
             <source>Checking</source>
-            <translation type="unfinished"></translation>
+            <translation>Verificando</translation>
         </message>
         <message>
             <source>available</source>
-            <translation type="unfinished"></translation>
+            <translation>disponível</translation>
         </message>
         <message>
             <source>More info</source>
-            <translation type="unfinished"></translation>
+            <translation>Mais informações</translation>
         </message>
         <message>
             <source>You are on the latest version</source>
-            <translation type="unfinished"></translation>
+            <translation>Você está na versão mais recente</translation>
         </message>
         <message>
             <source>Download Update</source>
-            <translation type="unfinished"></translation>
+            <translation>Baixar atualização</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished"></translation>
+            <translation>Verificar atualizações</translation>
         </message>
         <message>
             <source>Support</source>
-            <translation type="unfinished"></translation>
+            <translation>Suporte</translation>
         </message>
         <message>
             <source>E-mail</source>
-            <translation type="unfinished"></translation>
+            <translation>E-mail</translation>
         </message>
         <message>
             <source>Support site</source>
-            <translation type="unfinished"></translation>
+            <translation>Site de suporte</translation>
         </message>
         <message>
             <source>Website</source>
-            <translation type="unfinished"></translation>
+            <translation>Site</translation>
         </message>
         <message>
             <source>Legal</source>
-            <translation type="unfinished"></translation>
+            <translation>Jurídico</translation>
         </message>
         <message>
             <source>Use of Tallowmers is subject to its %1.</source>
-            <translation type="unfinished"></translation>
+            <translation>O uso do Tallowmers está sujeito aos seus %1.</translation>
         </message>
         <message>
             <source>Terms of use</source>
-            <translation type="unfinished"></translation>
+            <translation>Termos de uso</translation>
         </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
         <message>
             <source>Connect to Android at 127.0.0.1:%1</source>
-            <translation type="unfinished"></translation>
+            <translation>Conectar ao Android em 127.0.0.1:%1</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -568,61 +568,61 @@
         </message>
         <message>
             <source>Failed to switch abi</source>
-            <translation type="unfinished"></translation>
+            <translation>Falha ao trocar a ABI</translation>
         </message>
         <message>
             <source>Application binary interface (ABI)</source>
-            <translation type="unfinished"></translation>
+            <translation>Interface binária de aplicativo (ABI)</translation>
         </message>
         <message>
             <source>Android debug bridge</source>
-            <translation type="unfinished"></translation>
+            <translation>Android Debug Bridge</translation>
         </message>
         <message>
             <source>Only enable ADB when you need it: any program on this computer can then control Android.</source>
-            <translation type="unfinished"></translation>
+            <translation>Ative o ADB só quando precisar: qualquer programa neste computador poderá controlar o Android.</translation>
         </message>
         <message>
             <source>Input debugging</source>
-            <translation type="unfinished"></translation>
+            <translation>Depuração de entrada</translation>
         </message>
         <message>
             <source>Show visual feedback for taps</source>
-            <translation type="unfinished"></translation>
+            <translation>Mostrar retorno visual dos toques</translation>
         </message>
         <message>
             <source>Show pointer location for current touch data</source>
-            <translation type="unfinished"></translation>
+            <translation>Mostrar local do ponteiro para os dados de toque atuais</translation>
         </message>
     </context>
     <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Speakers</source>
-            <translation type="unfinished"></translation>
+            <translation>Alto-falantes</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished"></translation>
+            <translation>Microfone</translation>
         </message>
     </context>
     <context>
         <name>PlrDeviceSetting</name>
         <message>
             <source>Device profile changes saved</source>
-            <translation type="unfinished"></translation>
+            <translation>Alterações do perfil do dispositivo salvas</translation>
         </message>
         <message>
             <source>Failed to switch device profile</source>
-            <translation type="unfinished"></translation>
+            <translation>Falha ao trocar o perfil do dispositivo</translation>
         </message>
         <message>
             <source>Root access changes saved</source>
-            <translation type="unfinished"></translation>
+            <translation>Alterações do acesso root salvas</translation>
         </message>
         <message>
             <source>Failed to enable root access</source>
-            <translation type="unfinished"></translation>
+            <translation>Falha ao ativar o acesso root</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -630,62 +630,62 @@
         </message>
         <message>
             <source>Device profile</source>
-            <translation type="unfinished"></translation>
+            <translation>Perfil do dispositivo</translation>
         </message>
         <message>
             <source>Changing this will delete Android framework data</source>
-            <translation type="unfinished"></translation>
+            <translation>Alterar isto excluirá os dados do framework do Android</translation>
         </message>
         <message>
             <source>There was an error fetching the profiles. Please make sure your internet connection is working.</source>
-            <translation type="unfinished"></translation>
+            <translation>Ocorreu um erro ao buscar os perfis. Verifique se a sua conexão com a internet está funcionando.</translation>
         </message>
         <message>
             <source>Try again</source>
-            <translation type="unfinished"></translation>
+            <translation>Tentar novamente</translation>
         </message>
         <message>
             <source>Network provider</source>
-            <translation type="unfinished"></translation>
+            <translation>Operadora de rede</translation>
         </message>
         <message>
             <source>Root Access</source>
-            <translation type="unfinished"></translation>
+            <translation>Acesso root</translation>
         </message>
         <message>
             <source>Enable root access</source>
-            <translation type="unfinished"></translation>
+            <translation>Ativar acesso root</translation>
         </message>
         <message>
             <source>Root access lets apps change the system. Only enable it if you trust the apps you install.</source>
-            <translation type="unfinished"></translation>
+            <translation>O acesso root permite que apps alterem o sistema. Ative-o só se confiar nos apps que instala.</translation>
         </message>
     </context>
     <context>
         <name>PlrGamepadSetting</name>
         <message>
             <source>Gamepad detection</source>
-            <translation type="unfinished"></translation>
+            <translation>Detecção de controle</translation>
         </message>
         <message>
             <source>Allow Tallowmers to connect with your gamepad</source>
-            <translation type="unfinished"></translation>
+            <translation>Permitir que o Tallowmers se conecte ao seu controle</translation>
         </message>
         <message>
             <source>Allow games direct access to your gamepad</source>
-            <translation type="unfinished"></translation>
+            <translation>Permitir acesso direto dos jogos ao seu controle</translation>
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished"></translation>
+            <translation>Automático</translation>
         </message>
         <message>
             <source>On</source>
-            <translation type="unfinished"></translation>
+            <translation>Ativado</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished"></translation>
+            <translation>Desativado</translation>
         </message>
     </context>
     <context>
@@ -696,51 +696,51 @@
         </message>
         <message>
             <source>Failed to change language</source>
-            <translation type="unfinished"></translation>
+            <translation>Falha ao alterar o idioma</translation>
         </message>
         <message>
             <source>Tallowmers does not have the required permissions to store in the folder you have selected</source>
-            <translation type="unfinished"></translation>
+            <translation>O Tallowmers não tem as permissões necessárias para salvar na pasta selecionada</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished"></translation>
+            <translation>Idioma</translation>
         </message>
         <message>
             <source>General</source>
-            <translation type="unfinished"></translation>
+            <translation>Geral</translation>
         </message>
         <message>
             <source>Allow Tallowmers to connect with Discord</source>
-            <translation type="unfinished"></translation>
+            <translation>Permitir que o Tallowmers se conecte ao Discord</translation>
         </message>
         <message>
             <source>Create desktop shortcuts for apps after install</source>
-            <translation type="unfinished"></translation>
+            <translation>Criar atalhos na área de trabalho após instalar apps</translation>
         </message>
         <message>
             <source>ESC key behavior</source>
-            <translation type="unfinished"></translation>
+            <translation>Comportamento da tecla ESC</translation>
         </message>
         <message>
             <source>Exit fullscreen</source>
-            <translation type="unfinished"></translation>
+            <translation>Sair da tela cheia</translation>
         </message>
         <message>
             <source>Unlock mouse cursor</source>
-            <translation type="unfinished"></translation>
+            <translation>Desbloquear cursor do mouse</translation>
         </message>
         <message>
             <source>Media folder</source>
-            <translation type="unfinished"></translation>
+            <translation>Pasta de mídia</translation>
         </message>
         <message>
             <source>Change path</source>
-            <translation type="unfinished"></translation>
+            <translation>Alterar caminho</translation>
         </message>
         <message>
             <source>Enable Tallowmers to access Windows Pictures and Documents folders</source>
-            <translation type="unfinished"></translation>
+            <translation>Permitir que o Tallowmers acesse as pastas Imagens e Documentos do Windows</translation>
         </message>
     </context>
     <context>
@@ -758,130 +758,130 @@
         <name>PlrSettingsSection</name>
         <message>
             <source>Help</source>
-            <translation type="unfinished"></translation>
+            <translation>Ajuda</translation>
         </message>
     </context>
     <context>
         <name>PlrShortcutsSetting</name>
         <message>
             <source>Window actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Ações da janela</translation>
         </message>
         <message>
             <source>Toggle fullscreen</source>
-            <translation type="unfinished"></translation>
+            <translation>Alternar tela cheia</translation>
         </message>
         <message>
             <source>Open Settings</source>
-            <translation type="unfinished"></translation>
+            <translation>Abrir configurações</translation>
         </message>
         <message>
             <source>System actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Ações do sistema</translation>
         </message>
         <message>
             <source>Increase volume</source>
-            <translation type="unfinished"></translation>
+            <translation>Aumentar volume</translation>
         </message>
         <message>
             <source>Decrease volume</source>
-            <translation type="unfinished"></translation>
+            <translation>Diminuir volume</translation>
         </message>
         <message>
             <source>Mute/Unmute</source>
-            <translation type="unfinished"></translation>
+            <translation>Silenciar/Ativar som</translation>
         </message>
         <message>
             <source>Take screenshot</source>
-            <translation type="unfinished"></translation>
+            <translation>Capturar tela</translation>
         </message>
         <message>
             <source>Android actions</source>
-            <translation type="unfinished"></translation>
+            <translation>Ações do Android</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation type="unfinished"></translation>
+            <translation>Início</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished"></translation>
+            <translation>Voltar</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished"></translation>
+            <translation>Agitar</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished"></translation>
+            <translation>Girar</translation>
         </message>
         <message>
             <source>Recent apps</source>
-            <translation type="unfinished"></translation>
+            <translation>Apps recentes</translation>
         </message>
         <message>
             <source>Game controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Controles do jogo</translation>
         </message>
         <message>
             <source>Toggle game controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Alternar controles do jogo</translation>
         </message>
         <message>
             <source>Controls editor</source>
-            <translation type="unfinished"></translation>
+            <translation>Editor de controles</translation>
         </message>
         <message>
             <source>Eco mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Modo econômico</translation>
         </message>
         <message>
             <source>Show/Hide on-screen controls</source>
-            <translation type="unfinished"></translation>
+            <translation>Mostrar/ocultar controles na tela</translation>
         </message>
         <message>
             <source>Lock/unlock mouse cursor</source>
-            <translation type="unfinished"></translation>
+            <translation>Bloquear/desbloquear cursor do mouse</translation>
         </message>
         <message>
             <source>Miscellaneous</source>
-            <translation type="unfinished"></translation>
+            <translation>Diversos</translation>
         </message>
         <message>
             <source>Open media folder</source>
-            <translation type="unfinished"></translation>
+            <translation>Abrir pasta de mídia</translation>
         </message>
         <message>
             <source>Open macro manager</source>
-            <translation type="unfinished"></translation>
+            <translation>Abrir gerenciador de macros</translation>
         </message>
         <message>
             <source>Multi-instance manager</source>
-            <translation type="unfinished"></translation>
+            <translation>Gerenciador de várias instâncias</translation>
         </message>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished"></translation>
+            <translation>Sincronizar operações</translation>
         </message>
         <message>
             <source>Install APK</source>
-            <translation type="unfinished"></translation>
+            <translation>Instalar APK</translation>
         </message>
         <message>
             <source>Play/pause sync operations</source>
-            <translation type="unfinished"></translation>
+            <translation>Reproduzir/pausar sincronização</translation>
         </message>
         <message>
             <source>Trim memory</source>
-            <translation type="unfinished"></translation>
+            <translation>Liberar memória</translation>
         </message>
         <message>
             <source>Set location</source>
-            <translation type="unfinished"></translation>
+            <translation>Definir local</translation>
         </message>
         <message>
             <source>Screen translation</source>
-            <translation type="unfinished"></translation>
+            <translation>Tradução da tela</translation>
         </message>
         <message>
             <source>Changes saved</source>
@@ -889,27 +889,27 @@
         </message>
         <message>
             <source>Keyboard shortcuts</source>
-            <translation type="unfinished"></translation>
+            <translation>Atalhos de teclado</translation>
         </message>
         <message>
             <source>Type a sequence of keys to assign it as a shortcut for the relevant action</source>
-            <translation type="unfinished"></translation>
+            <translation>Digite uma sequência de teclas para atribuí-la como atalho da ação</translation>
         </message>
         <message>
             <source>This shortcut is already being used for another action</source>
-            <translation type="unfinished"></translation>
+            <translation>Este atalho já está sendo usado por outra ação</translation>
         </message>
         <message>
             <source>Restore default</source>
-            <translation type="unfinished"></translation>
+            <translation>Restaurar padrão</translation>
         </message>
         <message>
             <source>Restore defaults</source>
-            <translation type="unfinished"></translation>
+            <translation>Restaurar padrões</translation>
         </message>
         <message>
             <source>Are you sure you want to restore the shortcuts to their default keys?</source>
-            <translation type="unfinished"></translation>
+            <translation>Tem certeza de que deseja restaurar as teclas padrão dos atalhos?</translation>
         </message>
         <message>
             <source>No</source>
@@ -924,83 +924,83 @@
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished"></translation>
+            <translation>Resolução</translation>
         </message>
         <message>
             <source>Landscape</source>
-            <translation type="unfinished"></translation>
+            <translation>Paisagem</translation>
         </message>
         <message>
             <source>Portrait</source>
-            <translation type="unfinished"></translation>
+            <translation>Retrato</translation>
         </message>
         <message>
             <source>Ultrawide</source>
-            <translation type="unfinished"></translation>
+            <translation>Ultrawide</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished"></translation>
+            <translation>Personalizado</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished"></translation>
+            <translation>Largura</translation>
         </message>
         <message>
             <source>Supported resolution range for Width is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>O intervalo de largura suportado é: %1</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished"></translation>
+            <translation>Altura</translation>
         </message>
         <message>
             <source>Supported resolution range for Height is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>O intervalo de altura suportado é: %1</translation>
         </message>
         <message>
             <source>Recommended resolution</source>
-            <translation type="unfinished"></translation>
+            <translation>Resolução recomendada</translation>
         </message>
         <message>
             <source>NOTE: Keyboard controls at these resolutions are supported only for Wild Rift. Controls may not work as expected for other games.</source>
-            <translation type="unfinished"></translation>
+            <translation>OBSERVAÇÃO: os controles de teclado nessas resoluções são compatíveis apenas com Wild Rift. Em outros jogos, podem não funcionar como esperado.</translation>
         </message>
         <message>
             <source>Pixel density</source>
-            <translation type="unfinished"></translation>
+            <translation>Densidade de pixels</translation>
         </message>
         <message>
             <source> DPI (</source>
-            <translation type="unfinished"></translation>
+            <translation> DPI (</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished"></translation>
+            <translation>Baixo</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished"></translation>
+            <translation>Médio</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished"></translation>
+            <translation>Alto</translation>
         </message>
         <message>
             <source>Supported range for DPI is: 10-999</source>
-            <translation type="unfinished"></translation>
+            <translation>O intervalo de DPI suportado é: 10-999</translation>
         </message>
         <message>
             <source>NOTE: Changing the DPI may affect your overall gameplay experience.</source>
-            <translation type="unfinished"></translation>
+            <translation>OBSERVAÇÃO: alterar o DPI pode afetar sua experiência de jogo.</translation>
         </message>
         <message>
             <source>Mouse cursor style</source>
-            <translation type="unfinished"></translation>
+            <translation>Estilo do cursor do mouse</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished"></translation>
+            <translation>Padrão do sistema</translation>
         </message>
     </context>
     <context>
@@ -1011,11 +1011,11 @@
         </message>
         <message>
             <source>Graphics engine mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Modo do motor gráfico</translation>
         </message>
         <message>
             <source>Compatibility</source>
-            <translation type="unfinished"></translation>
+            <translation>Compatibilidade</translation>
         </message>
         <message>
             <source>Performance</source>
@@ -1023,59 +1023,59 @@
         </message>
         <message>
             <source>Advanced mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Modo avançado</translation>
         </message>
         <message>
             <source>Legacy mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Modo legado</translation>
         </message>
         <message>
             <source>Graphics renderer</source>
-            <translation type="unfinished"></translation>
+            <translation>Renderizador gráfico</translation>
         </message>
         <message>
             <source>Interface renderer</source>
-            <translation type="unfinished"></translation>
+            <translation>Renderizador da interface</translation>
         </message>
         <message>
             <source>Auto</source>
-            <translation type="unfinished"></translation>
+            <translation>Automático</translation>
         </message>
         <message>
             <source>Software</source>
-            <translation type="unfinished"></translation>
+            <translation>Software</translation>
         </message>
         <message>
             <source>ASTC Textures (Beta)</source>
-            <translation type="unfinished"></translation>
+            <translation>Texturas ASTC (Beta)</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished"></translation>
+            <translation>Desativado</translation>
         </message>
         <message>
             <source>Software Decoding</source>
-            <translation type="unfinished"></translation>
+            <translation>Decodificação por software</translation>
         </message>
         <message>
             <source>Hardware Decoding</source>
-            <translation type="unfinished"></translation>
+            <translation>Decodificação por hardware</translation>
         </message>
         <message>
             <source>Hardware decoding is not available, instead Software decoding will be used</source>
-            <translation type="unfinished"></translation>
+            <translation>A decodificação por hardware não está disponível; será usada a decodificação por software</translation>
         </message>
         <message>
             <source>GPU settings</source>
-            <translation type="unfinished"></translation>
+            <translation>Configurações de GPU</translation>
         </message>
         <message>
             <source>GPU in use</source>
-            <translation type="unfinished"></translation>
+            <translation>GPU em uso</translation>
         </message>
         <message>
             <source>Prefer dedicated GPU(for NVIDIA GPU&apos;s)</source>
-            <translation type="unfinished"></translation>
+            <translation>Preferir GPU dedicada (para GPUs NVIDIA)</translation>
         </message>
     </context>
     <context>
@@ -1086,95 +1086,95 @@
         </message>
         <message>
             <source>For the changes to reflect in other running instances, please manually restart them.</source>
-            <translation type="unfinished"></translation>
+            <translation>Para que as alterações valham nas outras instâncias em execução, reinicie-as manualmente.</translation>
         </message>
         <message>
             <source>CPU allocation</source>
-            <translation type="unfinished"></translation>
+            <translation>Alocação de CPU</translation>
         </message>
         <message>
             <source>High (%1 Cores)</source>
-            <translation type="unfinished"></translation>
+            <translation>Alto (%1 núcleos)</translation>
         </message>
         <message>
             <source>Medium (%1 Cores)</source>
-            <translation type="unfinished"></translation>
+            <translation>Médio (%1 núcleos)</translation>
         </message>
         <message>
             <source>Low (1 Core)</source>
-            <translation type="unfinished"></translation>
+            <translation>Baixo (1 núcleo)</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished"></translation>
+            <translation>Personalizado</translation>
         </message>
         <message>
             <source>Tallowmers is currently limited to using 1 CPU core. To utilize more CPU cores, please enable hardware-assisted virtualization.</source>
-            <translation type="unfinished"></translation>
+            <translation>O Tallowmers está limitado a 1 núcleo de CPU. Para usar mais núcleos, ative a virtualização assistida por hardware.</translation>
         </message>
         <message>
             <source>Assigning all CPU cores to Tallowmers will cause overall system to lag/slowdown</source>
-            <translation type="unfinished"></translation>
+            <translation>Atribuir todos os núcleos ao Tallowmers deixará o sistema lento</translation>
         </message>
         <message>
             <source>View solution</source>
-            <translation type="unfinished"></translation>
+            <translation>Ver solução</translation>
         </message>
         <message>
             <source>Memory allocation</source>
-            <translation type="unfinished"></translation>
+            <translation>Alocação de memória</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished"></translation>
+            <translation>Alto</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished"></translation>
+            <translation>Médio</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished"></translation>
+            <translation>Baixo</translation>
         </message>
         <message>
             <source>Supported RAM range is : %1</source>
-            <translation type="unfinished"></translation>
+            <translation>O intervalo de RAM suportado é: %1</translation>
         </message>
         <message>
             <source>Performance mode</source>
-            <translation type="unfinished"></translation>
+            <translation>Modo de desempenho</translation>
         </message>
         <message>
             <source>Balanced</source>
-            <translation type="unfinished"></translation>
+            <translation>Equilibrado</translation>
         </message>
         <message>
             <source>High Performance</source>
-            <translation type="unfinished"></translation>
+            <translation>Alto desempenho</translation>
         </message>
         <message>
             <source>Low Memory</source>
-            <translation type="unfinished"></translation>
+            <translation>Pouca memória</translation>
         </message>
         <message>
             <source>This setting is applied to all instances</source>
-            <translation type="unfinished"></translation>
+            <translation>Esta configuração se aplica a todas as instâncias</translation>
         </message>
         <message>
             <source>Frame rate</source>
-            <translation type="unfinished"></translation>
+            <translation>Taxa de quadros</translation>
         </message>
         <message>
             <source>Enable high frame rate</source>
-            <translation type="unfinished"></translation>
+            <translation>Ativar alta taxa de quadros</translation>
         </message>
         <message>
             <source>Enable VSync (To prevent screen tearing)</source>
-            <translation type="unfinished"></translation>
+            <translation>Ativar VSync (evita cortes na tela)</translation>
         </message>
         <message>
             <source>Display FPS during gameplay</source>
-            <translation type="unfinished"></translation>
+            <translation>Mostrar FPS durante o jogo</translation>
         </message>
     </context>
     <context>
@@ -2170,6 +2170,38 @@
         <message>
             <source>Long press</source>
             <translation>Toque longo</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Carregando</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Reiniciando</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiTextImageField</name>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFiles</name>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Escolher arquivo(s)</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Escolher uma pasta</translation>
         </message>
     </context>
 </TS>

@@ -69,6 +69,7 @@ PlrSettingsPage {
     PlrSettingsSection {
         pTitle: qsTr("Android debug bridge")
         UiToggleButton {
+            Layout.fillWidth: true
             id: adbToggle
             objectName: "adbToggle"
             onToggled: {
@@ -90,11 +91,13 @@ PlrSettingsPage {
     PlrSettingsSection {
         pTitle: qsTr("Input debugging")
         UiToggleButton {
+            Layout.fillWidth: true
             id: touchPointsToggle
             objectName: "touchPointsToggle"
             text: qsTr("Show visual feedback for taps")
         }
         UiToggleButton {
+            Layout.fillWidth: true
             id: pointerLocationToggle
             objectName: "pointerLocationToggle"
             text: qsTr("Show pointer location for current touch data")

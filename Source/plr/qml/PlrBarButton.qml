@@ -27,8 +27,18 @@ AbstractButton {
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1.0 : 0.4
 
-    Tip.UiToolTip.text: shortcutText !== "" ? pToolTip + " (" + shortcutText + ")" : pToolTip
-    onHoveredChanged: Tip.UiToolTip.visible = hovered && pToolTip !== ""
+    // The shortcut is kept on one line: a long tooltip breaks before it, never inside it.
+    Tip.UiToolTip.text: shortcutText !== "" ? pToolTip + " (" + shortcutText.replace(/ /g, "\u00a0") + ")"
+                                            : pToolTip
+    // Set when a press on this button closed the popup it had opened; the click of that press
+    // then opens nothing. Cleared when the pointer leaves.
+    property bool pPopupClosedByPress: false
+
+    onHoveredChanged: {
+        Tip.UiToolTip.visible = hovered && pToolTip !== ""
+        if (!hovered)
+            pPopupClosedByPress = false
+    }
     onPressedChanged: if (pressed) Tip.UiToolTip.visible = false
 
     background: Rectangle {

@@ -33,13 +33,18 @@ Rectangle {
 
     color: "black"
 
+    // A local file's URL: "file:///" and the path, whether the path starts with a drive or a slash.
+    function fFileUrl(path) {
+        return path !== "" ? "file:///" + path.replace(/^\/+/, "") : ""
+    }
+
     function fSetBootPromotion(imagePath, buttonText, buttonClickMessage) {
         if (imagePath !== "" || buttonText !== "") {
             pLoadingTextVisible = false
             pBannerTitle = ""
         }
         pPromotionButtonText = buttonText
-        pPromotionImage = imagePath !== "" ? "file:///" + imagePath : ""
+        pPromotionImage = fFileUrl(imagePath)
         pPromotionClickMessage = buttonClickMessage
         pPromotionClicked = false
     }
@@ -48,7 +53,7 @@ Rectangle {
         if (!pLoadingTextVisible)
             return
         pLoadingTextVisible = false
-        pBannerIcon = "file:///" + fileName
+        pBannerIcon = fFileUrl(fileName)
         pBannerTitle = title
         pBannerDetails = appDetails
     }
@@ -142,6 +147,7 @@ Rectangle {
 
     UiButton {
         id: promotionButton
+        objectName: "promotionButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: band.top
         anchors.bottomMargin: 24

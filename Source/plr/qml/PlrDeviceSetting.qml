@@ -269,6 +269,7 @@ PlrSettingsPage {
         pTitle: qsTr("Root Access")
         visible: page.pRootOffered
         UiCheckBox {
+            Layout.fillWidth: true
             id: rootCheck
             objectName: "rootCheck"
             text: qsTr("Enable root access")

@@ -26,6 +26,7 @@ PlrSettingsPage {
     PlrSettingsSection {
         pTitle: qsTr("Gamepad detection")
         UiToggleButton {
+            Layout.fillWidth: true
             id: detectionToggle
             objectName: "gamepadDetectionToggle"
             text: qsTr("Allow Tallowmers to connect with your gamepad")

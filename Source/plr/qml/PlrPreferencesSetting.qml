@@ -121,12 +121,14 @@ PlrSettingsPage {
     PlrSettingsSection {
         pTitle: qsTr("General")
         UiToggleButton {
+            Layout.fillWidth: true
             id: discordToggle
             objectName: "discordToggle"
             text: qsTr("Allow Tallowmers to connect with Discord")
             onToggled: page.fStageBool("wyr.enable_discord_integration", checked)
         }
         UiCheckBox {
+            Layout.fillWidth: true
             id: desktopShortcutsCheck
             objectName: "desktopShortcutsCheck"
             text: qsTr("Create desktop shortcuts for apps after install")
@@ -138,12 +140,14 @@ PlrSettingsPage {
         pTitle: qsTr("ESC key behavior")
         pHelpArticle: "ESC_Behavior_Help"
         UiCheckBox {
+            Layout.fillWidth: true
             id: escFullscreenCheck
             objectName: "escFullscreenCheck"
             text: qsTr("Exit fullscreen")
             onToggled: page.fStageBool("wyr.enable_esc_fullscreen", checked)
         }
         UiCheckBox {
+            Layout.fillWidth: true
             id: escCursorCheck
             objectName: "escCursorCheck"
             text: qsTr("Unlock mouse cursor")
@@ -174,6 +178,7 @@ PlrSettingsPage {
             }
         }
         UiToggleButton {
+            Layout.fillWidth: true
             id: windowsFoldersToggle
             objectName: "windowsFoldersToggle"
             text: qsTr("Enable Tallowmers to access Windows Pictures and Documents folders")

@@ -100,6 +100,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: 4
             text: page.pFooterText
+            // A long note takes two lines rather than being cut.
+            elide: Text.ElideNone
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             font: UiTheme.fonts.bodySmall
             color: UiTheme.colors.primary30
         }

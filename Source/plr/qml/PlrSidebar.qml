@@ -141,6 +141,12 @@ Rectangle {
     }
 
     function fPress(element, button) {
+        // This press closed the element's popup: the click opens nothing.
+        var item = elementItem(element.id)
+        if (item && item.pPopupClosedByPress) {
+            item.pPopupClosedByPress = false
+            return
+        }
         plrBackend.logUIAction("Sidebar", element.log)
         fAct(element.id, button)
     }
@@ -163,11 +169,9 @@ Rectangle {
         plrBackend.requestSetVolume(pIsMuted, pCurrentVolumeLevel, pMaxVolumeLevel)
     }
 
-    function popupPosition(popupWindow, elementId) {
+    function fShowPopupAt(popupWindow, elementId) {
         var item = elementItem(elementId)
-        var point = item ? item.mapToGlobal(0, 0) : sidebar.mapToGlobal(0, 0)
-        popupWindow.x = point.x - popupWindow.width
-        popupWindow.y = point.y - popupWindow.shadowThickness
+        popupWindow.fShowLeftOf(item ? item : sidebar)
     }
 
     function elementItem(elementId) {
@@ -184,10 +188,10 @@ Rectangle {
             volumePopup.item.close()
             return
         }
-        var popup = volumePopupComponent.createObject(null, { "transientParent": pMainWindow })
+        var popup = volumePopupComponent.createObject(null, { "transientParent": pMainWindow,
+                                                              "pOpener": elementItem("volume") })
         volumePopup.item = popup
-        popupPosition(popup, "volume")
-        popup.show()
+        fShowPopupAt(popup, "volume")
         if (startTimer)
             popup.fStartCloseTimer()
     }
@@ -197,10 +201,10 @@ Rectangle {
             ecoPopup.item.close()
             return
         }
-        var popup = ecoPopupComponent.createObject(null, { "transientParent": pMainWindow })
+        var popup = ecoPopupComponent.createObject(null, { "transientParent": pMainWindow,
+                                                           "pOpener": elementItem("ecoMode") })
         ecoPopup.item = popup
-        popupPosition(popup, "ecoMode")
-        popup.show()
+        fShowPopupAt(popup, "ecoMode")
     }
 
     // The game-controls popup is a window of its own, so it shows above the guest display.
@@ -299,14 +303,11 @@ Rectangle {
         }
         PlrBarButton {
             id: moreButton
+            objectName: "moreButton"
             visible: sidebar.pShowMore
             pIcon: "PlrMore"
             pToolTip: qsTr("More")
-            onClicked: {
-                // Made on each opening: the items are whatever the column has no place for now.
-                var menu = moreMenuComponent.createObject(sidebar)
-                menu.popup(moreButton, -menu.width, 0)
-            }
+            onClicked: sidebar.fOpenMoreMenu()
         }
     }
 
@@ -339,17 +340,55 @@ Rectangle {
         }
     }
 
+    // The elements the column has no place for now, and the hidden bottom buttons.
+    function fMoreElements() {
+        return pElements.slice(pShownElementCount)
+               .concat(pBottomElements.slice(0, pBottomElements.length - pBottomShownCount))
+    }
+
+    // The "more" menu: a window of its own left of the button, four elements per column.
+    function fOpenMoreMenu() {
+        if (moreButton.pPopupClosedByPress) {
+            moreButton.pPopupClosedByPress = false
+            return null
+        }
+        var menu = moreMenuComponent.createObject(null, { "transientParent": pMainWindow, "pOpener": moreButton,
+                                                          "pMoreElements": fMoreElements() })
+        menu.fShowLeftOf(moreButton)
+        return menu
+    }
+
     Component {
         id: moreMenuComponent
-        PlrTransientMenu {
-            Repeater {
-                model: sidebar.pElements.slice(sidebar.pShownElementCount)
-                       .concat(sidebar.pBottomElements.slice(0, sidebar.pBottomElements.length
-                                                              - sidebar.pBottomShownCount))
-                delegate: MenuItem {
-                    text: modelData.tip !== "" ? modelData.tip : qsTr("Volume")
-                    enabled: sidebar.fIsEnabled(modelData)
-                    onTriggered: sidebar.fPress(modelData, Qt.LeftButton)
+        UiWindowedPopup {
+            id: moreMenu
+            objectName: "sidebarMoreMenu"
+            property var pMoreElements: []
+            shadowVisibility: false
+            contentWidth: sidebar.pElementSize * Math.ceil(pMoreElements.length / 4)
+            contentHeight: sidebar.pElementSize * Math.min(4, pMoreElements.length)
+            Rectangle {
+                width: moreMenu.contentWidth
+                height: moreMenu.contentHeight
+                color: UiTheme.colors.primary90
+                Flow {
+                    anchors.fill: parent
+                    flow: Flow.TopToBottom
+                    Repeater {
+                        model: moreMenu.pMoreElements
+                        delegate: PlrBarButton {
+                            pIcon: modelData.id === "volume" ? (sidebar.pIsMuted ? "PlrVolumeMuted" : "PlrVolume")
+                                                             : modelData.icon
+                            pToolTip: modelData.tip !== "" ? modelData.tip : qsTr("Volume")
+                            pShortcutName: modelData.shortcut
+                            enabled: sidebar.fIsEnabled(modelData)
+                            // The element's action first: closing ends the menu's own code.
+                            onClicked: {
+                                sidebar.fPress(modelData, Qt.LeftButton)
+                                moreMenu.close()
+                            }
+                        }
+                    }
                 }
             }
         }
@@ -359,11 +398,19 @@ Rectangle {
         id: volumePopupComponent
         UiWindowedPopup {
             id: popup
+            objectName: "volumePopup"
             contentWidth: 180
             contentHeight: 48
             property bool pHovered: hover.containsMouse
             function fStartCloseTimer() { closeTimer.start() }
             onClosePopup: volumePopup.item = null
+            // The popup's own ground, so it reads the same with or without a glow round it.
+            Rectangle {
+                width: popup.contentWidth
+                height: popup.contentHeight
+                color: UiTheme.colors.primary80
+                border.color: UiTheme.colors.primary60
+            }
             Timer {
                 id: closeTimer
                 interval: 2000
@@ -371,13 +418,15 @@ Rectangle {
             }
             MouseArea {
                 id: hover
-                anchors.fill: parent
+                width: popup.contentWidth
+                height: popup.contentHeight
                 hoverEnabled: true
                 acceptedButtons: Qt.NoButton
                 onContainsMouseChanged: if (!containsMouse && closeTimer.running === false && popup.visible) closeTimer.restart()
             }
             Row {
-                anchors.centerIn: parent
+                x: (popup.contentWidth - width) / 2
+                y: (popup.contentHeight - height) / 2
                 spacing: 8
                 PlrBarButton {
                     pIcon: sidebar.pIsMuted ? "PlrVolumeMuted" : "PlrVolume"
@@ -406,13 +455,21 @@ Rectangle {
         id: ecoPopupComponent
         UiWindowedPopup {
             id: popup
+            objectName: "ecoModePopup"
             contentWidth: 180
             contentHeight: 100
             property bool pSoundOn: sidebar.pIsEcoModeEnabled && !sidebar.pIsMuted
             onClosePopup: {
                 if (sidebar.pIsEcoModeEnabled)
-                    plrBackend.setEcoModeMaxFps(fpsBox.value)
+                    plrBackend.setEcoModeMaxFps(fpsBox.realValue)
                 ecoPopup.item = null
+            }
+            // The popup's own ground, so it reads the same with or without a glow round it.
+            Rectangle {
+                width: popup.contentWidth
+                height: popup.contentHeight
+                color: UiTheme.colors.primary80
+                border.color: UiTheme.colors.primary60
             }
             Column {
                 anchors.fill: parent
@@ -425,7 +482,7 @@ Rectangle {
                         id: ecoToggle
                         checked: sidebar.pIsEcoModeEnabled
                         onToggled: {
-                            plrBackend.enableEcoMode(checked, checked ? fpsBox.value : 0)
+                            plrBackend.enableEcoMode(checked, checked ? fpsBox.realValue : 0)
                             if (!checked)
                                 popup.pSoundOn = false
                         }
@@ -443,13 +500,22 @@ Rectangle {
                 }
                 Row {
                     width: parent.width
-                    UiText { text: qsTr("Eco FPS(1-30)"); width: parent.width - fpsBox.width }
+                    UiText {
+                        text: qsTr("Eco FPS(1-30)")
+                        width: parent.width - fpsBox.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.Wrap
+                    }
+                    // Whole frames per second: the box holds no decimals.
                     UiSpinBox {
                         id: fpsBox
-                        from: 1
-                        to: 30
-                        stepSize: 1
-                        value: Math.max(1, plrBackend.getEcoModeMaxFps())
+                        objectName: "ecoFpsBox"
+                        width: 56
+                        decimalPlaces: 0
+                        realFrom: 1
+                        realTo: 30
+                        realStepSize: 1
+                        realValue: Math.min(30, Math.max(1, plrBackend.getEcoModeMaxFps()))
                     }
                 }
             }

@@ -130,24 +130,37 @@ Rectangle {
     }
     onPSyncControlVisibleChanged: fReloadTopbarElements()
 
-    // The empty area moves the window; a double click maximizes or restores it.
+    // The empty area moves the window once the pointer has moved a few pixels while pressed, so
+    // a double click still reaches the bar (a system move started at the press hands the pointer
+    // to the window manager); a double click maximizes or restores the window.
     MouseArea {
         id: dragArea
         anchors.fill: parent
         property point pressPoint
+        property bool moving: false
         property bool manualMove: false
         onPressed: {
-            if (topbar.pIsMaximized)
-                plrBackend.setWindowMaximizedState(false)
-            manualMove = !pMainWindow.startSystemMove()
             pressPoint = Qt.point(mouse.x, mouse.y)
+            moving = false
         }
         onPositionChanged: {
-            if (manualMove && pressed) {
+            if (!pressed)
+                return
+            if (!moving) {
+                if (Math.abs(mouse.x - pressPoint.x) < Qt.styleHints.startDragDistance
+                        && Math.abs(mouse.y - pressPoint.y) < Qt.styleHints.startDragDistance)
+                    return
+                moving = true
+                if (topbar.pIsMaximized)
+                    plrBackend.setWindowMaximizedState(false)
+                manualMove = !pMainWindow.startSystemMove()
+            }
+            if (manualMove) {
                 pMainWindow.x += mouse.x - pressPoint.x
                 pMainWindow.y += mouse.y - pressPoint.y
             }
         }
+        onReleased: moving = false
         onDoubleClicked: {
             if (pMainWindow.visibility === Window.Windowed) {
                 plrBackend.logUIAction("Topbar", "Maximize")
@@ -313,6 +326,7 @@ Rectangle {
         }
         PlrBarButton {
             id: helpButton
+            objectName: "helpButton"
             property bool pWanted: true
             property bool pFits: true
             visible: pWanted && pFits
@@ -320,11 +334,12 @@ Rectangle {
             pToolTip: qsTr("Help and support")
             onClicked: {
                 plrBackend.logUIAction("Topbar", "HelpAndSupport")
-                topbar.fPopupMenu(helpMenuComponent, helpButton)
+                topbar.fPopupMenu(topbar.fHelpMenuEntries(), helpButton)
             }
         }
         PlrBarButton {
             id: menuButton
+            objectName: "menuButton"
             property bool pWanted: true
             property bool pFits: true
             visible: pWanted && pFits
@@ -332,7 +347,7 @@ Rectangle {
             pToolTip: qsTr("Menu")
             onClicked: {
                 plrBackend.logUIAction("Topbar", "HamburgerMenu")
-                topbar.fPopupMenu(hamburgerMenuComponent, menuButton)
+                topbar.fPopupMenu(topbar.fHamburgerMenuEntries(), menuButton)
             }
         }
         PlrBarButton {
@@ -382,49 +397,47 @@ Rectangle {
         }
     }
 
-    // The menus are made when opened: items and checks show the state of the moment.
-    function fPopupMenu(component, button) {
-        component.createObject(topbar).popup(button, 0, button.height)
+    // The menus are windows of their own, made when opened: entries and checks show the state
+    // of the moment.
+    function fPopupMenu(entries, button) {
+        if (button.pPopupClosedByPress) {
+            button.pPopupClosedByPress = false
+            return null
+        }
+        var menu = menuComponent.createObject(null, { "transientParent": pMainWindow, "pEntries": entries,
+                                                      "pOpener": button })
+        menu.fShowBelow(button)
+        return menu
+    }
+
+    function fHelpMenuEntries() {
+        return [
+            { text: qsTr("Support FAQs"), action: function() {
+                plrBackend.logUIAction("Topbar", "SupportFAQs")
+                uiBackend.openHelpArticle("faq")
+            } },
+            { text: qsTr("Report a problem"), action: function() {
+                plrBackend.logUIAction("Topbar", "ReportAProblem")
+                uiBackend.runLogCollector("-instance=" + plrBackend.getVmName())
+            } }
+        ]
+    }
+
+    function fHamburgerMenuEntries() {
+        return [
+            { text: qsTr("Settings"), action: function() {
+                plrBackend.logUIAction("Topbar", "HamburgerSettings")
+                if (pMainWindow)
+                    pMainWindow.fOpenSettingsWindow()
+            } },
+            { text: qsTr("Pin to top"), checkable: true, checked: uiBackend.confGetInstanceBool("pin_to_top"),
+              action: function(checked) { topbar.fApplyPinToTop(checked, true) } }
+        ]
     }
 
     Component {
-        id: helpMenuComponent
-        PlrTransientMenu {
-            MenuItem {
-                text: qsTr("Support FAQs")
-                onTriggered: {
-                    plrBackend.logUIAction("Topbar", "SupportFAQs")
-                    uiBackend.openHelpArticle("faq")
-                }
-            }
-            MenuItem {
-                text: qsTr("Report a problem")
-                onTriggered: {
-                    plrBackend.logUIAction("Topbar", "ReportAProblem")
-                    uiBackend.runLogCollector("-instance=" + plrBackend.getVmName())
-                }
-            }
-        }
-    }
-
-    Component {
-        id: hamburgerMenuComponent
-        PlrTransientMenu {
-            MenuItem {
-                text: qsTr("Settings")
-                onTriggered: {
-                    plrBackend.logUIAction("Topbar", "HamburgerSettings")
-                    if (pMainWindow)
-                        pMainWindow.fOpenSettingsWindow()
-                }
-            }
-            MenuItem {
-                text: qsTr("Pin to top")
-                checkable: true
-                checked: uiBackend.confGetInstanceBool("pin_to_top")
-                onToggled: topbar.fApplyPinToTop(checked, true)
-            }
-        }
+        id: menuComponent
+        UiMenuWindow {}
     }
 
     function fApplyPinToTop(pinned, store) {

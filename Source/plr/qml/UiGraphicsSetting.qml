@@ -58,9 +58,11 @@ PlrSettingsPage {
         fCommitWith(fInit)
     }
 
-    // A row of radio buttons staging one value each.
-    component Choices: RowLayout {
+    // A row of radio buttons staging one value each; it breaks into more rows where a language
+    // needs the room.
+    component Choices: Flow {
         id: choices
+        Layout.fillWidth: true
         property var pTexts: []
         property var pCaptions: []
         property int pSelected: -1
@@ -169,6 +171,7 @@ PlrSettingsPage {
             }
         }
         UiCheckBox {
+            Layout.fillWidth: true
             id: gpuCheck
             objectName: "preferDedicatedGpu"
             text: qsTr("Prefer dedicated GPU(for NVIDIA GPU's)")

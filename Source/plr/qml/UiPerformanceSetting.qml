@@ -232,7 +232,7 @@ PlrSettingsPage {
         UiComboBox {
             id: modeCombo
             objectName: "modeCombo"
-            Layout.preferredWidth: 240
+            Layout.preferredWidth: 320
             model: [qsTr("Balanced"), qsTr("High Performance"), qsTr("Low Memory")]
             onActivated: page.fStageMode(currentIndex)
         }
@@ -269,6 +269,7 @@ PlrSettingsPage {
             }
         }
         UiToggleButton {
+            Layout.fillWidth: true
             id: highFpsToggle
             objectName: "highFpsToggle"
             text: qsTr("Enable high frame rate")
@@ -283,6 +284,7 @@ PlrSettingsPage {
             })
         }
         UiToggleButton {
+            Layout.fillWidth: true
             id: vsyncToggle
             objectName: "vsyncToggle"
             text: qsTr("Enable VSync (To prevent screen tearing)")
@@ -296,6 +298,7 @@ PlrSettingsPage {
             })
         }
         UiToggleButton {
+            Layout.fillWidth: true
             id: fpsDisplayToggle
             objectName: "fpsDisplayToggle"
             text: qsTr("Display FPS during gameplay")

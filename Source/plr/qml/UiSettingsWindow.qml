@@ -263,7 +263,9 @@ Window {
                         objectName: "settingsLoader" + index
                         x: 32
                         y: 16
-                        width: settingsWindow.pPageWidth
+                        // The page takes the width there is, at least its own, so the longer
+                        // languages fit.
+                        width: Math.max(settingsWindow.pPageWidth, pageArea.width - 64)
                         height: Math.min(settingsWindow.pPageHeight, pageArea.height - 32)
                         visible: index === settingsWindow.pCurrentTabIndex
                         Component.onCompleted: settingsWindow.fLoadPage(pageLoader, modelData)

@@ -22,6 +22,7 @@ RadioButton {
     }
 
     contentItem: Text {
+        wrapMode: Text.WordWrap
         leftPadding: control.indicator.width + control.spacing
         text: control.text
         font: control.font

@@ -15,11 +15,15 @@ Rectangle {
     visible: pSettingsButtonVisible
     color: mouseArea.containsMouse && !pSelected ? UiTheme.colors.primary60 : pSettingBtnColor
     implicitWidth: label.implicitWidth + 32
-    implicitHeight: 40
+    implicitHeight: Math.max(40, label.height + 12)
 
+    // A name longer than the list is wide takes two lines.
     Text {
         id: label
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, button.width - 16)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         text: button.pSettingBtnText
         font: button.pSelected ? UiTheme.fonts.titleSmall : UiTheme.fonts.bodyLarge
         color: button.pSelected || mouseArea.containsMouse ? UiTheme.colors.primary10 : UiTheme.colors.primary20

@@ -32,6 +32,7 @@ Switch {
     }
 
     contentItem: Text {
+        wrapMode: Text.WordWrap
         leftPadding: control.indicator.width + control.spacing
         text: control.text
         font: control.font

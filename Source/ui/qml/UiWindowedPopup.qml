@@ -1,5 +1,7 @@
-// A frameless popup window with a shadow. It closes when it loses the activation without a
-// focused item inside (unless closeOnPressOutside is false), and destroys itself when closed.
+// A frameless popup window with a shadow. Being a window of its own, it shows above the native
+// child windows of its transient parent (the guest display). Unless closeOnPressOutside is
+// false, it closes on a press elsewhere in the application or when another window takes the
+// focus; it destroys itself when closed.
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
@@ -8,6 +10,10 @@ Window {
 
     default property alias content: shadow.content
     property bool closeOnPressOutside: true
+    // The button that opened the popup. A press on it closes the popup and sets the button's
+    // pPopupClosedByPress, so that click does not open the popup again (a second press closes
+    // an open popup).
+    property Item pOpener: null
     property int contentWidth: 200
     property int contentHeight: 200
     property alias shadowVisibility: shadow.shadowVisibility
@@ -15,14 +21,51 @@ Window {
 
     signal closePopup()
 
+    // Shows the content's top-left corner at the global point (x, y), moved back onto the screen
+    // of the transient parent where it would stand past an edge.
+    function fShowAt(x, y) {
+        var area = transientParent ? transientParent.screen : Screen
+        var left = x - shadowThickness
+        var top = y - shadowThickness
+        if (area) {
+            left = Math.max(area.virtualX, Math.min(left, area.virtualX + area.width - width))
+            top = Math.max(area.virtualY, Math.min(top, area.virtualY + area.height - height))
+        }
+        popup.x = Math.round(left)
+        popup.y = Math.round(top)
+        show()
+    }
+
+    // Shows the content right under item, its left edge on the item's left edge.
+    function fShowBelow(item) {
+        var point = item.mapToGlobal(0, item.height)
+        fShowAt(point.x, point.y)
+    }
+
+    // Shows the content left of item, its top edge on the item's top edge.
+    function fShowLeftOf(item) {
+        var point = item.mapToGlobal(0, 0)
+        fShowAt(point.x - contentWidth, point.y)
+    }
+
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.NoDropShadowWindowHint
     color: "transparent"
     width: contentWidth + 2 * shadowThickness
     height: contentHeight + 2 * shadowThickness
 
+    // Set once the popup has had the keyboard focus.
+    property bool pHadFocus: false
+
     onVisibleChanged: if (visible) requestActivate()
-    onActiveChanged: {
-        if (!active && !activeFocusItem && closeOnPressOutside)
+    // A press elsewhere in the application closes the popup (the UI module watches presses);
+    // so does the focus going to another window once the popup had it (a window manager may
+    // never give it). A transient window's own "active" follows its parent's and cannot tell.
+    onActiveFocusItemChanged: {
+        if (activeFocusItem) {
+            pHadFocus = true
+            return
+        }
+        if (pHadFocus && closeOnPressOutside && visible)
             close()
     }
     onClosing: {
@@ -33,5 +76,7 @@ Window {
     UiShadowContainer {
         id: shadow
         anchors.fill: parent
+        // Without a compositing window system the glow would show as a black frame.
+        shadowVisibility: typeof uiTranslucentWindows === "undefined" || uiTranslucentWindows
     }
 }

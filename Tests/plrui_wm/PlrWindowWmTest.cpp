@@ -1,0 +1,391 @@
+// The player window under openbox with the guest display drawn by the render library's
+// stand-in: the boot screen's promotion, every popup above the display, real clicks and double
+// clicks, the window states and rotation. Pictures are of the screen as the X server shows it,
+// against references in Tests/fixtures/plrui ("wm-" names; ZQ_UPDATE_UI_REFERENCES=1 writes
+// them, look at them before committing). The tests run in this order on one window.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStyleHints>
+#include <QSet>
+
+#include <functional>
+
+#include "../ui/UiTestEnv.h"
+#include "PlrUiTestEnv.h"
+#include "PlrUiWmEnv.h"
+#include "conf/Conf.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrContext.h"
+#include "plr/PlrFrontEnd.h"
+#include "plr/PlrGeometry.h"
+#include "plr/PlrInputWindow.h"
+#include "plr/PlrUi.h"
+#include "ui/UiToolTip.h"
+
+namespace
+{
+
+QQuickWindow* mainWindow()
+{
+    return plrtest::mainWindow();
+}
+
+QQuickItem* item(const char* objectName)
+{
+    return qobject_cast<QQuickItem*>(plrtest::child(objectName));
+}
+
+// The item of that object name in a window's scene.
+QQuickItem* findItem(QQuickItem* under, const QString& objectName)
+{
+    if (!under)
+        return nullptr;
+    if (under->objectName() == objectName)
+        return under;
+    for (QQuickItem* child : under->childItems())
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    return nullptr;
+}
+
+QQuickItem* findItem(QWindow* window, const QString& objectName)
+{
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    return quick ? findItem(quick->contentItem(), objectName) : nullptr;
+}
+
+QRect displayRect()
+{
+    return plrInputWindowScreenRect();
+}
+
+// Waits until every window is drawn and the window manager has placed them.
+void settleWindows()
+{
+    uitest::settle(400);
+}
+
+QWindow* waitForWindow(const char* objectName)
+{
+    QWindow* found = nullptr;
+    uitest::waitFor([&] { return (found = plrwm::topLevelWindow(objectName)) && found->isExposed(); });
+    return found;
+}
+
+void expectScreen(const QRect& rect, const char* name)
+{
+    settleWindows();
+    QString problem = plrwm::matches(plrwm::grabScreen(rect), name);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+}
+
+QRect windowArea()
+{
+    // The main window and a margin round it, where popups may stand.
+    return mainWindow()
+        ->frameGeometry()
+        .adjusted(-40, -8, 8, 40)
+        .intersected(QGuiApplication::primaryScreen()->geometry());
+}
+
+// A popup window that covers part of the guest display shows there: the picture of the
+// display's part that the popup covers is the popup's own picture.
+void expectAboveDisplay(QWindow* popup, const char* name)
+{
+    ASSERT_TRUE(popup);
+    // The content, without the glow round it (black where the screen does not composite).
+    const int glow = popup->property("shadowThickness").toInt();
+    const QRect overlap = popup->geometry().adjusted(glow, glow, -glow, -glow).intersected(displayRect());
+    ASSERT_FALSE(overlap.isEmpty()) << "the popup does not cover the display";
+    expectScreen(windowArea(), name);
+    auto* quick = qobject_cast<QQuickWindow*>(popup);
+    ASSERT_TRUE(quick);
+    // The popup's own picture as a screen without compositing shows it: over black.
+    QImage own = quick->grabWindow();
+    QImage flat(own.size(), QImage::Format_RGB32);
+    flat.fill(Qt::black);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, own);
+    painter.end();
+    QImage seen = plrwm::grabScreen(overlap);
+    QImage ownPart
+        = flat.copy(overlap.translated(-popup->geometry().topLeft())).convertToFormat(seen.format());
+    EXPECT_LE(uitest::differingShare(seen, ownPart, 24), 0.02) << name;
+}
+
+void closeWindow(QWindow* window)
+{
+    if (window)
+        window->close();
+    uitest::waitFor([&] { return !window || !window->isVisible(); });
+    settleWindows();
+}
+
+QString promotionImage()
+{
+    QImage image(640, 360, QImage::Format_RGB32);
+    image.fill(QColor(200, 80, 40));
+    QPainter painter(&image);
+    painter.fillRect(QRect(40, 40, 200, 120), QColor(250, 220, 60));
+    painter.end();
+    const QString path = QString::fromStdString(::testing::TempDir()) + "/promotion.png";
+    image.save(path);
+    return path;
+}
+
+TEST(PlrWindowUnderWm, BootScreenShowsThePromotionAndItsButtonRunsIt)
+{
+    QQuickWindow* window = mainWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(uitest::waitFor([&] { return window->isExposed(); }));
+    QObject* boot = plrtest::child("bootProgressBar");
+    ASSERT_TRUE(boot);
+    boot->setProperty("pExpectedMs", 1e12);
+    boot->setProperty("pProgress", 42);
+    boot->setProperty("pTipIndex", 0);
+    QMetaObject::invokeMethod(window, "fChangeBootPromotion", Q_ARG(QVariant, promotionImage()),
+        Q_ARG(QVariant, QString("Play now")), Q_ARG(QVariant, QString("See you after the boot")));
+    expectScreen(window->frameGeometry(), "wm-boot-promotion");
+    QQuickItem* button = item("promotionButton");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isVisible());
+    plrwm::click(plrwm::globalRect(button).center());
+    EXPECT_TRUE(uitest::waitFor([&] { return boot->property("pPromotionClicked").toBool(); }));
+    expectScreen(window->frameGeometry(), "wm-boot-promotion-clicked");
+}
+
+TEST(PlrWindowUnderWm, AfterTheBootTheDisplayShows)
+{
+    QMetaObject::invokeMethod(mainWindow(), "fUiHideBootProgressBar");
+    ASSERT_TRUE(uitest::waitFor([] { return displayRect().width() > 0; }));
+    expectScreen(mainWindow()->frameGeometry(), "wm-booted");
+}
+
+TEST(PlrWindowUnderWm, TheThreeMenusShowAboveTheGuestDisplay)
+{
+    QQuickItem* help = item("helpButton");
+    QQuickItem* menu = item("menuButton");
+    QQuickItem* more = item("moreButton");
+    ASSERT_TRUE(help && menu && more);
+    ASSERT_TRUE(more->isVisible()) << "the side bar shows all its elements: no more button to test";
+
+    const struct {
+        QQuickItem* button;
+        const char* window;
+        const char* picture;
+    } cases[] = {
+        { help, "menuWindow", "wm-menu-help" },
+        { menu, "menuWindow", "wm-menu-main" },
+        { more, "sidebarMoreMenu", "wm-menu-more" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        plrwm::click(plrwm::globalRect(c.button).center());
+        QWindow* popup = waitForWindow(c.window);
+        expectAboveDisplay(popup, c.picture);
+        // A press elsewhere (on the guest display) closes it.
+        plrwm::click(displayRect().center());
+        EXPECT_TRUE(uitest::waitFor([&] { return plrwm::topLevelWindow(c.window) == nullptr; }));
+        settleWindows();
+    }
+}
+
+TEST(PlrWindowUnderWm, AMenuEntryClickedRunsItsAction)
+{
+    ASSERT_FALSE(confGetInstanceBool("pin_to_top"));
+    QQuickItem* menu = item("menuButton");
+    for (bool expected : { true, false }) {
+        plrwm::click(plrwm::globalRect(menu).center());
+        QWindow* popup = waitForWindow("menuWindow");
+        ASSERT_TRUE(popup);
+        QQuickItem* pin = findItem(popup, "menuEntry1");
+        ASSERT_TRUE(pin);
+        if (expected)
+            expectAboveDisplay(popup, "wm-menu-main-unpinned");
+        plrwm::click(plrwm::globalRect(pin).center());
+        EXPECT_TRUE(uitest::waitFor([&] { return confGetInstanceBool("pin_to_top") == expected; }));
+        EXPECT_TRUE(uitest::waitFor([&] { return plrwm::topLevelWindow("menuWindow") == nullptr; }));
+        EXPECT_EQ(bool(mainWindow()->flags() & Qt::WindowStaysOnTopHint), expected);
+    }
+}
+
+TEST(PlrWindowUnderWm, TheEcoModePopupShowsWholeFramesPerSecond)
+{
+    plrCtx().plrBackend->setEcoModeMaxFps(5);
+    QObject* sidebar = plrtest::child("sidebar");
+    QMetaObject::invokeMethod(sidebar, "fOpenEcoModePopup");
+    QWindow* popup = waitForWindow("ecoModePopup");
+    ASSERT_TRUE(popup);
+    QQuickItem* box = findItem(popup, "ecoFpsBox");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->property("displayText").toString(), "5");
+    expectAboveDisplay(popup, "wm-eco-mode-5fps");
+    // The up arrow, clicked: one frame per second more.
+    auto* up = box->property("up").value<QObject*>();
+    ASSERT_TRUE(up);
+    auto* arrow = up->property("indicator").value<QQuickItem*>();
+    ASSERT_TRUE(arrow);
+    plrwm::click(plrwm::globalRect(arrow).center());
+    EXPECT_TRUE(uitest::waitFor([&] { return box->property("displayText").toString() == "6"; }));
+    EXPECT_EQ(box->property("realValue").toInt(), 6);
+    // Closed with eco mode off, nothing is stored.
+    closeWindow(popup);
+    EXPECT_EQ(plrCtx().plrBackend->getEcoModeMaxFps(), 5);
+}
+
+// A second press on a side bar element closes its open popup, as does a press on a menu's
+// button: the popup goes with the lost activation and the click opens nothing.
+TEST(PlrWindowUnderWm, ASecondPressOnTheOpenerClosesThePopup)
+{
+    // The side bar's elements are repeater items: found in the item tree.
+    QQuickItem* volume = nullptr;
+    std::function<void(QQuickItem*)> search = [&](QQuickItem* under) {
+        if (under->property("pElementId").toString() == "volume")
+            volume = under;
+        for (QQuickItem* child : under->childItems())
+            search(child);
+    };
+    search(item("sidebar"));
+    const struct {
+        QQuickItem* opener;
+        const char* window;
+    } cases[] = { { volume, "volumePopup" }, { item("helpButton"), "menuWindow" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(c.opener);
+        plrwm::click(plrwm::globalRect(c.opener).center());
+        ASSERT_TRUE(waitForWindow(c.window));
+        // A second press, not a double click.
+        uitest::settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        plrwm::click(plrwm::globalRect(c.opener).center());
+        EXPECT_TRUE(uitest::waitFor([&] {
+            return plrwm::topLevelWindow(c.window) == nullptr && !c.opener->property("pressed").toBool()
+                && !c.opener->property("pPopupClosedByPress").toBool();
+        }));
+        // The click has been handled: nothing opened again.
+        uitest::settle(100);
+        EXPECT_EQ(plrwm::topLevelWindow(c.window), nullptr);
+        plrwm::moveTo(displayRect().center());
+    }
+}
+
+TEST(PlrWindowUnderWm, TooltipsLieInsideTheWindow)
+{
+    QQuickWindow* window = mainWindow();
+    const QRect frame = window->geometry();
+    // The side bar's first button at the window's right edge, and the top bar's help button.
+    for (const char* name : { "helpButton", "moreButton" }) {
+        SCOPED_TRACE(name);
+        QQuickItem* button = item(name);
+        ASSERT_TRUE(button);
+        plrwm::moveTo(plrwm::globalRect(button).center());
+        QWindow* tip = nullptr;
+        ASSERT_TRUE(uitest::waitFor([&] { return (tip = uiToolTipWindow()) && tip->isExposed(); }));
+        EXPECT_TRUE(frame.contains(tip->geometry()))
+            << "tooltip at " << tip->geometry().x() << "," << tip->geometry().y();
+        plrwm::moveTo(displayRect().center());
+        uitest::waitFor([] { return uiToolTipWindow() == nullptr; });
+    }
+}
+
+TEST(PlrWindowUnderWm, ADoubleClickOnTheTopBarMaximizesAndRestores)
+{
+    QQuickWindow* window = mainWindow();
+    const QRect normal = window->geometry();
+    QQuickItem* topbar = item("topbar");
+    ASSERT_TRUE(topbar);
+    // The empty middle of the bar.
+    const QPoint empty = plrwm::globalRect(topbar).center();
+    plrwm::click(empty, 2);
+    EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Maximized; }));
+    EXPECT_TRUE(plrCtx().windowMaximized);
+    settleWindows();
+    plrwm::click(plrwm::globalRect(topbar).center(), 2);
+    EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Windowed; }));
+    EXPECT_TRUE(uitest::waitFor([&] { return window->geometry() == normal; }));
+    EXPECT_FALSE(plrCtx().windowMaximized);
+}
+
+TEST(PlrWindowUnderWm, FullScreenFromMaximizedFitsTheDisplayToTheScreen)
+{
+    QQuickWindow* window = mainWindow();
+    PlrBackend* backend = plrCtx().plrBackend;
+    backend->onMaximizeClicked();
+    ASSERT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Maximized; }));
+    settleWindows();
+    backend->onFullscreenClicked();
+    ASSERT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::FullScreen; }));
+    // 1280 x 1024 with a 16:9 guest: the full width, letter-boxed in the middle.
+    const QRect expected(0, (1024 - 720) / 2, 1280, 720);
+    EXPECT_TRUE(uitest::waitFor([&] { return displayRect() == expected; }))
+        << displayRect().x() << "," << displayRect().y() << " " << displayRect().width() << "x"
+        << displayRect().height();
+    if (QWindow* hint = plrwm::topLevelWindow("fullscreenHint"))
+        closeWindow(hint);
+    expectScreen(QGuiApplication::primaryScreen()->geometry(), "wm-fullscreen-from-maximized");
+    backend->onFullscreenClicked();
+    EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Maximized; }));
+    backend->onRestoreClicked();
+    EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Windowed; }));
+    settleWindows();
+}
+
+TEST(PlrWindowUnderWm, TheDisplayIsDrawnAgainWhenADialogOverItCloses)
+{
+    settleWindows();
+    const QRect display = displayRect();
+    const QImage before = plrwm::grabScreen(display);
+    const QList<QWindow*> earlier = QGuiApplication::topLevelWindows();
+    QMetaObject::invokeMethod(plrtest::child("topbar"), "fShowClosePlrMsg");
+    QWindow* dialog = nullptr;
+    ASSERT_TRUE(uitest::waitFor([&] {
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (!earlier.contains(w) && w->isExposed())
+                dialog = w;
+        return dialog != nullptr;
+    }));
+    settleWindows();
+    ASSERT_FALSE(dialog->geometry().intersected(display).isEmpty());
+    ASSERT_GT(uitest::differingShare(plrwm::grabScreen(display), before, 24), 0.01)
+        << "the dialog is not seen";
+    closeWindow(dialog);
+    EXPECT_LE(uitest::differingShare(plrwm::grabScreen(display), before, 24), 0.005);
+}
+
+TEST(PlrWindowUnderWm, FourRotationsLeaveTheWindowWhereItWas)
+{
+    QQuickWindow* window = mainWindow();
+    const QRect start = window->geometry();
+    const QPoint centre = start.center();
+    for (int orientation : { 1, 2, 3, 0 }) {
+        SCOPED_TRACE(orientation);
+        plrApplyOrientation(orientation);
+        const bool portrait = orientation % 2 == 1;
+        ASSERT_TRUE(uitest::waitFor([&] { return (window->width() < window->height()) == portrait; }));
+        settleWindows();
+        EXPECT_LE(std::abs(window->geometry().center().x() - centre.x()), 1);
+        if (portrait) {
+            // The cursor-lock hint of a portrait window stays inside it.
+            QMetaObject::invokeMethod(window, "fUiEnableMouseCursorLock", Q_ARG(QVariant, true));
+            QWindow* hint = waitForWindow("fullscreenHint");
+            ASSERT_TRUE(hint);
+            settleWindows();
+            EXPECT_TRUE(window->geometry().contains(hint->geometry()))
+                << hint->geometry().x() << " " << hint->geometry().width() << " in " << window->geometry().x()
+                << " " << window->geometry().width();
+            if (orientation == 1)
+                expectScreen(windowArea(), "wm-portrait-cursor-lock-hint");
+            QMetaObject::invokeMethod(window, "fUiEnableMouseCursorLock", Q_ARG(QVariant, false));
+            uitest::waitFor([] { return plrwm::topLevelWindow("fullscreenHint") == nullptr; });
+        }
+    }
+    EXPECT_EQ(window->geometry(), start);
+}
+
+} // namespace
