@@ -300,7 +300,7 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     screenshot("kmm-popup");
     // Points inside the popup as it lays out on this display (kmm-popup.png): the X box's up
     // arrow, and below the scheme box.
-    clickAt(box, 109, 277);
+    clickAt(box, 94, 261);
     closePopup();
     for (int i = 0;
          i < 100 && zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01") == std::string::npos;
@@ -312,7 +312,7 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     // The second scheme chosen from the list: the user file selects it and A taps its point.
     box = openPopup();
     ASSERT_TRUE(box.isValid()) << env.log();
-    clickAt(box, 122, 218);
+    clickAt(box, 100, 204);
     xdotool({ "key", "Down" });
     xdotool({ "key", "Return" });
     screenshot("kmm-popup-scheme");

@@ -216,15 +216,15 @@ Rectangle {
         if (typeof kmmBackend === "undefined" || !kmmBackend)
             return
         var component = Qt.createComponent("qrc:/KmmGameControlsPopup.qml")
-        var popup = component.createObject(null, { "transientParent": pMainWindow, "pSidebar": sidebar })
+        var popup = component.createObject(null, { "transientParent": pMainWindow, "pSidebar": sidebar,
+                                                   "pOpener": elementItem("gameControl") })
         if (!popup) {
             console.warn("game-controls popup: " + component.errorString())
             return
         }
         gameControlsPopup.item = popup
         popup.closePopup.connect(function() { gameControlsPopup.item = null })
-        popupPosition(popup, "gameControl")
-        popup.show()
+        fShowPopupAt(popup, "gameControl")
     }
 
     function fOpenScreenshotSavedPopup(filename) {
