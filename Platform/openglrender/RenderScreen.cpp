@@ -148,8 +148,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose || event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Expose || event->type() == QEvent::Resize) {
+            uncovered_ = true;
             request();
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -161,11 +163,17 @@ private:
         const RenderState s = renderSnapshot();
         const QSize size = target_->size();
         dirty_ = dirty_ || s.fpsDisplay;  // the frame counter shows a picture every 50 ms
-        if (s.changes == shownChanges_ && size == shownSize_ && !s.fpsDisplay)
+        const QRect rect(QPoint(0, 0), size);
+        if (s.changes == shownChanges_ && size == shownSize_ && !s.fpsDisplay) {
+            // Nothing new to draw, but the window system lost what a covering window hid: the
+            // last picture goes there again.
+            if (std::exchange(uncovered_, false))
+                store_->flush(rect);
             return;
+        }
+        uncovered_ = false;
         shownChanges_ = s.changes;
         shownSize_ = size;
-        const QRect rect(QPoint(0, 0), size);
         store_->resize(size);
         store_->beginPaint(rect);
         {
@@ -191,6 +199,7 @@ private:
     std::unique_ptr<QBackingStore> store_;
     QTimer cooldown_;
     bool dirty_ = false;  // a change came during the cooldown
+    bool uncovered_ = false;  // exposed or resized since the last picture was shown
     uint64_t shownChanges_ = ~uint64_t(0);
     QSize shownSize_;
 };
