@@ -32,7 +32,14 @@ QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit)
 
 QString visibleWindow(const QString& name)
 {
-    return xdotool({ "search", "--sync", "--onlyvisible", "--name", name }).section('\n', 0, 0);
+    // Not "search --sync": a window of the player going away during the search ends xdotool with
+    // an X error and no answer.
+    QString id;
+    waitForWindowState([&] {
+        id = xdotool({ "search", "--onlyvisible", "--name", name }).section('\n', 0, 0);
+        return !id.isEmpty();
+    }, std::chrono::seconds(20));
+    return id;
 }
 
 bool isVisible(const QString& name)

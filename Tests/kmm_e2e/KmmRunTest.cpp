@@ -253,17 +253,16 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
         xdotool({ "mousemove", QString::number(window.x() + x), QString::number(window.y() + y) });
         xdotool({ "click", "1" });
     };
-    // The press on the player window activates it, which closes the popup: its choices are
-    // committed then and the key mapping runs again. The position in the log after both.
+    // The press on the player window activates it, which closes the popup: the key mapping runs
+    // again, and changed choices are committed (the engine loads the saved file).
     const auto closePopup = [&](bool committing) {
         const size_t mark = logMark(env);
         pressElement();
-        const size_t active = waitForLogAfter(env, mark, "Main window active: key mapping on");
-        const size_t loaded = committing ? waitForLogAfter(env, mark, "package " + package + ": using cfg") : mark;
-        EXPECT_NE(active, std::string::npos) << env.log();
-        EXPECT_NE(loaded, std::string::npos) << env.log();
+        EXPECT_NE(waitForLogAfter(env, mark, "Main window active: key mapping on"), std::string::npos) << env.log();
+        if (committing)
+            EXPECT_NE(waitForLogAfter(env, mark, "package " + package + ": using cfg"), std::string::npos)
+                << env.log();
         EXPECT_TRUE(waitUntilHidden("^Game controls popup$"));
-        return std::max(active, loaded);
     };
 
     // The X sensitivity one step up: the built-in scheme's Pan changes in a user scheme of its name.
@@ -280,7 +279,7 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     // The second scheme chosen from the list: the user file selects it and A taps its point.
     box = openPopup();
     ASSERT_TRUE(box.isValid()) << env.log();
-    size_t mark = logMark(env);
+    const size_t mark = logMark(env);
     clickAt(box, 122, 218);
     xdotool({ "key", "Down" });
     xdotool({ "key", "Return" });
