@@ -245,6 +245,8 @@ void kmmEditorClose()
     KmmEditorState& editor = kmmEditor();
     if (!editor.window)
         return;
+    // Asked before the window goes: hidden, it no longer counts as active.
+    const bool wasActive = editor.window->isActive();
     editor.window->hide();
     kmmEditorDeleteAllVisualItems();
     kmmEditorDropCfg();
@@ -254,6 +256,10 @@ void kmmEditorClose()
     editor.focusedVisualItem = nullptr;
     if (editor.hooks.restorePlayerWindow)
         editor.hooks.restorePlayerWindow();
+    // Nothing else gives it back where no window manager runs; the engine stays paused until the
+    // player window is active again.
+    if (wasActive && editor.hooks.activatePlayerWindow)
+        editor.hooks.activatePlayerWindow();
     if (confGetBool("wyr.key_controls_overlay_enabled"))
         showOverlay(true);
     editor.window = nullptr;

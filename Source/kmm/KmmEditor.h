@@ -37,6 +37,9 @@ struct KmmEditorHooks {
     std::function<void()> placePlayerWindow;
     // The editor closed: the player window back to the saved geometry.
     std::function<void()> restorePlayerWindow;
+    // The editor closed while it (or one of its windows) was the active window: the player
+    // window takes the activation back, so the game's keys reach the mapping again.
+    std::function<void()> activatePlayerWindow;
     // The key overlay shown or hidden without touching the configuration.
     std::function<void(bool show)> showOverlay;
     // Merges a downloaded configuration into the package's (the cloud merge that drops user

@@ -96,6 +96,10 @@ void setEditorHooks()
         if (kmmPlayerWasMaximized())
             plrShowMaximized();
     };
+    hooks.activatePlayerWindow = [] {
+        if (QQuickWindow* window = plrCtx().mainWindow)
+            window->requestActivate();
+    };
     hooks.showOverlay = [](bool show) { kmmToggleOverlayVisibility(show, false); };
     hooks.mergeCfg = [](const std::shared_ptr<KmmCfg>& downloaded, const std::string& package) {
         return kmmMergeCfg(downloaded, package, true);

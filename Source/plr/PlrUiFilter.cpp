@@ -51,14 +51,17 @@ void onActivate(bool active)
     PlrMainContext& ctx = plrCtx();
     if (active) {
         imapEnable(true);
+        XLOGI("Main window active: key mapping on");
         return;
     }
     if (ctx.mouseCursorLocked)
         plrToggleMouseCursorLock();
     // Key mapping pauses while the window is in the background, unless a macro plays or input
     // is synchronised: those feed the mapping without the window.
-    if (!mnsIsPlayingOrSyncing())
+    const bool pause = !mnsIsPlayingOrSyncing();
+    if (pause)
         imapEnable(false);
+    XLOGI("Main window inactive: key mapping %s", pause ? "paused" : "kept for macros and synchronised input");
 }
 
 // The window system applies a size first; the guest's aspect is restored right after it.

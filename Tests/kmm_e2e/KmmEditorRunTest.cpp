@@ -1,14 +1,12 @@
 // The controls editor in the real player on a private X display, driven by real input: a right
 // click on the side bar's game-controls button opens it beside the game; a Tap dragged from the
-// palette onto the display, bound to K by pressing K and saved lands in the package's user file
-// and a K then touches the guest there.
+// palette onto the display, bound to K by pressing K and saved lands in the package's user file,
+// and once the editor is closed a K touches the guest there.
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+#include <QPixmap>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -16,12 +14,14 @@
 #include <thread>
 
 #include "E2eHarness.h"
+#include "KmmE2eSupport.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
 using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
+using namespace kmme2e;
 
 namespace
 {
@@ -30,68 +30,35 @@ const std::string kInstance = "Nougat64";
 const std::string kPackage = "com.example.editor";
 constexpr int kPanelWidth = 260;
 
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start("xdotool", arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 class KmmEditorRun : public ::testing::Test
 {
 protected:
     void TearDown() override { env.shutDownIfRunning(player, kInstance); }
 
-    std::string guest(const std::string& line)
-    {
-        GuestControl control(env);
-        return control.connected() ? control.command(line) : "no control socket";
-    }
     std::string userFile() const { return env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + kPackage + ".cfg"; }
-    QString visibleWindow(const QString& name)
+    // A picture for a person to look at; nothing is compared.
+    static void screenshot(const char* name)
     {
-        QString id;
-        for (int i = 0; i < 200 && id.isEmpty(); ++i) {
-            id = xdotool({ "search", "--onlyvisible", "--name", name }).section('\n', 0, 0);
-            if (id.isEmpty())
-                std::this_thread::sleep_for(100ms);
-        }
-        return id;
-    }
-    QRect geometry(const QString& window)
-    {
-        QRect rect;
-        for (const QString& line : xdotool({ "getwindowgeometry", "--shell", window }).split('\n')) {
-            const int value = line.section('=', 1).toInt();
-            if (line.startsWith("X="))
-                rect.moveLeft(value);
-            else if (line.startsWith("Y="))
-                rect.moveTop(value);
-            else if (line.startsWith("WIDTH="))
-                rect.setWidth(value);
-            else if (line.startsWith("HEIGHT="))
-                rect.setHeight(value);
-        }
-        return rect;
-    }
-    void screenshot(const char* name)
-    {
-        std::this_thread::sleep_for(500ms);
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
     }
-    void move(const QPoint& at) { xdotool({ "mousemove", QString::number(at.x()), QString::number(at.y()) }); }
-    // The saved user file's first control, once it exists.
-    QJsonObject savedControl()
+    // Ten wheel steps over the editor's panel. The panel scrolls with an animation of its own that
+    // ends within half a second and that the player reports nowhere: a click made before it ends
+    // only stops it. This is the one wait of the test without an event to wait for.
+    static void scrollPanel(const QPoint& panel, bool down)
     {
-        for (int i = 0; i < 100; ++i) {
-            const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(userFile()))).object();
-            for (const QJsonValue& scheme : root.value("ControlSchemes").toArray()) {
-                const QJsonArray controls = scheme.toObject().value("GameControls").toArray();
-                if (scheme.toObject().value("Selected").toBool() && !controls.isEmpty())
-                    return controls.first().toObject();
-            }
-            std::this_thread::sleep_for(100ms);
+        move(panel + QPoint(130, 300));
+        for (int i = 0; i < 10; ++i)
+            xdotool({ "click", down ? "5" : "4" });
+        std::this_thread::sleep_for(500ms);
+    }
+    // The saved user file's selected scheme's first control.
+    QJsonObject savedControl() const
+    {
+        const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(userFile()))).object();
+        for (const QJsonValue& scheme : root.value("ControlSchemes").toArray()) {
+            const QJsonArray controls = scheme.toObject().value("GameControls").toArray();
+            if (scheme.toObject().value("Selected").toBool() && !controls.isEmpty())
+                return controls.first().toObject();
         }
         return {};
     }
@@ -113,29 +80,31 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     player = env.start({ "--instance", QString::fromStdString(kInstance) });
     ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
     ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
-    ASSERT_EQ(guest("hcall onActivityDisplayed [\"" + kPackage + "\", \"Main\"]").rfind("ok", 0), 0u);
-    ASSERT_TRUE(env.waitForLog("package " + kPackage + ": using cfg", 30s)) << env.log();
+    GuestControl guest(env);
+    ASSERT_TRUE(guest.connected());
+    ASSERT_EQ(guest.command("hcall onActivityDisplayed [\"" + kPackage + "\", \"Main\"]").rfind("ok", 0), 0u);
+    const std::string loaded = "package " + kPackage + ": using cfg";
+    ASSERT_NE(waitForLogAfter(env, 0, loaded), std::string::npos) << env.log();
     ASSERT_FALSE(visibleWindow("^plrNativeInputWindow$").isEmpty());
 
     // The side bar's game-controls button, the fourth of its column.
     const QString frame = xdotool({ "search", "--onlyvisible", "--class", "ZQ-Player" }).section('\n', 0, 0);
     const QRect before = geometry(frame);
+    size_t mark = logMark(env);
     move(QPoint(before.right() - 16, before.top() + 1 + 3 * 32 + 16));
     xdotool({ "click", "3" });
     const QString editorId = visibleWindow("^Tallowmers Keymap Editor$");
     screenshot("kmm-editor-after-click");
     ASSERT_FALSE(editorId.isEmpty()) << env.log();
-    ASSERT_TRUE(env.waitForLog("Controls editor started for " + kPackage, 30s)) << env.log();
-    // The player window moves beside the editor's panel; the editor follows it.
-    QRect editor;
-    for (int i = 0; i < 100; ++i) {
+    ASSERT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos) << env.log();
+    // The player window moves beside the editor's panel; the editor follows it. Both moves are
+    // the X server's to report.
+    QRect editor, placed;
+    waitForWindowState([&] {
         editor = geometry(editorId);
-        const QRect player = geometry(frame);
-        if (editor.width() == player.width() - 32 + kPanelWidth && editor.topLeft() == player.topLeft())
-            break;
-        std::this_thread::sleep_for(100ms);
-    }
-    const QRect placed = geometry(frame);
+        placed = geometry(frame);
+        return editor == QRect(placed.topLeft(), QSize(placed.width() - 32 + kPanelWidth, placed.height()));
+    });
     EXPECT_EQ(editor, QRect(placed.topLeft(), QSize(placed.width() - 32 + kPanelWidth, placed.height())))
         << "the panel stands in place of the side bar";
     screenshot("kmm-editor-open");
@@ -152,17 +121,19 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     screenshot("kmm-editor-dropped");
     xdotool({ "key", "k" });
     screenshot("kmm-editor-bound");
-    // Save, at the end of the panel (12 pixels of margin, a button 24 high).
-    move(panel + QPoint(130, 300));
-    for (int i = 0; i < 10; ++i)
-        xdotool({ "click", "5" });
+    // Save, at the end of the panel (12 pixels of margin, a button 24 high). The file is written,
+    // the engine loads it and the editor starts again on the saved configuration.
+    scrollPanel(panel, true);
     screenshot("kmm-editor-scrolled");
     move(panel + QPoint(100, editor.height() - 24));
-    screenshot("kmm-editor-on-save");
+    mark = logMark(env);
     xdotool({ "click", "1" });
+    mark = waitForLogAfter(env, mark, loaded);
+    ASSERT_NE(mark, std::string::npos) << env.log();
+    ASSERT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos) << env.log();
     screenshot("kmm-editor-saved");
 
-    // The user file holds the Tap on K where it was dropped, and a K touches the guest there.
+    // The user file holds the Tap on K where it was dropped.
     const QJsonObject tap = savedControl();
     ASSERT_EQ(tap.value("Type").toString(), "Tap") << zqtest::readFile(userFile()) << env.log();
     EXPECT_EQ(tap.value("Key").toString(), "K");
@@ -172,36 +143,24 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     EXPECT_LT(x, 50);
     EXPECT_GT(y, 0);
     EXPECT_LT(y, 100);
-    // The engine reloads the saved file; then the editor is closed with its close button.
-    const std::string loaded = "package " + kPackage + ": using cfg";
-    bool reloaded = false;
-    for (int i = 0; i < 300 && !reloaded; ++i) {
-        const std::string log = env.log();
-        reloaded = e2e::findIn(log, loaded, e2e::findIn(log, loaded) + 1) != std::string::npos;
-        if (!reloaded)
-            std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_TRUE(reloaded) << env.log();
-    move(panel + QPoint(130, 300));
-    for (int i = 0; i < 10; ++i)
-        xdotool({ "click", "4" });
-    std::this_thread::sleep_for(500ms);
+
+    // The editor closed with its close button gives the activation back to the player window,
+    // whose key mapping runs again; a K then touches the guest at the Tap's point.
+    scrollPanel(panel, false);
     move(panel + QPoint(kPanelWidth - 17, 26));
+    mark = logMark(env);
     xdotool({ "click", "1" });
-    ASSERT_TRUE(env.waitForLog("Controls editor closed", 30s)) << env.log();
-    // Back in the game (no window manager gives the focus back here).
-    xdotool({ "windowfocus", "--sync", frame });
-    xdotool({ "windowfocus", "--sync", visibleWindow("^plrNativeInputWindow$") });
-    ASSERT_EQ(guest("clear"), "ok");
+    mark = waitForLogAfter(env, mark, "Controls editor closed");
+    ASSERT_NE(mark, std::string::npos) << env.log();
+    ASSERT_NE(waitForLogAfter(env, mark, "Main window active: key mapping on"), std::string::npos) << env.log();
+    ASSERT_EQ(guest.command("clear"), "ok");
+    const uint64_t records = guestRecordCount(guest);
     IpcClient client;
     ipcClientInit(&client, env.socketPath(kInstance));
-    plrMnsSyncKeyEventRpc(&client, 'K', false);
     plrMnsSyncKeyEventRpc(&client, 'K', true);
+    EXPECT_TRUE(waitForGuestRecords(guest, records + 1)) << env.log();
     const std::string expected = "[" + std::to_string(int(x * 32767 / 100)) + "," + std::to_string(int(y * 32767 / 100));
-    std::string touches;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while ((touches = guest("touches")).find(expected) == std::string::npos && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(100ms);
+    const std::string touches = guest.command("touches");
     EXPECT_NE(touches.find(expected), std::string::npos) << touches << " expected " << expected << env.log();
     plrMnsSyncKeyEventRpc(&client, 'K', false);
 }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "E2eHarness.h"
+#include "KmmE2eSupport.h"
 #include "cld/CldTestSupport.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
@@ -23,19 +24,12 @@
 using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
+using namespace kmme2e;
 
 namespace
 {
 
 const std::string kInstance = "Nougat64";
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start("xdotool", arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 // The guest's answer to "touches" after one tap at (x, y) in slot 0.
 std::string pressAndLift(int x, int y)
@@ -104,45 +98,22 @@ protected:
         ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
         ASSERT_EQ(guest("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]").rfind("ok", 0), 0u);
     }
+    // A press and a release of the key through the player's input path; the guest then holds the
+    // two touch records expected (after a "clear").
     void tapKeyAndExpect(int key, const std::string& expected)
     {
+        GuestControl control(env);
+        ASSERT_TRUE(control.connected());
+        const uint64_t records = guestRecordCount(control);
         IpcClient client;
         ipcClientInit(&client, env.socketPath(kInstance));
         plrMnsSyncKeyEventRpc(&client, key, true);
         plrMnsSyncKeyEventRpc(&client, key, false);
-        std::string touches;
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while ((touches = guest("touches")) != expected && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(100ms);
-        EXPECT_EQ(touches, expected) << env.log();
+        EXPECT_TRUE(waitForGuestRecords(control, records + 2)) << env.log();
+        EXPECT_EQ(control.command("touches"), expected) << env.log();
     }
-    QString visibleWindow(const QString& name)
-    {
-        QString id;
-        for (int i = 0; i < 200 && id.isEmpty(); ++i) {
-            id = xdotool({ "search", "--onlyvisible", "--name", name }).section('\n', 0, 0);
-            if (id.isEmpty())
-                std::this_thread::sleep_for(100ms);
-        }
-        return id;
-    }
-    QRect geometry(const QString& window)
-    {
-        QRect rect;
-        for (const QString& line : xdotool({ "getwindowgeometry", "--shell", window }).split('\n')) {
-            const int value = line.section('=', 1).toInt();
-            if (line.startsWith("X="))
-                rect.moveLeft(value);
-            else if (line.startsWith("Y="))
-                rect.moveTop(value);
-            else if (line.startsWith("WIDTH="))
-                rect.setWidth(value);
-            else if (line.startsWith("HEIGHT="))
-                rect.setHeight(value);
-        }
-        return rect;
-    }
-    // The screen after the X server has drawn what the player asked for.
+    // The screen after the X server has drawn what the player asked for. Nothing the player
+    // reports tells that a window's pixels are on the screen: the picture waits half a second.
     QImage screenshot(const char* name)
     {
         std::this_thread::sleep_for(500ms);
@@ -223,11 +194,7 @@ TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
     ASSERT_FALSE(input.isEmpty());
     xdotool({ "windowfocus", "--sync", input });
     xdotool({ "key", "ctrl+shift+F6" });
-    for (int i = 0; i < 100
-         && !xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty();
-         ++i)
-        std::this_thread::sleep_for(100ms);
-    EXPECT_TRUE(xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty());
+    EXPECT_TRUE(waitUntilHidden("^Tallowmers Keymap Overlay$"));
     const QImage hidden = screenshot("kmm-overlay-hidden");
     EXPECT_NE(
         zqtest::readFile(env.dataDir() + "/tallowmers.conf").find("wyr.key_controls_overlay_enabled=\"0\""),
@@ -286,12 +253,16 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
         xdotool({ "mousemove", QString::number(window.x() + x), QString::number(window.y() + y) });
         xdotool({ "click", "1" });
     };
-    const auto closePopup = [&] {
+    // The press on the player window activates it, which closes the popup: the key mapping runs
+    // again, and changed choices are committed (the engine loads the saved file).
+    const auto closePopup = [&](bool committing) {
+        const size_t mark = logMark(env);
         pressElement();
-        for (int i = 0;
-             i < 100 && !xdotool({ "search", "--onlyvisible", "--name", "^Game controls popup$" }).isEmpty();
-             ++i)
-            std::this_thread::sleep_for(100ms);
+        EXPECT_NE(waitForLogAfter(env, mark, "Main window active: key mapping on"), std::string::npos) << env.log();
+        if (committing)
+            EXPECT_NE(waitForLogAfter(env, mark, "package " + package + ": using cfg"), std::string::npos)
+                << env.log();
+        EXPECT_TRUE(waitUntilHidden("^Game controls popup$"));
     };
 
     // The X sensitivity one step up: the built-in scheme's Pan changes in a user scheme of its name.
@@ -301,27 +272,26 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     // Points inside the popup as it lays out on this display (kmm-popup.png): the X box's up
     // arrow, and below the scheme box.
     clickAt(box, 94, 261);
-    closePopup();
-    for (int i = 0;
-         i < 100 && zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01") == std::string::npos;
-         ++i)
-        std::this_thread::sleep_for(100ms);
+    closePopup(true);
     EXPECT_NE(zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01"), std::string::npos)
         << zqtest::readFile(userFile(package));
 
     // The second scheme chosen from the list: the user file selects it and A taps its point.
     box = openPopup();
     ASSERT_TRUE(box.isValid()) << env.log();
+    const size_t mark = logMark(env);
     clickAt(box, 100, 204);
     xdotool({ "key", "Down" });
     xdotool({ "key", "Return" });
+    // The choice is committed at once: the engine loads the second scheme.
+    ASSERT_NE(waitForLogAfter(env, mark, "package " + package + ": using cfg"), std::string::npos) << env.log();
     screenshot("kmm-popup-scheme");
-    closePopup();
+    closePopup(false);
     ASSERT_EQ(guest("clear"), "ok");
     tapKeyAndExpect('A', pressAndLift(8191, 24575));
     // The overlay follows the chosen scheme, whose one Tap is not shown: no item, no window.
     EXPECT_TRUE(env.waitForLog("key overlay rebuilt: 0 items", 10s)) << env.log();
-    EXPECT_TRUE(xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty());
+    EXPECT_TRUE(waitUntilHidden("^Tallowmers Keymap Overlay$"));
     const std::string saved = zqtest::readFile(userFile(package));
     EXPECT_NE(saved.find("\"Name\": \"Second\",\n            \"Selected\": true"), std::string::npos)
         << saved;

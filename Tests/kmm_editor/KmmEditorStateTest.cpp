@@ -1,6 +1,8 @@
 // The editor's copy: built-in protection, the reset rule, saving (and when it is refused),
 // discarding, and the scheme copy, rename, delete and switch.
+#include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include "KmmEditorTestEnv.h"
 #include "conf/Conf.h"
@@ -36,6 +38,34 @@ TEST_F(KmmEditor, OpeningTakesACopyHidesTheOverlayPlacesThePlayerAndClosingUndoe
     EXPECT_FALSE(kmmEditorGetEditingCfg());
     EXPECT_FALSE(kmmEditorGetWindow());
     EXPECT_EQ(hookCalls_.mid(2), QStringList({ "restore", "overlay:show" }));
+}
+
+// Closing the editor while it is the active window hands the activation back to the player
+// window (the engine maps keys only while that one is active); closed while the user is in
+// another window, the editor leaves the activation where it is.
+TEST_F(KmmEditor, ClosingTheActiveEditorActivatesThePlayerWindowAndOnlyThen)
+{
+    activate(cfgText({ { "Default", true, true, { 10 } } }));
+    QWindow player;
+    QWindow elsewhere;
+    player.show();
+    elsewhere.show();
+    KmmEditorHooks hooks;
+    hooks.activatePlayerWindow = [&player] { player.requestActivate(); };
+    kmmEditorSetHooks(hooks);
+    for (const bool editorActive : { true, false }) {
+        SCOPED_TRACE(editorActive ? "the editor active" : "another window active");
+        openEditor();
+        window_->show();
+        (editorActive ? static_cast<QWindow*>(window_.data()) : &elsewhere)->requestActivate();
+        settle();
+        ASSERT_EQ(QGuiApplication::focusWindow(), editorActive ? window_.data() : &elsewhere);
+        kmmEditorClose();
+        settle();
+        EXPECT_EQ(QGuiApplication::focusWindow(), editorActive ? &player : &elsewhere);
+        delete window_.data();
+        settle();
+    }
 }
 
 // The first edit of a built-in scheme keeps a pristine built-in copy; Reset needs both saved.

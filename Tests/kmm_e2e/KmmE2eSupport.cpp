@@ -1,0 +1,124 @@
+// What the key-mapping whole-process tests share.
+#include "KmmE2eSupport.h"
+
+#include <QPoint>
+#include <QProcess>
+
+#include <thread>
+
+namespace kmme2e
+{
+
+namespace
+{
+
+// The window state is read from the X server; no event tells a test process that a window of
+// another client went away, so that is looked up until it is so.
+constexpr auto kLookInterval = std::chrono::milliseconds(50);
+
+} // namespace
+
+QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit)
+{
+    QProcess process;
+    process.start("xdotool", arguments);
+    if (!process.waitForFinished(int(limit.count()))) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString visibleWindow(const QString& name)
+{
+    // Not "search --sync": a window of the player going away during the search ends xdotool with
+    // an X error and no answer.
+    QString id;
+    waitForWindowState([&] {
+        id = xdotool({ "search", "--onlyvisible", "--name", name }).section('\n', 0, 0);
+        return !id.isEmpty();
+    }, std::chrono::seconds(20));
+    return id;
+}
+
+bool isVisible(const QString& name)
+{
+    return !xdotool({ "search", "--onlyvisible", "--name", name }).isEmpty();
+}
+
+bool waitForWindowState(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(kLookInterval);
+    }
+    return true;
+}
+
+bool waitUntilHidden(const QString& name, std::chrono::milliseconds limit)
+{
+    return waitForWindowState([&] { return !isVisible(name); }, limit);
+}
+
+QRect geometry(const QString& window)
+{
+    QRect rect;
+    for (const QString& line : xdotool({ "getwindowgeometry", "--shell", window }).split('\n')) {
+        const int value = line.section('=', 1).toInt();
+        if (line.startsWith("X="))
+            rect.moveLeft(value);
+        else if (line.startsWith("Y="))
+            rect.moveTop(value);
+        else if (line.startsWith("WIDTH="))
+            rect.setWidth(value);
+        else if (line.startsWith("HEIGHT="))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+void move(const QPoint& at)
+{
+    xdotool({ "mousemove", QString::number(at.x()), QString::number(at.y()) });
+}
+
+size_t logMark(const e2e::PlayerEnv& env)
+{
+    return env.log().size();
+}
+
+size_t waitForLogAfter(
+    const e2e::PlayerEnv& env, size_t from, const std::string& text, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const std::string log = env.log();
+        const size_t at = e2e::findIn(log, text, from);
+        if (at != std::string::npos) {
+            const size_t lineEnd = log.find('\n', at);
+            return lineEnd == std::string::npos ? log.size() : lineEnd + 1;
+        }
+        if (std::chrono::steady_clock::now() >= end)
+            return std::string::npos;
+        // The harness's own log wait looks at the file this often.
+        std::this_thread::sleep_for(kLookInterval);
+    }
+}
+
+uint64_t guestRecordCount(e2e::GuestControl& guest)
+{
+    // "ok [count,arrival]"
+    const std::string reply = guest.command("inputwait 0 0");
+    const size_t open = reply.find('[');
+    return open == std::string::npos ? 0 : std::stoull(reply.substr(open + 1));
+}
+
+bool waitForGuestRecords(e2e::GuestControl& guest, uint64_t count)
+{
+    return guest.command("inputwait " + std::to_string(count) + " 20000").rfind("ok", 0) == 0;
+}
+
+} // namespace kmme2e

@@ -1,0 +1,45 @@
+// What the key-mapping whole-process tests share: xdotool on the private display, the player's
+// windows as the X server shows them, the player's log after a point and the guest's input
+// records.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "E2eHarness.h"
+
+namespace kmme2e
+{
+
+// xdotool's standard output, trimmed; "" when it did not end within the limit.
+QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit = std::chrono::seconds(20));
+// The first visible window of that title, once the X server shows one; "" after 20 seconds.
+QString visibleWindow(const QString& name);
+// Whether a window of that title is visible now.
+bool isVisible(const QString& name);
+// Looks at the X server's window state until the condition holds; false after the limit.
+bool waitForWindowState(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
+// Waits until no window of that title is visible; false after the limit.
+bool waitUntilHidden(const QString& name, std::chrono::milliseconds limit = std::chrono::seconds(10));
+QRect geometry(const QString& window);
+void move(const QPoint& at);
+
+// Where the player's log ends now: a mark for the lines an action makes.
+size_t logMark(const e2e::PlayerEnv& env);
+// The position just past the first line at or after from that holds text, once the player logged
+// it; npos after the limit.
+size_t waitForLogAfter(const e2e::PlayerEnv& env, size_t from, const std::string& text,
+    std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+// How many input records reached the guest since it started (a "clear" does not reset it).
+uint64_t guestRecordCount(e2e::GuestControl& guest);
+// Waits until the guest has received count input records in all; false after 20 seconds.
+bool waitForGuestRecords(e2e::GuestControl& guest, uint64_t count);
+
+} // namespace kmme2e
