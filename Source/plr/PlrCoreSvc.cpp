@@ -24,6 +24,7 @@
 #include "plr/PlrContext.h"
 #include "plr/PlrConvert.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrImage.h"
 #include "plr/PlrStop.h"
 #include "ser/Ser.h"
@@ -42,11 +43,9 @@ namespace
 
 constexpr int kAdbPortCount = 10;
 
-// Quits the event loop from any thread (queued to the GUI thread).
 void quitApplication()
 {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+    plrQuitApplication();
 }
 
 // The front end's UiBackend is a QML context object: its help actions are invoked by name.
@@ -67,7 +66,7 @@ PlrPopupAction openHelpArticleAndQuit(const QString& article)
 {
     return [article] {
         invokeUiBackend("openHelpArticle", &article);
-        QCoreApplication::quit();
+        plrQuitApplication();
     };
 }
 
@@ -106,7 +105,7 @@ void showNeedsPlusModePopup()
         QCoreApplication::translate("PlrCoreSvc", "View solution"),
         [] {
             invokeUiBackend("openRawModeHelp");
-            QCoreApplication::quit();
+            plrQuitApplication();
         },
         QCoreApplication::translate("PlrCoreSvc", "Exit"));
 }
@@ -148,7 +147,7 @@ void showUnexpectedShutdownPopup()
         QCoreApplication::translate("PlrCoreSvc", "Report problem"),
         [] {
             plrStartLogCollector();
-            QCoreApplication::quit();
+            plrQuitApplication();
         },
         quitApplication, QString(), nullptr);
 }

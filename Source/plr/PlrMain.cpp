@@ -30,15 +30,16 @@
 #include "plr/PlrCoreSvc.h"
 #include "plr/PlrDec.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrImage.h"
 #include "plr/PlrSignals.h"
 #include "plr/PlrStop.h"
 #include "plr/PlrSysInfo.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
-#include "xpl/Xerr.h"
 #include "xpl/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -55,7 +56,7 @@ struct PlrStartup {
 
 void quitApplication()
 {
-    QCoreApplication::quit();
+    plrQuitApplication();
 }
 
 void showFailurePopup(const QString& title, const QString& description, const QString& button)
