@@ -24,6 +24,9 @@ struct UiLibState {
 
 UiLibState& uiLibState();
 
+// Makes the software scene graph the default where no OpenGL context can be made, before the
+// first Qt Quick window (part of uiLibInit); logs the choice and why.
+void uiChooseDefaultSceneGraph();
 // Fills the key-name tables and the virtual-key table (part of uiLibInit).
 void uiBuildKeyTables();
 // Installs the Qt message handler that feeds the log.

@@ -1,11 +1,16 @@
 // Start-ups that fail: a hidden player ends on its own, and what a failed start leaves behind.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
 #include <filesystem>
 #include <functional>
 #include <sstream>
 
 #include "E2eHarness.h"
+#include "common/Xvfb.h"
 
 using namespace std::chrono_literals;
 using e2e::hostExit;
@@ -48,6 +53,30 @@ std::vector<std::string> lockFiles(const PlayerEnv& env, const std::string& text
                 files.push_back(entry.path().filename().string());
     return files;
 }
+
+// The screen of $DISPLAY, grabbed by the helper program; a null image when that failed.
+QImage grabScreen(const std::string& png)
+{
+    QProcess grab;
+    grab.start(QString(ZQ_TESTS_DIR) + "/e2e_ScreenGrab", { QString::fromStdString(png) });
+    if (!grab.waitForFinished(20000) || grab.exitCode() != 0)
+        return QImage();
+    return QImage(QString::fromStdString(png));
+}
+
+// The bounding box of the pixels of exactly that colour (the software scene graph paints a
+// button's fill as given).
+QRect areaOfColour(const QImage& image, QRgb colour)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+constexpr QRgb kAccentButton = 0x1A90FF;
 
 } // namespace
 
@@ -101,4 +130,53 @@ TEST(PlayerFailingStart, AStartOfAnUnknownInstanceLeavesNoLockFile)
     ASSERT_TRUE(env.prepareDemo());
     EXPECT_EQ(env.run({ "--instance", "Typo" }), hostExit(-1)) << env.log();
     EXPECT_EQ(lockFiles(env, "Typo"), std::vector<std::string>()) << env.log();
+}
+
+// The failure popup comes before the main window: where no OpenGL context can be made (the
+// offscreen platform) it comes up with the software scene graph instead of aborting.
+TEST(PlayerFailingStart, WithoutOpenGlTheEarlyPopupUsesTheSoftwareSceneGraph)
+{
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    EXPECT_EQ(env.run({ "--instance", "Typo" }), hostExit(-1)) << env.log();
+    std::string log = env.log();
+    EXPECT_NE(
+        log.find(
+            "Qt Quick windows render with the software scene graph: no OpenGL context can be made on the "
+            "platform 'offscreen'"),
+        std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Popup answered with 'first'"), std::string::npos) << log;
+}
+
+// On an X server whose OpenGL cannot be used a person sees the popup and clicks its button,
+// which ends the player with the failure's code.
+TEST(PlayerFailingStart, OnAnXServerWithoutOpenGlAClickOnThePopupEndsThePlayer)
+{
+    zqtest::Xvfb display;
+    ASSERT_TRUE(display.start());
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    env.setEnv("DISPLAY", qgetenv("DISPLAY"));
+    env.setEnv("QT_XCB_GL_INTEGRATION", qgetenv("QT_XCB_GL_INTEGRATION"));
+    env.setEnv("QT_QPA_PLATFORM", "xcb");
+    env.setEnv("WYR_POPUP_ANSWER", "");
+    std::unique_ptr<QProcess> player = env.start({ "--instance", "Typo" });
+    ASSERT_TRUE(env.waitForLog("Popup: title 'Cannot start Tallowmers'", 60s)) << env.log();
+
+    // The popup is on the screen once its button is.
+    std::string shot = std::string(ZQ_TESTS_DIR) + "/PlayerFailingStart-popup.png";
+    QRect button;
+    for (auto until = std::chrono::steady_clock::now() + 30s;
+         button.isEmpty() && std::chrono::steady_clock::now() < until;)
+        button = areaOfColour(grabScreen(shot), kAccentButton);
+    ASSERT_FALSE(button.isEmpty()) << "no popup button on the screen: " << shot << "\n" << env.log();
+    EXPECT_FALSE(player->waitForFinished(0));
+
+    e2e::xdotool({ "mousemove", QString::number(button.center().x()), QString::number(button.center().y()),
+        "click", "1" });
+    EXPECT_EQ(PlayerEnv::finish(*player, 30s), hostExit(-1)) << env.log();
+    std::string log = env.log();
+    EXPECT_NE(log.find("no OpenGL context can be made on the platform 'xcb'"), std::string::npos) << log;
+    EXPECT_NE(log.find("Player state : Exiting err: -1"), std::string::npos) << log;
 }

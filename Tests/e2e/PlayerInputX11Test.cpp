@@ -12,16 +12,9 @@
 using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
+using e2e::xdotool;
 
 namespace {
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start("xdotool", arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 class PlayerInputX11 : public testing::Test {
 protected:
@@ -30,6 +23,7 @@ protected:
         ASSERT_TRUE(display.start());
         ASSERT_TRUE(env.prepareDemo());
         env.setEnv("DISPLAY", qgetenv("DISPLAY"));
+        env.setEnv("QT_XCB_GL_INTEGRATION", qgetenv("QT_XCB_GL_INTEGRATION"));
         env.setEnv("QT_QPA_PLATFORM", "xcb");
         player = env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();

@@ -27,7 +27,6 @@ int main(int argc, char** argv)
 #else
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
     uiLibInit();
     // One font for every platform, so pictures match between offscreen and X11.
