@@ -30,6 +30,7 @@
 #include "ser/Ser.h"
 #include "utl/Utl.h"
 #include "vmmgr/Vmmgr.h"
+#include "vmmgr/VmmgrSettings.h"
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
@@ -194,7 +195,7 @@ void startDevices(VmmgrMachine& machine)
 void publishAdbPort()
 {
     XLOGI("Scanning for available host adb port...");
-    int first = confGetInstanceI32("adb_port");
+    int first = vmmgrInstanceSetting(kVmmgrAdbPort);
     int end = static_cast<int>(std::min<int64_t>(int64_t(first) + kAdbPortCount, INT_MAX));
     int port = plrGetAvailablePort(first, end, confGetBool("wyr.enable_adb_remote_access"));
     confSetInstanceI32("status.adb_port", port);
