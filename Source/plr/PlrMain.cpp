@@ -164,6 +164,8 @@ void startSubsystems(PlrStartup& s)
         s.result = err;
         return;
     }
+    // The guest boots beside the start-up and may have shown an app already.
+    plrActivatePackageInFront();
 
     XLOGI("Initializing graphics ...");
     GrHooks* hooks = grGetHooks();
@@ -285,6 +287,29 @@ int teardown(PlrStartup& s, int argc, char** argv)
 }
 
 } // namespace
+
+void plrActivatePackageInFront()
+{
+    PlrMainContext& ctx = plrCtx();
+    std::string activated;
+    for (;;) {
+        std::string package;
+        {
+            std::lock_guard lock(ctx.stateLock);
+            if (ctx.state != Ready)
+                return;
+            package = ctx.currentPackage;
+        }
+        // Read again after each activation: an app displayed in between may have been
+        // activated before this one.
+        if (package.empty() || package == activated)
+            return;
+        imapLock();
+        kmmSetActivePackage(package);
+        imapUnlock();
+        activated = package;
+    }
+}
 
 std::vector<std::string> plrRelaunchCommand(int argc, char** argv)
 {
