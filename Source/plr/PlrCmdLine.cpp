@@ -6,10 +6,8 @@
 #include <QUrl>
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "gcall/Gcall.h"
 #include "ipc/IpcClient.h"

@@ -228,6 +228,26 @@ TEST(PlayerStart, AStartWaitsWhileAnotherStartDecidesAndThenOwns)
     EXPECT_EQ(PlayerEnv::finish(*start, 60s), 0) << env.log();
 }
 
+// A start ends with the hand-over's 114 only once its command reached the owner: an owner
+// that never listens leaves it with a failure it logs.
+TEST(PlayerStart, ACommandTheOwnerNeverTakesEndsTheStartWithAFailure)
+{
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    e2e::MutexHolder takeover(env, "Global\\wyr_plr_Nougat64_takeover_qim");
+    e2e::MutexHolder dontHandover(env, "Global\\wyr_plr_Nougat64_dontHandover_qim");
+    ASSERT_TRUE(takeover.holding());
+    ASSERT_TRUE(dontHandover.holding());
+    // The hand-over gives a starting owner a minute to listen.
+    int code
+        = env.run({ "--instance", "Nougat64", "--cmd", "launchUrl", "--url", "https://lost.example/" }, 120s);
+    EXPECT_EQ(code, 110) << env.log();
+    std::string log = env.log();
+    EXPECT_NE(log.find("The command could not be handed to the running player: err 110"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Another process already running. Exiting."), std::string::npos);
+}
+
 TEST(PlayerStart, RacingStartsAllHandTheirCommandsToTheOneOwner)
 {
     PlayerEnv env;
