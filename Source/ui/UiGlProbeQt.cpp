@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QVariant>
 
 #include "ui/UiHost.h"
 
@@ -20,6 +21,13 @@ bool probeGlContext(std::string* problem)
     QOpenGLContext context;
     if (!context.create()) {
         *problem = onPlatform("no OpenGL context can be made");
+        return false;
+    }
+    // On X11 Qt renders through GLX; on a server without GLX it takes EGL instead, whose
+    // windows stay black there.
+    if (QGuiApplication::platformName() == "xcb"
+        && qstrcmp(context.nativeHandle().typeName(), "QEGLNativeContext") == 0) {
+        *problem = onPlatform("the X server offers no GLX (an EGL context draws nothing into its windows)");
         return false;
     }
     QOffscreenSurface surface;

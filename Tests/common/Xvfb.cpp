@@ -57,8 +57,6 @@ bool Xvfb::start()
     }
     std::string display = ":" + std::string(number, std::strcspn(number, "\n"));
     setenv("DISPLAY", display.c_str(), 1);
-    // Nor through EGL: Qt's xcb platform makes no OpenGL context at all.
-    setenv("QT_XCB_GL_INTEGRATION", "none", 1);
     return true;
 }
 

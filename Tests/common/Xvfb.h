@@ -4,7 +4,7 @@
 
 namespace zqtest {
 
-// Started by start(), which also sets DISPLAY and keeps Qt's xcb platform from OpenGL; stopped with the
+// Started by start(), which also sets DISPLAY; stopped with the
 // object, or with the test program when that dies.
 class Xvfb {
 public:

@@ -158,7 +158,6 @@ TEST(PlayerFailingStart, OnAnXServerWithoutOpenGlAClickOnThePopupEndsThePlayer)
     PlayerEnv env;
     ASSERT_TRUE(env.prepareDemo());
     env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-    env.setEnv("QT_XCB_GL_INTEGRATION", qgetenv("QT_XCB_GL_INTEGRATION"));
     env.setEnv("QT_QPA_PLATFORM", "xcb");
     env.setEnv("WYR_POPUP_ANSWER", "");
     std::unique_ptr<QProcess> player = env.start({ "--instance", "Typo" });
@@ -177,6 +176,8 @@ TEST(PlayerFailingStart, OnAnXServerWithoutOpenGlAClickOnThePopupEndsThePlayer)
         "click", "1" });
     EXPECT_EQ(PlayerEnv::finish(*player, 30s), hostExit(-1)) << env.log();
     std::string log = env.log();
-    EXPECT_NE(log.find("no OpenGL context can be made on the platform 'xcb'"), std::string::npos) << log;
+    EXPECT_NE(log.find("Qt Quick windows render with the software scene graph: the X server offers no GLX"),
+        std::string::npos)
+        << log;
     EXPECT_NE(log.find("Player state : Exiting err: -1"), std::string::npos) << log;
 }

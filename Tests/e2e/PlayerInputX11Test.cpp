@@ -23,7 +23,6 @@ protected:
         ASSERT_TRUE(display.start());
         ASSERT_TRUE(env.prepareDemo());
         env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_XCB_GL_INTEGRATION", qgetenv("QT_XCB_GL_INTEGRATION"));
         env.setEnv("QT_QPA_PLATFORM", "xcb");
         player = env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
