@@ -5,7 +5,6 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "${XDG_RUNTIME_DIR}" ]; then
 fi
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-export QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
 # Qt 5.15 leaks a few objects of its own at exit; the slow unwinder lets the suppressions
 # name them without hiding leaks of ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-fast_unwind_on_malloc=0:detect_leaks=1:abort_on_error=0}"

@@ -6,10 +6,8 @@
 #include <QUrl>
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "gcall/Gcall.h"
 #include "ipc/IpcClient.h"
@@ -41,6 +39,12 @@ constexpr char kPlayStore[] = "com.android.vending"; // the store of a URL-proto
 // Closing a handle is destroying its object.
 std::unique_ptr<XmutexNamed> g_lifetimeMutex;
 std::unique_ptr<XmutexNamed> g_statusMutex;
+// Held a moment by a start while it decides, and by an owner while it takes or lets go of the
+// takeover and dontHandover locks. So whoever holds the takeover lock outside it either also
+// holds the dontHandover lock (an owner: it listens, or is about to) or is a successor without
+// it, waiting for an ending owner to let go of the lifetime lock. Never held while waiting
+// for anything but itself.
+std::unique_ptr<XmutexNamed> g_decisionMutex;
 
 std::string instanceObject(const std::string& suffix)
 {
@@ -109,63 +113,33 @@ void performLocal(const std::string& cmd)
     }
 }
 
-void performRemote(IpcClient* client, const std::string& cmd)
-{
-    std::string package = option("package");
-    if (cmd == "installApp") {
-        plrLaunchAppStoreRpc(client, option("store"), package);
-        plrBringToFront(client);
-    } else if (cmd == "searchApp") {
-        plrLaunchAppStoreSearchRpc(client, option("store"), option("query"));
-        plrBringToFront(client);
-    } else if (cmd == "launchApp") {
-        plrLaunchAppRpc(client, package);
-        plrBringToFront(client);
-    } else if (cmd == "launchUrl") {
-        plrLaunchUrlRpc(client, option("url"));
-        plrBringToFront(client);
-    } else if (cmd == "installApk") {
-        plrBringToFront(client);
-        plrInstallApkRpc(client, option("filepath"));
-    } else if (cmd == "uninstallApp") {
-        plrUninstallAppRpc(client, package);
-    }
-}
-
 // Nothing of the hand-over may be lost to an owner that has not started listening yet.
 constexpr int kHandoverWaitMs = 60000;
 
-enum class TakeoverHolder {
-    Owner,              // running, or about to: it takes the command
-    WaitingSuccessor,   // waits for the old owner to go; nobody can take the command now
-    ThisStart,          // this start holds the takeover lock (its holder let go before owning)
-};
-
-// A hand-over lock left free means the takeover holder is a successor still waiting for the
-// old owner to go. A fresh owner also holds the takeover lock a while before the other two, and
-// under load that while can be long: as long as the lifetime lock is free nobody is ending and
-// the holder is about to own, so keep looking. Only a hand-over lock that stays free for a
-// number of looks while somebody holds the lifetime lock means a waiting successor. A holder
-// that lets go meanwhile leaves the takeover lock to this start, which then owns.
-TakeoverHolder lookAtTakeoverHolder(XmutexNamed& takeover, XmutexNamed& lifetime, XmutexNamed& dontHandover)
+// Sends the command to the running owner; 0 once it was written, else the failure (logged).
+int performRemote(IpcClient* client, const std::string& cmd)
 {
-    constexpr int kLooksWhileHeld = 60;
-    constexpr auto kBetweenLooks = std::chrono::milliseconds(50);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandoverWaitMs);
-    int looksWhileHeld = 0;
-    while (looksWhileHeld < kLooksWhileHeld && std::chrono::steady_clock::now() < giveUp) {
-        if (!dontHandover.try_lock())
-            return TakeoverHolder::Owner;
-        dontHandover.unlock();
-        if (takeover.try_lock())
-            return TakeoverHolder::ThisStart;
-        if (lifetime.try_lock())
-            lifetime.unlock();
-        else
-            ++looksWhileHeld;
-        std::this_thread::sleep_for(kBetweenLooks);
+    std::string package = option("package");
+    int err = 0;
+    if (cmd == "installApp") {
+        err = plrLaunchAppStoreRpc(client, option("store"), package);
+        plrBringToFront(client);
+    } else if (cmd == "searchApp") {
+        err = plrLaunchAppStoreSearchRpc(client, option("store"), option("query"));
+        plrBringToFront(client);
+    } else if (cmd == "launchApp") {
+        err = plrLaunchAppRpc(client, package);
+        plrBringToFront(client);
+    } else if (cmd == "launchUrl") {
+        err = plrLaunchUrlRpc(client, option("url"));
+        plrBringToFront(client);
+    } else if (cmd == "installApk") {
+        plrBringToFront(client);
+        err = plrInstallApkRpc(client, option("filepath"));
+    } else if (cmd == "uninstallApp") {
+        err = plrUninstallAppRpc(client, package);
     }
-    return TakeoverHolder::WaitingSuccessor;
+    return err == 0 ? 0 : XERR_NOTCONN;
 }
 
 int reportOwnershipFailure(const std::string& name, int err)
@@ -177,25 +151,47 @@ int reportOwnershipFailure(const std::string& name, int err)
     return err;
 }
 
-// The takeover lock is ours: wait for an old owner to go, then hold the instance.
+// Takes the dontHandover lock under the decision lock; it is free then: whoever held it let go
+// of it together with the takeover lock, which this start holds.
+void takeDontHandover(PlrMainContext& ctx)
+{
+    std::lock_guard decision(*g_decisionMutex);
+    ctx.dontHandoverMutex.lock();
+}
+
+// The takeover lock is ours (taken under the decision lock, which is held on entry and let go
+// here): wait for an old owner to go, then hold the instance.
 int becomeOwner(PlrMainContext& ctx)
 {
     XLOGI("Waiting for lifetime mutex");
-    g_lifetimeMutex->lock();
-    XLOGI("Acquired lifetime mutex waiting donthandover");
-    ctx.dontHandoverMutex.lock();
+    if (g_lifetimeMutex->try_lock()) {
+        ctx.dontHandoverMutex.lock();
+        g_decisionMutex->unlock();
+        XLOGI("Acquired lifetime mutex waiting donthandover");
+    } else {
+        g_decisionMutex->unlock();
+        g_lifetimeMutex->lock();
+        XLOGI("Acquired lifetime mutex waiting donthandover");
+        takeDontHandover(ctx);
+    }
     XLOGI("Acquired donthandover");
     g_statusMutex = std::make_unique<XmutexNamed>();
     if (int err = g_statusMutex->init(instanceObject("_status")); err != 0) {
-        ctx.dontHandoverMutex.unlock();
-        ctx.takeoverMutex.unlock();
-        g_lifetimeMutex->unlock();
         g_statusMutex.reset();
+        plrReleaseHandoverLocks();
+        g_lifetimeMutex->unlock();
         g_lifetimeMutex.reset();
+        g_decisionMutex.reset();
         return reportOwnershipFailure(instanceObject("_status"), err);
     }
     g_statusMutex->lock();
     return 0;
+}
+
+void closeInstanceLocks()
+{
+    g_lifetimeMutex.reset();
+    g_decisionMutex.reset();
 }
 
 } // namespace
@@ -307,59 +303,87 @@ int plrTakeInstanceOwnership()
 {
     PlrMainContext& ctx = plrCtx();
     g_lifetimeMutex = std::make_unique<XmutexNamed>();
+    g_decisionMutex = std::make_unique<XmutexNamed>();
     // A lock that cannot be opened is not one that somebody holds: say so, not "running".
     const struct {
         XmutexNamed* mutex;
         const char* suffix;
-    } locks[] = { { g_lifetimeMutex.get(), "" }, { &ctx.takeoverMutex, "_takeover" },
-                  { &ctx.dontHandoverMutex, "_dontHandover" } };
+    } locks[] = { { g_decisionMutex.get(), "_decision" }, { g_lifetimeMutex.get(), "" },
+        { &ctx.takeoverMutex, "_takeover" }, { &ctx.dontHandoverMutex, "_dontHandover" } };
     for (const auto& lock : locks) {
         int err = lock.mutex->init(instanceObject(lock.suffix));
         if (err != 0) {
-            g_lifetimeMutex.reset();
+            closeInstanceLocks();
             return reportOwnershipFailure(instanceObject(lock.suffix), err);
         }
     }
 
+    g_decisionMutex->lock();
     XLOGI("Trying to take takeover mutex");
-    TakeoverHolder holder = TakeoverHolder::ThisStart;
-    if (!ctx.takeoverMutex.try_lock()) {
-        XLOGI("Takeover mutex failed, checking waiting lock");
-        holder = lookAtTakeoverHolder(ctx.takeoverMutex, *g_lifetimeMutex, ctx.dontHandoverMutex);
-    }
-    switch (holder) {
-    case TakeoverHolder::ThisStart:
+    if (ctx.takeoverMutex.try_lock())
         return becomeOwner(ctx);
-    case TakeoverHolder::WaitingSuccessor:
+    XLOGI("Takeover mutex failed, checking waiting lock");
+    bool ownerListens = false;
+    int err = xmutexIsHeld(instanceObject("_dontHandover"), &ownerListens);
+    g_decisionMutex->unlock();
+    if (err != 0) {
+        closeInstanceLocks();
+        return reportOwnershipFailure(instanceObject("_dontHandover"), err);
+    }
+    int exitCode = kPlrExitAlreadyRunning;
+    if (!ownerListens) {
+        // A successor waits for an ending owner: nobody can take a command now.
         XLOGI("DontHandover lock acquired, releasing");
         XLOGI("DontHandover released and exiting");
-        break;
-    case TakeoverHolder::Owner:
+    } else {
         XLOGI("Handover lock failed passing cmd to another process");
-        plrPerformCommandLineAction(true);
-        XLOGE("Another process already running. Exiting.");
-        break;
+        if ((err = plrPerformCommandLineAction(true)) != 0) {
+            XLOGE("The command could not be handed to the running player: err %d [%s]. Exiting.", err,
+                xerrToString(err).c_str());
+            exitCode = err;
+        } else {
+            XLOGE("Another process already running. Exiting.");
+        }
     }
-    g_lifetimeMutex.reset();
-    return kPlrExitAlreadyRunning;
+    closeInstanceLocks();
+    return exitCode;
+}
+
+void plrReleaseHandoverLocks()
+{
+    PlrMainContext& ctx = plrCtx();
+    if (!g_decisionMutex)
+        return;
+    std::lock_guard decision(*g_decisionMutex);
+    if (ctx.takeoverMutex.heldByThisThread())
+        ctx.takeoverMutex.unlockAndRemove();
+    if (ctx.dontHandoverMutex.heldByThisThread())
+        ctx.dontHandoverMutex.unlockAndRemove();
 }
 
 void plrReleaseLifetimeMutex()
 {
+    // A start-up that failed before any stop still holds the hand-over locks.
+    plrReleaseHandoverLocks();
     std::lock_guard lock(plrCtx().stateLock);
-    if (g_lifetimeMutex)
-        g_lifetimeMutex->unlock();
+    if (g_lifetimeMutex && g_lifetimeMutex->heldByThisThread())
+        g_lifetimeMutex->unlockAndRemove();
 }
 
 void plrReleaseStatusMutex()
 {
     if (g_statusMutex)
-        g_statusMutex->unlock();
+        g_statusMutex->unlockAndRemove();
     g_statusMutex.reset();
-    g_lifetimeMutex.reset();
+    if (g_decisionMutex) {
+        // Only the process that made it removes it, and only while holding it.
+        g_decisionMutex->lock();
+        g_decisionMutex->unlockAndRemove();
+    }
+    closeInstanceLocks();
 }
 
-void plrPerformCommandLineAction(bool remote)
+int plrPerformCommandLineAction(bool remote)
 {
     PlrMainContext& ctx = plrCtx();
     std::string server = utlObjectName("plr_" + ctx.instanceName);
@@ -367,36 +391,38 @@ void plrPerformCommandLineAction(bool remote)
     int err = ipcClientInit(client.get(), server);
     if (err != 0) {
         XLOGE("Plr IPC client init failed for %s: err %d", server.c_str(), err);
-        return;
+        return err;
     }
 
     // The owner holds the takeover lock from its first step but listens only later in its
     // start-up: give it a while before the command goes out.
-    if (remote && !ipcWaitForServer(client.get(), kHandoverWaitMs))
+    if (remote && !ipcWaitForServer(client.get(), kHandoverWaitMs)) {
         XLOGE("%s: the running player did not listen within %d ms", __func__, kHandoverWaitMs);
+        return XERR_TIMEDOUT;
+    }
 
     if (!ctx.cmdParser.isSet("cmd")) {
         XLOGI("No optional args provided");
         if (!remote)
-            return;
+            return 0;
         if (ctx.hidden) {
             XLOGI("Will not bring already running instance to front as current instance is hidden");
         } else {
             XLOGI("No optional args provided, calling bringToFrontRPC");
             plrBringToFront(client.get());
         }
-        return;
+        return 0;
     }
 
     std::string cmd = option("cmd");
     if ((cmd == "installApp" || cmd == "searchApp") && !ctx.cmdParser.isSet("store")) {
         XLOGE("store not set for %s option", cmd.c_str());
-        return;
+        return 0;
     }
     if (remote)
-        performRemote(client.get(), cmd);
-    else
-        performLocal(cmd);
+        return performRemote(client.get(), cmd);
+    performLocal(cmd);
+    return 0;
 }
 
 bool plrBringToFront(IpcClient* client)

@@ -39,12 +39,17 @@ PlrCmdLineResult plrReadCommandLine(const QStringList& arguments);
 // answers kPlrExitAlreadyRunning, or answers the error of a lock that could not be opened
 // (logged with its cause). main ends with any nonzero answer. Runs on the GUI thread.
 int plrTakeInstanceOwnership();
-// Releases the lifetime mutex (teardown, under stateLock) and later the status mutex.
+// Lets go of the takeover and dontHandover mutexes this thread still holds (a stop, or a
+// teardown without one), under the decision mutex. GUI thread.
+void plrReleaseHandoverLocks();
+// Releases the lifetime mutex (teardown, under stateLock) and later the status mutex; lock
+// files this process made go with them.
 void plrReleaseLifetimeMutex();
 void plrReleaseStatusMutex();
 
-// Carries out the parsed "cmd": in the running owner (remote) or locally once the guest is ready.
-void plrPerformCommandLineAction(bool remote);
+// Carries out the parsed "cmd": in the running owner (remote) or locally once the guest is
+// ready. 0, or (remote) the failure of a command that did not reach the owner (logged).
+int plrPerformCommandLineAction(bool remote);
 // Asks the owner to raise its window; true when it came to the front.
 bool plrBringToFront(IpcClient* client);
 

@@ -22,6 +22,7 @@
 #include "conf/Conf.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrImage.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
@@ -170,7 +171,7 @@ bool plrConvertDataDiskIfNeeded(
         [answer] { startConversion(answer); },
         [answer] {
             answer->give(-1);
-            QCoreApplication::quit();
+            plrQuitApplication();
         },
         QCoreApplication::translate("PlrCoreSvc", "Know More"),
         [openHelpArticle] { openHelpArticle("ConvertVdiToVhd_help"); });

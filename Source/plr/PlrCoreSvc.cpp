@@ -24,11 +24,13 @@
 #include "plr/PlrContext.h"
 #include "plr/PlrConvert.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrImage.h"
 #include "plr/PlrStop.h"
 #include "ser/Ser.h"
 #include "utl/Utl.h"
 #include "vmmgr/Vmmgr.h"
+#include "vmmgr/VmmgrSettings.h"
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
@@ -42,11 +44,9 @@ namespace
 
 constexpr int kAdbPortCount = 10;
 
-// Quits the event loop from any thread (queued to the GUI thread).
 void quitApplication()
 {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+    plrQuitApplication();
 }
 
 // The front end's UiBackend is a QML context object: its help actions are invoked by name.
@@ -67,7 +67,7 @@ PlrPopupAction openHelpArticleAndQuit(const QString& article)
 {
     return [article] {
         invokeUiBackend("openHelpArticle", &article);
-        QCoreApplication::quit();
+        plrQuitApplication();
     };
 }
 
@@ -106,7 +106,7 @@ void showNeedsPlusModePopup()
         QCoreApplication::translate("PlrCoreSvc", "View solution"),
         [] {
             invokeUiBackend("openRawModeHelp");
-            QCoreApplication::quit();
+            plrQuitApplication();
         },
         QCoreApplication::translate("PlrCoreSvc", "Exit"));
 }
@@ -148,7 +148,7 @@ void showUnexpectedShutdownPopup()
         QCoreApplication::translate("PlrCoreSvc", "Report problem"),
         [] {
             plrStartLogCollector();
-            QCoreApplication::quit();
+            plrQuitApplication();
         },
         quitApplication, QString(), nullptr);
 }
@@ -195,7 +195,7 @@ void startDevices(VmmgrMachine& machine)
 void publishAdbPort()
 {
     XLOGI("Scanning for available host adb port...");
-    int first = confGetInstanceI32("adb_port");
+    int first = vmmgrInstanceSetting(kVmmgrAdbPort);
     int end = static_cast<int>(std::min<int64_t>(int64_t(first) + kAdbPortCount, INT_MAX));
     int port = plrGetAvailablePort(first, end, confGetBool("wyr.enable_adb_remote_access"));
     confSetInstanceI32("status.adb_port", port);

@@ -22,3 +22,9 @@ void plrPostToGuiQueued(std::function<void()> task)
         return;
     QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
 }
+
+void plrQuitApplication()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}

@@ -8,3 +8,7 @@
 void plrPostToGui(std::function<void()> task);
 // The same, but always queued, even on the GUI thread.
 void plrPostToGuiQueued(std::function<void()> task);
+// Ends the GUI event loop from any thread, also before it runs: the quit is queued, so a
+// popup action that runs at once (a hidden player's close action) still ends a loop that
+// starts later.
+void plrQuitApplication();

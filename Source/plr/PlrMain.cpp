@@ -30,6 +30,7 @@
 #include "plr/PlrCoreSvc.h"
 #include "plr/PlrDec.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrImage.h"
 #include "plr/PlrQmlProbe.h"
 #include "plr/PlrSignals.h"
@@ -38,9 +39,9 @@
 #include "plr/PlrSysInfo.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
-#include "xpl/Xerr.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xthr.h"
 
@@ -58,7 +59,7 @@ struct PlrStartup {
 
 void quitApplication()
 {
-    QCoreApplication::quit();
+    plrQuitApplication();
 }
 
 void showFailurePopup(const QString& title, const QString& description, const QString& button)
@@ -166,6 +167,8 @@ void startSubsystems(PlrStartup& s)
         s.result = err;
         return;
     }
+    // The guest boots beside the start-up and may have shown an app already.
+    plrActivatePackageInFront();
 
     XLOGI("Initializing graphics ...");
     GrHooks* hooks = grGetHooks();
@@ -289,6 +292,29 @@ int teardown(PlrStartup& s, int argc, char** argv)
 }
 
 } // namespace
+
+void plrActivatePackageInFront()
+{
+    PlrMainContext& ctx = plrCtx();
+    std::string activated;
+    for (;;) {
+        std::string package;
+        {
+            std::lock_guard lock(ctx.stateLock);
+            if (ctx.state != Ready)
+                return;
+            package = ctx.currentPackage;
+        }
+        // Read again after each activation: an app displayed in between may have been
+        // activated before this one.
+        if (package.empty() || package == activated)
+            return;
+        imapLock();
+        kmmSetActivePackage(package);
+        imapUnlock();
+        activated = package;
+    }
+}
 
 std::vector<std::string> plrRelaunchCommand(int argc, char** argv)
 {

@@ -14,6 +14,7 @@
 #include "conf/Conf.h"
 #include "csm/Csm.h"
 #include "kmm/Kmm.h"
+#include "plr/PlrCmdLine.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "utl/Utl.h"
@@ -81,10 +82,8 @@ void closeWindows()
 // The window and guest work of a stop, on the GUI thread.
 void stopOnGuiThread(PlrState oldState)
 {
-    PlrMainContext& ctx = plrCtx();
     XLOGI("Releasing takeover lock before stopping");
-    ctx.takeoverMutex.unlock();
-    ctx.dontHandoverMutex.unlock();
+    plrReleaseHandoverLocks();
     XLOGI("Released takeover lock before stopping");
     csmBroadcastState(CSM_STATE_STOPPING);
 

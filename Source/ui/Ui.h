@@ -61,7 +61,8 @@ bool uiFilterMessage(const UiMsg& msg);
 
 // ---- Graphics backend and window-system services -----------------------------------------
 
-// Picks the Qt Quick graphics backend by name ("Software", "OpenGL", ..., "Auto").
+// Picks the Qt Quick graphics backend by name ("Software", "OpenGL", ..., "Auto"); where no
+// OpenGL context can be made, the software one, logged with the reason.
 void uiSetQtRenderer(const std::string& name);
 // The QSGRendererInterface::GraphicsApi value of a backend name (0 when unknown), and the name
 // logged for a value.

@@ -34,6 +34,13 @@ struct UiGraphicsAdapter {
     uint32_t deviceId = 0;
 };
 
+// Whether Qt Quick can render with OpenGL here: false, with *problem saying why, where no
+// OpenGL context can be made. GUI thread; the host is asked once per process. Tests install
+// their own answer with uiSetGlProbe (null: the host's own); it returns the previous one.
+using UiGlProbe = bool (*)(std::string* problem);
+bool uiGlContextsWork(std::string* problem);
+UiGlProbe uiSetGlProbe(UiGlProbe probe);
+
 // The Direct3D 11 side of the host. Tests install their own with uiSetD3dHost.
 struct UiD3dHost {
     // Every adapter of the factory (the software one included); false when there is no factory.

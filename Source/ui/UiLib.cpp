@@ -63,6 +63,8 @@ int uiLibInit()
     UiLibState& s = uiLibState();
     initResources();
     uiInstallMessageHandler();
+    // Early popups are Qt Quick windows too.
+    uiChooseDefaultSceneGraph();
     // Adding the fonts first reads the host's font configuration: a worker does it while the
     // engine starts (the font database locks itself); it is done before any QML item exists.
     std::thread fonts = xthrStart("ui-fonts", [] {

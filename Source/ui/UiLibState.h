@@ -28,6 +28,9 @@ UiLibState& uiLibState();
 // frame does not wait for a window it does not show. Null without the engine.
 QQmlComponent* uiMessageDialogComponent();
 
+// Makes the software scene graph the default where no OpenGL context can be made, before the
+// first Qt Quick window (part of uiLibInit); logs the choice and why.
+void uiChooseDefaultSceneGraph();
 // Fills the key-name tables and the virtual-key table (part of uiLibInit).
 void uiBuildKeyTables();
 // Installs the Qt message handler that feeds the log.

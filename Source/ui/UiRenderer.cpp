@@ -1,9 +1,11 @@
 // The Qt Quick graphics backend by name, and the Direct3D 11 capability check behind "Auto".
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
 #include <iterator>
 
+#include "ui/UiHost.h"
 #include "ui/UiLibState.h"
 #include "xpl/Xlog.h"
 
@@ -65,11 +67,31 @@ const char* uiRendererApiName(int api)
     return kBackendNames[api];
 }
 
+void uiChooseDefaultSceneGraph()
+{
+    std::string problem;
+    if (uiGlContextsWork(&problem)) {
+        XLOGI("Qt Quick windows may render with OpenGL: a context can be made on the platform '%s'",
+            QGuiApplication::platformName().toUtf8().constData());
+        return;
+    }
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    XLOGI("Qt Quick windows render with the software scene graph: %s", problem.c_str());
+}
+
 void uiSetQtRenderer(const std::string& name)
 {
     int api = uiRendererNameToApi(name);
+    std::string problem;
+    // Every backend but the software one renders through OpenGL on this host.
+    if (api != kApiSoftware && !uiGlContextsWork(&problem)) {
+        XLOGI("Setting qt renderer: %s (instead of %s: %s)", uiRendererApiName(kApiSoftware),
+            uiRendererApiName(api), problem.c_str());
+        api = kApiSoftware;
+    } else {
+        XLOGI("Setting qt renderer: %s", uiRendererApiName(api));
+    }
     QQuickWindow::setSceneGraphBackend(static_cast<QSGRendererInterface::GraphicsApi>(api));
-    XLOGI("Setting qt renderer: %s", uiRendererApiName(api));
 }
 
 QList<UiGraphicsAdapter> uiGetHardwareAdapters()

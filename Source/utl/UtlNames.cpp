@@ -1,6 +1,4 @@
 // Names of the product's process-wide objects and the test for a running installer.
-#include <iterator>
-
 #include <algorithm>
 
 #include "utl/Utl.h"
@@ -20,7 +18,6 @@ constexpr const char* kInstallerLocks[] = {
     "Global\\Tallowmers_MicroInstaller_Lockqim",
     "Global\\Tallowmers_Uninstaller_Lockqim",
 };
-constexpr size_t kInstallerLockCount = std::size(kInstallerLocks);
 
 } // namespace
 
@@ -42,24 +39,16 @@ std::string utlObjectName(const std::string& name)
     return kObjectPrefix + name + kEditionSuffix;
 }
 
+// Only looks: a start that checks never holds a lock an installer or another start's check
+// could find held, and no lock file is made for an installer that never ran.
 int utlCheckInstallerRunning(bool* running)
 {
-    XmutexNamed locks[kInstallerLockCount];
-    bool taken[kInstallerLockCount] = {};
-    int err = 0;
     *running = false;
-    for (size_t i = 0; i < kInstallerLockCount && !*running && err == 0; ++i) {
-        err = locks[i].init(kInstallerLocks[i]);
-        taken[i] = err == 0 && locks[i].try_lock();
-        *running = err == 0 && !taken[i];
+    for (const char* name : kInstallerLocks) {
+        if (int err = xmutexIsHeld(name, running); err != 0 || *running)
+            return err;
     }
-    // Our own tries are released before the handles close, so the locks stay free for an
-    // installer started later and for other threads of this process.
-    for (size_t i = 0; i < kInstallerLockCount; ++i) {
-        if (taken[i])
-            locks[i].unlock();
-    }
-    return err;
+    return 0;
 }
 
 bool utlIsInstallerRunning()

@@ -1,4 +1,4 @@
-// The file logger: per-module levels, record lines, the tag column and start-up rotation.
+// The file logger: per-module levels, record lines, the tag column and the log file's rotation.
 #include "xpl/Xlog.h"
 
 #include <pthread.h>
@@ -35,7 +35,6 @@ constexpr size_t kRecordBuffer = 4096;
 constexpr size_t kMaxLine = 4093; // characters before the newline, the stamp included
 // What the record may take after the stamp, newline excluded.
 constexpr size_t kMaxRest = kMaxLine - kXlogStampLength;
-constexpr int64_t kRotateAbove = 0x9FFFFF;
 constexpr const char* kDefaultLevels = "*:I XMEM:D";
 // Written in place of a message whose format or arguments could not be formatted.
 constexpr const char* kUnformattable = "<message could not be formatted>";
@@ -242,28 +241,100 @@ bool isControl(unsigned char c)
     return c < 0x20 || c == 0x7F;
 }
 
+// Code points that would let a message start a line, or turn the text around, in a viewer that
+// reads the log as Unicode: C1 controls (NEL among them), the line and paragraph separators,
+// and the bidirectional embeddings, overrides and isolates.
+bool isUnsafeCodePoint(uint32_t cp)
+{
+    return (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || (cp >= 0x202A && cp <= 0x202E)
+        || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+// The length of the well-formed UTF-8 sequence at text (at most length bytes) and its code
+// point; 0 when the bytes there are not one (a stray, overlong, surrogate or cut sequence).
+size_t decodeUtf8(const unsigned char* text, size_t length, uint32_t* cp)
+{
+    unsigned char lead = text[0];
+    size_t size;
+    uint32_t min;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        size = 2;
+        min = 0x80;
+        *cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        size = 3;
+        min = 0x800;
+        *cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        size = 4;
+        min = 0x10000;
+        *cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (size > length)
+        return 0;
+    for (size_t i = 1; i < size; ++i) {
+        if ((text[i] & 0xC0) != 0x80)
+            return 0;
+        *cp = (*cp << 6) | (text[i] & 0x3F);
+    }
+    if (*cp < min || *cp > 0x10FFFF || (*cp >= 0xD800 && *cp <= 0xDFFF))
+        return 0;
+    return size;
+}
+
+bool needsEscaping(const char* text, size_t length)
+{
+    return std::any_of(text, text + length, [](char c) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        return isControl(byte) || byte >= 0x80;
+    });
+}
+
 // Copies text into out (at most room bytes) with every control character written as an
-// escape ("\n", "\r", "\t", else "\xHH"), so a message can never start a line of its own;
-// an escape that does not fit whole is left out. Returns the bytes written.
+// escape ("\n", "\r", "\t", else "\xHH"), every byte that is not part of well-formed UTF-8
+// as "\xHH", and the code points of isUnsafeCodePoint as "\uHHHH", so a message can never
+// start a line of its own, in a byte viewer or a Unicode one; other UTF-8 is kept. An escape or
+// a character that does not fit whole is left out. Returns the bytes written.
 size_t copyEscaped(const char* text, size_t length, char* out, size_t room)
 {
     static const char kHex[] = "0123456789abcdef";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     size_t pos = 0;
-    for (size_t i = 0; i < length; ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        char escape[4];
+    for (size_t i = 0; i < length;) {
+        unsigned char c = bytes[i];
+        char escape[6];
         size_t escapeLength = 0;
-        if (!isControl(c)) {
+        size_t consumed = 1;
+        uint32_t cp = 0;
+        if (c < 0x80 && !isControl(c)) {
             if (pos == room)
                 break;
             out[pos++] = static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (c >= 0x80 && (consumed = decodeUtf8(bytes + i, length - i, &cp)) != 0 && !isUnsafeCodePoint(cp)) {
+            if (pos + consumed > room)
+                break;
+            memcpy(out + pos, bytes + i, consumed);
+            pos += consumed;
+            i += consumed;
             continue;
         }
         escape[0] = '\\';
-        if (c == '\n' || c == '\r' || c == '\t') {
+        if (consumed > 1) {
+            escape[1] = 'u';
+            for (int nibble = 0; nibble < 4; ++nibble)
+                escape[2 + nibble] = kHex[(cp >> (12 - 4 * nibble)) & 0xF];
+            escapeLength = 6;
+        } else if (c == '\n' || c == '\r' || c == '\t') {
+            consumed = 1;
             escape[1] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
             escapeLength = 2;
         } else {
+            consumed = 1; // a control, or a byte outside well-formed UTF-8
             escape[1] = 'x';
             escape[2] = kHex[c >> 4];
             escape[3] = kHex[c & 0xF];
@@ -273,14 +344,15 @@ size_t copyEscaped(const char* text, size_t length, char* out, size_t room)
             break;
         memcpy(out + pos, escape, escapeLength);
         pos += escapeLength;
+        i += consumed;
     }
     return pos;
 }
 
 // The message after the header at buffer + pos, escaped and cut so the line stays within
 // kMaxRest; returns the new end. A message that ends in a newline keeps it as its line end.
-// Formatted straight into the line; only a message holding control characters is copied
-// once more to escape them.
+// Formatted straight into the line; only a message holding control characters or bytes past
+// ASCII is copied once more to escape them.
 size_t appendMessage(char* buffer, size_t pos, const char* format, va_list args)
 {
     if (!format || pos >= kMaxRest)
@@ -297,8 +369,7 @@ size_t appendMessage(char* buffer, size_t pos, const char* format, va_list args)
     size_t length = std::min(static_cast<size_t>(n), room);
     if (length > 0 && out[length - 1] == '\n' && static_cast<size_t>(n) <= room)
         --length; // the record's own line end, added by the caller
-    char* end = out + length;
-    if (std::find_if(out, end, [](char c) { return isControl(static_cast<unsigned char>(c)); }) == end)
+    if (!needsEscaping(out, length))
         return pos + length;
     char raw[kRecordBuffer];
     memcpy(raw, out, length);
@@ -313,35 +384,24 @@ bool isUrgent(const char* message, size_t length)
     return text.starts_with("FATAL") || text.starts_with("EXCEPTION");
 }
 
-void rotate(const std::string& path)
-{
-    int64_t size = 0;
-    if (xfileGetSizeByPath(path, &size) != 0 || size <= kRotateAbove)
-        return;
-    std::string first = path + ".1";
-    if (xfileExists(first) == 0)
-        xfileMove(first, path + ".2");
-    xfileMove(path, first);
-}
-
 int openLogFile(const std::string& path)
 {
     XfileHandle file = XFILE_INVALID;
     if (!path.empty()) {
         xlogSinkFlush(); // what is queued belongs to the file it was written for
-        rotate(path);
+        xlogRotateIfLarge(path);
         int err = xfileOpen(&file, path, XFILE_MODE_APPEND);
         if (err)
             return err;
     }
-    xlogSinkUseFile(file);
+    xlogSinkUseFile(file, path);
     return XERR_SUCCESS;
 }
 
 // Control characters in the tag would let it start lines of its own too.
 std::string escapedTag(const std::string& tag)
 {
-    std::string out(tag.size() * 4, '\0');
+    std::string out(tag.size() * 6, '\0');
     out.resize(copyEscaped(tag.data(), tag.size(), out.data(), out.size()));
     return out;
 }

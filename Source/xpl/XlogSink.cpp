@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,12 +156,29 @@ void writeLines(int fd, const std::string& lines)
     }
 }
 
+// Whether path names the file whose status is st.
+bool namesFile(const std::string& path, const struct stat& st)
+{
+    struct stat named {
+    };
+    return stat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino;
+}
+
+int flockRetry(int fd, int operation)
+{
+    int rc;
+    do {
+        rc = flock(fd, operation);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
 class Sink
 {
 public:
     int put(int64_t realtimeNs, const char* rest, size_t length, bool urgent);
     bool flush();
-    void useFile(int fd);
+    void useFile(int fd, const std::string& path);
     // Called once exit() has begun: every later record is written before its call returns.
     void beginExit();
     // Around fork(): what is queued is written, and the descriptor lock is held across it.
@@ -188,8 +206,12 @@ private:
     bool exiting_ = false;
     Writer writer_ = Writer::NotStarted;
 
+    // With fileMutex_ held, after a batch: the file kept within its size, or followed.
+    void keepFileInPlace();
+
     std::mutex fileMutex_; // held while lines are written and while the descriptor changes
     std::atomic<int> fd_ { XFILE_INVALID };
+    std::string path_; // what fd_ was opened from; empty: not kept rotated
 };
 
 // Never destroyed: records are written until the process ends, also from static destructors.
@@ -269,7 +291,9 @@ void Sink::writerLoop()
         batch.clear();
         {
             std::lock_guard<std::mutex> file(fileMutex_);
+            keepFileInPlace(); // a file another process moved meanwhile gets nothing more
             writeLines(currentDescriptor(fd_), lines);
+            keepFileInPlace();
         }
         std::lock_guard<std::mutex> lock(mutex_);
         written_ = upTo;
@@ -347,13 +371,35 @@ bool Sink::flush()
     return waitWritten(lock, queued_);
 }
 
-void Sink::useFile(int fd)
+void Sink::useFile(int fd, const std::string& path)
 {
     flush();
     std::lock_guard<std::mutex> file(fileMutex_);
+    path_ = fd == XFILE_INVALID ? std::string() : path;
     int old = fd_.exchange(fd, std::memory_order_acq_rel);
     if (old != XFILE_INVALID)
         close(old);
+}
+
+void Sink::keepFileInPlace()
+{
+    int fd = fd_.load(std::memory_order_relaxed);
+    if (path_.empty() || fd == XFILE_INVALID)
+        return;
+    struct stat open {
+    };
+    if (fstat(fd, &open) != 0)
+        return;
+    if (namesFile(path_, open) && open.st_size <= kXlogRotateAbove)
+        return;
+    xlogRotateIfLarge(path_);
+    if (namesFile(path_, open))
+        return; // could not be moved: it grows on
+    XfileHandle fresh = XFILE_INVALID;
+    if (xfileOpen(&fresh, path_, XFILE_MODE_APPEND) != 0)
+        return; // the moved file takes the records until the path can be opened
+    fd_.store(fresh, std::memory_order_release);
+    close(fd);
 }
 
 void Sink::prepareFork()
@@ -388,9 +434,32 @@ bool xlogSinkFlush()
     return sink().flush();
 }
 
-void xlogSinkUseFile(int fd)
+void xlogSinkUseFile(int fd, const std::string& path)
 {
-    sink().useFile(fd);
+    sink().useFile(fd, path);
+}
+
+void xlogRotateIfLarge(const std::string& path)
+{
+    int fd;
+    do {
+        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK); // a FIFO: no waiting
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return; // nothing to move
+    // Under the lock, the path must still name the file that is large: another process may have
+    // moved it while this one waited.
+    struct stat st {
+    };
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > kXlogRotateAbove
+        && flockRetry(fd, LOCK_EX) == 0 && fstat(fd, &st) == 0 && st.st_size > kXlogRotateAbove
+        && namesFile(path, st)) {
+        std::string first = path + ".1";
+        if (xfileExists(first) == 0)
+            xfileMove(first, path + ".2");
+        xfileMove(path, first);
+    }
+    close(fd); // lets the lock go
 }
 
 void xlogSinkSetZone(long offsetSec)

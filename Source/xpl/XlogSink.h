@@ -14,6 +14,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+// A log file larger than this is moved aside: to ".1", the old ".1" to ".2".
+constexpr int64_t kXlogRotateAbove = 0x9FFFFF;
 
 // Width of the stamp "2026-03-02 14:05:09.042+0100" that opens every line.
 constexpr size_t kXlogStampLength = 28;
@@ -26,8 +30,16 @@ int xlogSinkPut(int64_t realtimeNs, const char* rest, size_t length, bool urgent
 // time-out. Any thread; not from inside a log call.
 bool xlogSinkFlush();
 // Writes everything queued to the current descriptor, then makes fd (XFILE_INVALID: standard
-// output) the descriptor of later records and closes the previous one.
-void xlogSinkUseFile(int fd);
+// output) the descriptor of later records and closes the previous one. With the path fd was
+// opened from, the writer keeps the file within kXlogRotateAbove while the process runs: after
+// a batch that made it larger it moves the file aside (xlogRotateIfLarge) and opens the path
+// anew; and when another process writing the same file moved it, it follows, opening the path
+// anew before it writes the next batch.
+void xlogSinkUseFile(int fd, const std::string& path = std::string());
+// Moves the file at path to ".1" (and an old ".1" to ".2", replacing it) when it is larger than
+// kXlogRotateAbove. Processes that write the same file agree through an exclusive flock of it:
+// one moves it, the others find it moved. Failures are ignored (the file then grows on).
+void xlogRotateIfLarge(const std::string& path);
 // The zone suffix of every later stamp: the local offset from UTC in seconds.
 void xlogSinkSetZone(long offsetSec);
 

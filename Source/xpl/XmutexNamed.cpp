@@ -26,12 +26,22 @@ namespace
 constexpr size_t kMaxFileName = 255;
 constexpr unsigned kErrorNotOwner = 288; // what Windows reports for a release by a non-owner
 
-int openLockFile(const std::string& path)
+// Opens the lock file, creating it when missing; *created says whether this call made it.
+int openLockFile(const std::string& path, bool* created)
 {
     int fd;
-    do {
-        fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    } while (fd < 0 && errno == EINTR);
+    for (;;) {
+        *created = true;
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno == EEXIST) {
+            *created = false;
+            fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+            if (fd < 0 && errno == ENOENT)
+                continue; // removed by its creator in between: make it anew
+        }
+        if (fd >= 0 || errno != EINTR)
+            break;
+    }
     if (fd < 0)
         return -errno;
     struct stat st;
@@ -40,6 +50,15 @@ int openLockFile(const std::string& path)
         return -EACCES;
     }
     return fd;
+}
+
+// Whether the path still names the file open on fd. A creator removes the file while it
+// holds the lock; whoever acquires the lock on a removed file takes the path's new one.
+bool stillNamed(int fd, const std::string& path)
+{
+    struct stat open, named;
+    return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev
+        && open.st_ino == named.st_ino;
 }
 
 int flockRetry(int fd, int operation)
@@ -70,7 +89,9 @@ OwnerToken currentOwner()
 // grant them at once.
 struct XmutexShared {
     std::string name;
+    std::string path;
     int fd = -1;
+    bool created = false; // this process made the lock file
     std::mutex mutex;
     std::condition_variable released;
     OwnerToken owner = 0;
@@ -151,16 +172,39 @@ std::shared_ptr<XmutexShared> openShared(const std::string& name, const std::str
         if (auto existing = it->second.lock())
             return existing;
     }
-    int fd = openLockFile(path);
+    bool created = false;
+    int fd = openLockFile(path, &created);
     if (fd < 0) {
         XLOGE("Failed to create mutex '%s'. Error = %d", name.c_str(), -fd);
         return nullptr;
     }
     auto shared = std::make_shared<XmutexShared>();
     shared->name = name;
+    shared->path = path;
     shared->fd = fd;
+    shared->created = created;
     names[name] = shared;
     return shared;
+}
+
+// Takes the flock with operation (LOCK_EX, maybe LOCK_NB) on the file the path names now:
+// a lock acquired on a file its creator removed meanwhile is let go and taken on the new one.
+// Called by the thread that owns or reserves s. 0 or the errno of the failure.
+int flockNamed(XmutexShared& s, int operation)
+{
+    for (;;) {
+        int err = flockRetry(s.fd, operation);
+        if (err != 0 || stillNamed(s.fd, s.path))
+            return err;
+        flockRetry(s.fd, LOCK_UN);
+        bool created = false;
+        int fd = openLockFile(s.path, &created);
+        if (fd < 0)
+            return -fd;
+        close(s.fd);
+        s.fd = fd;
+        s.created = created;
+    }
 }
 
 } // namespace
@@ -233,7 +277,7 @@ void XmutexNamed::lock()
     s.released.wait(guard, [&] { return s.owner == 0; });
     s.owner = self;
     guard.unlock();
-    int err = flockRetry(s.fd, LOCK_EX);
+    int err = flockNamed(s, LOCK_EX);
     guard.lock();
     if (err != 0) {
         s.owner = 0;
@@ -261,7 +305,7 @@ bool XmutexNamed::try_lock()
     }
     if (s.owner != 0)
         return false;
-    int err = flockRetry(s.fd, LOCK_EX | LOCK_NB);
+    int err = flockNamed(s, LOCK_EX | LOCK_NB);
     if (err == EWOULDBLOCK)
         return false;
     if (err != 0) {
@@ -293,4 +337,53 @@ void XmutexNamed::unlock()
     }
     XLOGE("%s: Error in unlocking, GetLastError: %u", "unlock", err);
     XPL_FATAL();
+}
+
+void XmutexNamed::unlockAndRemove()
+{
+    if (shared_) {
+        XmutexShared& s = *shared_;
+        std::lock_guard<std::mutex> guard(s.mutex);
+        if (s.owner == currentOwner() && s.recursion == 1 && s.created && stillNamed(s.fd, s.path)) {
+            if (::unlink(s.path.c_str()) != 0)
+                XLOGW("mutex '%s': its lock file cannot be removed: errno %d", s.name.c_str(), errno);
+            s.created = false;
+        }
+    }
+    unlock();
+}
+
+bool XmutexNamed::heldByThisThread() const
+{
+    if (!shared_)
+        return false;
+    std::lock_guard<std::mutex> guard(shared_->mutex);
+    return shared_->owner == currentOwner() && shared_->recursion > 0;
+}
+
+int xmutexIsHeld(const std::string& name, bool* held)
+{
+    *held = false;
+    std::string file = xmutexLockFileName(name);
+    if (file.empty())
+        return XERR_NAMETOOLONG;
+    std::string dir;
+    if (int err = xplOpenUserRuntimeDir(&dir); err != 0)
+        return err;
+    int fd;
+    do {
+        fd = open((dir + "/" + file).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : errno; // never made: nobody holds it
+    struct stat st;
+    int err = 0;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid())
+        err = EACCES;
+    else if (int rc = flockRetry(fd, LOCK_SH | LOCK_NB); rc == EWOULDBLOCK)
+        *held = true;
+    else if (rc != 0)
+        err = rc;
+    close(fd); // lets the shared probe go
+    return err;
 }

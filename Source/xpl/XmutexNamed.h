@@ -37,10 +37,23 @@ public:
     bool try_lock();
     // Releases one acquisition; from a thread that does not own it a broken invariant.
     void unlock();
+    // Releases the last acquisition like unlock, and first removes the lock file when this
+    // process created it, so a name used once leaves nothing behind. Safe against others:
+    // the file goes while this thread still holds the lock, and whoever then acquires the
+    // lock on the removed file lets it go and takes the path's new file.
+    void unlockAndRemove();
+    // Whether the calling thread holds the mutex.
+    bool heldByThisThread() const;
 
 private:
     std::shared_ptr<XmutexShared> shared_;
 };
+
+// Whether another process or another thread holds the mutex of that name, asked without
+// taking it against anybody: the probe is a shared lock, which other probes also get at the
+// same moment, and a name whose lock file does not exist is free (no file is created). 0, or
+// the XERR code of a lock directory or file that cannot be used.
+int xmutexIsHeld(const std::string& name, bool* held);
 
 // The lock file name of a mutex name: letters, digits, "_" and "-" kept, every other byte
 // written as "%XX", then ".lock"; so no name can reach outside the directory. "" when the

@@ -14,8 +14,6 @@ int main(int argc, char** argv)
     // Test discovery runs the binary without the test's environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         std::string dir = "/tmp/zq-test-runtime-" + std::to_string(getuid());
         mkdir(dir.c_str(), 0700);

@@ -35,8 +35,10 @@ bool Xvfb::start()
         std::string fd = std::to_string(fds[1]);
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);
+        // Without GLX, like a host whose OpenGL cannot be used: the player's own renderer choice
+        // then lands on the software scene graph, whose pictures are the same on every run.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-            "-dpi", "96", nullptr);
+            "-dpi", "96", "-extension", "GLX", nullptr);
         _exit(127);
     }
     close(fds[1]);

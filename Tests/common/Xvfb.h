@@ -1,10 +1,11 @@
-// A private X server (Xvfb on the first free display) for tests that need a real display.
+// A private X server (Xvfb on the first free display, without GLX) for tests that need a real
+// display.
 #pragma once
 
 namespace zqtest {
 
-// Started by start(), which also sets DISPLAY; stopped with the object, or with the test
-// program when that dies.
+// Started by start(), which also sets DISPLAY; stopped with the
+// object, or with the test program when that dies.
 class Xvfb {
 public:
     ~Xvfb();

@@ -40,9 +40,11 @@ PlayerEnv::PlayerEnv()
     if (!env_.contains("ASAN_OPTIONS"))
         env_.insert("ASAN_OPTIONS", "fast_unwind_on_malloc=0");
     env_.insert("QT_QPA_PLATFORM", "offscreen");
+    env_.remove("DISPLAY"); // no window system: a test that wants one names its own
     // Nobody looks at the player's popups here: each is answered with its first button.
     env_.insert("WYR_POPUP_ANSWER", "first");
-    env_.insert("QT_QUICK_BACKEND", "software");
+    // The player chooses its Qt Quick renderer itself, as on a user's machine.
+    env_.remove("QT_QUICK_BACKEND");
     writeRegistry();
 }
 
@@ -250,6 +252,14 @@ bool PlayerEnv::waitForLog(const std::string& text, std::chrono::milliseconds li
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+}
+
+QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start("xdotool", arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 size_t findIn(const std::string& log, const std::string& text, size_t from)

@@ -89,6 +89,9 @@ constexpr int hostExit(int code)
     return code & 0xFF;
 }
 
+// Runs xdotool on $DISPLAY; what it printed, trimmed.
+QString xdotool(const QStringList& arguments);
+
 // Position of text in log, or npos; lines are searched in order from position from.
 size_t findIn(const std::string& log, const std::string& text, size_t from = 0);
 

@@ -207,21 +207,18 @@ TEST(PlayerStart, SuccessorWaitsForTheOldOwnerAndAThirdStartEndsWithoutHandOver)
     EXPECT_EQ(PlayerEnv::finish(*successor, 60s), 0) << env.log();
 }
 
-// A start that finds the takeover lock held while nobody holds the lifetime lock is racing a
-// fresh owner, however slow that owner is: it neither hands over early nor gives up, and
-// when the holder lets go without owning, it owns the instance itself.
-TEST(PlayerStart, AStartRacingASlowTakeoverHolderOwnsWhenTheHolderLetsGo)
+// Starts decide one at a time: a start that finds another one deciding waits for it, however
+// long, and then decides from what that one left (here: nothing, so it owns).
+TEST(PlayerStart, AStartWaitsWhileAnotherStartDecidesAndThenOwns)
 {
     PlayerEnv env;
     ASSERT_TRUE(env.prepareDemo());
-    e2e::MutexHolder holder(env, "Global\\wyr_plr_Nougat64_takeover_qim");
+    e2e::MutexHolder holder(env, "Global\\wyr_plr_Nougat64_decision_qim");
     ASSERT_TRUE(holder.holding());
 
     std::unique_ptr<QProcess> start = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("Takeover mutex failed, checking waiting lock")) << env.log();
-    // Longer than a waiting successor is given.
-    EXPECT_FALSE(start->waitForFinished(5000)) << env.log();
-    EXPECT_EQ(env.log().find("Handover lock failed"), std::string::npos);
+    EXPECT_FALSE(start->waitForFinished(3000)) << env.log();
+    EXPECT_EQ(env.log().find("Trying to take takeover mutex"), std::string::npos) << env.log();
 
     ASSERT_TRUE(holder.release());
     ASSERT_TRUE(env.waitForLog("Acquired donthandover", 30s)) << env.log();
@@ -229,6 +226,26 @@ TEST(PlayerStart, AStartRacingASlowTakeoverHolderOwnsWhenTheHolderLetsGo)
     EXPECT_EQ(env.log().find("DontHandover released and exiting"), std::string::npos);
     env.requestShutdown();
     EXPECT_EQ(PlayerEnv::finish(*start, 60s), 0) << env.log();
+}
+
+// A start ends with the hand-over's 114 only once its command reached the owner: an owner
+// that never listens leaves it with a failure it logs.
+TEST(PlayerStart, ACommandTheOwnerNeverTakesEndsTheStartWithAFailure)
+{
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    e2e::MutexHolder takeover(env, "Global\\wyr_plr_Nougat64_takeover_qim");
+    e2e::MutexHolder dontHandover(env, "Global\\wyr_plr_Nougat64_dontHandover_qim");
+    ASSERT_TRUE(takeover.holding());
+    ASSERT_TRUE(dontHandover.holding());
+    // The hand-over gives a starting owner a minute to listen.
+    int code
+        = env.run({ "--instance", "Nougat64", "--cmd", "launchUrl", "--url", "https://lost.example/" }, 120s);
+    EXPECT_EQ(code, 110) << env.log();
+    std::string log = env.log();
+    EXPECT_NE(log.find("The command could not be handed to the running player: err 110"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Another process already running. Exiting."), std::string::npos);
 }
 
 TEST(PlayerStart, RacingStartsAllHandTheirCommandsToTheOneOwner)

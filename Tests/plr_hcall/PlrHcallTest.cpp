@@ -7,13 +7,15 @@
 #include <thread>
 
 #include "PlrHcallTestEnv.h"
+#include "appc/Appc.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
+#include "kmm/Kmm.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrHcall.h"
-#include "appc/Appc.h"
+#include "plr/PlrMain.h"
 
 using hcalltest::Reactions;
 
@@ -101,6 +103,25 @@ TEST_F(Reactions, TheFirstRealAppEndsTheBootOnceAndSystemAppsDoNot)
     plrOnActivityDisplayedHcall("com.example.game", ".Play");
     EXPECT_EQ(calls(), std::vector<std::string>{}) << "the boot steps run once";
     EXPECT_EQ(plrCtx().currentPackage, "com.example.game");
+}
+
+// The guest boots beside the player's start-up: a game it shows before the input mapper has
+// started gets its key mapping once the mapper has.
+TEST_F(Reactions, AnAppShownBeforeTheInputMapperStartedIsActiveOnceItHas)
+{
+    imapLibFini();
+    plrCtx().state = StartingAndroid;
+    zqtest::LogCapture log;
+    plrOnActivityDisplayedHcall("com.tallowmers.launcher", ".Main");
+    plrOnActivityDisplayedHcall("com.example.early", ".Play");
+    EXPECT_TRUE(log.has(XLOG_LEVEL_W, "package com.example.early: input mapper not started, no cfg loaded"))
+        << log.text();
+    EXPECT_NE(kmmGetActivePackage(), "com.example.early");
+
+    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    plrActivatePackageInFront();
+    EXPECT_EQ(kmmGetActivePackage(), "com.example.early");
+    imapLibFini();
 }
 
 TEST_F(Reactions, AWarmUpStartStopsAtTheFirstAppInsteadOfShowingIt)

@@ -30,7 +30,6 @@ int main(int argc, char** argv)
     if (!display.start())
         return 1;
     qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("QT_QUICK_BACKEND", "software");
     // The settings window lists sound devices: the null device's, so no test reaches the host's
     // sound system, whose plug-ins go away while the program ends.
     qputenv("WYR_AUDIO", "null");

@@ -28,7 +28,6 @@ int main(int argc, char** argv)
 #else
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    qputenv("QT_QUICK_BACKEND", "software");
     int result = 0;
     std::unique_ptr<zqtest::LogCapture> quitting;
     {

@@ -40,10 +40,12 @@ protected:
         FakeD3d::device = true;
         FakeD3d::level = 0xB100;
         previous = uiSetD3dHost(&fake);
+        previousGl = uiSetGlProbe(glWorks);
     }
     void TearDown() override
     {
         uiSetD3dHost(previous);
+        uiSetGlProbe(previousGl);
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     }
 
@@ -51,6 +53,13 @@ protected:
     inline static const UiGraphicsAdapter kHardware { "Some GPU", 0x10DE, 0x1C82 };
     UiD3dHost fake { FakeD3d::enumAdapters, FakeD3d::createDevice };
     const UiD3dHost* previous = nullptr;
+    UiGlProbe previousGl = nullptr;
+    static bool glWorks(std::string*) { return true; }
+    static bool noGl(std::string* problem)
+    {
+        *problem = "no OpenGL context can be made on the platform 'test'";
+        return false;
+    }
 };
 
 TEST_F(Graphics, BackendNamesMapToTheirValuesExactly)
@@ -72,6 +81,27 @@ TEST_F(Graphics, BackendNamesMapToTheirValuesExactly)
         EXPECT_TRUE(log.has(XLOG_LEVEL_I, std::string("Setting qt renderer: ") + row.logged)) << log.text();
     }
     EXPECT_STREQ(uiRendererApiName(99), "Unknown");
+}
+
+// Every backend but the software one needs OpenGL here: without it the software one is
+// chosen and the log says why.
+TEST_F(Graphics, WithoutOpenGlEveryNameGetsTheSoftwareSceneGraph)
+{
+    uiSetGlProbe(noGl);
+    for (const char* name : { "OpenGL", "OpenGLRhi", "", "Direct3D11Rhi" }) {
+        SCOPED_TRACE(name);
+        zqtest::LogCapture log;
+        uiSetQtRenderer(name);
+        std::string asked = uiRendererApiName(uiRendererNameToApi(name));
+        EXPECT_TRUE(log.has(XLOG_LEVEL_I,
+            "Setting qt renderer: Software (instead of " + asked
+                + ": no OpenGL context can be made on the platform 'test')"))
+            << log.text();
+    }
+    zqtest::LogCapture log;
+    uiSetQtRenderer("Software");
+    EXPECT_TRUE(log.has(XLOG_LEVEL_I, "Setting qt renderer: Software")) << log.text();
+    EXPECT_EQ(log.text().find("instead of"), std::string::npos) << log.text();
 }
 
 TEST_F(Graphics, AutoTakesDirect3D11OnlyOnHardwareReachingLevel11_1)

@@ -90,6 +90,53 @@ TEST_F(MachineTest, StartConfiguresHandsOverDevicesAndBootsTheGuest)
     machine->stop(); // already off: nothing to do, no failure
 }
 
+// A value no machine can be given is replaced by the default for this start only: the
+// setting keeps what was stored.
+TEST_F(MachineTest, SettingsOutsideTheirRangeUseTheDefaultForThisStart)
+{
+    struct Case {
+        const char* cpus;
+        const char* ram;
+        const char* cpuCount;
+        const char* memory;
+    } cases[] = {
+        { "-7", "1024", "2", "1024" },
+        { "9", "1024", "2", "1024" },
+        { "1", "2147483647", "1", "2048" },
+        { "8", "-5", "8", "2048" },
+        { "1", "600", "1", "600" },
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cpus) + " " + c.ram);
+        const std::string instance = "Nougat64_range" + std::to_string(run++);
+        auto machine = open(instance);
+        // As a hand-edited file has them.
+        std::string path = dataDir() + "/tallowmers.conf";
+        std::string conf = zqtest::readFile(path);
+        for (auto [key, value] : { std::pair { "cpus", c.cpus }, std::pair { "ram", c.ram } }) {
+            std::string prefix = "wyr.instance." + instance + "." + key + "=\"";
+            size_t at = conf.find(prefix);
+            ASSERT_NE(at, std::string::npos);
+            size_t end = conf.find('"', at + prefix.size());
+            conf.replace(at + prefix.size(), end - at - prefix.size(), value);
+        }
+        zqtest::writeFile(path, conf);
+        ASSERT_EQ(confReload(), 0);
+        LogCapture log;
+        machine->start();
+        EXPECT_EQ(records("setCpuCount")[0][2], c.cpuCount);
+        EXPECT_EQ(records("setMemorySize")[0][2], c.memory);
+        if (std::string(c.cpus) == "-7")
+            EXPECT_TRUE(
+                log.has(XLOG_LEVEL_W, "Instance setting cpus=-7 is outside 1..8: using 2 for this start"))
+                << log.text();
+        EXPECT_EQ(std::to_string(confGetInstanceI32("cpus")), c.cpus);
+        EXPECT_EQ(std::to_string(confGetInstanceI32("ram")), c.ram);
+        EXPECT_TRUE(finishes(*machine, [&] { machine->stop(); }));
+    }
+}
+
 TEST_F(MachineTest, FailingPowerDownOfARunningVmThrows)
 {
     auto machine = open("Nougat64_nostop");

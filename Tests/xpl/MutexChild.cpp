@@ -2,6 +2,7 @@
 //   xpl_MutexChild hold <name> <readyFile>        lock, create readyFile, wait to be killed
 //   xpl_MutexChild count <name> <counterFile> <n> n times: lock, add 1 to the file, unlock
 //   xpl_MutexChild try <name>                     exit 0 when try_lock succeeds, else 3
+//   xpl_MutexChild probe <name> <n>               n probes; exit 0 when none found it held, else 3
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +33,14 @@ int main(int argc, char** argv)
     if (argc < 3 || xplLibInit(nullptr, "") != 0)
         return 2;
     std::string mode = argv[1];
+    if (mode == "probe" && argc == 4) {
+        for (int i = 0, n = atoi(argv[3]); i < n; ++i) {
+            bool held = false;
+            if (xmutexIsHeld(argv[2], &held) != 0 || held)
+                return 3;
+        }
+        return 0;
+    }
     XmutexNamed mutex;
     if (mutex.init(argv[2]) != 0)
         return 2;

@@ -2,6 +2,7 @@
 //   xpl_XlogChild <log path> fatal       100 records, then a broken invariant (abort)
 //   xpl_XlogChild <log path> exception   100 records, then an EXCEPTION nobody catches
 //   xpl_XlogChild <log path> exit        100 records, then exit(0); one more record during exit
+//   xpl_XlogChild <log path> fill        1500 records of 4 KB each, then exit(0)
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -31,6 +32,12 @@ int main(int argc, char** argv)
     atexit(logDuringExit);
     if (xplLibInit(nullptr, argv[1]) != 0)
         return 3;
+    if (how == "fill") {
+        const std::string filler(4000, 'c');
+        for (int i = 0; i < 1500; ++i)
+            XLOGI("child %d %s", i, filler.c_str());
+        exit(0);
+    }
     for (int i = 0; i < 100; ++i)
         XLOGI("record %d", i);
     if (how == "fatal")

@@ -22,6 +22,7 @@
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/XlogSink.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xtime.h"
 
@@ -219,9 +220,10 @@ TEST_F(XlogTest, RotationAtStart)
         const char* first; // content of ".1" before, nullptr when absent
         const char* second; // content of ".2" before
         bool rotated;
+        bool movedOnceWritten = false; // not at start, but once the first line took it past the size
     } cases[] = {
         { "exactly 0xA00000", 0xA00000, nullptr, nullptr, true },
-        { "0x9FFFFF", 0x9FFFFF, nullptr, nullptr, false },
+        { "0x9FFFFF", 0x9FFFFF, nullptr, nullptr, false, true },
         { "absent", -1, nullptr, nullptr, false },
         { "older files shift", 0xA00001, "one", "two", true },
         { "small file keeps old ones", 10, "one", "two", false },
@@ -252,6 +254,10 @@ TEST_F(XlogTest, RotationAtStart)
             else
                 EXPECT_NE(stat((path + ".2").c_str(), &st), 0);
             EXPECT_EQ(linesOf(readLog(path)).size(), 1u) << "a fresh file";
+        } else if (c.movedOnceWritten) {
+            ASSERT_EQ(stat((path + ".1").c_str(), &st), 0);
+            EXPECT_GT(st.st_size, c.size) << "appended to, then moved aside";
+            EXPECT_EQ(readLog(path), "") << "a fresh file";
         } else {
             ASSERT_EQ(stat(path.c_str(), &st), 0);
             EXPECT_GT(st.st_size, c.size < 0 ? 0 : c.size) << "appended to";
@@ -442,10 +448,24 @@ TEST_F(XlogTest, MessagesCannotForgeLines)
     } cases[] = {
         { "peer said \"a\nFAKE 1 1 PLR E: forged\"", "peer said \"a\\nFAKE 1 1 PLR E: forged\"" },
         { "cr\rlf\ncrlf\r\n", "cr\\rlf\\ncrlf\\r" }, // the last newline is the line's own end
-        { "two ends\n\n", "two ends\\n" }, { "tab\there", "tab\\there" },
+        { "two ends\n\n", "two ends\\n" },
+        { "tab\there", "tab\\there" },
         { std::string("nul\0byte", 8), "nul" }, // a C string ends at its NUL
         { "bell\a esc\x1b del\x7f", "bell\\x07 esc\\x1b del\\x7f" },
         { "C:\\Apps\\tool.exe \xC3\xA9t\xC3\xA9", "C:\\Apps\\tool.exe \xC3\xA9t\xC3\xA9" }, // kept as is
+        { "emoji \xF0\x9F\x98\x80 kept", "emoji \xF0\x9F\x98\x80 kept" },
+        // Line ends and text turned around in a viewer that reads Unicode.
+        { "ls\xE2\x80\xA8ps\xE2\x80\xA9nel\xC2\x85", "ls\\u2028ps\\u2029nel\\u0085" },
+        { "c1 \xC2\x9B", "c1 \\u009b" },
+        { "rlo\xE2\x80\xAEgnp.exe lre\xE2\x80\xAA pdf\xE2\x80\xAC",
+            "rlo\\u202egnp.exe lre\\u202a pdf\\u202c" },
+        { "lri\xE2\x81\xA6 pdi\xE2\x81\xA9", "lri\\u2066 pdi\\u2069" },
+        // Bytes that are not well-formed UTF-8, one escape each.
+        { "stray \xFF\x80", "stray \\xff\\x80" },
+        { "overlong \xC0\xAF", "overlong \\xc0\\xaf" },
+        { "cut \xE2\x80 end", "cut \\xe2\\x80 end" },
+        { "surrogate \xED\xA0\x80", "surrogate \\xed\\xa0\\x80" },
+        { "beyond \xF4\x90\x80\x80", "beyond \\xf4\\x90\\x80\\x80" },
     };
     for (const Case& c : cases)
         XLOGI("%s", c.message.c_str());
@@ -585,4 +605,68 @@ TEST_F(XlogTest, RecordsReachTheFileHoweverTheProcessEnds)
             EXPECT_NE(lines[i].find(" I: record " + std::to_string(i)), std::string::npos) << lines[i];
         EXPECT_NE(lines[100].find(c.last), std::string::npos) << lines[100];
     }
+}
+
+// The file is kept within its size while the process runs, and a process whose file another
+// process moved aside writes to the new file from its next record on.
+TEST_F(XlogTest, RotationWhileRunningAndFollowingAMove)
+{
+    std::string path = StartFile();
+    const std::string filler(4000, 'f');
+    // Past the limit alone: moved aside without a new start.
+    int records = 0;
+    struct stat st {
+    };
+    while (stat((path + ".1").c_str(), &st) != 0 && records < 4000) {
+        XLOGI("%d %s", records++, filler.c_str());
+        if (records % 256 == 0)
+            ASSERT_TRUE(xlogFlush());
+    }
+    ASSERT_TRUE(xlogFlush());
+    ASSERT_EQ(stat((path + ".1").c_str(), &st), 0) << "never moved aside";
+    EXPECT_GT(st.st_size, kXlogRotateAbove);
+    XLOGI("after the move");
+    std::string fresh = readLog(path);
+    EXPECT_NE(fresh.find("after the move"), std::string::npos);
+    EXPECT_LT(fresh.size(), 0x100000u);
+    // Nothing lost: every record is in one of the two files.
+    EXPECT_EQ(linesOf(readLog(path + ".1")).size() + linesOf(fresh).size(), size_t(records) + 1);
+
+    // Another process moved the file away: the next records go to the path's new file.
+    ASSERT_EQ(rename(path.c_str(), (path + ".2").c_str()), 0);
+    XLOGI("first after another process moved it");
+    XLOGI("second after another process moved it");
+    std::string now = readLog(path);
+    EXPECT_NE(now.find("first after another process moved it"), std::string::npos) << now;
+    EXPECT_NE(now.find("second after another process moved it"), std::string::npos) << now;
+    EXPECT_EQ(readLog(path + ".2").find("after another process moved it"), std::string::npos);
+}
+
+// Two processes writing one file both stay within it, and only one of them moves it.
+TEST_F(XlogTest, ProcessesWritingOneFileShareItsRotation)
+{
+    std::string path = StartFile();
+    XprocHandle child = nullptr;
+    ASSERT_EQ(xprocCreate(&child, { "xpl_XlogChild.exe", path, "fill" }), 0);
+    const std::string filler(4000, 'p');
+    for (int i = 0; i < 1500; ++i)
+        XLOGI("parent %d %s", i, filler.c_str());
+    uint32_t code = 1;
+    ASSERT_EQ(xprocWait(&child, &code), 0);
+    EXPECT_EQ(code, 0u);
+    ASSERT_TRUE(xlogFlush());
+    size_t fromParent = 0, fromChild = 0;
+    for (const char* suffix : { "", ".1", ".2" }) {
+        for (const std::string& line : linesOf(zqtest::readFile(path + suffix))) {
+            fromParent += line.find(" I: parent ") != std::string::npos;
+            fromChild += line.find(" I: child ") != std::string::npos;
+        }
+    }
+    // 12 MB in all: one move, perhaps two, and nothing dropped.
+    EXPECT_EQ(fromParent, 1500u);
+    EXPECT_EQ(fromChild, 1500u);
+    struct stat st {
+    };
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_LT(st.st_size, kXlogRotateAbove + 4 * 0x100000);
 }

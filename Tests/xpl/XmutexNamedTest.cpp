@@ -44,6 +44,22 @@ bool waitForFile(const std::string& path, int64_t limitMs)
     return false;
 }
 
+// Whether somebody waits for a flock on the file with that inode (a "->" line of /proc/locks).
+bool waitForBlockedFlock(ino_t inode, int64_t limitMs)
+{
+    std::string suffix = ":" + std::to_string(inode) + " ";
+    for (int64_t end = xtimeSteadyUs() + xtimeMsToUs(limitMs); xtimeSteadyUs() < end;) {
+        std::string locks = zqtest::readFile("/proc/locks");
+        for (size_t at = locks.find("->"); at != std::string::npos; at = locks.find("->", at + 2)) {
+            size_t eol = locks.find('\n', at);
+            if (locks.substr(at, eol - at).find(suffix) != std::string::npos)
+                return true;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return false;
+}
+
 int runChild(const std::vector<std::string>& args)
 {
     std::vector<std::string> argv { child() };
@@ -272,4 +288,68 @@ TEST(XmutexNamed, BrokenUseIsFatal)
             },
             c.expected);
     }
+}
+
+TEST(XmutexNamed, ProbingSeesHoldersAndNeitherCreatesNorDisturbs)
+{
+    std::string name = uniqueName("probe");
+    std::string file = xplUserRuntimeDir() + "/" + xmutexLockFileName(name);
+    bool held = true;
+    ASSERT_EQ(xmutexIsHeld(name, &held), 0);
+    EXPECT_FALSE(held);
+    EXPECT_NE(access(file.c_str(), F_OK), 0); // a probe makes no lock file
+
+    XmutexNamed mutex;
+    ASSERT_EQ(mutex.init(name), 0);
+    // Probes of two other processes at the same moment never find each other holding it.
+    std::vector<std::string> argv { child(), "probe", name, "3000" };
+    XprocHandle a = nullptr, b = nullptr;
+    ASSERT_EQ(xprocCreate(&a, argv), 0);
+    ASSERT_EQ(xprocCreate(&b, argv), 0);
+    uint32_t codeA = 1, codeB = 1;
+    ASSERT_EQ(xprocWait(&a, &codeA), 0);
+    ASSERT_EQ(xprocWait(&b, &codeB), 0);
+    EXPECT_EQ(codeA, 0u);
+    EXPECT_EQ(codeB, 0u);
+
+    // A holder in this process or another is seen.
+    mutex.lock();
+    EXPECT_EQ(runChild({ "probe", name, "1" }), 3);
+    std::thread([&] { EXPECT_EQ(xmutexIsHeld(name, &held), 0); }).join();
+    EXPECT_TRUE(held);
+    mutex.unlock();
+    EXPECT_EQ(runChild({ "probe", name, "1" }), 0);
+}
+
+TEST(XmutexNamed, CreatorRemovesItsFileAndAWaiterTakesTheNewOne)
+{
+    zqtest::TempDir dir;
+    std::string name = uniqueName("remove");
+    std::string file = xplUserRuntimeDir() + "/" + xmutexLockFileName(name);
+    XmutexNamed mutex;
+    ASSERT_EQ(mutex.init(name), 0);
+    mutex.lock();
+
+    // Another process opened the file and waits for the lock when the creator removes it.
+    std::string ready = dir.file("ready");
+    XprocHandle waiter = nullptr;
+    ASSERT_EQ(xprocCreate(&waiter, { child(), "hold", name, ready }), 0);
+    struct stat old {
+    };
+    ASSERT_EQ(stat(file.c_str(), &old), 0);
+    ASSERT_TRUE(waitForBlockedFlock(old.st_ino, 10000));
+    mutex.unlockAndRemove();
+    ASSERT_TRUE(waitForFile(ready, 10000));
+    // The waiter holds the lock of the file the name has now: nobody else gets it.
+    EXPECT_EQ(access(file.c_str(), F_OK), 0);
+    EXPECT_FALSE(mutex.try_lock());
+    EXPECT_EQ(runChild({ "try", name }), 3);
+    ASSERT_EQ(xprocKill(&waiter, 9), 0);
+    uint32_t code = 0;
+    ASSERT_EQ(xprocWait(&waiter, &code), 0);
+
+    // A file this process did not make stays.
+    ASSERT_TRUE(mutex.try_lock());
+    mutex.unlockAndRemove();
+    EXPECT_EQ(access(file.c_str(), F_OK), 0);
 }

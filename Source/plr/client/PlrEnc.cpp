@@ -12,11 +12,13 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace {
 
 template <class... Args>
-void sendOneWay(IpcClient* client, const char* fn, PlrOpcode opcode, const Args&... args)
+int sendOneWay(IpcClient* client, const char* fn, PlrOpcode opcode, const Args&... args)
 {
     IpcPacketBuilder packet = ipcBuildPacket(opcode, 0, args...);
-    if (ipcSendToServer(client, packet.data(), packet.size(), true) != 0)
+    int err = ipcSendToServer(client, packet.data(), packet.size(), true);
+    if (err != 0)
         XLOGE("%s: ipcSendToServer command failed, opcode = %d", fn, int(opcode));
+    return err;
 }
 
 } // namespace
@@ -66,46 +68,52 @@ void plrResizeWindowRpc(IpcClient* client, int32_t x, int32_t y, int32_t width, 
     XLOGD("returning from %s(%d, %d, %d, %d)\n", __func__, x, y, width, height);
 }
 
-void plrLaunchAppStoreRpc(IpcClient* client, const std::string& store, const std::string& package)
+int plrLaunchAppStoreRpc(IpcClient* client, const std::string& store, const std::string& package)
 {
     XLOGD("%s(%s, %s)\n", __func__, store.c_str(), package.c_str());
-    sendOneWay(client, __func__, PLR_OP_LAUNCH_APP_STORE, store, package);
+    int err = sendOneWay(client, __func__, PLR_OP_LAUNCH_APP_STORE, store, package);
     XLOGD("returning from %s(%s, %s)\n", __func__, store.c_str(), package.c_str());
+    return err;
 }
 
-void plrLaunchAppStoreSearchRpc(IpcClient* client, const std::string& store, const std::string& query)
+int plrLaunchAppStoreSearchRpc(IpcClient* client, const std::string& store, const std::string& query)
 {
     XLOGD("%s(%s, %s)\n", __func__, store.c_str(), query.c_str());
-    sendOneWay(client, __func__, PLR_OP_LAUNCH_APP_STORE_SEARCH, store, query);
+    int err = sendOneWay(client, __func__, PLR_OP_LAUNCH_APP_STORE_SEARCH, store, query);
     XLOGD("returning from %s(%s, %s)\n", __func__, store.c_str(), query.c_str());
+    return err;
 }
 
-void plrLaunchAppRpc(IpcClient* client, const std::string& package)
+int plrLaunchAppRpc(IpcClient* client, const std::string& package)
 {
     XLOGD("%s(%s)\n", __func__, package.c_str());
-    sendOneWay(client, __func__, PLR_OP_LAUNCH_APP, package);
+    int err = sendOneWay(client, __func__, PLR_OP_LAUNCH_APP, package);
     XLOGD("returning from %s(%s)\n", __func__, package.c_str());
+    return err;
 }
 
-void plrLaunchUrlRpc(IpcClient* client, const std::string& url)
+int plrLaunchUrlRpc(IpcClient* client, const std::string& url)
 {
     XLOGD("%s(%s)\n", __func__, url.c_str());
-    sendOneWay(client, __func__, PLR_OP_LAUNCH_URL, url);
+    int err = sendOneWay(client, __func__, PLR_OP_LAUNCH_URL, url);
     XLOGD("returning from %s(%s)\n", __func__, url.c_str());
+    return err;
 }
 
-void plrUninstallAppRpc(IpcClient* client, const std::string& package)
+int plrUninstallAppRpc(IpcClient* client, const std::string& package)
 {
     XLOGD("%s(%s)\n", __func__, package.c_str());
-    sendOneWay(client, __func__, PLR_OP_UNINSTALL_APP, package);
+    int err = sendOneWay(client, __func__, PLR_OP_UNINSTALL_APP, package);
     XLOGD("returning from %s(%s)\n", __func__, package.c_str());
+    return err;
 }
 
-void plrInstallApkRpc(IpcClient* client, const std::string& apkFilePath)
+int plrInstallApkRpc(IpcClient* client, const std::string& apkFilePath)
 {
     XLOGD("%s(%s)\n", __func__, apkFilePath.c_str());
-    sendOneWay(client, __func__, PLR_OP_INSTALL_APK, apkFilePath);
+    int err = sendOneWay(client, __func__, PLR_OP_INSTALL_APK, apkFilePath);
     XLOGD("returning from %s(%s)\n", __func__, apkFilePath.c_str());
+    return err;
 }
 
 void plrMnsSyncKeyEventRpc(IpcClient* client, int32_t key, bool down)

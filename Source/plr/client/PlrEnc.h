@@ -8,7 +8,8 @@
 
 class IpcClient;
 
-// Each connects, sends and disconnects; a failed send is logged and the request dropped.
+// Each connects, sends and disconnects; a failed send is logged and the request dropped (those
+// answering int: 0 once written, else the failure).
 // Called on any thread (IpcClient serialises its users).
 void plrRequestShutdownRpc(IpcClient* client, bool shutdownOnlyIfHidden);
 // The running player's main window handle, or 0 when the send or the reply failed.
@@ -16,12 +17,12 @@ uint64_t plrBringToFrontRpc(IpcClient* client);
 void plrEnableEcoModeRpc(IpcClient* client, bool enable);
 void plrMuteMediaRpc(IpcClient* client, bool mute);
 void plrResizeWindowRpc(IpcClient* client, int32_t x, int32_t y, int32_t width, int32_t height);
-void plrLaunchAppStoreRpc(IpcClient* client, const std::string& store, const std::string& package);
-void plrLaunchAppStoreSearchRpc(IpcClient* client, const std::string& store, const std::string& query);
-void plrLaunchAppRpc(IpcClient* client, const std::string& package);
-void plrLaunchUrlRpc(IpcClient* client, const std::string& url);
-void plrUninstallAppRpc(IpcClient* client, const std::string& package);
-void plrInstallApkRpc(IpcClient* client, const std::string& apkFilePath);
+int plrLaunchAppStoreRpc(IpcClient* client, const std::string& store, const std::string& package);
+int plrLaunchAppStoreSearchRpc(IpcClient* client, const std::string& store, const std::string& query);
+int plrLaunchAppRpc(IpcClient* client, const std::string& package);
+int plrLaunchUrlRpc(IpcClient* client, const std::string& url);
+int plrUninstallAppRpc(IpcClient* client, const std::string& package);
+int plrInstallApkRpc(IpcClient* client, const std::string& apkFilePath);
 void plrMnsSyncKeyEventRpc(IpcClient* client, int32_t key, bool down);
 void plrMnsSyncMouseEventRpc(IpcClient* client, int32_t event, double x, double y, int32_t delta);
 void plrMnsSyncImeEventRpc(IpcClient* client, const std::string& msg);

@@ -4,6 +4,7 @@
 
 #include "conf/Conf.h"
 #include "utl/Utl.h"
+#include "vmmgr/VmmgrSettings.h"
 #include "vmmgr/hyperv/VmmgrHyperv.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
@@ -63,8 +64,8 @@ void vmmgrHypervFillDocument(boost::json::value& document, const std::string& in
 
 void VmmgrMachineHyperv::configureMachineJson()
 {
-    int64_t cpus = confGetInstanceI32("cpus");
-    int64_t ram = confGetInstanceI32("ram");
+    int64_t cpus = vmmgrInstanceSetting(kVmmgrCpus);
+    int64_t ram = vmmgrInstanceSetting(kVmmgrRamMb);
     vmmgrHypervFillDocument(vmDocument_.root(), instanceName_, cpus, ram);
     fs::path file = vmmgrHypervDocumentPath(instanceName_);
     vmDocument_.write(file);

@@ -4,6 +4,7 @@
 
 #include "conf/Conf.h"
 #include "utl/Utl.h"
+#include "vmmgr/VmmgrSettings.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
@@ -87,8 +88,8 @@ VmmgrMachineVbox::~VmmgrMachineVbox()
 
 void VmmgrMachineVbox::configureMachine(bool rawMode)
 {
-    int32_t cpus = confGetInstanceI32("cpus");
-    int32_t ram = confGetInstanceI32("ram");
+    int32_t cpus = vmmgrInstanceSetting(kVmmgrCpus);
+    int32_t ram = vmmgrInstanceSetting(kVmmgrRamMb);
     XLOGFI("Trying to start, raw mode = {}", rawMode);
     if (vmmgrGlueSetHMForced(glue_, !rawMode) != 0)
         XPL_THROW(VmmgrMachineConfigurationFailed());
