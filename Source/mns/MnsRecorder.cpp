@@ -126,4 +126,3 @@ void mnsOnAnyMacroChanged()
     });
 }
 
-void mnsSyncPauseResume() {}
