@@ -44,12 +44,16 @@ void csmMonitorThread()
 {
     CsmContext& ctx = csmCtx();
     bool named;
+    int32_t state;
     {
         std::lock_guard guard(ctx.lock);
         named = !ctx.ownName.empty();
+        state = ctx.ownState;
     }
+    // The state reached so far: a guest that booted before the monitor started has already
+    // made this player ready, and siblings must not take it for one that is still starting.
     if (named)
-        csmBroadcastState(CSM_STATE_STARTED);
+        csmBroadcastState(state);
     csmMonitorLoop(monitor());
 }
 
