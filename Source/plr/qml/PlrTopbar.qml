@@ -296,7 +296,7 @@ Rectangle {
                 objectName: "topbarSyncPause"
                 visible: topbar.pSyncSource
                 pIcon: topbar.pSyncPaused ? "PlrSyncResume" : "PlrSyncPause"
-                pToolTip: topbar.pSyncPaused ? qsTr("Resume syncing") : qsTr("Pause syncing")
+                pToolTip: topbar.pSyncPaused ? qsTranslate("MnsSyncOperationWindow", "Resume syncing") : qsTranslate("MnsSyncOperationWindow", "Pause syncing")
                 onClicked: {
                     if (typeof mnsBackend !== "undefined")
                         mnsBackend.onSyncPaused()
@@ -306,7 +306,7 @@ Rectangle {
                 objectName: "topbarSyncStop"
                 visible: topbar.pSyncSource
                 pIcon: "PlrSyncStop"
-                pToolTip: qsTr("Stop syncing")
+                pToolTip: qsTranslate("MnsSyncOperationWindow", "Stop syncing")
                 onClicked: {
                     if (typeof mnsBackend !== "undefined")
                         mnsBackend.onSyncStopped()
