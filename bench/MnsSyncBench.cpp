@@ -126,7 +126,8 @@ struct Rig {
         static char* argv[] = { name, nullptr };
         app = std::make_unique<QCoreApplication>(argc, argv);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!run(env, QString(ZQ_BENCH_SOURCE_DIR) + "/tools/run", { "--prepare-only", QString::fromStdString(data) }))
+        if (!run(env, QString(ZQ_BENCH_SOURCE_DIR) + "/tools/run",
+                { "--prepare-only", QString::fromStdString(data) }))
             return fail("tools/run --prepare-only failed");
         if (!makeTarget(env, data))
             return fail("the target instance could not be made");
@@ -200,8 +201,12 @@ struct Rig {
             return false;
         const std::string key = std::string("wyr.instance.") + kTarget + ".";
         std::ofstream conf(data + "/tallowmers.conf", std::ios::app);
-        conf << key << "adb_port=\"5565\"\n" << key << "cpus=\"2\"\n" << key << "ram=\"1024\"\n" << key
-             << "fb_width=\"1280\"\n" << key << "fb_height=\"720\"\n" << key << "graphics_engine=\"pga\"\n";
+        conf << key << "adb_port=\"5565\"\n"
+             << key << "cpus=\"2\"\n"
+             << key << "ram=\"1024\"\n"
+             << key << "fb_width=\"1280\"\n"
+             << key << "fb_height=\"720\"\n"
+             << key << "graphics_engine=\"pga\"\n";
         return bool(conf);
     }
     static bool waitForLog(const std::string& path, const std::string& text)

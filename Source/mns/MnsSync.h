@@ -54,7 +54,7 @@ struct MnsSyncMessage {
     int32_t b = 0; // key down, mouse delta, volume maximum
     bool flag = false; // volume mute
     double x = 0, y = 0;
-    std::string text;    // source name, IME text
+    std::string text; // source name, IME text
     std::string targets; // start: the target names joined by single blanks
 };
 

@@ -16,7 +16,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 MnsSyncViewModel* g_model = nullptr; // GUI thread; kept until the process exits
 
@@ -166,7 +167,8 @@ void mnsSyncInstances(const QVariant& targets)
     {
         std::lock_guard lock(s.mutex);
         if (s.syncState != SyncNone) {
-            XLOGW("%s: ignored, this instance already takes part in a sync (state %d)", __func__, int(s.syncState));
+            XLOGW("%s: ignored, this instance already takes part in a sync (state %d)", __func__,
+                int(s.syncState));
             return;
         }
         XLOGI("%s: targets = %s", __func__, joined.c_str());

@@ -21,13 +21,15 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 constexpr int kMouseLeftUp = 514;
 
 bool isMirrored(MnsSyncMessage::Kind kind)
 {
-    return kind != MnsSyncMessage::Start && kind != MnsSyncMessage::Stop && kind != MnsSyncMessage::PauseResume;
+    return kind != MnsSyncMessage::Start && kind != MnsSyncMessage::Stop
+        && kind != MnsSyncMessage::PauseResume;
 }
 
 // The player requests, over one connection per request.

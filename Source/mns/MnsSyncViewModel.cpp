@@ -3,7 +3,8 @@
 
 #include "conf/Conf.h"
 
-namespace {
+namespace
+{
 
 enum Role { NameRole = 0, CheckedRole = 1, DisplayNameRole = 2 };
 

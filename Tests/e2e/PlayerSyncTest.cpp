@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
 constexpr const char* kTarget = "Nougat32";
 
@@ -54,7 +55,8 @@ size_t occurrences(const std::string& text, const std::string& part)
 // Offsets in the sync window with one instance listed: its check box, and the start button.
 constexpr int kRowX = 45, kRowY = 121, kButtonX = 350, kButtonY = 161;
 
-class PlayerSync : public testing::Test {
+class PlayerSync : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -69,7 +71,8 @@ protected:
         guestA = std::make_unique<GuestControl>(env); // connects once the guest listens
         env.setEnv("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-B"));
         playerB = env.start({ "--instance", kTarget });
-        ASSERT_TRUE(eventually([&] { return occurrences(env.log(), "GUEST: init: boot completed") >= 2; }, 120s))
+        ASSERT_TRUE(
+            eventually([&] { return occurrences(env.log(), "GUEST: init: boot completed") >= 2; }, 120s))
             << env.log();
         guestA = reconnect(runtime + "/guest-A");
         guestB = reconnect(runtime + "/guest-B");
@@ -96,7 +99,8 @@ protected:
     {
         QString id;
         eventually([&] {
-            id = xdotool({ "search", "--all", "--onlyvisible", "--pid", QString::number(process.processId()), "--name", name })
+            id = xdotool({ "search", "--all", "--onlyvisible", "--pid", QString::number(process.processId()),
+                             "--name", name })
                      .section('\n', 0, 0);
             return !id.isEmpty();
         });
@@ -165,7 +169,8 @@ TEST_F(PlayerSync, KeysTypedIntoTheSourceReachBothGuestsUntilPausedOrStopped)
     typeIntoA({ "ctrl+shift+p" });
     ASSERT_TRUE(env.waitForLog("mnsSyncPauseResume: resumed")) << env.log();
     typeIntoA({ "e" });
-    ASSERT_TRUE(eventually([&] { return keyRecords(*guestB) >= 2 && keyRecords(*guestA) >= 4; })) << keys(*guestB);
+    ASSERT_TRUE(eventually([&] { return keyRecords(*guestB) >= 2 && keyRecords(*guestA) >= 4; }))
+        << keys(*guestB);
     // B has the records of e (after the releases of the shortcut's modifiers), never those of d.
     const std::string a = keys(*guestA), b = keys(*guestB);
     EXPECT_NE(a.find("32,160"), std::string::npos) << a;

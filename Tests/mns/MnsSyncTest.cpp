@@ -18,7 +18,8 @@
 #include "mns/MnsState.h"
 #include "mns/MnsSync.h"
 
-namespace {
+namespace
+{
 
 // The QML root's sync functions, recorded.
 class SyncRoot : public QObject
@@ -60,7 +61,8 @@ struct RecordingTransport : MnsSyncTransport {
     {
         std::unique_lock lock(mutex);
         released.wait(lock, [&] {
-            return std::any_of(sent.begin(), sent.end(), [&](const std::string& l) { return l.rfind(instance + " ", 0) == 0; });
+            return std::any_of(sent.begin(), sent.end(),
+                [&](const std::string& l) { return l.rfind(instance + " ", 0) == 0; });
         });
     }
     void release()
@@ -129,7 +131,8 @@ std::string table()
     std::string out;
     std::lock_guard lock(mnsState().mutex);
     for (const auto& [name, entry] : mnsState().instanceTable)
-        out += name + "=" + std::to_string(entry.state) + (entry.source.empty() ? "" : ":" + entry.source) + " ";
+        out += name + "=" + std::to_string(entry.state) + (entry.source.empty() ? "" : ":" + entry.source)
+            + " ";
     return out;
 }
 
@@ -138,9 +141,10 @@ class MnsSync : public testing::Test
 protected:
     void SetUp() override
     {
-        zqtest::writeFile(conf(), "wyr.instance.A.display_name=\"Alpha\"\n"
-                                  "wyr.instance.B.display_name=\"Bravo\"\n"
-                                  "wyr.instance.C.display_name=\"Charlie\"\n");
+        zqtest::writeFile(conf(),
+            "wyr.instance.A.display_name=\"Alpha\"\n"
+            "wyr.instance.B.display_name=\"Bravo\"\n"
+            "wyr.instance.C.display_name=\"Charlie\"\n");
         ASSERT_EQ(confInit(conf(), false), 0);
         mnsSyncResetForTests();
         mnsSyncInit(nullptr);
@@ -159,7 +163,10 @@ protected:
         ASSERT_EQ(confInit("", false), 0);
     }
     std::string conf() const { return dir.file("tallowmers.conf"); }
-    void ready(const std::string& name, const std::string& extra) { mnsOnInstanceStateChanged(name, 2, extra); }
+    void ready(const std::string& name, const std::string& extra)
+    {
+        mnsOnInstanceStateChanged(name, 2, extra);
+    }
     // What was sent, sorted: each instance's queue keeps its order, queues run side by side.
     std::vector<std::string> sentAfterFlush()
     {
@@ -204,7 +211,8 @@ TEST_F(MnsSync, SourceStartsMirrorsPausesAndStops)
     volume.Level = 3;
     MnsUiEvent home;
     home.name = "UiHome";
-    for (const MnsInputEvent* event : std::initializer_list<const MnsInputEvent*> { &key, &click, &text, &volume, &home })
+    for (const MnsInputEvent* event :
+        std::initializer_list<const MnsInputEvent*> { &key, &click, &text, &volume, &home })
         mnsMirror(*event);
     const Lines mirrored = sentAfterFlush();
     ASSERT_EQ(mirrored.size(), 5u);

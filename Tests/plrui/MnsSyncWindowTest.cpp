@@ -13,7 +13,8 @@
 #include "PlrUiTestEnv.h"
 #include "mns/MnsSync.h"
 
-namespace {
+namespace
+{
 
 QQuickItem* findItem(QQuickItem* root, const QString& objectName)
 {
