@@ -145,6 +145,10 @@ struct Rig {
             return fail("the target player did not boot:\n" + errors);
         }
         targetGuest = std::make_unique<GuestLine>(runtime + "/guest-target");
+        IpcClient probe;
+        ipcClientInit(&probe, utlObjectName(std::string("plr_") + kTarget));
+        if (!ipcWaitForServer(&probe, 60000))
+            return fail("the target player's server does not answer");
 
         xplLibInit(nullptr, "/dev/null");
         xlogSetLevels("*:E");
@@ -228,14 +232,17 @@ Rig& rig()
     return r;
 }
 
-// The arrival stamp of the first record the target's guest takes after `before` records.
+// The arrival stamp of the first record the target's guest takes after `before` records; -1
+// when none comes within 5 s.
 int64_t nextTargetStamp(size_t before)
 {
-    for (;;) {
+    const int64_t deadline = xtimeSteadyUs() + 5000000;
+    while (xtimeSteadyUs() < deadline) {
         const std::vector<int64_t> stamps = rig().targetGuest->stamps();
         if (stamps.size() > before)
             return stamps[before];
     }
+    return -1;
 }
 
 int keyCode()
@@ -255,20 +262,32 @@ void BM_SourceKeyToTargetGuest(benchmark::State& state)
     IpcClient direct;
     ipcClientInit(&direct, utlObjectName(std::string("plr_") + kTarget));
     Samples mirrored, straight;
+    // The key goes down and up by turns, each path sending every other change, so that each
+    // measures presses and releases alike and no change repeats the key's state.
+    bool down = true;
+    auto measure = [&](bool viaSync, Samples& into) {
+        const size_t before = rig().targetGuest->stamps().size();
+        const int64_t begin = xtimeSteadyUs();
+        if (viaSync)
+            mnsHandleKey(code, down);
+        else
+            plrMnsSyncKeyEventRpc(&direct, code, down);
+        down = !down;
+        const int64_t arrived = nextTargetStamp(before);
+        if (arrived < 0)
+            return false;
+        into.add(double(arrived - begin) * 1000);
+        return true;
+    };
     for (auto _ : state) {
         rig().targetGuest->command("clear");
         for (int i = 0; i < kKeysPerRun; ++i) {
-            const bool down = i % 2 == 0;
-            // Mirrored: the source's tap, its queue and sender thread, the request, the target.
-            size_t before = rig().targetGuest->stamps().size();
-            int64_t begin = xtimeSteadyUs();
-            mnsHandleKey(code, down);
-            mirrored.add(double(nextTargetStamp(before) - begin) * 1000);
-            // Straight: the same request sent to the target at once.
-            before = rig().targetGuest->stamps().size();
-            begin = xtimeSteadyUs();
-            plrMnsSyncKeyEventRpc(&direct, code, down);
-            straight.add(double(nextTargetStamp(before) - begin) * 1000);
+            const bool syncFirst = i % 2 == 0;
+            if (!measure(syncFirst, syncFirst ? mirrored : straight)
+                || !measure(!syncFirst, syncFirst ? straight : mirrored)) {
+                state.SkipWithError("a key did not reach the target's guest");
+                return;
+            }
             rig().targetGuest->command("clear");
         }
     }

@@ -79,7 +79,9 @@ struct Outbox {
     std::deque<MnsSyncMessage> queue;
     size_t mirrored = 0; // mirrored events in the queue
     bool sending = false;
+    bool waiting = false; // its thread sleeps until something is queued
     bool dropLogged = false;
+    std::condition_variable wake;
     std::thread thread;
     // Sender thread only.
     std::set<int32_t> heldKeys;
@@ -89,7 +91,6 @@ struct Outbox {
 
 struct Registry {
     std::mutex mutex;
-    std::condition_variable wake;
     std::condition_variable idle;
     std::map<std::string, std::unique_ptr<Outbox>> outboxes;
     std::vector<std::string> mirrorTargets;
@@ -145,7 +146,9 @@ void outboxLoop(Outbox* box)
     Registry& r = registry();
     std::unique_lock lock(r.mutex);
     for (;;) {
-        r.wake.wait(lock, [&] { return r.stopping || !box->queue.empty(); });
+        box->waiting = true;
+        box->wake.wait(lock, [&] { return r.stopping || !box->queue.empty(); });
+        box->waiting = false;
         if (box->queue.empty())
             return; // stopping, and everything was sent
         MnsSyncMessage m = std::move(box->queue.front());
@@ -209,7 +212,9 @@ void postLocked(Registry& r, const std::string& instance, MnsSyncMessage message
         ++box.mirrored;
     }
     box.queue.push_back(std::move(message));
-    r.wake.notify_all();
+    // A thread that is sending takes the next message without being woken.
+    if (box.waiting)
+        box.wake.notify_one();
 }
 
 // The request that carries a tapped or played event; false for events that are not mirrored.
@@ -292,7 +297,8 @@ void mnsSyncStopQueues()
     {
         std::lock_guard lock(r.mutex);
         r.stopping = true;
-        r.wake.notify_all();
+        for (auto& [name, box] : r.outboxes)
+            box->wake.notify_one();
     }
     // The threads end once their queues are empty; the boxes stay theirs until joined.
     for (auto& [name, box] : r.outboxes)
