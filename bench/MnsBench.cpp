@@ -72,12 +72,13 @@ void storeTouchMacro(const std::string& name, int events, int stepMs)
     QJsonArray list;
     for (int i = 0; i < events; ++i)
         list.append(QJsonObject { { "EventType", i % 2 ? "MouseUp" : "MouseDown" }, { "X", 50 }, { "Y", 50 },
-                                  { "Delta", 0 }, { "Timestamp", i * stepMs } });
-    std::ofstream(rig().folder + "/" + name + ".json") << QJsonDocument(QJsonObject { { "Events", list } }).toJson().toStdString();
+            { "Delta", 0 }, { "Timestamp", i * stepMs } });
+    std::ofstream(rig().folder + "/" + name + ".json")
+        << QJsonDocument(QJsonObject { { "Events", list } }).toJson().toStdString();
     QJsonObject record { { "Name", QString::fromStdString(name) }, { "Shortcut", "" }, { "CreationTime", "" },
-                         { "LoopType", "TillLoopNumber" }, { "LoopIterations", 1 }, { "LoopDuration", 0 },
-                         { "LoopInterval", 0 }, { "Acceleration", 1 }, { "DoNotShowWindowOnFinish", true },
-                         { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 } };
+        { "LoopType", "TillLoopNumber" }, { "LoopIterations", 1 }, { "LoopDuration", 0 },
+        { "LoopInterval", 0 }, { "Acceleration", 1 }, { "DoNotShowWindowOnFinish", true },
+        { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 } };
     mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, QString::fromStdString(name), {}, record } }, {});
     mnsReloadMacroList();
 }
@@ -107,7 +108,7 @@ std::vector<int64_t> sleepSchedule(int events, int stepMs)
 // Plays the macro while the baseline runs beside it; the guest's stamps give each touch's
 // lateness against its due time, counted from the first touch's arrival.
 void playBesideBaseline(const std::string& name, int events, int stepMs, Samples& played, Samples& baseline,
-                        double* lastLateUs = nullptr, double* lastBaselineUs = nullptr)
+    double* lastLateUs = nullptr, double* lastBaselineUs = nullptr)
 {
     GuestSim& sim = rig().machine->sim;
     sim.clearInputRecords();
@@ -132,7 +133,8 @@ void playBesideBaseline(const std::string& name, int events, int stepMs, Samples
     if (lastBaselineUs && !base.empty())
         *lastBaselineUs = double(base.back() - base.front());
     if (stamps.size() != size_t(events))
-        throw std::runtime_error("the guest received " + std::to_string(stamps.size()) + " of " + std::to_string(events) + " touches");
+        throw std::runtime_error("the guest received " + std::to_string(stamps.size()) + " of "
+            + std::to_string(events) + " touches");
 }
 
 void BM_PlaybackLatenessAtGuest(benchmark::State& state)
@@ -181,8 +183,7 @@ void BM_RecordingTapBesideKeyAlone(benchmark::State& state)
     sent = sim.inputRecordCount();
     auto settle = [&] {
         sent += 2 * perPress;
-        while (sim.inputRecordCount() < sent) {
-        }
+        while (sim.inputRecordCount() < sent) { }
     };
     mnsStartRecording();
     MnsState& s = mnsState();

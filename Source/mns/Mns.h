@@ -27,8 +27,8 @@ void mnsHandleImeText(const std::string& text);
 void mnsHandleUiEvent(const std::string& name);
 void mnsHandleUiVolumeSet(bool mute, int level, int maxLevel);
 // A pad's analog state changed: recorded while recording, never handed on nor mirrored.
-void mnsRecordGamepadAnalog(uint32_t packetNumber, uint16_t buttons, uint8_t leftTrigger, uint8_t rightTrigger,
-                            int16_t leftX, int16_t leftY, int16_t rightX, int16_t rightY);
+void mnsRecordGamepadAnalog(uint32_t packetNumber, uint16_t buttons, uint8_t leftTrigger,
+    uint8_t rightTrigger, int16_t leftX, int16_t leftY, int16_t rightX, int16_t rightY);
 
 // Recorder control (GUI thread). A recording starts only from the idle state.
 void mnsStartRecording();
@@ -82,9 +82,9 @@ int64_t mnsNowUs();
 // arrives (between tests).
 struct MnsTapObserver {
     virtual ~MnsTapObserver() = default;
-    virtual void key(int code, bool down) {}
-    virtual void mouse(int message, int x, int y, float xPercent, float yPercent, int wheel) {}
-    virtual void imeText(const std::string& text) {}
+    virtual void key(int code, bool down) { }
+    virtual void mouse(int message, int x, int y, float xPercent, float yPercent, int wheel) { }
+    virtual void imeText(const std::string& text) { }
 };
 void mnsSetTapObserver(MnsTapObserver* observer);
 

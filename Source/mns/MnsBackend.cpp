@@ -18,7 +18,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 constexpr char kStartupMacroKey[] = "wyr.startup_macro";
 
@@ -30,7 +31,8 @@ MnsIndexChange updateOf(const MnsMacroInfo& info)
 } // namespace
 
 MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList)
-    : QObject(parent), macroList_(std::move(macroList))
+    : QObject(parent)
+    , macroList_(std::move(macroList))
 {
 }
 
@@ -113,12 +115,13 @@ void MnsBackend::onMacroUnify(QString macroName, bool unifyOnDeletingDependent)
         return;
     std::unique_ptr<MnsMacro> unified = mnsUnifyMacro(*macroList_, macroName);
     if (!unified) {
-        XLOGE("%s: %s cannot be flattened; it stays a merged macro", __func__, macroName.toUtf8().constData());
+        XLOGE(
+            "%s: %s cannot be flattened; it stays a merged macro", __func__, macroName.toUtf8().constData());
         return;
     }
     if (mnsSaveMacroEventsFile(*unified, macroList_->at(row).Name) != 0) {
         XLOGE("%s: the events of %s could not be written; it stays a merged macro", __func__,
-              macroName.toUtf8().constData());
+            macroName.toUtf8().constData());
         return;
     }
     macroList_->at(row).MergeConfigurations.clear();
@@ -281,8 +284,8 @@ void MnsBackend::convertAndAddMacro(QString filePath, QString macroName, bool is
 {
     const QString added = importOne(filePath, macroName, isNewMacro);
     if (!added.isEmpty())
-        mnsSaveToMacroMetaData(
-            { { MnsIndexChange::SaveLast, added, {}, macroList_->at(macroList_->indexOfMacro(added)).toJson() } });
+        mnsSaveToMacroMetaData({ { MnsIndexChange::SaveLast, added, {},
+            macroList_->at(macroList_->indexOfMacro(added)).toJson() } });
 }
 
 void MnsBackend::importMacros()
@@ -304,9 +307,11 @@ void MnsBackend::importMacros()
     added.removeAll(QString());
     std::vector<MnsIndexChange> changes;
     for (const QString& name : added)
-        changes.push_back({ MnsIndexChange::SaveLast, name, {}, macroList_->at(macroList_->indexOfMacro(name)).toJson() });
+        changes.push_back(
+            { MnsIndexChange::SaveLast, name, {}, macroList_->at(macroList_->indexOfMacro(name)).toJson() });
     if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0)
-        XLOGE("%s: the index could not be written; the imported macros are lost when the player ends", __func__);
+        XLOGE("%s: the index could not be written; the imported macros are lost when the player ends",
+            __func__);
     if (count == 1)
         mnsInvokeQml("fShowMacroImportSuccessToast", { int(ToastImportedOne), 1 });
     else
@@ -359,7 +364,8 @@ MnsMergeConfigrationListModel* MnsBackend::getMergeConfigrationListModel(int ind
     return model;
 }
 
-void MnsBackend::createMergeMacro(QString macroName, MnsMergeConfigrationListModel* model, MnsMacroSettings macroSettings)
+void MnsBackend::createMergeMacro(
+    QString macroName, MnsMergeConfigrationListModel* model, MnsMacroSettings macroSettings)
 {
     if (!model || !mnsIsSafeMacroName(macroName))
         return;

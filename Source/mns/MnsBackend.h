@@ -61,7 +61,7 @@ public slots:
     int selectedImportMacroCount();
     MnsMergeConfigrationListModel* getMergeConfigrationListModel(int index);
     void createMergeMacro(QString macroName, MnsMergeConfigrationListModel* mergeConfigrationListModel,
-                          MnsMacroSettings macroSettings);
+        MnsMacroSettings macroSettings);
     void updateMergeConfigrations(int index, MnsMergeConfigrationListModel* mergeConfigrationListModel);
     void resetMergeConfigrations(QString macroName);
     void setEditingShortcutMode(bool value);

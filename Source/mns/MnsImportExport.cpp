@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 // Toast code of the manager window: "Macros exported successfully."
 constexpr int kToastExported = 8;
@@ -50,7 +51,7 @@ int mnsExportMacros(MnsMacroViewModel& list, const QUrl& folder, const QStringLi
         const int result = mnsConvertMacroToSingleFile(list, name, destination);
         if (result != 0) {
             XLOGE("Failed to copy macro file %s to %s. Err = %d", mnsMacroFilePath(name).c_str(),
-                  destination.c_str(), result);
+                destination.c_str(), result);
             ++failed;
             continue;
         }
@@ -70,7 +71,8 @@ MnsImportScanResult mnsImportMacroScan(const QList<QUrl>& files, const QStringLi
             continue;
         }
         if (!mnsIsSafeMacroName(name)) {
-            XLOGW("%s: %s is not offered: its name cannot be a macro name", __func__, path.toUtf8().constData());
+            XLOGW("%s: %s is not offered: its name cannot be a macro name", __func__,
+                path.toUtf8().constData());
             continue;
         }
         if (storedNames.contains(name, Qt::CaseInsensitive))

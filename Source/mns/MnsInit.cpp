@@ -21,13 +21,14 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 struct SteadyClock : MnsClock {
     int64_t nowUs() override
     {
         return std::chrono::duration_cast<std::chrono::microseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
+            std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
 };
@@ -49,7 +50,8 @@ MnsState& mnsState()
     return *state;
 }
 
-namespace {
+namespace
+{
 // Made during static initialisation, before main runs.
 [[maybe_unused]] MnsState& g_stateAtStart = mnsState();
 } // namespace
@@ -150,7 +152,8 @@ int mnsInit(const std::string& instanceName, QObject* qmlRoot)
     s.qmlRoot = qmlRoot;
     imapSetMacroHooks({ mnsHandleKey, mnsRecordGamepadAnalog });
     qmlRegisterType<MnsMacroViewModel>("MacroViewModel", 1, 0, "MacroViewModel");
-    qmlRegisterType<MnsMergeConfigrationListModel>("MergeConfigrationListModel", 1, 0, "MergeConfigrationListModel");
+    qmlRegisterType<MnsMergeConfigrationListModel>(
+        "MergeConfigrationListModel", 1, 0, "MergeConfigrationListModel");
     qRegisterMetaType<MnsMacroSettings>("MnsMacroSettings");
     s.macroList = std::make_shared<MnsMacroViewModel>();
     s.macroList->loadMacros();
@@ -160,6 +163,7 @@ int mnsInit(const std::string& instanceName, QObject* qmlRoot)
         uiSetContextProperty("mnsBackend", s.backend);
     csmSetExtraData("Stopped");
     mnsSyncInit(qmlRoot);
+    s.initialized.store(true);
     XLOGI("%s: %d macros in %s", __func__, s.macroList->count(), mnsMacroFolder().c_str());
     return 0;
 }

@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 const char* typeName(QJsonValue::Type type)
 {
@@ -32,7 +33,8 @@ const char* typeName(QJsonValue::Type type)
 }
 
 // The value of a required key of that type, or false after the shared message.
-bool typed(MnsJsonSite site, const QJsonObject& object, const char* key, QJsonValue::Type type, QJsonValue* out)
+bool typed(
+    MnsJsonSite site, const QJsonObject& object, const char* key, QJsonValue::Type type, QJsonValue* out)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined() || value.isNull()) {
@@ -41,7 +43,7 @@ bool typed(MnsJsonSite site, const QJsonObject& object, const char* key, QJsonVa
     }
     if (value.type() != type) {
         XLOGE("%s: %d: json value %s: Invalid type %d expected %s", site.function, site.line, key,
-              static_cast<int>(value.type()), typeName(type));
+            static_cast<int>(value.type()), typeName(type));
         return false;
     }
     *out = value;
@@ -148,8 +150,8 @@ bool mnsJsonI64(MnsJsonSite site, const QJsonObject& object, const char* key, in
     return true;
 }
 
-bool mnsJsonI64InRange(MnsJsonSite site, const QJsonObject& object, const char* key, int64_t low, int64_t high,
-                       int64_t* out)
+bool mnsJsonI64InRange(
+    MnsJsonSite site, const QJsonObject& object, const char* key, int64_t low, int64_t high, int64_t* out)
 {
     int64_t value = 0;
     if (!mnsJsonI64(site, object, key, &value))
@@ -182,7 +184,7 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out)
         return -1;
     if (file.size() > kMnsMaxFileBytes) {
         XLOGE("%s: %s is %lld bytes, more than a macro file may hold (%lld)", __func__, path.c_str(),
-              static_cast<long long>(file.size()), static_cast<long long>(kMnsMaxFileBytes));
+            static_cast<long long>(file.size()), static_cast<long long>(kMnsMaxFileBytes));
         return -2;
     }
     // Read at most the cap, so a file growing while it is read cannot pass it either.

@@ -26,8 +26,8 @@ bool mnsJsonDouble(MnsJsonSite site, const QJsonObject& object, const char* key,
 bool mnsJsonI32(MnsJsonSite site, const QJsonObject& object, const char* key, int32_t* out);
 bool mnsJsonI64(MnsJsonSite site, const QJsonObject& object, const char* key, int64_t* out);
 // A number rounded as above that lies in [low, high].
-bool mnsJsonI64InRange(MnsJsonSite site, const QJsonObject& object, const char* key, int64_t low, int64_t high,
-                       int64_t* out);
+bool mnsJsonI64InRange(
+    MnsJsonSite site, const QJsonObject& object, const char* key, int64_t low, int64_t high, int64_t* out);
 // A speed factor: finite and above 0.
 bool mnsJsonAcceleration(MnsJsonSite site, const QJsonObject& object, const char* key, double* out);
 // Logs the out-of-range message for a value that was read but cannot be used.

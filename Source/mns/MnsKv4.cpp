@@ -14,7 +14,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 // One conversion's bookkeeping: nesting depth and steps are capped so that a file naming
 // itself, or loop counts beyond reason, end in a refusal instead of a hang.
@@ -27,14 +28,14 @@ bool stepAllowed(Kv4Walk& walk, const char* function)
 {
     if (walk.depth > kMnsMaxMergeDepth || ++walk.steps > int64_t(mnsMaxEvents())) {
         XLOGE("%s: the merged macro nests deeper than %d or takes more than %zu steps (does it run itself?)",
-              function, kMnsMaxMergeDepth, mnsMaxEvents());
+            function, kMnsMaxMergeDepth, mnsMaxEvents());
         return false;
     }
     return true;
 }
 
 bool unifyMerge(const QJsonObject& object, MnsMacro& target, int64_t& offset, const MnsKv4Recordings& table,
-                Kv4Walk& walk);
+    Kv4Walk& walk);
 
 bool loadCurrentForm(const QJsonObject& object, MnsMacro& macro)
 {
@@ -44,7 +45,7 @@ bool loadCurrentForm(const QJsonObject& object, MnsMacro& macro)
         return false;
     if (static_cast<size_t>(events.size()) > mnsMaxEvents()) {
         XLOGE("%s: %d events, more than a macro may hold", "mnsConvertAllMacroFileVersions",
-              static_cast<int>(events.size()));
+            static_cast<int>(events.size()));
         return false;
     }
     macro.info = std::move(info);
@@ -62,7 +63,8 @@ bool readKv4Settings(const QJsonObject& object, MnsMacroInfo& info)
     QString creationTime;
     QString loopType;
     const MnsJsonSite site { "mnsLoadKv4Macro", __LINE__ };
-    if (!mnsJsonString(site, object, "TimeCreated", &creationTime) || !mnsJsonString(site, object, "LoopType", &loopType)
+    if (!mnsJsonString(site, object, "TimeCreated", &creationTime)
+        || !mnsJsonString(site, object, "LoopType", &loopType)
         || !mnsJsonI32(site, object, "LoopNumber", &info.LoopIterations)
         || !mnsJsonI32(site, object, "LoopTime", &info.LoopDuration)
         || !mnsJsonI32(site, object, "LoopInterval", &info.LoopInterval)
@@ -111,7 +113,8 @@ bool unifySingle(const QJsonObject& object, MnsMacro& target, double acceleratio
             || !mnsJsonDouble({ "mnsUnifyKv4SingleMacroEvents", __LINE__ }, checked, "Timestamp", &timestamp))
             return false;
         const double scaled = std::trunc(timestamp / acceleration + double(offset));
-        if (!(scaled >= 0 && scaled <= double(kMnsMaxTimestampMs)) || target.events.size() >= mnsMaxEvents()) {
+        if (!(scaled >= 0 && scaled <= double(kMnsMaxTimestampMs))
+            || target.events.size() >= mnsMaxEvents()) {
             XLOGE("%s: the flattened run passes what a macro may hold", "mnsUnifyKv4SingleMacroEvents");
             return false;
         }
@@ -139,7 +142,7 @@ bool addSeconds(int64_t& offset, double seconds, const char* function)
 }
 
 bool runConfiguration(const QJsonObject& configuration, MnsMacro& target, int64_t& offset,
-                      const MnsKv4Recordings& table, Kv4Walk& walk)
+    const MnsKv4Recordings& table, Kv4Walk& walk)
 {
     const char* fn = "mnsUnifyKv4MergeMacroEvents";
     int32_t loopCount = 0;
@@ -157,7 +160,8 @@ bool runConfiguration(const QJsonObject& configuration, MnsMacro& target, int64_
                     return false;
             } else {
                 double acceleration = 0;
-                if (!stepAllowed(walk, fn) || !mnsJsonAcceleration({ fn, __LINE__ }, configuration, "Acceleration", &acceleration)
+                if (!stepAllowed(walk, fn)
+                    || !mnsJsonAcceleration({ fn, __LINE__ }, configuration, "Acceleration", &acceleration)
                     || !unifySingle(recording, target, acceleration, offset))
                     return false;
             }
@@ -167,17 +171,19 @@ bool runConfiguration(const QJsonObject& configuration, MnsMacro& target, int64_
                 return false;
         }
         double delay = 0;
-        if (!mnsJsonDouble({ fn, __LINE__ }, configuration, "DelayNextScript", &delay) || !addSeconds(offset, delay, fn))
+        if (!mnsJsonDouble({ fn, __LINE__ }, configuration, "DelayNextScript", &delay)
+            || !addSeconds(offset, delay, fn))
             return false;
     }
     return true;
 }
 
 bool unifyMerge(const QJsonObject& object, MnsMacro& target, int64_t& offset, const MnsKv4Recordings& table,
-                Kv4Walk& walk)
+    Kv4Walk& walk)
 {
     QJsonArray configurations;
-    if (!mnsJsonArray({ "mnsUnifyKv4MergeMacroEvents", __LINE__ }, object, "MergedMacroConfigurations", &configurations))
+    if (!mnsJsonArray({ "mnsUnifyKv4MergeMacroEvents", __LINE__ }, object, "MergedMacroConfigurations",
+            &configurations))
         return false;
     ++walk.depth;
     if (!stepAllowed(walk, "mnsUnifyKv4MergeMacroEvents"))
@@ -196,7 +202,8 @@ QString mnsRewriteKv4ImeText(QString text)
     const int start = text.indexOf(QLatin1String("start"));
     if (start >= 0)
         text.replace(start, 5, QLatin1String("s"));
-    const std::pair<const char*, const char*> lastOnes[] = { { "end", "e" }, { "del", "dl" }, { "enter", "en" } };
+    const std::pair<const char*, const char*> lastOnes[]
+        = { { "end", "e" }, { "del", "dl" }, { "enter", "en" } };
     for (const auto& [from, to] : lastOnes) {
         const int at = text.lastIndexOf(QLatin1String(from));
         if (at >= 0)
@@ -229,14 +236,15 @@ bool mnsCheckKv4MacroEvents(const QJsonValue& element, QJsonObject* out)
     return true;
 }
 
-bool mnsUnifyKv4MergeMacroEvents(const QJsonObject& object, MnsMacro& target, int64_t& offset,
-                                 const MnsKv4Recordings& table)
+bool mnsUnifyKv4MergeMacroEvents(
+    const QJsonObject& object, MnsMacro& target, int64_t& offset, const MnsKv4Recordings& table)
 {
     Kv4Walk walk;
     return unifyMerge(object, target, offset, table, walk);
 }
 
-bool mnsUnifyKv4SingleMacroEvents(const QJsonObject& object, MnsMacro& target, double acceleration, int64_t& offset)
+bool mnsUnifyKv4SingleMacroEvents(
+    const QJsonObject& object, MnsMacro& target, double acceleration, int64_t& offset)
 {
     return unifySingle(object, target, acceleration, offset);
 }
@@ -291,7 +299,8 @@ std::unique_ptr<MnsMacro> mnsConvertAllMacroFileVersions(const std::string& path
     return macro;
 }
 
-bool mnsAppendScaledEvents(const MnsEventList& source, int64_t& offset, double acceleration, MnsEventList& events)
+bool mnsAppendScaledEvents(
+    const MnsEventList& source, int64_t& offset, double acceleration, MnsEventList& events)
 {
     for (const std::unique_ptr<MnsInputEvent>& event : source) {
         const double scaled = std::trunc(double(event->Timestamp) / acceleration + double(offset));
@@ -308,7 +317,8 @@ bool mnsAppendScaledEvents(const MnsEventList& source, int64_t& offset, double a
     return true;
 }
 
-bool mnsAppendScaledMacroEvents(const std::string& name, int64_t& offset, double acceleration, MnsEventList& events)
+bool mnsAppendScaledMacroEvents(
+    const std::string& name, int64_t& offset, double acceleration, MnsEventList& events)
 {
     return mnsAppendScaledEvents(mnsLoadMacroEvents(name), offset, acceleration, events);
 }

@@ -28,16 +28,19 @@ QString mnsRewriteKv4ImeText(QString text);
 
 using MnsKv4Recordings = std::map<QString, QJsonObject>;
 // Flattening of the older form's merged macro into target; offset (ms) is read and advanced.
-bool mnsUnifyKv4MergeMacroEvents(const QJsonObject& object, MnsMacro& target, int64_t& offset,
-                                 const MnsKv4Recordings& table);
-bool mnsUnifyKv4SingleMacroEvents(const QJsonObject& object, MnsMacro& target, double acceleration, int64_t& offset);
+bool mnsUnifyKv4MergeMacroEvents(
+    const QJsonObject& object, MnsMacro& target, int64_t& offset, const MnsKv4Recordings& table);
+bool mnsUnifyKv4SingleMacroEvents(
+    const QJsonObject& object, MnsMacro& target, double acceleration, int64_t& offset);
 
 // Appends copies of source with Timestamp = integer part of (Timestamp / acceleration + offset)
 // and leaves offset at the last appended event's time; false (logged) when a time or the count
 // passes what a macro may hold.
-bool mnsAppendScaledEvents(const MnsEventList& source, int64_t& offset, double acceleration, MnsEventList& events);
+bool mnsAppendScaledEvents(
+    const MnsEventList& source, int64_t& offset, double acceleration, MnsEventList& events);
 // The same with the stored events of a plain macro.
-bool mnsAppendScaledMacroEvents(const std::string& name, int64_t& offset, double acceleration, MnsEventList& events);
+bool mnsAppendScaledMacroEvents(
+    const std::string& name, int64_t& offset, double acceleration, MnsEventList& events);
 // A stored macro's flattened copy: its record without merge configurations and the events of
 // its merged run; null when flattening is refused.
 std::unique_ptr<MnsMacro> mnsUnifyMacro(MnsMacroViewModel& list, const QString& name);

@@ -3,7 +3,10 @@
 
 #include <QStringListModel>
 
-MnsMergeConfigrationListModel::MnsMergeConfigrationListModel(QObject* parent) : QAbstractListModel(parent) {}
+MnsMergeConfigrationListModel::MnsMergeConfigrationListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
 
 MnsMergeConfigrationListModel::~MnsMergeConfigrationListModel() = default;
 
@@ -71,8 +74,10 @@ Qt::ItemFlags MnsMergeConfigrationListModel::flags(const QModelIndex& index) con
 QHash<int, QByteArray> MnsMergeConfigrationListModel::roleNames() const
 {
     return {
-        { MacrosToRunRole, "macrosToRun" },     { LoopIterationsRole, "loopIterations" },
-        { LoopIntervalRole, "loopInterval" },   { DelayNextScriptRole, "delayNextScript" },
+        { MacrosToRunRole, "macrosToRun" },
+        { LoopIterationsRole, "loopIterations" },
+        { LoopIntervalRole, "loopInterval" },
+        { DelayNextScriptRole, "delayNextScript" },
         { AccelerationRole, "acceleration" },
     };
 }
@@ -150,7 +155,10 @@ void MnsMergeConfigrationListModel::unbindMergeConfigrations(int index)
     emit countChanged(count());
 }
 
-MnsImportMacroViewModel::MnsImportMacroViewModel(QObject* parent) : QAbstractListModel(parent) {}
+MnsImportMacroViewModel::MnsImportMacroViewModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
 
 MnsImportMacroViewModel::~MnsImportMacroViewModel() = default;
 
@@ -211,7 +219,10 @@ bool MnsImportMacroViewModel::setData(const QModelIndex& index, const QVariant& 
 QHash<int, QByteArray> MnsImportMacroViewModel::roleNames() const
 {
     return {
-        { NameRole, "name" },         { FilePathRole, "filePath" }, { IsCheckedRole, "isChecked" },
-        { IsRenameRole, "isRename" }, { NewNameRole, "newName" },
+        { NameRole, "name" },
+        { FilePathRole, "filePath" },
+        { IsCheckedRole, "isChecked" },
+        { IsRenameRole, "isRename" },
+        { NewNameRole, "newName" },
     };
 }

@@ -16,7 +16,13 @@ class MnsMergeConfigrationListModel : public QAbstractListModel
     Q_PROPERTY(int pCount READ count NOTIFY countChanged)
 
 public:
-    enum Role { MacrosToRunRole = 0, LoopIterationsRole, LoopIntervalRole, DelayNextScriptRole, AccelerationRole };
+    enum Role {
+        MacrosToRunRole = 0,
+        LoopIterationsRole,
+        LoopIntervalRole,
+        DelayNextScriptRole,
+        AccelerationRole
+    };
 
     explicit MnsMergeConfigrationListModel(QObject* parent = nullptr);
     ~MnsMergeConfigrationListModel() override;
@@ -52,7 +58,9 @@ private:
 // One macro file offered for import.
 struct MnsImportMacroItem {
     MnsImportMacroItem(QString name, QString filePath, QString newName)
-        : name(std::move(name)), filePath(std::move(filePath)), newName(std::move(newName))
+        : name(std::move(name))
+        , filePath(std::move(filePath))
+        , newName(std::move(newName))
     {
     }
     QString name;

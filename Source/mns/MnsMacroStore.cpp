@@ -37,6 +37,7 @@ void mnsReloadMacroList()
     mnsInvokeQml("fDestroyMacroManagerWindow");
     auto list = std::make_shared<MnsMacroViewModel>();
     list->loadMacros();
+    s.retiredList = std::move(s.macroList);
     s.macroList = list;
     if (s.backend)
         s.backend->setMacroViewModel(list);

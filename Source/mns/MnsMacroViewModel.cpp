@@ -12,7 +12,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 const char* const kListTimeFormat = "yyyy.MM.dd hh.mm.ss";
 
@@ -27,9 +28,9 @@ void MnsMacroSettings::setAcceleration(double value)
 bool MnsMacroSettings::operator==(const MnsMacroSettings& o) const
 {
     return name == o.name && loopType == o.loopType && loopNumber == o.loopNumber && loopTime == o.loopTime
-        && loopInterval == o.loopInterval && acceleration == o.acceleration && isPlayOnStart == o.isPlayOnStart
-        && isDoNotShowOnFinish == o.isDoNotShowOnFinish && isRestartPlayer == o.isRestartPlayer
-        && restartPlayerAfterMinutes == o.restartPlayerAfterMinutes;
+        && loopInterval == o.loopInterval && acceleration == o.acceleration
+        && isPlayOnStart == o.isPlayOnStart && isDoNotShowOnFinish == o.isDoNotShowOnFinish
+        && isRestartPlayer == o.isRestartPlayer && restartPlayerAfterMinutes == o.restartPlayerAfterMinutes;
 }
 
 void MnsMacroSettings::applyTo(MnsMacroInfo& info) const
@@ -43,7 +44,7 @@ void MnsMacroSettings::applyTo(MnsMacroInfo& info) const
         info.Acceleration = acceleration;
     else
         XLOGE("%s: kept the speed %g of %s: %g is no speed", __func__, info.Acceleration,
-              info.Name.toUtf8().constData(), acceleration);
+            info.Name.toUtf8().constData(), acceleration);
     info.isPlayOnStart = isPlayOnStart;
     info.DoNotShowWindowOnFinish = isDoNotShowOnFinish;
     info.RestartPlayer = isRestartPlayer;
@@ -66,7 +67,10 @@ MnsMacroSettings MnsMacroSettings::from(const MnsMacroInfo& info)
     return s;
 }
 
-MnsMacroViewModel::MnsMacroViewModel(QObject* parent) : QAbstractListModel(parent) {}
+MnsMacroViewModel::MnsMacroViewModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
 
 MnsMacroViewModel::~MnsMacroViewModel() = default;
 
@@ -308,7 +312,8 @@ void MnsMacroViewModel::loadMacros()
         refused[row] = !macros_[row]->MergeConfigurations.empty() && runsItself(*macros_[row]);
     for (size_t row = macros_.size(); row-- > 0;)
         if (refused[row]) {
-            XLOGE("%s: refused the merged macro %s: it runs itself", __func__, macros_[row]->Name.toUtf8().constData());
+            XLOGE("%s: refused the merged macro %s: it runs itself", __func__,
+                macros_[row]->Name.toUtf8().constData());
             macros_.erase(macros_.begin() + row);
         }
     for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
@@ -351,21 +356,21 @@ bool MnsMacroViewModel::compareMacroSettings(MnsMacroSettings macroSettings, int
     return macroSettings == MnsMacroSettings::from(at(index));
 }
 
-bool MnsMacroViewModel::collectUnifiedEvents(const QString& name, int64_t& offset, double acceleration,
-                                             MnsEventList& events)
+bool MnsMacroViewModel::collectUnifiedEvents(
+    const QString& name, int64_t& offset, double acceleration, MnsEventList& events)
 {
     FlattenWalk walk;
     return collect(walk, name, offset, acceleration, events, 0);
 }
 
 bool MnsMacroViewModel::collect(FlattenWalk& walk, const QString& name, int64_t& offset, double acceleration,
-                                MnsEventList& events, int depth)
+    MnsEventList& events, int depth)
 {
     // Every step counts, so loop counts in a file cannot make the walk run for ever even when
     // the macros it runs hold no events.
     if (depth > kMnsMaxMergeDepth || ++walk.steps > int64_t(mnsMaxEvents())) {
         XLOGE("%s: flattening %s nests deeper than %d or takes more than %zu steps", __func__,
-              name.toUtf8().constData(), kMnsMaxMergeDepth, mnsMaxEvents());
+            name.toUtf8().constData(), kMnsMaxMergeDepth, mnsMaxEvents());
         return false;
     }
     const int row = indexOfMacro(name);
@@ -388,7 +393,8 @@ bool MnsMacroViewModel::collect(FlattenWalk& walk, const QString& name, int64_t&
                     return false;
             offset += int64_t(configuration->LoopInterval) * 1000;
             if (offset > kMnsMaxTimestampMs || ++walk.steps > int64_t(mnsMaxEvents())) {
-                XLOGE("%s: flattening %s runs past what a macro may hold", __func__, name.toUtf8().constData());
+                XLOGE(
+                    "%s: flattening %s runs past what a macro may hold", __func__, name.toUtf8().constData());
                 return false;
             }
         }

@@ -102,7 +102,8 @@ public:
     void loadMacros();
     // Appends the flattened events of the named macro; offset (ms) is read and advanced. False
     // (after a log line) when flattening would pass the event cap or a merge cycle is found.
-    bool collectUnifiedEvents(const QString& name, int64_t& offset, double acceleration, MnsEventList& events);
+    bool collectUnifiedEvents(
+        const QString& name, int64_t& offset, double acceleration, MnsEventList& events);
     // Every row as its index record (in row order).
     QJsonArray indexRows() const;
     // The names of the merged macros that run name.
@@ -129,7 +130,7 @@ private:
         std::map<QString, MnsEventList> loaded; // each plain macro's file is read once
     };
     bool collect(FlattenWalk& walk, const QString& name, int64_t& offset, double acceleration,
-                 MnsEventList& events, int depth);
+        MnsEventList& events, int depth);
 
     std::vector<std::unique_ptr<MnsMacroInfo>> macros_;
     std::map<QString, int> visitedNames_;

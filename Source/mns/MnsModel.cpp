@@ -15,7 +15,8 @@ XLOG_MODULE(XLOG_MOD_MNS);
 
 const char* const kMnsCreationTimeFormat = "yyyyMMddTHHmmss";
 
-namespace {
+namespace
+{
 constexpr size_t kMaxEvents = 1000000;
 std::atomic<size_t> g_maxEvents { kMaxEvents };
 } // namespace
@@ -30,7 +31,8 @@ void mnsSetMaxEventsForTest(size_t limit)
     g_maxEvents.store(limit ? limit : kMaxEvents);
 }
 
-namespace {
+namespace
+{
 
 struct CodeName {
     int code;
@@ -38,14 +40,26 @@ struct CodeName {
 };
 
 constexpr CodeName kMouseEvents[] = {
-    { 1, "MouseXButton1Up" },   { 2, "MouseXButton1Down" },   { 3, "MouseXButton2Up" },
-    { 4, "MouseXButton2Down" }, { 512, "MouseMove" },         { 513, "MouseDown" },
-    { 514, "MouseUp" },         { 516, "MouseRButtonDown" },  { 517, "MouseRButtonUp" },
-    { 519, "MouseMButtonDown" }, { 520, "MouseMButtonUp" },   { 522, "MouseWheel" },
+    { 1, "MouseXButton1Up" },
+    { 2, "MouseXButton1Down" },
+    { 3, "MouseXButton2Up" },
+    { 4, "MouseXButton2Down" },
+    { 512, "MouseMove" },
+    { 513, "MouseDown" },
+    { 514, "MouseUp" },
+    { 516, "MouseRButtonDown" },
+    { 517, "MouseRButtonUp" },
+    { 519, "MouseMButtonDown" },
+    { 520, "MouseMButtonUp" },
+    { 522, "MouseWheel" },
 };
 
 constexpr CodeName kUiEvents[] = {
-    { 0, "UiBack" }, { 1, "UiHome" }, { 2, "UiRecentApps" }, { 3, "UiVolumeUp" }, { 4, "UiVolumeDown" },
+    { 0, "UiBack" },
+    { 1, "UiHome" },
+    { 2, "UiRecentApps" },
+    { 3, "UiVolumeUp" },
+    { 4, "UiVolumeDown" },
 };
 
 template <size_t N> std::string nameOf(const CodeName (&table)[N], int code)
@@ -168,12 +182,18 @@ QJsonObject MnsGamepadAnalogEvent::toJson() const
     return object;
 }
 
-MnsMergeConfigration::MnsMergeConfigration() : MacrosToRun(std::make_unique<QStringListModel>()) {}
+MnsMergeConfigration::MnsMergeConfigration()
+    : MacrosToRun(std::make_unique<QStringListModel>())
+{
+}
 
-MnsMergeConfigration::MnsMergeConfigration(const QStringList& macrosToRun, int loopIterations, int loopInterval,
-                                           int delayNextScript, double acceleration)
-    : MacrosToRun(std::make_unique<QStringListModel>(macrosToRun)), LoopIterations(loopIterations),
-      LoopInterval(loopInterval), DelayNextScript(delayNextScript), Acceleration(acceleration)
+MnsMergeConfigration::MnsMergeConfigration(const QStringList& macrosToRun, int loopIterations,
+    int loopInterval, int delayNextScript, double acceleration)
+    : MacrosToRun(std::make_unique<QStringListModel>(macrosToRun))
+    , LoopIterations(loopIterations)
+    , LoopInterval(loopInterval)
+    , DelayNextScript(delayNextScript)
+    , Acceleration(acceleration)
 {
 }
 
@@ -201,7 +221,7 @@ QJsonObject MnsMacroInfo::toJson() const
     object.insert("Name", Name);
     object.insert("Shortcut", Shortcut);
     object.insert("CreationTime",
-                  CreationTime.isValid() ? CreationTime.toString(QLatin1String(kMnsCreationTimeFormat)) : QString());
+        CreationTime.isValid() ? CreationTime.toString(QLatin1String(kMnsCreationTimeFormat)) : QString());
     object.insert("LoopType", QLatin1String(loopTypeName(LoopType)));
     object.insert("LoopIterations", LoopIterations);
     object.insert("LoopDuration", LoopDuration);
@@ -217,7 +237,8 @@ QJsonObject MnsMacroInfo::toJson() const
     return object;
 }
 
-namespace {
+namespace
+{
 
 bool readKeyEvent(const QJsonObject& object, bool down, std::unique_ptr<MnsInputEvent>* out)
 {
@@ -253,10 +274,14 @@ bool readGamepadEvent(const QJsonObject& object, std::unique_ptr<MnsInputEvent>*
     auto event = std::make_unique<MnsGamepadAnalogEvent>();
     const MnsJsonSite site { "mnsConvertJsonObjToEvent", __LINE__ };
     const std::pair<const char*, int32_t*> fields[] = {
-        { "PacketNumber", &event->PacketNumber }, { "Buttons", &event->Buttons },
-        { "LeftTrigger", &event->LeftTrigger },   { "RightTrigger", &event->RightTrigger },
-        { "LeftStickX", &event->LeftStickX },     { "LeftStickY", &event->LeftStickY },
-        { "RightStickX", &event->RightStickX },   { "RightStickY", &event->RightStickY },
+        { "PacketNumber", &event->PacketNumber },
+        { "Buttons", &event->Buttons },
+        { "LeftTrigger", &event->LeftTrigger },
+        { "RightTrigger", &event->RightTrigger },
+        { "LeftStickX", &event->LeftStickX },
+        { "LeftStickY", &event->LeftStickY },
+        { "RightStickX", &event->RightStickX },
+        { "RightStickY", &event->RightStickY },
     };
     for (const auto& [key, field] : fields)
         if (!mnsJsonI32(site, object, key, field))

@@ -32,7 +32,7 @@ struct MnsInputEvent {
     virtual ~MnsInputEvent() = default;
     virtual QJsonObject toJson() const { return {}; }
     // Applies the event to this instance's input (playback); fromSync: it came from a sync source.
-    virtual void play(bool fromSync) {}
+    virtual void play(bool fromSync) { }
     virtual std::unique_ptr<MnsInputEvent> clone() const { return std::make_unique<MnsInputEvent>(*this); }
 };
 using MnsEventList = std::vector<std::unique_ptr<MnsInputEvent>>;
@@ -75,7 +75,10 @@ struct MnsUiVolumeSetEvent : MnsUiEvent {
     int32_t MaxLevel = -1;
     QJsonObject toJson() const override;
     void play(bool fromSync) override;
-    std::unique_ptr<MnsInputEvent> clone() const override { return std::make_unique<MnsUiVolumeSetEvent>(*this); }
+    std::unique_ptr<MnsInputEvent> clone() const override
+    {
+        return std::make_unique<MnsUiVolumeSetEvent>(*this);
+    }
 };
 
 struct MnsGamepadAnalogEvent : MnsInputEvent {
@@ -105,8 +108,8 @@ struct MnsMergeConfigration {
     double Acceleration = 1.0;
 
     MnsMergeConfigration();
-    explicit MnsMergeConfigration(const QStringList& macrosToRun, int loopIterations = 1, int loopInterval = 0,
-                                  int delayNextScript = 0, double acceleration = 1.0);
+    explicit MnsMergeConfigration(const QStringList& macrosToRun, int loopIterations = 1,
+        int loopInterval = 0, int delayNextScript = 0, double acceleration = 1.0);
     ~MnsMergeConfigration();
     QStringList names() const;
     QJsonObject toJson() const;

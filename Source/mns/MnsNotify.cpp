@@ -16,14 +16,15 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 struct Notifier {
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
     uint64_t queued = 0; // requests asked for
-    uint64_t sent = 0;   // requests whose round is done
+    uint64_t sent = 0; // requests whose round is done
     bool running = false;
     std::function<void()> sender;
 };

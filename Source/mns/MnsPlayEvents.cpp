@@ -4,7 +4,8 @@
 #include "mns/MnsPlayback.h"
 #include "mns/MnsState.h"
 
-namespace {
+namespace
+{
 
 thread_local MnsPlaybackPlan* t_playback = nullptr;
 
@@ -101,8 +102,9 @@ void MnsUiVolumeSetEvent::play(bool fromSync)
 void MnsGamepadAnalogEvent::play(bool fromSync)
 {
     mnsNotifyPlayed(*this, false);
-    imapSetGamepadState(uint32_t(PacketNumber), uint16_t(Buttons), uint8_t(LeftTrigger), uint8_t(RightTrigger),
-                        int16_t(LeftStickX), int16_t(LeftStickY), int16_t(RightStickX), int16_t(RightStickY));
+    imapSetGamepadState(uint32_t(PacketNumber), uint16_t(Buttons), uint8_t(LeftTrigger),
+        uint8_t(RightTrigger), int16_t(LeftStickX), int16_t(LeftStickY), int16_t(RightStickX),
+        int16_t(RightStickY));
 }
 
 void mnsReleaseHeldInput(std::unique_ptr<MnsInputEvent> key, std::unique_ptr<MnsInputEvent> button)

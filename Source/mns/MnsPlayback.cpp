@@ -19,7 +19,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 using Plan = MnsPlaybackPlan;
 
@@ -33,8 +34,8 @@ bool addToPlan(const MnsMacroViewModel& list, const QString& name, Plan& plan, Q
 {
     const QString key = name.toLower();
     if (stack.contains(key) || stack.size() > kMnsMaxMergeDepth) {
-        XLOGE("%s: %s runs itself (through %s) or nests deeper than %d", "mnsPlayMacro",
-              plan.name.c_str(), stack.join(" > ").toUtf8().constData(), kMnsMaxMergeDepth);
+        XLOGE("%s: %s runs itself (through %s) or nests deeper than %d", "mnsPlayMacro", plan.name.c_str(),
+            stack.join(" > ").toUtf8().constData(), kMnsMaxMergeDepth);
         return false;
     }
     if (plan.macros.count(key.toStdString()))
@@ -42,7 +43,7 @@ bool addToPlan(const MnsMacroViewModel& list, const QString& name, Plan& plan, Q
     const int row = list.indexOfMacro(name);
     if (row >= list.count()) {
         XLOGW("%s: %s runs %s, which is no stored macro; it plays nothing", "mnsPlayMacro", plan.name.c_str(),
-              name.toUtf8().constData());
+            name.toUtf8().constData());
         return true;
     }
     const MnsMacroInfo& info = list.at(row);
@@ -79,8 +80,8 @@ void waitSeconds(std::unique_lock<std::mutex>& lock, const Plan& plan, int64_t s
 // One pass over one plain macro's events; false when the playback was stopped during it.
 bool playMacroEvents(Plan& plan, const std::string& name, double acceleration)
 {
-    mnsInvokeQml("fTopbarMacroControlNameUpdate",
-                 { QString::fromStdString(plan.name), QString::fromStdString(name) });
+    mnsInvokeQml(
+        "fTopbarMacroControlNameUpdate", { QString::fromStdString(plan.name), QString::fromStdString(name) });
     const int64_t passStart = mnsNowUs();
     const auto found = plan.events.find(lower(name));
     if (found == plan.events.end())
@@ -150,8 +151,8 @@ void timerThread(std::shared_ptr<Plan> plan)
     xthrSetCurrentName("mns-playtimer");
     const MnsMacroInfo& settings = plan->settings;
     const int64_t restartSeconds = int64_t(settings.RestartPlayerAfterMinutes) * 60;
-    const bool restartBranch = settings.LoopType != TillTime
-        || (settings.RestartPlayer && restartSeconds < settings.LoopDuration);
+    const bool restartBranch
+        = settings.LoopType != TillTime || (settings.RestartPlayer && restartSeconds < settings.LoopDuration);
     MnsState& s = mnsState();
     std::unique_lock lock(s.mutex);
     waitSeconds(lock, *plan, restartBranch ? restartSeconds : settings.LoopDuration);
@@ -162,7 +163,7 @@ void timerThread(std::shared_ptr<Plan> plan)
     }
     if (restartBranch) {
         XLOGI("%s: %s played %lld minutes: the player restarts", __func__, plan->name.c_str(),
-              static_cast<long long>(settings.RestartPlayerAfterMinutes));
+            static_cast<long long>(settings.RestartPlayerAfterMinutes));
         if (const auto restart = mnsHostHooks().restartPlayer)
             restart(); // only asks the player to stop and start again
         plan->restartRequested.store(true);

@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 // Toast code of the manager window: "No operation was performed".
 constexpr int kToastNothingRecorded = 5;
@@ -19,6 +20,8 @@ constexpr int kToastNothingRecorded = 5;
 void storeRecording(std::unique_ptr<MnsMacro> recording)
 {
     MnsState& s = mnsState();
+    // However the stop came (the top bar hides its control itself), the control goes.
+    mnsInvokeQml("fTopbarMacroControlVisibility", { false, false, false });
     if (recording->events.empty()) {
         mnsInvokeQml("fOpenMacroManagerWindow");
         mnsInvokeQml("fShowMacroMessageToast", { kToastNothingRecorded });
@@ -29,7 +32,7 @@ void storeRecording(std::unique_ptr<MnsMacro> recording)
     recording->info->isNew = true;
     if (mnsSaveMacroToFile(*recording, name, true) != 0)
         XLOGE("%s: %s could not be stored; it stays in the list until the player ends", __func__,
-              name.toUtf8().constData());
+            name.toUtf8().constData());
     XLOGI("%s: recorded %s with %zu events", __func__, name.toUtf8().constData(), recording->events.size());
     s.macroList->addMacro(std::move(recording->info));
     mnsInvokeQml("fOpenMacroManagerWindow");
@@ -52,6 +55,7 @@ void mnsStartRecording()
     s.pausedUs = 0;
     s.recordStartUs = mnsNowUs();
     s.recording->info->CreationTime = QDateTime::currentDateTime();
+    XLOGI("%s: recording", __func__);
 }
 
 void mnsPauseResumeRecording()
@@ -65,6 +69,7 @@ void mnsPauseResumeRecording()
         s.pauseStartUs = mnsNowUs();
         s.recorderState = RecordingPaused;
     }
+    XLOGI("%s: %s", __func__, s.recorderState == RecordingPaused ? "paused" : "recording");
 }
 
 void mnsStopMacro()
@@ -113,6 +118,10 @@ bool mnsIsPlayingOrSyncing()
 void mnsOnAnyMacroChanged()
 {
     MnsState& s = mnsState();
+    if (!s.initialized.load()) {
+        XLOGW("%s: macros are not started yet; nothing to reload", __func__);
+        return;
+    }
     s.reloadPending.store(true);
     {
         std::lock_guard lock(s.mutex);
@@ -125,4 +134,3 @@ void mnsOnAnyMacroChanged()
             mnsReloadMacroList();
     });
 }
-

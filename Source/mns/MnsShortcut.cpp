@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 QObject* themeEntry(std::initializer_list<const char*> path)
 {
@@ -29,9 +30,10 @@ void showMultipleMacrosDialog()
     MnsState& s = mnsState();
     if (s.multipleMacrosDialog)
         return;
-    UiDialogWindow* dialog = uiCreateMessageDialog(
-        UI_DIALOG_SIMPLE_NARROW, QCoreApplication::translate("MnsShortcut", "Cannot run multiple macros").toStdString(),
-        "", "", QCoreApplication::translate("MnsShortcut", "Only a single macro can be played at a time").toStdString(),
+    UiDialogWindow* dialog = uiCreateMessageDialog(UI_DIALOG_SIMPLE_NARROW,
+        QCoreApplication::translate("MnsShortcut", "Cannot run multiple macros").toStdString(), "", "",
+        QCoreApplication::translate("MnsShortcut", "Only a single macro can be played at a time")
+            .toStdString(),
         "", qobject_cast<QWindow*>(s.qmlRoot.data()));
     if (!dialog) {
         XLOGE("%s: the dialog could not be made", __func__);

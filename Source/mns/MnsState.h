@@ -36,23 +36,27 @@ struct MnsState {
     QPointer<QObject> qmlRoot;
     bool leftButtonDown = false;
     std::string vmName;
-    std::unique_ptr<MnsInputEvent> heldKey;    // last key press played back
+    std::unique_ptr<MnsInputEvent> heldKey; // last key press played back
     std::unique_ptr<MnsInputEvent> heldButton; // last button press played back
     MnsBackend* backend = nullptr;
     std::unique_ptr<MnsMacro> recording;
     MnsRecorderState recorderState = Idle;
     int64_t recordStartUs = 0; // steady clock
-    int64_t pauseStartUs = 0;  // steady clock
+    int64_t pauseStartUs = 0; // steady clock
     int64_t pausedUs = 0;
     std::shared_ptr<MnsMacroViewModel> macroList; // GUI thread only
-    std::string playingName;                      // the playing macro; "" when none plays
-    uint64_t playbackSeq = 0;                     // counts playbacks; a timer acts for its own
-    int playbackThreads = 0;                      // playback and timer threads not yet ended
-    std::string capturedShortcutKey;              // GUI thread
-    bool shortcutEditing = false;                 // GUI thread
-    QPointer<QObject> multipleMacrosDialog;       // GUI thread
-    bool shortcutsEnabled = true;                 // GUI thread
+    // The list a reload replaced: a window bound to it goes away with the next turn of the
+    // event loop, so the list is kept until the reload after.
+    std::shared_ptr<MnsMacroViewModel> retiredList;
+    std::string playingName; // the playing macro; "" when none plays
+    uint64_t playbackSeq = 0; // counts playbacks; a timer acts for its own
+    int playbackThreads = 0; // playback and timer threads not yet ended
+    std::string capturedShortcutKey; // GUI thread
+    bool shortcutEditing = false; // GUI thread
+    QPointer<QObject> multipleMacrosDialog; // GUI thread
+    bool shortcutsEnabled = true; // GUI thread
     std::atomic<bool> reloadPending { false };
+    std::atomic<bool> initialized { false }; // mnsInit has run
     // Input synchronisation between instances works on these.
     MnsSyncState syncState = SyncNone;
     std::string syncSource;

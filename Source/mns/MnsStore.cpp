@@ -19,7 +19,8 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-namespace {
+namespace
+{
 
 constexpr char kIndexFile[] = "MetaData.json";
 constexpr char kStartupMacroKey[] = "wyr.startup_macro";
@@ -140,7 +141,7 @@ MnsInfoList mnsLoadMacroMetadata()
         // untouched (index writes keep it) but is not offered.
         if (!mnsIsSafeMacroName(info->Name)) {
             XLOGE("%s: skipped a record whose name cannot be a macro name: \"%s\"", __func__,
-                  info->Name.toUtf8().constData());
+                info->Name.toUtf8().constData());
             continue;
         }
         infos.push_back(std::move(info));
@@ -155,11 +156,12 @@ MnsEventList mnsLoadMacroEvents(const std::string& name)
         return {};
     }
     QJsonArray elements;
-    if (!readArrayFile(mnsMacroFilePath(QString::fromStdString(name)), "Events", "mnsLoadMacroEvents", &elements))
+    if (!readArrayFile(
+            mnsMacroFilePath(QString::fromStdString(name)), "Events", "mnsLoadMacroEvents", &elements))
         return {};
     if (static_cast<size_t>(elements.size()) > mnsMaxEvents()) {
         XLOGE("%s: %s holds %d events, more than a macro may hold (%zu)", __func__, name.c_str(),
-              static_cast<int>(elements.size()), mnsMaxEvents());
+            static_cast<int>(elements.size()), mnsMaxEvents());
         return {};
     }
     MnsEventList events;
@@ -185,7 +187,8 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
     } else if (read == 0 && index.value("Macros").isArray()) {
         rows = index.value("Macros").toArray();
     } else {
-        XLOGW("%s: the index on disk cannot be read; it is written again from this instance's list", __func__);
+        XLOGW(
+            "%s: the index on disk cannot be read; it is written again from this instance's list", __func__);
         rows = ownRows;
     }
     for (const MnsIndexChange& change : changes)
@@ -217,8 +220,8 @@ int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name)
 int mnsRenameMacroFile(const QString& oldName, const QString& newName)
 {
     if (!mnsIsSafeMacroName(oldName) || !mnsIsSafeMacroName(newName)) {
-        XLOGE("%s: refused to rename \"%s\" to \"%s\": not a macro name", __func__, oldName.toUtf8().constData(),
-              newName.toUtf8().constData());
+        XLOGE("%s: refused to rename \"%s\" to \"%s\": not a macro name", __func__,
+            oldName.toUtf8().constData(), newName.toUtf8().constData());
         return -1;
     }
     const std::filesystem::path from = mnsMacroFilePath(oldName);
@@ -239,7 +242,8 @@ int mnsRenameMacroFile(const QString& oldName, const QString& newName)
 void mnsDeleteMacroEventsFile(const QString& name)
 {
     if (!mnsIsSafeMacroName(name)) {
-        XLOGE("%s: refused to delete the file of \"%s\": not a macro name", __func__, name.toUtf8().constData());
+        XLOGE("%s: refused to delete the file of \"%s\": not a macro name", __func__,
+            name.toUtf8().constData());
         return;
     }
     std::error_code error;

@@ -38,10 +38,10 @@ MnsEventList mnsLoadMacroEvents(const std::string& name);
 // One change of the index, applied to what is on disk.
 struct MnsIndexChange {
     enum Kind {
-        Update,   // replace the record of that name in place (appended when absent)
+        Update, // replace the record of that name in place (appended when absent)
         SaveLast, // drop every record of that name, append this one (a macro saved again)
-        Remove,   // drop every record of that name
-        Rename,   // the record of name takes newName
+        Remove, // drop every record of that name
+        Rename, // the record of name takes newName
     };
     Kind kind = Update;
     QString name;

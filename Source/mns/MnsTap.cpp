@@ -8,7 +8,8 @@
 #include "imap/Imap.h"
 #include "mns/MnsState.h"
 
-namespace {
+namespace
+{
 
 std::atomic<MnsTapObserver*> g_observer { nullptr };
 
@@ -134,8 +135,8 @@ void mnsHandleUiVolumeSet(bool mute, int level, int maxLevel)
     });
 }
 
-void mnsRecordGamepadAnalog(uint32_t packetNumber, uint16_t buttons, uint8_t leftTrigger, uint8_t rightTrigger,
-                            int16_t leftX, int16_t leftY, int16_t rightX, int16_t rightY)
+void mnsRecordGamepadAnalog(uint32_t packetNumber, uint16_t buttons, uint8_t leftTrigger,
+    uint8_t rightTrigger, int16_t leftX, int16_t leftY, int16_t rightX, int16_t rightY)
 {
     recordAndMirror(
         [&] {

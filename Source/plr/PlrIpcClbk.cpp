@@ -279,6 +279,7 @@ void plrOnConfChangedClbk()
 
 void plrMnsOnAnyMacroChangedClbk()
 {
+    XLOGI("%s", __func__);
     mnsOnAnyMacroChanged();
 }
 

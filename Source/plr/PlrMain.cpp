@@ -31,6 +31,7 @@
 #include "plr/PlrDec.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrImage.h"
+#include "plr/PlrQmlProbe.h"
 #include "plr/PlrSignals.h"
 #include "plr/PlrStop.h"
 #include "plr/PlrUi.h"
@@ -208,6 +209,7 @@ void startSubsystems(PlrStartup& s)
     XLOGI("Initializing mns ...");
     mnsSetHostHooks({ plrInjectUiEvent, plrInjectUiVolumeSetEvent, plrRestartPlayer });
     mnsInit(ctx.instanceName, ctx.mainWindow);
+    plrLoadQmlProbe();
     XLOGI("Initializing shortcuts ...");
     plrShortcutInit();
     XLOGI("Initializing audio models...");

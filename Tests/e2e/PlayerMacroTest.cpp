@@ -6,22 +6,26 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QtEndian>
 
 #include <filesystem>
 #include <thread>
 
 #include "E2eHarness.h"
-#include "ipc/IpcClient.h"
-#include "plr/client/PlrEnc.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
 
 using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
 QString xdotool(const QStringList& arguments)
 {
@@ -34,10 +38,10 @@ QString xdotool(const QStringList& arguments)
 QJsonObject record(const QString& name, const QString& shortcut)
 {
     return QJsonObject { { "Name", name }, { "Shortcut", shortcut }, { "CreationTime", "20240305T070809" },
-                         { "LoopType", "TillLoopNumber" }, { "LoopIterations", 1 }, { "LoopDuration", 0 },
-                         { "LoopInterval", 0 }, { "Acceleration", 1 }, { "DoNotShowWindowOnFinish", true },
-                         { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 },
-                         { "MergeConfigurations", QJsonArray {} } };
+        { "LoopType", "TillLoopNumber" }, { "LoopIterations", 1 }, { "LoopDuration", 0 },
+        { "LoopInterval", 0 }, { "Acceleration", 1 }, { "DoNotShowWindowOnFinish", true },
+        { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 },
+        { "MergeConfigurations", QJsonArray {} } };
 }
 
 QJsonObject mouse(const char* type, double x, double y, int t)
@@ -50,7 +54,8 @@ QJsonObject ui(const char* type, int t)
     return QJsonObject { { "EventType", type }, { "Timestamp", t } };
 }
 
-class PlayerMacro : public testing::Test {
+class PlayerMacro : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -145,6 +150,113 @@ TEST_F(PlayerMacro, StartupMacroAndShortcutsPlayIntoTheGuest)
     ipcClientInit(&client, env.socketPath());
     plrMnsOnAnyMacroChangedRpc(&client);
     EXPECT_TRUE(env.waitForLog("mnsReloadMacroList: 4 macros", 30s)) << env.log();
+}
+
+// What the guest received, as the record types in order ("k" key, "t" touch).
+std::string receivedTypes(GuestControl& guest)
+{
+    const QJsonArray stamps
+        = QJsonDocument::fromJson(QByteArray::fromStdString(guest.command("stamps").substr(3))).array();
+    std::string types;
+    for (const QJsonValue& stamp : stamps) {
+        const int type = stamp.toArray().at(0).toInt();
+        types += type == 0 ? 'k' : type == 2 ? 't' : '?';
+    }
+    return types;
+}
+
+TEST_F(PlayerMacro, RecordedInputPlaysBackInTheSameOrder)
+{
+    // The probe runs each new line of the command file through mnsBackend's slots.
+    const std::string commands = env.dataDir() + "/probe-commands.txt";
+    const std::string probe = env.dataDir() + "/probe.qml";
+    zqtest::writeFile(commands, "");
+    zqtest::writeFile(probe,
+        R"(import QtQuick 2.15
+Item {
+    property string last: ""
+    Timer {
+        interval: 50; running: true; repeat: true
+        onTriggered: {
+            var xhr = new XMLHttpRequest()
+            xhr.onreadystatechange = function() {
+                if (xhr.readyState !== XMLHttpRequest.DONE)
+                    return
+                var text = xhr.responseText.trim()
+                if (text === "" || text === last)
+                    return
+                last = text
+                var parts = text.split(" ")
+                if (parts[1] === "record") mnsBackend.onMacroRecordClick()
+                else if (parts[1] === "pause") mnsBackend.onMacroPaused()
+                else if (parts[1] === "stop") mnsBackend.onMacroStopped()
+                else if (parts[1] === "play") mnsBackend.onMacroPlayClick(parts.slice(2).join(" "))
+                console.info("probe done: " + text)
+            }
+            xhr.open("GET", "file://)"
+            + commands + R"(")
+            xhr.send()
+        }
+    }
+})");
+    env.setEnv("WYR_QML_PROBE", QString::fromStdString(probe));
+    env.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
+    // A sibling instance the player knows from the configuration; the test plays its server.
+    const std::string conf = env.dataDir() + "/tallowmers.conf";
+    zqtest::writeFile(conf, zqtest::readFile(conf) + "wyr.instance.Nougat64_1.display_name=\"Sibling\"\n");
+    startAndWaitForInputWindow();
+    QLocalServer sibling;
+    ASSERT_TRUE(sibling.listen(QString::fromStdString(env.socketPath("Nougat64_1"))));
+    GuestControl guest(env);
+    ASSERT_TRUE(guest.connected());
+    auto run = [&](const std::string& line) {
+        zqtest::writeFile(commands, line);
+        return env.waitForLog("probe done: " + line, 30s);
+    };
+
+    guest.command("clear");
+    ASSERT_TRUE(run("1 record")) << env.log();
+    xdotool({ "windowfocus", "--sync", inputWindow });
+    xdotool({ "key", "a" });
+    xdotool({ "mousemove", "--window", inputWindow, "120", "200" });
+    xdotool({ "click", "1" });
+    ASSERT_TRUE(run("2 pause")) << env.log();
+    std::this_thread::sleep_for(4s); // cut out of the recording
+    ASSERT_TRUE(run("3 pause")) << env.log();
+    xdotool({ "key", "b" });
+    ASSERT_TRUE(run("4 stop")) << env.log();
+    ASSERT_TRUE(env.waitForLog("storeRecording: recorded Macro (1)", 30s)) << env.log();
+    const std::string live = receivedTypes(guest);
+    // The sibling is told that the macro files changed: request 2018.
+    ASSERT_TRUE(sibling.waitForNewConnection(30000)) << env.log();
+    QLocalSocket* told = sibling.nextPendingConnection();
+    while (told->bytesAvailable() < 12 && told->waitForReadyRead(30000)) { }
+    const QByteArray packet = told->read(12);
+    ASSERT_EQ(packet.size(), 12);
+    EXPECT_EQ(qFromLittleEndian<quint32>(packet.constData()), 2018u);
+
+    const QJsonArray events
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(folder + "/Macro (1).json")))
+              .object()
+              .value("Events")
+              .toArray();
+    QStringList types;
+    for (const QJsonValue& event : events)
+        types.append(event.toObject().value("EventType").toString());
+    EXPECT_EQ(types.join(","), "KeyDown,KeyUp,MouseDown,MouseUp,KeyDown,KeyUp")
+        << zqtest::readFile(folder + "/Macro (1).json");
+    ASSERT_EQ(events.size(), 6);
+    // The pause of 4 s is not in the time line between the click and the second key.
+    const double gap = events[4].toObject().value("Timestamp").toDouble()
+        - events[3].toObject().value("Timestamp").toDouble();
+    EXPECT_GE(gap, 0);
+    EXPECT_LT(gap, 4000);
+
+    guest.command("clear");
+    ASSERT_TRUE(run("5 play Macro (1)")) << env.log();
+    ASSERT_TRUE(env.waitForLog("endPlayback: Macro (1) completed", 60s)) << env.log();
+    EXPECT_FALSE(live.empty());
+    EXPECT_EQ(receivedTypes(guest), live);
 }
 
 TEST_F(PlayerMacro, StaleStartupMacroIsLoggedAndIgnored)

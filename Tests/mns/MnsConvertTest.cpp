@@ -8,14 +8,21 @@
 #include "mns/MnsKv4.h"
 #include "mns/MnsMacroViewModel.h"
 
-namespace {
+namespace
+{
 
 QJsonObject kv4Settings()
 {
     return QJsonObject {
-        { "TimeCreated", "20240305T070809" }, { "LoopType", "TillLoopNumber" }, { "LoopNumber", 2.5 },
-        { "LoopTime", 0 }, { "LoopInterval", 0 }, { "DonotShowWindowOnFinish", false }, { "Acceleration", 1.5 },
-        { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 },
+        { "TimeCreated", "20240305T070809" },
+        { "LoopType", "TillLoopNumber" },
+        { "LoopNumber", 2.5 },
+        { "LoopTime", 0 },
+        { "LoopInterval", 0 },
+        { "DonotShowWindowOnFinish", false },
+        { "Acceleration", 1.5 },
+        { "RestartPlayer", false },
+        { "RestartPlayerAfterMinutes", 60 },
     };
 }
 
@@ -33,7 +40,7 @@ QJsonObject kv4Plain(const QString& name, const std::vector<int>& times)
 QJsonObject kv4Step(const QStringList& names, int loops, double acceleration, double interval, double delay)
 {
     return QJsonObject { { "LoopCount", loops }, { "MacrosToRun", QJsonArray::fromStringList(names) },
-                         { "Acceleration", acceleration }, { "LoopInterval", interval }, { "DelayNextScript", delay } };
+        { "Acceleration", acceleration }, { "LoopInterval", interval }, { "DelayNextScript", delay } };
 }
 
 QJsonObject kv4Merged(const QString& name, const QJsonArray& steps, const std::vector<QJsonObject>& sources)
@@ -87,18 +94,24 @@ TEST_F(MnsConvert, OlderFormRefusalsTable)
         const char* log;
     };
     const Case cases[] = {
-        { "no TimeCreated", [](QJsonObject& o) { o.remove("TimeCreated"); }, "json value TimeCreated: Not defined" },
+        { "no TimeCreated", [](QJsonObject& o) { o.remove("TimeCreated"); },
+            "json value TimeCreated: Not defined" },
         { "the current key spelling",
-          [](QJsonObject& o) { o.remove("DonotShowWindowOnFinish"); o["DoNotShowWindowOnFinish"] = false; },
-          "json value DonotShowWindowOnFinish: Not defined" },
+            [](QJsonObject& o) {
+                o.remove("DonotShowWindowOnFinish");
+                o["DoNotShowWindowOnFinish"] = false;
+            },
+            "json value DonotShowWindowOnFinish: Not defined" },
         { "a Client event",
-          [](QJsonObject& o) { o["Events"] = QJsonArray { QJsonObject { { "EventType", "Client" }, { "Timestamp", 1 } } }; },
-          "Invalid EventType: Client" },
-        { "an event that is no object", [](QJsonObject& o) { o["Events"] = QJsonArray { 5 }; }, "Invalid type 2 for Events" },
+            [](QJsonObject& o) {
+                o["Events"] = QJsonArray { QJsonObject { { "EventType", "Client" }, { "Timestamp", 1 } } };
+            },
+            "Invalid EventType: Client" },
+        { "an event that is no object", [](QJsonObject& o) { o["Events"] = QJsonArray { 5 }; },
+            "Invalid type 2 for Events" },
         { "speed 0", [](QJsonObject& o) { o["Acceleration"] = 0; }, "json value Acceleration: Out of range" },
-        { "merged without sources",
-          [](QJsonObject& o) { o["MergedMacroConfigurations"] = QJsonArray {}; },
-          "Not a valid merged macro: SourceRecordings source recording is missing" },
+        { "merged without sources", [](QJsonObject& o) { o["MergedMacroConfigurations"] = QJsonArray {}; },
+            "Not a valid merged macro: SourceRecordings source recording is missing" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,9 +154,10 @@ TEST(MnsKv4, MergedOlderFormFlatteningTable)
     const Case cases[] = {
         // After the first run of A the offset is 500, the interval makes it 1500, the delay 4500.
         { "the worked example", { kv4Step({ "A" }, 2, 2, 1, 3) }, { 0, 500, 4500, 5000 } },
-        { "a step with no pass adds nothing", { QJsonObject { { "LoopCount", 0 } }, kv4Step({ "A" }, 1, 1, 0, 0) },
-          { 0, 1000 } },
-        { "two steps", { kv4Step({ "A" }, 1, 1, 0, 2), kv4Step({ "A" }, 1, 4, 0, 0) }, { 0, 1000, 3000, 3250 } },
+        { "a step with no pass adds nothing",
+            { QJsonObject { { "LoopCount", 0 } }, kv4Step({ "A" }, 1, 1, 0, 0) }, { 0, 1000 } },
+        { "two steps", { kv4Step({ "A" }, 1, 1, 0, 2), kv4Step({ "A" }, 1, 4, 0, 0) },
+            { 0, 1000, 3000, 3250 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,13 +180,17 @@ TEST(MnsKv4, HostileMergedOlderFormsAreRefused)
         const char* log;
     };
     const Case cases[] = {
-        { "runs itself", kv4Merged("M", { kv4Step({ "Loop" }, 1, 1, 0, 0) }, { loop }), "does it run itself" },
+        { "runs itself", kv4Merged("M", { kv4Step({ "Loop" }, 1, 1, 0, 0) }, { loop }),
+            "does it run itself" },
         { "past the event cap", kv4Merged("M", { kv4Step({ "A" }, 2000000000, 1, 0, 0) }, { a }), "" },
-        { "nested past the cap", kv4Merged("M", { kv4Step({ "Wide" }, 2000000000, 1, 0, 0) }, { a, wide }), "" },
-        { "an unknown source", kv4Merged("M", { kv4Step({ "Nobody" }, 1, 1, 0, 0) }, { a }), "json value Events: Not defined" },
-        { "speed 0", kv4Merged("M", { kv4Step({ "A" }, 1, 0, 0, 0) }, { a }), "json value Acceleration: Out of range" },
+        { "nested past the cap", kv4Merged("M", { kv4Step({ "Wide" }, 2000000000, 1, 0, 0) }, { a, wide }),
+            "" },
+        { "an unknown source", kv4Merged("M", { kv4Step({ "Nobody" }, 1, 1, 0, 0) }, { a }),
+            "json value Events: Not defined" },
+        { "speed 0", kv4Merged("M", { kv4Step({ "A" }, 1, 0, 0, 0) }, { a }),
+            "json value Acceleration: Out of range" },
         { "a wait past the time cap", kv4Merged("M", { kv4Step({ "A" }, 1, 1, 1e9, 0) }, { a }),
-          "passes what a macro may hold" },
+            "passes what a macro may hold" },
     };
     mnsSetMaxEventsForTest(1000); // the same walk, a smaller limit: reached in a moment
     for (const Case& c : cases) {
@@ -192,9 +210,9 @@ TEST_F(MnsFlatten, StoredMergedMacrosFlattenAsTheyPlay)
     put("B.json", mnsKeyEventsFile({ 100 }));
     put("MetaData.json",
         mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B"),
-                       mnsIndexRecord("M", { mnsMergeStep({ "A" }, 2, 3, 5, 2.0) }),
-                       mnsIndexRecord("N", { mnsMergeStep({ "M", "B" }, 1, 0, 0, 1.0) }),
-                       mnsIndexRecord("Ghost", { mnsMergeStep({ "Nobody" }, 1, 1, 0, 1.0) }) }));
+            mnsIndexRecord("M", { mnsMergeStep({ "A" }, 2, 3, 5, 2.0) }),
+            mnsIndexRecord("N", { mnsMergeStep({ "M", "B" }, 1, 0, 0, 1.0) }),
+            mnsIndexRecord("Ghost", { mnsMergeStep({ "Nobody" }, 1, 1, 0, 1.0) }) }));
     MnsMacroViewModel list;
     list.loadMacros();
     struct Case {
@@ -229,9 +247,9 @@ TEST_F(MnsFlatten, SelfMergingMacrosAreRefusedAtLoad)
 {
     put("MetaData.json",
         mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("Self", { mnsMergeStep({ "self" }, 1, 0, 0, 1) }),
-                       mnsIndexRecord("P", { mnsMergeStep({ "Q" }, 1, 0, 0, 1) }),
-                       mnsIndexRecord("Q", { mnsMergeStep({ "A", "P" }, 1, 0, 0, 1) }),
-                       mnsIndexRecord("Wide", { mnsMergeStep({ "A" }, 2000000000, 0, 0, 1) }) }));
+            mnsIndexRecord("P", { mnsMergeStep({ "Q" }, 1, 0, 0, 1) }),
+            mnsIndexRecord("Q", { mnsMergeStep({ "A", "P" }, 1, 0, 0, 1) }),
+            mnsIndexRecord("Wide", { mnsMergeStep({ "A" }, 2000000000, 0, 0, 1) }) }));
     zqtest::LogCapture log;
     MnsMacroViewModel list;
     list.loadMacros();

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <atomic>
 #include <thread>
 
 #include "MnsFakeRoot.h"
@@ -15,7 +16,8 @@
 #include "ui/Ui.h"
 #include "ui/UiLibState.h"
 
-namespace {
+namespace
+{
 
 constexpr int kVkA = 0x41;
 
@@ -23,7 +25,8 @@ std::string keyEventsFile(const std::vector<std::pair<const char*, int64_t>>& ke
 {
     QJsonArray events;
     for (const auto& [key, t] : keys)
-        events.append(QJsonObject { { "EventType", "KeyDown" }, { "KeyName", key }, { "Timestamp", qint64(t) } });
+        events.append(
+            QJsonObject { { "EventType", "KeyDown" }, { "KeyName", key }, { "Timestamp", qint64(t) } });
     return QJsonDocument(QJsonObject { { "Events", events } }).toJson().toStdString();
 }
 
@@ -114,14 +117,15 @@ TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
     std::vector<std::string> got;
     for (const auto& e : events)
         got.push_back(mnsCompact(e->toJson()));
-    EXPECT_EQ(got, (std::vector<std::string> {
-                       R"({"EventType":"KeyDown","KeyName":"A","Timestamp":100})",
-                       R"({"Delta":0,"EventType":"MouseDown","Timestamp":150,"X":12.34,"Y":99.99})",
-                       R"({"Delta":0,"EventType":"MouseMove","Timestamp":200,"X":13,"Y":50})",
-                       R"({"EventType":"UiHome","Timestamp":1200})",
-                       R"({"Buttons":1,"EventType":"GamepadAnalog","LeftStickX":4,"LeftStickY":5,"LeftTrigger":2,)"
-                       R"("PacketNumber":7,"RightStickX":6,"RightStickY":8,"RightTrigger":3,"Timestamp":1200})",
-                   }));
+    EXPECT_EQ(got,
+        (std::vector<std::string> {
+            R"({"EventType":"KeyDown","KeyName":"A","Timestamp":100})",
+            R"({"Delta":0,"EventType":"MouseDown","Timestamp":150,"X":12.34,"Y":99.99})",
+            R"({"Delta":0,"EventType":"MouseMove","Timestamp":200,"X":13,"Y":50})",
+            R"({"EventType":"UiHome","Timestamp":1200})",
+            R"({"Buttons":1,"EventType":"GamepadAnalog","LeftStickX":4,"LeftStickY":5,"LeftTrigger":2,)"
+            R"("PacketNumber":7,"RightStickX":6,"RightStickY":8,"RightTrigger":3,"Timestamp":1200})",
+        }));
     const MnsMacroViewModel& list = *mnsState().macroList;
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.at(0).Name, "Macro (1)");
@@ -133,8 +137,10 @@ TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
     root_.clear();
     mnsStartRecording();
     mnsStopMacro();
-    EXPECT_EQ(root_.calls(), (QStringList { "fTopbarMacroControlVisibility(true,true,true)", "fOpenMacroManagerWindow()",
-                                            "fShowMacroMessageToast(5)" }));
+    EXPECT_EQ(root_.calls(),
+        (QStringList { "fTopbarMacroControlVisibility(true,true,true)",
+            "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()",
+            "fShowMacroMessageToast(5)" }));
     mnsStartRecording();
     mnsHandleImeText("hi");
     mnsStopMacro();
@@ -160,7 +166,8 @@ TEST_F(MnsEngine, PlaybackTimingOnTheEngineClock)
         double acceleration;
         std::vector<int64_t> expectedMs;
     };
-    const Case cases[] = { { 1.0, { 0, 1000, 2500 } }, { 2.0, { 0, 500, 1250 } }, { 0.5, { 0, 2000, 5000 } }, { 3.0, { 0, 333, 833 } } };
+    const Case cases[] = { { 1.0, { 0, 1000, 2500 } }, { 2.0, { 0, 500, 1250 } }, { 0.5, { 0, 2000, 5000 } },
+        { 3.0, { 0, 333, 833 } } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.acceleration);
         QJsonObject record = mnsIndexRecord("A");
@@ -191,8 +198,9 @@ TEST_F(MnsEngine, LoopsAndIntervals)
     for (const QString& call : root_.calls())
         if (call.startsWith("fTopbarMacroControlIterationUpdate"))
             passes.append(call);
-    EXPECT_EQ(passes, (QStringList { "fTopbarMacroControlIterationUpdate(1)", "fTopbarMacroControlIterationUpdate(2)",
-                                     "fTopbarMacroControlIterationUpdate(3)" }));
+    EXPECT_EQ(passes,
+        (QStringList { "fTopbarMacroControlIterationUpdate(1)", "fTopbarMacroControlIterationUpdate(2)",
+            "fTopbarMacroControlIterationUpdate(3)" }));
     EXPECT_EQ(root_.calls().last(), "fOpenMacroManagerWindow()");
 }
 
@@ -201,15 +209,16 @@ TEST_F(MnsEngine, MergedMacroPlaysItsStepsWithTheirSpeeds)
     put("A.json", keyEventsFile({ { "A", 0 }, { "A", 300 } }));
     put("B.json", keyEventsFile({ { "B", 0 } }));
     put("C.json", keyEventsFile({ { "C", 0 }, { "C", 150 } }));
-    QJsonObject merged = mnsIndexRecord("M", { mnsMergeStep({ "A", "B" }, 2, 1, 3, 2.0), mnsMergeStep({ "C" }, 1, 0, 0, 1.0) });
+    QJsonObject merged = mnsIndexRecord(
+        "M", { mnsMergeStep({ "A", "B" }, 2, 1, 3, 2.0), mnsMergeStep({ "C" }, 1, 0, 0, 1.0) });
     merged["Acceleration"] = 1.5;
     store({ mnsIndexRecord("A"), mnsIndexRecord("B"), mnsIndexRecord("C"), merged });
     playAndWait("M");
     const auto got = timeline(played_.take());
     const std::vector<std::pair<int64_t, const char*>> expected = {
-        { 0, "A" }, { 100, "A" }, { 100, "B" },     // speed 3
+        { 0, "A" }, { 100, "A" }, { 100, "B" }, // speed 3
         { 1100, "A" }, { 1200, "A" }, { 1200, "B" }, // after the 1 s interval
-        { 4200, "C" }, { 4300, "C" },                // after the 3 s delay, speed 1.5
+        { 4200, "C" }, { 4300, "C" }, // after the 3 s delay, speed 1.5
     };
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size(); ++i) {
@@ -304,6 +313,25 @@ TEST_F(MnsEngineSteady, TimedPlaybackEndsByItsTimer)
     }
 }
 
+std::atomic<int> g_restarts { 0 };
+
+TEST_F(MnsEngineSteady, RestartPlayerEndsThePlaybackAndAsksForARestart)
+{
+    mnsSetHostHooks({ nullptr, nullptr, [] { ++g_restarts; } });
+    put("A.json", keyEventsFile({ { "A", 0 }, { "A", 50 } }));
+    QJsonObject record = mnsIndexRecord("A");
+    record["LoopType"] = "UntilStopped";
+    record["RestartPlayer"] = true;
+    record["RestartPlayerAfterMinutes"] = 0; // at once
+    store({ record });
+    playAndWait("A");
+    EXPECT_EQ(g_restarts.load(), 1);
+    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+    EXPECT_FALSE(root_.calls().contains("fOpenMacroManagerWindow()"))
+        << root_.calls().join(" ").toStdString();
+    mnsSetHostHooks({});
+}
+
 TEST_F(MnsEngineSteady, ReloadWaitsForTheEndOfPlayback)
 {
     put("A.json", keyEventsFile({ { "A", 0 }, { "A", 30000 } }));
@@ -328,7 +356,7 @@ TEST_F(MnsEngine, StopOfARecordingRunsAPendingReloadFirst)
     mnsHandleKey(kVkA, true);
     put("MetaData.json", mnsIndexFile({ mnsIndexRecord("FromElsewhere") }));
     std::thread(mnsOnAnyMacroChanged).join(); // queued to this thread, not yet run
-    mnsStopMacro();                           // must neither hang nor lose either macro
+    mnsStopMacro(); // must neither hang nor lose either macro
     const MnsMacroViewModel& list = *mnsState().macroList;
     ASSERT_EQ(list.count(), 2);
     EXPECT_TRUE(list.hasMacro("FromElsewhere"));
@@ -351,7 +379,7 @@ TEST_F(MnsEngine, ShortcutsPlayAndStop)
 
     EXPECT_FALSE(mnsHandleShortcutKey(f2, false, true, false)); // Alt alone
     EXPECT_FALSE(mnsHandleShortcutKey(f2, false, false, true)); // Shift alone
-    EXPECT_FALSE(mnsHandleShortcutKey(0, false, true, true));   // an empty shortcut matches no key
+    EXPECT_FALSE(mnsHandleShortcutKey(0, false, true, true)); // an empty shortcut matches no key
     EXPECT_FALSE(mnsIsPlayingOrSyncing());
     EXPECT_TRUE(mnsHandleShortcutKey(f2, true, true, true)); // Ctrl is not looked at
     EXPECT_TRUE(mnsIsPlayingOrSyncing());

@@ -29,7 +29,10 @@ public:
         calls_.clear();
     }
 
-    Q_INVOKABLE void fTopbarMacroControlVisibility(QVariant a, QVariant b, QVariant c) { add(__func__, { a, b, c }); }
+    Q_INVOKABLE void fTopbarMacroControlVisibility(QVariant a, QVariant b, QVariant c)
+    {
+        add(__func__, { a, b, c });
+    }
     Q_INVOKABLE void fTopbarMacroControlNameUpdate(QVariant a, QVariant b) { add(__func__, { a, b }); }
     Q_INVOKABLE void fTopbarMacroControlIterationUpdate(QVariant a) { add(__func__, { a }); }
     Q_INVOKABLE void fOpenMacroManagerWindow() { add(__func__, {}); }

@@ -6,10 +6,11 @@
 #include "mns/MnsListModels.h"
 #include "mns/MnsMacroViewModel.h"
 
-namespace {
+namespace
+{
 
-std::unique_ptr<MnsMacroInfo> record(const QString& name, const QDateTime& created,
-                                     std::vector<MnsMergeConfigrationRef> merge = {})
+std::unique_ptr<MnsMacroInfo> record(
+    const QString& name, const QDateTime& created, std::vector<MnsMergeConfigrationRef> merge = {})
 {
     auto info = std::make_unique<MnsMacroInfo>();
     info->Name = name;
@@ -52,7 +53,8 @@ TEST(MnsMacroList, RowsRolesAndOrder)
     EXPECT_EQ(list.indexOfMacro("c"), 2);
     EXPECT_EQ(list.indexOfMacro("nobody"), 3);
 
-    list.addMacro(record("M", kT0.addSecs(20), { std::make_shared<MnsMergeConfigration>(QStringList { "A" }) }));
+    list.addMacro(
+        record("M", kT0.addSecs(20), { std::make_shared<MnsMergeConfigration>(QStringList { "A" }) }));
     EXPECT_TRUE(list.data(a, MnsMacroViewModel::IsDependentMacroRole).toBool());
     list.removeDependent("M");
     EXPECT_FALSE(list.data(a, MnsMacroViewModel::IsDependentMacroRole).toBool());
@@ -62,8 +64,10 @@ TEST(MnsMacroList, AllowedMergesNeverMakeACycle)
 {
     MnsMacroViewModel list;
     list.addMacro(record("A", kT0));
-    list.addMacro(record("Outer", kT0.addSecs(1), { std::make_shared<MnsMergeConfigration>(QStringList { "Inner" }) }));
-    list.addMacro(record("Inner", kT0.addSecs(2), { std::make_shared<MnsMergeConfigration>(QStringList { "A" }) }));
+    list.addMacro(
+        record("Outer", kT0.addSecs(1), { std::make_shared<MnsMergeConfigration>(QStringList { "Inner" }) }));
+    list.addMacro(
+        record("Inner", kT0.addSecs(2), { std::make_shared<MnsMergeConfigration>(QStringList { "A" }) }));
     EXPECT_EQ(list.allowedMergeConfigrations(-1), (QStringList { "A", "Outer", "Inner" }));
     // Inner cannot take itself nor Outer, which runs it.
     EXPECT_EQ(list.allowedMergeConfigrations(2), (QStringList { "A" }));
@@ -116,7 +120,8 @@ TEST(MnsMergeList, AddBindUnbindMove)
     EXPECT_EQ(rowNames(model), (QStringList { "A", "B", "C" }));
     EXPECT_EQ(model.flags(model.index(0)), Qt::ItemIsEditable);
     QStringListModel names(QStringList { "X", "Y" });
-    model.setData(model.index(0), QVariant::fromValue<QObject*>(&names), MnsMergeConfigrationListModel::MacrosToRunRole);
+    model.setData(model.index(0), QVariant::fromValue<QObject*>(&names),
+        MnsMergeConfigrationListModel::MacrosToRunRole);
     EXPECT_EQ(rowNames(model).first(), "X+Y");
 }
 

@@ -13,11 +13,15 @@
 #include "mns/MnsNames.h"
 #include "mns/MnsStore.h"
 
-namespace {
+namespace
+{
 
 QJsonArray diskRecords(const std::string& path)
 {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(path))).object().value("Macros").toArray();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(path)))
+        .object()
+        .value("Macros")
+        .toArray();
 }
 
 QStringList names(const QJsonArray& records)
@@ -61,8 +65,10 @@ TEST_F(MnsStore, WrittenFilesMatchTheLayoutByteForByte)
     QJsonObject record = macro.info->toJson();
     ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "Farm", {}, record } }, {}), 0);
     ASSERT_EQ(mnsSaveMacroEventsFile(macro, "Farm"), 0);
-    EXPECT_EQ(zqtest::readFile(file("MetaData.json")), zqtest::readFile(zqtest::fixturePath("mns/golden-index.json")));
-    EXPECT_EQ(zqtest::readFile(file("Farm.json")), zqtest::readFile(zqtest::fixturePath("mns/golden-events.json")));
+    EXPECT_EQ(zqtest::readFile(file("MetaData.json")),
+        zqtest::readFile(zqtest::fixturePath("mns/golden-index.json")));
+    EXPECT_EQ(
+        zqtest::readFile(file("Farm.json")), zqtest::readFile(zqtest::fixturePath("mns/golden-events.json")));
     // A macro with no events holds an empty "Events" array.
     ASSERT_EQ(mnsSaveMacroEventsFile(MnsMacro(), "Empty"), 0);
     EXPECT_EQ(zqtest::readFile(file("Empty.json")), "{\n    \"Events\": [\n    ]\n}\n");
@@ -71,7 +77,8 @@ TEST_F(MnsStore, WrittenFilesMatchTheLayoutByteForByte)
 TEST_F(MnsStore, WrittenMacroReadsBack)
 {
     const MnsMacro macro = goldenMacro();
-    ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "Farm", {}, macro.info->toJson() } }, {}), 0);
+    ASSERT_EQ(
+        mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "Farm", {}, macro.info->toJson() } }, {}), 0);
     ASSERT_EQ(mnsSaveMacroEventsFile(macro, "Farm"), 0);
     MnsInfoList infos = mnsLoadMacroMetadata();
     ASSERT_EQ(infos.size(), 1u);
@@ -88,11 +95,11 @@ TEST_F(MnsStore, IndexChangesApplyToWhatIsOnDisk)
     // Saved again: moves to the end, a name differing only in case replaces the old record.
     ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "a", {}, mnsIndexRecord("a") } }, {}), 0);
     EXPECT_EQ(names(diskRecords(file("MetaData.json"))), (QStringList { "B", "C", "a" }));
-    ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::Rename, "B", "Bee", {} },
-                                     { MnsIndexChange::Remove, "C", {}, {} },
-                                     { MnsIndexChange::Update, "D", {}, mnsIndexRecord("D") } },
-                                   {}),
-              0);
+    ASSERT_EQ(mnsApplyIndexChanges(
+                  { { MnsIndexChange::Rename, "B", "Bee", {} }, { MnsIndexChange::Remove, "C", {}, {} },
+                      { MnsIndexChange::Update, "D", {}, mnsIndexRecord("D") } },
+                  {}),
+        0);
     EXPECT_EQ(names(diskRecords(file("MetaData.json"))), (QStringList { "Bee", "a", "D" }));
 }
 
@@ -100,7 +107,8 @@ TEST_F(MnsStore, RecordsWithUnsafeNamesAreSkippedAndKeptOnDisk)
 {
     QJsonObject odd = mnsIndexRecord("../../evil");
     odd.insert("Future", "kept as it is");
-    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A"), odd, mnsIndexRecord("con"), mnsIndexRecord("B") }));
+    put("MetaData.json",
+        mnsIndexFile({ mnsIndexRecord("A"), odd, mnsIndexRecord("con"), mnsIndexRecord("B") }));
     zqtest::LogCapture log;
     MnsInfoList infos = mnsLoadMacroMetadata();
     ASSERT_EQ(infos.size(), 2u);
@@ -144,9 +152,9 @@ TEST_F(MnsStore, BrokenIndexesLoadEmpty)
     EXPECT_EQ(mnsLoadMacroMetadata().size(), 1u);
     // A broken index on disk is written again from this instance's rows, not emptied.
     put("MetaData.json", "not json");
-    ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "N", {}, mnsIndexRecord("N") } },
-                                   { mnsIndexRecord("Mine") }),
-              0);
+    ASSERT_EQ(mnsApplyIndexChanges(
+                  { { MnsIndexChange::SaveLast, "N", {}, mnsIndexRecord("N") } }, { mnsIndexRecord("Mine") }),
+        0);
     EXPECT_EQ(names(diskRecords(file("MetaData.json"))), (QStringList { "Mine", "N" }));
 }
 
@@ -216,10 +224,25 @@ TEST_F(MnsStore, RenameMovesTheFileOrChangesNothing)
 TEST(MnsNames, NameRulesTable)
 {
     const std::pair<const char*, bool> cases[] = {
-        { "Macro (1)", true },  { "my.macro", true },  { "", false },     { "con", false },   { "MetaData", false },
-        { "lpt9", false },      { "COM10", true },     { "a:b", false },  { "a\"b", false },  { "a/b", false },
-        { "a\\b", false },      { "a|b", false },      { "a?b", false },  { "a*b", false },   { "a<b", false },
-        { "a>b", false },       { "a..b", false },     { "../x", false }, { "..", false },
+        { "Macro (1)", true },
+        { "my.macro", true },
+        { "", false },
+        { "con", false },
+        { "MetaData", false },
+        { "lpt9", false },
+        { "COM10", true },
+        { "a:b", false },
+        { "a\"b", false },
+        { "a/b", false },
+        { "a\\b", false },
+        { "a|b", false },
+        { "a?b", false },
+        { "a*b", false },
+        { "a<b", false },
+        { "a>b", false },
+        { "a..b", false },
+        { "../x", false },
+        { "..", false },
     };
     for (const auto& [name, safe] : cases)
         EXPECT_EQ(mnsIsSafeMacroName(QString::fromUtf8(name)), safe) << name;

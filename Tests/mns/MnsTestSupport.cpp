@@ -52,7 +52,8 @@ std::string mnsKeyEventsFile(const std::vector<int64_t>& times)
 {
     QJsonArray events;
     for (int64_t t : times)
-        events.append(QJsonObject { { "EventType", "KeyDown" }, { "KeyName", "A" }, { "Timestamp", qint64(t) } });
+        events.append(
+            QJsonObject { { "EventType", "KeyDown" }, { "KeyName", "A" }, { "Timestamp", qint64(t) } });
     return QJsonDocument(QJsonObject { { "Events", events } }).toJson().toStdString();
 }
 
@@ -87,5 +88,7 @@ QJsonObject mnsMergeStep(const QStringList& names, int loops, int interval, int 
 
 std::string mnsIndexFile(const QJsonArray& records)
 {
-    return QJsonDocument(QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", records } }).toJson().toStdString();
+    return QJsonDocument(QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", records } })
+        .toJson()
+        .toStdString();
 }

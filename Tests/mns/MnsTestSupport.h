@@ -25,8 +25,7 @@ struct MnsVirtualClock : MnsClock {
     bool advanceTo(int64_t dueUs) override
     {
         int64_t current = now.load();
-        while (current < dueUs && !now.compare_exchange_weak(current, dueUs)) {
-        }
+        while (current < dueUs && !now.compare_exchange_weak(current, dueUs)) { }
         return true;
     }
     void advanceMs(int64_t ms) { now += ms * 1000; }

@@ -262,9 +262,8 @@ Rectangle {
             PlrBarButton {
                 objectName: "macroPauseButton"
                 visible: topbar.pMacroRecordingInProcess
-                pIcon: "PlrMacro"
+                pIcon: topbar.pMacroPaused ? "PlrResume" : "PlrPause"
                 pToolTip: qsTr("Play/Pause")
-                opacity: topbar.pMacroPaused ? 0.5 : 1
                 onClicked: {
                     plrBackend.logUIAction("Topbar", "PlayPauseMacro")
                     topbar.pMacroPaused = !topbar.pMacroPaused

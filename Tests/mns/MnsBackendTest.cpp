@@ -1,0 +1,199 @@
+// The macro manager backend: name validation, settings, rename, delete, unify, export and
+// import, each checked in the list and in the files.
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+
+#include <filesystem>
+#include <thread>
+
+#include "MnsFakeRoot.h"
+#include "MnsTestSupport.h"
+#include "common/LogCapture.h"
+#include "conf/Conf.h"
+#include "mns/MnsBackend.h"
+#include "mns/MnsState.h"
+
+namespace
+{
+
+QStringList indexNames(const std::string& path)
+{
+    QStringList out;
+    const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(path)))
+                                .object()
+                                .value("Macros")
+                                .toArray();
+    for (const QJsonValue& row : rows)
+        out.append(row.toObject().value("Name").toString());
+    return out;
+}
+
+} // namespace
+
+class MnsBackendTest : public MnsTest
+{
+protected:
+    void SetUp() override
+    {
+        MnsTest::SetUp();
+        put("A.json", mnsKeyEventsFile({ 0, 1000 }));
+        put("B.json", mnsKeyEventsFile({ 10 }));
+        put("M.json", mnsKeyEventsFile({}));
+        put("MetaData.json",
+            mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B"),
+                mnsIndexRecord("M", { mnsMergeStep({ "A", "B" }, 2, 1, 0, 2.0) }) }));
+        mnsInit("Nougat64", nullptr);
+        mnsState().qmlRoot = &root_;
+        backend_ = mnsState().backend;
+    }
+    void TearDown() override
+    {
+        mnsState().qmlRoot = nullptr;
+        MnsTest::TearDown();
+    }
+    MnsMacroViewModel& list() { return *mnsState().macroList; }
+
+    MnsFakeRoot root_;
+    MnsBackend* backend_ = nullptr;
+};
+
+TEST_F(MnsBackendTest, NameValidationTables)
+{
+    const std::tuple<const char*, int, int> manager[] = {
+        { "", -1, 1 },
+        { "con", -1, 10 },
+        { "a:b", -1, 4 },
+        { "a..b", -1, 4 },
+        { "a", -1, 2 },
+        { "a", 0, 0 },
+        { "a", 1, 2 },
+        { "New", -1, 0 },
+        { "COM1 ", -1, 0 },
+    };
+    for (const auto& [name, row, expected] : manager)
+        EXPECT_EQ(backend_->isMacroNameValid(name, row), expected) << name << " row " << row;
+    const std::pair<const char*, int> import[] = {
+        { "  ", 1 },
+        { "COM1 ", 10 },
+        { "a|b", 4 },
+        { "Fresh", 0 },
+    };
+    for (const auto& [name, expected] : import)
+        EXPECT_EQ(backend_->validateImportMacroName(name), expected) << name;
+    EXPECT_FALSE(backend_->validateShortcut(""));
+    EXPECT_TRUE(backend_->validateShortcut("F9"));
+}
+
+TEST_F(MnsBackendTest, SettingsSaveMovesTheStartupMacro)
+{
+    confSetString("wyr.startup_macro", "A");
+    list().at(0).isPlayOnStart = true;
+    MnsMacroSettings settings = list().getMacroSettings(1);
+    settings.isPlayOnStart = true;
+    settings.loopNumber = 4;
+    backend_->onMacroSettingsSave(settings, 1);
+    EXPECT_EQ(confGetString("wyr.startup_macro"), "B");
+    EXPECT_FALSE(list().at(0).isPlayOnStart);
+    EXPECT_EQ(mnsLoadMacroMetadata().at(1)->LoopIterations, 4);
+    settings.isPlayOnStart = false;
+    backend_->onMacroSettingsSave(settings, 1);
+    EXPECT_EQ(confGetString("wyr.startup_macro"), "");
+}
+
+TEST_F(MnsBackendTest, RenameMovesFileIndexMergesAndStartupKey)
+{
+    confSetString("wyr.startup_macro", "A");
+    backend_->onRenameMacro("Alpha", 0);
+    EXPECT_TRUE(std::filesystem::exists(file("Alpha.json")));
+    EXPECT_FALSE(std::filesystem::exists(file("A.json")));
+    EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "Alpha", "B", "M" }));
+    EXPECT_EQ(
+        mnsLoadMacroMetadata().at(2)->MergeConfigurations.at(0)->names(), (QStringList { "Alpha", "B" }));
+    EXPECT_EQ(confGetString("wyr.startup_macro"), "Alpha");
+    EXPECT_TRUE(list().dependentsOf("Alpha").count("M"));
+
+    // A file rename that fails changes neither the record nor the index.
+    std::filesystem::create_directories(file("Beta.json/inner"));
+    backend_->onRenameMacro("Beta", 1);
+    EXPECT_EQ(list().at(1).Name, "B");
+    EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "Alpha", "B", "M" }));
+}
+
+TEST_F(MnsBackendTest, DeleteUnifiesDependentsFirst)
+{
+    confSetString("wyr.startup_macro", "A");
+    backend_->onMacroDeleteClick("A");
+    EXPECT_FALSE(std::filesystem::exists(file("A.json")));
+    EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "B", "M" }));
+    EXPECT_EQ(confGetString("wyr.startup_macro"), "");
+    // M became a plain macro holding its merged run: A (speed 2), B, 1 s, A, B.
+    const int m = list().indexOfMacro("M");
+    EXPECT_TRUE(list().at(m).MergeConfigurations.empty());
+    EXPECT_TRUE(mnsLoadMacroMetadata().at(1)->MergeConfigurations.empty());
+    std::vector<int64_t> times;
+    for (const auto& event : mnsLoadMacroEvents("M"))
+        times.push_back(event->Timestamp);
+    EXPECT_EQ(times, (std::vector<int64_t> { 0, 500, 505, 1505, 2005, 2010 }));
+    EXPECT_FALSE(root_.calls().contains("fShowMacroMessageToast(12)"));
+}
+
+TEST_F(MnsBackendTest, ExportWritesSelfContainedFilesAndSaysWhenItFails)
+{
+    const std::string out = dir_.path() + "/out";
+    std::filesystem::create_directories(out);
+    backend_->onMacroExport(QUrl::fromLocalFile(QString::fromStdString(out)), { "M" });
+    const QJsonObject exported
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(out + "/M.json"))).object();
+    EXPECT_FALSE(exported.contains("Name"));
+    EXPECT_EQ(exported.value("MacroSchemaVersion").toInt(), 3);
+    EXPECT_TRUE(exported.value("MergeConfigurations").toArray().isEmpty());
+    EXPECT_EQ(exported.value("Events").toArray().size(), 6);
+    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(8)" }));
+
+    // Into a folder that does not exist: a failure, no success toast.
+    root_.clear();
+    zqtest::LogCapture log;
+    backend_->onMacroExport(QUrl::fromLocalFile(QString::fromStdString(dir_.path() + "/missing")), { "A" });
+    EXPECT_TRUE(log.contains("Failed to copy macro file")) << log.text();
+    EXPECT_TRUE(root_.calls().isEmpty());
+}
+
+TEST_F(MnsBackendTest, ImportSortsFilesAndStoresTheChosenOnes)
+{
+    const std::string in = dir_.path() + "/in";
+    std::filesystem::create_directories(in);
+    QJsonObject macro = mnsIndexRecord("ignored");
+    macro.insert("MacroSchemaVersion", 3);
+    macro.insert("Events",
+        QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 5 }))).object().value("Events"));
+    const std::string text = QJsonDocument(macro).toJson().toStdString();
+    for (const char* name : { "fresh.one.json", "a.json", "com1.json" })
+        zqtest::writeFile(in + "/" + name, text);
+    zqtest::writeFile(in + "/broken.json", "not json");
+    QList<QUrl> files;
+    for (const char* name : { "fresh.one.json", "a.json", "com1.json", "broken.json" })
+        files.append(QUrl::fromLocalFile(QString::fromStdString(in + "/" + name)));
+    backend_->setImportMacrosModel(files);
+    // The scan's rows arrive as a queued call once the worker is done.
+    for (int i = 0; i < 3000 && !root_.calls().contains("fImportMacros()"); ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(root_.calls().contains("fImportMacros()"));
+    ASSERT_EQ(backend_->validImportModel()->rows().size(), 1u);
+    EXPECT_EQ(backend_->validImportModel()->rows()[0].name, "fresh");
+    ASSERT_EQ(backend_->renameImportModel()->rows().size(), 1u);
+    EXPECT_EQ(backend_->renameImportModel()->rows()[0].newName, "a (1)");
+    ASSERT_EQ(backend_->invalidImportModel()->rows().size(), 1u); // com1 is not offered at all
+    EXPECT_EQ(backend_->selectedImportMacroCount(), 2);
+
+    auto* rename = backend_->renameImportModel();
+    rename->setData(rename->index(0), true, MnsImportMacroViewModel::IsRenameRole);
+    backend_->importMacros();
+    EXPECT_TRUE(root_.calls().contains("fShowMacroImportSuccessToast(7,2)"));
+    EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "A", "B", "M", "a (1)", "fresh" }));
+    EXPECT_EQ(mnsLoadMacroEvents("fresh").size(), 1u);
+    EXPECT_TRUE(list().hasMacro("a (1)"));
+}
