@@ -103,4 +103,32 @@ TEST(MnsSyncWindow, OffersInstancesChecksByClickAndLocksWhileSyncing)
     model->removeInstance("Two Words");
 }
 
+// The top bar's sync control: pause and stop on a source, the indicator alone on a target.
+TEST(MnsSyncWindow, TopBarSyncControlOfSourceAndTarget)
+{
+    QQuickWindow* main = plrtest::mainWindow();
+    ASSERT_TRUE(main);
+    auto topBar = [&](const char* name) {
+        uitest::settle(200);
+        main->requestUpdate();
+        uitest::settle(100);
+        const QImage picture = main->grabWindow();
+        ASSERT_FALSE(picture.isNull());
+        const QString problem = plrtest::matchesReference(picture.copy(0, 0, picture.width(), 40), name);
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    };
+    QMetaObject::invokeMethod(main, "fUpdateSyncUiState", Q_ARG(QVariant, true), Q_ARG(QVariant, true));
+    QObject* pause = plrtest::child("topbarSyncPause");
+    ASSERT_TRUE(pause);
+    EXPECT_TRUE(pause->property("visible").toBool());
+    topBar("sync-topbar-source");
+    QMetaObject::invokeMethod(main, "fPauseResumeSync");
+    topBar("sync-topbar-source-paused");
+    QMetaObject::invokeMethod(main, "fUpdateSyncUiState", Q_ARG(QVariant, true), Q_ARG(QVariant, false));
+    EXPECT_FALSE(pause->property("visible").toBool());
+    EXPECT_FALSE(plrtest::child("topbarSyncStop")->property("visible").toBool());
+    topBar("sync-topbar-target");
+    QMetaObject::invokeMethod(main, "fUpdateSyncUiState", Q_ARG(QVariant, false), Q_ARG(QVariant, false));
+}
+
 } // namespace
