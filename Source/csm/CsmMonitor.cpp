@@ -43,17 +43,14 @@ void csmMonitorLoop(Monitor& m)
 void csmMonitorThread()
 {
     CsmContext& ctx = csmCtx();
-    bool named;
-    int32_t state;
     {
+        // The state reached so far, read and sent under the lock so that a change made
+        // meanwhile (the guest has booted) is neither undone nor lost: siblings must not take a
+        // ready player for one that is still starting.
         std::lock_guard guard(ctx.lock);
-        named = !ctx.ownName.empty();
-        state = ctx.ownState;
+        if (!ctx.ownName.empty())
+            csmBroadcastState(ctx.ownState);
     }
-    // The state reached so far: a guest that booted before the monitor started has already
-    // made this player ready, and siblings must not take it for one that is still starting.
-    if (named)
-        csmBroadcastState(state);
     csmMonitorLoop(monitor());
 }
 

@@ -1,7 +1,8 @@
 // Two real players, each with its own simulated guest, under one X server: A's sync window
 // lists B; "Start sync" with B checked makes the keys typed into A reach both guests; the
 // shortcut pauses and resumes the mirroring; "Stop syncing" ends it; B's end returns A to not
-// syncing. A start sent to B by a local process with names that are no instances is refused.
+// syncing. A start sent to B by a local process with names that are no instances is refused, and
+// mirrored text is masked in the log.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -217,6 +218,11 @@ TEST_F(PlayerSync, StartsNamingNoInstanceAreRefusedAndChangeNothing)
     const std::string conf = zqtest::readFile(env.dataDir() + "/tallowmers.conf");
     EXPECT_EQ(conf.find("Unknown"), std::string::npos);
     EXPECT_EQ(conf.find("wyr.instance.Nougat64.display_name."), std::string::npos);
+
+    // Mirrored text reaches the guest and never the log in clear.
+    plrMnsSyncImeEventRpc(&client, "hunter2-secret");
+    ASSERT_TRUE(env.waitForLog("plrMnsSyncImeEventClbk: msg = ***")) << env.log();
+    EXPECT_EQ(env.log().find("hunter2"), std::string::npos);
 }
 
 } // namespace

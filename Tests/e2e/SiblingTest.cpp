@@ -94,7 +94,12 @@ protected:
 TEST_F(Siblings, EachSeesTheOthersStateAndTheStopOfThePlayer)
 {
     startSibling();
-    ASSERT_TRUE(waitForSibling("state Nougat64 1 Stopped")) << siblingOut << env.log();
+    // The player tells the state it has reached: started, or ready when its guest has booted.
+    ASSERT_TRUE(waitForSibling("state Nougat64 ")) << siblingOut << env.log();
+    ASSERT_TRUE(waitForSibling(" Stopped")) << siblingOut;
+    const size_t at = siblingOut.find("state Nougat64 ") + 15;
+    EXPECT_TRUE(siblingOut.compare(at, 9, "1 Stopped") == 0 || siblingOut.compare(at, 9, "2 Stopped") == 0)
+        << siblingOut;
     ASSERT_TRUE(env.waitForLog(std::string("csmOnInstanceStateChangedClbk: instance = ") + kSibling
                                    + ", state = 1, extraData = Stopped",
         30s))
