@@ -34,7 +34,8 @@ int csmInit(std::string ownName);
 void csmBroadcastState(int32_t state);
 // The text the next state messages carry beside the state ("Stopped" at start). Any thread.
 void csmSetExtraData(std::string text);
-// The one callback of state changes (null: none). Any thread.
+// The one callback of state changes (null: none); it is called at once for every sibling that
+// has sent a state message, with that message's state and extra data. Any thread.
 void csmSetStateCallback(CsmStateCallback callback);
 // A copy of the siblings' names and states, in entry order. Any thread.
 std::vector<std::pair<std::string, CsmInstanceState>> csmGetInstanceStates();

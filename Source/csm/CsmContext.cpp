@@ -87,6 +87,11 @@ void csmSetStateCallback(CsmStateCallback callback)
     CsmContext& ctx = csmCtx();
     std::lock_guard guard(ctx.lock);
     ctx.stateCallback = callback;
+    // Siblings that spoke before the callback came are reported to it now, as they spoke.
+    if (callback)
+        for (const auto& entry : ctx.entries)
+            if (entry->state != CSM_STATE_RUNNING && entry->state != CSM_STATE_NOT_RUNNING)
+                callback(entry->name, entry->state, entry->extraData);
 }
 
 std::vector<std::pair<std::string, CsmInstanceState>> csmGetInstanceStates()

@@ -21,6 +21,7 @@ constexpr size_t kCsmMaxEntries = 256;
 struct CsmInstanceEntry {
     std::string name;
     int32_t state = CSM_STATE_RUNNING;
+    std::string extraData; // as its last state message carried it; guarded by the lock
     XmutexNamed statusMutex;
     std::unique_ptr<IpcClient> client;
 };

@@ -100,5 +100,6 @@ void csmOnInstanceStateChangedClbk(const std::string& instance, int32_t state, c
     if (!ctx.ownName.empty() && (entry->state == CSM_STATE_RUNNING || entry->state == CSM_STATE_NOT_RUNNING))
         postAnswer(entry, ctx.ownName, ctx.ownState, ctx.extraData);
     entry->state = state;
+    entry->extraData = extraData;
     csmNotify(instance, state, extraData);
 }

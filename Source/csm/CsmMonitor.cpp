@@ -44,13 +44,14 @@ void csmMonitorLoop(Monitor& m)
 void csmMonitorThread()
 {
     CsmContext& ctx = csmCtx();
-    bool named;
     {
+        // The state reached so far, read and sent under the lock so that a change made
+        // meanwhile (the guest has booted) is neither undone nor lost: siblings must not take a
+        // ready player for one that is still starting.
         std::lock_guard guard(ctx.lock);
-        named = !ctx.ownName.empty();
+        if (!ctx.ownName.empty())
+            csmBroadcastState(ctx.ownState);
     }
-    if (named)
-        csmBroadcastState(CSM_STATE_STARTED);
     csmMonitorLoop(monitor());
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ipc/IpcClient.h"
 #include "ipc/IpcListener.h"
 #include "ipc/IpcName.h"
 #include "ipc/IpcPacket.h"
@@ -260,6 +261,7 @@ void IpcServerThread::run()
     // The runtime directory is private and every peer's user is checked on accept.
     std::string path = ipcSocketPath(serverName);
     int err = path.empty() ? XERR_NOENT : listener.listen(path);
+    started.release();
     if (err != 0) {
         XLOGE("IpcServer Failed to listen on %s, error: %d(%s)", serverName.c_str(), err,
             path.empty() ? "no runtime directory" : listener.errorText().c_str());
@@ -276,6 +278,8 @@ int ipcServerInit(IpcServerThread** out, const std::string& name, IpcDecodeFunct
     *out = thread;
     thread->setObjectName(QStringLiteral("ipc-server"));
     thread->start(QThread::InheritPriority);
+    if (!thread->started.tryAcquire(1, kIpcWaitMs))
+        XLOGE("%s: server %s is not listening after %d ms", __func__, name.c_str(), kIpcWaitMs);
     return 0;
 }
 

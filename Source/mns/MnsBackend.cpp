@@ -1,6 +1,7 @@
 // The macro manager backend: the slots behind the manager's windows and the top bar's macro
 // controls.
 #include "mns/MnsBackend.h"
+#include "mns/MnsSync.h"
 
 #include <QStringListModel>
 
@@ -438,15 +439,15 @@ void MnsBackend::updateMacroShortcut(int index)
 
 void MnsBackend::syncInstances(QVariant instances)
 {
-    XLOGI("%s: input synchronisation is not part of this build", __func__);
+    mnsSyncInstances(instances);
 }
 
 void MnsBackend::onSyncPaused()
 {
-    mnsSyncPauseResume();
+    mnsOnSyncPauseResume();
 }
 
 void MnsBackend::onSyncStopped()
 {
-    XLOGI("%s: input synchronisation is not part of this build", __func__);
+    mnsSyncStop();
 }

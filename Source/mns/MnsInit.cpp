@@ -15,6 +15,7 @@
 #include "mns/MnsListModels.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsState.h"
+#include "mns/MnsSync.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 
@@ -161,6 +162,7 @@ int mnsInit(const std::string& instanceName, QObject* qmlRoot)
     if (qmlRoot)
         uiSetContextProperty("mnsBackend", s.backend);
     csmSetExtraData("Stopped");
+    mnsSyncInit(qmlRoot);
     s.initialized.store(true);
     XLOGI("%s: %d macros in %s", __func__, s.macroList->count(), mnsMacroFolder().c_str());
     return 0;

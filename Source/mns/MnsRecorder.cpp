@@ -134,5 +134,3 @@ void mnsOnAnyMacroChanged()
             mnsReloadMacroList();
     });
 }
-
-void mnsSyncPauseResume() { }

@@ -61,8 +61,7 @@ struct MnsState {
     MnsSyncState syncState = SyncNone;
     std::string syncSource;
     std::map<std::string, MnsInstanceSyncEntry> instanceTable;
-    std::vector<std::unique_ptr<IpcClient>> syncedClients;
-    QObject* syncViewModel = nullptr;
+    std::vector<std::string> syncedClients; // the targets' instance names, in start order
 };
 
 MnsState& mnsState();

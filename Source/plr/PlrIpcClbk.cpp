@@ -10,6 +10,7 @@
 #include "imap/Imap.h"
 #include "ipc/IpcPacket.h"
 #include "mns/Mns.h"
+#include "mns/MnsSync.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrStop.h"
@@ -20,10 +21,6 @@
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
-
-// A request whose subsystem is not in this build yet: logged once with its values, no action.
-#define PLR_LOG_UNAVAILABLE(callee, format, ...)                                                             \
-    XLOGI(format " (%s not available yet)", __func__ __VA_OPT__(, ) __VA_ARGS__, callee)
 
 namespace {
 
@@ -247,7 +244,8 @@ void plrMnsSyncMouseEventClbk(int32_t event, double x, double y, int32_t delta)
 
 void plrMnsSyncImeEventClbk(const char* msg)
 {
-    XLOGI("%s: msg = %s", __func__, msg);
+    // Typed text may be private: the log shows only its length.
+    XLOGI("%s: msg = %s", __func__, mnsSyncMaskText(msg).c_str());
     imapHandleImeText(msg);
 }
 
@@ -257,14 +255,18 @@ void plrMnsSyncUiEventClbk(int32_t event)
     plrInjectUiEvent(event);
 }
 
+// The names come from a peer: mnsOnSyncStart and mnsOnSyncStop check them before any log
+// line or table entry shows them.
 void plrMnsSyncStartClbk(const char* instance, const char* targets)
 {
-    PLR_LOG_UNAVAILABLE("mnsOnSyncStart", "%s: instance = %s, targets = %s", instance, targets);
+    XLOGI("%s called", __func__);
+    mnsOnSyncStart(instance, targets);
 }
 
 void plrMnsSyncStopClbk(const char* instance)
 {
-    PLR_LOG_UNAVAILABLE("mnsOnSyncStop", "%s: instance = %s", instance);
+    XLOGI("%s called", __func__);
+    mnsOnSyncStop(instance);
 }
 
 void plrOnConfChangedClbk()
@@ -272,7 +274,7 @@ void plrOnConfChangedClbk()
     XLOGI("%s", __func__);
     confReload();
     plrReloadWindowTitle();
-    XLOGI("%s: mnsOnConfChanged not available yet", __func__);
+    mnsOnConfChanged();
 }
 
 void plrMnsOnAnyMacroChangedClbk()
@@ -283,7 +285,8 @@ void plrMnsOnAnyMacroChangedClbk()
 
 void plrMnsSyncPauseResumeClbk()
 {
-    PLR_LOG_UNAVAILABLE("mnsOnSyncPauseResume", "%s");
+    XLOGI("%s called", __func__);
+    mnsOnSyncPauseResume();
 }
 
 void plrMnsSyncUiVolumeEventClbk(bool mute, int32_t level, int32_t maxLevel)

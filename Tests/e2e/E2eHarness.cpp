@@ -2,6 +2,7 @@
 #include "E2eHarness.h"
 
 #include <QThread>
+#include <QUuid>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -60,6 +61,27 @@ void PlayerEnv::writeRegistry(const std::string& installDir)
     std::ofstream out(root_.file("registry.json"), std::ios::trunc);
     out << "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"InstallDir\": \"" << installDir
         << "\", \"UserDefinedDir\": \"" << dataDir_ << "\"}}\n";
+}
+
+bool PlayerEnv::makeInstance(const std::string& name)
+{
+    std::string dir = dataDir_ + "/Engine/" + name;
+    std::filesystem::create_directories(dir);
+    std::string tpl = zqtest::readFile(zqtest::binDir() + "/Android.vorp.in");
+    size_t id = tpl.find("uuid=\"{") + 6;
+    tpl.replace(id, 38, QUuid::createUuid().toString(QUuid::WithBraces).toLower().toStdString());
+    zqtest::writeFile(dir + "/Android.vorp.in", tpl);
+    zqtest::writeFile(dir + "/Data.vhd", std::string(1 << 20, '\0'));
+    QProcess tool;
+    tool.setProcessEnvironment(env_);
+    tool.start(QString::fromStdString(zqtest::binDir()) + "/zq-newinstance", { QString::fromStdString(name) });
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return false;
+    const std::string key = "wyr.instance." + name + ".";
+    std::ofstream out(dataDir_ + "/tallowmers.conf", std::ios::app);
+    out << key << "adb_port=\"5555\"\n" << key << "cpus=\"2\"\n" << key << "ram=\"1024\"\n" << key
+        << "fb_width=\"1280\"\n" << key << "fb_height=\"720\"\n" << key << "graphics_engine=\"pga\"\n";
+    return bool(out);
 }
 
 bool PlayerEnv::prepareDemo()

@@ -22,6 +22,9 @@ public:
 
     // Makes the data directory a demo one (tools/run --prepare-only); false on failure.
     bool prepareDemo();
+    // Adds an instance beside the demo's Nougat64, made the way the installer makes one (its
+    // unpacked image, the hypervisor's registration, its configuration keys); false on failure.
+    bool makeInstance(const std::string& name);
     // Writes a registry file naming the data directory and the build's install directory (or
     // installDir).
     void writeRegistry();

@@ -62,6 +62,16 @@ protected:
         return true;
     }
 
+    // The player tells the sibling the state it has reached: started, or ready when its guest
+    // has already booted.
+    bool waitForPlayerState()
+    {
+        if (!waitForSibling("state Nougat64 ") || !waitForSibling(" Stopped"))
+            return false;
+        const size_t at = siblingOut.find("state Nougat64 ") + 15;
+        return siblingOut.compare(at, 9, "1 Stopped") == 0 || siblingOut.compare(at, 9, "2 Stopped") == 0;
+    }
+
     std::string socketPath() const
     {
         return env.environment().value("XDG_RUNTIME_DIR").toStdString() + "/tallowmers/wyr_plr_Nougat64_qim";
@@ -94,7 +104,7 @@ protected:
 TEST_F(Siblings, EachSeesTheOthersStateAndTheStopOfThePlayer)
 {
     startSibling();
-    ASSERT_TRUE(waitForSibling("state Nougat64 1 Stopped")) << siblingOut << env.log();
+    ASSERT_TRUE(waitForPlayerState()) << siblingOut << env.log();
     ASSERT_TRUE(env.waitForLog(std::string("csmOnInstanceStateChangedClbk: instance = ") + kSibling
                                    + ", state = 1, extraData = Stopped",
         30s))
@@ -119,7 +129,7 @@ TEST_F(Siblings, UnknownAndMalformedSendersAreRefusedAndLogged)
 TEST_F(Siblings, AKilledSiblingGoesToNotRunningAndThePlayerCarriesOn)
 {
     startSibling();
-    ASSERT_TRUE(waitForSibling("state Nougat64 1 Stopped")) << siblingOut;
+    ASSERT_TRUE(waitForPlayerState()) << siblingOut;
     ASSERT_TRUE(env.waitForLog(std::string("instance = ") + kSibling, 30s)) << env.log();
     sibling.kill();
     sibling.waitForFinished(10000);

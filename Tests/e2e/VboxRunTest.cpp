@@ -4,7 +4,6 @@
 
 #include <QProcess>
 #include <QTcpServer>
-#include <QUuid>
 
 #include <filesystem>
 #include <fstream>
@@ -39,31 +38,11 @@ protected:
 
     std::string conf() const { return zqtest::readFile(env.dataDir() + "/tallowmers.conf"); }
 
-    void appendConf(const std::string& lines)
-    {
-        std::ofstream out(env.dataDir() + "/tallowmers.conf", std::ios::app);
-        out << lines;
-    }
-
     // A Nougat32 instance beside the demo's Nougat64, made the way the installer makes one.
     void makeNougat32()
     {
         instance = "Nougat32";
-        std::string dir = env.dataDir() + "/Engine/Nougat32";
-        std::filesystem::create_directories(dir);
-        std::string tpl = zqtest::readFile(zqtest::binDir() + "/Android.vorp.in");
-        size_t id = tpl.find("uuid=\"{") + 6;
-        tpl.replace(id, 38, QUuid::createUuid().toString(QUuid::WithBraces).toLower().toStdString());
-        zqtest::writeFile(dir + "/Android.vorp.in", tpl);
-        zqtest::writeFile(dir + "/Data.vhd", std::string(1 << 20, '\0'));
-        QProcess tool;
-        tool.setProcessEnvironment(env.environment());
-        tool.start(QString::fromStdString(zqtest::binDir()) + "/zq-newinstance", { "Nougat32" });
-        ASSERT_TRUE(tool.waitForFinished(60000));
-        ASSERT_EQ(tool.exitCode(), 0);
-        appendConf("wyr.instance.Nougat32.adb_port=\"5555\"\nwyr.instance.Nougat32.cpus=\"2\"\n"
-                   "wyr.instance.Nougat32.ram=\"1024\"\nwyr.instance.Nougat32.fb_width=\"1280\"\n"
-                   "wyr.instance.Nougat32.fb_height=\"720\"\nwyr.instance.Nougat32.graphics_engine=\"pga\"\n");
+        ASSERT_TRUE(env.makeInstance(instance));
     }
 
     std::unique_ptr<QProcess> startPlayer()

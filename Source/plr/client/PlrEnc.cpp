@@ -132,9 +132,10 @@ void plrMnsSyncMouseEventRpc(IpcClient* client, int32_t event, double x, double 
 
 void plrMnsSyncImeEventRpc(IpcClient* client, const std::string& msg)
 {
-    XLOGD("%s(%s)\n", __func__, msg.c_str());
+    // Typed text may be private: the log shows only its length.
+    XLOGD("%s(%zu bytes)\n", __func__, msg.size());
     sendOneWay(client, __func__, PLR_OP_MNS_SYNC_IME_EVENT, msg);
-    XLOGD("returning from %s(%s)\n", __func__, msg.c_str());
+    XLOGD("returning from %s\n", __func__);
 }
 
 void plrMnsSyncUiEventRpc(IpcClient* client, int32_t event)

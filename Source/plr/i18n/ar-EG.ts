@@ -2204,4 +2204,43 @@
             <translation>اختيار مجلد</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>عمليات المزامنة</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>لا توجد نسخة قابلة للمزامنة.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>شغّل المزيد من النسخ لبدء المزامنة.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>افتح مدير النسخ.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>تحديد الكل</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>بدء المزامنة</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>إيقاف المزامنة</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>إيقاف المزامنة مؤقتًا</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>استئناف المزامنة</translation>
+        </message>
+    </context>
 </TS>

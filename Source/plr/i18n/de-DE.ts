@@ -2204,4 +2204,43 @@
             <translation>Ordner auswählen</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Synchronisierte Aktionen</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>Keine synchronisierbare Instanz.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Starten Sie weitere Instanzen, um mit der Synchronisierung zu beginnen.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Instanz-Manager öffnen.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Alle auswählen</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Synchronisierung starten</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Synchronisierung beenden</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Synchronisierung anhalten</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Synchronisierung fortsetzen</translation>
+        </message>
+    </context>
 </TS>

@@ -2204,4 +2204,43 @@
             <translation>Choose a Folder</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Sync operations</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>No syncable instance.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Launch more instances to start syncing.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Open Instance Manager.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Select all</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Start sync</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Stop syncing</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Pause syncing</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Resume syncing</translation>
+        </message>
+    </context>
 </TS>

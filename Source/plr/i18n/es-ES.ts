@@ -2204,4 +2204,43 @@
             <translation>Elegir una carpeta</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Operaciones sincronizadas</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>No hay ninguna instancia sincronizable.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Inicia más instancias para empezar a sincronizar.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Abrir el administrador de instancias.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Seleccionar todo</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Iniciar sincronización</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Detener sincronización</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Pausar sincronización</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Reanudar sincronización</translation>
+        </message>
+    </context>
 </TS>

@@ -2204,4 +2204,43 @@
             <translation>Choisir un dossier</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Opérations synchronisées</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>Aucune instance synchronisable.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Lancez d'autres instances pour commencer la synchronisation.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Ouvrir le gestionnaire d'instances.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Tout sélectionner</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Démarrer la synchronisation</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Arrêter la synchronisation</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Suspendre la synchronisation</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Reprendre la synchronisation</translation>
+        </message>
+    </context>
 </TS>

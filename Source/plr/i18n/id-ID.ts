@@ -2204,4 +2204,43 @@
             <translation>Pilih folder</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Operasi sinkron</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>Tidak ada instans yang dapat disinkronkan.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Jalankan lebih banyak instans untuk mulai menyinkronkan.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Buka Pengelola Instans.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Pilih semua</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Mulai sinkronisasi</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Hentikan sinkronisasi</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Jeda sinkronisasi</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Lanjutkan sinkronisasi</translation>
+        </message>
+    </context>
 </TS>

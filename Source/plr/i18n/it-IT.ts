@@ -2204,4 +2204,43 @@
             <translation>Scegli una cartella</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Operazioni sincronizzate</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>Nessuna istanza sincronizzabile.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Avvia altre istanze per iniziare la sincronizzazione.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Apri il gestore delle istanze.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Seleziona tutto</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Avvia sincronizzazione</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Interrompi sincronizzazione</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Sospendi sincronizzazione</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Riprendi sincronizzazione</translation>
+        </message>
+    </context>
 </TS>

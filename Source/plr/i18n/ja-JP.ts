@@ -2204,4 +2204,43 @@
             <translation>フォルダーを選択</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>操作の同期</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>同期できるインスタンスがありません。</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>同期を開始するには、さらにインスタンスを起動してください。</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>インスタンスマネージャーを開く。</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>すべて選択</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>同期を開始</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>同期を停止</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>同期を一時停止</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>同期を再開</translation>
+        </message>
+    </context>
 </TS>

@@ -2204,4 +2204,43 @@
             <translation>폴더 선택</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>작업 동기화</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>동기화할 수 있는 인스턴스가 없습니다.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>동기화를 시작하려면 인스턴스를 더 실행하세요.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>인스턴스 관리자 열기.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>모두 선택</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>동기화 시작</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>동기화 중지</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>동기화 일시 중지</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>동기화 재개</translation>
+        </message>
+    </context>
 </TS>

@@ -2204,4 +2204,43 @@
             <translation>Wybierz folder</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Operacje synchroniczne</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>Brak instancji do synchronizacji.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Uruchom więcej instancji, aby rozpocząć synchronizację.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Otwórz menedżera instancji.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Zaznacz wszystko</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Rozpocznij synchronizację</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Zatrzymaj synchronizację</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Wstrzymaj synchronizację</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Wznów synchronizację</translation>
+        </message>
+    </context>
 </TS>

@@ -2204,4 +2204,43 @@
             <translation>Escolher uma pasta</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Operações sincronizadas</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>Nenhuma instância sincronizável.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Inicie mais instâncias para começar a sincronizar.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Abrir o gerenciador de instâncias.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Selecionar tudo</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Iniciar sincronização</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Parar sincronização</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Pausar sincronização</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Retomar sincronização</translation>
+        </message>
+    </context>
 </TS>

@@ -2204,4 +2204,43 @@
             <translation>Выберите папку</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Синхронные действия</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>Нет экземпляров для синхронизации.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Запустите другие экземпляры, чтобы начать синхронизацию.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Открыть менеджер экземпляров.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Начать синхронизацию</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Остановить синхронизацию</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Приостановить синхронизацию</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Возобновить синхронизацию</translation>
+        </message>
+    </context>
 </TS>

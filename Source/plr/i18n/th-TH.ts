@@ -2204,4 +2204,43 @@
             <translation>เลือกโฟลเดอร์</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>การทำงานแบบซิงค์</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>ไม่มีอินสแตนซ์ที่ซิงค์ได้</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>เปิดอินสแตนซ์เพิ่มเพื่อเริ่มซิงค์</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>เปิดตัวจัดการอินสแตนซ์</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>เลือกทั้งหมด</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>เริ่มซิงค์</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>หยุดซิงค์</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>หยุดซิงค์ชั่วคราว</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>ซิงค์ต่อ</translation>
+        </message>
+    </context>
 </TS>

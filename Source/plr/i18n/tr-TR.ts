@@ -2204,4 +2204,43 @@
             <translation>Bir klasör seçin</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Senkronize işlemler</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>Senkronize edilebilecek örnek yok.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Senkronizasyona başlamak için daha fazla örnek başlatın.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Örnek Yöneticisini aç.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Tümünü seç</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Senkronizasyonu başlat</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Senkronizasyonu durdur</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Senkronizasyonu duraklat</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Senkronizasyonu sürdür</translation>
+        </message>
+    </context>
 </TS>

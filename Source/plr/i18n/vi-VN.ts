@@ -2204,4 +2204,43 @@
             <translation>Chọn thư mục</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Thao tác đồng bộ</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>Không có phiên bản nào có thể đồng bộ.</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>Hãy mở thêm phiên bản để bắt đầu đồng bộ.</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>Mở Trình quản lý phiên bản.</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Chọn tất cả</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>Bắt đầu đồng bộ</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Dừng đồng bộ</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>Tạm dừng đồng bộ</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>Tiếp tục đồng bộ</translation>
+        </message>
+    </context>
 </TS>

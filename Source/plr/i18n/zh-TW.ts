@@ -2204,4 +2204,43 @@
             <translation>選擇資料夾</translation>
         </message>
     </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>同步操作</translation>
+        </message>
+        <message>
+            <source>No syncable instance.</source>
+            <translation>沒有可同步的執行個體。</translation>
+        </message>
+        <message>
+            <source>Launch more instances to start syncing.</source>
+            <translation>請啟動更多執行個體以開始同步。</translation>
+        </message>
+        <message>
+            <source>Open Instance Manager.</source>
+            <translation>開啟執行個體管理員。</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>Start sync</source>
+            <translation>開始同步</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>停止同步</translation>
+        </message>
+        <message>
+            <source>Pause syncing</source>
+            <translation>暫停同步</translation>
+        </message>
+        <message>
+            <source>Resume syncing</source>
+            <translation>繼續同步</translation>
+        </message>
+    </context>
 </TS>

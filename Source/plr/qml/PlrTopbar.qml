@@ -28,7 +28,7 @@ Rectangle {
     property bool pMacroPaused: false
     property bool pSyncControlVisible: false
     property bool pSyncPaused: false
-    property string pSyncSource: ""
+    property bool pSyncSource: false // pause and stop are the source's
     property bool pSyncImageRotationRunning: false
 
     // The app in front, for the feedback question on close.
@@ -299,12 +299,29 @@ Rectangle {
             property bool pFits: true
             visible: pWanted && pFits
             PlrBarButton {
+                objectName: "topbarSyncIndicator"
                 pIcon: "PlrSync"
                 pToolTip: qsTr("Sync operations")
                 opacity: topbar.pSyncPaused ? 0.5 : 1
+            }
+            PlrBarButton {
+                objectName: "topbarSyncPause"
+                visible: topbar.pSyncSource
+                pIcon: topbar.pSyncPaused ? "PlrSyncResume" : "PlrSyncPause"
+                pToolTip: topbar.pSyncPaused ? qsTranslate("MnsSyncOperationWindow", "Resume syncing") : qsTranslate("MnsSyncOperationWindow", "Pause syncing")
                 onClicked: {
                     if (typeof mnsBackend !== "undefined")
                         mnsBackend.onSyncPaused()
+                }
+            }
+            PlrBarButton {
+                objectName: "topbarSyncStop"
+                visible: topbar.pSyncSource
+                pIcon: "PlrSyncStop"
+                pToolTip: qsTranslate("MnsSyncOperationWindow", "Stop syncing")
+                onClicked: {
+                    if (typeof mnsBackend !== "undefined")
+                        mnsBackend.onSyncStopped()
                 }
             }
         }

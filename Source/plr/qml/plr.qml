@@ -34,6 +34,9 @@ ApplicationWindow {
     property var pGamepadMessage: null
     property var pMacroManagerWindow: null
     property var pSyncWindow: null
+    // This instance's role in input synchronisation, as the engine reports it.
+    property bool pSyncSource: false
+    property bool pSyncTarget: false
     property var pScreenTranslateWindow: null
     property var pLaunchWindow: null
 
@@ -290,7 +293,30 @@ ApplicationWindow {
     }
 
     function fOpenMacroManagerWindow() { console.info("macro manager unavailable in this build") }
-    function fOpenSyncOperationsWindow() { console.info("sync window unavailable in this build") }
+    // One sync window at a time, opened with the current sync state; not on a target.
+    function fOpenSyncOperationsWindow() {
+        if (pSyncTarget)
+            return
+        if (pSyncWindow) {
+            pSyncWindow.raise()
+            pSyncWindow.requestActivate()
+            return
+        }
+        var component = Qt.createComponent("MnsSyncOperationWindow.qml")
+        if (component.status !== Component.Ready) {
+            console.warn("sync window unavailable: " + component.errorString())
+            return
+        }
+        var window = component.createObject(mainWindow, { "transientParent": mainWindow, "visible": false,
+                                                          "pSyncing": pSyncSource })
+        if (!window)
+            return
+        pSyncWindow = window
+        window.x = x + (width - window.width) / 2
+        window.y = y + (height - window.height) / 2
+        window.show()
+        window.requestActivate()
+    }
     function fOpenScreenTranslateWindow() { plrBackend.getTranslatedImage() }
     function fOpenLaunchQyvWindow() { console.info("launch window unavailable in this build") }
     function fTranslatedImageResponse(success) {}
@@ -337,9 +363,14 @@ ApplicationWindow {
     function fCloseMacroManagerWindow() { if (pMacroManagerWindow) pMacroManagerWindow.close() }
     function fDestroyMacroManagerWindow() { if (pMacroManagerWindow) pMacroManagerWindow.destroy() }
     function fUpdateSyncUiState(visible, source) {
+        pSyncSource = visible && source
+        pSyncTarget = visible && !source
         topbar.pSyncControlVisible = visible
-        topbar.pSyncSource = source
+        topbar.pSyncSource = pSyncSource
+        topbar.pSyncPaused = false
         sidebar.pIsSyncColorAsset = visible
+        if (pSyncWindow)
+            pSyncWindow.fSetSyncState(pSyncSource)
     }
     function fCloseSyncWindow() { if (pSyncWindow) pSyncWindow.close() }
 
@@ -433,6 +464,7 @@ ApplicationWindow {
                 Layout.fillHeight: true
                 pMainWindow: mainWindow
                 pIsBootComplete: mainWindow.pIsBootComplete
+                pIsSyncEnable: !mainWindow.pSyncTarget
                 onCollapseClicked: mainWindow.fHideSidebar()
             }
         }

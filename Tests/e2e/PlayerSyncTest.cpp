@@ -1,0 +1,228 @@
+// Two real players, each with its own simulated guest, under one X server: A's sync window
+// lists B; "Start sync" with B checked makes the keys typed into A reach both guests; the
+// shortcut pauses and resumes the mirroring; "Stop syncing" ends it; B's end returns A to not
+// syncing. A start sent to B by a local process with names that are no instances is refused, and
+// mirrored text is masked in the log.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <csignal>
+#include <thread>
+
+#include "E2eHarness.h"
+#include "common/TestUtil.h"
+#include "common/Xvfb.h"
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
+
+using namespace std::chrono_literals;
+using e2e::GuestControl;
+using e2e::PlayerEnv;
+
+namespace
+{
+
+constexpr const char* kTarget = "Nougat32";
+
+QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start("xdotool", arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Waits until done() holds, looking again every 100 ms; false after the limit.
+template <typename Done> bool eventually(Done done, std::chrono::seconds limit = 30s)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// Offsets in the sync window with one instance listed: its check box, and the start button.
+constexpr int kRowX = 45, kRowY = 121, kButtonX = 350, kButtonY = 161;
+
+class PlayerSync : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(display.start());
+        ASSERT_TRUE(env.prepareDemo());
+        ASSERT_TRUE(env.makeInstance(kTarget));
+        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
+        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        const std::string runtime = env.environment().value("XDG_RUNTIME_DIR").toStdString();
+        env.setEnv("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-A"));
+        playerA = env.start({ "--instance", "Nougat64" });
+        guestA = std::make_unique<GuestControl>(env); // connects once the guest listens
+        env.setEnv("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-B"));
+        playerB = env.start({ "--instance", kTarget });
+        ASSERT_TRUE(
+            eventually([&] { return occurrences(env.log(), "GUEST: init: boot completed") >= 2; }, 120s))
+            << env.log();
+        guestA = reconnect(runtime + "/guest-A");
+        guestB = reconnect(runtime + "/guest-B");
+        ASSERT_TRUE(guestA->connected() && guestB->connected());
+        // Each has heard the other is ready.
+        ASSERT_TRUE(env.waitForLog("instance = Nougat32, state = 2", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("instance = Nougat64, state = 2", 60s)) << env.log();
+        inputA = window(*playerA, "^plrNativeInputWindow$");
+        ASSERT_FALSE(inputA.isEmpty());
+    }
+    void TearDown() override
+    {
+        env.shutDownIfRunning(playerB, kTarget);
+        env.shutDownIfRunning(playerA);
+    }
+
+    std::unique_ptr<GuestControl> reconnect(const std::string& path)
+    {
+        env.setEnv("WYR_GUEST_CONTROL", QString::fromStdString(path));
+        return std::make_unique<GuestControl>(env);
+    }
+    // The first visible window of the process whose name matches.
+    static QString window(QProcess& process, const QString& name)
+    {
+        QString id;
+        eventually([&] {
+            id = xdotool({ "search", "--all", "--onlyvisible", "--pid", QString::number(process.processId()),
+                             "--name", name })
+                     .section('\n', 0, 0);
+            return !id.isEmpty();
+        });
+        return id;
+    }
+    // Clicks at a point of a window given from its top left corner.
+    static void clickIn(const QString& windowId, int x, int y)
+    {
+        xdotool({ "mousemove", "--window", windowId, QString::number(x), QString::number(y) });
+        xdotool({ "click", "1" });
+    }
+    void typeIntoA(const QStringList& keys)
+    {
+        xdotool({ "windowfocus", "--sync", inputA });
+        xdotool(QStringList { "key", "--delay", "30" } + keys);
+    }
+    // The sync window of A, opened by its shortcut.
+    QString openSyncWindowOfA()
+    {
+        typeIntoA({ "ctrl+shift+9" });
+        return window(*playerA, "^Sync operations$");
+    }
+    // B checked in A's sync window, then "Start sync"; B follows.
+    void startSyncWithB()
+    {
+        const QString sync = openSyncWindowOfA();
+        ASSERT_FALSE(sync.isEmpty()) << env.log();
+        clickIn(sync, kRowX, kRowY);
+        clickIn(sync, kButtonX, kButtonY);
+        ASSERT_TRUE(env.waitForLog("mnsSyncInstances: targets = Nougat32")) << env.log();
+        ASSERT_TRUE(env.waitForLog("mnsOnSyncStart: source = Nougat64")) << env.log();
+    }
+    static std::string keys(GuestControl& guest) { return guest.command("keys"); }
+    // Scan-code bytes the guest holds ("ok [30,158]" holds two).
+    static size_t keyRecords(GuestControl& guest)
+    {
+        const std::string text = keys(guest);
+        return text.find("[]") != std::string::npos ? 0 : occurrences(text, ",") + 1;
+    }
+
+    zqtest::Xvfb display;
+    PlayerEnv env;
+    std::unique_ptr<QProcess> playerA, playerB;
+    std::unique_ptr<GuestControl> guestA, guestB;
+    QString inputA;
+};
+
+TEST_F(PlayerSync, KeysTypedIntoTheSourceReachBothGuestsUntilPausedOrStopped)
+{
+    startSyncWithB();
+
+    guestA->command("clear");
+    guestB->command("clear");
+    typeIntoA({ "a", "b", "c" });
+    ASSERT_TRUE(eventually([&] { return keyRecords(*guestB) >= 6 && keyRecords(*guestA) >= 6; }))
+        << keys(*guestB) << env.log();
+    EXPECT_EQ(keys(*guestA), keys(*guestB));
+
+    // Paused by the shortcut: A alone gets the key; resumed: both again.
+    typeIntoA({ "ctrl+shift+p" });
+    ASSERT_TRUE(env.waitForLog("mnsSyncPauseResume: paused")) << env.log();
+    guestA->command("clear");
+    guestB->command("clear");
+    typeIntoA({ "d" });
+    ASSERT_TRUE(eventually([&] { return keyRecords(*guestA) >= 2; })) << keys(*guestA);
+    typeIntoA({ "ctrl+shift+p" });
+    ASSERT_TRUE(env.waitForLog("mnsSyncPauseResume: resumed")) << env.log();
+    typeIntoA({ "e" });
+    ASSERT_TRUE(eventually([&] { return keyRecords(*guestB) >= 2 && keyRecords(*guestA) >= 4; }))
+        << keys(*guestB);
+    // B has the records of e (after the releases of the shortcut's modifiers), never those of d.
+    const std::string a = keys(*guestA), b = keys(*guestB);
+    EXPECT_NE(a.find("32,160"), std::string::npos) << a;
+    EXPECT_EQ(b.find("32,160"), std::string::npos) << b;
+    EXPECT_NE(b.find("18,146]"), std::string::npos) << b;
+
+    // "Stop syncing" in A's sync window: both are free again.
+    const QString sync = openSyncWindowOfA();
+    ASSERT_FALSE(sync.isEmpty());
+    clickIn(sync, kButtonX, kButtonY);
+    ASSERT_TRUE(env.waitForLog("mnsOnSyncStop: source = Nougat64")) << env.log();
+}
+
+TEST_F(PlayerSync, TheEndOfTheOnlyTargetEndsTheSync)
+{
+    startSyncWithB();
+    playerB->kill();
+    PlayerEnv::finish(*playerB, 30s);
+    EXPECT_TRUE(env.waitForLog("After erasing wyr_plr_Nougat32_qim", 30s)) << env.log();
+    // A syncs no more: a key reaches only its own guest, and no request goes out.
+    guestA->command("clear");
+    typeIntoA({ "a" });
+    EXPECT_TRUE(eventually([&] { return keyRecords(*guestA) >= 2; }));
+    EXPECT_EQ(env.log().find("opcode = 2011"), std::string::npos);
+}
+
+TEST_F(PlayerSync, StartsNamingNoInstanceAreRefusedAndChangeNothing)
+{
+    IpcClient client;
+    ipcClientInit(&client, env.socketPath(kTarget));
+    const std::string many = [] {
+        std::string list;
+        for (int i = 0; i < 65; ++i)
+            list += "Nougat64 ";
+        return list;
+    }();
+    plrMnsSyncStartRpc(&client, "Unknown", kTarget);
+    plrMnsSyncStartRpc(&client, "Nougat64.display_name", kTarget);
+    plrMnsSyncStartRpc(&client, "Nougat64", many);
+    plrMnsSyncStopRpc(&client, "wyr.x");
+    ASSERT_TRUE(eventually([&] { return occurrences(env.log(), "refused") >= 4; })) << env.log();
+    EXPECT_EQ(playerB->state(), QProcess::Running);
+    EXPECT_EQ(env.log().find("mnsOnSyncStart: source ="), std::string::npos);
+    const std::string conf = zqtest::readFile(env.dataDir() + "/tallowmers.conf");
+    EXPECT_EQ(conf.find("Unknown"), std::string::npos);
+    EXPECT_EQ(conf.find("wyr.instance.Nougat64.display_name."), std::string::npos);
+
+    // Mirrored text reaches the guest and never the log in clear.
+    plrMnsSyncImeEventRpc(&client, "hunter2-secret");
+    ASSERT_TRUE(env.waitForLog("plrMnsSyncImeEventClbk: msg = ***")) << env.log();
+    EXPECT_EQ(env.log().find("hunter2"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+// Input synchronisation between two instances, each beside a baseline in the same run:
+//  - a key on the source (this process, its own simulated guest) to its record in a real
+//    target player's simulated guest, beside the same key request sent straight to the target;
+//  - the source's own key-to-guest latency while it mirrors to a target that has stopped
+//    reading (SIGSTOP), beside the same key while the mirroring is paused.
+// Times are the guests' arrival stamps on the steady clock, which both processes share.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QUuid>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "BenchSupport.h"
+#include "SimMachine.h"
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "imap/ImapKeys.h"
+#include "imap/ImapSeams.h"
+#include "ipc/IpcClient.h"
+#include "mns/Mns.h"
+#include "mns/MnsState.h"
+#include "mns/MnsStore.h"
+#include "mns/MnsSync.h"
+#include "plr/client/PlrEnc.h"
+#include "utl/Utl.h"
+#include "xpl/Xpl.h"
+#include "xpl/Xtime.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+using zqbench::Samples;
+
+constexpr int kKeysPerRun = 100;
+constexpr const char* kTarget = "Nougat32";
+
+// One command line to a simulated guest's control socket, one reply line.
+class GuestLine
+{
+public:
+    explicit GuestLine(const std::string& path)
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.c_str(), std::min(path.size(), sizeof address.sun_path - 1));
+        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~GuestLine()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool connected() const { return fd_ >= 0; }
+    std::string command(const std::string& line)
+    {
+        const std::string out = line + "\n";
+        if (send(fd_, out.data(), out.size(), MSG_NOSIGNAL) != ssize_t(out.size()))
+            return {};
+        std::string reply;
+        char c;
+        while (recv(fd_, &c, 1, 0) == 1 && c != '\n')
+            reply += c;
+        return reply;
+    }
+    // The arrival stamps of every input record ("ok [[type,us],...]").
+    std::vector<int64_t> stamps()
+    {
+        std::vector<int64_t> out;
+        const std::string reply = command("stamps");
+        for (size_t at = reply.find(','); at != std::string::npos; at = reply.find(',', at + 1))
+            if (reply[at - 1] != ']')
+                out.push_back(std::atoll(reply.c_str() + at + 1));
+        return out;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// A demo data directory with a second instance, its player started on its own simulated
+// guest, and this process as the source instance Nougat64 with a simulated guest of its own.
+struct Rig {
+    zqbench::ScratchDir scratch { "mnssync" };
+    std::unique_ptr<QCoreApplication> app;
+    std::unique_ptr<SimMachine> machine;
+    QProcess target;
+    std::unique_ptr<GuestLine> targetGuest;
+    std::string runtime;
+    bool ready = false;
+
+    Rig() { ready = setUp(); }
+    bool setUp()
+    {
+        const fs::path root = scratch.path();
+        runtime = (root / "runtime").string();
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        const std::string data = (root / "data").string();
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("WYR_REGISTRY_FILE", (root / "registry.json").c_str(), 1);
+        setenv("WYR_STANDIN_RECORDS", (root / "records").c_str(), 1);
+        setenv("ZQ_BIN_DIR", ZQ_BENCH_BIN_DIR, 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "MnsSyncBench";
+        static char* argv[] = { name, nullptr };
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!run(env, QString(ZQ_BENCH_SOURCE_DIR) + "/tools/run",
+                { "--prepare-only", QString::fromStdString(data) }))
+            return fail("tools/run --prepare-only failed");
+        if (!makeTarget(env, data))
+            return fail("the target instance could not be made");
+        env.insert("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-target"));
+        target.setProcessEnvironment(env);
+        target.setStandardOutputFile(QProcess::nullDevice());
+        target.setStandardErrorFile(QProcess::nullDevice());
+        target.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", kTarget });
+        if (!waitForLog(data + "/Logs/Player.log", "GUEST: init: boot completed")) {
+            std::ifstream in(data + "/Logs/Player.log");
+            std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string errors;
+            for (size_t at = log.find(" E: "); at != std::string::npos; at = log.find(" E: ", at + 1))
+                errors += log.substr(log.rfind('\n', at) + 1, log.find('\n', at) - log.rfind('\n', at));
+            return fail("the target player did not boot:\n" + errors);
+        }
+        targetGuest = std::make_unique<GuestLine>(runtime + "/guest-target");
+        IpcClient probe;
+        ipcClientInit(&probe, utlObjectName(std::string("plr_") + kTarget));
+        if (!ipcWaitForServer(&probe, 60000))
+            return fail("the target player's server does not answer");
+
+        xplLibInit(nullptr, "/dev/null");
+        xlogSetLevels("*:E");
+        if (confInit(data + "/tallowmers.conf", false) != 0 || !targetGuest->connected())
+            return fail("no configuration, or the target's guest does not answer");
+        machine = bootInputGuest();
+        imapSetTimerThreadEnabled(false);
+        imapLibInit(1280, 720, 0, 0, 1280, 720);
+        mnsSetMacroFolder((root / "macros").string());
+        mnsSetSiblingNotifier([] {});
+        mnsInit("Nougat64", nullptr);
+        mnsOnInstanceStateChanged(kTarget, 2, "Stopped");
+        mnsSyncInstances(QVariant(QStringList { kTarget }));
+        return mnsSyncFlush(30000) || fail("the start request did not leave");
+    }
+    ~Rig()
+    {
+        if (target.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(target.processId()), SIGCONT);
+        IpcClient client;
+        ipcClientInit(&client, utlObjectName(std::string("plr_") + kTarget));
+        plrRequestShutdownRpc(&client, false);
+        if (!target.waitForFinished(60000))
+            target.kill();
+    }
+
+    static bool fail(const std::string& why)
+    {
+        std::fprintf(stderr, "MnsSyncBench: %s\n", why.c_str());
+        return false;
+    }
+    static bool run(const QProcessEnvironment& env, const QString& program, const QStringList& args)
+    {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, args);
+        return process.waitForFinished(180000) && process.exitCode() == 0;
+    }
+    // The second instance, made the way the installer makes one.
+    static bool makeTarget(const QProcessEnvironment& env, const std::string& data)
+    {
+        const std::string dir = data + "/Engine/" + kTarget;
+        fs::create_directories(dir);
+        std::ifstream in(std::string(ZQ_BENCH_BIN_DIR) + "/Android.vorp.in");
+        std::string tpl((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t id = tpl.find("uuid=\"{");
+        if (id == std::string::npos)
+            return false;
+        tpl.replace(id + 6, 38, QUuid::createUuid().toString(QUuid::WithBraces).toLower().toStdString());
+        std::ofstream(dir + "/Android.vorp.in") << tpl;
+        std::ofstream(dir + "/Data.vhd") << std::string(1 << 20, '\0');
+        if (!run(env, QString(ZQ_BENCH_BIN_DIR) + "/zq-newinstance", { kTarget }))
+            return false;
+        const std::string key = std::string("wyr.instance.") + kTarget + ".";
+        std::ofstream conf(data + "/tallowmers.conf", std::ios::app);
+        conf << key << "adb_port=\"5565\"\n"
+             << key << "cpus=\"2\"\n"
+             << key << "ram=\"1024\"\n"
+             << key << "fb_width=\"1280\"\n"
+             << key << "fb_height=\"720\"\n"
+             << key << "graphics_engine=\"pga\"\n";
+        return bool(conf);
+    }
+    static bool waitForLog(const std::string& path, const std::string& text)
+    {
+        for (int i = 0; i < 1200; ++i) {
+            std::ifstream in(path);
+            std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (all.find(text) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+};
+
+Rig& rig()
+{
+    static Rig r;
+    return r;
+}
+
+// The arrival stamp of the first record the target's guest takes after `before` records; -1
+// when none comes within 5 s.
+int64_t nextTargetStamp(size_t before)
+{
+    const int64_t deadline = xtimeSteadyUs() + 5000000;
+    while (xtimeSteadyUs() < deadline) {
+        const std::vector<int64_t> stamps = rig().targetGuest->stamps();
+        if (stamps.size() > before)
+            return stamps[before];
+    }
+    return -1;
+}
+
+int keyCode()
+{
+    int code = 0;
+    ImapKeyNameToCode("F12", &code);
+    return code;
+}
+
+void BM_SourceKeyToTargetGuest(benchmark::State& state)
+{
+    if (!rig().ready) {
+        state.SkipWithError("the target player did not come up");
+        return;
+    }
+    const int code = keyCode();
+    IpcClient direct;
+    ipcClientInit(&direct, utlObjectName(std::string("plr_") + kTarget));
+    Samples mirrored, straight;
+    // The key goes down and up by turns, each path sending every other change, so that each
+    // measures presses and releases alike and no change repeats the key's state.
+    bool down = true;
+    auto measure = [&](bool viaSync, Samples& into) {
+        const size_t before = rig().targetGuest->stamps().size();
+        const int64_t begin = xtimeSteadyUs();
+        if (viaSync)
+            mnsHandleKey(code, down);
+        else
+            plrMnsSyncKeyEventRpc(&direct, code, down);
+        down = !down;
+        const int64_t arrived = nextTargetStamp(before);
+        if (arrived < 0)
+            return false;
+        into.add(double(arrived - begin) * 1000);
+        return true;
+    };
+    for (auto _ : state) {
+        rig().targetGuest->command("clear");
+        for (int i = 0; i < kKeysPerRun; ++i) {
+            const bool syncFirst = i % 2 == 0;
+            if (!measure(syncFirst, syncFirst ? mirrored : straight)
+                || !measure(!syncFirst, syncFirst ? straight : mirrored)) {
+                state.SkipWithError("a key did not reach the target's guest");
+                return;
+            }
+            rig().targetGuest->command("clear");
+        }
+    }
+    mirrored.report(state, "mirrored");
+    straight.report(state, "straight");
+    state.counters["p99_extra_us"] = (mirrored.percentile(0.99) - straight.percentile(0.99)) / 1000;
+    zqbench::reportLoad(state);
+}
+
+void BM_OwnKeyWhileTargetStopped(benchmark::State& state)
+{
+    if (!rig().ready) {
+        state.SkipWithError("the target player did not come up");
+        return;
+    }
+    const int code = keyCode();
+    GuestSim& sim = rig().machine->sim;
+    ::kill(pid_t(rig().target.processId()), SIGSTOP);
+    // One press and its release; the time until the press reached the own guest.
+    auto press = [&] {
+        sim.clearInputRecords();
+        const uint64_t before = sim.inputRecordCount();
+        const int64_t begin = xtimeSteadyUs();
+        mnsHandleKey(code, true);
+        sim.waitForInputRecords(before + 1, std::chrono::seconds(5));
+        const std::vector<GuestInpRecord> records = sim.inputRecords();
+        const int64_t arrived = records.empty() ? begin : records.front().receivedUs;
+        mnsHandleKey(code, false);
+        sim.waitForInputRecords(before + 2, std::chrono::seconds(5));
+        return double(arrived - begin) * 1000;
+    };
+    Samples syncing, paused;
+    for (auto _ : state) {
+        for (int i = 0; i < kKeysPerRun; ++i) {
+            syncing.add(press());
+            mnsOnSyncPauseResume();
+            paused.add(press());
+            mnsOnSyncPauseResume();
+        }
+    }
+    ::kill(pid_t(rig().target.processId()), SIGCONT);
+    syncing.report(state, "mirroring_to_stopped");
+    paused.report(state, "not_mirroring");
+    state.counters["p50_ratio"] = zqbench::ratio(syncing.percentile(0.5), paused.percentile(0.5));
+    state.counters["p99_ratio"] = zqbench::ratio(syncing.percentile(0.99), paused.percentile(0.99));
+    zqbench::reportLoad(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_SourceKeyToTargetGuest)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_OwnKeyWhileTargetStopped)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK_MAIN();
