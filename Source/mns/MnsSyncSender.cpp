@@ -142,7 +142,6 @@ void sendReleases(Outbox& box, MnsSyncTransport& transport)
 
 void outboxLoop(Outbox* box)
 {
-    xthrSetCurrentName("mns-sync-send");
     Registry& r = registry();
     std::unique_lock lock(r.mutex);
     for (;;) {
@@ -181,7 +180,7 @@ Outbox& outboxLocked(Registry& r, const std::string& instance)
     if (!slot) {
         slot = std::make_unique<Outbox>();
         slot->instance = instance;
-        slot->thread = std::thread(outboxLoop, slot.get());
+        slot->thread = xthrStart("mns-sync-send", outboxLoop, slot.get());
     }
     return *slot;
 }
