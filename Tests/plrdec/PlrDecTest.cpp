@@ -187,6 +187,8 @@ TEST_F(PlrDecRecorded, DecodeAllFallsBackToTheSiblingDecoderThenRefuses)
 // The real handlers: what each one logs proves which values it was given.
 TEST(PlrDecHandlers, HandlersLogTheirDecodedValues)
 {
+    // The sync requests check their names against the configured instances (none here).
+    ASSERT_EQ(confInit("", false), 0);
     const struct {
         IpcPacketBuilder packet;
         const char* line;
@@ -197,10 +199,10 @@ TEST(PlrDecHandlers, HandlersLogTheirDecodedValues)
         { ipcBuildPacket(2011, 0, 65, true), "plrMnsSyncKeyEventClbk: key = 65, down = 1" },
         { ipcBuildPacket(2012, 0, 513, 12.5, 50.0, -120),
             "plrMnsSyncMouseEventClbk: event = 513, x = 12.500000, y = 50.000000, delta = -120" },
-        { ipcBuildPacket(2013, 0, "hello"), "plrMnsSyncImeEventClbk: msg = hello" },
+        { ipcBuildPacket(2013, 0, "hello"), "plrMnsSyncImeEventClbk: msg = *** (5 bytes)" },
         { ipcBuildPacket(2014, 0, 2), "plrMnsSyncUiEventClbk: event = 2" },
-        { ipcBuildPacket(2015, 0, "A", "B C"), "plrMnsSyncStartClbk: instance = A, targets = B C" },
-        { ipcBuildPacket(2016, 0, "A"), "plrMnsSyncStopClbk: instance = A" },
+        { ipcBuildPacket(2015, 0, "A", "B C"), "plrMnsSyncStartClbk called" },
+        { ipcBuildPacket(2016, 0, "A"), "plrMnsSyncStopClbk called" },
         { ipcBuildPacket(2018, 0), "plrMnsOnAnyMacroChangedClbk" },
         { ipcBuildPacket(2019, 0), "plrMnsSyncPauseResumeClbk" },
         { ipcBuildPacket(2020, 0, true, 7, 15),
