@@ -260,6 +260,7 @@ void IpcServerThread::run()
     // The runtime directory is private and every peer's user is checked on accept.
     std::string path = ipcSocketPath(serverName);
     int err = path.empty() ? XERR_NOENT : listener.listen(path);
+    listenTried.release();
     if (err != 0) {
         XLOGE("IpcServer Failed to listen on %s, error: %d(%s)", serverName.c_str(), err,
             path.empty() ? "no runtime directory" : listener.errorText().c_str());
@@ -276,6 +277,7 @@ int ipcServerInit(IpcServerThread** out, const std::string& name, IpcDecodeFunct
     *out = thread;
     thread->setObjectName(QStringLiteral("ipc-server"));
     thread->start(QThread::InheritPriority);
+    thread->listenTried.acquire();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The local-socket server: one thread with its own event loop that reassembles and decodes packets.
 #pragma once
 
+#include <QSemaphore>
 #include <QThread>
 
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
 
     std::string serverName;
     IpcDecodeFunction decodeFunction;
+    // Released once run() has tried to listen (whether or not it could).
+    QSemaphore listenTried;
 
 protected:
     void run() override;
@@ -43,8 +46,9 @@ constexpr size_t kIpcMaxPartialBytes = 8 * 1024 * 1024;
 // Qt's read buffer per connection.
 constexpr qint64 kIpcReadBufferBytes = 64 * 1024;
 
-// Creates and starts the server thread, stores it in *out. Returns 0; whether listening
-// succeeded shows on the new thread ("IpcServer Failed to listen ..." at E).
+// Creates and starts the server thread, stores it in *out, and returns once the thread has
+// tried to listen: a peer that learns of the server after the call finds the socket. Returns
+// 0; whether listening succeeded shows on the new thread ("IpcServer Failed to listen ..." at E).
 int ipcServerInit(IpcServerThread** out, const std::string& name, IpcDecodeFunction decode);
 // Stops the thread's event loop, waits for it (at most kIpcServerStopMs) and deletes it. Returns 0.
 int ipcServerFini(IpcServerThread* thread);
