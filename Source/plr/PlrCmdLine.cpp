@@ -141,28 +141,26 @@ enum class TakeoverHolder {
     ThisStart,          // this start holds the takeover lock (its holder let go before owning)
 };
 
-// A hand-over lock left free means the takeover holder is a successor still waiting for the
-// old owner to go. A fresh owner also holds the takeover lock a while before the other two, and
-// under load that while can be long: as long as the lifetime lock is free nobody is ending and
-// the holder is about to own, so keep looking. Only a hand-over lock that stays free for a
-// number of looks while somebody holds the lifetime lock means a waiting successor. A holder
-// that lets go meanwhile leaves the takeover lock to this start, which then owns.
-TakeoverHolder lookAtTakeoverHolder(XmutexNamed& takeover, XmutexNamed& lifetime, XmutexNamed& dontHandover)
+// Who holds the takeover lock, told by the other locks alone. A running owner holds the
+// hand-over lock. An owner that is ending let go of the hand-over lock but keeps the status lock
+// to its very end, so a free hand-over lock with the status lock held means a successor still
+// waiting for the old owner to go: nobody can take the command now. A fresh owner takes its
+// locks one after the other (lifetime, hand-over, status) and may be held up between them for
+// long on a loaded host; while neither the hand-over nor the status lock is held, keep looking.
+// A holder that lets go meanwhile leaves the takeover lock to this start, which then owns.
+TakeoverHolder lookAtTakeoverHolder(XmutexNamed& takeover, XmutexNamed& dontHandover, XmutexNamed& status)
 {
-    constexpr int kLooksWhileHeld = 60;
     constexpr auto kBetweenLooks = std::chrono::milliseconds(50);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandoverWaitMs);
-    int looksWhileHeld = 0;
-    while (looksWhileHeld < kLooksWhileHeld && std::chrono::steady_clock::now() < giveUp) {
+    while (std::chrono::steady_clock::now() < giveUp) {
         if (!dontHandover.try_lock())
             return TakeoverHolder::Owner;
         dontHandover.unlock();
         if (takeover.try_lock())
             return TakeoverHolder::ThisStart;
-        if (lifetime.try_lock())
-            lifetime.unlock();
-        else
-            ++looksWhileHeld;
+        if (!status.try_lock())
+            return TakeoverHolder::WaitingSuccessor;
+        status.unlock();
         std::this_thread::sleep_for(kBetweenLooks);
     }
     return TakeoverHolder::WaitingSuccessor;
@@ -325,7 +323,12 @@ int plrTakeInstanceOwnership()
     TakeoverHolder holder = TakeoverHolder::ThisStart;
     if (!ctx.takeoverMutex.try_lock()) {
         XLOGI("Takeover mutex failed, checking waiting lock");
-        holder = lookAtTakeoverHolder(ctx.takeoverMutex, *g_lifetimeMutex, ctx.dontHandoverMutex);
+        XmutexNamed status;
+        if (int err = status.init(instanceObject("_status")); err != 0) {
+            g_lifetimeMutex.reset();
+            return reportOwnershipFailure(instanceObject("_status"), err);
+        }
+        holder = lookAtTakeoverHolder(ctx.takeoverMutex, ctx.dontHandoverMutex, status);
     }
     switch (holder) {
     case TakeoverHolder::ThisStart:

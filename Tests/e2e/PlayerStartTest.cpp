@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "E2eHarness.h"
 #include "MutexHolder.h"
@@ -186,9 +188,12 @@ TEST(PlayerStart, SuccessorWaitsForTheOldOwnerAndAThirdStartEndsWithoutHandOver)
 {
     PlayerEnv env;
     ASSERT_TRUE(env.prepareDemo());
-    // An old owner that is still ending: it holds only the lifetime lock.
+    // An old owner that is still ending: it let go of the takeover and hand-over locks and
+    // holds the lifetime and status locks to its end.
     e2e::MutexHolder oldOwner(env, "Global\\wyr_plr_Nougat64_qim");
     ASSERT_TRUE(oldOwner.holding());
+    e2e::MutexHolder oldOwnerStatus(env, "Global\\wyr_plr_Nougat64_status_qim");
+    ASSERT_TRUE(oldOwnerStatus.holding());
 
     std::unique_ptr<QProcess> successor = env.start({ "--instance", "Nougat64" });
     ASSERT_TRUE(env.waitForLog("Waiting for lifetime mutex")) << env.log();
@@ -200,6 +205,7 @@ TEST(PlayerStart, SuccessorWaitsForTheOldOwnerAndAThirdStartEndsWithoutHandOver)
     EXPECT_EQ(log.find("Acquired lifetime mutex waiting donthandover"), std::string::npos);
 
     ASSERT_TRUE(oldOwner.release());
+    ASSERT_TRUE(oldOwnerStatus.release());
     ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
     // The third start's command went nowhere: there was nobody to take it.
     EXPECT_EQ(env.log().find("plrLaunchAppClbk: package = com.third"), std::string::npos);
@@ -207,28 +213,40 @@ TEST(PlayerStart, SuccessorWaitsForTheOldOwnerAndAThirdStartEndsWithoutHandOver)
     EXPECT_EQ(PlayerEnv::finish(*successor, 60s), 0) << env.log();
 }
 
-// A start that finds the takeover lock held while nobody holds the lifetime lock is racing a
-// fresh owner, however slow that owner is: it neither hands over early nor gives up, and
-// when the holder lets go without owning, it owns the instance itself.
+// A start that finds the takeover lock held while neither the hand-over nor the status lock is
+// held is racing a fresh owner, however slow that owner is (before its lifetime lock, or held
+// up between that and the hand-over lock): it neither hands over early nor gives up, and when
+// the holder lets go without owning, it owns the instance itself.
 TEST(PlayerStart, AStartRacingASlowTakeoverHolderOwnsWhenTheHolderLetsGo)
 {
-    PlayerEnv env;
-    ASSERT_TRUE(env.prepareDemo());
-    e2e::MutexHolder holder(env, "Global\\wyr_plr_Nougat64_takeover_qim");
-    ASSERT_TRUE(holder.holding());
+    const std::vector<std::vector<QString>> heldLocks = {
+        { "Global\\wyr_plr_Nougat64_takeover_qim" },
+        { "Global\\wyr_plr_Nougat64_takeover_qim", "Global\\wyr_plr_Nougat64_qim" },
+    };
+    for (const std::vector<QString>& locks : heldLocks) {
+        SCOPED_TRACE(locks.size());
+        PlayerEnv env;
+        ASSERT_TRUE(env.prepareDemo());
+        std::vector<std::unique_ptr<e2e::MutexHolder>> holders;
+        for (const QString& lock : locks) {
+            holders.push_back(std::make_unique<e2e::MutexHolder>(env, lock));
+            ASSERT_TRUE(holders.back()->holding());
+        }
 
-    std::unique_ptr<QProcess> start = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("Takeover mutex failed, checking waiting lock")) << env.log();
-    // Longer than a waiting successor is given.
-    EXPECT_FALSE(start->waitForFinished(5000)) << env.log();
-    EXPECT_EQ(env.log().find("Handover lock failed"), std::string::npos);
+        std::unique_ptr<QProcess> start = env.start({ "--instance", "Nougat64" });
+        ASSERT_TRUE(env.waitForLog("Takeover mutex failed, checking waiting lock")) << env.log();
+        // Longer than a waiting successor is given.
+        EXPECT_FALSE(start->waitForFinished(5000)) << env.log();
+        EXPECT_EQ(env.log().find("Handover lock failed"), std::string::npos);
 
-    ASSERT_TRUE(holder.release());
-    ASSERT_TRUE(env.waitForLog("Acquired donthandover", 30s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
-    EXPECT_EQ(env.log().find("DontHandover released and exiting"), std::string::npos);
-    env.requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*start, 60s), 0) << env.log();
+        for (auto& holder : holders)
+            ASSERT_TRUE(holder->release());
+        ASSERT_TRUE(env.waitForLog("Acquired donthandover", 30s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
+        EXPECT_EQ(env.log().find("DontHandover released and exiting"), std::string::npos);
+        env.requestShutdown();
+        EXPECT_EQ(PlayerEnv::finish(*start, 60s), 0) << env.log();
+    }
 }
 
 TEST(PlayerStart, RacingStartsAllHandTheirCommandsToTheOneOwner)
