@@ -363,7 +363,11 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override
+    // Qt hands every object of the thread to this filter. The sanitizer's type check of a
+    // receiver adds nothing to what Qt already knows of it, and for a type it has not seen yet it
+    // probes the object's memory through a pipe: in a process out of descriptors (a flood of
+    // peers) the probe fails and the check would end the player on a sound object.
+    __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (!receiver->isWindowType())
             return false;

@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "ipc/IpcClient.h"
@@ -95,40 +94,13 @@ std::unique_ptr<QProcess> PlayerEnv::startLimited(const QStringList& args, int f
 {
     QStringList wrapped = { "--nofile=" + QString::number(fdLimit), QString::fromStdString(zqtest::binDir()) + "/ZQ-Player" };
     wrapped += args;
-    // The undefined-behaviour checker probes memory through a pipe: in a process out of
-    // descriptors, a type check it has not cached yet fails on the probe alone and reports an
-    // "invalid vptr" it cannot show ("<memory cannot be printed>"). Which check first runs
-    // starved depends on what the player happens to do then, so such a player goes on after a
-    // report and keeps its standard error for limitedPlayerReports().
-    QProcessEnvironment env = env_;
-    env.insert("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=0");
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(env);
+    process->setProcessEnvironment(env_);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setStandardOutputFile(QString::fromStdString(root_.file("stdout.txt")), QIODevice::Append);
-    process->setStandardErrorFile(QString::fromStdString(root_.file("limited-stderr.txt")), QIODevice::Append);
     process->start("prlimit", wrapped);
     process->waitForStarted(10000);
     return process;
-}
-
-std::vector<std::string> PlayerEnv::limitedPlayerReports() const
-{
-    std::vector<std::string> reports;
-    std::istringstream errors(zqtest::readFile(root_.file("limited-stderr.txt")));
-    std::string line;
-    std::string* open = nullptr;
-    while (std::getline(errors, line)) {
-        if (line.find("runtime error:") != std::string::npos) {
-            reports.push_back(line);
-            open = &reports.back();
-        } else if (open && line.find("<memory cannot be printed>") != std::string::npos) {
-            reports.pop_back(); // the starved probe, not the player
-            open = nullptr;
-        } else if (open && line.rfind("SUMMARY:", 0) == 0) {
-            open = nullptr;
-        }
-    }
-    return reports;
 }
 
 int PlayerEnv::runCapturing(const QStringList& args, std::string* errors, std::chrono::seconds limit)

@@ -35,13 +35,8 @@ public:
 
     // Starts a program of the install directory (default ZQ-Player) with the environment.
     std::unique_ptr<QProcess> start(const QStringList& args, const QString& program = "ZQ-Player");
-    // Starts ZQ-Player allowed at most fdLimit open file descriptors; its standard error goes
-    // to a file and an undefined-behaviour report does not stop it (see limitedPlayerReports).
+    // Starts ZQ-Player allowed at most fdLimit open file descriptors.
     std::unique_ptr<QProcess> startLimited(const QStringList& args, int fdLimit);
-    // The first line of every undefined-behaviour report of the players startLimited started,
-    // leaving out the type checks that failed only because the process had no descriptor free
-    // for the checker's memory probe.
-    std::vector<std::string> limitedPlayerReports() const;
     // Runs ZQ-Player to its end with its standard error kept in *errors; the exit code (as run).
     int runCapturing(const QStringList& args, std::string* errors,
                      std::chrono::seconds limit = std::chrono::seconds(60));

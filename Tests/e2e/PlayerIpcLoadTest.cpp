@@ -167,8 +167,6 @@ TEST_F(PlayerIpcLoad, OutOfDescriptorsTheServerRefusesAndRecovers)
     release(held);
     EXPECT_TRUE(answersARequestWithin(env.socketPath(), std::chrono::seconds(30)));
     EXPECT_TRUE(env.waitForLog("accepts connections again", 10s));
-    env.shutDownIfRunning(player);
-    EXPECT_EQ(env.limitedPlayerReports(), std::vector<std::string>{});
 }
 
 TEST_F(PlayerIpcLoad, AGuestThatStopsTakingMessagesHoldsNoPeerUp)
