@@ -1,9 +1,11 @@
 // The sender thread: every message to a sibling leaves from here, in posting order, over
 // clients that belong to this thread, and never with the monitor's lock held.
 #include <QObject>
+#include <QSemaphore>
 #include <QThread>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #include "csm/CsmInternal.h"
@@ -37,7 +39,13 @@ QObject* receiver(Sender& s)
         s.receiver = new QObject();
         s.receiver->moveToThread(s.thread);
         QObject::connect(s.thread, &QThread::finished, s.receiver, &QObject::deleteLater);
+        // Qt names the thread on the thread itself: wait until it runs, so that nobody sees it
+        // under its creator's name, however late the host first schedules it.
+        auto running = std::make_shared<QSemaphore>();
+        QObject::connect(s.thread, &QThread::started, s.thread, [running] { running->release(); },
+                         Qt::DirectConnection);
         s.thread->start();
+        running->acquire();
     }
     return s.receiver;
 }

@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <bitset>
 
 #include "ui/UiHost.h"
@@ -343,6 +344,19 @@ QWindow* topLevelOf(QWindow* window)
     return window;
 }
 
+// Whether receiver is one of the application's windows. Told by address alone, without a call
+// on the receiver: Qt hands every object of the thread to the filter, and the sanitizer's type
+// check of a call on a type it has not met yet probes the object's memory through a pipe, which
+// fails in a process out of descriptors (a flood of peers) and would end the player on a sound
+// object. A window's QObject part is its first base, so both pointers hold the same address.
+bool isApplicationWindow(const QObject* receiver)
+{
+    const QWindowList windows = QGuiApplication::allWindows(); // shared, not copied
+    return std::any_of(windows.cbegin(), windows.cend(), [receiver](QWindow* window) {
+        return static_cast<const void*>(window) == static_cast<const void*>(receiver);
+    });
+}
+
 // Installed on the application: every event of a window passes here before the window sees it.
 class UiMsgTranslator : public QObject
 {
@@ -365,7 +379,7 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (!receiver->isWindowType())
+        if (!isApplicationWindow(receiver))
             return false;
         std::vector<UiMsg> messages = uiTranslateEvent(receiver, event);
         bool handled = false;

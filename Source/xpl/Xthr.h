@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -16,17 +17,23 @@ constexpr size_t kXthrNameMax = 15;
 void xthrSetName(const char* name);
 
 // Starts fn(args...) on a new thread that carries name before it runs anything else, so a
-// profiler, top or the idle figure can tell every thread apart. name must outlive the start
-// (a literal). Stand-in and guest-simulator threads start their names with "sim-". A thread
-// that cannot start throws std::system_error.
+// profiler, top or the idle figure can tell every thread apart. Returns once the new thread
+// carries its name: from then on nobody sees it under its creator's name, however late the
+// host first runs it. name must outlive the start (a literal). Stand-in and guest-simulator
+// threads start their names with "sim-". A thread that cannot start throws std::system_error.
 template <class Fn, class... Args>
 std::thread xthrStart(const char* name, Fn&& fn, Args&&... args)
 {
-    return std::thread(
-        [name, fn = std::forward<Fn>(fn), ... args = std::forward<Args>(args)]() mutable {
+    std::promise<void> named;
+    std::future<void> done = named.get_future();
+    std::thread thread(
+        [name, named = std::move(named), fn = std::forward<Fn>(fn), ... args = std::forward<Args>(args)]() mutable {
             xthrSetName(name);
+            named.set_value();
             std::invoke(std::move(fn), std::move(args)...);
         });
+    done.wait();
+    return thread;
 }
 
 // Owned by its user; started once and shut down once. Must outlive its shutdown.

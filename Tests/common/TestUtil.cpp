@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace zqtest {
 
@@ -42,6 +43,18 @@ void beginTestRun(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--gtest_internal_run_death_test", 31) == 0)
             g_runPid = getppid();
+    }
+    const std::string home = usableRunDir() + "/home";
+    const std::pair<const char*, std::string> folders[] = {
+        { "HOME", home },
+        { "XDG_CONFIG_HOME", home + "/.config" },
+        { "XDG_DATA_HOME", home + "/.local/share" },
+        { "XDG_CACHE_HOME", home + "/.cache" },
+    };
+    for (const auto& [name, folder] : folders) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        setenv(name, folder.c_str(), 1);
     }
 }
 

@@ -22,8 +22,10 @@ private:
     std::string path_;
 };
 
-// Called by main: argv tells whether this process is a death test's child, and a run's
-// first process removes the run directory when its tests are done.
+// Called by main: argv tells whether this process is a death test's child, the user's folders
+// (home, configuration, data, cache) move into the run directory so that neither the tests
+// nor the programs they start write into the real home directory, and a run's first process
+// removes the run directory when its tests are done.
 void beginTestRun(int argc, char** argv);
 void endTestRun();
 

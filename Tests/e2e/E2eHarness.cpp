@@ -31,6 +31,14 @@ PlayerEnv::PlayerEnv()
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     std::filesystem::create_directories(dataDir_);
     env_.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime));
+    // A home of its own: what the player keeps in the user's folders (desktop links, settings,
+    // caches) stays in the test's folder and never reaches the real home directory.
+    const std::string home = root_.path() + "/home";
+    std::filesystem::create_directories(home);
+    env_.insert("HOME", QString::fromStdString(home));
+    env_.insert("XDG_CONFIG_HOME", QString::fromStdString(home + "/.config"));
+    env_.insert("XDG_DATA_HOME", QString::fromStdString(home + "/.local/share"));
+    env_.insert("XDG_CACHE_HOME", QString::fromStdString(home + "/.cache"));
     env_.insert("WYR_REGISTRY_FILE", QString::fromStdString(root_.file("registry.json")));
     env_.insert("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-control"));
     env_.insert("WYR_STANDIN_RECORDS", QString::fromStdString(root_.file("standin-records")));
