@@ -19,6 +19,7 @@
 class QEvent;
 class QKeyEvent;
 class QObject;
+class QWindow;
 
 // A key as Windows names it: the message's virtual key (generic Shift, Ctrl and Alt), the
 // left- or right-hand code of a modifier (else the same key), the scan code and extended flag.
@@ -38,9 +39,9 @@ uint32_t uiVirtualKeyFromKeysym(uint32_t keysym);
 // Virtual key of a Qt key code; keypad selects the numeric-keypad forms.
 uint32_t uiVirtualKeyFromQtKey(int key, bool keypad);
 
-// The messages an event delivered to receiver stands for (none for most events). Key events
+// The messages an event delivered to window stands for (none for most events). Key events
 // update the keyboard state as a side effect.
-std::vector<UiMsg> uiTranslateEvent(QObject* receiver, QEvent* event);
+std::vector<UiMsg> uiTranslateEvent(QWindow* window, QEvent* event);
 // Passes a message through every native event filter of the application; true when consumed.
 bool uiDispatchMsg(const UiMsg& msg);
 

@@ -344,17 +344,19 @@ QWindow* topLevelOf(QWindow* window)
     return window;
 }
 
-// Whether receiver is one of the application's windows. Told by address alone, without a call
+// The application's window that receiver is, or null. Told by address alone, without a call
 // on the receiver: Qt hands every object of the thread to the filter, and the sanitizer's type
 // check of a call on a type it has not met yet probes the object's memory through a pipe, which
 // fails in a process out of descriptors (a flood of peers) and would end the player on a sound
-// object. A window's QObject part is its first base, so both pointers hold the same address.
-bool isApplicationWindow(const QObject* receiver)
+// object. A window's QObject part is its first base, so both pointers hold the same address,
+// and the window is taken from the list, never cast from the receiver.
+QWindow* applicationWindow(const QObject* receiver)
 {
     const QWindowList windows = QGuiApplication::allWindows(); // shared, not copied
-    return std::any_of(windows.cbegin(), windows.cend(), [receiver](QWindow* window) {
+    const auto found = std::find_if(windows.cbegin(), windows.cend(), [receiver](QWindow* window) {
         return static_cast<const void*>(window) == static_cast<const void*>(receiver);
     });
+    return found == windows.cend() ? nullptr : *found;
 }
 
 // Installed on the application: every event of a window passes here before the window sees it.
@@ -379,9 +381,10 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (!isApplicationWindow(receiver))
+        QWindow* window = applicationWindow(receiver);
+        if (!window)
             return false;
-        std::vector<UiMsg> messages = uiTranslateEvent(receiver, event);
+        std::vector<UiMsg> messages = uiTranslateEvent(window, event);
         bool handled = false;
         for (const UiMsg& msg : messages) {
             bool taken = false;
@@ -432,10 +435,9 @@ private:
 
 } // namespace
 
-std::vector<UiMsg> uiTranslateEvent(QObject* receiver, QEvent* event)
+std::vector<UiMsg> uiTranslateEvent(QWindow* window, QEvent* event)
 {
     std::vector<UiMsg> out;
-    auto* window = qobject_cast<QWindow*>(receiver);
     if (!window)
         return out;
     switch (event->type()) {

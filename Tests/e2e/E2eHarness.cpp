@@ -227,6 +227,16 @@ std::string GuestControl::command(const std::string& line)
     return readLine();
 }
 
+bool GuestControl::replyHolds(const std::string& line, const std::string& text)
+{
+    for (int i = 0; i < 100; ++i) {
+        if (command(line).find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 size_t GuestControl::pipeline(const std::vector<std::string>& lines)
 {
     constexpr size_t kBatch = 256;

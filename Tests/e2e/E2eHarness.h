@@ -76,6 +76,8 @@ public:
     std::string command(const std::string& line);
     // Sends the lines in batches, reading every reply; the number of "ok" replies.
     size_t pipeline(const std::vector<std::string>& lines);
+    // Asks command until the reply holds text, for at most 10 s; whether it did.
+    bool replyHolds(const std::string& command, const std::string& text);
 
 private:
     std::string readLine();

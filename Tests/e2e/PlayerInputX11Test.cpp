@@ -41,17 +41,6 @@ protected:
         EXPECT_EQ(env.qmlWarnings(), "");
     }
 
-    // Waits until the guest's reply to command holds text.
-    bool guestGot(GuestControl& guest, const std::string& command, const std::string& text)
-    {
-        for (int i = 0; i < 100; ++i) {
-            if (guest.command(command).find(text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
-        return false;
-    }
-
     zqtest::Xvfb display;
     PlayerEnv env;
     std::unique_ptr<QProcess> player;
@@ -65,12 +54,12 @@ TEST_F(PlayerInputX11, AClickTouchesTheGuestAndAShortcutGoesBack)
     guest.command("clear");
     xdotool({ "mousemove", "--window", inputWindow, "120", "200" });
     xdotool({ "click", "1" });
-    EXPECT_TRUE(guestGot(guest, "touches", ",")) << guest.command("touches") << env.log();
+    EXPECT_TRUE(guest.replyHolds("touches", ",")) << guest.command("touches") << env.log();
 
     xdotool({ "windowfocus", "--sync", inputWindow });
     xdotool({ "key", "ctrl+shift+2" });
     // The guest's Back key: the scan code E0 6A.
-    EXPECT_TRUE(guestGot(guest, "keys", "106")) << guest.command("keys") << env.log();
+    EXPECT_TRUE(guest.replyHolds("keys", "106")) << guest.command("keys") << env.log();
     EXPECT_EQ(guest.command("violations").find("key record"), std::string::npos);
 }
 

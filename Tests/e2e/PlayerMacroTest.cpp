@@ -100,16 +100,6 @@ protected:
         }
         ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
     }
-    bool guestGot(GuestControl& guest, const std::string& command, const std::string& text)
-    {
-        for (int i = 0; i < 100; ++i) {
-            if (guest.command(command).find(text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
-        return false;
-    }
-
     zqtest::Xvfb display;
     PlayerEnv env;
     std::string folder;
@@ -125,7 +115,7 @@ TEST_F(PlayerMacro, StartupMacroAndShortcutsPlayIntoTheGuest)
     ASSERT_TRUE(guest.connected());
     // The start-up macro's Back key: the scan code E0 6A.
     EXPECT_TRUE(env.waitForLog("mnsPlayMacro: Boot", 60s)) << env.log();
-    EXPECT_TRUE(guestGot(guest, "keys", "106")) << guest.command("keys") << env.log();
+    EXPECT_TRUE(guest.replyHolds("keys", "106")) << guest.command("keys") << env.log();
     ASSERT_TRUE(env.waitForLog("endPlayback: Boot completed", 30s)) << env.log();
 
     guest.command("clear");
