@@ -163,7 +163,9 @@ double ImapExprImageCoord(double* coordinate, const std::vector<ImapExprVar>& va
         if (image == ctx.imagesById.end())
             continue;
         const double found = axis == 'X' ? image->second->foundX : image->second->foundY;
-        if (std::fabs(found) < kPositionEpsilon)
+        // Zero is a position not known yet; one that is no number (a degenerate draw) or that
+        // the offset carries beyond any number has no place either, and the control stays put.
+        if (std::fabs(found) < kPositionEpsilon || !std::isfinite(found + var.offset))
             continue;
         *coordinate = found + var.offset;
         return found;

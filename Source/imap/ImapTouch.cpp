@@ -179,8 +179,13 @@ void ImapTPFree(int* slot)
         return;
     }
     ImapContext& ctx = imapCtx();
-    ctx.touchPoints[size_t(*slot)] = { kImapLifted, kImapLifted };
-    ctx.touchDirty = true;
+    const size_t index = size_t(*slot);
+    // A slot whose point never went down (it had no place on the screen) lifts nothing the
+    // guest could see: a record for it would be a lift of a touch that never was.
+    const bool seen = held(ctx.touchPoints[index]) || held(g_sentArray[index])
+        || (g_pending && held(g_pendingArray[index]));
+    ctx.touchPoints[index] = { kImapLifted, kImapLifted };
+    ctx.touchDirty |= seen;
     *slot = -1;
 }
 

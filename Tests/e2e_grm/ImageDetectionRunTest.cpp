@@ -3,6 +3,8 @@
 // engine's tags and controls follow, seen from outside as the touches keys make in the guest.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -29,23 +31,41 @@ protected:
     }
     void TearDown() override { env.shutDownIfRunning(player); }
 
-    // The first touch (slot 0) a tap of key makes in the guest, as (x, y) in 0..32767; (-1, -1)
-    // when the key touched nothing.
-    std::pair<int, int> tapTouch(int key)
+    // The first touch (slot 0) the taps of keys make in the guest, as (x, y) in 0..32767, read
+    // once the guest holds a record that lifts every touch again; (-1, -1) when no touch was
+    // lifted within 20 s. Each tap's lift has reached the guest before the next tap clears the
+    // records, so a late lift is never taken for the next tap's touch.
+    std::pair<int, int> tapTouch(std::initializer_list<int> keys)
     {
         e2e::GuestControl guest(env);
         guest.command("clear");
+        // "ok [count,arrival]": the count of input records since the guest started.
+        const std::string counted = guest.command("inputwait 0 0");
+        const size_t open = counted.find('[');
+        if (open == std::string::npos)
+            return { -1, -1 };
+        uint64_t count = std::stoull(counted.substr(open + 1));
         IpcClient client;
         ipcClientInit(&client, env.socketPath());
-        plrMnsSyncKeyEventRpc(&client, key, true);
-        plrMnsSyncKeyEventRpc(&client, key, false);
-        std::smatch match;
-        const std::regex first(R"(^ok \[\[(-?\d+),(-?\d+),)");
-        for (int i = 0; i < 20; ++i) {
-            std::string touches = guest.command("touches");
-            if (std::regex_search(touches, match, first))
-                return { std::stoi(match[1]), std::stoi(match[2]) };
-            std::this_thread::sleep_for(100ms);
+        for (int key : keys) {
+            plrMnsSyncKeyEventRpc(&client, key, true);
+            plrMnsSyncKeyEventRpc(&client, key, false);
+        }
+        const std::regex record(R"(\[(-?\d+(?:,-?\d+){31})\])");
+        std::string allLifted = std::to_string(INT_MAX);
+        for (int i = 1; i < 32; ++i)
+            allLifted += "," + std::to_string(INT_MAX);
+        while (guest.command("inputwait " + std::to_string(++count) + " 20000").rfind("ok", 0) == 0) {
+            const std::string touches = guest.command("touches");
+            std::vector<std::string> records;
+            for (auto it = std::sregex_iterator(touches.begin(), touches.end(), record);
+                 it != std::sregex_iterator(); ++it)
+                records.push_back((*it)[1]);
+            if (records.empty() || records.back() != allLifted)
+                continue;
+            int x = -1, y = -1;
+            std::sscanf(records.front().c_str(), "%d,%d", &x, &y);
+            return { x, y };
         }
         return { -1, -1 };
     }
@@ -70,7 +90,7 @@ TEST_F(ImageDetectionRun, AFoundImageActivatesItsTagAndMovesTheControlThatFollow
     // texture point, (58.33 %, 41.67 %) of the screen, instead of its own (10 %, 10 %).
     std::pair<int, int> moved;
     for (int i = 0; i < 100; ++i) {
-        moved = tapTouch('A');
+        moved = tapTouch({ 'A' });
         if (moved.first > 10000)
             break;
         std::this_thread::sleep_for(200ms);
@@ -78,8 +98,9 @@ TEST_F(ImageDetectionRun, AFoundImageActivatesItsTagAndMovesTheControlThatFollow
     EXPECT_NEAR(moved.first, 19114, 3) << env.log();
     EXPECT_NEAR(moved.second, 13653, 3);
     // The image's tag is active: B (enabled while "Door" is seen) taps, C (while it is not) does not.
-    EXPECT_EQ(tapTouch('B'), std::make_pair(26213, 26213));
-    EXPECT_EQ(tapTouch('C'), std::make_pair(-1, -1));
+    // C is followed by B, whose touch ends the wait: the first touch is B's when C made none.
+    EXPECT_EQ(tapTouch({ 'B' }), std::make_pair(26213, 26213));
+    EXPECT_EQ(tapTouch({ 'C', 'B' }), std::make_pair(26213, 26213));
     EXPECT_EQ(guest.command("violations"), "ok []");
 
     // The scene plays until the player ends, which stops it first.

@@ -10,6 +10,10 @@
 #include "imap/ImapTap.h"
 #include "xpl/Xlog.h"
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 using imaptest::Touch;
 using imaptest::touchWith;
 
@@ -80,6 +84,40 @@ TEST_F(ImapSelect, ControlsFollowTheFirstFoundImageTheyNamePlusItsOffset)
     EXPECT_EQ(imapCtx().placements[0].x, 35);
     press("A");
     EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, 11468, 12451 } }) }));
+}
+
+TEST_F(ImapSelect, AnImageFoundWithoutAPlaceLeavesTheControlAtItsOwnPosition)
+{
+    // A found position that is not a number (a degenerate draw) or that the offset carries
+    // beyond any number tells nowhere: the control keeps its own place and taps there.
+    struct Case {
+        const char* expr;
+        double found;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        { "Door", std::numeric_limits<double>::quiet_NaN() },
+        { "Door", inf },
+        { "Door", -inf },
+        { "Door + 1e308", 1.7e308 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.expr) + " at " + std::to_string(c.found));
+        const std::string control
+            = std::string(R"([{"Type": "Tap", "Key": "A", "X": 10, "Y": 20, "XExpr": ")") + c.expr
+            + R"(", "YExpr": ")" + c.expr + R"("}])";
+        ASSERT_EQ(loadJson(scheme(control, R"([{"ImageId": "Door"}])")), 0);
+        found("Door", c.found, c.found);
+        const char* seen[] = { "Door" };
+        imapSetTags(nullptr, seen, 1);
+        EXPECT_EQ(tap(0)->x, 10);
+        EXPECT_EQ(tap(0)->y, 20);
+        imaptest::guest().clearInputRecords();
+        press("A");
+        release("A");
+        EXPECT_EQ(touches(), (std::vector<Touch> { touchWith({ { 0, 3276, 6553 } }), touchWith({}) }));
+        imapSetTags(nullptr, seen, 0);
+    }
 }
 
 TEST_F(ImapSelect, UnchangedImagesAreCheapAndMovedOnesReselect)

@@ -92,6 +92,42 @@ TEST_F(ImapTouch, PointsThatAreNotNumbersAreIgnored)
     EXPECT_EQ(touches(), std::vector<imaptest::Touch> { touchWith({ { 0, 16383, 16383 } }) });
 }
 
+TEST_F(ImapTouch, ASlotWhosePointHadNoPlaceLiftsWithoutARecord)
+{
+    // A control takes a slot for a point that is not known yet and lets it go: the guest never
+    // saw that touch, so it is sent no lift (a record of lifted slots only) for it.
+    imapLock();
+    int slot = ImapTPAlloc();
+    ImapTPSet(slot, std::numeric_limits<double>::quiet_NaN(), 50, false);
+    ImapTPSend();
+    ImapTPFree(&slot);
+    ImapTPSend();
+    imapUnlock();
+    EXPECT_TRUE(touches().empty());
+
+    // A touch the guest holds is still lifted, also when the engine's copy was lifted already
+    // (a configuration that went away), and so is one only asked for within a tick.
+    imapLock();
+    int held = ImapTPAlloc();
+    ImapTPSet(held, 50, 50, false);
+    ImapTPSend();
+    imapTPLiftAll();
+    ImapTPFree(&held);
+    ImapTPSend();
+    imapTPBeginBatch();
+    int pending = ImapTPAlloc();
+    ImapTPSet(pending, 50, 50, false);
+    ImapTPSend();
+    imapTPLiftAll();
+    ImapTPFree(&pending);
+    ImapTPSend();
+    imapTPEndBatch();
+    imapUnlock();
+    const imaptest::Touch down = touchWith({ { 0, 16383, 16383 } });
+    const imaptest::Touch up = touchWith({});
+    EXPECT_EQ(touches(), (std::vector<imaptest::Touch> { down, up, down, up }));
+}
+
 TEST_F(ImapTouch, KeysGoOutAsScanCodeBytes)
 {
     imapLock();
