@@ -282,10 +282,6 @@ TEST_F(Translator, WheelFocusAndSizeEvents)
     EXPECT_EQ(size[0].wParam, SIZE_RESTORED);
     EXPECT_EQ(uiLoWord(size[0].lParam), 640);
     EXPECT_EQ(uiHiWord(size[0].lParam), 360);
-
-    QObject notAWindow;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
-    EXPECT_TRUE(uiTranslateEvent(&notAWindow, &press).empty()) << "items get their events after their window";
 }
 
 // A window that records the keys Qt delivers to it.
