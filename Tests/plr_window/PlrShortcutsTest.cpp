@@ -16,7 +16,7 @@
 namespace {
 
 // UI key indices.
-constexpr int kShift = 5, kCtrl = 6, kAlt = 7, kWin = 71, k0 = 35, k1 = 36, k2 = 37, k3 = 38, k7 = 42,
+constexpr int kCtrl = 6, kWin = 71, k0 = 35, k1 = 36, k2 = 37, k3 = 38, k7 = 42,
                    kF = 50, kL = 56, kO = 59, kS = 63, kT = 64, kX = 68;
 
 int key(const char* name)
