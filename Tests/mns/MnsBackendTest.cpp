@@ -1,8 +1,10 @@
 // The macro manager backend: name validation, settings, rename, delete, unify, export and
 // import, each checked in the list and in the files.
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -176,11 +178,13 @@ TEST_F(MnsBackendTest, ImportSortsFilesAndStoresTheChosenOnes)
     for (const char* name : { "fresh.one.json", "a.json", "com1.json", "broken.json" })
         files.append(QUrl::fromLocalFile(QString::fromStdString(in + "/" + name)));
     backend_->setImportMacrosModel(files);
-    // The scan's rows arrive as a queued call once the worker is done.
-    for (int i = 0; i < 3000 && !root_.calls().contains("fImportMacros()"); ++i) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // The scan's rows arrive as a queued call once the worker is done; its posting wakes the
+    // loop (the watchdog wakes it once, so a call that never comes fails instead of hanging).
+    QDeadlineTimer deadline(30000);
+    QTimer watchdog;
+    watchdog.start(30000);
+    while (!root_.calls().contains("fImportMacros()") && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ASSERT_TRUE(root_.calls().contains("fImportMacros()"));
     ASSERT_EQ(backend_->validImportModel()->rows().size(), 1u);
     EXPECT_EQ(backend_->validImportModel()->rows()[0].name, "fresh");
