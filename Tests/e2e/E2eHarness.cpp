@@ -227,14 +227,34 @@ std::string GuestControl::command(const std::string& line)
     return readLine();
 }
 
+uint64_t GuestControl::inputRecordCount()
+{
+    // "ok [count,arrival]"
+    const std::string reply = command("inputwait 0 0");
+    const size_t open = reply.find('[');
+    return open == std::string::npos ? 0 : std::stoull(reply.substr(open + 1));
+}
+
+bool GuestControl::waitForInputRecords(uint64_t count)
+{
+    return command("inputwait " + std::to_string(count) + " 20000").rfind("ok", 0) == 0;
+}
+
 bool GuestControl::replyHolds(const std::string& line, const std::string& text)
 {
-    for (int i = 0; i < 100; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        const uint64_t seen = inputRecordCount();
         if (command(line).find(text) != std::string::npos)
             return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        // The reply changes only with what reaches the guest: wait for the next record.
+        if (command("inputwait " + std::to_string(seen + 1) + " " + std::to_string(left.count())).rfind("ok", 0) != 0)
+            return command(line).find(text) != std::string::npos;
     }
-    return false;
 }
 
 size_t GuestControl::pipeline(const std::vector<std::string>& lines)

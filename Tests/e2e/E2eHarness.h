@@ -76,7 +76,12 @@ public:
     std::string command(const std::string& line);
     // Sends the lines in batches, reading every reply; the number of "ok" replies.
     size_t pipeline(const std::vector<std::string>& lines);
-    // Asks command until the reply holds text, for at most 10 s; whether it did.
+    // How many input records reached the guest since it started ("clear" does not reset it).
+    uint64_t inputRecordCount();
+    // Waits (at most 20 s) until count input records reached the guest; whether they did.
+    bool waitForInputRecords(uint64_t count);
+    // Asks command again after each input record that reaches the guest until its reply holds
+    // text (at most 10 s); whether it did.
     bool replyHolds(const std::string& command, const std::string& text);
 
 private:

@@ -39,12 +39,7 @@ protected:
     {
         e2e::GuestControl guest(env);
         guest.command("clear");
-        // "ok [count,arrival]": the count of input records since the guest started.
-        const std::string counted = guest.command("inputwait 0 0");
-        const size_t open = counted.find('[');
-        if (open == std::string::npos)
-            return { -1, -1 };
-        uint64_t count = std::stoull(counted.substr(open + 1));
+        uint64_t count = guest.inputRecordCount();
         IpcClient client;
         ipcClientInit(&client, env.socketPath());
         for (int key : keys) {
@@ -55,7 +50,7 @@ protected:
         std::string allLifted = std::to_string(INT_MAX);
         for (int i = 1; i < 32; ++i)
             allLifted += "," + std::to_string(INT_MAX);
-        while (guest.command("inputwait " + std::to_string(++count) + " 20000").rfind("ok", 0) == 0) {
+        while (guest.waitForInputRecords(++count)) {
             const std::string touches = guest.command("touches");
             std::vector<std::string> records;
             for (auto it = std::sregex_iterator(touches.begin(), touches.end(), record);

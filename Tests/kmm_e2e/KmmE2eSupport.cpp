@@ -108,17 +108,5 @@ size_t waitForLogAfter(
     }
 }
 
-uint64_t guestRecordCount(e2e::GuestControl& guest)
-{
-    // "ok [count,arrival]"
-    const std::string reply = guest.command("inputwait 0 0");
-    const size_t open = reply.find('[');
-    return open == std::string::npos ? 0 : std::stoull(reply.substr(open + 1));
-}
-
-bool waitForGuestRecords(e2e::GuestControl& guest, uint64_t count)
-{
-    return guest.command("inputwait " + std::to_string(count) + " 20000").rfind("ok", 0) == 0;
-}
 
 } // namespace kmme2e

@@ -37,9 +37,4 @@ size_t logMark(const e2e::PlayerEnv& env);
 size_t waitForLogAfter(const e2e::PlayerEnv& env, size_t from, const std::string& text,
     std::chrono::milliseconds limit = std::chrono::seconds(30));
 
-// How many input records reached the guest since it started (a "clear" does not reset it).
-uint64_t guestRecordCount(e2e::GuestControl& guest);
-// Waits until the guest has received count input records in all; false after 20 seconds.
-bool waitForGuestRecords(e2e::GuestControl& guest, uint64_t count);
-
 } // namespace kmme2e

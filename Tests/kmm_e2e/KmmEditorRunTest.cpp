@@ -154,11 +154,11 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     ASSERT_NE(mark, std::string::npos) << env.log();
     ASSERT_NE(waitForLogAfter(env, mark, "Main window active: key mapping on"), std::string::npos) << env.log();
     ASSERT_EQ(guest.command("clear"), "ok");
-    const uint64_t records = guestRecordCount(guest);
+    const uint64_t records = guest.inputRecordCount();
     IpcClient client;
     ipcClientInit(&client, env.socketPath(kInstance));
     plrMnsSyncKeyEventRpc(&client, 'K', true);
-    EXPECT_TRUE(waitForGuestRecords(guest, records + 1)) << env.log();
+    EXPECT_TRUE(guest.waitForInputRecords(records + 1)) << env.log();
     const std::string expected = "[" + std::to_string(int(x * 32767 / 100)) + "," + std::to_string(int(y * 32767 / 100));
     const std::string touches = guest.command("touches");
     EXPECT_NE(touches.find(expected), std::string::npos) << touches << " expected " << expected << env.log();

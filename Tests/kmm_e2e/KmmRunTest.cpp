@@ -104,12 +104,12 @@ protected:
     {
         GuestControl control(env);
         ASSERT_TRUE(control.connected());
-        const uint64_t records = guestRecordCount(control);
+        const uint64_t records = control.inputRecordCount();
         IpcClient client;
         ipcClientInit(&client, env.socketPath(kInstance));
         plrMnsSyncKeyEventRpc(&client, key, true);
         plrMnsSyncKeyEventRpc(&client, key, false);
-        EXPECT_TRUE(waitForGuestRecords(control, records + 2)) << env.log();
+        EXPECT_TRUE(control.waitForInputRecords(records + 2)) << env.log();
         EXPECT_EQ(control.command("touches"), expected) << env.log();
     }
     // The screen after the X server has drawn what the player asked for. Nothing the player
