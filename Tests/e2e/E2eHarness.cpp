@@ -240,21 +240,21 @@ bool GuestControl::waitForInputRecords(uint64_t count)
     return command("inputwait " + std::to_string(count) + " 20000").rfind("ok", 0) == 0;
 }
 
+bool GuestControl::waitUntil(const std::function<bool()>& holds)
+{
+    for (;;) {
+        // Counted before the look, so a record arriving in between is not waited for again.
+        const uint64_t seen = inputRecordCount();
+        if (holds())
+            return true;
+        if (!waitForInputRecords(seen + 1))
+            return holds();
+    }
+}
+
 bool GuestControl::replyHolds(const std::string& line, const std::string& text)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (;;) {
-        const uint64_t seen = inputRecordCount();
-        if (command(line).find(text) != std::string::npos)
-            return true;
-        const auto left
-            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return false;
-        // The reply changes only with what reaches the guest: wait for the next record.
-        if (command("inputwait " + std::to_string(seen + 1) + " " + std::to_string(left.count())).rfind("ok", 0) != 0)
-            return command(line).find(text) != std::string::npos;
-    }
+    return waitUntil([&] { return command(line).find(text) != std::string::npos; });
 }
 
 size_t GuestControl::pipeline(const std::vector<std::string>& lines)

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,10 @@ public:
     uint64_t inputRecordCount();
     // Waits (at most 20 s) until count input records reached the guest; whether they did.
     bool waitForInputRecords(uint64_t count);
-    // Asks command again after each input record that reaches the guest until its reply holds
-    // text (at most 10 s); whether it did.
+    // Asks holds() again after each input record that reaches the guest until it is true (at
+    // most 20 s without a record); whether it became true.
+    bool waitUntil(const std::function<bool()>& holds);
+    // waitUntil the reply to command holds text.
     bool replyHolds(const std::string& command, const std::string& text);
 
 private:

@@ -148,11 +148,8 @@ TEST_F(ImapRoad, AKeyIsMappedWhileTheNextPackagesFileIsRead)
     const std::string pipe = userFile("com.example.slow");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(guest("hcall onActivityDisplayed [\"com.example.slow\", \"Main\"]").rfind("ok", 0), 0u);
-    // The pipe opens for writing once the player opened it to read.
-    int fd = -1;
-    for (const auto end = std::chrono::steady_clock::now() + 30s; fd < 0 && std::chrono::steady_clock::now() < end;
-         std::this_thread::sleep_for(50ms))
-        fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    // Returns once the player opened the pipe to read.
+    const int fd = open(pipe.c_str(), O_WRONLY);
     ASSERT_GE(fd, 0) << env.log();
 
     tapKeyAndExpect('A', pressAndLift(8191, 24575));

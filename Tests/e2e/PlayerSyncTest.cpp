@@ -156,7 +156,8 @@ TEST_F(PlayerSync, KeysTypedIntoTheSourceReachBothGuestsUntilPausedOrStopped)
     guestA->command("clear");
     guestB->command("clear");
     typeIntoA({ "a", "b", "c" });
-    ASSERT_TRUE(eventually([&] { return keyRecords(*guestB) >= 6 && keyRecords(*guestA) >= 6; }))
+    ASSERT_TRUE(guestB->waitUntil([&] { return keyRecords(*guestB) >= 6; })
+                && guestA->waitUntil([&] { return keyRecords(*guestA) >= 6; }))
         << keys(*guestB) << env.log();
     EXPECT_EQ(keys(*guestA), keys(*guestB));
 
@@ -166,11 +167,12 @@ TEST_F(PlayerSync, KeysTypedIntoTheSourceReachBothGuestsUntilPausedOrStopped)
     guestA->command("clear");
     guestB->command("clear");
     typeIntoA({ "d" });
-    ASSERT_TRUE(eventually([&] { return keyRecords(*guestA) >= 2; })) << keys(*guestA);
+    ASSERT_TRUE(guestA->waitUntil([&] { return keyRecords(*guestA) >= 2; })) << keys(*guestA);
     typeIntoA({ "ctrl+shift+p" });
     ASSERT_TRUE(env.waitForLog("mnsSyncPauseResume: resumed")) << env.log();
     typeIntoA({ "e" });
-    ASSERT_TRUE(eventually([&] { return keyRecords(*guestB) >= 2 && keyRecords(*guestA) >= 4; }))
+    ASSERT_TRUE(guestB->waitUntil([&] { return keyRecords(*guestB) >= 2; })
+                && guestA->waitUntil([&] { return keyRecords(*guestA) >= 4; }))
         << keys(*guestB);
     // B has the records of e (after the releases of the shortcut's modifiers), never those of d.
     const std::string a = keys(*guestA), b = keys(*guestB);
@@ -194,7 +196,7 @@ TEST_F(PlayerSync, TheEndOfTheOnlyTargetEndsTheSync)
     // A syncs no more: a key reaches only its own guest, and no request goes out.
     guestA->command("clear");
     typeIntoA({ "a" });
-    EXPECT_TRUE(eventually([&] { return keyRecords(*guestA) >= 2; }));
+    EXPECT_TRUE(guestA->waitUntil([&] { return keyRecords(*guestA) >= 2; }));
     EXPECT_EQ(env.log().find("opcode = 2011"), std::string::npos);
 }
 
