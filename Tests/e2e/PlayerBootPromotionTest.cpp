@@ -98,8 +98,8 @@ TEST(PlayerBootPromotion, TheLocalCloudsPromotionShowsOnTheBootScreen)
     QProcess cloud;
     cloud.start("python3", { QString(ZQ_SOURCE_DIR) + "/tools/cloudfixture", QString::number(port) });
     ASSERT_TRUE(cloud.waitForStarted());
-    for (int i = 0; i < 200 && !listening(port); ++i)
-        std::this_thread::sleep_for(50ms);
+    // The fixture says where it serves once its socket listens.
+    ASSERT_TRUE(cloud.waitForReadyRead(20000));
     ASSERT_TRUE(listening(port));
 
     PlayerEnv env;
