@@ -14,25 +14,27 @@
 #include "aud/AudLayout.h"
 #include "vmmgr/Vmmgr.h"
 
-namespace {
+namespace
+{
 
 using namespace aud_layout;
 using zqbench::Clock;
 
 constexpr int kSamples = 5000;
 
-class BenchMachine : public VmmgrMachine {
+class BenchMachine : public VmmgrMachine
+{
 public:
-    void start() override {}
-    void stop() override {}
-    void waitForFinish() override {}
+    void start() override { }
+    void stop() override { }
+    void waitForFinish() override { }
     int setIrq(uint64_t, int32_t) override { return 0; }
     void* createGuestMemoryAperture(uint64_t, uint64_t, uint32_t) override { return nullptr; }
-    void destroyGuestMemoryAperture(uint64_t, void*) override {}
+    void destroyGuestMemoryAperture(uint64_t, void*) override { }
     std::vector<uint8_t> shared = std::vector<uint8_t>(kSharedSize);
 };
 
-std::atomic<int64_t> g_handledAt {0};
+std::atomic<int64_t> g_handledAt { 0 };
 
 void handled(uint32_t)
 {
@@ -45,8 +47,8 @@ struct Handoff {
     std::condition_variable cv;
     bool go = false;
     bool quit = false;
-    std::atomic<int64_t> wokeAt {0};
-    std::thread waiter {[this] {
+    std::atomic<int64_t> wokeAt { 0 };
+    std::thread waiter { [this] {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
             cv.wait(lock, [&] { return go || quit; });
@@ -55,7 +57,7 @@ struct Handoff {
             go = false;
             wokeAt.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
         }
-    }};
+    } };
     ~Handoff()
     {
         {
@@ -83,7 +85,7 @@ void BM_DoorbellToHandler(benchmark::State& state)
     audLibInit(machine);
     *machine.devices.back().bars[1].hostAddress = machine.shared.data();
     audSetCommandObserver(handled);
-    const uint32_t nop[3] = {kCmdPlaybackNop, 0, 0};
+    const uint32_t nop[3] = { kCmdPlaybackNop, 0, 0 };
     std::memcpy(machine.shared.data() + kCommandOffset, nop, sizeof nop);
     Handoff handoff;
     zqbench::Samples doorbell, handed;

@@ -8,7 +8,8 @@
 #include "BenchSupport.h"
 #include "cam/Cam.h"
 
-namespace {
+namespace
+{
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;

@@ -38,7 +38,7 @@ std::string rules()
     std::string sets;
     for (int i = 0; i < kRuleSets; ++i) {
         sets += (i ? "," : "") + std::string(R"({"description": "d", "ruleId": "r)") + std::to_string(i)
-                + R"(", "rules": [{"expressions": [{"contextJson": "", "leftOperand": "Fps", "rightOperand": "1",
+            + R"(", "rules": [{"expressions": [{"contextJson": "", "leftOperand": "Fps", "rightOperand": "1",
                 "operator": "Equal"}]}], "messageWindow": {"headerStringKey": "h", "messageStringKey": "m",
                 "messageType": "Info", "dontShowOption": true, "buttons": []}})";
     }
@@ -50,10 +50,12 @@ void BM_LaunchCheck20RuleSets(benchmark::State& state)
     zqbench::ScratchDir scratch("grm");
     std::string conf = scratch.file("tallowmers.conf");
     std::ofstream(conf) << "wyr.instance.Pie64.max_fps=\"60\"\n";
-    if (xplLibInit(&kQuietLogger, "") != 0 || confInit(conf, false) != 0 || confSetCurrentInstance("Pie64") != 0)
+    if (xplLibInit(&kQuietLogger, "") != 0 || confInit(conf, false) != 0
+        || confSetCurrentInstance("Pie64") != 0)
         std::abort();
     grmResetForTest("Pie64");
-    if (grmUpdate(QJsonDocument::fromJson("{}"), QJsonDocument::fromJson(QByteArray::fromStdString(rules()))) != 0)
+    if (grmUpdate(QJsonDocument::fromJson("{}"), QJsonDocument::fromJson(QByteArray::fromStdString(rules())))
+        != 0)
         std::abort();
     Samples check, reads;
     for (auto _ : state) {

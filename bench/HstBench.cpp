@@ -19,12 +19,13 @@
 #include "hst/HstLayout.h"
 #include "hst/HstSocketHost.h"
 
-namespace {
+namespace
+{
 
-constexpr uint32_t kMessage = hst_layout::kSmallSlotSize;  // a full small slot
+constexpr uint32_t kMessage = hst_layout::kSmallSlotSize; // a full small slot
 constexpr uint32_t kCid = 3;
 constexpr int kSamples = 200; // per run
-constexpr int kRuns = 5;       // the spread between runs is reported beside the percentiles
+constexpr int kRuns = 5; // the spread between runs is reported beside the percentiles
 constexpr auto kOpenLimit = std::chrono::seconds(10);
 
 using zqbench::Clock;

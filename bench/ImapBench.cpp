@@ -144,6 +144,7 @@ void BM_ImapKeyToTouchBesideBareSend(benchmark::State& state)
 void BM_ImapSetTagsUnchangedBesideChanged(benchmark::State& state)
 {
     rig();
+    // clang-format off
     const char* five[] = { "Img0", "Img1", "Img2", "Img3", "Img4" };
     const char* other[] = { "Img5", "Img6", "Img7", "Img8", "Img9" };
     imapSetTags(nullptr, five, 5);
@@ -162,6 +163,7 @@ void BM_ImapSetTagsUnchangedBesideChanged(benchmark::State& state)
         if (flip)
             imapSetTags(nullptr, five, 5);
     }
+    // clang-format on
     const double u = percentile(unchanged, 0.5);
     const double c = percentile(changed, 0.5);
     state.counters["unchanged_p50_us"] = u;

@@ -209,8 +209,10 @@ void BM_ImapKeyToTouchDpadAndPanBesideTap(benchmark::State& state)
     for (auto _ : state) {
         // Far enough apart that the Dpad's quick-retouch rule never holds a press back.
         g_nowUs += 100000;
-        bool ok = add(state, tapSamples, keyToGuest(sim, tap, 1)) && add(state, dpadSamples, keyToGuest(sim, dpad, 1))
-            && add(state, panSamples, keyToGuest(sim, pan, 1)) && add(state, tapSamples, keyToGuest(sim, tap, 0))
+        bool ok = add(state, tapSamples, keyToGuest(sim, tap, 1))
+            && add(state, dpadSamples, keyToGuest(sim, dpad, 1))
+            && add(state, panSamples, keyToGuest(sim, pan, 1))
+            && add(state, tapSamples, keyToGuest(sim, tap, 0))
             && add(state, dpadSamples, keyToGuest(sim, dpad, 0));
         // The second press stops panning.
         imapHandleKey(pan, 0);

@@ -40,7 +40,6 @@ constexpr int kRunningScripts = 10;
 // Longer than the guest's interrupt spin (50 us) and its taking of a record.
 constexpr auto kPause = std::chrono::microseconds(500);
 
-
 // A booted guest with its input client and an engine without a timer thread.
 struct Rig {
     Rig()
@@ -118,7 +117,8 @@ size_t tokensOnly(const std::string& text, std::vector<std::string>& tokens)
 
 void BM_ExpressionTreeBesideTokensOnly(benchmark::State& state)
 {
-    std::string text = "(Img1 + 2.5) * x / 3 - y ^ 2 + (Img2 - 10) * (x + y) / 4 - Img3 * 0.75 + (y - x) * 1.5";
+    std::string text
+        = "(Img1 + 2.5) * x / 3 - y ^ 2 + (Img2 - 10) * (x + y) / 4 - Img3 * 0.75 + (y - x) * 1.5";
     while (text.size() < 100)
         text += " + x";
     text.resize(100);
@@ -146,8 +146,8 @@ void addRunningScript(int index)
     auto script = std::make_unique<ImapScriptPrimitive>();
     const std::string x = std::to_string(5 + 9 * index);
     json_t* lines = json_array();
-    for (const std::string& line : { std::string("loop"), "touch " + x + " 20 " + x + " 80", std::string("wait 0"),
-             "touch " + x + " 30", std::string("wait 0"), std::string("loopend") })
+    for (const std::string& line : { std::string("loop"), "touch " + x + " 20 " + x + " 80",
+             std::string("wait 0"), "touch " + x + " 30", std::string("wait 0"), std::string("loopend") })
         json_array_append_new(lines, json_string(line.c_str()));
     ImapScriptLoadCmds(lines, script.get(), false, nullptr);
     json_decref(lines);

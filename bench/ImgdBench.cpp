@@ -64,7 +64,7 @@ void BM_TextureCrc2048VsMemcpy(benchmark::State& state)
 }
 BENCHMARK(BM_TextureCrc2048VsMemcpy)->UseManualTime()->Iterations(40)->Repetitions(3);
 
-void emptyDraw(void*, unsigned, int, unsigned, const void*) {}
+void emptyDraw(void*, unsigned, int, unsigned, const void*) { }
 void (*volatile gEmptyDraw)(void*, unsigned, int, unsigned, const void*) = emptyDraw;
 
 constexpr int kBatch = 1000;

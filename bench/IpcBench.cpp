@@ -29,7 +29,8 @@
 #include "plr/client/PlrEnc.h"
 #include "xpl/Xlog.h"
 
-namespace {
+namespace
+{
 
 constexpr uint64_t kHandle = 0x42;
 constexpr int kRequestLen = kIpcHeaderSize; // a bring-to-front request

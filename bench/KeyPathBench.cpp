@@ -73,7 +73,8 @@ public:
     // when they did not within the limit.
     bool waitRecords(uint64_t count, uint64_t* total, int64_t* arrivalNs)
     {
-        const std::string reply = command("inputwait " + std::to_string(count) + " " + std::to_string(kRecordLimitMs));
+        const std::string reply
+            = command("inputwait " + std::to_string(count) + " " + std::to_string(kRecordLimitMs));
         unsigned long long n = 0;
         long long at = 0;
         if (std::sscanf(reply.c_str(), "ok [%llu,%lld]", &n, &at) != 2)
@@ -165,7 +166,8 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
     QProcessEnvironment env = demo.env;
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", x.display());
-    const std::filesystem::path userFiles = demo.scratch.path() / "data/Engine/UserData/InputMapper/UserFiles";
+    const std::filesystem::path userFiles
+        = demo.scratch.path() / "data/Engine/UserData/InputMapper/UserFiles";
     std::filesystem::create_directories(userFiles);
     std::ofstream(userFiles / (std::string(kPackage) + ".cfg")) << kCfg;
 
@@ -192,7 +194,8 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
         return stop();
     }
     long long bareWindow = 0;
-    if (!bare.waitForReadyRead(30000) || std::sscanf(bare.readLine().constData(), "window %lld", &bareWindow) != 1) {
+    if (!bare.waitForReadyRead(30000)
+        || std::sscanf(bare.readLine().constData(), "window %lld", &bareWindow) != 1) {
         state.SkipWithError("the bare window did not show");
         return stop();
     }

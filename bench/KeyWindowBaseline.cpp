@@ -17,7 +17,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("key %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::printf("key %lld\n",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         std::fflush(stdout);
         event->accept();
     }

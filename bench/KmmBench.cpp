@@ -27,6 +27,7 @@ constexpr int kControlsPerScheme = 100;
 // Controls of the common kinds, every key written, positions all different.
 std::shared_ptr<KmmCfg> makeCfg()
 {
+    // clang-format off
     const KmmControlType types[] = { KMM_CONTROL_TAP, KMM_CONTROL_TAP, KMM_CONTROL_SWIPE, KMM_CONTROL_TAP };
     auto cfg = std::make_shared<KmmCfg>();
     cfg->ParserVersion = "17";
@@ -46,6 +47,7 @@ std::shared_ptr<KmmCfg> makeCfg()
         }
         cfg->schemes.push_back(scheme);
     }
+    // clang-format on
     cfg->selected = cfg->schemes.front();
     return cfg;
 }

@@ -43,6 +43,7 @@ struct Rig {
         confInit("", false);
         static int argc = 1;
         static char name[] = "MnsBench";
+        // clang-format off
         static char* argv[] = { name, nullptr };
         app = std::make_unique<QCoreApplication>(argc, argv);
         machine = bootInputGuest();
@@ -204,6 +205,7 @@ void BM_RecordingTapBesideKeyAlone(benchmark::State& state)
             std::lock_guard lock(s.mutex);
             s.recording->events.clear();
         }
+        // clang-format on
     }
     {
         std::lock_guard lock(s.mutex);

@@ -123,6 +123,7 @@ struct Rig {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         static int argc = 1;
         static char name[] = "MnsSyncBench";
+        // clang-format off
         static char* argv[] = { name, nullptr };
         app = std::make_unique<QCoreApplication>(argc, argv);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -144,6 +145,7 @@ struct Rig {
                 errors += log.substr(log.rfind('\n', at) + 1, log.find('\n', at) - log.rfind('\n', at));
             return fail("the target player did not boot:\n" + errors);
         }
+        // clang-format on
         targetGuest = std::make_unique<GuestLine>(runtime + "/guest-target");
         IpcClient probe;
         ipcClientInit(&probe, utlObjectName(std::string("plr_") + kTarget));

@@ -16,11 +16,12 @@ int main(int argc, char** argv)
                    "ApplicationWindow { flags: Qt.Window | Qt.FramelessWindowHint; width: ");
     qml.append(argv[1]).append("; height: ").append(argv[2]).append(" }\n");
     engine.loadData(qml);
-    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    auto* window = engine.rootObjects().isEmpty() ? nullptr
+                                                  : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     window->show();
     return QApplication::exec();
 }

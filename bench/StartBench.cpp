@@ -110,9 +110,9 @@ void BM_StartToStartingKernel(benchmark::State& state)
     zqbench::Samples player, baseline;
     for (auto _ : state) {
         if (!sampleInTurns(state,
-                {{ [&] { return playerStartNs(demo, demo.env); }, &player,
-                   "no \"Player state: starting kernel\" within 30 s" },
-                 { [&] { return baselineStartNs(demo); }, &baseline, "the baseline program failed" }}))
+                { { [&] { return playerStartNs(demo, demo.env); }, &player,
+                      "no \"Player state: starting kernel\" within 30 s" },
+                    { [&] { return baselineStartNs(demo); }, &baseline, "the baseline program failed" } }))
             return;
         state.SetIterationTime(player.percentile(0.5) / 1e9);
     }
@@ -146,8 +146,8 @@ void BM_HypervBesideVboxToStartingKernel(benchmark::State& state)
     for (auto _ : state) {
         const char* error = "no \"Player state: starting kernel\" within 30 s";
         if (!sampleInTurns(state,
-                {{ [&] { return playerStartNs(demo, hyperv); }, &hypervNs, error },
-                 { [&] { return playerStartNs(demo, vbox); }, &vboxNs, error }}))
+                { { [&] { return playerStartNs(demo, hyperv); }, &hypervNs, error },
+                    { [&] { return playerStartNs(demo, vbox); }, &vboxNs, error } }))
             return;
         state.SetIterationTime(hypervNs.percentile(0.5) / 1e9);
     }
@@ -204,12 +204,12 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
     zqbench::Samples player, bare, qml;
     for (auto _ : state) {
         if (!sampleInTurns(state,
-                {{ [&] { return playerStartNs(demo, env, line); }, &player,
-                   "no \"Main window: first frame\" within 30 s" },
-                 { [&] { return windowProgramNs(env, ZQ_BENCH_WINDOW_BASELINE); }, &bare,
-                   "the bare window program failed" },
-                 { [&] { return windowProgramNs(env, ZQ_BENCH_QML_WINDOW_BASELINE); }, &qml,
-                   "the QML window program failed" }}))
+                { { [&] { return playerStartNs(demo, env, line); }, &player,
+                      "no \"Main window: first frame\" within 30 s" },
+                    { [&] { return windowProgramNs(env, ZQ_BENCH_WINDOW_BASELINE); }, &bare,
+                        "the bare window program failed" },
+                    { [&] { return windowProgramNs(env, ZQ_BENCH_QML_WINDOW_BASELINE); }, &qml,
+                        "the QML window program failed" } }))
             return;
         state.SetIterationTime(player.percentile(0.5) / 1e9);
     }
@@ -225,6 +225,11 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
     state.counters["qml_to_bare_p50"] = zqbench::ratio(qml.percentile(0.5), bare.percentile(0.5));
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_StartToFirstWindowFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstWindowFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -18,7 +18,8 @@
 #include "ui/Ui.h"
 #include "ui/UiDialogModels.h"
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 
@@ -91,7 +92,8 @@ BENCHMARK(BM_UiLibInitThemeAndDialog)
     ->UseManualTime()
     ->Iterations(6)
     ->Repetitions(5)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->ComputeStatistics(
+        "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,8 +14,8 @@ int main(int argc, char** argv)
     QQuickWindow window;
     window.setFlags(Qt::Window | Qt::FramelessWindowHint);
     window.resize(std::atoi(argv[1]), std::atoi(argv[2]));
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     window.show();
     return QGuiApplication::exec();
 }

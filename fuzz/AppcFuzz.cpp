@@ -10,7 +10,8 @@
 #include "FuzzSupport.h"
 #include "appc/Appc.h"
 
-namespace {
+namespace
+{
 
 std::string g_cacheFile;
 

@@ -5,23 +5,25 @@
 // each preceded by one byte: bit 0 set rings the doorbell (the command thread runs it), else
 // the decoder runs it directly; bit 1 acknowledges the interrupt; bit 2 writes the shared-area
 // register with the record's last word as the address.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "FuzzDevice.h"
 #include "aud/Aud.h"
 #include "aud/AudInternal.h"
 #include "aud/AudWave.h"
-#include "FuzzDevice.h"
 
-namespace {
+namespace
+{
 
 using namespace aud_layout;
 
-class FuzzMachine : public FuzzDeviceMachine {
+class FuzzMachine : public FuzzDeviceMachine
+{
 public:
     std::vector<uint8_t> shared = std::vector<uint8_t>(kSharedSize);
 
@@ -72,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else {
             AudCommand command;
             std::memcpy(&command, record, sizeof command);
-            if (command.length <= kMaxCommandParams)  // what the doorbell lets through
+            if (command.length <= kMaxCommandParams) // what the doorbell lets through
                 audHandleCommand(command);
         }
         if (how & 2)

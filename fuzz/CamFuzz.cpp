@@ -8,16 +8,18 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzDevice.h"
 #include "cam/Cam.h"
 #include "cam/CamLayout.h"
 #include "cam/CamSource.h"
-#include "FuzzDevice.h"
 
-namespace {
+namespace
+{
 
 using namespace cam_layout;
 
-class FuzzMachine : public FuzzDeviceMachine {
+class FuzzMachine : public FuzzDeviceMachine
+{
 public:
     std::vector<uint8_t> status = std::vector<uint8_t>(kStatusAreaSize);
     std::vector<uint8_t> frames = std::vector<uint8_t>(kFrameAreaSize);

@@ -7,7 +7,8 @@
 #include "csm/CsmInternal.h"
 #include "xpl/Xlog.h"
 
-namespace {
+namespace
+{
 
 int noLevel(int, int)
 {
@@ -24,7 +25,8 @@ volatile size_t g_sink;
 
 void touch(const std::string& instance, int32_t state, const std::string& extraData)
 {
-    g_sink = instance.size() + extraData.size() + uint32_t(state) + (instance.empty() ? 0 : uint8_t(instance.back()));
+    g_sink = instance.size() + extraData.size() + uint32_t(state)
+        + (instance.empty() ? 0 : uint8_t(instance.back()));
 }
 
 } // namespace

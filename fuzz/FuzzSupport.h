@@ -11,7 +11,8 @@
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
 
-namespace fuzzsupport {
+namespace fuzzsupport
+{
 
 inline int quietEnabled(int, int)
 {
@@ -26,7 +27,7 @@ inline int quietLog(int, int, const char*, const char*, int, const char*, ...)
 // Silences the log and makes the application object Qt's threads and files expect.
 inline void initQuietQt()
 {
-    static XlogLogger quiet{ quietEnabled, quietLog };
+    static XlogLogger quiet { quietEnabled, quietLog };
     xplLibInit(&quiet, "");
     static int argc = 1;
     static char name[] = "fuzz";
@@ -46,9 +47,10 @@ inline std::string makeDataDir()
     FILE* file = std::fopen(registry.c_str(), "w");
     if (!file)
         abort();
-    std::fprintf(file, "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": \"%s\", "
-                       "\"InstallDir\": \"%s\"}}\n",
-                 data.c_str(), dir);
+    std::fprintf(file,
+        "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": \"%s\", "
+        "\"InstallDir\": \"%s\"}}\n",
+        data.c_str(), dir);
     std::fclose(file);
     setenv("WYR_REGISTRY_FILE", registry.c_str(), 1);
     return data + "/";

@@ -17,7 +17,8 @@
 #include "hcall/HcallHandlers.h"
 #include "xpl/Xlog.h"
 
-namespace {
+namespace
+{
 
 int quietEnabled(int, int)
 {
@@ -48,7 +49,7 @@ bool plrIsAppLaunchAllowed(const std::string&)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static XlogLogger quiet{quietEnabled, quietLog};
+    static XlogLogger quiet { quietEnabled, quietLog };
     xlogLibInit(&quiet, "");
     char dir[] = "/tmp/hcallfuzz-XXXXXX";
     if (!mkdtemp(dir))
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // cloud address, refuses them at once) so they never pile up.
     static int argc = 1;
     static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = { name, nullptr };
     new QCoreApplication(argc, argv);
     cldInit("Fuzz", false);
     hcallServiceStart();

@@ -14,23 +14,28 @@
 #include <cstring>
 #include <vector>
 
+#include "FuzzDevice.h"
 #include "gr/Gr.h"
 #include "hst/Hst.h"
 #include "hst/HstLayout.h"
 #include "hst/HstSocketHost.h"
-#include "FuzzDevice.h"
 
-namespace {
+namespace
+{
 
 using namespace hst_layout;
 
 // Apertures come from one arena, until it is used up.
-class FuzzMachine : public FuzzDeviceMachine {
+class FuzzMachine : public FuzzDeviceMachine
+{
 public:
-    FuzzMachine() : arena(kBigSlotSize * 3) {}
+    FuzzMachine()
+        : arena(kBigSlotSize * 3)
+    {
+    }
     std::vector<uint8_t> arena;
     size_t used = 0;
-    uint8_t* control = nullptr;  // the latest control area
+    uint8_t* control = nullptr; // the latest control area
 
 protected:
     void* aperture(uint32_t size) override
@@ -55,7 +60,7 @@ bool ready(int)
 int takePipe(HstSocketHost* pipe)
 {
     if (g_pipes.size() >= 4)
-        return -1;  // the library refuses some
+        return -1; // the library refuses some
     g_pipes.push_back(pipe);
     return 0;
 }
@@ -97,9 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::memcpy(control + cid * kEntrySize + kEntryLen, &b, 4);
             }
             break;
-        case 1: write(kRegCommand, a, 4); break;
-        case 2: write(kRegInterruptAck, a, 4); break;
-        case 3: write(kRegControlAddress, b, 8); break;
+        case 1:
+            write(kRegCommand, a, 4);
+            break;
+        case 2:
+            write(kRegInterruptAck, a, 4);
+            break;
+        case 3:
+            write(kRegControlAddress, b, 8);
+            break;
         case 4:
         case 5:
             if (control)

@@ -26,7 +26,6 @@ int64_t fakeNow()
     return g_now;
 }
 
-
 struct Engine {
     Engine()
     {

@@ -11,7 +11,8 @@
 #include "imgd/ImgdDraw.h"
 #include "imgd/ImgdGl.h"
 
-namespace {
+namespace
+{
 
 struct DrawState {
     std::vector<uint8_t> elements;
@@ -22,8 +23,7 @@ struct DrawState {
 
 DrawState g_state;
 
-template <typename T>
-T take(const uint8_t*& data, size_t& size)
+template <typename T> T take(const uint8_t*& data, size_t& size)
 {
     T value {};
     size_t n = std::min(sizeof(T), size);
@@ -53,13 +53,26 @@ void getIntegerv(void*, unsigned pname, int* out)
 void getVertexAttribiv(void*, unsigned, unsigned pname, int* out)
 {
     switch (pname) {
-    case imgdgl::kAttribEnabled: *out = 1; break;
-    case imgdgl::kAttribSize: *out = g_state.attrib[0]; break;
-    case imgdgl::kAttribStride: *out = g_state.attrib[1]; break;
-    case imgdgl::kAttribType: *out = g_state.attrib[2] & 1 ? imgdgl::kFloat : imgdgl::kUnsignedShort; break;
-    case imgdgl::kAttribNormalized: *out = g_state.attrib[3] & 1; break;
-    case imgdgl::kAttribBufferBinding: *out = 2; break;
-    default: *out = 0;
+    case imgdgl::kAttribEnabled:
+        *out = 1;
+        break;
+    case imgdgl::kAttribSize:
+        *out = g_state.attrib[0];
+        break;
+    case imgdgl::kAttribStride:
+        *out = g_state.attrib[1];
+        break;
+    case imgdgl::kAttribType:
+        *out = g_state.attrib[2] & 1 ? imgdgl::kFloat : imgdgl::kUnsignedShort;
+        break;
+    case imgdgl::kAttribNormalized:
+        *out = g_state.attrib[3] & 1;
+        break;
+    case imgdgl::kAttribBufferBinding:
+        *out = 2;
+        break;
+    default:
+        *out = 0;
     }
 }
 

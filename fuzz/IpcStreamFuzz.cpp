@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "PlrFuzzSupport.h"
 #include "ipc/IpcPacket.h"
 #include "ipc/IpcReassembler.h"
-#include "PlrFuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -14,7 +14,8 @@
 #include "plr/PlrDec.h"
 #include "xpl/Xlog.h"
 
-namespace plrfuzz {
+namespace plrfuzz
+{
 
 inline int noLevel(int, int)
 {

@@ -14,7 +14,8 @@
 #include "plr/PlrFiles.h"
 #include "utl/UtlSafeNames.h"
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,8 @@ struct Tree {
     {
         std::error_code ec;
         fs::create_directories(root + "/dir/sub", ec);
-        for (const std::string& file : { root + "/file.txt", root + "/dir/sub/deep.txt", top + "/outside.txt" })
+        for (const std::string& file :
+            { root + "/file.txt", root + "/dir/sub/deep.txt", top + "/outside.txt" })
             if (FILE* f = std::fopen(file.c_str(), "w"))
                 std::fclose(f);
         fs::create_symlink(top + "/outside.txt", root + "/dir/out", ec);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "plr/PlrCmdLine.h"
 #include "PlrFuzzSupport.h"
+#include "plr/PlrCmdLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

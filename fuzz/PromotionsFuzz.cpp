@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray body(reinterpret_cast<const char*>(data), static_cast<int>(size));
     PlrPromotionsAnswer answer = plrParsePromotionsAnswer(body);
     for (bool fromFile : { false, true }) {
-        std::shared_ptr<PlrBootPromotionBundle> bundle = plrGetPromotionBundleFromJsonObj(answer.object, fromFile);
+        std::shared_ptr<PlrBootPromotionBundle> bundle
+            = plrGetPromotionBundleFromJsonObj(answer.object, fromFile);
         if (!bundle)
             continue;
         for (const auto& image : bundle->images) {

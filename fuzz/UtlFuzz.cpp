@@ -10,7 +10,8 @@
 #include "utl/Utl.h"
 #include "xpl/Xstr.h"
 
-namespace {
+namespace
+{
 
 // One link file per fuzzer process, in memory (a link is read through its path), removed at exit.
 struct LinkFile {
@@ -52,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzFlagList(bytes);
     // A link written from any arguments reads them back.
     std::string arguments = bytes.substr(0, bytes.find('\0'));
-    if (utlCreateShortcut("/t", linkPath(), arguments, "/i") == 0 &&
-        utlGetShortcutArguments(linkPath()) != xstrUtf8ToWide(arguments))
+    if (utlCreateShortcut("/t", linkPath(), arguments, "/i") == 0
+        && utlGetShortcutArguments(linkPath()) != xstrUtf8ToWide(arguments))
         __builtin_trap();
     return 0;
 }

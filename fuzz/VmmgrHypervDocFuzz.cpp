@@ -43,7 +43,8 @@ void installRegistry()
     std::string path = registryPath();
     std::atexit([] { std::remove(registryPath().c_str()); });
     QJsonObject product { { "UserDefinedDir", "/tmp/zq-hypervdocfuzz" }, { "InstallDir", "/tmp" } };
-    std::ofstream(path) << QJsonDocument(QJsonObject { { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim", product } })
+    std::ofstream(path) << QJsonDocument(
+        QJsonObject { { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim", product } })
                                .toJson()
                                .toStdString();
     setenv("WYR_REGISTRY_FILE", path.c_str(), 1);

@@ -15,47 +15,57 @@
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
 
-namespace {
+namespace
+{
 
 // A machine whose BAR mapping is a plain buffer and whose interrupts go nowhere.
-class FuzzMachine : public VmmgrMachine {
+class FuzzMachine : public VmmgrMachine
+{
 public:
-    void start() override {}
-    void stop() override {}
-    void waitForFinish() override {}
+    void start() override { }
+    void stop() override { }
+    void waitForFinish() override { }
     int setIrq(uint64_t, int32_t) override { return 0; }
     void* createGuestMemoryAperture(uint64_t, uint64_t address, uint32_t size) override
     {
         // Half the time the back end cannot map, as the VirtualBox-derived one.
         return (address & 1) ? nullptr : shared.data();
     }
-    void destroyGuestMemoryAperture(uint64_t, void*) override {}
+    void destroyGuestMemoryAperture(uint64_t, void*) override { }
     std::vector<uint8_t> shared;
 };
 
 uint32_t g_connected = 0;
-void onConnect(int32_t) { ++g_connected; }
+void onConnect(int32_t)
+{
+    ++g_connected;
+}
 
-int32_t onRequest(int32_t, uint8_t* request, uint32_t length, uint8_t* response,
-                  uint32_t* responseLength)
+int32_t onRequest(int32_t, uint8_t* request, uint32_t length, uint8_t* response, uint32_t* responseLength)
 {
     // Touch every byte the device claims is there.
     uint32_t sum = 0;
     for (uint32_t i = 0; i < length; ++i)
         sum += request[i];
     std::memcpy(response, &sum, sizeof sum);
-    *responseLength = length % 2 ? 0x10000 : 4;  // sometimes more than the area
+    *responseLength = length % 2 ? 0x10000 : 4; // sometimes more than the area
     return int32_t(sum % 3);
 }
 
-int noLog(int, int) { return 0; }
-int dropLog(int, int, const char*, const char*, int, const char*, ...) { return 0; }
+int noLog(int, int)
+{
+    return 0;
+}
+int dropLog(int, int, const char*, const char*, int, const char*, ...)
+{
+    return 0;
+}
 
 void setUpDevice(FuzzMachine& machine)
 {
     vmsgResetState();
     inpResetState();
-    vmsgSetGuestWaitLimit(std::chrono::milliseconds(0));  // the guest never answers here
+    vmsgSetGuestWaitLimit(std::chrono::milliseconds(0)); // the guest never answers here
     vmsgSetMachine(&machine);
     inpOpenChannel();
     vmsgRegisterService(0x6C616368, 2, 0x4000, 0x4000, onConnect, onRequest);
@@ -71,7 +81,7 @@ void setUpDevice(FuzzMachine& machine)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool quiet = [] {
-        *xlogGetLogger() = XlogLogger{noLog, dropLog};
+        *xlogGetLogger() = XlogLogger { noLog, dropLog };
         return true;
     }();
     (void)quiet;

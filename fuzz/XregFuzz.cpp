@@ -39,12 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         XregRoot root;
         const char* key;
         const char* value;
+        // clang-format off
     } lookups[] = {
         { HKEY_LOCAL_MACHINE, "SOFTWARE\\Tallowmers_qim", "InstallDir" },
         { HKEY_LOCAL_MACHINE, "SOFTWARE\\Tallowmers_qim", "UserDefinedDir" },
         { HKEY_CURRENT_USER, "", "a" },
         { static_cast<XregRoot>(99), "x", "y" },
     };
+    // clang-format on
     for (const auto& lookup : lookups) {
         XregValue value = xregLookup(text, lookup.root, lookup.key, lookup.value);
         if (value.kind == XregValue::String && value.text.find('\0') != std::string::npos)

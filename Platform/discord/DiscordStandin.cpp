@@ -17,7 +17,8 @@
 
 #include "dcrd/DcrdSdk.h"
 
-namespace {
+namespace
+{
 
 std::mutex standinLock;
 int liveCores = 0;
@@ -84,22 +85,19 @@ StandinCore* owner(DcrdSdkCore* core)
 }
 
 void updateActivity(DcrdSdkActivityManager* manager, const DcrdSdkActivity* activity, void* data,
-                    DcrdSdkResultCallback callback)
+    DcrdSdkResultCallback callback)
 {
     std::lock_guard lock(standinLock);
     StandinCore* self = owner(manager);
     bool failed = failing("update") || failing("disconnect");
-    record({ { "event", "update" },
-             { "core", self->number },
-             { "type", activity->type },
-             { "details", text(activity->details) },
-             { "state", text(activity->state) },
-             { "start", QString::number(activity->timestamps.start) },
-             { "large_image", text(activity->assets.largeImage) },
-             { "large_text", text(activity->assets.largeText) },
-             { "small_image", text(activity->assets.smallImage) },
-             { "small_text", text(activity->assets.smallText) },
-             { "result", failed ? kDcrdSdkResultNotRunning : kDcrdSdkResultOk } });
+    record({ { "event", "update" }, { "core", self->number }, { "type", activity->type },
+        { "details", text(activity->details) }, { "state", text(activity->state) },
+        { "start", QString::number(activity->timestamps.start) },
+        { "large_image", text(activity->assets.largeImage) },
+        { "large_text", text(activity->assets.largeText) },
+        { "small_image", text(activity->assets.smallImage) },
+        { "small_text", text(activity->assets.smallText) },
+        { "result", failed ? kDcrdSdkResultNotRunning : kDcrdSdkResultOk } });
     if (callback)
         self->pending.push_back({ data, callback, failed ? kDcrdSdkResultNotRunning : kDcrdSdkResultOk });
 }
@@ -138,18 +136,16 @@ void destroy(DcrdSdkCore* core)
     {
         std::lock_guard lock(standinLock);
         --liveCores;
-        record({ { "event", "destroy" },
-                 { "core", self->number },
-                 { "callback_runs", self->callbackRuns },
-                 { "live", liveCores } });
+        record({ { "event", "destroy" }, { "core", self->number }, { "callback_runs", self->callbackRuns },
+            { "live", liveCores } });
     }
     delete self;
 }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int32_t DiscordCreate(int32_t version, DcrdSdkCreateParams* params,
-                                                                       DcrdSdkCore** core)
+extern "C" __attribute__((visibility("default"))) int32_t DiscordCreate(
+    int32_t version, DcrdSdkCreateParams* params, DcrdSdkCore** core)
 {
     std::lock_guard lock(standinLock);
     *core = nullptr;
@@ -157,17 +153,14 @@ extern "C" __attribute__((visibility("default"))) int32_t DiscordCreate(int32_t 
         record({ { "event", "create_failed" } });
         return kDcrdSdkResultNotRunning;
     }
-    auto* self = new StandinCore{};
+    auto* self = new StandinCore {};
     self->coreFace = { { destroy, runCallbacks, getActivityManager }, self };
     self->managerFace = { { updateActivity, clearActivity }, self };
     self->number = ++coresMade;
     ++liveCores;
-    record({ { "event", "create" },
-             { "core", self->number },
-             { "version", version },
-             { "client_id", QString::number(params->clientId) },
-             { "flags", QString::number(params->flags) },
-             { "live", liveCores } });
+    record({ { "event", "create" }, { "core", self->number }, { "version", version },
+        { "client_id", QString::number(params->clientId) }, { "flags", QString::number(params->flags) },
+        { "live", liveCores } });
     *core = &self->coreFace.core;
     return kDcrdSdkResultOk;
 }

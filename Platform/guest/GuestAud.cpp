@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 using namespace aud_layout;
 
@@ -26,7 +27,8 @@ constexpr uint32_t kMaxCommandMs = 60000;
 uint32_t periodsFor(const PcmConfig& config, uint32_t milliseconds)
 {
     const uint64_t bytesPerMs = uint64_t(config.rate) * config.channels * (config.bits / 8) / 1000;
-    return uint32_t(std::max<uint64_t>(1, (bytesPerMs * milliseconds + config.periodSize - 1) / config.periodSize));
+    return uint32_t(
+        std::max<uint64_t>(1, (bytesPerMs * milliseconds + config.periodSize - 1) / config.periodSize));
 }
 
 // The duration argument of a command, in milliseconds.
@@ -67,7 +69,7 @@ void writeTone(const PcmConfig& config, uint8_t* period, uint64_t firstFrame)
 
 PcmConfig GuestAudDriver::defaultConfig()
 {
-    return PcmConfig {48000, 16, 2, 4 * 0x1000, 0x1000, 4, 4};
+    return PcmConfig { 48000, 16, 2, 4 * 0x1000, 0x1000, 4, 4 };
 }
 
 PcmConfig GuestAudDriver::recordConfig()
@@ -85,9 +87,9 @@ void GuestAudDriver::attach(GuestSim& sim)
         return;
     sim.setIrqHandler(device_->index, [this] { onInterrupt(); });
     sim.addCommand("tone", "play a 440 Hz tone through the sound device (48 kHz, 16 bits, stereo): tone [MS]",
-                   [this](GuestSim&, const std::string& args) { return toneCommand(args); });
+        [this](GuestSim&, const std::string& args) { return toneCommand(args); });
     sim.addCommand("record", "record through the sound device: record [MS]",
-                   [this](GuestSim&, const std::string& args) { return recordCommand(args); });
+        [this](GuestSim&, const std::string& args) { return recordCommand(args); });
 }
 
 void GuestAudDriver::boot(GuestSim& sim)
@@ -155,9 +157,8 @@ uint64_t GuestAudDriver::interrupts(uint32_t cause) const
 bool GuestAudDriver::waitForInterrupt(uint32_t cause, uint64_t seen, int limitMs)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::milliseconds(limitMs), [&] {
-        return (cause == kCausePlayback ? playbackInterrupts_ : captureInterrupts_) > seen;
-    });
+    return cv_.wait_for(lock, std::chrono::milliseconds(limitMs),
+        [&] { return (cause == kCausePlayback ? playbackInterrupts_ : captureInterrupts_) > seen; });
 }
 
 int GuestAudDriver::play(const PcmConfig& config, uint32_t periods, Result* result)
@@ -178,23 +179,24 @@ int GuestAudDriver::play(const PcmConfig& config, uint32_t periods, Result* resu
         const uint32_t played = counter(kPlaybackCounterOffset);
         if (written < periods && written - played < slots) {
             writeTone(config, shared_ + kPlaybackRingOffset + uint64_t(written % slots) * config.periodSize,
-                      uint64_t(written) * (config.periodSize / frameSize(config)));
-            const uint32_t params[2] = {config.periodSize, 0};
+                uint64_t(written) * (config.periodSize / frameSize(config)));
+            const uint32_t params[2] = { config.periodSize, 0 };
             command(kCmdPlaybackStream, params, sizeof params);
             ++written;
             continue;
         }
-        if (!waitForInterrupt(kCausePlayback, interrupts(kCausePlayback), kPeriodWaitMs) &&
-            counter(kPlaybackCounterOffset) == played)
+        if (!waitForInterrupt(kCausePlayback, interrupts(kCausePlayback), kPeriodWaitMs)
+            && counter(kPlaybackCounterOffset) == played)
             err = XERR_TIMEDOUT;
     }
     command(kCmdPlaybackStop, nullptr, 0);
     if (result)
-        *result = {written, counter(kPlaybackCounterOffset), interrupts(kCausePlayback) - interruptsBefore};
+        *result = { written, counter(kPlaybackCounterOffset), interrupts(kCausePlayback) - interruptsBefore };
     return err;
 }
 
-int GuestAudDriver::record(const PcmConfig& config, uint32_t periods, std::vector<uint8_t>* bytes, Result* result)
+int GuestAudDriver::record(
+    const PcmConfig& config, uint32_t periods, std::vector<uint8_t>* bytes, Result* result)
 {
     if (!shared_)
         return XERR_NODEV;
@@ -220,13 +222,13 @@ int GuestAudDriver::record(const PcmConfig& config, uint32_t periods, std::vecto
             ++read;
             continue;
         }
-        if (!waitForInterrupt(kCauseCapture, interrupts(kCauseCapture), kPeriodWaitMs) &&
-            counter(kCaptureCounterOffset) == filled)
+        if (!waitForInterrupt(kCauseCapture, interrupts(kCauseCapture), kPeriodWaitMs)
+            && counter(kCaptureCounterOffset) == filled)
             err = XERR_TIMEDOUT;
     }
     command(kCmdCaptureStop, nullptr, 0);
     if (result)
-        *result = {read, counter(kCaptureCounterOffset), interrupts(kCauseCapture) - interruptsBefore};
+        *result = { read, counter(kCaptureCounterOffset), interrupts(kCauseCapture) - interruptsBefore };
     return err;
 }
 
@@ -234,23 +236,24 @@ GuestSimReply GuestAudDriver::toneCommand(const std::string& args)
 {
     uint32_t ms = 0;
     if (!shared_)
-        return {false, "no sound device"};
+        return { false, "no sound device" };
     if (!durationArg(args, 1000, &ms))
-        return {false, "usage: tone [MS] (1 to 60000)"};
+        return { false, "usage: tone [MS] (1 to 60000)" };
     const PcmConfig config = defaultConfig();
     Result r;
     const int err = play(config, periodsFor(config, ms), &r);
-    const std::string text = xstrFmt("played {} periods, counter {}, {} interrupts", r.periods, r.counter, r.interrupts);
-    return {err == 0, err == 0 ? text : xstrFmt("{} (err {})", text, err)};
+    const std::string text
+        = xstrFmt("played {} periods, counter {}, {} interrupts", r.periods, r.counter, r.interrupts);
+    return { err == 0, err == 0 ? text : xstrFmt("{} (err {})", text, err) };
 }
 
 GuestSimReply GuestAudDriver::recordCommand(const std::string& args)
 {
     uint32_t ms = 0;
     if (!shared_)
-        return {false, "no sound device"};
+        return { false, "no sound device" };
     if (!durationArg(args, 100, &ms))
-        return {false, "usage: record [MS] (1 to 60000)"};
+        return { false, "usage: record [MS] (1 to 60000)" };
     const PcmConfig config = recordConfig();
     std::vector<uint8_t> bytes;
     Result r;
@@ -259,7 +262,8 @@ GuestSimReply GuestAudDriver::recordCommand(const std::string& args)
     std::string first;
     for (size_t i = 0; i + 1 < bytes.size() && i < 16; i += 2)
         first += xstrFmt(" {}", int16_t(bytes[i] | bytes[i + 1] << 8));
-    const std::string text = xstrFmt("recorded {} bytes in {} periods, {} interrupts, crc32 {}, first samples{}",
-                                     bytes.size(), r.periods, r.interrupts, crc, first);
-    return {err == 0, err == 0 ? text : xstrFmt("{} (err {})", text, err)};
+    const std::string text
+        = xstrFmt("recorded {} bytes in {} periods, {} interrupts, crc32 {}, first samples{}", bytes.size(),
+            r.periods, r.interrupts, crc, first);
+    return { err == 0, err == 0 ? text : xstrFmt("{} (err {})", text, err) };
 }

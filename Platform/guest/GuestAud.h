@@ -11,7 +11,8 @@
 #include "GuestSim.h"
 #include "aud/AudLayout.h"
 
-class GuestAudDriver : public GuestSimPlugin {
+class GuestAudDriver : public GuestSimPlugin
+{
 public:
     // 48 kHz, 16 bits, 2 channels in four periods of 1024 frames.
     static aud_layout::PcmConfig defaultConfig();
@@ -20,9 +21,9 @@ public:
     static aud_layout::PcmConfig recordConfig();
 
     struct Result {
-        uint32_t periods = 0;     // periods written (playback) or read (capture)
-        uint32_t counter = 0;     // the host's period counter at the end
-        uint64_t interrupts = 0;  // interrupts of the direction's cause
+        uint32_t periods = 0; // periods written (playback) or read (capture)
+        uint32_t counter = 0; // the host's period counter at the end
+        uint64_t interrupts = 0; // interrupts of the direction's cause
     };
 
     std::string name() const override { return "wyraudio"; }
@@ -41,7 +42,8 @@ public:
     // Records periods periods: init, config, start, read each period the host filled, stop.
     // 75 (XERR_OVERFLOW) when the guest fell so far behind that the host refilled a period
     // before it was read.
-    int record(const aud_layout::PcmConfig& config, uint32_t periods, std::vector<uint8_t>* bytes, Result* result);
+    int record(
+        const aud_layout::PcmConfig& config, uint32_t periods, std::vector<uint8_t>* bytes, Result* result);
 
     uint8_t* shared() const { return shared_; }
     uint32_t counter(uint32_t offset) const;

@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 using namespace cam_layout;
 
@@ -30,7 +31,7 @@ void GuestCamDriver::attach(GuestSim& sim)
         return;
     sim.setIrqHandler(device_->index, [this] { onInterrupt(); });
     sim.addCommand("frame", "take one 640x480 camera frame: frame [SLOT]",
-                   [this](GuestSim&, const std::string& args) { return frameCommand(args); });
+        [this](GuestSim&, const std::string& args) { return frameCommand(args); });
 }
 
 void GuestCamDriver::boot(GuestSim& sim)
@@ -135,22 +136,23 @@ uint32_t GuestCamDriver::statusWord(int slot) const
 GuestSimReply GuestCamDriver::frameCommand(const std::string& args)
 {
     if (!frames_)
-        return {false, "no camera device"};
+        return { false, "no camera device" };
     std::istringstream in(args);
     int slot = 0;
     if (!args.empty() && (!(in >> slot) || slot < 0 || slot >= int(kSlotCount)))
-        return {false, "usage: frame [SLOT] (0 to 3)"};
+        return { false, "usage: frame [SLOT] (0 to 3)" };
     if (startStreaming(kMaxWidth, kMaxHeight) != 0) {
         stopStreaming();
-        return {false, "the camera is not available"};
+        return { false, "the camera is not available" };
     }
     enqueue(slot);
     const bool done = waitForFrames(1, kFrameWaitMs);
     stopStreaming();
     if (!done)
-        return {false, "no frame within 3 seconds"};
+        return { false, "no frame within 3 seconds" };
     const uint8_t* bytes = frame(slot);
     const uLong crc = crc32(crc32(0, nullptr, 0), bytes, kSlotSize);
-    return {true, xstrFmt("frame {}x{} in slot {}, crc32 {}, first YUYV {} {} {} {}", kMaxWidth, kMaxHeight, slot, crc,
-                          int(bytes[0]), int(bytes[1]), int(bytes[2]), int(bytes[3]))};
+    return { true,
+        xstrFmt("frame {}x{} in slot {}, crc32 {}, first YUYV {} {} {} {}", kMaxWidth, kMaxHeight, slot, crc,
+            int(bytes[0]), int(bytes[1]), int(bytes[2]), int(bytes[3])) };
 }

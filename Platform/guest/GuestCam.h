@@ -10,7 +10,8 @@
 
 #include "GuestSim.h"
 
-class GuestCamDriver : public GuestSimPlugin {
+class GuestCamDriver : public GuestSimPlugin
+{
 public:
     std::string name() const override { return "wyrcamera"; }
     void attach(GuestSim& sim) override;
@@ -41,6 +42,6 @@ private:
     uint8_t* frames_ = nullptr;
     mutable std::mutex mutex_;
     std::condition_variable cv_;
-    std::vector<bool> pending_;  // handed over, not completed yet
+    std::vector<bool> pending_; // handed over, not completed yet
     std::vector<int> completed_;
 };

@@ -8,12 +8,14 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 int usage()
 {
-    std::fprintf(stderr, "usage: guestctl [-s socket] command [args...]\n"
-                         "  the socket defaults to $WYR_GUEST_CONTROL; try: guestctl help\n");
+    std::fprintf(stderr,
+        "usage: guestctl [-s socket] command [args...]\n"
+        "  the socket defaults to $WYR_GUEST_CONTROL; try: guestctl help\n");
     return 2;
 }
 
@@ -37,7 +39,7 @@ int main(int argc, char** argv)
         return usage();
     line += "\n";
 
-    sockaddr_un addr{};
+    sockaddr_un addr {};
     if (path.size() >= sizeof addr.sun_path) {
         std::fprintf(stderr, "guestctl: socket path too long\n");
         return 2;
@@ -46,9 +48,9 @@ int main(int argc, char** argv)
     std::memcpy(addr.sun_path, path.c_str(), path.size());
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     // A simulator that never answers cannot hang the caller.
-    timeval limit{30, 0};
-    if (fd < 0 || setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0 ||
-        connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    timeval limit { 30, 0 };
+    if (fd < 0 || setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0
+        || connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
         std::perror("guestctl: connect");
         return 1;
     }

@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kGcalId = 0x6C616367; // "gcal"
 constexpr uint32_t kHeaderSize = 8;
@@ -21,6 +22,7 @@ struct GuestGcallDef {
     const char* name;
     const char* signature;
 };
+// clang-format off
 constexpr GuestGcallDef kMessages[] = {
     {1000, "setDeviceProfile", "ss"},
     {1001, "setLocale", "s"},
@@ -43,6 +45,7 @@ constexpr GuestGcallDef kMessages[] = {
     {1018, "setVolume", "bi"},
     {1019, "launchAppStoreSearch", "ss"},
 };
+// clang-format on
 
 uint32_t get32(const uint8_t* at)
 {
@@ -55,7 +58,7 @@ uint32_t get32(const uint8_t* at)
 
 bool guestGcallDecode(const uint8_t* area, uint32_t areaSize, GuestGcallMessage* message, std::string* why)
 {
-    *message = GuestGcallMessage{};
+    *message = GuestGcallMessage {};
     if (areaSize < kHeaderSize) {
         *why = "response area smaller than the header";
         return false;
@@ -74,7 +77,8 @@ bool guestGcallDecode(const uint8_t* area, uint32_t areaSize, GuestGcallMessage*
     message->name = def->name;
     const uint32_t length = message->length;
     if (length < kHeaderSize || length > areaSize) {
-        *why = message->name + ": length " + std::to_string(length) + " outside 8.." + std::to_string(areaSize);
+        *why = message->name + ": length " + std::to_string(length) + " outside 8.."
+            + std::to_string(areaSize);
         return false;
     }
     uint32_t pos = kHeaderSize;
@@ -88,9 +92,10 @@ bool guestGcallDecode(const uint8_t* area, uint32_t areaSize, GuestGcallMessage*
         GuestGcallValue value;
         if (*s == 's') {
             // count = text length + 1: the text ends in its only NUL, the last counted byte.
-            if (word == 0 || word > length - pos || area[pos + word - 1] != 0 ||
-                memchr(area + pos, 0, word - 1)) {
-                *why = message->name + ": bad text of count " + std::to_string(word) + " at " + std::to_string(pos - 4);
+            if (word == 0 || word > length - pos || area[pos + word - 1] != 0
+                || memchr(area + pos, 0, word - 1)) {
+                *why = message->name + ": bad text of count " + std::to_string(word) + " at "
+                    + std::to_string(pos - 4);
                 return false;
             }
             value.kind = GuestGcallValue::Str;
@@ -109,8 +114,8 @@ bool guestGcallDecode(const uint8_t* area, uint32_t areaSize, GuestGcallMessage*
         message->args.push_back(std::move(value));
     }
     if (pos != length) {
-        *why = message->name + ": length " + std::to_string(length) + " but the arguments end at " +
-               std::to_string(pos);
+        *why = message->name + ": length " + std::to_string(length) + " but the arguments end at "
+            + std::to_string(pos);
         return false;
     }
     return true;
@@ -127,7 +132,8 @@ std::string guestGcallToJson(const GuestGcallMessage& message)
         else
             args.emplace_back(v.i32);
     }
-    boost::json::object object{{"op", message.op}, {"name", message.name}, {"length", message.length}};
+    boost::json::object object { { "op", message.op }, { "name", message.name },
+        { "length", message.length } };
     object["args"] = std::move(args);
     return boost::json::serialize(object);
 }
@@ -135,26 +141,27 @@ std::string guestGcallToJson(const GuestGcallMessage& message)
 void GuestGcallClient::attach(GuestSim& sim)
 {
     sim_ = &sim;
-    sim.addCommand("gcalls", "the host-to-guest messages received, a JSON array",
-                   [this](GuestSim&, const std::string&) {
-                       std::string text = "[";
-                       for (const GuestGcallMessage& m : messages())
-                           text += (text.size() > 1 ? "," : "") + guestGcallToJson(m);
-                       return GuestSimReply{true, text + "]"};
-                   });
+    sim.addCommand(
+        "gcalls", "the host-to-guest messages received, a JSON array", [this](GuestSim&, const std::string&) {
+            std::string text = "[";
+            for (const GuestGcallMessage& m : messages())
+                text += (text.size() > 1 ? "," : "") + guestGcallToJson(m);
+            return GuestSimReply { true, text + "]" };
+        });
     sim.addCommand("gcalls-clear", "forgets the messages received", [this](GuestSim&, const std::string&) {
         clear();
-        return GuestSimReply{true, ""};
+        return GuestSimReply { true, "" };
     });
-    sim.addCommand("gcall-wait", "<count> [timeout ms]: waits until count messages arrived since the last clear",
-                   [this](GuestSim&, const std::string& args) {
-                       unsigned long long count = 0, timeoutMs = 5000;
-                       if (sscanf(args.c_str(), "%llu %llu", &count, &timeoutMs) < 1)
-                           return GuestSimReply{false, "usage: gcall-wait <count> [timeout ms]"};
-                       if (!waitForMessages(count, std::chrono::milliseconds(timeoutMs)))
-                           return GuestSimReply{false, "timeout"};
-                       return GuestSimReply{true, std::to_string(count)};
-                   });
+    sim.addCommand("gcall-wait",
+        "<count> [timeout ms]: waits until count messages arrived since the last clear",
+        [this](GuestSim&, const std::string& args) {
+            unsigned long long count = 0, timeoutMs = 5000;
+            if (sscanf(args.c_str(), "%llu %llu", &count, &timeoutMs) < 1)
+                return GuestSimReply { false, "usage: gcall-wait <count> [timeout ms]" };
+            if (!waitForMessages(count, std::chrono::milliseconds(timeoutMs)))
+                return GuestSimReply { false, "timeout" };
+            return GuestSimReply { true, std::to_string(count) };
+        });
 }
 
 void GuestGcallClient::boot(GuestSim& sim)
@@ -183,12 +190,12 @@ void GuestGcallClient::postRequest()
     GuestVmsgResponse response;
     int err = sim_->vmsgRequest(channel_.cid, &word, sizeof word, &response);
     if (err != 0 || response.status != 1)
-        sim_->violation("gcal: posting the request gave err " + std::to_string(err) + ", status " +
-                        std::to_string(response.status) + " instead of pending");
+        sim_->violation("gcal: posting the request gave err " + std::to_string(err) + ", status "
+            + std::to_string(response.status) + " instead of pending");
 }
 
-void GuestGcallClient::onRequestCompleted(const GuestVmsgChannel& channel, uint32_t status,
-                                          const uint8_t* response, uint32_t responseLength)
+void GuestGcallClient::onRequestCompleted(
+    const GuestVmsgChannel& channel, uint32_t status, const uint8_t* response, uint32_t responseLength)
 {
     // The message's own length field sizes it; the channel's response length is not used.
     GuestGcallMessage message;

@@ -32,7 +32,8 @@ bool guestGcallDecode(const uint8_t* area, uint32_t areaSize, GuestGcallMessage*
 // The message as one JSON object: {"op", "name", "length", "args"}.
 std::string guestGcallToJson(const GuestGcallMessage& message);
 
-class GuestGcallClient : public GuestSimPlugin, public GuestVmsgClient {
+class GuestGcallClient : public GuestSimPlugin, public GuestVmsgClient
+{
 public:
     std::string name() const override { return "gcal"; }
     // Adds the control commands "gcalls", "gcalls-clear" and "gcall-wait".
@@ -42,7 +43,7 @@ public:
     void detach(GuestSim& sim) override;
     // A message arrived: decode, record, post the next request.
     void onRequestCompleted(const GuestVmsgChannel& channel, uint32_t status, const uint8_t* response,
-                            uint32_t responseLength) override;
+        uint32_t responseLength) override;
     bool requestsStayPending() const override { return true; }
 
     std::vector<GuestGcallMessage> messages() const;
@@ -55,7 +56,7 @@ private:
 
     GuestSim* sim_ = nullptr;
     GuestVmsgChannel channel_;
-    std::atomic<bool> connected_{false};
+    std::atomic<bool> connected_ { false };
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
     std::vector<GuestGcallMessage> messages_;

@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kHcalId = 0x6C616368; // "hcal"
 
@@ -22,45 +23,45 @@ struct GuestHcallDef {
     const char* signature;
 };
 constexpr GuestHcallDef kCalls[] = {
-    {nullptr, ""},
-    {"getProps", "tin"},
-    {"initInputDebuggingStatus", "bb"},
-    {"initImeStatus", "s"},
-    {"initVolume", "bii"},
-    {"getTimeInfo", "qti"},
-    {"syncInstalledApps", "s"},
-    {"onOrientationChanged", "i"},
-    {"onImeChanged", "s"},
-    {"onTextEditModeChanged", "b"},
-    {"onActivityDisplayed", "ss"},
-    {"onScreenshotSaved", "s"},
-    {"onLocaleChanged", "s"},
-    {"onAppInstalled", "sssisssb"},
-    {"onAppUninstalled", "s"},
-    {"exportFiles", "s"},
-    {"startImportFiles", ""},
-    {"setClipboardText", "s"},
-    {"onVolumeChanged", "bi"},
-    {"onGoogleLoginCompleted", "s"},
-    {"onTallowmersLoginCompleted", "s"},
-    {"setAppConfigDbParams", "sbbsb"},
-    {"googleAccountListUpdated", "si"},
-    {"isAppLaunchAllowed", "s"},
-    {"onCursorLocationChanged", "ii"},
-    {"openUrl", "s"},
-    {"createDesktopShortcut", "s"},
-    {"setGoogleAdId", "s"},
-    {"launchQyv", ""},
-    {"onSetDeviceProfileCompleted", "i"},
-    {"onSetLocaleCompleted", "i"},
-    {"onRootDeviceCompleted", "i"},
-    {"onEnableInputDebuggingCompleted", "i"},
-    {"onInstallApkCompleted", "is"},
-    {"onUninstallAppCompleted", "i"},
-    {"onLaunchActivityCompleted", "i"},
-    {"onEnableAdbCompleted", "i"},
-    {"onClearAppDataCompleted", "i"},
-    {"onImportFilesCompleted", "is"},
+    { nullptr, "" },
+    { "getProps", "tin" },
+    { "initInputDebuggingStatus", "bb" },
+    { "initImeStatus", "s" },
+    { "initVolume", "bii" },
+    { "getTimeInfo", "qti" },
+    { "syncInstalledApps", "s" },
+    { "onOrientationChanged", "i" },
+    { "onImeChanged", "s" },
+    { "onTextEditModeChanged", "b" },
+    { "onActivityDisplayed", "ss" },
+    { "onScreenshotSaved", "s" },
+    { "onLocaleChanged", "s" },
+    { "onAppInstalled", "sssisssb" },
+    { "onAppUninstalled", "s" },
+    { "exportFiles", "s" },
+    { "startImportFiles", "" },
+    { "setClipboardText", "s" },
+    { "onVolumeChanged", "bi" },
+    { "onGoogleLoginCompleted", "s" },
+    { "onTallowmersLoginCompleted", "s" },
+    { "setAppConfigDbParams", "sbbsb" },
+    { "googleAccountListUpdated", "si" },
+    { "isAppLaunchAllowed", "s" },
+    { "onCursorLocationChanged", "ii" },
+    { "openUrl", "s" },
+    { "createDesktopShortcut", "s" },
+    { "setGoogleAdId", "s" },
+    { "launchQyv", "" },
+    { "onSetDeviceProfileCompleted", "i" },
+    { "onSetLocaleCompleted", "i" },
+    { "onRootDeviceCompleted", "i" },
+    { "onEnableInputDebuggingCompleted", "i" },
+    { "onInstallApkCompleted", "is" },
+    { "onUninstallAppCompleted", "i" },
+    { "onLaunchActivityCompleted", "i" },
+    { "onEnableAdbCompleted", "i" },
+    { "onClearAppDataCompleted", "i" },
+    { "onImportFilesCompleted", "is" },
 };
 constexpr int32_t kCallCount = static_cast<int32_t>(sizeof kCalls / sizeof kCalls[0]) - 1;
 constexpr int32_t kOpGetProps = 1;
@@ -76,12 +77,18 @@ constexpr const char* kLauncherActivity = ".LauncherActivity";
 GuestHcallArg::Kind kindOf(char letter)
 {
     switch (letter) {
-    case 's': return GuestHcallArg::Str;
-    case 'b': return GuestHcallArg::Bool;
-    case 't': return GuestHcallArg::OutText;
-    case 'n': return GuestHcallArg::OutI32;
-    case 'q': return GuestHcallArg::OutI64;
-    default: return GuestHcallArg::I32;
+    case 's':
+        return GuestHcallArg::Str;
+    case 'b':
+        return GuestHcallArg::Bool;
+    case 't':
+        return GuestHcallArg::OutText;
+    case 'n':
+        return GuestHcallArg::OutI32;
+    case 'q':
+        return GuestHcallArg::OutI64;
+    default:
+        return GuestHcallArg::I32;
     }
 }
 
@@ -128,7 +135,7 @@ bool argsFromJson(int32_t op, const boost::json::array& values, std::vector<Gues
             if (isOut(kind))
                 args.push_back(GuestHcallArg::out(kind, static_cast<uint32_t>(n)));
             else
-                args.push_back({kind, static_cast<int32_t>(n), {}, 0});
+                args.push_back({ kind, static_cast<int32_t>(n), {}, 0 });
         } else {
             return false;
         }
@@ -161,9 +168,9 @@ bool parseHex(const std::string& text, std::vector<uint8_t>& bytes)
 void GuestHcallClient::attach(GuestSim& sim)
 {
     sim.addCommand("hcall", "<call name or opcode> <JSON array of arguments; out areas by size>",
-                   [this](GuestSim& s, const std::string& args) { return commandCall(s, args); });
+        [this](GuestSim& s, const std::string& args) { return commandCall(s, args); });
     sim.addCommand("hcall-raw", "<request bytes in hex>: sends them as they are on hcal's second channel",
-                   [this](GuestSim& s, const std::string& args) { return commandRaw(s, args); });
+        [this](GuestSim& s, const std::string& args) { return commandRaw(s, args); });
 }
 
 int GuestHcallClient::connect(GuestSim& sim)
@@ -182,8 +189,8 @@ int GuestHcallClient::connect(GuestSim& sim)
     return 0;
 }
 
-int GuestHcallClient::call(GuestSim& sim, unsigned channel, int32_t op, const std::vector<GuestHcallArg>& args,
-                           GuestHcallAnswer* answer)
+int GuestHcallClient::call(GuestSim& sim, unsigned channel, int32_t op,
+    const std::vector<GuestHcallArg>& args, GuestHcallAnswer* answer)
 {
     if (op < 1 || op > kCallCount || channel >= kChannels)
         return XERR_INVAL;
@@ -221,7 +228,7 @@ int GuestHcallClient::call(GuestSim& sim, unsigned channel, int32_t op, const st
     err = sim.vmsgRequest(ch.cid, request.data(), static_cast<uint32_t>(request.size()), &response);
     if (err != 0)
         return err;
-    *answer = GuestHcallAnswer{};
+    *answer = GuestHcallAnswer {};
     answer->status = response.status;
     if (response.status != 0)
         return 0;
@@ -230,8 +237,8 @@ int GuestHcallClient::call(GuestSim& sim, unsigned channel, int32_t op, const st
     // the channel's response length for this service.
     const uint32_t resultSize = op == kOpIsAppLaunchAllowed ? 1 : 4;
     if (outTotal + resultSize > ch.responseSize) {
-        sim.violation("hcal: host answered call " + std::to_string(op) +
-                      " whose out areas and result exceed the response area");
+        sim.violation("hcal: host answered call " + std::to_string(op)
+            + " whose out areas and result exceed the response area");
         return 0;
     }
     const uint8_t* at = ch.response;
@@ -256,7 +263,8 @@ int GuestHcallClient::call(GuestSim& sim, unsigned channel, int32_t op, const st
     if (op == kOpIsAppLaunchAllowed) {
         answer->result = ch.response[0];
         if (answer->result > 1)
-            sim.violation("hcal: launch answer byte " + std::to_string(answer->result) + " is neither 0 nor 1");
+            sim.violation(
+                "hcal: launch answer byte " + std::to_string(answer->result) + " is neither 0 nor 1");
     } else {
         memcpy(&answer->result, at, 4);
     }
@@ -269,7 +277,8 @@ int GuestHcallClient::callRaw(GuestSim& sim, unsigned channel, const std::vector
         return -1;
     std::lock_guard<std::mutex> lock(channelMutex_[channel]);
     GuestVmsgResponse response;
-    if (sim.vmsgRequest(channels_[channel].cid, request.data(), static_cast<uint32_t>(request.size()), &response))
+    if (sim.vmsgRequest(
+            channels_[channel].cid, request.data(), static_cast<uint32_t>(request.size()), &response))
         return -1;
     return static_cast<int>(response.status);
 }
@@ -280,8 +289,8 @@ void GuestHcallClient::checkProps(GuestSim& sim, const GuestHcallAnswer& answer,
     const std::string& text = answer.outTexts.at(0);
     int64_t length = answer.outNumbers.at(0);
     if (length != static_cast<int64_t>(text.size()) + 1 || length > areaSize) {
-        sim.violation("hcal: property answer of " + std::to_string(text.size()) + " characters reports length " +
-                      std::to_string(length));
+        sim.violation("hcal: property answer of " + std::to_string(text.size())
+            + " characters reports length " + std::to_string(length));
         return;
     }
     size_t start = 0;
@@ -307,8 +316,8 @@ void GuestHcallClient::boot(GuestSim& sim)
         GuestHcallAnswer answer;
         int err = call(sim, channel, op, args, &answer);
         if (err != 0 || answer.status != 0)
-            sim.violation(std::string("hcal: boot call ") + kCalls[op].name + " failed: err " + std::to_string(err) +
-                          ", status " + std::to_string(answer.status));
+            sim.violation(std::string("hcal: boot call ") + kCalls[op].name + " failed: err "
+                + std::to_string(err) + ", status " + std::to_string(answer.status));
         return answer;
     };
     using A = GuestHcallArg;
@@ -316,14 +325,13 @@ void GuestHcallClient::boot(GuestSim& sim)
     // The property request, asked again with the size the host reports when it did not fit.
     uint32_t propsSize = 4096;
     GuestHcallAnswer props = bootCall(0, kOpGetProps,
-                                      {A::out(A::OutText, propsSize), A::integer(static_cast<int32_t>(propsSize)),
-                                       A::out(A::OutI32, 4)});
-    if (props.status == 0 && props.result == XERR_FBIG && props.outNumbers.at(0) > propsSize &&
-        props.outNumbers.at(0) <= static_cast<int64_t>(channels_[0].responseSize - 8)) {
+        { A::out(A::OutText, propsSize), A::integer(static_cast<int32_t>(propsSize)), A::out(A::OutI32, 4) });
+    if (props.status == 0 && props.result == XERR_FBIG && props.outNumbers.at(0) > propsSize
+        && props.outNumbers.at(0) <= static_cast<int64_t>(channels_[0].responseSize - 8)) {
         propsSize = static_cast<uint32_t>(props.outNumbers.at(0));
         props = bootCall(0, kOpGetProps,
-                         {A::out(A::OutText, propsSize), A::integer(static_cast<int32_t>(propsSize)),
-                          A::out(A::OutI32, 4)});
+            { A::out(A::OutText, propsSize), A::integer(static_cast<int32_t>(propsSize)),
+                A::out(A::OutI32, 4) });
     }
     if (props.status == 0 && props.result == 0)
         checkProps(sim, props, propsSize);
@@ -331,11 +339,11 @@ void GuestHcallClient::boot(GuestSim& sim)
         sim.violation("hcal: property request answered " + std::to_string(props.result));
 
     // Boot progress: clock, volume and keyboard, one on each channel.
-    bootCall(0, 5, {A::out(A::OutI64, 8), A::out(A::OutText, 64), A::integer(64)});
-    bootCall(1, 4, {A::boolean(false), A::integer(7), A::integer(15)});
-    bootCall(1, 3, {A::text("com.android.inputmethod.latin/.LatinIME")});
+    bootCall(0, 5, { A::out(A::OutI64, 8), A::out(A::OutText, 64), A::integer(64) });
+    bootCall(1, 4, { A::boolean(false), A::integer(7), A::integer(15) });
+    bootCall(1, 3, { A::text("com.android.inputmethod.latin/.LatinIME") });
     // The launcher is on screen.
-    bootCall(0, 10, {A::text(kLauncherPackage), A::text(kLauncherActivity)});
+    bootCall(0, 10, { A::text(kLauncherPackage), A::text(kLauncherActivity) });
 }
 
 GuestSimReply GuestHcallClient::commandCall(GuestSim& sim, const std::string& args)
@@ -344,18 +352,19 @@ GuestSimReply GuestHcallClient::commandCall(GuestSim& sim, const std::string& ar
     std::string name = args.substr(0, space);
     int32_t op = opFromName(name);
     if (op == 0)
-        return {false, "unknown call " + name};
+        return { false, "unknown call " + name };
     boost::json::error_code ec;
-    boost::json::value parsed =
-        boost::json::parse(space == std::string::npos ? std::string("[]") : args.substr(space + 1), ec);
+    boost::json::value parsed
+        = boost::json::parse(space == std::string::npos ? std::string("[]") : args.substr(space + 1), ec);
     std::vector<GuestHcallArg> callArgs;
     if (ec || !parsed.is_array() || !argsFromJson(op, parsed.as_array(), callArgs))
-        return {false, std::string("arguments do not match ") + kCalls[op].name + " (" + kCalls[op].signature + ")"};
+        return { false,
+            std::string("arguments do not match ") + kCalls[op].name + " (" + kCalls[op].signature + ")" };
     GuestHcallAnswer answer;
     int err = call(sim, 1, op, callArgs, &answer);
     if (err != 0)
-        return {false, "err " + std::to_string(err)};
-    boost::json::object reply{{"status", answer.status}, {"result", answer.result}};
+        return { false, "err " + std::to_string(err) };
+    boost::json::object reply { { "status", answer.status }, { "result", answer.result } };
     boost::json::array texts, numbers;
     for (const std::string& text : answer.outTexts)
         texts.emplace_back(text);
@@ -363,16 +372,16 @@ GuestSimReply GuestHcallClient::commandCall(GuestSim& sim, const std::string& ar
         numbers.emplace_back(number);
     reply["texts"] = std::move(texts);
     reply["numbers"] = std::move(numbers);
-    return {true, boost::json::serialize(reply)};
+    return { true, boost::json::serialize(reply) };
 }
 
 GuestSimReply GuestHcallClient::commandRaw(GuestSim& sim, const std::string& args)
 {
     std::vector<uint8_t> bytes;
     if (!parseHex(args, bytes))
-        return {false, "request must be hex bytes"};
+        return { false, "request must be hex bytes" };
     int status = callRaw(sim, 1, bytes);
     if (status < 0)
-        return {false, "not sent"};
-    return {true, "status " + std::to_string(status)};
+        return { false, "not sent" };
+    return { true, "status " + std::to_string(status) };
 }

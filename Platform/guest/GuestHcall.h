@@ -15,10 +15,10 @@ struct GuestHcallArg {
     std::string str;
     uint32_t outSize = 0;
 
-    static GuestHcallArg integer(int32_t v) { return {I32, v, {}, 0}; }
-    static GuestHcallArg boolean(bool v) { return {Bool, v ? 1 : 0, {}, 0}; }
-    static GuestHcallArg text(std::string v) { return {Str, 0, std::move(v), 0}; }
-    static GuestHcallArg out(Kind kind, uint32_t size) { return {kind, 0, {}, size}; }
+    static GuestHcallArg integer(int32_t v) { return { I32, v, {}, 0 }; }
+    static GuestHcallArg boolean(bool v) { return { Bool, v ? 1 : 0, {}, 0 }; }
+    static GuestHcallArg text(std::string v) { return { Str, 0, std::move(v), 0 }; }
+    static GuestHcallArg out(Kind kind, uint32_t size) { return { kind, 0, {}, size }; }
 };
 
 // What came back: the channel status, the result (call 23: its byte) and the out areas as
@@ -30,7 +30,8 @@ struct GuestHcallAnswer {
     std::vector<int64_t> outNumbers;
 };
 
-class GuestHcallClient : public GuestSimPlugin {
+class GuestHcallClient : public GuestSimPlugin
+{
 public:
     std::string name() const override { return "hcal"; }
     // Adds the control commands "hcall" and "hcall-raw".
@@ -42,7 +43,7 @@ public:
     // Packs and makes call op on channel 0 or 1. 0 and the answer, or an XERR code (not
     // connected, arguments that do not match the call, a request larger than the area).
     int call(GuestSim& sim, unsigned channel, int32_t op, const std::vector<GuestHcallArg>& args,
-             GuestHcallAnswer* answer);
+        GuestHcallAnswer* answer);
     // Sends raw request bytes (hostile-guest tests); the channel status, or -1 when not sent.
     int callRaw(GuestSim& sim, unsigned channel, const std::vector<uint8_t>& request);
 

@@ -2,8 +2,8 @@
 #include "GuestHst.h"
 #include "GuestDeviceArea.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <sstream>
 
@@ -14,7 +14,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 using namespace hst_layout;
 using namespace std::chrono_literals;
@@ -122,11 +123,13 @@ int GuestHstDriver::mapSlot(uint32_t cid)
     if (bar1_ || slot(cid))
         return 0;
     guestStoreWord(control_, cid);
-    uint8_t* area = guestGiveArea(*sim_, *device_, slotSize(cid), isBigCid(cid) ? kRegBigSlotAddress : kRegSmallSlotAddress);
+    uint8_t* area = guestGiveArea(
+        *sim_, *device_, slotSize(cid), isBigCid(cid) ? kRegBigSlotAddress : kRegSmallSlotAddress);
     if (!area)
         return XERR_IO;
     if (guestLoadWord(control_) != kSlotMapped) {
-        sim_->violation(xstrFmt("wyrpgaipc: word 0 reads {} after mapping the slot of cid {}", guestLoadWord(control_), cid));
+        sim_->violation(xstrFmt(
+            "wyrpgaipc: word 0 reads {} after mapping the slot of cid {}", guestLoadWord(control_), cid));
         return XERR_PROTO;
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -147,7 +150,7 @@ void GuestHstDriver::onInterrupt()
         std::lock_guard<std::mutex> lock(mutex_);
         ++interrupts_;
         if (!open_[cid])
-            return;  // a late notice for a pipe the guest closed
+            return; // a late notice for a pipe the guest closed
         hostWaiting_[cid] = true;
     }
     cv_.notify_all();
@@ -225,7 +228,8 @@ int GuestHstDriver::send(uint32_t cid, const void* bytes, size_t size)
     return 0;
 }
 
-int GuestHstDriver::receive(uint32_t cid, size_t size, std::vector<uint8_t>* out, std::vector<uint32_t>* chunks)
+int GuestHstDriver::receive(
+    uint32_t cid, size_t size, std::vector<uint8_t>* out, std::vector<uint32_t>* chunks)
 {
     uint8_t* area = slot(cid);
     if (!area)
@@ -253,8 +257,8 @@ int GuestHstDriver::receive(uint32_t cid, size_t size, std::vector<uint8_t>* out
             std::this_thread::yield();
         }
         if (count > slotSize(cid) || count > size - out->size()) {
-            sim_->violation(xstrFmt("wyrpgaipc: host sent {} bytes on cid {} (slot {}, {} expected)", count, cid,
-                                    slotSize(cid), size - out->size()));
+            sim_->violation(xstrFmt("wyrpgaipc: host sent {} bytes on cid {} (slot {}, {} expected)", count,
+                cid, slotSize(cid), size - out->size()));
             return XERR_PROTO;
         }
         out->insert(out->end(), area, area + count);
@@ -286,7 +290,8 @@ std::vector<uint8_t> GuestHstDriver::echoMessage(uint32_t size)
     return bytes;
 }
 
-std::vector<uint8_t> GuestHstDriver::displayMessage(const int32_t touches[32], uint32_t lastKey, uint32_t records)
+std::vector<uint8_t> GuestHstDriver::displayMessage(
+    const int32_t touches[32], uint32_t lastKey, uint32_t records)
 {
     std::vector<uint8_t> message(kDisplayMessageSize, 0);
     putWord(message, 0, kDisplayMessageSize);
@@ -385,38 +390,38 @@ GuestSimReply GuestHstDriver::pipeCommand(const std::string& args)
         std::string text;
         for (uint32_t c : openPipes())
             text += (text.empty() ? "" : " ") + std::to_string(c);
-        return {true, text};
+        return { true, text };
     }
     if (!control_)
-        return {false, "no render pipe device"};
+        return { false, "no render pipe device" };
     if (cid < 0 || cid >= kPipeCount)
-        return {false, "usage: pipe open CID [NAME] | echo CID BYTES | close CID | list"};
+        return { false, "usage: pipe open CID [NAME] | echo CID BYTES | close CID | list" };
     const uint32_t c = uint32_t(cid);
     if (verb == "open") {
         std::string name = "echo";
         in >> name;
         const int err = open(c, name);
-        return err == 0 ? GuestSimReply{true, xstrFmt("pipe {} open as {}", c, name)}
-                        : GuestSimReply{false, xstrFmt("open of pipe {} failed: {}", c, err)};
+        return err == 0 ? GuestSimReply { true, xstrFmt("pipe {} open as {}", c, name) }
+                        : GuestSimReply { false, xstrFmt("open of pipe {} failed: {}", c, err) };
     }
     if (verb == "echo") {
         long long bytes = 0;
         in >> bytes;
         if (bytes < 4 || bytes > 64ll * 1024 * 1024)
-            return {false, "echo BYTES: 4 to 67108864"};
+            return { false, "echo BYTES: 4 to 67108864" };
         std::string problem;
         const int err = echo(c, uint32_t(bytes), &problem);
-        return err == 0 ? GuestSimReply{true, xstrFmt("pipe {} echoed {} bytes", c, bytes)}
-                        : GuestSimReply{false, problem};
+        return err == 0 ? GuestSimReply { true, xstrFmt("pipe {} echoed {} bytes", c, bytes) }
+                        : GuestSimReply { false, problem };
     }
     if (verb == "close")
-        return close(c) == 0 ? GuestSimReply{true, xstrFmt("pipe {} closed", c)}
-                             : GuestSimReply{false, xstrFmt("close of pipe {} refused", c)};
-    return {false, "usage: pipe open CID [NAME] | echo CID BYTES | close CID | list"};
+        return close(c) == 0 ? GuestSimReply { true, xstrFmt("pipe {} closed", c) }
+                             : GuestSimReply { false, xstrFmt("close of pipe {} refused", c) };
+    return { false, "usage: pipe open CID [NAME] | echo CID BYTES | close CID | list" };
 }
 
 void GuestHstDriver::addCommands(GuestSim& sim)
 {
     sim.addCommand("pipe", "render pipes: open CID [NAME] | echo CID BYTES | close CID | list",
-                   [this](GuestSim&, const std::string& args) { return pipeCommand(args); });
+        [this](GuestSim&, const std::string& args) { return pipeCommand(args); });
 }

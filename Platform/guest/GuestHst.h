@@ -19,7 +19,8 @@
 
 #include "GuestSim.h"
 
-class GuestHstDriver : public GuestSimPlugin {
+class GuestHstDriver : public GuestSimPlugin
+{
 public:
     // The pipe the boot opens to show the guest's screen in the render library.
     static constexpr uint32_t kDisplayCid = 0;
@@ -28,7 +29,10 @@ public:
     static constexpr uint32_t kDisplayMessageSize = 4 + 4 + 128 + 4 + 4;
 
     // displayPipe: open the display pipe at boot and keep it current.
-    explicit GuestHstDriver(bool displayPipe = true) : displayPipe_(displayPipe) {}
+    explicit GuestHstDriver(bool displayPipe = true)
+        : displayPipe_(displayPipe)
+    {
+    }
     ~GuestHstDriver() override;
 
     std::string name() const override { return "wyrpgaipc"; }
@@ -42,7 +46,8 @@ public:
     int open(uint32_t cid, const std::string& connectionName);
     int send(uint32_t cid, const void* bytes, size_t size);
     // Receives exactly size bytes into out; chunks (optional) gets each count the host wrote.
-    int receive(uint32_t cid, size_t size, std::vector<uint8_t>* out, std::vector<uint32_t>* chunks = nullptr);
+    int receive(
+        uint32_t cid, size_t size, std::vector<uint8_t>* out, std::vector<uint32_t>* chunks = nullptr);
     int close(uint32_t cid);
     // Sends a framed message of size bytes (header included) and checks the host's echo.
     int echo(uint32_t cid, uint32_t size, std::string* problem);

@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 constexpr size_t kViolationsKeep = 1000;
 // How long the interrupt thread spins before it sleeps: keeps the record path short
@@ -58,7 +59,9 @@ GuestSimOptions GuestSimOptions::fromEnvironment()
     return options;
 }
 
-GuestSim::GuestSim(GuestSimOptions options) : options_(std::move(options)), ram_(options_.ramSize)
+GuestSim::GuestSim(GuestSimOptions options)
+    : options_(std::move(options))
+    , ram_(options_.ramSize)
 {
     acknowledgeInterrupts = options_.acknowledgeInterrupts;
     releaseHostBuffers = options_.releaseHostBuffers;
@@ -94,9 +97,9 @@ void GuestSim::tearDownMappedDevices()
         return;
     for (const GuestSimDevice& d : devices_) {
         // The messaging driver may instead have handed the device an address in guest RAM.
-        const bool mapped = std::any_of(d.bars.begin(), d.bars.end(),
-                                        [](const GuestSimBar& b) { return b.host != nullptr; }) ||
-                            (&d == vmsg_ && vmsgShared_);
+        const bool mapped = std::any_of(d.bars.begin(), d.bars.end(), [](const GuestSimBar& b) {
+            return b.host != nullptr;
+        }) || (&d == vmsg_ && vmsgShared_);
         VmmgrDevice& record = (*deviceList_)[d.index];
         if (mapped && record.teardownFn) {
             XLOGI("guestsim: tearing down %s", d.name.c_str());
@@ -152,8 +155,7 @@ void GuestSim::enumerate(std::vector<VmmgrDevice>& devices)
         d.name = record.name;
         d.ioPortBase = record.ioPortBase;
         d.ioPortCount = record.ioPortCount;
-        if (d.type == VMMGR_DEVICE_PORT_IO && d.ioPortBase <= 0x3F8 &&
-            0x3F8 - d.ioPortBase < d.ioPortCount)
+        if (d.type == VMMGR_DEVICE_PORT_IO && d.ioPortBase <= 0x3F8 && 0x3F8 - d.ioPortBase < d.ioPortCount)
             hasUart_ = true;
         if (d.type == VMMGR_DEVICE_PCI) {
             uint16_t ids[2] = {};
@@ -163,15 +165,15 @@ void GuestSim::enumerate(std::vector<VmmgrDevice>& devices)
             d.deviceId = ids[1];
         }
         for (const VmmgrDeviceBar& b : record.bars) {
-            GuestSimBar bar{b.index, b.isRegisterBar, b.size, 0, nullptr};
+            GuestSimBar bar { b.index, b.isRegisterBar, b.size, 0, nullptr };
             if (b.index > 5)
                 violation(xstrFmt("device {} has BAR number {}", d.name, b.index));
             if (!b.isRegisterBar && options_.mapMemoryBars) {
                 bar.guestAddress = ram_.allocate(b.size);
                 bar.host = ram_.hostPointer(bar.guestAddress, b.size);
                 if (!bar.host) {
-                    XLOGE("guestsim: no guest RAM for BAR %u of %s (%llu bytes)", b.index,
-                          d.name.c_str(), (unsigned long long)b.size);
+                    XLOGE("guestsim: no guest RAM for BAR %u of %s (%llu bytes)", b.index, d.name.c_str(),
+                        (unsigned long long)b.size);
                 } else {
                     if (b.hostAddress)
                         *b.hostAddress = bar.host;
@@ -309,9 +311,8 @@ void GuestSim::interruptLoop()
             }
         }
         const auto spinUntil = std::chrono::steady_clock::now() + kIrqSpin;
-        while (irqSequence_.load(std::memory_order_acquire) == seen &&
-               std::chrono::steady_clock::now() < spinUntil) {
-        }
+        while (irqSequence_.load(std::memory_order_acquire) == seen
+            && std::chrono::steady_clock::now() < spinUntil) { }
         irqSequence_.wait(seen, std::memory_order_acquire);
     }
 }
@@ -334,25 +335,22 @@ const GuestSimDevice* GuestSim::findDevice(uint16_t vendorId, uint16_t deviceId)
     return nullptr;
 }
 
-int32_t GuestSim::mmioRead(const GuestSimDevice& device, int64_t offset, uint64_t* value,
-                           uint32_t size)
+int32_t GuestSim::mmioRead(const GuestSimDevice& device, int64_t offset, uint64_t* value, uint32_t size)
 {
     *value = 0;
     const int32_t rc = bus_->mmioRead(device.index, offset, value, size);
     // Once the guest is off its bus may refuse what its last threads still try.
     if (rc != 0 && running())
-        violation(xstrFmt("{}: read of register {} (size {}) refused: {}", device.name, offset,
-                          size, rc));
+        violation(xstrFmt("{}: read of register {} (size {}) refused: {}", device.name, offset, size, rc));
     return rc;
 }
 
-int32_t GuestSim::mmioWrite(const GuestSimDevice& device, int64_t offset, uint64_t value,
-                            uint32_t size)
+int32_t GuestSim::mmioWrite(const GuestSimDevice& device, int64_t offset, uint64_t value, uint32_t size)
 {
     const int32_t rc = bus_->mmioWrite(device.index, offset, &value, size);
     if (rc != 0 && running())
-        violation(xstrFmt("{}: write of {} to register {} (size {}) refused: {}", device.name,
-                          value, offset, size, rc));
+        violation(xstrFmt(
+            "{}: write of {} to register {} (size {}) refused: {}", device.name, value, offset, size, rc));
     return rc;
 }
 
@@ -375,7 +373,7 @@ void GuestSim::addInputRecord(const GuestInpRecord& record)
             inputHead_ = (inputHead_ + 1) % kInputKeep;
         }
         lastInputNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
+            std::chrono::steady_clock::now().time_since_epoch())
                            .count();
         inputCount_.fetch_add(1, std::memory_order_release);
     }

@@ -35,31 +35,32 @@ class GuestSimControl;
 // How the guest reaches the devices: each call performs one guest access the way the
 // hypervisor would on its device-callback threads and returns the device callback's result
 // (22 when no device serves the access).
-class GuestSimBus {
+class GuestSimBus
+{
 public:
     virtual ~GuestSimBus() = default;
     // An access inside the register BAR of the device at deviceIndex.
     virtual int32_t mmioRead(uint64_t deviceIndex, int64_t offset, void* value, uint32_t size) = 0;
-    virtual int32_t mmioWrite(uint64_t deviceIndex, int64_t offset, const void* value,
-                              uint32_t size) = 0;
+    virtual int32_t mmioWrite(uint64_t deviceIndex, int64_t offset, const void* value, uint32_t size) = 0;
     virtual int32_t portRead(uint16_t port, uint32_t* value, uint32_t size) = 0;
     virtual int32_t portWrite(uint16_t port, uint32_t value, uint32_t size) = 0;
     // Reads the device's PCI configuration space.
-    virtual int32_t pciConfigRead(uint64_t deviceIndex, uint32_t offset, void* value,
-                                  uint32_t size) = 0;
+    virtual int32_t pciConfigRead(uint64_t deviceIndex, uint32_t offset, void* value, uint32_t size) = 0;
 };
 
 // Calls the callbacks of a device list directly, on the calling thread.
-class GuestSimDirectBus : public GuestSimBus {
+class GuestSimDirectBus : public GuestSimBus
+{
 public:
-    explicit GuestSimDirectBus(std::vector<VmmgrDevice>& devices) : devices_(devices) {}
+    explicit GuestSimDirectBus(std::vector<VmmgrDevice>& devices)
+        : devices_(devices)
+    {
+    }
     int32_t mmioRead(uint64_t deviceIndex, int64_t offset, void* value, uint32_t size) override;
-    int32_t mmioWrite(uint64_t deviceIndex, int64_t offset, const void* value,
-                      uint32_t size) override;
+    int32_t mmioWrite(uint64_t deviceIndex, int64_t offset, const void* value, uint32_t size) override;
     int32_t portRead(uint16_t port, uint32_t* value, uint32_t size) override;
     int32_t portWrite(uint16_t port, uint32_t value, uint32_t size) override;
-    int32_t pciConfigRead(uint64_t deviceIndex, uint32_t offset, void* value,
-                          uint32_t size) override;
+    int32_t pciConfigRead(uint64_t deviceIndex, uint32_t offset, void* value, uint32_t size) override;
 
 private:
     VmmgrDevice* portDevice(uint16_t port);
@@ -70,7 +71,8 @@ private:
 
 // The guest's physical memory: one reserved block (pages are committed on first touch)
 // starting at guest-physical kBase. Memory BARs and driver buffers are carved from it.
-class GuestSimRam {
+class GuestSimRam
+{
 public:
     static constexpr uint64_t kBase = 0x10000000;
 
@@ -101,12 +103,12 @@ struct GuestSimBar {
     uint32_t index = 0;
     bool isRegisterBar = false;
     uint64_t size = 0;
-    uint64_t guestAddress = 0;  // memory BARs mapped by the simulator; else 0
-    uint8_t* host = nullptr;    // host view of a mapped memory BAR
+    uint64_t guestAddress = 0; // memory BARs mapped by the simulator; else 0
+    uint8_t* host = nullptr; // host view of a mapped memory BAR
 };
 
 struct GuestSimDevice {
-    uint64_t index = 0;  // position in the machine's device list
+    uint64_t index = 0; // position in the machine's device list
     uint32_t type = VMMGR_DEVICE_PCI;
     std::string name;
     uint16_t vendorId = 0;
@@ -132,21 +134,23 @@ struct GuestVmsgChannel {
     uint32_t headerOffset = 0;
     uint8_t* request = nullptr;
     uint8_t* response = nullptr;
-    uint32_t* header = nullptr;  // status, requestLength, responseLength
+    uint32_t* header = nullptr; // status, requestLength, responseLength
 };
 
 // Receives the interrupts raised for one channel; runs on the interrupt thread.
-class GuestVmsgClient {
+class GuestVmsgClient
+{
 public:
     virtual ~GuestVmsgClient() = default;
     // A host-to-guest record lies at the start of the response area (areaSize bytes). The
     // driver releases the area (register 56) after the return.
-    virtual void onRecord(const GuestVmsgChannel& channel, const uint8_t* record,
-                          uint32_t areaSize) {}
+    virtual void onRecord(const GuestVmsgChannel& channel, const uint8_t* record, uint32_t areaSize) { }
     // A request that the host left pending (status 1) was completed; status and the response
     // are what the host wrote (responseLength already checked against the area).
-    virtual void onRequestCompleted(const GuestVmsgChannel& channel, uint32_t status,
-                                    const uint8_t* response, uint32_t responseLength) {}
+    virtual void onRequestCompleted(
+        const GuestVmsgChannel& channel, uint32_t status, const uint8_t* response, uint32_t responseLength)
+    {
+    }
     // True for a service that always leaves requests pending ("gcal"): the host may complete
     // one before the driver reads its status back, so a 0 read then still means pending.
     virtual bool requestsStayPending() const { return false; }
@@ -154,37 +158,38 @@ public:
 
 // The answer to a guest-to-host request.
 struct GuestVmsgResponse {
-    uint32_t status = 0;          // 0 done, 1 pending, 2 failed
-    std::vector<uint8_t> bytes;   // the response (status 0), responseLength bytes
+    uint32_t status = 0; // 0 done, 1 pending, 2 failed
+    std::vector<uint8_t> bytes; // the response (status 0), responseLength bytes
 };
 
 // ---- Input records -----------------------------------------------------------------------
 
 // One input record as the guest received it, already checked.
 struct GuestInpRecord {
-    uint32_t type = 0;  // 0 key, 1 text, 2 touch, 3 gamepad, 4 reset
+    uint32_t type = 0; // 0 key, 1 text, 2 touch, 3 gamepad, 4 reset
     uint8_t scanCode = 0;
     std::string text;
     int32_t touch[32] = {};
-    int32_t gamepad[4] = {};  // event, code, value, pad
-    int64_t receivedUs = 0;   // steady clock (xtimeSteadyUs) when the guest took the record
+    int32_t gamepad[4] = {}; // event, code, value, pad
+    int64_t receivedUs = 0; // steady clock (xtimeSteadyUs) when the guest took the record
 };
 
 // ---- Plug-ins and control commands ------------------------------------------------------
 
 // A guest-side component added to the simulator: a client of a messaging service, a driver
 // of another device, or a set of control commands.
-class GuestSimPlugin {
+class GuestSimPlugin
+{
 public:
     virtual ~GuestSimPlugin() = default;
     virtual std::string name() const = 0;
     // After enumeration, before boot: find devices, add control commands.
-    virtual void attach(GuestSim& sim) {}
+    virtual void attach(GuestSim& sim) { }
     // One boot stage, on the boot thread, in plug-in order, after the messaging driver and
     // the input service are up. Should return within a few seconds.
-    virtual void boot(GuestSim& sim) {}
+    virtual void boot(GuestSim& sim) { }
     // When the simulator is destroyed, after its threads have ended.
-    virtual void detach(GuestSim& sim) {}
+    virtual void detach(GuestSim& sim) { }
 };
 
 // A control command's answer: sent as "ok <text>" or "err <text>" on one line.
@@ -198,8 +203,7 @@ using GuestSimCommandFn = std::function<GuestSimReply(GuestSim& sim, const std::
 std::unique_ptr<GuestSimPlugin> guestSimNewInputPlugin();
 // Checks one input record as a strict driver does: true and the record, or false and what
 // is wrong with it.
-bool guestInpDecode(const uint8_t* bytes, uint32_t size, GuestInpRecord* record,
-                    std::string* problem);
+bool guestInpDecode(const uint8_t* bytes, uint32_t size, GuestInpRecord* record, std::string* problem);
 
 // Adds the guest-call plug-ins ("hcal" client, "gcal" decoder); defined with them in
 // GuestHcall*.cpp / GuestGcall*.cpp.
@@ -219,9 +223,9 @@ struct GuestSimOptions {
     bool boot = true;
     // Adds the default plug-ins (input records, guest calls) on attach.
     bool defaultPlugins = true;
-    bool acknowledgeInterrupts = true;  // false: interrupts are never acknowledged
-    bool releaseHostBuffers = true;     // false: host-to-guest areas are never released
-    bool honourReset = true;            // false: the input reset is recorded, then ignored
+    bool acknowledgeInterrupts = true; // false: interrupts are never acknowledged
+    bool releaseHostBuffers = true; // false: host-to-guest areas are never released
+    bool honourReset = true; // false: the input reset is recorded, then ignored
     uint64_t ramSize = 256ull << 20;
     // How long the boot takes before "boot completed", as a device's boot does (0: at once).
     uint32_t bootMs = 0;
@@ -235,7 +239,8 @@ struct GuestSimOptions {
 
 enum class GuestSimStage { Off, Console, Drivers, Services, Booted, PoweredOff };
 
-class GuestSim {
+class GuestSim
+{
 public:
     explicit GuestSim(GuestSimOptions options = GuestSimOptions::fromEnvironment());
     ~GuestSim();
@@ -333,9 +338,9 @@ public:
     std::string controlPath() const;
 
     // Runtime switches (control command "option").
-    std::atomic<bool> acknowledgeInterrupts{true};
-    std::atomic<bool> releaseHostBuffers{true};
-    std::atomic<bool> honourReset{true};
+    std::atomic<bool> acknowledgeInterrupts { true };
+    std::atomic<bool> releaseHostBuffers { true };
+    std::atomic<bool> honourReset { true };
 
     // The guest shuts itself down (input reset): stage PoweredOff, the power-off handler.
     void shutdownFromGuest();
@@ -360,21 +365,21 @@ private:
 
     // Interrupt lines: one level per device, rising edges counted for the interrupt thread.
     struct Line {
-        std::atomic<int32_t> level{0};
-        std::atomic<uint32_t> edges{0};
+        std::atomic<int32_t> level { 0 };
+        std::atomic<uint32_t> edges { 0 };
         uint32_t handled = 0;
         std::function<void()> handler;
     };
     std::unique_ptr<Line[]> lines_;
     size_t lineCount_ = 0;
-    std::atomic<uint32_t> irqSequence_{0};  // futex word of the interrupt thread
-    std::atomic<bool> running_{false};
+    std::atomic<uint32_t> irqSequence_ { 0 }; // futex word of the interrupt thread
+    std::atomic<bool> running_ { false };
     std::thread irqThread_;
     std::thread bootThread_;
     std::mutex powerMutex_;
     bool poweredOn_ = false;
 
-    std::atomic<GuestSimStage> stage_{GuestSimStage::Off};
+    std::atomic<GuestSimStage> stage_ { GuestSimStage::Off };
     mutable std::mutex stageMutex_;
     std::condition_variable stageCv_;
     std::function<void()> powerOffHandler_;
@@ -391,7 +396,7 @@ private:
     mutable std::mutex vmsgMutex_;
     struct VmsgSlot {
         bool connected = false;
-        bool pending = false;  // a request left pending waits for its completion interrupt
+        bool pending = false; // a request left pending waits for its completion interrupt
         GuestVmsgChannel channel;
         GuestVmsgClient* client = nullptr;
     };
@@ -400,9 +405,9 @@ private:
     mutable std::mutex inputMutex_;
     std::condition_variable inputCv_;
     std::vector<GuestInpRecord> input_;
-    size_t inputHead_ = 0;  // ring position once kInputKeep records are held
-    std::atomic<uint64_t> inputCount_{0};
-    int64_t lastInputNs_ = 0;  // arrival of the last record, under inputMutex_
+    size_t inputHead_ = 0; // ring position once kInputKeep records are held
+    std::atomic<uint64_t> inputCount_ { 0 };
+    int64_t lastInputNs_ = 0; // arrival of the last record, under inputMutex_
 
     mutable std::mutex violationMutex_;
     std::vector<std::string> violations_;

@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 constexpr uint16_t kUartData = 0x3F8;
 constexpr uint16_t kUartLineStatus = 0x3FD;
@@ -56,9 +57,8 @@ void GuestSim::consoleWrite(const std::string& text)
         for (const char c : text) {
             int polls = 0;
             uint32_t status = 0;
-            while (polls++ < kTransmitPolls &&
-                   (bus_->portRead(kUartLineStatus, &status, 1) != 0 || !(status & kTransmitEmpty))) {
-            }
+            while (polls++ < kTransmitPolls
+                && (bus_->portRead(kUartLineStatus, &status, 1) != 0 || !(status & kTransmitEmpty))) { }
             if (!(status & kTransmitEmpty)) {
                 violation("serial: transmit holding register never empty");
                 break;

@@ -4,16 +4,14 @@
 #include "GuestSim.h"
 #include "xpl/Xerr.h"
 
-int32_t GuestSimDirectBus::mmioRead(uint64_t deviceIndex, int64_t offset, void* value,
-                                    uint32_t size)
+int32_t GuestSimDirectBus::mmioRead(uint64_t deviceIndex, int64_t offset, void* value, uint32_t size)
 {
     if (deviceIndex >= devices_.size() || !devices_[deviceIndex].pciReadFn)
         return XERR_INVAL;
     return devices_[deviceIndex].pciReadFn(offset, value, size);
 }
 
-int32_t GuestSimDirectBus::mmioWrite(uint64_t deviceIndex, int64_t offset, const void* value,
-                                     uint32_t size)
+int32_t GuestSimDirectBus::mmioWrite(uint64_t deviceIndex, int64_t offset, const void* value, uint32_t size)
 {
     if (deviceIndex >= devices_.size() || !devices_[deviceIndex].pciWriteFn)
         return XERR_INVAL;
@@ -28,8 +26,7 @@ int32_t GuestSimDirectBus::mmioWrite(uint64_t deviceIndex, int64_t offset, const
 VmmgrDevice* GuestSimDirectBus::portDevice(uint16_t port)
 {
     for (VmmgrDevice& d : devices_) {
-        if (d.type == VMMGR_DEVICE_PORT_IO && port >= d.ioPortBase &&
-            port - d.ioPortBase < d.ioPortCount)
+        if (d.type == VMMGR_DEVICE_PORT_IO && port >= d.ioPortBase && port - d.ioPortBase < d.ioPortCount)
             return &d;
     }
     return nullptr;
@@ -51,8 +48,7 @@ int32_t GuestSimDirectBus::portWrite(uint16_t port, uint32_t value, uint32_t siz
     return d->ioPortWriteFn(port, value, size);
 }
 
-int32_t GuestSimDirectBus::pciConfigRead(uint64_t deviceIndex, uint32_t offset, void* value,
-                                         uint32_t size)
+int32_t GuestSimDirectBus::pciConfigRead(uint64_t deviceIndex, uint32_t offset, void* value, uint32_t size)
 {
     if (deviceIndex >= devices_.size() || devices_[deviceIndex].type != VMMGR_DEVICE_PCI)
         return XERR_INVAL;

@@ -7,33 +7,39 @@
 #include "GuestSim.h"
 #include "GuestSimControl.h"
 
-namespace {
+namespace
+{
 
 namespace json = boost::json;
 
 const char* stageName(GuestSimStage stage)
 {
     switch (stage) {
-    case GuestSimStage::Off: return "off";
-    case GuestSimStage::Console: return "console";
-    case GuestSimStage::Drivers: return "drivers";
-    case GuestSimStage::Services: return "services";
-    case GuestSimStage::Booted: return "booted";
-    case GuestSimStage::PoweredOff: return "poweredoff";
+    case GuestSimStage::Off:
+        return "off";
+    case GuestSimStage::Console:
+        return "console";
+    case GuestSimStage::Drivers:
+        return "drivers";
+    case GuestSimStage::Services:
+        return "services";
+    case GuestSimStage::Booted:
+        return "booted";
+    case GuestSimStage::PoweredOff:
+        return "poweredoff";
     }
     return "?";
 }
 
 // The input records of one type as a JSON array, each turned into a value by `pick`.
-template <typename Pick>
-GuestSimReply recordsOf(GuestSim& sim, uint32_t type, Pick pick)
+template <typename Pick> GuestSimReply recordsOf(GuestSim& sim, uint32_t type, Pick pick)
 {
     json::array out;
     for (const GuestInpRecord& r : sim.inputRecords()) {
         if (r.type == type)
             out.push_back(pick(r));
     }
-    return {true, json::serialize(out)};
+    return { true, json::serialize(out) };
 }
 
 json::array ints(const int32_t* values, size_t n)
@@ -47,28 +53,28 @@ GuestSimReply setOption(GuestSim& sim, const std::string& args)
     const std::string name = args.substr(0, space);
     const std::string value = space == std::string::npos ? "" : args.substr(space + 1);
     if (value != "on" && value != "off")
-        return {false, "usage: option ack|release|reset on|off"};
+        return { false, "usage: option ack|release|reset on|off" };
     const bool on = value == "on";
     if (name == "ack") {
         sim.acknowledgeInterrupts = on;
         if (on)
             sim.serviceRaisedLines();
-    }
-    else if (name == "release")
+    } else if (name == "release")
         sim.releaseHostBuffers = on;
     else if (name == "reset")
         sim.honourReset = on;
     else
-        return {false, "unknown option " + name};
-    return {true, name + " " + value};
+        return { false, "unknown option " + name };
+    return { true, name + " " + value };
 }
 
 } // namespace
 
 void GuestSim::addBuiltinCommands()
 {
-    addCommand("help", "list the commands",
-               [this](GuestSim&, const std::string&) { return GuestSimReply{true, control_->help()}; });
+    addCommand("help", "list the commands", [this](GuestSim&, const std::string&) {
+        return GuestSimReply { true, control_->help() };
+    });
     addCommand("touches", "touch records, each 32 values", [](GuestSim& sim, const std::string&) {
         return recordsOf(sim, 2, [](const GuestInpRecord& r) { return ints(r.touch, 32); });
     });
@@ -78,52 +84,52 @@ void GuestSim::addBuiltinCommands()
     addCommand("text", "text records", [](GuestSim& sim, const std::string&) {
         return recordsOf(sim, 1, [](const GuestInpRecord& r) { return json::value(r.text); });
     });
-    addCommand("gamepad", "gamepad records: event, code, value, pad",
-               [](GuestSim& sim, const std::string&) {
-                   return recordsOf(sim, 3, [](const GuestInpRecord& r) { return ints(r.gamepad, 4); });
-               });
+    addCommand("gamepad", "gamepad records: event, code, value, pad", [](GuestSim& sim, const std::string&) {
+        return recordsOf(sim, 3, [](const GuestInpRecord& r) { return ints(r.gamepad, 4); });
+    });
     addCommand("stamps", "every input record as [type, steady-clock us when received]",
-               [](GuestSim& sim, const std::string&) {
-                   json::array out;
-                   for (const GuestInpRecord& r : sim.inputRecords())
-                       out.push_back(json::array { r.type, r.receivedUs });
-                   return GuestSimReply{true, json::serialize(out)};
-               });
+        [](GuestSim& sim, const std::string&) {
+            json::array out;
+            for (const GuestInpRecord& r : sim.inputRecords())
+                out.push_back(json::array { r.type, r.receivedUs });
+            return GuestSimReply { true, json::serialize(out) };
+        });
     addCommand("resets", "number of reset records", [](GuestSim& sim, const std::string&) {
         size_t n = 0;
         for (const GuestInpRecord& r : sim.inputRecords())
             n += r.type == 4;
-        return GuestSimReply{true, std::to_string(n)};
+        return GuestSimReply { true, std::to_string(n) };
     });
-    addCommand("inputwait", "inputwait COUNT MS: waits until COUNT input records arrived in all; their count and the "
-               "last one's arrival on the steady clock in ns",
-               [](GuestSim& sim, const std::string& args) {
-                   uint64_t count = 0;
-                   long ms = 0;
-                   if (std::sscanf(args.c_str(), "%lu %ld", &count, &ms) != 2 || ms < 0 || ms > 60000)
-                       return GuestSimReply{false, "usage: inputwait COUNT MS (MS at most 60000)"};
-                   int64_t arrival = 0;
-                   if (!sim.waitForInputRecords(count, std::chrono::milliseconds(ms), &arrival))
-                       return GuestSimReply{false, "only " + std::to_string(sim.inputRecordCount()) + " records"};
-                   json::array out { json::value(sim.inputRecordCount()), json::value(arrival) };
-                   return GuestSimReply{true, json::serialize(out)};
-               });
+    addCommand("inputwait",
+        "inputwait COUNT MS: waits until COUNT input records arrived in all; their count and the "
+        "last one's arrival on the steady clock in ns",
+        [](GuestSim& sim, const std::string& args) {
+            uint64_t count = 0;
+            long ms = 0;
+            if (std::sscanf(args.c_str(), "%lu %ld", &count, &ms) != 2 || ms < 0 || ms > 60000)
+                return GuestSimReply { false, "usage: inputwait COUNT MS (MS at most 60000)" };
+            int64_t arrival = 0;
+            if (!sim.waitForInputRecords(count, std::chrono::milliseconds(ms), &arrival))
+                return GuestSimReply { false, "only " + std::to_string(sim.inputRecordCount()) + " records" };
+            json::array out { json::value(sim.inputRecordCount()), json::value(arrival) };
+            return GuestSimReply { true, json::serialize(out) };
+        });
     addCommand("clear", "forget the input records", [](GuestSim& sim, const std::string&) {
         sim.clearInputRecords();
-        return GuestSimReply{true, {}};
+        return GuestSimReply { true, {} };
     });
     addCommand("violations", "what the host did wrong", [](GuestSim& sim, const std::string&) {
         json::array out;
         for (const std::string& v : sim.violations())
             out.push_back(json::value(v));
-        return GuestSimReply{true, json::serialize(out)};
+        return GuestSimReply { true, json::serialize(out) };
     });
     addCommand("stage", "boot stage", [](GuestSim& sim, const std::string&) {
-        return GuestSimReply{true, stageName(sim.stage())};
+        return GuestSimReply { true, stageName(sim.stage()) };
     });
     addCommand("console", "write a line to the serial console", [](GuestSim& sim, const std::string& text) {
         sim.consoleWrite(text + "\n");
-        return GuestSimReply{true, {}};
+        return GuestSimReply { true, {} };
     });
     addCommand("option", "ack|release|reset on|off", setOption);
 }

@@ -18,14 +18,15 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 constexpr size_t kMaxLine = 64 * 1024;
 constexpr size_t kMaxClients = 16;
 
 bool samePeerUser(int fd)
 {
-    ucred cred{};
+    ucred cred {};
     socklen_t len = sizeof cred;
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == geteuid();
 }
@@ -78,7 +79,7 @@ void GuestSimControl::serveClient(Client& c)
         writeAll(c.fd, replyLine(run(line)));
     }
     if (c.pending.size() > kMaxLine) {
-        writeAll(c.fd, replyLine({false, "line too long"}));
+        writeAll(c.fd, replyLine({ false, "line too long" }));
         close(c.fd);
         c.fd = -1;
     }
@@ -92,7 +93,7 @@ GuestSimControl::~GuestSimControl()
 void GuestSimControl::add(const std::string& name, const std::string& help, GuestSimCommandFn fn)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    commands_[name] = Command{help, std::move(fn)};
+    commands_[name] = Command { help, std::move(fn) };
 }
 
 GuestSimReply GuestSimControl::run(const std::string& line)
@@ -105,7 +106,7 @@ GuestSimReply GuestSimControl::run(const std::string& line)
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = commands_.find(name);
         if (it == commands_.end())
-            return {false, "unknown command " + name};
+            return { false, "unknown command " + name };
         fn = it->second.fn;
     }
     return fn(sim_, args);
@@ -122,12 +123,13 @@ std::string GuestSimControl::help() const
 
 int GuestSimControl::listen(const std::string& path)
 {
-    sockaddr_un addr{};
+    sockaddr_un addr {};
     if (path.empty() || path.size() >= sizeof addr.sun_path) {
         XLOGE("guestsim: control socket path too long or empty: %s", path.c_str());
         return XERR_NAMETOOLONG;
     }
-    struct stat st {};
+    struct stat st {
+    };
     if (lstat(path.c_str(), &st) == 0) {
         if (!S_ISSOCK(st.st_mode)) {
             XLOGE("guestsim: %s exists and is not a socket", path.c_str());
@@ -146,8 +148,7 @@ int GuestSimControl::listen(const std::string& path)
     umask(old);
     if (rc != 0 || ::listen(fd, 8) != 0) {
         const int err = errno;
-        XLOGE("guestsim: cannot listen on %s: err = %d [%s]", path.c_str(), err,
-              xerrToString(err).c_str());
+        XLOGE("guestsim: cannot listen on %s: err = %d [%s]", path.c_str(), err, xerrToString(err).c_str());
         close(fd);
         return err;
     }
@@ -177,9 +178,9 @@ void GuestSimControl::serve()
 {
     std::vector<Client> clients;
     for (;;) {
-        std::vector<pollfd> fds{{wakeFd_, POLLIN, 0}, {listenFd_, POLLIN, 0}};
+        std::vector<pollfd> fds { { wakeFd_, POLLIN, 0 }, { listenFd_, POLLIN, 0 } };
         for (const Client& c : clients)
-            fds.push_back({c.fd, POLLIN, 0});
+            fds.push_back({ c.fd, POLLIN, 0 });
         if (poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
@@ -199,9 +200,9 @@ void GuestSimControl::serve()
                 close(fd);
             } else if (fd >= 0) {
                 // A peer that stops reading its replies cannot hold the thread.
-                timeval limit{1, 0};
+                timeval limit { 1, 0 };
                 setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-                clients.push_back({fd, {}});
+                clients.push_back({ fd, {} });
             }
         }
     }

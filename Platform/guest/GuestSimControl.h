@@ -8,9 +8,13 @@
 
 #include "GuestSim.h"
 
-class GuestSimControl {
+class GuestSimControl
+{
 public:
-    explicit GuestSimControl(GuestSim& sim) : sim_(sim) {}
+    explicit GuestSimControl(GuestSim& sim)
+        : sim_(sim)
+    {
+    }
     ~GuestSimControl();
 
     void add(const std::string& name, const std::string& help, GuestSimCommandFn fn);

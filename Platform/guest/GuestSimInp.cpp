@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kServiceInp = 0x00706E69;
 constexpr uint32_t kAreaSize = 4096;
@@ -74,7 +75,8 @@ std::string checkGamepad(const uint8_t* fields, GuestInpRecord* record)
     return {};
 }
 
-class GuestInpClient : public GuestSimPlugin, public GuestVmsgClient {
+class GuestInpClient : public GuestSimPlugin, public GuestVmsgClient
+{
 public:
     std::string name() const override { return "inp"; }
 
@@ -89,8 +91,8 @@ public:
             return;
         }
         if (ch.requestSize != 0 || ch.responseSize != kAreaSize)
-            sim.violation(xstrFmt("inp: channel sizes {}/{}, expected 0/4096", ch.requestSize,
-                                  ch.responseSize));
+            sim.violation(
+                xstrFmt("inp: channel sizes {}/{}, expected 0/4096", ch.requestSize, ch.responseSize));
     }
 
     void onRecord(const GuestVmsgChannel&, const uint8_t* bytes, uint32_t areaSize) override
@@ -114,10 +116,9 @@ private:
 
 } // namespace
 
-bool guestInpDecode(const uint8_t* bytes, uint32_t size, GuestInpRecord* record,
-                    std::string* problem)
+bool guestInpDecode(const uint8_t* bytes, uint32_t size, GuestInpRecord* record, std::string* problem)
 {
-    static constexpr uint32_t kSizes[] = {8, 136, 132, 20, 8};
+    static constexpr uint32_t kSizes[] = { 8, 136, 132, 20, 8 };
     *problem = {};
     if (size < 4) {
         *problem = "record shorter than its type";

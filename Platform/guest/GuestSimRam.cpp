@@ -6,15 +6,15 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 constexpr uint64_t kPage = 4096;
 }
 
 GuestSimRam::GuestSimRam(uint64_t size)
 {
     size = (size + kPage - 1) & ~(kPage - 1);
-    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                   -1, 0);
+    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) {
         XLOGE("guestsim: cannot reserve %llu bytes of guest RAM", (unsigned long long)size);
         return;

@@ -12,14 +12,14 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 using namespace guest_vmsg;
 
 uint32_t loadWord(const uint8_t* shared, uint64_t byteOffset)
 {
-    return __atomic_load_n(reinterpret_cast<const uint32_t*>(shared + byteOffset),
-                           __ATOMIC_ACQUIRE);
+    return __atomic_load_n(reinterpret_cast<const uint32_t*>(shared + byteOffset), __ATOMIC_ACQUIRE);
 }
 
 void storeWord(uint8_t* shared, uint64_t byteOffset, uint32_t value)
@@ -50,8 +50,8 @@ int GuestSim::vmsgProbe()
     // says how much guest memory the driver hands the device.
     const bool barMatches = bar ? !bar->isRegisterBar && bar->size == size : !options_.mapMemoryBars;
     if (!barMatches || size % kPageBytes != 0 || size < 2 * kPageBytes || size > kLargestSharedArea) {
-        violation(xstrFmt("wyrvmsg: shared-area size {} does not match BAR 1 ({})", size,
-                          bar ? bar->size : 0));
+        violation(
+            xstrFmt("wyrvmsg: shared-area size {} does not match BAR 1 ({})", size, bar ? bar->size : 0));
         return XERR_PROTO;
     }
     uint8_t* shared = bar ? bar->host : nullptr;
@@ -75,9 +75,8 @@ int GuestSim::vmsgProbe()
     vmsgShared_ = shared;
     vmsgSharedSize_ = size;
     vmsgChannelCount_ = count;
-    vmsgSlots_.assign(count, VmsgSlot{});
-    XLOGI("guestsim: wyrvmsg shared area %llu bytes, %u channels", (unsigned long long)size,
-          count);
+    vmsgSlots_.assign(count, VmsgSlot {});
+    XLOGI("guestsim: wyrvmsg shared area %llu bytes, %u channels", (unsigned long long)size, count);
     return 0;
 }
 
@@ -103,8 +102,8 @@ int GuestSim::vmsgCheckConnectAnswer(uint32_t serviceId, const GuestVmsgChannel&
         const VmsgSlot& other = vmsgSlots_[cid];
         if (!other.connected)
             continue;
-        const uint64_t otherEnd =
-            uint64_t(other.channel.responseOffset) + pageAlign(other.channel.responseSize);
+        const uint64_t otherEnd
+            = uint64_t(other.channel.responseOffset) + pageAlign(other.channel.responseSize);
         if (ch.requestOffset < otherEnd && other.channel.requestOffset < responseEnd)
             problem = xstrFmt("areas overlap those of cid {}", cid);
     }
@@ -112,9 +111,8 @@ int GuestSim::vmsgCheckConnectAnswer(uint32_t serviceId, const GuestVmsgChannel&
         return 0;
     violation(xstrFmt("wyrvmsg: connect answer for service {}: {} (cid {}, header {}, "
                       "request {}+{}, response {}+{})",
-                      hex(serviceId), problem, ch.cid, hex(ch.headerOffset),
-                      hex(ch.requestOffset), ch.requestSize, hex(ch.responseOffset),
-                      ch.responseSize));
+        hex(serviceId), problem, ch.cid, hex(ch.headerOffset), hex(ch.requestOffset), ch.requestSize,
+        hex(ch.responseOffset), ch.responseSize));
     return XERR_PROTO;
 }
 
@@ -161,8 +159,7 @@ int GuestSim::vmsgDisconnect(uint32_t cid)
     return rc;
 }
 
-int GuestSim::vmsgRequest(uint32_t cid, const void* request, uint32_t length,
-                          GuestVmsgResponse* out)
+int GuestSim::vmsgRequest(uint32_t cid, const void* request, uint32_t length, GuestVmsgResponse* out)
 {
     GuestVmsgChannel ch;
     bool staysPending = false;
@@ -199,8 +196,8 @@ int GuestSim::vmsgRequest(uint32_t cid, const void* request, uint32_t length,
     if (status == 0) {
         const uint32_t responseLength = loadWord(vmsgShared_, ch.headerOffset + kHdrResponseLength);
         if (responseLength > ch.responseSize) {
-            violation(xstrFmt("wyrvmsg: cid {} response length {} beyond its area of {}", cid,
-                              responseLength, ch.responseSize));
+            violation(xstrFmt("wyrvmsg: cid {} response length {} beyond its area of {}", cid, responseLength,
+                ch.responseSize));
             return XERR_PROTO;
         }
         out->bytes.assign(ch.response, ch.response + responseLength);
@@ -250,8 +247,8 @@ void GuestSim::vmsgInterrupt()
             return;
         }
         if (length > ch.responseSize) {
-            violation(xstrFmt("wyrvmsg: cid {} completed with response length {} beyond {}", cid,
-                              length, ch.responseSize));
+            violation(xstrFmt(
+                "wyrvmsg: cid {} completed with response length {} beyond {}", cid, length, ch.responseSize));
             return;
         }
         if (slot.client)

@@ -5,21 +5,22 @@
 
 #include <cstdint>
 
-namespace guest_vmsg {
+namespace guest_vmsg
+{
 
 // PCI identity the driver binds to.
 constexpr uint16_t kVendorId = 0xB574;
 constexpr uint16_t kDeviceId = 0x1000;
 
 // BAR 0 registers, 8 bytes apart.
-constexpr int64_t kRegSharedSize = 0x00;         // read 8: size of the shared area
-constexpr int64_t kRegSharedAddress = 0x08;      // write 8: guest-physical address of the area
-constexpr int64_t kRegChannelCount = 0x10;       // write 4: publish the channel count
-constexpr int64_t kRegConnect = 0x18;            // write 4: service id
-constexpr int64_t kRegDisconnect = 0x20;         // write 4: cid
-constexpr int64_t kRegInterruptAck = 0x28;       // write 4: acknowledge
-constexpr int64_t kRegProcessRequest = 0x30;     // write 4: cid
-constexpr int64_t kRegReleaseHostBuffer = 0x38;  // write 4: cid
+constexpr int64_t kRegSharedSize = 0x00; // read 8: size of the shared area
+constexpr int64_t kRegSharedAddress = 0x08; // write 8: guest-physical address of the area
+constexpr int64_t kRegChannelCount = 0x10; // write 4: publish the channel count
+constexpr int64_t kRegConnect = 0x18; // write 4: service id
+constexpr int64_t kRegDisconnect = 0x20; // write 4: cid
+constexpr int64_t kRegInterruptAck = 0x28; // write 4: acknowledge
+constexpr int64_t kRegProcessRequest = 0x30; // write 4: cid
+constexpr int64_t kRegReleaseHostBuffer = 0x38; // write 4: cid
 
 // Byte offsets of the shared area's first page.
 constexpr uint32_t kOffChannelCount = 0x00;

@@ -31,7 +31,8 @@ HCS_EXPORT void HcsCloseOperation(HCS_OPERATION operation)
     delete operation;
 }
 
-HCS_EXPORT HRESULT HcsWaitForOperationResult(HCS_OPERATION operation, uint32_t timeoutMs, PWSTR* resultDocument)
+HCS_EXPORT HRESULT HcsWaitForOperationResult(
+    HCS_OPERATION operation, uint32_t timeoutMs, PWSTR* resultDocument)
 {
     if (resultDocument)
         *resultDocument = nullptr;
@@ -118,7 +119,8 @@ HCS_EXPORT HRESULT HcsStartComputeSystem(HCS_SYSTEM computeSystem, HCS_OPERATION
     return kHcOk;
 }
 
-HCS_EXPORT HRESULT HcsTerminateComputeSystem(HCS_SYSTEM computeSystem, HCS_OPERATION operation, PCWSTR options)
+HCS_EXPORT HRESULT HcsTerminateComputeSystem(
+    HCS_SYSTEM computeSystem, HCS_OPERATION operation, PCWSTR options)
 {
     if (!computeSystem || !operation)
         return kHcInvalidArgument;
@@ -138,7 +140,8 @@ HCS_EXPORT HRESULT HcsTerminateComputeSystem(HCS_SYSTEM computeSystem, HCS_OPERA
     return kHcOk;
 }
 
-HCS_EXPORT HRESULT HcsGetComputeSystemProperties(HCS_SYSTEM computeSystem, HCS_OPERATION operation, PCWSTR propertyQuery)
+HCS_EXPORT HRESULT HcsGetComputeSystemProperties(
+    HCS_SYSTEM computeSystem, HCS_OPERATION operation, PCWSTR propertyQuery)
 {
     if (!computeSystem || !operation)
         return kHcInvalidArgument;
@@ -148,7 +151,8 @@ HCS_EXPORT HRESULT HcsGetComputeSystemProperties(HCS_SYSTEM computeSystem, HCS_O
         return kHcInvalidState;
     boost::system::error_code ec;
     boost::json::value query = boost::json::parse(hcsUtf8(propertyQuery), ec);
-    const boost::json::value* types = !ec && query.is_object() ? query.get_object().if_contains("PropertyTypes") : nullptr;
+    const boost::json::value* types
+        = !ec && query.is_object() ? query.get_object().if_contains("PropertyTypes") : nullptr;
     if (!types || !types->is_array())
         return failCall(operation, kHcInvalidArgument, "the property query names no PropertyTypes");
     std::vector<std::string> names;

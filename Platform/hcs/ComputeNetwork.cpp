@@ -32,7 +32,8 @@ HCS_EXPORT HRESULT HcnCreateNetwork(const GUID* id, PCWSTR settings, HCN_NETWORK
     return answer(hcnCreate(id, settings, network, &error), error, errorRecord);
 }
 
-HCS_EXPORT HRESULT HcnQueryNetworkProperties(HCN_NETWORK network, PCWSTR query, PWSTR* properties, PWSTR* errorRecord)
+HCS_EXPORT HRESULT HcnQueryNetworkProperties(
+    HCN_NETWORK network, PCWSTR query, PWSTR* properties, PWSTR* errorRecord)
 {
     if (properties)
         *properties = nullptr;
@@ -72,7 +73,8 @@ HCS_EXPORT HRESULT HcnCreateEndpoint(
     return answer(hcnCreateEndpoint(network, id, settings, endpoint, &error), error, errorRecord);
 }
 
-HCS_EXPORT HRESULT HcnQueryEndpointProperties(HCN_ENDPOINT endpoint, PCWSTR query, PWSTR* properties, PWSTR* errorRecord)
+HCS_EXPORT HRESULT HcnQueryEndpointProperties(
+    HCN_ENDPOINT endpoint, PCWSTR query, PWSTR* properties, PWSTR* errorRecord)
 {
     if (properties)
         *properties = nullptr;

@@ -7,11 +7,11 @@
 #define HCS_EXPORT extern "C" __attribute__((visibility("default")))
 
 // An entry point the player binds and never calls.
-#define HCS_UNUSED_ENTRY(name)                                                                                  \
-    HCS_EXPORT HRESULT name()                                                                                   \
-    {                                                                                                          \
-        hcsRecord({ "unsupported", #name });                                                                   \
-        return kHcNotImplemented;                                                                              \
+#define HCS_UNUSED_ENTRY(name)                                                                               \
+    HCS_EXPORT HRESULT name()                                                                                \
+    {                                                                                                        \
+        hcsRecord({ "unsupported", #name });                                                                 \
+        return kHcNotImplemented;                                                                            \
     }
 
 // Opens the service's own log beside its records (once per process).

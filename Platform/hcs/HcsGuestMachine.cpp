@@ -191,8 +191,8 @@ void HcsGuestMachine::violation(const std::string& text)
     hcsRecord({ "violation", text });
 }
 
-HRESULT HcsGuestMachine::addDevice(const GUID& instanceId, const HDV_PCI_DEVICE_INTERFACE& callbacks, void* context,
-    HdvDeviceHandle** device)
+HRESULT HcsGuestMachine::addDevice(const GUID& instanceId, const HDV_PCI_DEVICE_INTERFACE& callbacks,
+    void* context, HdvDeviceHandle** device)
 {
     std::lock_guard lock(lock_);
     if (poweredOn_ || tornDown_)
@@ -267,7 +267,8 @@ bool HcsGuestMachine::probeConfiguration(HdvDeviceHandle& d, std::string* error)
         d.callbacks.ReadConfigSpace(d.context, offset, &value);
         return value;
     };
-    auto write = [&](uint32_t offset, uint32_t value) { d.callbacks.WriteConfigSpace(d.context, offset, value); };
+    auto write
+        = [&](uint32_t offset, uint32_t value) { d.callbacks.WriteConfigSpace(d.context, offset, value); };
     auto fail = [&](const std::string& what) {
         *error = name + ": " + what;
         violation(*error);
@@ -417,7 +418,8 @@ void HcsGuestMachine::teardownDevices()
         std::lock_guard lock(lock_);
         d->tornDown = true;
         for (const auto& [host, area] : d->apertures)
-            hcsRecord({ "apertureLeaked", hcsGuidText(d->instanceId), hcsHex(area.first), std::to_string(area.second) });
+            hcsRecord({ "apertureLeaked", hcsGuidText(d->instanceId), hcsHex(area.first),
+                std::to_string(area.second) });
     }
 }
 
@@ -428,8 +430,8 @@ HRESULT HcsGuestMachine::deliverInterrupt(HdvDeviceHandle* d, uint64_t address, 
         return kHcInvalidState;
     if (!d->msiEnabled || address != d->msiAddress || (data & 0xFFFF) != d->msiData) {
         violation(xstrFmt("device {}: interrupt to address {} data {}, but MSI is {} with address {} data {}",
-            d->slot, hcsHex(address), hcsHex(data), d->msiEnabled ? "enabled" : "disabled", hcsHex(d->msiAddress),
-            hcsHex(d->msiData)));
+            d->slot, hcsHex(address), hcsHex(data), d->msiEnabled ? "enabled" : "disabled",
+            hcsHex(d->msiAddress), hcsHex(d->msiData)));
         return kHcOk; // a message the guest did not ask for is lost
     }
     if (!d->interrupted.exchange(true))
@@ -442,7 +444,8 @@ HRESULT HcsGuestMachine::deliverInterrupt(HdvDeviceHandle* d, uint64_t address, 
     return kHcOk;
 }
 
-HRESULT HcsGuestMachine::createAperture(HdvDeviceHandle* d, uint64_t guestAddress, uint32_t size, void** mapped)
+HRESULT HcsGuestMachine::createAperture(
+    HdvDeviceHandle* d, uint64_t guestAddress, uint32_t size, void** mapped)
 {
     std::lock_guard lock(lock_);
     if (d->tornDown || !sim_ || stopped_)

@@ -35,10 +35,15 @@ bool parseObject(PCWSTR text, boost::json::object* out)
 void assignAddresses(const boost::json::object& network, boost::json::object& properties)
 {
     std::string prefix = "172.28.16.0/24";
-    if (const auto* ipams = network.if_contains("Ipams"); ipams && ipams->is_array() && !ipams->get_array().empty()) {
-        const auto* subnets = ipams->get_array()[0].is_object() ? ipams->get_array()[0].get_object().if_contains("Subnets") : nullptr;
-        if (subnets && subnets->is_array() && !subnets->get_array().empty() && subnets->get_array()[0].is_object())
-            if (const auto* p = subnets->get_array()[0].get_object().if_contains("IpAddressPrefix"); p && p->is_string())
+    if (const auto* ipams = network.if_contains("Ipams");
+        ipams && ipams->is_array() && !ipams->get_array().empty()) {
+        const auto* subnets = ipams->get_array()[0].is_object()
+            ? ipams->get_array()[0].get_object().if_contains("Subnets")
+            : nullptr;
+        if (subnets && subnets->is_array() && !subnets->get_array().empty()
+            && subnets->get_array()[0].is_object())
+            if (const auto* p = subnets->get_array()[0].get_object().if_contains("IpAddressPrefix");
+                p && p->is_string())
                 prefix = std::string(p->get_string());
     }
     size_t slash = prefix.find('/');
@@ -76,7 +81,8 @@ HRESULT hcnCreate(const GUID* id, PCWSTR settings, HcnNetworkHandle** network, s
     Network created;
     if (auto fault = hcsFault("createNetwork"); fault || !parseObject(settings, &created.settings)) {
         HRESULT result = fault ? *fault : kHcInvalidArgument;
-        *error = hcsErrorRecord(result, fault ? "injected failure creating the network" : "invalid network settings");
+        *error = hcsErrorRecord(
+            result, fault ? "injected failure creating the network" : "invalid network settings");
         return result;
     }
     std::lock_guard guard(lock);
@@ -126,15 +132,17 @@ HRESULT hcnDeleteEndpoint(const GUID* id, std::string* error)
     return kHcOk;
 }
 
-HRESULT hcnCreateEndpoint(HcnNetworkHandle* network, const GUID* id, PCWSTR settings, HcnEndpointHandle** endpoint,
-    std::string* error)
+HRESULT hcnCreateEndpoint(HcnNetworkHandle* network, const GUID* id, PCWSTR settings,
+    HcnEndpointHandle** endpoint, std::string* error)
 {
     std::string key = hcsGuidText(*id);
     hcsRecord({ "createEndpoint", key, network ? network->id : "" });
     Endpoint created;
-    if (auto fault = hcsFault("createEndpoint"); fault || !network || !parseObject(settings, &created.settings)) {
+    if (auto fault = hcsFault("createEndpoint");
+        fault || !network || !parseObject(settings, &created.settings)) {
         HRESULT result = fault ? *fault : kHcInvalidArgument;
-        *error = hcsErrorRecord(result, fault ? "injected failure creating the endpoint" : "invalid endpoint settings");
+        *error = hcsErrorRecord(
+            result, fault ? "injected failure creating the endpoint" : "invalid endpoint settings");
         return result;
     }
     std::lock_guard guard(lock);

@@ -111,8 +111,8 @@ public:
     // boots the simulator; console receives what the guest writes to its serial port,
     // guestOff is called (on a guest thread) when the guest shuts itself down. kHcOk, or a
     // failure with its reason in *error.
-    HRESULT powerOn(std::function<void(const std::string&)> console, std::function<void()> guestOff,
-        std::string* error);
+    HRESULT powerOn(
+        std::function<void(const std::string&)> console, std::function<void()> guestOff, std::string* error);
     // Ends the guest's threads and stops the devices; idempotent.
     void powerOff();
     bool running() const;

@@ -73,14 +73,17 @@ HcsComputeSystem::~HcsComputeSystem()
 
 HRESULT HcsComputeSystem::create(std::string* error)
 {
-    const boost::json::value* memory = find(configuration_, { "VirtualMachine", "ComputeTopology", "Memory", "SizeInMB" });
-    const boost::json::value* cpus = find(configuration_, { "VirtualMachine", "ComputeTopology", "Processor", "Count" });
+    const boost::json::value* memory
+        = find(configuration_, { "VirtualMachine", "ComputeTopology", "Memory", "SizeInMB" });
+    const boost::json::value* cpus
+        = find(configuration_, { "VirtualMachine", "ComputeTopology", "Processor", "Count" });
     if (!memory || !memory->is_int64() || memory->get_int64() <= 0 || !cpus || !cpus->is_int64()
         || cpus->get_int64() <= 0) {
         *error = "the configuration names no memory size or processor count";
         return kHcInvalidArgument;
     }
-    std::string pipe = stringAt(configuration_, { "VirtualMachine", "Devices", "ComPorts", "0", "NamedPipe" });
+    std::string pipe
+        = stringAt(configuration_, { "VirtualMachine", "Devices", "ComPorts", "0", "NamedPipe" });
     if (!pipe.empty()) {
         serialPort_ = std::make_unique<XpipeServer>();
         int err = serialPort_->create(pipe);
@@ -106,9 +109,11 @@ std::string HcsComputeSystem::missingFile() const
         stringAt(configuration_, { "VirtualMachine", "Chipset", "LinuxKernelDirect", "KernelFilePath" }),
         stringAt(configuration_, { "VirtualMachine", "Chipset", "LinuxKernelDirect", "InitRdPath" }),
     };
-    if (const boost::json::value* scsi = find(configuration_, { "VirtualMachine", "Devices", "Scsi" }); scsi && scsi->is_object())
+    if (const boost::json::value* scsi = find(configuration_, { "VirtualMachine", "Devices", "Scsi" });
+        scsi && scsi->is_object())
         for (const auto& controller : scsi->get_object())
-            if (const boost::json::value* attachments = find(controller.value(), { "Attachments" }); attachments && attachments->is_object())
+            if (const boost::json::value* attachments = find(controller.value(), { "Attachments" });
+                attachments && attachments->is_object())
                 for (const auto& attachment : attachments->get_object())
                     files.push_back(stringAt(attachment.value(), { "Path" }));
     for (const std::string& file : files) {
@@ -211,7 +216,8 @@ std::string HcsComputeSystem::properties(const std::vector<std::string>& types, 
     std::lock_guard lock(lock_);
     for (const std::string& type : types) {
         if (type == "Memory") {
-            const boost::json::value* size = find(configuration_, { "VirtualMachine", "ComputeTopology", "Memory", "SizeInMB" });
+            const boost::json::value* size
+                = find(configuration_, { "VirtualMachine", "ComputeTopology", "Memory", "SizeInMB" });
             properties["Memory"] = boost::json::object { { "VirtualMachineMemory",
                 boost::json::object { { "AssignedMemory", size ? *size : boost::json::value(0) } } } };
         } else if (type == "Statistics") {
@@ -223,7 +229,9 @@ std::string HcsComputeSystem::properties(const std::vector<std::string>& types, 
             return hcsErrorRecord(*result, "unknown property type " + type);
         }
     }
-    properties["State"] = state_ == State::Running ? "Running" : state_ == State::Created ? "Created" : "Stopped";
+    properties["State"] = state_ == State::Running ? "Running"
+        : state_ == State::Created                 ? "Created"
+                                                   : "Stopped";
     *result = kHcOk;
     return boost::json::serialize(properties);
 }

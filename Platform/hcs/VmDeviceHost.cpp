@@ -39,9 +39,9 @@ HCS_EXPORT HRESULT HdvTeardownDeviceHost(HDV_HOST deviceHost)
     return kHcOk;
 }
 
-HCS_EXPORT HRESULT HdvCreateDeviceInstance(HDV_HOST deviceHost, uint32_t deviceType, const GUID* deviceClassId,
-    const GUID* deviceInstanceId, const HDV_PCI_DEVICE_INTERFACE* deviceInterface, void* deviceContext,
-    HDV_DEVICE* deviceHandle)
+HCS_EXPORT HRESULT HdvCreateDeviceInstance(HDV_HOST deviceHost, uint32_t deviceType,
+    const GUID* deviceClassId, const GUID* deviceInstanceId, const HDV_PCI_DEVICE_INTERFACE* deviceInterface,
+    void* deviceContext, HDV_DEVICE* deviceHandle)
 {
     if (!deviceHost || !deviceClassId || !deviceInstanceId || !deviceHandle || deviceType != kHdvDeviceTypePci
         || !completeInterface(deviceInterface))
@@ -59,8 +59,8 @@ HCS_EXPORT HRESULT HdvDeliverGuestInterrupt(HDV_DEVICE device, uint64_t msiAddre
     return device->machine->deliverInterrupt(device, msiAddress, msiData);
 }
 
-HCS_EXPORT HRESULT HdvCreateGuestMemoryAperture(
-    HDV_DEVICE device, uint64_t guestPhysicalAddress, uint32_t byteCount, int32_t writeProtected, void** mappedAddress)
+HCS_EXPORT HRESULT HdvCreateGuestMemoryAperture(HDV_DEVICE device, uint64_t guestPhysicalAddress,
+    uint32_t byteCount, int32_t writeProtected, void** mappedAddress)
 {
     if (!device || !mappedAddress)
         return kHcInvalidArgument;

@@ -18,6 +18,7 @@ int64_t g_nowUs = 1'000'000'000;
 // The number of arguments each verb takes (at least, at most).
 const std::map<std::string, std::pair<size_t, size_t>>& verbs()
 {
+    // clang-format off
     static const std::map<std::string, std::pair<size_t, size_t>> table = {
         { "key", { 2, 2 } },
         { "mouse", { 3, 3 } },
@@ -31,6 +32,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& verbs()
         { "stick", { 5, 5 } },
         { "window", { 2, 2 } },
     };
+    // clang-format on
     return table;
 }
 

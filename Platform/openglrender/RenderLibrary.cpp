@@ -19,7 +19,8 @@
 
 XLOG_MODULE(XLOG_MOD_PGA);
 
-namespace {
+namespace
+{
 
 GrHooks* g_hooks = nullptr;
 bool g_scenePlays = false;
@@ -81,8 +82,8 @@ std::string instanceFromArguments()
 
 int initRenderer(void* window, int x, int y, int width, int height, int renderer, const char* mode)
 {
-    XLOGI("initRenderer: window %p, %dx%d at %d,%d, renderer %d, mode %s", window, width, height, x, y, renderer,
-          mode ? mode : "");
+    XLOGI("initRenderer: window %p, %dx%d at %d,%d, renderer %d, mode %s", window, width, height, x, y,
+        renderer, mode ? mode : "");
     if (width <= 0 || height <= 0) {
         XLOGE("initRenderer: no picture of %dx%d", width, height);
         return -1;
@@ -168,8 +169,7 @@ void reservedSlot()
 }
 
 // Image detection asks for GL state of contexts; this library runs none: every answer is empty.
-template <typename T>
-void answerNothing(const char* query, T* out)
+template <typename T> void answerNothing(const char* query, T* out)
 {
     XLOGD("%s: no GL contexts in the stand-in", query);
     if (out)
@@ -182,16 +182,35 @@ const char* contextPackageName(void*)
     return nullptr;
 }
 
-void getBufferData(void*, unsigned, void** out) { answerNothing(__func__, out); }
-void getIntegerv(void*, unsigned, int* out) { answerNothing(__func__, out); }
-void getTextureBinding(void*, unsigned, int* out, unsigned) { answerNothing(__func__, out); }
-void getVertexAttribiv(void*, unsigned, unsigned, int* out) { answerNothing(__func__, out); }
-void getVertexAttribPointerv(void*, unsigned, unsigned, void** out) { answerNothing(__func__, out); }
-void getIntegeriv(void*, unsigned, unsigned, int* out) { answerNothing(__func__, out); }
+void getBufferData(void*, unsigned, void** out)
+{
+    answerNothing(__func__, out);
+}
+void getIntegerv(void*, unsigned, int* out)
+{
+    answerNothing(__func__, out);
+}
+void getTextureBinding(void*, unsigned, int* out, unsigned)
+{
+    answerNothing(__func__, out);
+}
+void getVertexAttribiv(void*, unsigned, unsigned, int* out)
+{
+    answerNothing(__func__, out);
+}
+void getVertexAttribPointerv(void*, unsigned, unsigned, void** out)
+{
+    answerNothing(__func__, out);
+}
+void getIntegeriv(void*, unsigned, unsigned, int* out)
+{
+    answerNothing(__func__, out);
+}
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int grApiInit(GrApi* api, GrHooks* hooks, XlogLogger* logger)
+extern "C" __attribute__((visibility("default"))) int grApiInit(
+    GrApi* api, GrHooks* hooks, XlogLogger* logger)
 {
     if (logger)
         xlogLibInit(logger, "");

@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_PGA);
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kMaxMessage = 64u << 20;
 constexpr uint32_t kDisplayKind = 1;

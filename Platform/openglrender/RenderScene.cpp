@@ -15,7 +15,8 @@
 
 #include "gr/Gr.h"
 
-namespace {
+namespace
+{
 
 constexpr unsigned kTexture0 = 0x84C0;
 constexpr unsigned kActiveTexture = 0x84E0;
@@ -151,13 +152,26 @@ void getVertexAttribiv(void*, unsigned index, unsigned pname, int* out)
 {
     const Attribute* a = attribute(index);
     switch (pname) {
-    case 0x8622: *out = a ? a->enabled : 0; break;
-    case 0x8623: *out = a ? a->size : 4; break;
-    case 0x8624: *out = a ? a->stride : 0; break;
-    case 0x8625: *out = a ? static_cast<int>(a->type) : 0x1406; break;
-    case 0x886A: *out = a ? a->normalized : 0; break;
-    case 0x889F: *out = a ? a->buffer : 0; break;
-    default: *out = 0;
+    case 0x8622:
+        *out = a ? a->enabled : 0;
+        break;
+    case 0x8623:
+        *out = a ? a->size : 4;
+        break;
+    case 0x8624:
+        *out = a ? a->stride : 0;
+        break;
+    case 0x8625:
+        *out = a ? static_cast<int>(a->type) : 0x1406;
+        break;
+    case 0x886A:
+        *out = a ? a->normalized : 0;
+        break;
+    case 0x889F:
+        *out = a ? a->buffer : 0;
+        break;
+    default:
+        *out = 0;
     }
 }
 
@@ -268,8 +282,9 @@ bool renderSceneLoad(const std::string& json, std::string* error)
         g_scene.intUniforms[it.key().toStdString()] = it.value().toInt();
     QJsonObject blocks = root["uniformBlocks"].toObject();
     for (auto it = blocks.begin(); it != blocks.end(); ++it)
-        g_scene.blocks[it.key().toStdString()] = { static_cast<unsigned>(it.value().toObject()["index"].toInt()),
-                                                   it.value().toObject()["buffer"].toInt() };
+        g_scene.blocks[it.key().toStdString()]
+            = { static_cast<unsigned>(it.value().toObject()["index"].toInt()),
+                  it.value().toObject()["buffer"].toInt() };
     for (const QJsonValue& value : root["textures"].toArray()) {
         Texture t;
         t.width = value["width"].toInt();
@@ -282,7 +297,8 @@ bool renderSceneLoad(const std::string& json, std::string* error)
                 t.pixels.push_back(static_cast<uint8_t>(b.toInt()));
         } else {
             int seed = value["seed"].toInt();
-            size_t bytes = static_cast<size_t>(std::max(t.width, 0)) * std::max(t.height, 0) * pixelSize(t.format, t.type);
+            size_t bytes = static_cast<size_t>(std::max(t.width, 0)) * std::max(t.height, 0)
+                * pixelSize(t.format, t.type);
             t.pixels.resize(bytes);
             for (size_t i = 0; i < bytes; ++i)
                 t.pixels[i] = static_cast<uint8_t>((seed * 131 + i * 7) & 0xff);
@@ -336,12 +352,14 @@ void* renderSceneContext()
 
 void renderScenePlay(GrHooks* hooks, const std::function<void(int frame)>& betweenFrames)
 {
+    // clang-format off
     static void* const entryPoints[7] = {
         reinterpret_cast<void*>(glGetTexImage),          reinterpret_cast<void*>(glActiveTexture),
         reinterpret_cast<void*>(glGetTexLevelParameteriv), reinterpret_cast<void*>(glGetUniformLocation),
         reinterpret_cast<void*>(glGetUniformfv),         reinterpret_cast<void*>(glGetUniformiv),
         reinterpret_cast<void*>(glGetUniformBlockIndex),
     };
+    // clang-format on
     void* ctx = renderSceneContext();
     if (hooks->onRendererInit)
         hooks->onRendererInit(entryPoints);
@@ -353,8 +371,8 @@ void renderScenePlay(GrHooks* hooks, const std::function<void(int frame)>& betwe
         if (hooks->onBindTexture)
             hooks->onBindTexture(ctx, kTexture2D, name);
         if (hooks->onTexImage2D)
-            hooks->onTexImage2D(ctx, kTexture2D, 0, static_cast<int>(texture.format), texture.width, texture.height, 0,
-                                texture.format, texture.type, texture.pixels.data());
+            hooks->onTexImage2D(ctx, kTexture2D, 0, static_cast<int>(texture.format), texture.width,
+                texture.height, 0, texture.format, texture.type, texture.pixels.data());
     }
     g_scene.activeUnit = 0;
     if (betweenFrames)
@@ -367,8 +385,8 @@ void renderScenePlay(GrHooks* hooks, const std::function<void(int frame)>& betwe
             if (draw.arrays && hooks->onDrawArrays)
                 hooks->onDrawArrays(ctx, draw.mode, draw.first, draw.count);
             else if (!draw.arrays && hooks->onDrawElements)
-                hooks->onDrawElements(ctx, draw.mode, draw.count, draw.indexType,
-                                      reinterpret_cast<const void*>(draw.indices));
+                hooks->onDrawElements(
+                    ctx, draw.mode, draw.count, draw.indexType, reinterpret_cast<const void*>(draw.indices));
             g_scene.current = nullptr;
         }
         if (hooks->onFrameEnd)

@@ -18,7 +18,8 @@
 
 XLOG_MODULE(XLOG_MOD_PGA);
 
-namespace {
+namespace
+{
 
 // At most one picture every 50 ms; none while nothing changes, so an idle guest wakes nobody.
 constexpr int kRepaintMs = 50;
@@ -42,6 +43,7 @@ QFont font(int pixels, bool bold = false)
 
 void drawBars(QPainter& p, const QRect& area)
 {
+    // clang-format off
     static const QColor kBars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue, Qt::black};
     const int n = int(std::size(kBars));
     for (int i = 0; i < n; ++i) {
@@ -49,6 +51,7 @@ void drawBars(QPainter& p, const QRect& area)
         const int x1 = area.left() + area.width() * (i + 1) / n;
         p.fillRect(QRect(x0, area.top(), x1 - x0, area.height()), kBars[i]);
     }
+    // clang-format on
 }
 
 void drawTouches(QPainter& p, const RenderState& s, const QSize& size)
@@ -59,8 +62,9 @@ void drawTouches(QPainter& p, const RenderState& s, const QSize& size)
         const int32_t x = s.touches[2 * slot];
         const int32_t y = s.touches[2 * slot + 1];
         if (x < 0 || x > kTouchMax || y < 0 || y > kTouchMax)
-            continue;  // lifted
-        const QPoint at(int(int64_t(x) * (size.width() - 1) / kTouchMax), int(int64_t(y) * (size.height() - 1) / kTouchMax));
+            continue; // lifted
+        const QPoint at(int(int64_t(x) * (size.width() - 1) / kTouchMax),
+            int(int64_t(y) * (size.height() - 1) / kTouchMax));
         p.setPen(QPen(QColor(255, 200, 0), 3));
         p.setBrush(QColor(255, 200, 0, 170));
         p.drawEllipse(at, radius, radius);
@@ -76,8 +80,10 @@ void drawText(QPainter& p, const RenderState& s, const QSize& size)
     const int x = line;
     p.setPen(Qt::white);
     p.setFont(font(line * 2, true));
-    p.drawText(x, y, QString::fromStdString(s.instance.empty() ? std::string("(instance not named)") : s.instance));
+    p.drawText(
+        x, y, QString::fromStdString(s.instance.empty() ? std::string("(instance not named)") : s.instance));
     p.setFont(font(line));
+    // clang-format off
     const QStringList lines = {
         QStringLiteral("Render library stand-in: %1x%2, renderer %3, mode %4")
             .arg(s.width).arg(s.height).arg(s.renderer).arg(QString::fromStdString(s.mode)),
@@ -92,6 +98,7 @@ void drawText(QPainter& p, const RenderState& s, const QSize& size)
             .arg(s.fpsDisplay ? "on" : "off").arg(s.vsync ? "on" : "off")
             .arg(QString::fromStdString(s.astcMode)).arg(s.orientation),
     };
+    // clang-format on
     for (const QString& text : lines) {
         y += line * 3 / 2;
         p.drawText(x, y, text);
@@ -107,11 +114,14 @@ RenderScreen* g_screen = nullptr;
 // Draws into the target window through a backing store of its own when the state changes or
 // the window is exposed or resized; owned by the application object so it goes before the
 // windowing system does.
-class RenderScreen : public QObject {
+class RenderScreen : public QObject
+{
 public:
     RenderScreen(QWindow* target, std::unique_ptr<QWindow> own)
-        : QObject(QCoreApplication::instance()), own_(std::move(own)), target_(own_ ? own_.get() : target),
-          store_(std::make_unique<QBackingStore>(target_))
+        : QObject(QCoreApplication::instance())
+        , own_(std::move(own))
+        , target_(own_ ? own_.get() : target)
+        , store_(std::make_unique<QBackingStore>(target_))
     {
         cooldown_.setSingleShot(true);
         QObject::connect(&cooldown_, &QTimer::timeout, this, [this] {
@@ -131,7 +141,7 @@ public:
             std::lock_guard lock(g_screenMutex);
             g_screen = nullptr;
         }
-        store_.reset();  // before the window it draws into
+        store_.reset(); // before the window it draws into
     }
 
     // GUI thread: paints now, or once the current 50 ms are over.
@@ -151,7 +161,8 @@ protected:
         // What another window covered is gone from the window system's copy: an uncovered part
         // is drawn again at once, whether the guest changed or not.
         if (watched == target_ && event->type() == QEvent::Expose)
-            QMetaObject::invokeMethod(this, [this] { repaint(true); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { repaint(true); }, Qt::QueuedConnection);
         else if (event->type() == QEvent::Resize)
             request();
         return QObject::eventFilter(watched, event);
@@ -164,7 +175,7 @@ private:
             return;
         const RenderState s = renderSnapshot();
         const QSize size = target_->size();
-        dirty_ = dirty_ || s.fpsDisplay;  // the frame counter shows a picture every 50 ms
+        dirty_ = dirty_ || s.fpsDisplay; // the frame counter shows a picture every 50 ms
         if (!uncovered && s.changes == shownChanges_ && size == shownSize_ && !s.fpsDisplay)
             return;
         shownChanges_ = s.changes;
@@ -183,7 +194,7 @@ private:
                 p.setPen(Qt::green);
                 p.setFont(font(std::max(12, size.height() / 28)));
                 p.drawText(rect.adjusted(0, 0, -8, -8), Qt::AlignRight | Qt::AlignBottom,
-                           QStringLiteral("FPS %1").arg(1000 / kRepaintMs));
+                    QStringLiteral("FPS %1").arg(1000 / kRepaintMs));
             }
         }
         store_->endPaint();
@@ -194,7 +205,7 @@ private:
     QPointer<QWindow> target_;
     std::unique_ptr<QBackingStore> store_;
     QTimer cooldown_;
-    bool dirty_ = false;  // a change came during the cooldown
+    bool dirty_ = false; // a change came during the cooldown
     uint64_t shownChanges_ = ~uint64_t(0);
     QSize shownSize_;
 };
@@ -215,7 +226,8 @@ void renderScreenChanged()
 {
     std::lock_guard lock(g_screenMutex);
     if (g_screen)
-        QMetaObject::invokeMethod(g_screen, [screen = g_screen] { screen->request(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            g_screen, [screen = g_screen] { screen->request(); }, Qt::QueuedConnection);
 }
 
 int renderScreenStart(void* window, int width, int height)

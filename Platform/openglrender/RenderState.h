@@ -10,7 +10,7 @@
 class HstSocketHost;
 
 struct RenderState {
-    bool started = false;  // initRenderer succeeded: pipes are taken from now on
+    bool started = false; // initRenderer succeeded: pipes are taken from now on
     int width = 0;
     int height = 0;
     int renderer = 0;
@@ -23,17 +23,17 @@ struct RenderState {
     float scaleX = 1.0f;
     float scaleY = 1.0f;
     int orientation = 0;
-    unsigned shortcutScanCode = 0;  // 0: none yet
+    unsigned shortcutScanCode = 0; // 0: none yet
 
     // From the guest's display pipe.
     int32_t touches[32] = {};
     uint32_t guestKey = 0;
     uint32_t guestInputRecords = 0;
 
-    std::vector<std::string> pipes;  // connection names of the open pipes
+    std::vector<std::string> pipes; // connection names of the open pipes
     uint64_t echoedMessages = 0;
 
-    uint64_t changes = 0;  // bumped by every change; the screen repaints when it moved
+    uint64_t changes = 0; // bumped by every change; the screen repaints when it moved
 };
 
 std::mutex& renderStateMutex();
@@ -43,8 +43,7 @@ RenderState& renderStateUnlocked();
 void renderScreenChanged();
 
 // Runs f on the state under its lock, counts a change and asks the screen to show it.
-template <typename F>
-void renderUpdate(F f)
+template <typename F> void renderUpdate(F f)
 {
     {
         std::lock_guard<std::mutex> lock(renderStateMutex());

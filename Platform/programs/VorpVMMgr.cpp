@@ -52,7 +52,8 @@ int setUuid(const fs::path& self, const fs::path& disk, const std::string& uuid)
     std::error_code ec;
     if (!fs::is_regular_file(disk, ec) || uuid.empty())
         return 1;
-    std::ofstream(standinRecordsDir(self) / "VorpVMMgr.uuids", std::ios::app) << disk.string() << "\t" << uuid << "\n";
+    std::ofstream(standinRecordsDir(self) / "VorpVMMgr.uuids", std::ios::app)
+        << disk.string() << "\t" << uuid << "\n";
     return 0;
 }
 

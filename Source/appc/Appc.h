@@ -25,13 +25,14 @@ struct AppcAppInfo {
     int32_t versionCode = -1; // -1 in a record that was never filled
     std::string versionName;
     std::string iconFileName; // package + ".png"
-    std::string iconPath;     // the cache folder joined with iconFileName
+    std::string iconPath; // the cache folder joined with iconFileName
 };
 
 // Package name -> record, in byte order of the names (the order of the file too).
 using AppcTable = std::map<std::string, AppcAppInfo>;
 
-class AppcInstance {
+class AppcInstance
+{
 public:
     // Loads the cache file; a file that does not hold a valid cache is deleted. Never fails.
     explicit AppcInstance(const std::string& instanceName);
@@ -46,7 +47,7 @@ public:
     // it) into the cache folder and saves. -1 for a name outside the Android package grammar;
     // an icon that cannot be moved is only logged.
     int addPackage(const std::string& package, const std::string& activity, const std::string& appLabel,
-                   int32_t versionCode, const std::string& versionName, const std::string& iconPath);
+        int32_t versionCode, const std::string& versionName, const std::string& iconPath);
     // Deletes the app's icon and record and saves; 0 when the package was not cached.
     int removePackage(const std::string& package);
     // Replaces the whole table by the guest's list ({"apps": [...]}) and saves; -1 (the

@@ -13,10 +13,11 @@
 
 XLOG_MODULE(XLOG_MOD_APPC);
 
-namespace {
+namespace
+{
 
 std::mutex appcInitLock;
-std::atomic<AppcInstance*> appcCurrent{ nullptr };
+std::atomic<AppcInstance*> appcCurrent { nullptr };
 // Caches replaced by a later appcInit stay alive: a caller may still hold the pointer that
 // appcGetInstance gave it.
 std::vector<std::unique_ptr<AppcInstance>> appcAll;

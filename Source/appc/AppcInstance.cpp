@@ -21,7 +21,8 @@
 
 XLOG_MODULE(XLOG_MOD_APPC);
 
-namespace {
+namespace
+{
 
 // A cache file is a few kilobytes per app; anything far larger is not ours.
 constexpr int64_t kMaxCacheFileBytes = 64 * 1024 * 1024;
@@ -34,7 +35,7 @@ std::string iconFileNameOf(const std::string& package)
 }
 
 AppcAppInfo makeRecord(const std::string& folder, const std::string& package, const std::string& activity,
-                       const std::string& label, int32_t versionCode, const std::string& versionName)
+    const std::string& label, int32_t versionCode, const std::string& versionName)
 {
     AppcAppInfo app;
     app.package = package;
@@ -148,8 +149,9 @@ int AppcInstance::parseApps(const QJsonArray& array, AppcTable& table, const cha
         QJsonObject object = element.toObject();
         QString package, activity, label, versionName;
         int32_t versionCode = -1;
-        UtlJsonSite site{ kXlogModule, function, __FILE__, __LINE__ };
-        if (!utlJsonGetString(object, "package", package, site) || !utlJsonGetString(object, "activity", activity, site)
+        UtlJsonSite site { kXlogModule, function, __FILE__, __LINE__ };
+        if (!utlJsonGetString(object, "package", package, site)
+            || !utlJsonGetString(object, "activity", activity, site)
             || !utlJsonGetString(object, "appLabel", label, site)
             || !utlJsonGetRoundedI32(object, "versionCode", versionCode, site)
             || !utlJsonGetString(object, "versionName", versionName, site))
@@ -160,8 +162,9 @@ int AppcInstance::parseApps(const QJsonArray& array, AppcTable& table, const cha
             XLOGFE("{}: Invalid package name in app list", function);
             return -1;
         }
-        table.try_emplace(name, makeRecord(cacheFolder_, name, activity.toStdString(), label.toStdString(),
-                                           versionCode, versionName.toStdString()));
+        table.try_emplace(name,
+            makeRecord(cacheFolder_, name, activity.toStdString(), label.toStdString(), versionCode,
+                versionName.toStdString()));
     }
     return 0;
 }
@@ -202,8 +205,9 @@ void AppcInstance::moveIcon(const AppcAppInfo& app, const std::string& sharedRel
         XLOGFW("Error during addPackage {}, Error code {}", app.iconPath, err);
 }
 
-int AppcInstance::addPackage(const std::string& package, const std::string& activity, const std::string& appLabel,
-                             int32_t versionCode, const std::string& versionName, const std::string& iconPath)
+int AppcInstance::addPackage(const std::string& package, const std::string& activity,
+    const std::string& appLabel, int32_t versionCode, const std::string& versionName,
+    const std::string& iconPath)
 {
     if (!utlIsAndroidPackageName(package)) {
         XLOGE("%s: refusing an invalid package name", __func__);

@@ -30,7 +30,8 @@
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
-namespace {
+namespace
+{
 
 using namespace aud_layout;
 
@@ -39,7 +40,7 @@ constexpr auto kDefaultStopLimit = std::chrono::milliseconds(2000);
 struct AudState {
     VmmgrMachine* machine = nullptr;
     int64_t deviceIndex = -1;
-    void* shared = nullptr;  // BAR 1's host address, or an aperture
+    void* shared = nullptr; // BAR 1's host address, or an aperture
     bool sharedIsAperture = false;
 
     VmmgrIrqHandshake irq;
@@ -50,10 +51,10 @@ struct AudState {
     std::mutex wakeMutex;
     std::condition_variable wakeCv;
     bool wake = false;
-    bool stop = false;  // nothing sets it: the thread lives as long as the process
+    bool stop = false; // nothing sets it: the thread lives as long as the process
     std::once_flag threadStarted;
 
-    std::atomic<void (*)(uint32_t)> observer{nullptr};
+    std::atomic<void (*)(uint32_t)> observer { nullptr };
     std::chrono::milliseconds stopLimit = kDefaultStopLimit;
 };
 
@@ -115,11 +116,12 @@ PcmConfig pcmConfigOf(const AudCommand& record)
 int mapShared(uint64_t address)
 {
     AudState& s = state();
-    void* area = s.machine ? s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, kSharedSize)
-                           : nullptr;
+    void* area = s.machine
+        ? s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, kSharedSize)
+        : nullptr;
     if (!area) {
         XLOGI("%s: no aperture for 0x%llx; keeping the shared area %p", __func__, (unsigned long long)address,
-              s.shared);
+            s.shared);
         return 0;
     }
     s.shared = area;
@@ -139,10 +141,10 @@ void audLibInit(VmmgrMachine& machine)
     std::call_once(s.threadStarted, [] { xthrStart("aud-command", commandThreadEntry).detach(); });
     audWaveWatchApplicationExit();
 
-    VmmgrDevice device = vmmgrPciDevice("wyraudio", "Tallowmers Audio Device", kVendorId, kDeviceId, audPciRead,
-                                        audPciWrite, audTeardown);
-    device.bars.push_back({0, true, kRegisterBarSize, nullptr, nullptr});
-    device.bars.push_back({1, false, kSharedSize, &s.shared, nullptr});
+    VmmgrDevice device = vmmgrPciDevice(
+        "wyraudio", "Tallowmers Audio Device", kVendorId, kDeviceId, audPciRead, audPciWrite, audTeardown);
+    device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
+    device.bars.push_back({ 1, false, kSharedSize, &s.shared, nullptr });
     s.deviceIndex = vmmgrAppendDevice(machine, std::move(device));
     s.machine = &machine;
 }
@@ -210,7 +212,8 @@ bool audQueueCommand(const AudCommand& record)
     // The guest may change the record meanwhile: its length is read once.
     const uint32_t length = __atomic_load_n(&record.length, __ATOMIC_ACQUIRE);
     const uint64_t size = 16 + uint64_t(length);
-    void* block = audSlabAlloc(size > kCommandBlockSize ? uint32_t(std::min<uint64_t>(size, INT32_MAX)) : uint32_t(size));
+    void* block = audSlabAlloc(
+        size > kCommandBlockSize ? uint32_t(std::min<uint64_t>(size, INT32_MAX)) : uint32_t(size));
     if (block) {
         std::memcpy(block, &record, size_t(size));
         auto* command = static_cast<AudCommand*>(block);
@@ -230,25 +233,46 @@ void audHandleCommand(const AudCommand& record)
 {
     const uint32_t code = record.code;
     const uint32_t length = record.length;
-    const bool badLength = ((code == kCmdPlaybackConfig || code == kCmdCaptureConfig) && length != sizeof(PcmConfig)) ||
-                           (code == kCmdPlaybackStream && length != kStreamParamsSize);
+    const bool badLength
+        = ((code == kCmdPlaybackConfig || code == kCmdCaptureConfig) && length != sizeof(PcmConfig))
+        || (code == kCmdPlaybackStream && length != kStreamParamsSize);
     if (badLength) {
         XLOGE("bad command params. cmd = %d len = %d", int(code), int(length));
         return;
     }
     int err = 0;
     switch (code) {
-    case kCmdPlaybackInit: err = audPlaybackInit(); break;
-    case kCmdPlaybackNop: break;
-    case kCmdPlaybackConfig: err = audPlaybackConfig(pcmConfigOf(record)); break;
-    case kCmdPlaybackStart: err = audPlaybackStart(); break;
-    case kCmdPlaybackStop: err = audPlaybackStop(); break;
-    case kCmdPlaybackStream: err = audPlaybackStream(paramWord(record, 0)); break;
-    case kCmdCaptureInit: err = audCaptureInit(); break;
-    case kCmdCaptureNop: break;
-    case kCmdCaptureConfig: err = audCaptureConfig(pcmConfigOf(record)); break;
-    case kCmdCaptureStart: err = audCaptureStart(); break;
-    case kCmdCaptureStop: err = audCaptureStop(); break;
+    case kCmdPlaybackInit:
+        err = audPlaybackInit();
+        break;
+    case kCmdPlaybackNop:
+        break;
+    case kCmdPlaybackConfig:
+        err = audPlaybackConfig(pcmConfigOf(record));
+        break;
+    case kCmdPlaybackStart:
+        err = audPlaybackStart();
+        break;
+    case kCmdPlaybackStop:
+        err = audPlaybackStop();
+        break;
+    case kCmdPlaybackStream:
+        err = audPlaybackStream(paramWord(record, 0));
+        break;
+    case kCmdCaptureInit:
+        err = audCaptureInit();
+        break;
+    case kCmdCaptureNop:
+        break;
+    case kCmdCaptureConfig:
+        err = audCaptureConfig(pcmConfigOf(record));
+        break;
+    case kCmdCaptureStart:
+        err = audCaptureStart();
+        break;
+    case kCmdCaptureStop:
+        err = audCaptureStop();
+        break;
     default:
         XLOGW("Unknown command %d", int(code));
         return;
@@ -327,7 +351,7 @@ bool audWaitForBuffers(AudPendingBuffers& pending, AudWaveHandle handle, bool ou
     if (pending.waitForNone(state().stopLimit))
         return true;
     XLOGW("%s: %d buffers not back after %lld ms; resetting the device", function, pending.count(),
-          (long long)state().stopLimit.count());
+        (long long)state().stopLimit.count());
     if (handle)
         output ? audWave().outReset(handle) : audWave().inReset(handle);
     if (pending.waitForNone(state().stopLimit))
@@ -339,20 +363,29 @@ bool audWaitForBuffers(AudPendingBuffers& pending, AudWaveHandle handle, bool ou
 
 bool audPcmSizesValid(uint32_t bufferSize, uint32_t periodSize)
 {
-    return periodSize > 0 && periodSize <= bufferSize && bufferSize <= kRingSize && bufferSize % periodSize == 0;
+    return periodSize > 0 && periodSize <= bufferSize && bufferSize <= kRingSize
+        && bufferSize % periodSize == 0;
 }
 
 int audMmErrToXerr(uint32_t result)
 {
     switch (result) {
-    case AUD_MMSYSERR_NOERROR: return XERR_SUCCESS;
-    case AUD_MMSYSERR_BADDEVICEID: return XERR_NXIO;
-    case AUD_MMSYSERR_ALLOCATED: return XERR_BUSY;
-    case AUD_MMSYSERR_NODRIVER: return XERR_NODEV;
-    case AUD_MMSYSERR_NOMEM: return XERR_NOMEM;
-    case AUD_WAVERR_BADFORMAT: return XERR_INVAL;
-    case AUD_WAVERR_SYNC: return XERR_INVAL;
-    default: return XERR_NOENT;
+    case AUD_MMSYSERR_NOERROR:
+        return XERR_SUCCESS;
+    case AUD_MMSYSERR_BADDEVICEID:
+        return XERR_NXIO;
+    case AUD_MMSYSERR_ALLOCATED:
+        return XERR_BUSY;
+    case AUD_MMSYSERR_NODRIVER:
+        return XERR_NODEV;
+    case AUD_MMSYSERR_NOMEM:
+        return XERR_NOMEM;
+    case AUD_WAVERR_BADFORMAT:
+        return XERR_INVAL;
+    case AUD_WAVERR_SYNC:
+        return XERR_INVAL;
+    default:
+        return XERR_NOENT;
     }
 }
 

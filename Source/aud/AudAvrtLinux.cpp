@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
-namespace {
+namespace
+{
 
 // The niceness the audio threads ask for: above ordinary work, below real-time classes.
 constexpr int kAudioNice = -10;
@@ -24,7 +25,8 @@ AudMmTask audAvSetMmThreadCharacteristics(const char* task, int* error)
 {
     const pid_t thread = pid_t(syscall(SYS_gettid));
     if (setpriority(PRIO_PROCESS, id_t(thread), kAudioNice) != 0)
-        XLOGD("%s: thread %d keeps its priority (err %d): raising it is not allowed here", task, int(thread), errno);
+        XLOGD("%s: thread %d keeps its priority (err %d): raising it is not allowed here", task, int(thread),
+            errno);
     if (error)
         *error = 0;
     return &g_task;
@@ -33,6 +35,6 @@ AudMmTask audAvSetMmThreadCharacteristics(const char* task, int* error)
 bool audAvSetMmThreadPriority(AudMmTask task, int priority, int* error)
 {
     if (error)
-        *error = task ? 0 : 6;  // ERROR_INVALID_HANDLE
+        *error = task ? 0 : 6; // ERROR_INVALID_HANDLE
     return task != nullptr;
 }

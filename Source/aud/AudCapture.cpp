@@ -18,7 +18,8 @@
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
-namespace {
+namespace
+{
 
 using namespace aud_layout;
 
@@ -32,11 +33,11 @@ constexpr int kPeriodsInFlight = 2;
 
 struct Capture {
     std::mutex lock;
-    std::atomic<int> state{kStopped};
+    std::atomic<int> state { kStopped };
     AudWaveHandle handle = nullptr;
-    uint32_t devices = 0;  // input devices seen by the last init
+    uint32_t devices = 0; // input devices seen by the last init
     int selected = AUD_WAVE_MAPPER;
-    uint32_t rate = kInitRate;  // the format of the open device
+    uint32_t rate = kInitRate; // the format of the open device
     uint32_t bits = kInitBits;
     uint32_t channels = kInitChannels;
     uint32_t ringSize = 0;
@@ -44,7 +45,7 @@ struct Capture {
     uint32_t bps = 0;
     uint32_t salign = 0;
     uint32_t writeOffset = 0;
-    AudEngineSignals signals {AUD_WIM_DATA, kCaptureCounterOffset, {}, {}};
+    AudEngineSignals signals { AUD_WIM_DATA, kCaptureCounterOffset, {}, {} };
     std::once_flag threadStarted;
 };
 
@@ -60,7 +61,7 @@ AudWaveHandle openWaveInDevice(int deviceId, uint32_t rate, uint32_t bits, uint3
 {
     AudWaveHandle handle = nullptr;
     *err = audWave().inOpen(&handle, deviceId, audPcmFormat(rate, bits, channels), audBufferDone,
-                            reinterpret_cast<uintptr_t>(&capture().signals));
+        reinterpret_cast<uintptr_t>(&capture().signals));
     if (*err != 0) {
         XLOGE("waveInOpen failed. MMErr = %d\n", int(*err));
         return nullptr;
@@ -218,7 +219,7 @@ int audCaptureInit()
     audSharedStore(kCaptureCounterOffset, 0);
     std::call_once(c.threadStarted, [] { xthrStart("aud-capture", captureThreadEntry).detach(); });
     if (c.handle)
-        closeWaveInDevice();  // a second init starts over instead of leaking the device
+        closeWaveInDevice(); // a second init starts over instead of leaking the device
     if (openAndStartDevice(kInitRate, kInitBits, kInitChannels) != 0)
         XLOGI("Failed to open capture device in init.");
     return 0;
@@ -232,8 +233,8 @@ int audCaptureConfig(const PcmConfig& config)
         return XERR_NODEV;
     XLOGI("%s: rate = %d bits = %d channels = %d pcm_buffer_size = %d pcm_period_size = %d pcm_bps = %d "
           "pcm_salign = %d\n",
-          "captureConfig", int(config.rate), int(config.bits), int(config.channels), int(config.bufferSize),
-          int(config.periodSize), int(config.bps), int(config.salign));
+        "captureConfig", int(config.rate), int(config.bits), int(config.channels), int(config.bufferSize),
+        int(config.periodSize), int(config.bps), int(config.salign));
     audSharedStore(kCaptureCounterOffset, 0);
     if (config.periodSize == 0 || config.bufferSize / config.periodSize == 0) {
         XLOGE("Failed to allocate/prepare audio capture buffers");
@@ -242,7 +243,7 @@ int audCaptureConfig(const PcmConfig& config)
     if (!audPcmSizesValid(config.bufferSize, config.periodSize)) {
         XLOGE("%s: ring of %u bytes in periods of %u refused: 0 < period <= ring <= %u, ring a multiple of "
               "the period",
-              "captureConfig", config.bufferSize, config.periodSize, kRingSize);
+            "captureConfig", config.bufferSize, config.periodSize, kRingSize);
         return XERR_INVAL;
     }
     c.period = config.periodSize;

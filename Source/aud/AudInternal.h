@@ -13,7 +13,7 @@
 struct AudCommand {
     uint32_t code;
     uint32_t reserved;
-    uint32_t length;  // bytes of params; at most kMaxCommandParams once queued
+    uint32_t length; // bytes of params; at most kMaxCommandParams once queued
     uint8_t params[aud_layout::kMaxCommandParams + 4];
 };
 static_assert(sizeof(AudCommand) == aud_layout::kCommandBlockSize);
@@ -57,9 +57,14 @@ AudWaveFormat audPcmFormat(uint32_t rate, uint32_t bits, uint32_t channels);
 
 // Buffers handed to a sound device and not yet returned. The done callbacks count down from
 // any thread; a stop waits for zero with a limit.
-class AudPendingBuffers {
+class AudPendingBuffers
+{
 public:
-    void add() { std::lock_guard<std::mutex> lock(mutex_); ++count_; }
+    void add()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++count_;
+    }
     void done()
     {
         {
@@ -74,7 +79,11 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return count_;
     }
-    void clear() { std::lock_guard<std::mutex> lock(mutex_); count_ = 0; }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        count_ = 0;
+    }
     // True when every buffer came back within the limit.
     bool waitForNone(std::chrono::milliseconds limit)
     {
@@ -89,7 +98,8 @@ private:
 };
 
 // A thread's wake flag: the done callbacks set it, the engine's thread waits for it.
-class AudWakeFlag {
+class AudWakeFlag
+{
 public:
     void set()
     {
@@ -115,8 +125,8 @@ private:
 // What a direction's done callback touches: its buffer count, its period counter in the shared
 // area and its thread's wake flag. The callback (audBufferDone) takes one as its instance.
 struct AudEngineSignals {
-    uint32_t doneMessage;    // AUD_WOM_DONE or AUD_WIM_DATA
-    uint32_t counterOffset;  // the period counter in the shared area
+    uint32_t doneMessage; // AUD_WOM_DONE or AUD_WIM_DATA
+    uint32_t counterOffset; // the period counter in the shared area
     AudPendingBuffers pending;
     AudWakeFlag wake;
 };

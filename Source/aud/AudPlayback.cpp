@@ -17,7 +17,8 @@
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
-namespace {
+namespace
+{
 
 using namespace aud_layout;
 
@@ -25,9 +26,9 @@ enum PlaybackState : int { kStopped = 0, kStopping = 1, kStarted = 2 };
 
 struct Playback {
     std::mutex lock;
-    std::atomic<int> state{kStopped};
+    std::atomic<int> state { kStopped };
     AudWaveHandle handle = nullptr;
-    uint32_t devices = 0;  // output devices seen by the last init
+    uint32_t devices = 0; // output devices seen by the last init
     int selected = AUD_WAVE_MAPPER;
     uint32_t rate = 0;
     uint32_t bits = 0;
@@ -39,8 +40,8 @@ struct Playback {
     uint32_t salign = 0;
     uint32_t writeOffset = 0;
     uint32_t readOffset = 0;
-    uint32_t dirty = 0;  // periods written by the guest, not yet handed to the device
-    AudEngineSignals signals {AUD_WOM_DONE, kPlaybackCounterOffset, {}, {}};
+    uint32_t dirty = 0; // periods written by the guest, not yet handed to the device
+    AudEngineSignals signals { AUD_WOM_DONE, kPlaybackCounterOffset, {}, {} };
     std::once_flag threadStarted;
 };
 
@@ -89,8 +90,8 @@ uint32_t openWaveOutDevice(int deviceId)
     const AudWaveFormat format = audPcmFormat(p.rate, p.bits, p.channels);
     XLOGD("Opening waveOut device");
     AudWaveHandle handle = nullptr;
-    const uint32_t err =
-        audWave().outOpen(&handle, deviceId, format, audBufferDone, reinterpret_cast<uintptr_t>(&p.signals));
+    const uint32_t err = audWave().outOpen(
+        &handle, deviceId, format, audBufferDone, reinterpret_cast<uintptr_t>(&p.signals));
     if (err != 0) {
         XLOGE("waveOutOpen failed. Err = %d\n", int(err));
         return err;
@@ -159,7 +160,7 @@ uint32_t writeDirtyBuffersToDevice()
         p.readOffset = uint32_t((uint64_t(p.readOffset) + p.period) % p.ringSize);
         --p.dirty;
         if (p.state == kStopping)
-            return result;  // consumed without being played
+            return result; // consumed without being played
         auto* header = static_cast<AudWaveHeader*>(audSlabAlloc(sizeof(AudWaveHeader)));
         if (!header)
             return AUD_MMSYSERR_NOMEM;
@@ -169,7 +170,7 @@ uint32_t writeDirtyBuffersToDevice()
         }
         *header = AudWaveHeader {};
         header->data = ring + offset;
-        header->bufferLength = std::min(p.period, p.ringSize - offset);  // never past the ring
+        header->bufferLength = std::min(p.period, p.ringSize - offset); // never past the ring
         header->user = p.period;
         result = audWave().outPrepareHeader(p.handle, header);
         if (result == 0)
@@ -227,12 +228,12 @@ int audPlaybackConfig(const PcmConfig& c)
         return XERR_NODEV;
     XLOGI("%s: rate = %d bits = %d channels = %d pcm_buffer_size = %d pcm_period_size = %d pcm_bps = %d "
           "pcm_salign = %d\n",
-          "playbackConfig", int(c.rate), int(c.bits), int(c.channels), int(c.bufferSize), int(c.periodSize),
-          int(c.bps), int(c.salign));
+        "playbackConfig", int(c.rate), int(c.bits), int(c.channels), int(c.bufferSize), int(c.periodSize),
+        int(c.bps), int(c.salign));
     if (!audPcmSizesValid(c.bufferSize, c.periodSize)) {
         XLOGE("%s: ring of %u bytes in periods of %u refused: 0 < period <= ring <= %u, ring a multiple of "
               "the period",
-              "playbackConfig", c.bufferSize, c.periodSize, kRingSize);
+            "playbackConfig", c.bufferSize, c.periodSize, kRingSize);
         return XERR_INVAL;
     }
     audSharedStore(kPlaybackCounterOffset, 0);
@@ -284,7 +285,8 @@ int audPlaybackStream(uint32_t size)
         return XERR_INVAL;
     }
     if (size != p.period)
-        XLOGI("%s: buffer size %d does not match pcm_period_size %d", "playbackStream", int(size), int(p.period));
+        XLOGI("%s: buffer size %d does not match pcm_period_size %d", "playbackStream", int(size),
+            int(p.period));
     while (p.dirty >= p.maxPeriods) {
         XLOGI("Dropping playback data: offset %d, size %d\n", int(p.readOffset), int(size));
         p.readOffset = uint32_t((uint64_t(p.readOffset) + size) % p.ringSize);

@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kBlockSize = aud_layout::kCommandBlockSize;
 constexpr uint32_t kBlockCount = 128;
@@ -37,7 +38,7 @@ int audSlabInit()
     AudSlab& s = slab();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.memory)
-        return 0;  // one slab for the process
+        return 0; // one slab for the process
     s.memory = static_cast<uint8_t*>(std::aligned_alloc(kBlockSize, kBlockSize * kBlockCount));
     if (!s.memory)
         return -1;
@@ -70,8 +71,8 @@ void audSlabFree(void* pointer)
     AudSlab& s = slab();
     std::lock_guard<std::mutex> lock(s.mutex);
     const auto* p = static_cast<uint8_t*>(pointer);
-    const bool inSlab = s.memory && p >= s.memory && p < s.memory + kBlockSize * kBlockCount &&
-                        (p - s.memory) % kBlockSize == 0;
+    const bool inSlab = s.memory && p >= s.memory && p < s.memory + kBlockSize * kBlockCount
+        && (p - s.memory) % kBlockSize == 0;
     const uint32_t block = inSlab ? uint32_t((p - s.memory) / kBlockSize) : 0;
     if (!inSlab || !s.inUse[block]) {
         XLOGE("%s: %p is not a block in use; ignored", __func__, pointer);

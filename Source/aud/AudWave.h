@@ -52,20 +52,20 @@ constexpr uint32_t AUD_WHDR_INQUEUE = 0x10;
 struct AudWaveHeader {
     uint8_t* data = nullptr;
     uint32_t bufferLength = 0;
-    uint32_t bytesRecorded = 0;  // capture: bytes filled
+    uint32_t bytesRecorded = 0; // capture: bytes filled
     uintptr_t user = 0;
     uint32_t flags = 0;
     uint32_t loops = 0;
-    AudWaveHeader* next = nullptr;  // the implementation's
+    AudWaveHeader* next = nullptr; // the implementation's
 };
 
 enum AudWaveMessage : uint32_t {
     AUD_WOM_OPEN = 0x3BB,
     AUD_WOM_CLOSE = 0x3BC,
-    AUD_WOM_DONE = 0x3BD,   // param1: the header played
+    AUD_WOM_DONE = 0x3BD, // param1: the header played
     AUD_WIM_OPEN = 0x3BE,
     AUD_WIM_CLOSE = 0x3BF,
-    AUD_WIM_DATA = 0x3C0,   // param1: the header filled
+    AUD_WIM_DATA = 0x3C0, // param1: the header filled
 };
 
 // The devices of a direction as the host names them: full names (not cut like product names)
@@ -81,14 +81,15 @@ struct AudWaveDevice {
     virtual ~AudWaveDevice() = default;
 };
 using AudWaveHandle = AudWaveDevice*;
-using AudWaveCallback = void (*)(AudWaveHandle handle, uint32_t message, uintptr_t instance, uintptr_t param1,
-                                 uintptr_t param2);
+using AudWaveCallback = void (*)(
+    AudWaveHandle handle, uint32_t message, uintptr_t instance, uintptr_t param1, uintptr_t param2);
 
 // The multimedia scheduling task a thread joins (opaque), and the task's priority level.
 using AudMmTask = void*;
 constexpr int AUD_AVRT_PRIORITY_NORMAL = 0;
 
-class AudWave {
+class AudWave
+{
 public:
     virtual ~AudWave() = default;
 
@@ -97,7 +98,8 @@ public:
     // The device's product name, cut to 31 characters.
     virtual uint32_t outGetDevCaps(int deviceId, std::string* productName) = 0;
     virtual uint32_t outOpen(AudWaveHandle* handle, int deviceId, const AudWaveFormat& format,
-                             AudWaveCallback callback, uintptr_t instance) = 0;
+        AudWaveCallback callback, uintptr_t instance)
+        = 0;
     virtual uint32_t outPrepareHeader(AudWaveHandle handle, AudWaveHeader* header) = 0;
     // Queues a prepared buffer; AUD_WOM_DONE follows once it has been played.
     virtual uint32_t outWrite(AudWaveHandle handle, AudWaveHeader* header) = 0;
@@ -112,7 +114,8 @@ public:
     virtual uint32_t inGetNumDevs() = 0;
     virtual uint32_t inGetDevCaps(int deviceId, std::string* productName) = 0;
     virtual uint32_t inOpen(AudWaveHandle* handle, int deviceId, const AudWaveFormat& format,
-                            AudWaveCallback callback, uintptr_t instance) = 0;
+        AudWaveCallback callback, uintptr_t instance)
+        = 0;
     virtual uint32_t inPrepareHeader(AudWaveHandle handle, AudWaveHeader* header) = 0;
     // Queues a buffer to fill; AUD_WIM_DATA follows once it is full (or returned by a reset).
     virtual uint32_t inAddBuffer(AudWaveHandle handle, AudWaveHeader* header) = 0;
@@ -142,8 +145,8 @@ struct AudNullOptions {
     // The id of the system's default device of each direction.
     uint32_t outDefault = 0;
     uint32_t inDefault = 0;
-    std::map<int, uint32_t> openFailures;   // device id -> the result of opening it
-    std::map<int, uint32_t> queueFailures;  // device id -> the result of outWrite / inAddBuffer
+    std::map<int, uint32_t> openFailures; // device id -> the result of opening it
+    std::map<int, uint32_t> queueFailures; // device id -> the result of outWrite / inAddBuffer
     // Buffers take their playing time; false: they come back at once.
     bool realTime = true;
     // The clock buffers are timed on, microseconds (null: the steady clock). Re-read at least

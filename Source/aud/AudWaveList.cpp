@@ -1,7 +1,8 @@
 // The device lists of the sound devices where an implementation knows only product names.
 #include "aud/AudWave.h"
 
-namespace {
+namespace
+{
 
 AudDeviceList listFromCaps(uint32_t count, uint32_t (AudWave::*caps)(int, std::string*), AudWave& wave)
 {

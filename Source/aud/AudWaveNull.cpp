@@ -10,12 +10,13 @@
 
 #include "aud/AudWave.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xtime.h"
 #include "xpl/Xthr.h"
+#include "xpl/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
-namespace {
+namespace
+{
 
 struct NullDevice final : AudWaveDevice {
     bool output = true;
@@ -31,14 +32,14 @@ struct NullDevice final : AudWaveDevice {
     std::condition_variable cv;
     struct Queued {
         AudWaveHeader* header;
-        int64_t at;  // when it was queued: a buffer plays from then at the earliest
+        int64_t at; // when it was queued: a buffer plays from then at the earliest
     };
     std::deque<Queued> queue;
-    bool started = false;  // capture records only once started
+    bool started = false; // capture records only once started
     bool stopping = false;
     uint32_t volume = 0xFFFFFFFF;
-    uint64_t frames = 0;   // frames played or recorded so far: the tone's phase
-    int64_t nextDue = 0;   // when the buffer being paced is done
+    uint64_t frames = 0; // frames played or recorded so far: the tone's phase
+    int64_t nextDue = 0; // when the buffer being paced is done
     std::thread pacer;
 };
 
@@ -53,10 +54,12 @@ int64_t now(const NullDevice& d)
 
 bool formatSupported(const AudWaveFormat& f)
 {
-    const bool bits = f.bitsPerSample == 8 || f.bitsPerSample == 16 || f.bitsPerSample == 24 || f.bitsPerSample == 32;
-    return f.formatTag == AUD_WAVE_FORMAT_PCM && bits && f.channels >= 1 && f.channels <= 8 && f.samplesPerSec >= 1000 &&
-           f.samplesPerSec <= 384000 && f.blockAlign == f.channels * (f.bitsPerSample / 8) &&
-           f.avgBytesPerSec == f.blockAlign * f.samplesPerSec;
+    const bool bits
+        = f.bitsPerSample == 8 || f.bitsPerSample == 16 || f.bitsPerSample == 24 || f.bitsPerSample == 32;
+    return f.formatTag == AUD_WAVE_FORMAT_PCM && bits && f.channels >= 1 && f.channels <= 8
+        && f.samplesPerSec >= 1000 && f.samplesPerSec <= 384000
+        && f.blockAlign == f.channels * (f.bitsPerSample / 8)
+        && f.avgBytesPerSec == f.blockAlign * f.samplesPerSec;
 }
 
 void putSample(uint8_t* at, int32_t value, uint32_t bytes)
@@ -72,7 +75,8 @@ void fillTone(NullDevice& d, AudWaveHeader& h)
     const uint32_t frameSize = d.format.blockAlign;
     const uint32_t frames = h.bufferLength / frameSize;
     for (uint32_t f = 0; f < frames; ++f) {
-        const int32_t sample = audNullToneSample(d.frames + f, d.format.samplesPerSec, d.format.bitsPerSample);
+        const int32_t sample
+            = audNullToneSample(d.frames + f, d.format.samplesPerSec, d.format.bitsPerSample);
         for (uint32_t c = 0; c < d.format.channels; ++c)
             putSample(h.data + uint64_t(f) * frameSize + c * bytes, sample, bytes);
     }
@@ -116,7 +120,7 @@ void pace(NullDevice& d)
                 return;
         }
         if (d.queue.empty() || d.queue.front().header != h)
-            continue;  // returned by a reset meanwhile
+            continue; // returned by a reset meanwhile
         d.queue.pop_front();
         if (!d.output)
             fillTone(d, *h);
@@ -127,9 +131,13 @@ void pace(NullDevice& d)
     }
 }
 
-class AudNullWave final : public AudWave {
+class AudNullWave final : public AudWave
+{
 public:
-    explicit AudNullWave(const AudNullOptions& options) : options_(options) {}
+    explicit AudNullWave(const AudNullOptions& options)
+        : options_(options)
+    {
+    }
 
     void configure(const AudNullOptions& options)
     {
@@ -139,24 +147,36 @@ public:
 
     uint32_t outGetNumDevs() override { return names(true).size(); }
     uint32_t inGetNumDevs() override { return names(false).size(); }
-    uint32_t outGetDevCaps(int id, std::string* name) override { return caps(id, names(true), "Null Output", name); }
-    uint32_t inGetDevCaps(int id, std::string* name) override { return caps(id, names(false), "Null Input", name); }
+    uint32_t outGetDevCaps(int id, std::string* name) override
+    {
+        return caps(id, names(true), "Null Output", name);
+    }
+    uint32_t inGetDevCaps(int id, std::string* name) override
+    {
+        return caps(id, names(false), "Null Input", name);
+    }
     AudDeviceList outDeviceList() override { return list(true); }
     AudDeviceList inDeviceList() override { return list(false); }
 
     uint32_t outOpen(AudWaveHandle* handle, int id, const AudWaveFormat& format, AudWaveCallback callback,
-                     uintptr_t instance) override
+        uintptr_t instance) override
     {
         return open(true, handle, id, format, callback, instance);
     }
     uint32_t inOpen(AudWaveHandle* handle, int id, const AudWaveFormat& format, AudWaveCallback callback,
-                    uintptr_t instance) override
+        uintptr_t instance) override
     {
         return open(false, handle, id, format, callback, instance);
     }
 
-    uint32_t outPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override { return prepare(h, header, true); }
-    uint32_t inPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override { return prepare(h, header, false); }
+    uint32_t outPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override
+    {
+        return prepare(h, header, true);
+    }
+    uint32_t inPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override
+    {
+        return prepare(h, header, false);
+    }
     uint32_t outWrite(AudWaveHandle h, AudWaveHeader* header) override { return queue(h, header, true); }
     uint32_t inAddBuffer(AudWaveHandle h, AudWaveHeader* header) override { return queue(h, header, false); }
     uint32_t outReset(AudWaveHandle h) override { return reset(h, true); }
@@ -172,7 +192,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(h->mutex);
             h->started = true;
-            h->nextDue = now(*h);  // recording begins now
+            h->nextDue = now(*h); // recording begins now
         }
         h->cv.notify_all();
         return AUD_MMSYSERR_NOERROR;
@@ -236,12 +256,13 @@ private:
         if (id != AUD_WAVE_MAPPER && (id < 0 || uint32_t(id) >= names.size()))
             return AUD_MMSYSERR_BADDEVICEID;
         if (name)
-            *name = id == AUD_WAVE_MAPPER ? std::string(kind) + " (default)" : names[size_t(id)].substr(0, 31);
+            *name
+                = id == AUD_WAVE_MAPPER ? std::string(kind) + " (default)" : names[size_t(id)].substr(0, 31);
         return AUD_MMSYSERR_NOERROR;
     }
 
-    uint32_t open(bool output, AudWaveHandle* handle, int id, const AudWaveFormat& format, AudWaveCallback callback,
-                  uintptr_t instance)
+    uint32_t open(bool output, AudWaveHandle* handle, int id, const AudWaveFormat& format,
+        AudWaveCallback callback, uintptr_t instance)
     {
         const AudNullOptions o = options();
         const uint32_t count = uint32_t(names(output).size());
@@ -268,7 +289,7 @@ private:
         d->pacer = xthrStart("aud-nullpacer", pace, std::ref(*d));
         *handle = d;
         XLOGD("null %s device %d open: %u Hz, %u bits, %u channels", output ? "output" : "input", id,
-              format.samplesPerSec, format.bitsPerSample, format.channels);
+            format.samplesPerSec, format.bitsPerSample, format.channels);
         return AUD_MMSYSERR_NOERROR;
     }
 
@@ -296,7 +317,7 @@ private:
             std::lock_guard<std::mutex> lock(h->mutex);
             header->flags = (header->flags & ~AUD_WHDR_DONE) | AUD_WHDR_INQUEUE;
             header->bytesRecorded = 0;
-            h->queue.push_back({header, now(*h)});
+            h->queue.push_back({ header, now(*h) });
         }
         h->cv.notify_all();
         return AUD_MMSYSERR_NOERROR;
@@ -345,7 +366,7 @@ private:
 
 int32_t audNullToneSample(uint64_t frame, uint32_t rate, uint32_t bits)
 {
-    const uint64_t period = rate;  // the phase repeats every second at 1 kHz
+    const uint64_t period = rate; // the phase repeats every second at 1 kHz
     const double x = std::sin(2.0 * kPi * kToneHz * double(frame % period) / double(rate)) * 0.25;
     switch (bits) {
     case 8:

@@ -24,7 +24,8 @@
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
-namespace {
+namespace
+{
 
 constexpr auto kCallLimit = std::chrono::seconds(2);
 constexpr int kFeedMs = 5;
@@ -61,7 +62,7 @@ QAudioFormat toQt(const AudWaveFormat& f)
 // for a moment (audio thread only).
 struct DeviceList {
     QList<QAudioDeviceInfo> devices;
-    QAudioDeviceInfo fallback;  // the system's default device
+    QAudioDeviceInfo fallback; // the system's default device
     std::chrono::steady_clock::time_point asked;
     bool known = false;
 };
@@ -104,7 +105,8 @@ void feed(QtDevice& d)
                 break;
             AudWaveHeader* h = d.queue.front();
             const qint64 left = qint64(h->bufferLength) - d.offset;
-            const qint64 written = d.io->write(reinterpret_cast<const char*>(h->data) + d.offset, std::min(room, left));
+            const qint64 written
+                = d.io->write(reinterpret_cast<const char*>(h->data) + d.offset, std::min(room, left));
             if (written <= 0)
                 break;
             d.offset += uint32_t(written);
@@ -134,7 +136,8 @@ void drain(QtDevice& d)
                 continue;
             }
             AudWaveHeader* h = d.queue.front();
-            const qint64 got = d.io->read(reinterpret_cast<char*>(h->data) + d.offset, h->bufferLength - d.offset);
+            const qint64 got
+                = d.io->read(reinterpret_cast<char*>(h->data) + d.offset, h->bufferLength - d.offset);
             if (got <= 0)
                 break;
             d.offset += uint32_t(got);
@@ -165,7 +168,8 @@ void returnAll(QtDevice& d)
         sendDone(d, h);
 }
 
-class AudQtWave final : public AudWave {
+class AudQtWave final : public AudWave
+{
 public:
     AudQtWave()
     {
@@ -193,18 +197,24 @@ public:
     AudDeviceList inDeviceList() override { return list(QAudio::AudioInput); }
 
     uint32_t outOpen(AudWaveHandle* handle, int id, const AudWaveFormat& format, AudWaveCallback callback,
-                     uintptr_t instance) override
+        uintptr_t instance) override
     {
         return open(QAudio::AudioOutput, handle, id, format, callback, instance);
     }
     uint32_t inOpen(AudWaveHandle* handle, int id, const AudWaveFormat& format, AudWaveCallback callback,
-                    uintptr_t instance) override
+        uintptr_t instance) override
     {
         return open(QAudio::AudioInput, handle, id, format, callback, instance);
     }
 
-    uint32_t outPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override { return prepare(h, header, true); }
-    uint32_t inPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override { return prepare(h, header, false); }
+    uint32_t outPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override
+    {
+        return prepare(h, header, true);
+    }
+    uint32_t inPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override
+    {
+        return prepare(h, header, false);
+    }
 
     uint32_t outWrite(AudWaveHandle h, AudWaveHeader* header) override { return queue(h, header, true); }
     uint32_t inAddBuffer(AudWaveHandle h, AudWaveHeader* header) override { return queue(h, header, false); }
@@ -304,8 +314,7 @@ private:
     // Runs f on the audio thread and waits for it. A call the thread has not begun within the
     // call limit is given up (it will not run later, so f may use the caller's frame); one it
     // has begun is waited for.
-    template <typename F>
-    bool run(F f)
+    template <typename F> bool run(F f)
     {
         if (QThread::currentThread() == &thread_) {
             f();
@@ -319,20 +328,23 @@ private:
             enum { Queued, Running, Done, Abandoned } stage = Queued;
         };
         auto call = std::make_shared<Call>();
-        QMetaObject::invokeMethod(context_, [call, &f] {
-            {
-                std::lock_guard<std::mutex> lock(call->mutex);
-                if (call->stage == Call::Abandoned)
-                    return;
-                call->stage = Call::Running;
-            }
-            f();
-            {
-                std::lock_guard<std::mutex> lock(call->mutex);
-                call->stage = Call::Done;
-            }
-            call->cv.notify_all();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context_,
+            [call, &f] {
+                {
+                    std::lock_guard<std::mutex> lock(call->mutex);
+                    if (call->stage == Call::Abandoned)
+                        return;
+                    call->stage = Call::Running;
+                }
+                f();
+                {
+                    std::lock_guard<std::mutex> lock(call->mutex);
+                    call->stage = Call::Done;
+                }
+                call->cv.notify_all();
+            },
+            Qt::QueuedConnection);
         std::unique_lock<std::mutex> lock(call->mutex);
         if (!call->cv.wait_for(lock, kCallLimit, [&] { return call->stage != Call::Queued; })) {
             call->stage = Call::Abandoned;
@@ -393,7 +405,7 @@ private:
     }
 
     uint32_t open(QAudio::Mode mode, AudWaveHandle* handle, int id, const AudWaveFormat& format,
-                  AudWaveCallback callback, uintptr_t instance)
+        AudWaveCallback callback, uintptr_t instance)
     {
         if (!handle || !callback)
             return AUD_MMSYSERR_INVALPARAM;
@@ -430,7 +442,7 @@ private:
                 raw->in = new QAudioInput(info, qt, context_);
             }
             XLOGD("sound device \"%s\" open for %s", info.deviceName().toUtf8().constData(),
-                  raw->output ? "playback" : "capture");
+                raw->output ? "playback" : "capture");
         });
         if (!ran)
             return AUD_MMSYSERR_ERROR;

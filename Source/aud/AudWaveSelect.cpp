@@ -12,22 +12,33 @@
 
 XLOG_MODULE(XLOG_MOD_AUD);
 
-namespace {
+namespace
+{
 
 // Playback through one implementation, capture through another.
-class AudWaveRouter final : public AudWave {
+class AudWaveRouter final : public AudWave
+{
 public:
     // The lists shown to the user are the host's even where a direction plays into the null
     // device: a host without devices lists none.
-    AudWaveRouter(AudWave& out, AudWave& in, AudWave& host) : out_(out), in_(in), host_(host) {}
+    AudWaveRouter(AudWave& out, AudWave& in, AudWave& host)
+        : out_(out)
+        , in_(in)
+        , host_(host)
+    {
+    }
 
     uint32_t outGetNumDevs() override { return out_.outGetNumDevs(); }
     uint32_t outGetDevCaps(int id, std::string* name) override { return out_.outGetDevCaps(id, name); }
-    uint32_t outOpen(AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i) override
+    uint32_t outOpen(
+        AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i) override
     {
         return out_.outOpen(h, id, f, cb, i);
     }
-    uint32_t outPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override { return out_.outPrepareHeader(h, header); }
+    uint32_t outPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override
+    {
+        return out_.outPrepareHeader(h, header);
+    }
     uint32_t outWrite(AudWaveHandle h, AudWaveHeader* header) override { return out_.outWrite(h, header); }
     uint32_t outReset(AudWaveHandle h) override { return out_.outReset(h); }
     uint32_t outClose(AudWaveHandle h) override { return out_.outClose(h); }
@@ -36,12 +47,19 @@ public:
 
     uint32_t inGetNumDevs() override { return in_.inGetNumDevs(); }
     uint32_t inGetDevCaps(int id, std::string* name) override { return in_.inGetDevCaps(id, name); }
-    uint32_t inOpen(AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i) override
+    uint32_t inOpen(
+        AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i) override
     {
         return in_.inOpen(h, id, f, cb, i);
     }
-    uint32_t inPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override { return in_.inPrepareHeader(h, header); }
-    uint32_t inAddBuffer(AudWaveHandle h, AudWaveHeader* header) override { return in_.inAddBuffer(h, header); }
+    uint32_t inPrepareHeader(AudWaveHandle h, AudWaveHeader* header) override
+    {
+        return in_.inPrepareHeader(h, header);
+    }
+    uint32_t inAddBuffer(AudWaveHandle h, AudWaveHeader* header) override
+    {
+        return in_.inAddBuffer(h, header);
+    }
     uint32_t inStart(AudWaveHandle h) override { return in_.inStart(h); }
     uint32_t inReset(AudWaveHandle h) override { return in_.inReset(h); }
     uint32_t inClose(AudWaveHandle h) override { return in_.inClose(h); }
@@ -61,7 +79,7 @@ struct AudWaveChoice {
     AudWave* chosen = nullptr;
 };
 
-std::atomic<AudWave*> g_override{nullptr};
+std::atomic<AudWave*> g_override { nullptr };
 
 constexpr char kQtSoundLibrary[] = "ZQ-AudQt.dll";
 
@@ -82,7 +100,7 @@ std::unique_ptr<AudWave> loadQtWave()
     }
     return std::unique_ptr<AudWave>(create(xlogGetLogger()));
 }
-std::atomic<bool> g_quitting{false};
+std::atomic<bool> g_quitting { false };
 
 AudWave& choose()
 {
@@ -105,10 +123,10 @@ AudWave& choose()
         choice.host = loadQtWave();
         const bool out = choice.host->outGetNumDevs() > 0;
         const bool in = choice.host->inGetNumDevs() > 0;
-        XLOGI("Sound: playback through %s, capture through %s", out ? "the host's devices" : "the null device",
-              in ? "the host's devices" : "the null device");
-        choice.router = std::make_unique<AudWaveRouter>(out ? *choice.host : *choice.null, in ? *choice.host : *choice.null,
-                                                        *choice.host);
+        XLOGI("Sound: playback through %s, capture through %s",
+            out ? "the host's devices" : "the null device", in ? "the host's devices" : "the null device");
+        choice.router = std::make_unique<AudWaveRouter>(
+            out ? *choice.host : *choice.null, in ? *choice.host : *choice.null, *choice.host);
         choice.chosen = choice.router.get();
     });
     return *choice.chosen;

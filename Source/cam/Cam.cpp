@@ -28,7 +28,8 @@
 
 XLOG_MODULE(XLOG_MOD_CAM);
 
-namespace {
+namespace
+{
 
 using namespace cam_layout;
 
@@ -47,10 +48,10 @@ struct CamState {
     bool statusIsAperture = false;
     bool frameIsAperture = false;
 
-    std::atomic<uint32_t> control{0};
-    std::atomic<uint32_t> status{0};
-    std::atomic<uint32_t> width{0};
-    std::atomic<uint32_t> height{0};
+    std::atomic<uint32_t> control { 0 };
+    std::atomic<uint32_t> status { 0 };
+    std::atomic<uint32_t> width { 0 };
+    std::atomic<uint32_t> height { 0 };
 
     // Guards the queue, the camera objects and the capturing flag.
     std::recursive_mutex lock;
@@ -63,13 +64,12 @@ struct CamState {
 
 CamState& state()
 {
-    static CamState& s = *new CamState;  // GUI-thread calls may still be queued at exit
+    static CamState& s = *new CamState; // GUI-thread calls may still be queued at exit
     return s;
 }
 
 // Runs f on the GUI thread, later.
-template <typename F>
-void postToGui(F f)
+template <typename F> void postToGui(F f)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
@@ -82,7 +82,8 @@ void postToGui(F f)
 void* mapArea(uint64_t address, uint32_t size)
 {
     CamState& s = state();
-    void* area = s.machine ? s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, size) : nullptr;
+    void* area
+        = s.machine ? s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, size) : nullptr;
     if (!area)
         XLOGE("%s: no aperture of %u bytes at 0x%llx", __func__, size, (unsigned long long)address);
     return area;
@@ -111,7 +112,7 @@ int storeAddress(int64_t offset, const void* value, uint32_t size)
     void* area = mapArea(address, status ? kStatusAreaSize : kFrameAreaSize);
     if (!area)
         return XERR_INVAL;
-    s.requests.clear();  // they point into the area being replaced
+    s.requests.clear(); // they point into the area being replaced
     if (status) {
         releaseArea(s.statusArea, s.statusIsAperture);
         s.statusArea = area;
@@ -156,11 +157,11 @@ bool convertInto(const CamRequest& request, const CamFrame& frame)
 void camLibInit(VmmgrMachine& machine)
 {
     CamState& s = state();
-    VmmgrDevice device = vmmgrPciDevice("wyrcamera", "Tallowmers Camera Device", kVendorId, kDeviceId, camPciRead,
-                                        camPciWrite, camTeardown);
-    device.bars.push_back({0, true, kRegisterBarSize, nullptr, nullptr});
-    device.bars.push_back({1, false, kStatusAreaSize, &s.statusArea, nullptr});
-    device.bars.push_back({2, false, kFrameAreaSize, &s.frameArea, nullptr});
+    VmmgrDevice device = vmmgrPciDevice(
+        "wyrcamera", "Tallowmers Camera Device", kVendorId, kDeviceId, camPciRead, camPciWrite, camTeardown);
+    device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
+    device.bars.push_back({ 1, false, kStatusAreaSize, &s.statusArea, nullptr });
+    device.bars.push_back({ 2, false, kFrameAreaSize, &s.frameArea, nullptr });
     s.deviceIndex = vmmgrAppendDevice(machine, std::move(device));
     s.machine = &machine;
 }
@@ -174,8 +175,12 @@ int32_t camPciRead(int64_t offset, void* value, uint32_t size)
     }
     uint32_t v;
     switch (offset) {
-    case kRegControl: v = s.control; break;
-    case kRegStatus: v = s.status; break;
+    case kRegControl:
+        v = s.control;
+        break;
+    case kRegStatus:
+        v = s.status;
+        break;
     default:
         XLOGW("Cannot read iomem offset %ld", long(offset));
         return XERR_INVAL;
@@ -229,7 +234,7 @@ void camTeardown()
 {
     CamState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
-    s.requests.clear();  // their memory goes now
+    s.requests.clear(); // their memory goes now
     releaseArea(s.statusArea, s.statusIsAperture);
     releaseArea(s.frameArea, s.frameIsAperture);
 }
@@ -242,7 +247,7 @@ int camUpdateControlRegister(uint32_t value)
     if (!(old & kControlStreaming) && (value & kControlStreaming)) {
         XLOGI("Camera has started streaming");
         if (camBeginCapture(int(s.width.load()), int(s.height.load()), kFramesPerSecond) != 0)
-            value &= ~kControlStreaming;  // the guest reads streaming off: no camera
+            value &= ~kControlStreaming; // the guest reads streaming off: no camera
     } else if ((old & kControlStreaming) && !(value & kControlStreaming)) {
         XLOGI("Camera has stopped streaming");
         camEndCapture();
@@ -277,7 +282,8 @@ int camEnqueueBufferBySlot(int slot)
     uint32_t* word = statusWord(slot);
     __atomic_store_n(word, 0u, __ATOMIC_RELEASE);
     XLOGD("Enqueue buffer for slot %d", slot);
-    s.requests.push_back({static_cast<uint8_t*>(s.frameArea) + uint64_t(kSlotSize) * slot, kSlotSize, word, slot});
+    s.requests.push_back(
+        { static_cast<uint8_t*>(s.frameArea) + uint64_t(kSlotSize) * slot, kSlotSize, word, slot });
     return 0;
 }
 
@@ -304,13 +310,12 @@ void camOpenCamera(int width, int height, int framesPerSecond)
     CamState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     if (s.camera)
-        return;  // already open: streaming went off and on before the close ran
+        return; // already open: streaming went off and on before the close ran
     s.camera = camSource().openDefault();
     bool ok = s.camera != nullptr;
     if (ok) {
-        s.camera->onCameraError = [](const QString& error) {
-            XLOGE("Camera Error %s", error.toUtf8().constData());
-        };
+        s.camera->onCameraError
+            = [](const QString& error) { XLOGE("Camera Error %s", error.toUtf8().constData()); };
         s.camera->onCaptureError = [](const QString& error) {
             XLOGE("Image capture failed error %s", error.toUtf8().constData());
         };
@@ -344,7 +349,7 @@ int camStartCamera(int width, int height, int framesPerSecond)
     std::vector<CamCamera::ViewfinderSetting> settings = s.camera->viewfinderSettings(resolution);
     if (settings.empty()) {
         XLOGE("No supported camera settings available for fps %d, resolution %d x %d", framesPerSecond, width,
-              height);
+            height);
         settings = s.camera->viewfinderSettings(resolution);
         if (settings.empty()) {
             XLOGE("No camera viewfinder supports resolution of 640*480!");
@@ -352,13 +357,13 @@ int camStartCamera(int width, int height, int framesPerSecond)
             XLOGI("Supported view finder settings with resolution of 640*480 ->");
             for (const auto& setting : settings)
                 XLOGI("Max frame rate: %d, Min frame rate: %d, Pixel format: %d", int(setting.maxFrameRate),
-                      int(setting.minFrameRate), setting.pixelFormat);
+                    int(setting.minFrameRate), setting.pixelFormat);
         }
         return -1;
     }
     const CamCamera::ViewfinderSetting& chosen = settings.front();
-    XLOGI("Selected camera Setting: Max frame rate %d, Min frame rate %d, Pixel format %d", int(chosen.maxFrameRate),
-          int(chosen.minFrameRate), chosen.pixelFormat);
+    XLOGI("Selected camera Setting: Max frame rate %d, Min frame rate %d, Pixel format %d",
+        int(chosen.maxFrameRate), int(chosen.minFrameRate), chosen.pixelFormat);
     s.viewfinderPixelFormat = chosen.pixelFormat;
     s.camera->applyViewfinderSetting(chosen, resolution);
     return 0;
@@ -385,7 +390,7 @@ void camOnImageAvailable(int id, const CamFrame& frame)
         return;
     }
     if (s.requests.empty())
-        return;  // no slot handed over: the frame is dropped
+        return; // no slot handed over: the frame is dropped
     const CamRequest request = s.requests.front();
     s.requests.pop_front();
     // A frame that cannot be read still uses up its request.

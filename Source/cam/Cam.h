@@ -42,7 +42,8 @@ void camCloseCamera();
 // BGRx pixels (4 bytes each, rows inStride bytes apart; 0: 4 * width) to YUYV (2 * width
 // bytes a row; an odd last pixel is left out). bottomUp writes input row i to output row
 // height - 1 - i.
-void camConvertToYuyv(const uint8_t* pixels, int width, int height, uint8_t* out, bool bottomUp, int inStride = 0);
+void camConvertToYuyv(
+    const uint8_t* pixels, int width, int height, uint8_t* out, bool bottomUp, int inStride = 0);
 void camConvertRowToYuyv(const uint8_t* row, int width, uint8_t* out);
 
 // Forgets the machine, areas, registers, queue and camera (tests).

@@ -1,7 +1,8 @@
 // BGRx to YUYV in one fixed-point pass, straight into the guest's slot.
 #include "cam/Cam.h"
 
-namespace {
+namespace
+{
 
 // BT.601 studio range, 16-bit fixed point; U and V come from the first pixel of each pair.
 inline uint8_t atMost255(int v)

@@ -35,12 +35,13 @@ struct CamFrame {
 };
 
 // One opened camera.
-class CamCamera {
+class CamCamera
+{
 public:
     struct ViewfinderSetting {
         double maxFrameRate = 0;
         double minFrameRate = 0;
-        int pixelFormat = 0;  // a CamPixelFormat
+        int pixelFormat = 0; // a CamPixelFormat
     };
 
     virtual ~CamCamera() = default;
@@ -60,7 +61,8 @@ public:
     std::function<void(int id, const CamFrame& frame)> onImage;
 };
 
-class CamSource {
+class CamSource
+{
 public:
     virtual ~CamSource() = default;
     // Cameras the host has; any thread.
@@ -74,7 +76,7 @@ struct CamSyntheticOptions {
     int cameras = 1;
     bool stillCapture = true;
     bool captureToBuffer = true;
-    std::vector<QSize> resolutions = {QSize(640, 480), QSize(320, 240)};
+    std::vector<QSize> resolutions = { QSize(640, 480), QSize(320, 240) };
     int viewfinderPixelFormat = CAM_FORMAT_ARGB32;
     // What each captured image is: its format and size (empty: the viewfinder's resolution).
     QImage::Format imageFormat = QImage::Format_ARGB32;

@@ -9,11 +9,13 @@
 #include "cam/CamSource.h"
 #include "xpl/Xlog.h"
 
-static_assert(CAM_FORMAT_INVALID == QVideoFrame::Format_Invalid && CAM_FORMAT_ARGB32 == QVideoFrame::Format_ARGB32
-    && CAM_FORMAT_RGB32 == QVideoFrame::Format_RGB32 && CAM_FORMAT_RGB24 == QVideoFrame::Format_RGB24
-    && CAM_FORMAT_RGB565 == QVideoFrame::Format_RGB565 && CAM_FORMAT_BGR24 == QVideoFrame::Format_BGR24);
+static_assert(CAM_FORMAT_INVALID == QVideoFrame::Format_Invalid
+    && CAM_FORMAT_ARGB32 == QVideoFrame::Format_ARGB32 && CAM_FORMAT_RGB32 == QVideoFrame::Format_RGB32
+    && CAM_FORMAT_RGB24 == QVideoFrame::Format_RGB24 && CAM_FORMAT_RGB565 == QVideoFrame::Format_RGB565
+    && CAM_FORMAT_BGR24 == QVideoFrame::Format_BGR24);
 
-namespace {
+namespace
+{
 
 // The frame's pixels while it is mapped (null bits when it cannot be read).
 void deliver(const std::function<void(int, const CamFrame&)>& onImage, int id, QVideoFrame frame)
@@ -32,18 +34,21 @@ void deliver(const std::function<void(int, const CamFrame&)>& onImage, int id, Q
         frame.unmap();
 }
 
-class QtCamera final : public CamCamera {
+class QtCamera final : public CamCamera
+{
 public:
-    QtCamera() : camera_(std::make_unique<QCamera>(QCameraInfo::defaultCamera()))
+    QtCamera()
+        : camera_(std::make_unique<QCamera>(QCameraInfo::defaultCamera()))
     {
-        QObject::connect(camera_.get(), QOverload<QCamera::Error>::of(&QCamera::error), [this](QCamera::Error) {
-            if (onCameraError)
-                onCameraError(camera_->errorString());
-        });
+        QObject::connect(
+            camera_.get(), QOverload<QCamera::Error>::of(&QCamera::error), [this](QCamera::Error) {
+                if (onCameraError)
+                    onCameraError(camera_->errorString());
+            });
     }
     ~QtCamera() override
     {
-        capture_.reset();  // before its camera
+        capture_.reset(); // before its camera
     }
 
     bool selectStillCapture() override
@@ -60,17 +65,17 @@ public:
         if (!capture_->isCaptureDestinationSupported(QCameraImageCapture::CaptureToBuffer))
             return false;
         capture_->setCaptureDestination(QCameraImageCapture::CaptureToBuffer);
-        QObject::connect(capture_.get(), &QCameraImageCapture::imageAvailable,
-                         [this](int id, const QVideoFrame& frame) {
-                             if (onImage)
-                                 deliver(onImage, id, frame);
-                         });
-        QObject::connect(capture_.get(), QOverload<int, QCameraImageCapture::Error, const QString&>::of(
-                                             &QCameraImageCapture::error),
-                         [this](int, QCameraImageCapture::Error, const QString& text) {
-                             if (onCaptureError)
-                                 onCaptureError(text);
-                         });
+        QObject::connect(
+            capture_.get(), &QCameraImageCapture::imageAvailable, [this](int id, const QVideoFrame& frame) {
+                if (onImage)
+                    deliver(onImage, id, frame);
+            });
+        QObject::connect(capture_.get(),
+            QOverload<int, QCameraImageCapture::Error, const QString&>::of(&QCameraImageCapture::error),
+            [this](int, QCameraImageCapture::Error, const QString& text) {
+                if (onCaptureError)
+                    onCaptureError(text);
+            });
         return true;
     }
 
@@ -82,7 +87,7 @@ public:
         wanted.setResolution(resolution);
         std::vector<ViewfinderSetting> result;
         for (const QCameraViewfinderSettings& s : camera_->supportedViewfinderSettings(wanted))
-            result.push_back({s.maximumFrameRate(), s.minimumFrameRate(), int(s.pixelFormat())});
+            result.push_back({ s.maximumFrameRate(), s.minimumFrameRate(), int(s.pixelFormat()) });
         return result;
     }
 
@@ -109,7 +114,8 @@ private:
     std::unique_ptr<QCameraImageCapture> capture_;
 };
 
-class QtCameraSource final : public CamSource {
+class QtCameraSource final : public CamSource
+{
 public:
     int cameraCount() override { return QCameraInfo::availableCameras().size(); }
     std::unique_ptr<CamCamera> openDefault() override { return std::make_unique<QtCamera>(); }

@@ -11,16 +11,18 @@
 
 XLOG_MODULE(XLOG_MOD_CAM);
 
-namespace {
+namespace
+{
 
 // A host without cameras.
-class NoCameras final : public CamSource {
+class NoCameras final : public CamSource
+{
 public:
     int cameraCount() override { return 0; }
     std::unique_ptr<CamCamera> openDefault() override { return nullptr; }
 };
 
-std::atomic<CamSource*> g_override {nullptr};
+std::atomic<CamSource*> g_override { nullptr };
 
 constexpr char kQtCameraLibrary[] = "ZQ-CamQt.dll";
 

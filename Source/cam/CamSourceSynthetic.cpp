@@ -5,7 +5,8 @@
 
 #include "cam/CamSource.h"
 
-namespace {
+namespace
+{
 
 // The camera numbering of an image format the synthetic camera can be asked for.
 int pixelFormatOf(QImage::Format format)
@@ -24,19 +25,23 @@ int pixelFormatOf(QImage::Format format)
     }
 }
 
-class SyntheticCamera final : public CamCamera {
+class SyntheticCamera final : public CamCamera
+{
 public:
-    explicit SyntheticCamera(const CamSyntheticOptions& options) : options_(options) {}
+    explicit SyntheticCamera(const CamSyntheticOptions& options)
+        : options_(options)
+    {
+    }
 
     bool selectStillCapture() override { return options_.stillCapture; }
     bool selectCaptureToBuffer() override { return options_.captureToBuffer; }
-    void start() override {}
+    void start() override { }
     std::vector<ViewfinderSetting> viewfinderSettings(const QSize& resolution) override
     {
         std::vector<ViewfinderSetting> result;
         for (const QSize& size : options_.resolutions) {
             if (size == resolution)
-                result.push_back({30.0, 30.0, options_.viewfinderPixelFormat});
+                result.push_back({ 30.0, 30.0, options_.viewfinderPixelFormat });
         }
         return result;
     }
@@ -49,19 +54,22 @@ public:
         const int id = ++captured_;
         const QImage image = camSyntheticImage(size_, options_.imageFormat, id);
         // Delivered later, as a camera does.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, id, image, alive = alive_] {
-            if (!*alive || !onImage)
-                return;
-            CamFrame frame;
-            frame.bits = image.constBits();
-            frame.width = image.width();
-            frame.height = image.height();
-            frame.bytesPerLine = image.bytesPerLine();
-            frame.pixelFormat = pixelFormatOf(image.format());
-            onImage(id, frame);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, id, image, alive = alive_] {
+                if (!*alive || !onImage)
+                    return;
+                CamFrame frame;
+                frame.bits = image.constBits();
+                frame.width = image.width();
+                frame.height = image.height();
+                frame.bytesPerLine = image.bytesPerLine();
+                frame.pixelFormat = pixelFormatOf(image.format());
+                onImage(id, frame);
+            },
+            Qt::QueuedConnection);
     }
-    void stop() override {}
+    void stop() override { }
     ~SyntheticCamera() override { *alive_ = false; }
 
 private:
@@ -71,9 +79,13 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-class SyntheticSource final : public CamSource {
+class SyntheticSource final : public CamSource
+{
 public:
-    explicit SyntheticSource(const CamSyntheticOptions& options) : options_(options) {}
+    explicit SyntheticSource(const CamSyntheticOptions& options)
+        : options_(options)
+    {
+    }
     int cameraCount() override { return options_.cameras; }
     std::unique_ptr<CamCamera> openDefault() override { return std::make_unique<SyntheticCamera>(options_); }
 
@@ -85,6 +97,7 @@ private:
 
 QImage camSyntheticImage(const QSize& size, QImage::Format format, int frameNumber)
 {
+    // clang-format off
     static const QRgb kBars[] = {0xFFFFFFFF, 0xFFFFFF00, 0xFF00FFFF, 0xFF00FF00,
                                  0xFFFF00FF, 0xFFFF0000, 0xFF0000FF, 0xFF000000};
     QImage image(size, format);
@@ -95,6 +108,7 @@ QImage camSyntheticImage(const QSize& size, QImage::Format format, int frameNumb
         const int x1 = size.width() * (i + 1) / n;
         p.fillRect(x0, 0, x1 - x0, size.height(), QColor::fromRgb(kBars[i]));
     }
+    // clang-format on
     const int level = frameNumber & 0xFF;
     p.fillRect(0, 0, 2, 1, QColor(level, level, level));
     return image;

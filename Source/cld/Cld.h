@@ -74,7 +74,7 @@ std::string cldAppendUrlParams(std::string url);
 // The senders own what they are given from now on and return 0.
 int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback callback);
 int cldPostMultipartAsync(QNetworkRequest* request, const std::vector<CldFilePart>& files,
-                          const std::vector<CldTextPart>& texts, CldReplyCallback callback);
+    const std::vector<CldTextPart>& texts, CldReplyCallback callback);
 // maxBytes: a smaller cap for this answer than the limits' (0: the limits' cap).
 int cldGetUrlAsync(const std::string& url, CldReplyCallback callback, qint64 maxBytes = 0);
 int cldGetAsync(QNetworkRequest* request, CldReplyCallback callback);
@@ -83,7 +83,7 @@ int cldDownloadFileAsync(const std::string& url, const std::string& filePath, Cl
 
 // Bounds every request obeys; tests shorten them.
 struct CldLimits {
-    int transferTimeoutMs = 30000;          // no byte for this long ends the request
+    int transferTimeoutMs = 30000; // no byte for this long ends the request
     qint64 maxBodyBytes = 32 * 1024 * 1024; // answers held in memory
     qint64 maxDownloadBytes = 512LL * 1024 * 1024; // answers streamed into a file
     int maxRedirects = 5;
@@ -104,7 +104,7 @@ int cldGetDeviceProfileListAsync(CldReplyCallback callback);
 // step failed or named no file.
 int cldGetPackageCfgAsync(int parserVersion, std::string package, CldReplyCallback callback);
 int cldGetPromotionsAsync(int frameHeight, int frameWidth, const std::list<std::string>& packages,
-                          std::string package, CldReplyCallback callback);
+    std::string package, CldReplyCallback callback);
 // Sends a JPEG of the guest screen for translation; the answer is the translated JPEG.
 int cldTranslateImageAsync(QByteArray jpeg, CldReplyCallback callback);
 int cldGetCaCodeAsync(std::string imageName, CldReplyCallback callback);
@@ -113,7 +113,7 @@ int cldGetCaCodeAsync(std::string imageName, CldReplyCallback callback);
 
 int cldSendAppClickStats(const std::string& appName, const std::string& package, int versionCode);
 int cldSendAppInstallStats(const std::string& appName, const std::string& package, int versionCode,
-                           const std::string& source, bool isUpdate);
+    const std::string& source, bool isUpdate);
 int cldSendAppUninstallStats(const std::string& appName, const std::string& package, int versionCode);
 // op "init" adds glMode and glRenderMode, op "vm_started" the engine mode.
 int cldSendClientBootStats(const std::string& op, int glMode, int glRenderMode);
@@ -123,8 +123,7 @@ int cldSendTallowmersLoginCompletedStats(const std::string& email);
 int cldSendGoogleLoginCompletedStats(const std::string& email);
 int cldSendSilentBootShutdownStats(const std::string& duration);
 int cldSendMiscStats(const std::string& tag, const std::string& arg3, const std::string& arg4,
-                     const std::string& arg5, const std::string& arg6, const std::string& arg7,
-                     const std::string& arg8);
+    const std::string& arg5, const std::string& arg6, const std::string& arg7, const std::string& arg8);
 // A click on a boot promotion that installs and plays an app; actionJson is the action's
 // compact JSON text.
 int cldSendBootPromotionClickStats(const QString& actionJson);

@@ -16,7 +16,8 @@
 
 XLOG_MODULE(XLOG_MOD_CLD);
 
-namespace {
+namespace
+{
 
 void addItem(QUrlQuery& query, const char* key, const std::string& value)
 {
@@ -124,7 +125,7 @@ int cldGetPackageCfgAsync(int parserVersion, std::string package, CldReplyCallba
 }
 
 int cldGetPromotionsAsync(int frameHeight, int frameWidth, const std::list<std::string>& packages,
-                          std::string package, CldReplyCallback callback)
+    std::string package, CldReplyCallback callback)
 {
     QNetworkRequest* request = cldMakeRequest("/kv3/promotions");
     QUrlQuery* query = cldMakeCommonQuery();
@@ -146,13 +147,15 @@ int cldTranslateImageAsync(QByteArray jpeg, CldReplyCallback callback)
     std::string locale = confGetString("wyr.locale").substr(0, 2);
     std::string guid = confGetString("wyr.guid");
     QByteArray salted = jpeg.toBase64() + QByteArray::fromStdString(guid)
-                        + QByteArray::fromStdString(confGetString("wyr.translate_token_salt"));
+        + QByteArray::fromStdString(confGetString("wyr.translate_token_salt"));
     QString token = QString::fromLatin1(QCryptographicHash::hash(salted, QCryptographicHash::Md5).toHex());
+    // clang-format off
     std::vector<CldTextPart> texts = {
         { "locale", QString::fromStdString(locale) }, { "oem", kCldOem },
         { "guid", QString::fromStdString(guid) },     { "prod_ver", kCldProductVersion },
         { "token", token },
     };
+    // clang-format on
     std::vector<CldFilePart> files = { { jpeg, "image.jpg", "image/jpg", "inputImage" } };
     return cldPostMultipartAsync(request, files, texts, std::move(callback));
 }

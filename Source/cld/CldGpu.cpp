@@ -8,7 +8,8 @@
 
 XLOG_MODULE(XLOG_MOD_CLD);
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kBasicRenderVendor = 0x1414;
 constexpr uint32_t kBasicRenderDevice = 0x8C;

@@ -6,7 +6,8 @@
 
 #include "cld/CldGpu.h"
 
-namespace {
+namespace
+{
 
 constexpr char kPciDevices[] = "/sys/bus/pci/devices";
 const char* const kPciIdLists[] = { "/usr/share/misc/pci.ids", "/usr/share/hwdata/pci.ids" };
@@ -57,7 +58,7 @@ std::vector<CldDisplayAdapter> cldHostDisplayAdapters()
         QString dir = devices.filePath(name);
         if ((readHex(dir + "/class") >> 16) != 0x03)
             continue;
-        CldDisplayAdapter adapter{ readHex(dir + "/vendor"), readHex(dir + "/device"), {} };
+        CldDisplayAdapter adapter { readHex(dir + "/vendor"), readHex(dir + "/device"), {} };
         QString description = pciName(adapter.vendorId, adapter.deviceId);
         if (description.isEmpty())
             description = QString("PCI display adapter %1:%2")

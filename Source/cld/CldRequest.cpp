@@ -8,7 +8,8 @@
 #include "cld/CldInternal.h"
 #include "conf/Conf.h"
 
-namespace {
+namespace
+{
 
 QByteArray utf8(const std::string& text)
 {
@@ -34,13 +35,12 @@ QNetworkRequest* cldMakeBaseRequest(const std::string& path)
     QUrl url(QString::fromStdString(confGetString("wyr.tallowmers_cloud_url") + path), QUrl::TolerantMode);
     auto* request = new QNetworkRequest(url);
     request->setHeader(QNetworkRequest::UserAgentHeader,
-                       utf8(std::string("Tallowmers/") + kCldProductVersion + "/" + confGetString("wyr.guid")
-                            + " gzip"));
+        utf8(std::string("Tallowmers/") + kCldProductVersion + "/" + confGetString("wyr.guid") + " gzip"));
     request->setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     const CldModuleState& state = cldState();
     setHeader(*request, "x_email", confGetString("wyr.tallowmers_account_id"));
     setHeader(*request, "x_google_aid",
-              state.instanceName.empty() ? std::string() : cldInstanceString("android_google_ad_id"));
+        state.instanceName.empty() ? std::string() : cldInstanceString("android_google_ad_id"));
     setHeader(*request, "x_machine_id", confGetString("wyr.machine_id"));
     setHeader(*request, "x_oem", kCldOem);
     setHeader(*request, "x_version_machine_id", confGetString("wyr.version_machine_id"));
@@ -76,8 +76,8 @@ QUrlQuery* cldMakeCommonQuery()
     addItem(*query, "lang", locale);
     addItem(*query, "locale", locale);
     addItem(*query, "oem", kCldOem);
-    for (const char* key : { "client_ver", "client_version", "eng_ver", "engine_ver", "engine_version", "prod_ver",
-                             "product_version", "version" })
+    for (const char* key : { "client_ver", "client_version", "eng_ver", "engine_ver", "engine_version",
+             "prod_ver", "product_version", "version" })
         addItem(*query, key, kCldProductVersion);
     addItem(*query, "installation_type", "FullEdition");
     addItem(*query, "launcher_version", "");
@@ -116,6 +116,7 @@ std::string cldMaskForLog(const std::string& id)
         return id;
     size_t at = id.find('@');
     // Only an ASCII first character is kept, so the mask never splits a character.
-    std::string first = static_cast<unsigned char>(id[0]) < 0x80 && id[0] != '@' ? id.substr(0, 1) : std::string();
+    std::string first
+        = static_cast<unsigned char>(id[0]) < 0x80 && id[0] != '@' ? id.substr(0, 1) : std::string();
     return first + "***" + (at == std::string::npos ? std::string() : id.substr(at));
 }

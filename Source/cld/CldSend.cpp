@@ -27,7 +27,8 @@
 
 XLOG_MODULE(XLOG_MOD_CLD);
 
-namespace {
+namespace
+{
 
 constexpr char kRefusalCode[] = "cldRefusalCode";
 constexpr char kRefusalText[] = "cldRefusalText";
@@ -55,7 +56,7 @@ bool isAllowedUrl(const QUrl& url)
 void logFailure(const QString& error, const QUrl& url)
 {
     XLOGW("Cloud request failed: error %s, url %s", error.toUtf8().constData(),
-          url.toString(QUrl::FullyEncoded).toUtf8().constData());
+        url.toString(QUrl::FullyEncoded).toUtf8().constData());
 }
 
 void refuse(QNetworkReply* reply, QNetworkReply::NetworkError code, const QString& text)
@@ -110,12 +111,14 @@ void watchReply(QNetworkReply* reply, qint64 cap)
         QByteArray coding = reply->rawHeader("Content-Encoding").trimmed().toLower();
         if (!coding.isEmpty() && coding != "identity")
             refuse(reply, QNetworkReply::UnknownContentError,
-                   "Answer in content coding " + QString::fromLatin1(coding) + " refused");
+                "Answer in content coding " + QString::fromLatin1(coding) + " refused");
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
-        if (received > cap || total > cap)
-            refuse(reply, QNetworkReply::UnknownContentError, QString("Answer larger than %1 bytes").arg(cap));
-    });
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
+            if (received > cap || total > cap)
+                refuse(reply, QNetworkReply::UnknownContentError,
+                    QString("Answer larger than %1 bytes").arg(cap));
+        });
 }
 
 // Bytes the network stack reads ahead of the reply's reader: without a bound it reads a fast
@@ -134,7 +137,8 @@ std::shared_ptr<QByteArray> collectBody(QNetworkReply* reply, qint64 cap)
         QByteArray chunk = reply->readAll();
         if (body->size() + chunk.size() > cap) {
             body->clear();
-            refuse(reply, QNetworkReply::UnknownContentError, QString("Answer larger than %1 bytes").arg(cap));
+            refuse(
+                reply, QNetworkReply::UnknownContentError, QString("Answer larger than %1 bytes").arg(cap));
             return;
         }
         body->append(chunk);
@@ -170,8 +174,8 @@ void finishReply(QNetworkReply* reply, CldKind kind, QByteArray& body, const Cld
 using CldStart = std::function<QNetworkReply*(QNetworkAccessManager&, const QNetworkRequest&)>;
 
 // maxBytes: the cap of this answer, 0 for the limits' cap of answers held in memory.
-void sendOnThread(std::shared_ptr<QNetworkRequest> request, CldKind kind, CldStart start, CldReplyCallback callback,
-                  qint64 maxBytes = 0)
+void sendOnThread(std::shared_ptr<QNetworkRequest> request, CldKind kind, CldStart start,
+    CldReplyCallback callback, qint64 maxBytes = 0)
 {
     cldRunOnThread([request, kind, start = std::move(start), callback = std::move(callback), maxBytes](
                        QNetworkAccessManager& manager) {
@@ -187,7 +191,7 @@ void sendOnThread(std::shared_ptr<QNetworkRequest> request, CldKind kind, CldSta
         watchReply(reply, cap);
         std::shared_ptr<QByteArray> body = collectBody(reply, cap);
         QObject::connect(reply, &QNetworkReply::finished, reply,
-                         [reply, kind, body, callback] { finishReply(reply, kind, *body, callback); });
+            [reply, kind, body, callback] { finishReply(reply, kind, *body, callback); });
     });
 }
 
@@ -204,14 +208,15 @@ QHttpMultiPart* buildMultipart(const std::vector<CldFilePart>& files, const std:
     for (const CldFilePart& file : files) {
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QString("form-data; name=\"%1\"; filename=\"%2\"").arg(file.name, file.fileName));
+            QString("form-data; name=\"%1\"; filename=\"%2\"").arg(file.name, file.fileName));
         part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
         part.setBody(file.data);
         multipart->append(part);
     }
     for (const CldTextPart& text : texts) {
         QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader, QString("form-data; name=\"%1\"").arg(text.name));
+        part.setHeader(
+            QNetworkRequest::ContentDispositionHeader, QString("form-data; name=\"%1\"").arg(text.name));
         part.setBody(text.value.toUtf8());
         multipart->append(part);
     }
@@ -236,54 +241,60 @@ int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback ca
 {
     std::unique_ptr<QUrlQuery> owned(query);
     QByteArray body = owned->toString(QUrl::FullyEncoded).toUtf8();
-    sendOnThread(std::shared_ptr<QNetworkRequest>(request), CldKind::Post,
-                 [body](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.post(r, body); },
-                 std::move(callback));
+    sendOnThread(
+        std::shared_ptr<QNetworkRequest>(request), CldKind::Post,
+        [body](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.post(r, body); },
+        std::move(callback));
     return 0;
 }
 
 int cldPostMultipartAsync(QNetworkRequest* request, const std::vector<CldFilePart>& files,
-                          const std::vector<CldTextPart>& texts, CldReplyCallback callback)
+    const std::vector<CldTextPart>& texts, CldReplyCallback callback)
 {
     // The body is a QObject that must live on CldThread with its reply, so it is made there.
-    sendOnThread(std::shared_ptr<QNetworkRequest>(request), CldKind::Post,
-                 [files, texts](QNetworkAccessManager& manager, const QNetworkRequest& r) {
-                     QHttpMultiPart* multipart = buildMultipart(files, texts);
-                     QNetworkRequest withType(r);
-                     withType.setHeader(QNetworkRequest::ContentTypeHeader,
-                                        QByteArray("multipart/form-data; boundary=") + multipart->boundary());
-                     QNetworkReply* reply = manager.post(withType, multipart);
-                     multipart->setParent(reply);
-                     return reply;
-                 },
-                 std::move(callback));
+    sendOnThread(
+        std::shared_ptr<QNetworkRequest>(request), CldKind::Post,
+        [files, texts](QNetworkAccessManager& manager, const QNetworkRequest& r) {
+            QHttpMultiPart* multipart = buildMultipart(files, texts);
+            QNetworkRequest withType(r);
+            withType.setHeader(QNetworkRequest::ContentTypeHeader,
+                QByteArray("multipart/form-data; boundary=") + multipart->boundary());
+            QNetworkReply* reply = manager.post(withType, multipart);
+            multipart->setParent(reply);
+            return reply;
+        },
+        std::move(callback));
     return 0;
 }
 
 int cldGetUrlAsync(const std::string& url, CldReplyCallback callback, qint64 maxBytes)
 {
-    sendOnThread(std::shared_ptr<QNetworkRequest>(plainRequest(url)), CldKind::Get,
-                 [](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.get(r); },
-                 std::move(callback), maxBytes);
+    sendOnThread(
+        std::shared_ptr<QNetworkRequest>(plainRequest(url)), CldKind::Get,
+        [](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.get(r); },
+        std::move(callback), maxBytes);
     return 0;
 }
 
 int cldGetAsync(QNetworkRequest* request, CldReplyCallback callback)
 {
-    sendOnThread(std::shared_ptr<QNetworkRequest>(request), CldKind::Get,
-                 [](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.get(r); },
-                 std::move(callback));
+    sendOnThread(
+        std::shared_ptr<QNetworkRequest>(request), CldKind::Get,
+        [](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.get(r); },
+        std::move(callback));
     return 0;
 }
 
-namespace {
+namespace
+{
 
-void startDownload(QNetworkAccessManager& manager, const QNetworkRequest& request, const std::string& filePath,
-                   const CldDownloadCallback& callback)
+void startDownload(QNetworkAccessManager& manager, const QNetworkRequest& request,
+    const std::string& filePath, const CldDownloadCallback& callback)
 {
     auto file = std::make_shared<QSaveFile>(QString::fromStdString(filePath));
     if (!file->open(QIODevice::WriteOnly)) {
-        XLOGE("Could not open %s for writing: %s", filePath.c_str(), file->errorString().toUtf8().constData());
+        XLOGE(
+            "Could not open %s for writing: %s", filePath.c_str(), file->errorString().toUtf8().constData());
         if (callback)
             callback(XERR_FAILURE, 0, 0);
         return;
@@ -303,11 +314,11 @@ void startDownload(QNetworkAccessManager& manager, const QNetworkRequest& reques
         if (file->write(reply->readAll()) < 0)
             refuse(reply, QNetworkReply::UnknownContentError, "Write failed: " + file->errorString());
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [reply, callback](qint64 received, qint64 total) {
-                         if (callback && !callback(XERR_INPROGRESS, total, received))
-                             refuse(reply, QNetworkReply::OperationCanceledError, "Download stopped");
-                     });
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, reply, [reply, callback](qint64 received, qint64 total) {
+            if (callback && !callback(XERR_INPROGRESS, total, received))
+                refuse(reply, QNetworkReply::OperationCanceledError, "Download stopped");
+        });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, callback] {
         QString text;
         QNetworkReply::NetworkError error = replyError(reply, text);

@@ -14,7 +14,8 @@
 
 XLOG_MODULE(XLOG_MOD_CLD);
 
-namespace {
+namespace
+{
 
 constexpr char kAppClickPath[] = "/stats/appclickstats";
 constexpr char kAppInstallPath[] = "/stats/appinstallstats";
@@ -24,9 +25,14 @@ constexpr char kUnifiedInstallPath[] = "/kv3/stats/unified_install_stats";
 constexpr char kMiscPath[] = "/stats/miscellaneousstats";
 
 // The items of one statistic, in order, on top of the common query.
-class CldStat {
+class CldStat
+{
 public:
-    explicit CldStat(const char* path) : path_(path), query_(cldMakeCommonQuery()) {}
+    explicit CldStat(const char* path)
+        : path_(path)
+        , query_(cldMakeCommonQuery())
+    {
+    }
     CldStat& add(const char* key, const std::string& value)
     {
         query_->addQueryItem(QString::fromLatin1(key), QString::fromStdString(value));
@@ -103,8 +109,8 @@ int sendLoginStats(const char* event, const std::string& email)
 
 int cldSendAppClickStats(const std::string& appName, const std::string& package, int versionCode)
 {
-    XLOGI("Sending App Click Stats app_name : %s app_pkg : %s version_code : %d", appName.c_str(), package.c_str(),
-          versionCode);
+    XLOGI("Sending App Click Stats app_name : %s app_pkg : %s version_code : %d", appName.c_str(),
+        package.c_str(), versionCode);
     return CldStat(kAppClickPath)
         .add64("app_name", appName)
         .add64("app_pkg", package)
@@ -120,10 +126,10 @@ int cldSendAppClickStats(const std::string& appName, const std::string& package,
 }
 
 int cldSendAppInstallStats(const std::string& appName, const std::string& package, int versionCode,
-                           const std::string& source, bool isUpdate)
+    const std::string& source, bool isUpdate)
 {
     XLOGI("Sending App Install Stats app_name : %s app_pkg : %s version_code : %d source : %s isUpdate : %d",
-          appName.c_str(), package.c_str(), versionCode, source.c_str(), isUpdate ? 1 : 0);
+        appName.c_str(), package.c_str(), versionCode, source.c_str(), isUpdate ? 1 : 0);
     return CldStat(kAppInstallPath)
         .add64("app_name", appName)
         .add64("app_pkg", package)
@@ -147,7 +153,7 @@ int cldSendAppInstallStats(const std::string& appName, const std::string& packag
 int cldSendAppUninstallStats(const std::string& appName, const std::string& package, int versionCode)
 {
     XLOGI("Sending App Uninstall Stats app_name : %s app_pkg : %s version_code : %d", appName.c_str(),
-          package.c_str(), versionCode);
+        package.c_str(), versionCode);
     return CldStat(kAppInstallPath)
         .add64("app_name", appName)
         .add64("app_pkg", package)
@@ -226,8 +232,7 @@ int cldSendSilentBootShutdownStats(const std::string& duration)
 }
 
 int cldSendMiscStats(const std::string& tag, const std::string& arg3, const std::string& arg4,
-                     const std::string& arg5, const std::string& arg6, const std::string& arg7,
-                     const std::string& arg8)
+    const std::string& arg5, const std::string& arg6, const std::string& arg7, const std::string& arg8)
 {
     return CldStat(kMiscPath)
         .add("tag", tag)

@@ -1,8 +1,8 @@
 // The cloud client thread: it owns the process's one network access manager and runs, in
 // order, every piece of network work the senders queue.
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QCoreApplication>
 #include <QThread>
 
 #include <mutex>
@@ -14,7 +14,8 @@
 
 XLOG_MODULE(XLOG_MOD_CLD);
 
-namespace {
+namespace
+{
 
 using CldWork = std::function<void(QNetworkAccessManager&)>;
 
@@ -24,7 +25,8 @@ QNetworkAccessManager* cldNetworkManager = nullptr;
 std::vector<CldWork> cldEarlyWork;
 bool cldStopping = false; // the application is going: the thread ends instead of serving
 
-class CldThread : public QThread {
+class CldThread : public QThread
+{
 protected:
     void run() override
     {
@@ -74,7 +76,8 @@ void cldStopThread()
         manager = cldNetworkManager;
     }
     if (manager)
-        QMetaObject::invokeMethod(manager, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            manager, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     if (!cldThread->wait(10000))
         XLOGW("CldThread did not end in time");
 }
@@ -102,7 +105,8 @@ void cldRunOnThread(CldWork work)
         work(*manager);
         return;
     }
-    QMetaObject::invokeMethod(manager, [manager, work = std::move(work)] { work(*manager); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        manager, [manager, work = std::move(work)] { work(*manager); }, Qt::QueuedConnection);
 }
 
 int cldInit(const std::string& instanceName, bool warmBoot)

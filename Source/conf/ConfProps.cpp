@@ -12,6 +12,7 @@ struct ConfPropRow {
 };
 
 // Every property that is not hidden has a guest key ("wyr." + name) of at most 31 characters.
+// clang-format off
 constexpr ConfPropRow kGlobalProps[] = {
     { "tallowmers_account_id", CONF_TYPE_STRING, "", false },
     { "tallowmers_cdn_url", CONF_TYPE_STRING, "", false },
@@ -107,7 +108,9 @@ constexpr ConfPropRow kGlobalProps[] = {
     { "status.raw_mode", CONF_TYPE_BOOL, "", false },
     { "status.ssse3_available", CONF_TYPE_BOOL, "", false },
 };
+// clang-format on
 
+// clang-format off
 constexpr ConfPropRow kInstanceProps[] = {
     { "abi_list", CONF_TYPE_LIST, "", false },
     { "adb_port", CONF_TYPE_I32, "5555", false },
@@ -146,6 +149,7 @@ constexpr ConfPropRow kInstanceProps[] = {
     { "status.ip_guest_addr", CONF_TYPE_STRING, "10.0.2.15", false },
     { "status.ip_addr_prefix_len", CONF_TYPE_I64, "24", false },
 };
+// clang-format on
 
 } // namespace
 

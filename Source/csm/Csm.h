@@ -16,7 +16,7 @@ class QLocalSocket;
 class XmutexNamed;
 
 enum CsmInstanceState : int32_t {
-    CSM_STATE_RUNNING = 0,     // status mutex held, no state message yet
+    CSM_STATE_RUNNING = 0, // status mutex held, no state message yet
     CSM_STATE_STARTED = 1,
     CSM_STATE_READY = 2,
     CSM_STATE_STOPPING = 3,

@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_CSM);
 
-namespace {
+namespace
+{
 
 bool g_shutdownRegistered = false;
 

@@ -8,7 +8,8 @@
 
 XLOG_MODULE(XLOG_MOD_CSM);
 
-namespace {
+namespace
+{
 
 CsmMessageHandler& handler()
 {
@@ -41,8 +42,8 @@ bool csmDecode(QLocalSocket* socket, const char* packet, uint32_t packetLen, cha
         XLOGE("%s: malformed state message of %u bytes: %s", __func__, packetLen, why);
         return true;
     }
-    XLOGD("csmOnInstanceStateChanged (%p(%u), %d, %p(%u))\n", static_cast<const void*>(args.str(0)), args.v[0].count,
-        args.i32(1), static_cast<const void*>(args.str(2)), args.v[2].count);
+    XLOGD("csmOnInstanceStateChanged (%p(%u), %d, %p(%u))\n", static_cast<const void*>(args.str(0)),
+        args.v[0].count, args.i32(1), static_cast<const void*>(args.str(2)), args.v[2].count);
     // The counted text may hold a NUL before its end; the name is what precedes it.
     std::string instance(args.str(0));
     std::string extraData(args.str(2));

@@ -8,7 +8,8 @@
 
 XLOG_MODULE(XLOG_MOD_CSM);
 
-namespace {
+namespace
+{
 
 // The sender's name and extra data are read when the send runs, like the broadcast promises.
 void postBroadcastSend(CsmInstanceEntry* entry, int32_t state)
@@ -57,7 +58,8 @@ CsmInstanceEntry* addSender(CsmContext& ctx, const std::string& instance)
 {
     const char* fn = "csmOnInstanceStateChangedClbk";
     if (!isInstanceName(instance) || instance == ctx.ownName) {
-        XLOGE("%s: refusing a state message from the malformed instance name '%s'", fn, forLog(instance).c_str());
+        XLOGE("%s: refusing a state message from the malformed instance name '%s'", fn,
+            forLog(instance).c_str());
         return nullptr;
     }
     if (ctx.entries.size() >= kCsmMaxEntries) {
@@ -67,7 +69,8 @@ CsmInstanceEntry* addSender(CsmContext& ctx, const std::string& instance)
     }
     confReload();
     if (!confGetInstanceNames().count(instance)) {
-        XLOGE("%s: refusing a state message from %s: no such instance in the configuration", fn, instance.c_str());
+        XLOGE("%s: refusing a state message from %s: no such instance in the configuration", fn,
+            instance.c_str());
         return nullptr;
     }
     return csmAddEntry(instance);
@@ -91,8 +94,8 @@ void csmOnInstanceStateChangedClbk(const std::string& instance, int32_t state, c
         forLog(extraData).c_str());
     CsmContext& ctx = csmCtx();
     std::lock_guard guard(ctx.lock);
-    auto found = std::find_if(ctx.entries.begin(), ctx.entries.end(),
-        [&](const auto& entry) { return entry->name == instance; });
+    auto found = std::find_if(
+        ctx.entries.begin(), ctx.entries.end(), [&](const auto& entry) { return entry->name == instance; });
     CsmInstanceEntry* entry = found != ctx.entries.end() ? found->get() : addSender(ctx, instance);
     if (!entry)
         return;

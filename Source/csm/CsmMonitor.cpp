@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_CSM);
 
-namespace {
+namespace
+{
 
 constexpr auto kScanPeriod = std::chrono::seconds(1);
 

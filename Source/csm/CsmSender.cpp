@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_CSM);
 
-namespace {
+namespace
+{
 
 struct Sender {
     std::mutex mutex; // guards creation and stop
@@ -42,8 +43,8 @@ QObject* receiver(Sender& s)
         // Qt names the thread on the thread itself: wait until it runs, so that nobody sees it
         // under its creator's name, however late the host first schedules it.
         auto running = std::make_shared<QSemaphore>();
-        QObject::connect(s.thread, &QThread::started, s.thread, [running] { running->release(); },
-                         Qt::DirectConnection);
+        QObject::connect(
+            s.thread, &QThread::started, s.thread, [running] { running->release(); }, Qt::DirectConnection);
         s.thread->start();
         running->acquire();
     }
@@ -97,7 +98,8 @@ void csmSenderStop()
             return;
         // Queued after every send, so all of them leave first.
         QThread* t = s.thread;
-        QMetaObject::invokeMethod(s.receiver, [t] { t->quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            s.receiver, [t] { t->quit(); }, Qt::QueuedConnection);
         s.stopped = true;
         thread = s.thread;
     }

@@ -20,7 +20,8 @@
 
 XLOG_MODULE(XLOG_MOD_DCRD);
 
-namespace {
+namespace
+{
 
 constexpr char kSdkLibrary[] = "discord_game_sdk.dll";
 constexpr char kPlayStore[] = "com.android.vending";
@@ -29,7 +30,7 @@ constexpr char kProductText[] = "Tallowmers 5";
 constexpr auto kPumpInterval = std::chrono::seconds(1);
 
 std::recursive_mutex dcrdLock;
-std::atomic<bool> dcrdEnabled{ false }; // read by the callback thread without the lock
+std::atomic<bool> dcrdEnabled { false }; // read by the callback thread without the lock
 int64_t dcrdStartTime = 0;
 DcrdSdkCore* dcrdCore = nullptr;
 
@@ -59,11 +60,15 @@ std::string appLabel(const std::string& package)
 DcrdTexts textsFor(const std::string& package)
 {
     if (package == kPlayStore)
-        return { "Google Play Store", "Searching", kLogo, kProductText, "com_android_vending", "Google Play" };
-    if (package.find("com.android") == std::string::npos && package.find("com.tallowmers") == std::string::npos) {
+        return { "Google Play Store", "Searching", kLogo, kProductText, "com_android_vending",
+            "Google Play" };
+    if (package.find("com.android") == std::string::npos
+        && package.find("com.tallowmers") == std::string::npos) {
         std::string label = appLabel(package);
         std::string digest
-            = QCryptographicHash::hash(QByteArray::fromStdString(package), QCryptographicHash::Md5).toHex().toStdString();
+            = QCryptographicHash::hash(QByteArray::fromStdString(package), QCryptographicHash::Md5)
+                  .toHex()
+                  .toStdString();
         return { label, "Playing", digest, label, kLogo, kProductText };
     }
     return { "About to start a game", "In lobby", kLogo, kProductText, "", "" };
@@ -76,7 +81,7 @@ DcrdSdkCore* createCore()
     auto create = reinterpret_cast<DcrdSdkCreateFn>(library.resolve("DiscordCreate"));
     if (!create)
         return nullptr;
-    DcrdSdkCreateParams params{ confGetI64("wyr.discord_application_id"), kDcrdSdkNoRequireDiscord };
+    DcrdSdkCreateParams params { confGetI64("wyr.discord_application_id"), kDcrdSdkNoRequireDiscord };
     DcrdSdkCore* core = nullptr;
     create(kDcrdSdkVersion, &params, &core);
     return core;
@@ -91,7 +96,7 @@ void onUpdateDone(void*, int32_t result)
 int64_t nowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+        std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

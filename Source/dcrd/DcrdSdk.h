@@ -40,9 +40,10 @@ struct DcrdSdkActivity {
 typedef void (*DcrdSdkResultCallback)(void* callbackData, int32_t result);
 
 struct DcrdSdkActivityManager {
-    void (*updateActivity)(DcrdSdkActivityManager* manager, const DcrdSdkActivity* activity, void* callbackData,
-                           DcrdSdkResultCallback callback);
-    void (*clearActivity)(DcrdSdkActivityManager* manager, void* callbackData, DcrdSdkResultCallback callback);
+    void (*updateActivity)(DcrdSdkActivityManager* manager, const DcrdSdkActivity* activity,
+        void* callbackData, DcrdSdkResultCallback callback);
+    void (*clearActivity)(
+        DcrdSdkActivityManager* manager, void* callbackData, DcrdSdkResultCallback callback);
 };
 
 struct DcrdSdkCore {

@@ -54,9 +54,9 @@ struct GcallArg {
     int32_t i32 = 0;
     std::string_view str;
 
-    static GcallArg integer(int32_t value) { return {I32, value, {}}; }
-    static GcallArg boolean(bool value) { return {Bool, value ? 1 : 0, {}}; }
-    static GcallArg text(std::string_view value) { return {Str, 0, value}; }
+    static GcallArg integer(int32_t value) { return { I32, value, {} }; }
+    static GcallArg boolean(bool value) { return { Bool, value ? 1 : 0, {} }; }
+    static GcallArg text(std::string_view value) { return { Str, 0, value }; }
 };
 
 // Bytes the message needs (may exceed GCALL_MAX_MESSAGE; computed without overflow).
@@ -74,8 +74,8 @@ void gcallOnChannelConnect(int32_t cid);
 // every message fails with XERR_NOTCONN until it connects again.
 void gcallOnChannelDisconnect(int32_t cid);
 // Keeps the guest's request pending (1) and offers its response area to the encoders.
-int32_t gcallOnGuestBuffer(int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response,
-                           uint32_t* responseLength);
+int32_t gcallOnGuestBuffer(
+    int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response, uint32_t* responseLength);
 
 // Takes the guest's pending request for a message of size bytes and returns the buffer to
 // build it in: null (logged) for a size above GCALL_MAX_MESSAGE, when no guest driver is

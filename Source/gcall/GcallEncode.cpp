@@ -12,11 +12,12 @@ uint64_t gcallMessageSize(std::initializer_list<GcallArg> args)
 {
     uint64_t size = GCALL_HEADER_SIZE;
     for (const GcallArg& arg : args)
-        size += arg.kind == GcallArg::Str ? 4 + uint64_t{arg.str.size()} + 1 : 4;
+        size += arg.kind == GcallArg::Str ? 4 + uint64_t { arg.str.size() } + 1 : 4;
     return size;
 }
 
-namespace {
+namespace
+{
 
 uint8_t* putU32(uint8_t* at, uint32_t value)
 {
@@ -50,7 +51,8 @@ size_t gcallEncode(GcallOp op, std::initializer_list<GcallArg> args, uint8_t* ou
     return static_cast<size_t>(size);
 }
 
-namespace {
+namespace
+{
 
 // Checks, takes the guest's buffer, writes and completes. Whatever would not reach the guest
 // intact (too long, a NUL inside a text) is refused before the buffer is taken.
@@ -64,8 +66,8 @@ int gcallSendMessage(GcallOp op, std::initializer_list<GcallArg> args)
     }
     uint64_t size = gcallMessageSize(args);
     if (size > GCALL_MAX_MESSAGE) {
-        XLOGE("%s: message %u of %llu bytes is larger than %u bytes, refused", __func__, static_cast<unsigned>(op),
-              static_cast<unsigned long long>(size), GCALL_MAX_MESSAGE);
+        XLOGE("%s: message %u of %llu bytes is larger than %u bytes, refused", __func__,
+            static_cast<unsigned>(op), static_cast<unsigned long long>(size), GCALL_MAX_MESSAGE);
         return XERR_FBIG;
     }
     uint8_t* buffer;
@@ -76,7 +78,7 @@ int gcallSendMessage(GcallOp op, std::initializer_list<GcallArg> args)
     err = gcallSend(buffer, static_cast<uint32_t>(size));
     if (err != 0)
         XLOGE("%s: completing message %u failed: err = %d [%s]", __func__, static_cast<unsigned>(op), err,
-              xerrToString(err).c_str());
+            xerrToString(err).c_str());
     return err;
 }
 
@@ -87,7 +89,7 @@ using A = GcallArg;
 int gcallSetDeviceProfileRpc(const std::string& pcode, const std::string& caSelector)
 {
     XLOGI("%s(%s, %s)\n", __func__, pcode.c_str(), caSelector.c_str());
-    int err = gcallSendMessage(GCALL_OP_SET_DEVICE_PROFILE, {A::text(pcode), A::text(caSelector)});
+    int err = gcallSendMessage(GCALL_OP_SET_DEVICE_PROFILE, { A::text(pcode), A::text(caSelector) });
     XLOGD("returning from %s(%s, %s)\n", __func__, pcode.c_str(), caSelector.c_str());
     return err;
 }
@@ -95,7 +97,7 @@ int gcallSetDeviceProfileRpc(const std::string& pcode, const std::string& caSele
 int gcallSetLocaleRpc(const std::string& locale)
 {
     XLOGI("%s(%s)\n", __func__, locale.c_str());
-    int err = gcallSendMessage(GCALL_OP_SET_LOCALE, {A::text(locale)});
+    int err = gcallSendMessage(GCALL_OP_SET_LOCALE, { A::text(locale) });
     XLOGD("returning from %s(%s)\n", __func__, locale.c_str());
     return err;
 }
@@ -103,7 +105,7 @@ int gcallSetLocaleRpc(const std::string& locale)
 int gcallRootDeviceRpc(bool enable)
 {
     XLOGI("%s(%d)\n", __func__, enable);
-    int err = gcallSendMessage(GCALL_OP_ROOT_DEVICE, {A::boolean(enable)});
+    int err = gcallSendMessage(GCALL_OP_ROOT_DEVICE, { A::boolean(enable) });
     XLOGD("returning from %s(%d)\n", __func__, enable);
     return err;
 }
@@ -111,8 +113,8 @@ int gcallRootDeviceRpc(bool enable)
 int gcallEnableInputDebuggingRpc(bool showTouchPoints, bool showPointerLocation)
 {
     XLOGI("%s(%d, %d)\n", __func__, showTouchPoints, showPointerLocation);
-    int err = gcallSendMessage(GCALL_OP_ENABLE_INPUT_DEBUGGING,
-                               {A::boolean(showTouchPoints), A::boolean(showPointerLocation)});
+    int err = gcallSendMessage(
+        GCALL_OP_ENABLE_INPUT_DEBUGGING, { A::boolean(showTouchPoints), A::boolean(showPointerLocation) });
     XLOGD("returning from %s(%d, %d)\n", __func__, showTouchPoints, showPointerLocation);
     return err;
 }
@@ -120,7 +122,7 @@ int gcallEnableInputDebuggingRpc(bool showTouchPoints, bool showPointerLocation)
 int gcallSetPreferredOrientationRpc(int32_t orientation)
 {
     XLOGI("%s(%d)\n", __func__, orientation);
-    int err = gcallSendMessage(GCALL_OP_SET_PREFERRED_ORIENTATION, {A::integer(orientation)});
+    int err = gcallSendMessage(GCALL_OP_SET_PREFERRED_ORIENTATION, { A::integer(orientation) });
     XLOGD("returning from %s(%d)\n", __func__, orientation);
     return err;
 }
@@ -128,7 +130,7 @@ int gcallSetPreferredOrientationRpc(int32_t orientation)
 int gcallSetMaxFpsRpc(int32_t fps)
 {
     XLOGI("%s(%d)\n", __func__, fps);
-    int err = gcallSendMessage(GCALL_OP_SET_MAX_FPS, {A::integer(fps)});
+    int err = gcallSendMessage(GCALL_OP_SET_MAX_FPS, { A::integer(fps) });
     XLOGD("returning from %s(%d)\n", __func__, fps);
     return err;
 }
@@ -136,7 +138,7 @@ int gcallSetMaxFpsRpc(int32_t fps)
 int gcallInstallApkRpc(const std::string& apkFileName)
 {
     XLOGI("%s(%s)\n", __func__, apkFileName.c_str());
-    int err = gcallSendMessage(GCALL_OP_INSTALL_APK, {A::text(apkFileName)});
+    int err = gcallSendMessage(GCALL_OP_INSTALL_APK, { A::text(apkFileName) });
     XLOGD("returning from %s(%s)\n", __func__, apkFileName.c_str());
     return err;
 }
@@ -144,7 +146,7 @@ int gcallInstallApkRpc(const std::string& apkFileName)
 int gcallUninstallAppRpc(const std::string& package)
 {
     XLOGI("%s(%s)\n", __func__, package.c_str());
-    int err = gcallSendMessage(GCALL_OP_UNINSTALL_APP, {A::text(package)});
+    int err = gcallSendMessage(GCALL_OP_UNINSTALL_APP, { A::text(package) });
     XLOGD("returning from %s(%s)\n", __func__, package.c_str());
     return err;
 }
@@ -160,7 +162,7 @@ int gcallTakeScreenshotRpc()
 int gcallLaunchActivityRpc(const std::string& package, const std::string& activity)
 {
     XLOGI("%s(%s, %s)\n", __func__, package.c_str(), activity.c_str());
-    int err = gcallSendMessage(GCALL_OP_LAUNCH_ACTIVITY, {A::text(package), A::text(activity)});
+    int err = gcallSendMessage(GCALL_OP_LAUNCH_ACTIVITY, { A::text(package), A::text(activity) });
     XLOGD("returning from %s(%s, %s)\n", __func__, package.c_str(), activity.c_str());
     return err;
 }
@@ -168,7 +170,7 @@ int gcallLaunchActivityRpc(const std::string& package, const std::string& activi
 int gcallLaunchUrlRpc(const std::string& url)
 {
     XLOGI("%s(%s)\n", __func__, url.c_str());
-    int err = gcallSendMessage(GCALL_OP_LAUNCH_URL, {A::text(url)});
+    int err = gcallSendMessage(GCALL_OP_LAUNCH_URL, { A::text(url) });
     XLOGD("returning from %s(%s)\n", __func__, url.c_str());
     return err;
 }
@@ -176,7 +178,7 @@ int gcallLaunchUrlRpc(const std::string& url)
 int gcallImportFilesRpc(const std::string& folder)
 {
     XLOGI("%s(%s)\n", __func__, folder.c_str());
-    int err = gcallSendMessage(GCALL_OP_IMPORT_FILES, {A::text(folder)});
+    int err = gcallSendMessage(GCALL_OP_IMPORT_FILES, { A::text(folder) });
     XLOGD("returning from %s(%s)\n", __func__, folder.c_str());
     return err;
 }
@@ -184,7 +186,7 @@ int gcallImportFilesRpc(const std::string& folder)
 int gcallEnableAdbRpc(bool enable)
 {
     XLOGI("%s(%d)\n", __func__, enable);
-    int err = gcallSendMessage(GCALL_OP_ENABLE_ADB, {A::boolean(enable)});
+    int err = gcallSendMessage(GCALL_OP_ENABLE_ADB, { A::boolean(enable) });
     XLOGD("returning from %s(%d)\n", __func__, enable);
     return err;
 }
@@ -192,7 +194,7 @@ int gcallEnableAdbRpc(bool enable)
 int gcallSetClipboardTextRpc(const std::string& text)
 {
     XLOGI("%s\n", __func__);
-    int err = gcallSendMessage(GCALL_OP_SET_CLIPBOARD_TEXT, {A::text(text)});
+    int err = gcallSendMessage(GCALL_OP_SET_CLIPBOARD_TEXT, { A::text(text) });
     XLOGD("returning from %s\n", __func__);
     return err;
 }
@@ -200,7 +202,7 @@ int gcallSetClipboardTextRpc(const std::string& text)
 int gcallClearAppDataRpc(const std::string& packageList)
 {
     XLOGI("%s(%s)\n", __func__, packageList.c_str());
-    int err = gcallSendMessage(GCALL_OP_CLEAR_APP_DATA, {A::text(packageList)});
+    int err = gcallSendMessage(GCALL_OP_CLEAR_APP_DATA, { A::text(packageList) });
     XLOGD("returning from %s(%s)\n", __func__, packageList.c_str());
     return err;
 }
@@ -208,7 +210,7 @@ int gcallClearAppDataRpc(const std::string& packageList)
 int gcallLaunchAppStoreRpc(const std::string& store, const std::string& package)
 {
     XLOGI("%s(%s, %s)\n", __func__, store.c_str(), package.c_str());
-    int err = gcallSendMessage(GCALL_OP_LAUNCH_APP_STORE, {A::text(store), A::text(package)});
+    int err = gcallSendMessage(GCALL_OP_LAUNCH_APP_STORE, { A::text(store), A::text(package) });
     XLOGD("returning from %s(%s, %s)\n", __func__, store.c_str(), package.c_str());
     return err;
 }
@@ -216,7 +218,8 @@ int gcallLaunchAppStoreRpc(const std::string& store, const std::string& package)
 int gcallSendAccelerometerDataRpc(int32_t x, int32_t y, int32_t z)
 {
     XLOGI("%s(%d, %d, %d)\n", __func__, x, y, z);
-    int err = gcallSendMessage(GCALL_OP_SEND_ACCELEROMETER_DATA, {A::integer(x), A::integer(y), A::integer(z)});
+    int err
+        = gcallSendMessage(GCALL_OP_SEND_ACCELEROMETER_DATA, { A::integer(x), A::integer(y), A::integer(z) });
     XLOGD("returning from %s(%d, %d, %d)\n", __func__, x, y, z);
     return err;
 }
@@ -232,7 +235,7 @@ int gcallSynchronizeTimeRpc()
 int gcallSetVolumeRpc(bool mute, int32_t volume)
 {
     XLOGI("%s(%d, %d)\n", __func__, mute, volume);
-    int err = gcallSendMessage(GCALL_OP_SET_VOLUME, {A::boolean(mute), A::integer(volume)});
+    int err = gcallSendMessage(GCALL_OP_SET_VOLUME, { A::boolean(mute), A::integer(volume) });
     XLOGD("returning from %s(%d, %d)\n", __func__, mute, volume);
     return err;
 }
@@ -240,7 +243,7 @@ int gcallSetVolumeRpc(bool mute, int32_t volume)
 int gcallLaunchAppStoreSearchRpc(const std::string& store, const std::string& query)
 {
     XLOGI("%s(%s, %s)\n", __func__, store.c_str(), query.c_str());
-    int err = gcallSendMessage(GCALL_OP_LAUNCH_APP_STORE_SEARCH, {A::text(store), A::text(query)});
+    int err = gcallSendMessage(GCALL_OP_LAUNCH_APP_STORE_SEARCH, { A::text(store), A::text(query) });
     XLOGD("returning from %s(%s, %s)\n", __func__, store.c_str(), query.c_str());
     return err;
 }

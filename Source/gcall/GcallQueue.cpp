@@ -14,10 +14,11 @@
 
 XLOG_MODULE(XLOG_MOD_GCALL);
 
-namespace {
+namespace
+{
 
 // Longer than one message can take (the guest's request, then its acknowledge).
-constexpr std::chrono::seconds kStopWait{10};
+constexpr std::chrono::seconds kStopWait { 10 };
 
 struct GcallQueue {
     std::mutex mutex;
@@ -47,7 +48,8 @@ void workerLoop()
         lock.unlock();
         int err = item.second();
         if (err != 0)
-            XLOGE("%s: %s failed: err %d [%s]", "gcallPost", item.first.c_str(), err, xerrToString(err).c_str());
+            XLOGE("%s: %s failed: err %d [%s]", "gcallPost", item.first.c_str(), err,
+                xerrToString(err).c_str());
         item.second = nullptr;
         lock.lock();
     }
@@ -66,7 +68,7 @@ bool gcallPost(const std::string& what, std::function<int()> send)
         // One line per episode: a guest that stopped taking messages would flood the log.
         if (!gQueue.fullLogged)
             XLOGE("%s: %zu messages wait for the guest; dropping %s and later ones", __func__,
-                  gQueue.items.size(), what.c_str());
+                gQueue.items.size(), what.c_str());
         gQueue.fullLogged = true;
         return false;
     }
@@ -96,7 +98,7 @@ void gcallQueueStop()
     gQueue.wake.notify_all();
     if (!gQueue.workerLeft.wait_for(lock, kStopWait, [] { return !gQueue.workerRunning; }))
         XLOGE("%s: the message being sent did not finish within %lld s", __func__,
-              static_cast<long long>(kStopWait.count()));
+            static_cast<long long>(kStopWait.count()));
 }
 
 void gcallQueueRestart()

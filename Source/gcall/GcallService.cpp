@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_GCALL);
 
-namespace {
+namespace
+{
 
 // Created before main runs and kept for the life of the process. The mutex is a leaf: it is
 // never held while the messaging device's lock is taken, so the two never nest.
@@ -53,7 +54,7 @@ int gcallInit()
     }
     gcallQueueRestart();
     vmsgRegisterService(GCALL_SERVICE_ID, GCALL_CHANNEL_COUNT, GCALL_REQUEST_SIZE, GCALL_RESPONSE_SIZE,
-                        gcallOnChannelConnect, gcallOnGuestBuffer, gcallOnChannelDisconnect);
+        gcallOnChannelConnect, gcallOnGuestBuffer, gcallOnChannelDisconnect);
     return 0;
 }
 
@@ -80,8 +81,8 @@ void gcallOnChannelDisconnect(int32_t cid)
     gGcall.changed.notify_all();
 }
 
-int32_t gcallOnGuestBuffer(int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response,
-                           uint32_t* responseLength)
+int32_t gcallOnGuestBuffer(
+    int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response, uint32_t* responseLength)
 {
     {
         std::lock_guard<std::mutex> lock(gGcall.mutex);
@@ -107,9 +108,9 @@ int gcallTakeBuffer(uint32_t size, uint8_t** buffer)
     // The GUI thread sends too: never wait for the guest without a limit, and once the guest
     // let a wait run out, do not make every later message wait again.
     const auto limit = gGcall.requestOverdue ? std::chrono::milliseconds(0)
-                                              : std::chrono::milliseconds(GCALL_BUFFER_WAIT_MS);
-    gGcall.changed.wait_for(lock, limit,
-                            [] { return gGcall.cid < 0 || (gGcall.bufferAvailable && !gGcall.staged); });
+                                             : std::chrono::milliseconds(GCALL_BUFFER_WAIT_MS);
+    gGcall.changed.wait_for(
+        lock, limit, [] { return gGcall.cid < 0 || (gGcall.bufferAvailable && !gGcall.staged); });
     if (gGcall.cid < 0) {
         XLOGW("%s: the guest disconnected gcal, message dropped", __func__);
         return XERR_NOTCONN;
@@ -117,7 +118,7 @@ int gcallTakeBuffer(uint32_t size, uint8_t** buffer)
     if (!gGcall.bufferAvailable || gGcall.staged) {
         if (!gGcall.requestOverdue)
             XLOGE("%s: the guest posted no request within %d ms, message dropped", __func__,
-                  GCALL_BUFFER_WAIT_MS);
+                GCALL_BUFFER_WAIT_MS);
         gGcall.requestOverdue = true;
         return XERR_TIMEDOUT;
     }

@@ -66,10 +66,10 @@ struct GrHooks {
     void (*onRendererInit)(void* const* glEntryPoints);
     void (*onEglCreateContext)(void* ctx, int flag);
     void (*onTexImage2D)(void* ctx, unsigned target, int level, int internalFormat, int width, int height,
-                         int border, unsigned format, unsigned type, const void* pixels);
+        int border, unsigned format, unsigned type, const void* pixels);
     void (*onBindTexture)(void* ctx, unsigned target, unsigned texture);
     void (*onTexSubImage2D)(void* ctx, unsigned target, int level, int xOffset, int yOffset, int width,
-                            int height, unsigned format, unsigned type, const void* pixels);
+        int height, unsigned format, unsigned type, const void* pixels);
     void (*onDrawElements)(void* ctx, unsigned mode, int count, unsigned indexType, const void* indices);
     void (*onDrawArrays)(void* ctx, unsigned mode, int first, int count);
     void (*onFrameEnd)(void* ctx);
@@ -94,7 +94,7 @@ enum GrRenderer : int {
 // vsync and ASTC settings. 0; -1 for an unknown engine, a library or entry point that cannot
 // be found; else the renderer's own failure. GUI thread, once.
 int grLibInit(std::uintptr_t window, int x, int y, int width, int height, const std::string& instanceName,
-              const char* mode, GrHooks* hooks);
+    const char* mode, GrHooks* hooks);
 // The process-wide table (all slots null until a library filled it). Any thread.
 GrApi* grGetApi();
 // The process-wide hook table that image detection fills.

@@ -8,7 +8,8 @@
 
 XLOG_MODULE(XLOG_MOD_GR);
 
-namespace {
+namespace
+{
 
 GrApi g_api {};
 GrHooks g_hooks {};
@@ -52,7 +53,7 @@ void pushInstanceSettings()
 } // namespace
 
 int grLibInit(std::uintptr_t window, int x, int y, int width, int height, const std::string& instanceName,
-              const char* mode, GrHooks* hooks)
+    const char* mode, GrHooks* hooks)
 {
     const std::string engine = confGetInstanceString("graphics_engine");
     const std::string renderer = confGetInstanceString("graphics_renderer");
@@ -71,8 +72,8 @@ int grLibInit(std::uintptr_t window, int x, int y, int width, int height, const 
         XLOGE("%s: %s offers no renderer", __func__, libraryName);
         return -1;
     }
-    const int result = g_api.initRenderer(reinterpret_cast<void*>(window), x, y, width, height,
-                                          grRendererFromName(renderer), mode);
+    const int result = g_api.initRenderer(
+        reinterpret_cast<void*>(window), x, y, width, height, grRendererFromName(renderer), mode);
     if (result != 0)
         return result;
     pushInstanceSettings();

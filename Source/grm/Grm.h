@@ -53,10 +53,10 @@ int grmGetTranslatedString(const std::string& key, std::string& text);
 // Runs a pressed popup button's actions in order, then restarts the player or launches the
 // package as they ask (restart wins). GUI thread.
 void grmPerformAction(const std::string& package, const std::list<std::unique_ptr<GrmAction>>& actions,
-                      bool dontShowAgain, const std::string& ruleId);
+    bool dontShowAgain, const std::string& ruleId);
 // Reply of a rule's file download (cloud client thread).
 void grmOnActionFileDownloaded(const std::string& package, const std::string& url, const GrmAction* action,
-                               int status, const QByteArray& body);
+    int status, const QByteArray& body);
 
 // What the actions need of the player; the player installs its own at start. Unset entries
 // are logged and skipped.

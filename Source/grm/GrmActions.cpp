@@ -7,12 +7,12 @@
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
-#include "utl/Utl.h"
 #include "grm/Grm.h"
 #include "grm/GrmConfKey.h"
 #include "grm/GrmEditConf.h"
 #include "grm/GrmSettings.h"
 #include "grm/GrmState.h"
+#include "utl/Utl.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xproc.h"
@@ -20,7 +20,8 @@
 
 XLOG_MODULE(XLOG_MOD_GRM);
 
-namespace {
+namespace
+{
 
 // How long the graphics-mode test may run before the action gives up on it.
 constexpr uint32_t kGlCheckTimeoutMs = 120000;
@@ -67,7 +68,7 @@ GrmPlayerServices services()
 
 // An integer action on one instance property: true when written and committed.
 bool setInstanceInteger(const std::string& text, const char* property, const char* failure,
-                        const std::string& ruleId, bool notify)
+    const std::string& ruleId, bool notify)
 {
     int32_t value = 0;
     if (!parseI32(text, value)) {
@@ -104,7 +105,7 @@ bool setResolution(const std::string& text, const std::string& ruleId)
     int32_t w = 0, h = 0;
     if (!parseI32(width, w) || !parseI32(height, h)) {
         XLOGE("Could not set height : %s and width : %s for ruleId : %s", height.c_str(), width.c_str(),
-              ruleId.c_str());
+            ruleId.c_str());
         return false;
     }
     // Both or neither: a window of one allowed side and one refused side cannot start.
@@ -142,14 +143,18 @@ bool switchGlMode(const std::string& text, const std::string& ruleId)
     std::string value = upToComma(text);
     size_t underscore = value.find('_');
     std::string engine = xstrToLower(value.substr(0, underscore));
-    std::string renderer = xstrToLower(underscore == std::string::npos ? value : value.substr(underscore + 1));
+    std::string renderer
+        = xstrToLower(underscore == std::string::npos ? value : value.substr(underscore + 1));
     std::string rendererCode = xstrEqualsNoCase(renderer, "gl") ? "1" : "4";
     std::string engineCode = xstrEqualsNoCase(engine, "pga") ? "1" : "2";
     // Refused before the test program runs: only a mode the instance may store is tested.
-    if (!grmSettingAllowed("graphics_engine", engine, ruleId) || !grmSettingAllowed("graphics_renderer", renderer, ruleId))
+    if (!grmSettingAllowed("graphics_engine", engine, ruleId)
+        || !grmSettingAllowed("graphics_renderer", renderer, ruleId))
         return false;
     XprocHandle process = nullptr;
-    if (int error = xprocCreate(&process, { utlGetInstallDir() + "/ZQ-GLCheck.exe", rendererCode, engineCode }); error != 0) {
+    if (int error
+        = xprocCreate(&process, { utlGetInstallDir() + "/ZQ-GLCheck.exe", rendererCode, engineCode });
+        error != 0) {
         XLOGE("%s: xprocCreate failed for ZQ-GlCheck.exe: err %d", "grmPerformAction", error);
         return false;
     }
@@ -206,14 +211,15 @@ void downloadFile(const std::string& package, const GrmAction& action)
 }
 
 // Carries out one action; what it asks of the end of the walk goes into outcome.
-void perform(const std::string& package, const GrmAction& action, bool dontShowAgain, const std::string& ruleId,
-             Outcome& outcome)
+void perform(const std::string& package, const GrmAction& action, bool dontShowAgain,
+    const std::string& ruleId, Outcome& outcome)
 {
     const Dictionary& dictionary = action.dictionary;
     const std::string* value = find(dictionary, "actionValue");
     switch (action.type) {
     case GRM_ACTION_UPDATE_RAM:
-        if (value && setInstanceInteger(*value, "ram", "Could not set RAM : %s for ruleId : %s", ruleId, true))
+        if (value
+            && setInstanceInteger(*value, "ram", "Could not set RAM : %s for ruleId : %s", ruleId, true))
             outcome.restart = true;
         break;
     case GRM_ACTION_USER_BROWSER:
@@ -244,7 +250,8 @@ void perform(const std::string& package, const GrmAction& action, bool dontShowA
         }
         break;
     case GRM_ACTION_DPI:
-        if (value && setInstanceInteger(*value, "dpi", "Could not set dpi : %s for ruleId : %s", ruleId, false))
+        if (value
+            && setInstanceInteger(*value, "dpi", "Could not set dpi : %s for ruleId : %s", ruleId, false))
             outcome.restart = true;
         break;
     case GRM_ACTION_CPU_CORES:
@@ -288,7 +295,7 @@ void perform(const std::string& package, const GrmAction& action, bool dontShowA
 } // namespace
 
 void grmPerformAction(const std::string& package, const std::list<std::unique_ptr<GrmAction>>& actions,
-                      bool dontShowAgain, const std::string& ruleId)
+    bool dontShowAgain, const std::string& ruleId)
 {
     Outcome outcome;
     for (const auto& action : actions)

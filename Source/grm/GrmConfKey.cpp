@@ -5,7 +5,8 @@
 #include "conf/Conf.h"
 #include "grm/GrmState.h"
 
-namespace {
+namespace
+{
 
 constexpr char kInstanceMarker[] = "{instance}";
 

@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_GRM);
 
-namespace {
+namespace
+{
 
 // The instance property a resolved key names; empty for any other key.
 std::string instanceProperty(const std::string& resolvedKey)
@@ -32,14 +33,15 @@ bool grmEditConf(const std::string& key, const std::string& value, const std::st
         return false;
     std::string property = instanceProperty(resolved);
     if (property.empty()) {
-        XLOGW("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__, key.c_str(),
-              ruleId.c_str());
+        XLOGW("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__,
+            key.c_str(), ruleId.c_str());
         return false;
     }
     int64_t number = 0;
     bool isNumber = type == CONF_TYPE_I32 || type == CONF_TYPE_I64;
     if (isNumber && !grmParseInteger(value, false, number)) {
-        XLOGE("Could not set conf value : %s to %s for ruleId : %s", key.c_str(), value.c_str(), ruleId.c_str());
+        XLOGE("Could not set conf value : %s to %s for ruleId : %s", key.c_str(), value.c_str(),
+            ruleId.c_str());
         return false;
     }
     if (!grmSettingAllowed(property, isNumber ? std::to_string(number) : value, ruleId, key))

@@ -5,8 +5,8 @@
 static bool ruleMatches(const GrmRule& rule)
 {
     for (const auto& expression : rule.expressions) {
-        if (!expression->leftOperand->compare(*expression->rightOperand, expression->contextJson,
-                                               expression->operatorCode))
+        if (!expression->leftOperand->compare(
+                *expression->rightOperand, expression->contextJson, expression->operatorCode))
             return false;
     }
     return true;

@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_GRM);
 
-namespace {
+namespace
+{
 
 std::unique_ptr<GrmOperand> boolLiteral(const std::string& text)
 {
@@ -25,8 +26,7 @@ std::unique_ptr<GrmOperandString> stringLiteral(const std::string& text)
     return literal;
 }
 
-template <typename T>
-std::unique_ptr<GrmOperand> withPackage(const std::string& package)
+template <typename T> std::unique_ptr<GrmOperand> withPackage(const std::string& package)
 {
     auto operand = std::make_unique<T>();
     operand->packageName = package;
@@ -43,8 +43,7 @@ std::string quotedKey(const std::string& contextJson)
     return contextJson.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
 }
 
-template <typename T>
-std::unique_ptr<GrmOperand> confOperand(const std::string& key)
+template <typename T> std::unique_ptr<GrmOperand> confOperand(const std::string& key)
 {
     auto operand = std::make_unique<T>();
     operand->key = key;
@@ -79,8 +78,8 @@ bool comparesAsString(const GrmOperand& left)
 
 } // namespace
 
-int grmParseExpression(const std::string& package, const QJsonObject& object, GrmRule& rule,
-                       bool& runtimeExpressionAdded)
+int grmParseExpression(
+    const std::string& package, const QJsonObject& object, GrmRule& rule, bool& runtimeExpressionAdded)
 {
     QString contextJson, left, right, operatorName;
     if (!utlJsonGetString(object, "contextJson", contextJson, UTL_JSON_SITE("grmParseExpression"))

@@ -13,7 +13,8 @@
 #include "xpl/Xreg.h"
 #include "xpl/Xstr.h"
 
-namespace {
+namespace
+{
 
 constexpr char kProductVersion[] = "5.3.100.1064";
 constexpr char kEditionCode[] = "qim";
@@ -69,13 +70,14 @@ std::string imageName()
 
 } // namespace
 
-bool grmEvalContextExpression(const std::string& fact, const std::string& literal, const std::string& operatorName,
-                              const std::string& contextJson)
+bool grmEvalContextExpression(const std::string& fact, const std::string& literal,
+    const std::string& operatorName, const std::string& contextJson)
 {
     int op = grmOperatorFromString(operatorName);
     auto text = [&](const std::string& value) { return grmCompareString(value, literal, op); };
     auto number = [&](int64_t value) { return grmCompareInt(value, literal, op); };
-    auto multi = [&](const std::list<std::string>& values) { return grmCompareMultiString(values, literal, op); };
+    auto multi
+        = [&](const std::list<std::string>& values) { return grmCompareMultiString(values, literal, op); };
 
     if (xstrEqualsNoCase(fact, "ProductVersion"))
         return grmCompareVersion(kProductVersion, literal, op);
@@ -88,7 +90,8 @@ bool grmEvalContextExpression(const std::string& fact, const std::string& litera
     if (xstrEqualsNoCase(fact, "EngineMode"))
         return text(confGetBool("wyr.status.raw_mode") ? "raw" : "plus");
     if (xstrEqualsNoCase(fact, "GlMode"))
-        return text(confGetInstanceString("graphics_engine") + "_" + confGetInstanceString("graphics_renderer"));
+        return text(
+            confGetInstanceString("graphics_engine") + "_" + confGetInstanceString("graphics_renderer"));
     if (xstrEqualsNoCase(fact, "Is64Bit"))
         return grmCompareBool(true, literal == "true", op);
     if (xstrEqualsNoCase(fact, "CpuCoresAllocated"))
@@ -98,7 +101,8 @@ bool grmEvalContextExpression(const std::string& fact, const std::string& litera
     if (xstrEqualsNoCase(fact, "Dpi"))
         return number(confGetInstanceI32("dpi"));
     if (xstrEqualsNoCase(fact, "Resolution"))
-        return text(std::to_string(confGetInstanceI32("fb_width")) + "x" + std::to_string(confGetInstanceI32("fb_height")));
+        return text(std::to_string(confGetInstanceI32("fb_width")) + "x"
+            + std::to_string(confGetInstanceI32("fb_height")));
     if (xstrEqualsNoCase(fact, "GuestOs"))
         return text(guestOs());
     if (xstrEqualsNoCase(fact, "Oem"))

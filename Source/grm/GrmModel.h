@@ -125,15 +125,15 @@ int grmEvaluationFromString(const std::string& text);
 int grmParseRequirements(GrmModel* model, const QJsonDocument& requirements);
 // One rule set of package, or null when it is dropped; sets runtimeRuleAdded when it kept a
 // rule with a runtime expression.
-std::unique_ptr<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& ruleSet,
-                                            bool& runtimeRuleAdded);
+std::unique_ptr<GrmRuleSet> grmParseRuleSet(
+    const std::string& package, const QJsonObject& ruleSet, bool& runtimeRuleAdded);
 // Appends the rule to ruleSet.rules: 0; -1 when it failed (nothing appended).
-int grmParseRule(const std::string& package, const QJsonObject& rule, GrmRuleSet& ruleSet,
-                 bool& runtimeExpressionAdded);
+int grmParseRule(
+    const std::string& package, const QJsonObject& rule, GrmRuleSet& ruleSet, bool& runtimeExpressionAdded);
 // Appends a runtime expression to rule (and sets the flag), or checks a context fact: 0 when
 // the expression was added or the fact holds, -1 when it failed or the fact does not hold.
-int grmParseExpression(const std::string& package, const QJsonObject& expression, GrmRule& rule,
-                       bool& runtimeExpressionAdded);
+int grmParseExpression(
+    const std::string& package, const QJsonObject& expression, GrmRule& rule, bool& runtimeExpressionAdded);
 std::unique_ptr<GrmMessageWindow> grmParseMessageWindow(const QJsonObject& window, const std::string& ruleId);
 std::unique_ptr<GrmButton> grmParseButton(const QJsonObject& button);
 // Fills model->translations from the text document: 0; -1 for a missing model or document

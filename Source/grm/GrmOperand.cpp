@@ -31,7 +31,8 @@ bool grmParseInteger(const std::string& text, bool wide, int64_t& out)
     return true;
 }
 
-namespace {
+namespace
+{
 
 // Split at every "," without trimming; the empty text gives no piece.
 std::list<std::string> splitRaw(const std::string& text)
@@ -121,8 +122,8 @@ static bool stringInPieces(const std::string& value, const std::string& literal)
     return false;
 }
 
-bool grmCompareString(const std::string& value, const std::string& literal, int operatorCode,
-                      const GrmPattern* pattern)
+bool grmCompareString(
+    const std::string& value, const std::string& literal, int operatorCode, const GrmPattern* pattern)
 {
     switch (operatorCode) {
     case GRM_OP_EQUAL:
@@ -177,7 +178,7 @@ bool grmCompareVersion(const std::string& value, const std::string& literal, int
     if (operatorCode < GRM_OP_LESS_THAN || operatorCode > GRM_OP_GREATER_THAN_EQUAL)
         return false;
     int order = QVersionNumber::compare(QVersionNumber::fromString(QString::fromStdString(value)),
-                                        QVersionNumber::fromString(QString::fromStdString(literal)));
+        QVersionNumber::fromString(QString::fromStdString(literal)));
     switch (operatorCode) {
     case GRM_OP_LESS_THAN:
         return order < 0;
@@ -203,7 +204,8 @@ bool GrmOperandBool::compare(const GrmOperand& other, const std::string&, int op
 
 bool GrmOperandInt::compare(const GrmOperand& other, const std::string&, int operatorCode) const
 {
-    return grmCompareInt(getValue(), static_cast<const GrmOperandString&>(other).getValue(), operatorCode, isWide());
+    return grmCompareInt(
+        getValue(), static_cast<const GrmOperandString&>(other).getValue(), operatorCode, isWide());
 }
 
 bool GrmOperandString::compare(const GrmOperand& other, const std::string&, int operatorCode) const
@@ -214,7 +216,8 @@ bool GrmOperandString::compare(const GrmOperand& other, const std::string&, int 
 
 bool GrmOperandMultiString::compare(const GrmOperand& other, const std::string&, int operatorCode) const
 {
-    return grmCompareMultiString(getValue(), static_cast<const GrmOperandString&>(other).getValue(), operatorCode);
+    return grmCompareMultiString(
+        getValue(), static_cast<const GrmOperandString&>(other).getValue(), operatorCode);
 }
 
 // ---- Runtime values ------------------------------------------------------------------------

@@ -107,12 +107,13 @@ bool grmCompareInt(int64_t value, const std::string& literal, int operatorCode, 
 // pattern: the literal compiled beforehand for LikeRegex (null: compiled here, a bad or
 // overlong pattern never matches; see grmMatchPattern).
 bool grmCompareString(const std::string& value, const std::string& literal, int operatorCode,
-                      const GrmPattern* pattern = nullptr);
-bool grmCompareMultiString(const std::list<std::string>& values, const std::string& literal, int operatorCode);
+    const GrmPattern* pattern = nullptr);
+bool grmCompareMultiString(
+    const std::list<std::string>& values, const std::string& literal, int operatorCode);
 bool grmCompareVersion(const std::string& value, const std::string& literal, int operatorCode);
 // The literal as a case-sensitive pattern; null (logged) when it is too long or does not compile.
 std::shared_ptr<const GrmPattern> grmCompilePattern(const std::string& literal);
 
 // Whether the named context fact holds now (facts are decided when the rules are loaded).
-bool grmEvalContextExpression(const std::string& fact, const std::string& literal, const std::string& operatorName,
-                              const std::string& contextJson);
+bool grmEvalContextExpression(const std::string& fact, const std::string& literal,
+    const std::string& operatorName, const std::string& contextJson);

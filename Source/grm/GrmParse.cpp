@@ -13,21 +13,25 @@
 
 XLOG_MODULE(XLOG_MOD_GRM);
 
-namespace {
+namespace
+{
 
+// clang-format off
 const char* const kOperatorNames[] = {
     "LessThan", "GreaterThan", "Equal", "NotEqual", "LessThanEqual", "GreaterThanEqual",
     "StartsWith", "Contains", "DoesNotContain", "LikeRegex", "In", "NotIn",
 };
+// clang-format on
 
+// clang-format off
 const char* const kActionTypeNames[] = {
     "UpdateRam", "UserBrowser", "DownloadFileAndExecute", "GlMode", "MemAllocator",
     "DeviceProfile", "DPI", "CpuCores", "Resolution", "RestartTallowmers", "RestartMachine",
     "Fps", "EditConf", "ClearAppData", "ContinueAnyway",
 };
+// clang-format on
 
-template <size_t N>
-int codeOf(const char* const (&names)[N], const std::string& text)
+template <size_t N> int codeOf(const char* const (&names)[N], const std::string& text)
 {
     for (size_t i = 0; i < N; ++i) {
         if (xstrEqualsNoCase(names[i], text))
@@ -57,7 +61,7 @@ bool getText(const QJsonObject& object, const char* key, std::string& out, const
 
 // An optional string member: absent or null gives fallback; another type fails (logged).
 bool getOptionalText(const QJsonObject& object, const char* key, const char* fallback, std::string& out,
-                     const UtlJsonSite& site)
+    const UtlJsonSite& site)
 {
     QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined() || value.isNull()) {
@@ -125,8 +129,8 @@ int grmParseRequirements(GrmModel* model, const QJsonDocument& requirements)
     return 0;
 }
 
-std::unique_ptr<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& object,
-                                            bool& runtimeRuleAdded)
+std::unique_ptr<GrmRuleSet> grmParseRuleSet(
+    const std::string& package, const QJsonObject& object, bool& runtimeRuleAdded)
 {
     auto set = std::make_unique<GrmRuleSet>();
     if (!getText(object, "description", set->description, UTL_JSON_SITE(__func__))
@@ -168,8 +172,8 @@ std::unique_ptr<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJ
     return set;
 }
 
-int grmParseRule(const std::string& package, const QJsonObject& object, GrmRuleSet& ruleSet,
-                 bool& runtimeExpressionAdded)
+int grmParseRule(
+    const std::string& package, const QJsonObject& object, GrmRuleSet& ruleSet, bool& runtimeExpressionAdded)
 {
     QJsonArray expressions;
     if (!getArray(object, "expressions", expressions, UTL_JSON_SITE(__func__)))
@@ -231,7 +235,8 @@ std::unique_ptr<GrmButton> grmParseButton(const QJsonObject& object)
             return nullptr;
         parsed->type = grmActionTypeFromString(type);
         for (auto it = dictionary.begin(); it != dictionary.end(); ++it)
-            parsed->dictionary[it.key().toStdString()] = it.value().isString() ? it.value().toString().toStdString() : "";
+            parsed->dictionary[it.key().toStdString()]
+                = it.value().isString() ? it.value().toString().toStdString() : "";
         button->actions.push_back(std::move(parsed));
     }
     return button;

@@ -10,7 +10,8 @@
 
 XLOG_MODULE(XLOG_MOD_GRM);
 
-namespace {
+namespace
+{
 
 // ECMAScript's reading where PCRE2 differs: "$" only at the very end, \u and \x as in
 // ECMAScript, a back-reference to an unset group matches the empty text. Anchored at both

@@ -17,7 +17,8 @@ constexpr uint32_t kGrmMatchLimit = 100000;
 constexpr uint32_t kGrmDepthLimit = 2000;
 constexpr uint32_t kGrmHeapLimitKib = 4096;
 
-class GrmPattern {
+class GrmPattern
+{
 public:
     enum class Result { Match, NoMatch, Limit };
 

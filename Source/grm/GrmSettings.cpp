@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_GRM);
 
-namespace {
+namespace
+{
 
 enum class GrmValueKind { Integer, Bool, Named, Token };
 
@@ -89,18 +90,18 @@ bool valueAllowed(const GrmAllowedSetting& setting, const std::string& value)
 } // namespace
 
 bool grmSettingAllowed(const std::string& property, const std::string& value, const std::string& ruleId,
-                       const std::string& shownName)
+    const std::string& shownName)
 {
     const std::string& name = shownName.empty() ? property : shownName;
     const GrmAllowedSetting* setting = findSetting(property);
     if (!setting) {
-        XLOGW("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__, name.c_str(),
-              ruleId.c_str());
+        XLOGW("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__,
+            name.c_str(), ruleId.c_str());
         return false;
     }
     if (!valueAllowed(*setting, value)) {
         XLOGW("%s: refusing %s = %s for ruleId : %s (outside the allowed values)", __func__, name.c_str(),
-              value.c_str(), ruleId.c_str());
+            value.c_str(), ruleId.c_str());
         return false;
     }
     return true;

@@ -8,4 +8,4 @@
 // else for booleans) to the current instance's property; a refusal is logged with the ruleId
 // and the setting's name as the rule gave it (shownName; the property when empty).
 bool grmSettingAllowed(const std::string& property, const std::string& value, const std::string& ruleId,
-                       const std::string& shownName = "");
+    const std::string& shownName = "");

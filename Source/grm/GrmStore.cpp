@@ -17,7 +17,8 @@
 
 XLOG_MODULE(XLOG_MOD_GRM);
 
-namespace {
+namespace
+{
 
 // Cache files larger than this are not rules.
 constexpr qint64 kMaxCacheBytes = 32 * 1024 * 1024;
@@ -96,7 +97,7 @@ bool readFilesInfo(const QByteArray& body, std::string& translationsUrl, std::st
     }
     QJsonObject data, files;
     return getObject(root, "data", data) && getObject(data, "files", files)
-           && getUrl(files, "translations_file", translationsUrl) && getUrl(files, "config_file", configUrl);
+        && getUrl(files, "translations_file", translationsUrl) && getUrl(files, "config_file", configUrl);
 }
 
 // One download reply: stores the document, and after the second reply installs the rules

@@ -76,8 +76,8 @@ constexpr size_t HCALL_QUEUE_MAX = 256;
 void hcallOnChannelConnect(int32_t cid);
 // Decodes the requestLength bytes the guest wrote and answers at once: 0 done, 2 for a
 // request the decoder refused.
-int32_t hcallOnChannelRequest(int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response,
-                              uint32_t* responseLength);
+int32_t hcallOnChannelRequest(
+    int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response, uint32_t* responseLength);
 
 // Decodes one request of requestLen bytes, runs its handler and writes the handler's
 // outputs and result into the response area of responseLen bytes. Every count and size the

@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_HCALL);
 
-namespace {
+namespace
+{
 
 constexpr const char* kCallNames[] = {
     nullptr,
@@ -59,11 +60,17 @@ static_assert(sizeof(kCallNames) / sizeof(kCallNames[0]) == kLastOp + 1);
 // as unsigned, against what is left of the real areas; after the first bad one every read
 // answers a harmless value and the request is refused in begin(). Nothing is allocated:
 // strings and out areas are handed on as pointers into the guest's areas.
-class HcallArgs {
+class HcallArgs
+{
 public:
-    HcallArgs(int32_t op, const uint8_t* request, uint32_t requestLen, uint8_t* response, uint32_t responseLen)
-        : call_(kCallNames[op]), req_(request), reqLen_(requestLen), resp_(response), respLen_(responseLen),
-          logArgs_(xlogGetLogger()->isEnabled(kXlogModule, XLOG_LEVEL_D))
+    HcallArgs(
+        int32_t op, const uint8_t* request, uint32_t requestLen, uint8_t* response, uint32_t responseLen)
+        : call_(kCallNames[op])
+        , req_(request)
+        , reqLen_(requestLen)
+        , resp_(response)
+        , respLen_(responseLen)
+        , logArgs_(xlogGetLogger()->isEnabled(kXlogModule, XLOG_LEVEL_D))
     {
     }
 
@@ -271,7 +278,8 @@ bool hcallDispatch(int32_t op, HcallArgs& a)
         if (!a.begin(kI32))
             return false;
         int64_t msecs = 0;
-        int32_t result = hcallGetTimeInfoClbk(msecs, reinterpret_cast<char*>(tzbuf), capToArea(tzlen, tzSize));
+        int32_t result
+            = hcallGetTimeInfoClbk(msecs, reinterpret_cast<char*>(tzbuf), capToArea(tzlen, tzSize));
         memcpy(timeArea, &msecs, sizeof msecs);
         return a.end(result);
     }
@@ -313,8 +321,9 @@ bool hcallDispatch(int32_t op, HcallArgs& a)
         const char* iconFileName = a.str();
         const char* source = a.str();
         bool isUpdate = a.flag();
-        return a.begin(kI32) && a.end(hcallOnAppInstalledClbk(package, activity, appLabel, versionCode,
-                                                              versionName, iconFileName, source, isUpdate));
+        return a.begin(kI32)
+            && a.end(hcallOnAppInstalledClbk(
+                package, activity, appLabel, versionCode, versionName, iconFileName, source, isUpdate));
     }
     case HCALL_OP_ON_APP_UNINSTALLED: {
         const char* package = a.str();
@@ -348,8 +357,9 @@ bool hcallDispatch(int32_t op, HcallArgs& a)
         bool macrosDisabled = a.flag(), showFeedbackPopup = a.flag();
         const char* mouseCursorStyle = a.str();
         bool nativeGamepad = a.flag();
-        return a.begin(kI32) && a.end(hcallSetAppConfigDbParamsClbk(package, macrosDisabled, showFeedbackPopup,
-                                                                    mouseCursorStyle, nativeGamepad));
+        return a.begin(kI32)
+            && a.end(hcallSetAppConfigDbParamsClbk(
+                package, macrosDisabled, showFeedbackPopup, mouseCursorStyle, nativeGamepad));
     }
     case HCALL_OP_GOOGLE_ACCOUNT_LIST_UPDATED: {
         const char* emailId = a.str();

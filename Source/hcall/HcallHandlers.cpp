@@ -46,7 +46,7 @@ int32_t hcallGetTimeInfoClbk(int64_t& msecs, char* tzbuf, int32_t tzlen)
     XLOGI("%s : tzlen = %d", __func__, tzlen);
     plrGetTimeZoneHcall(tzbuf, tzlen);
     msecs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::system_clock::now().time_since_epoch())
+        std::chrono::system_clock::now().time_since_epoch())
                 .count();
     // The field need not hold a NUL when the guest gave too little room: print only its bytes.
     XLOGI("tzbuf = %.*s, msecsUTCFromEpoch = %ld", tzlen, tzbuf ? tzbuf : "", static_cast<long>(msecs));
@@ -104,17 +104,17 @@ int32_t hcallOnLocaleChangedClbk(const char* locale)
 }
 
 int32_t hcallOnAppInstalledClbk(const char* package, const char* activity, const char* appLabel,
-                                int32_t versionCode, const char* versionName, const char* iconFileName,
-                                const char* source, bool isUpdate)
+    int32_t versionCode, const char* versionName, const char* iconFileName, const char* source, bool isUpdate)
 {
-    XLOGI("%s : package = %s activity = %s, appLabel = %s, versionCode = %d, versionName = %s, iconFileName = %s, "
+    XLOGI("%s : package = %s activity = %s, appLabel = %s, versionCode = %d, versionName = %s, iconFileName "
+          "= %s, "
           "source = %s, isUpdate = %d",
-          __func__, package, activity, appLabel, versionCode, versionName, iconFileName, source, isUpdate);
+        __func__, package, activity, appLabel, versionCode, versionName, iconFileName, source, isUpdate);
     hcallQueueTask([package = std::string(package), activity = std::string(activity),
-                    appLabel = std::string(appLabel), versionCode, versionName = std::string(versionName),
-                    iconFileName = std::string(iconFileName), source = std::string(source), isUpdate] {
-        plrOnAppInstalledHcall(package, activity, appLabel, versionCode, versionName, iconFileName, source,
-                               isUpdate);
+                       appLabel = std::string(appLabel), versionCode, versionName = std::string(versionName),
+                       iconFileName = std::string(iconFileName), source = std::string(source), isUpdate] {
+        plrOnAppInstalledHcall(
+            package, activity, appLabel, versionCode, versionName, iconFileName, source, isUpdate);
         // Only after the install reaction has put the app (and its icon) into the app cache.
         if (!isUpdate && confGetBool("wyr.create_desktop_shortcuts"))
             plrCreateDesktopShortcut(package, appLabel, iconFileName);
@@ -172,14 +172,15 @@ int32_t hcallOnTallowmersLoginCompletedClbk(const char* emailId)
 }
 
 int32_t hcallSetAppConfigDbParamsClbk(const char* package, bool macrosDisabled, bool showFeedbackPopup,
-                                      const char* mouseCursorStyle, bool nativeGamepad)
+    const char* mouseCursorStyle, bool nativeGamepad)
 {
     XLOGI("%s : package = %s, macrosDisabled = %d, showFeedbackPopup = %d, mouseCursorStyle = %s, "
           "nativeGamepad = %d",
-          __func__, package, macrosDisabled, showFeedbackPopup, mouseCursorStyle, nativeGamepad);
+        __func__, package, macrosDisabled, showFeedbackPopup, mouseCursorStyle, nativeGamepad);
     hcallQueueTask([package = std::string(package), macrosDisabled, showFeedbackPopup,
-                    mouseCursorStyle = std::string(mouseCursorStyle), nativeGamepad] {
-        plrSetAppConfigDbParamsHcall(package, macrosDisabled, showFeedbackPopup, mouseCursorStyle, nativeGamepad);
+                       mouseCursorStyle = std::string(mouseCursorStyle), nativeGamepad] {
+        plrSetAppConfigDbParamsHcall(
+            package, macrosDisabled, showFeedbackPopup, mouseCursorStyle, nativeGamepad);
     });
     return 0;
 }
@@ -187,7 +188,8 @@ int32_t hcallSetAppConfigDbParamsClbk(const char* package, bool macrosDisabled, 
 int32_t hcallGoogleAccountListUpdatedClbk(const char* emailId, int32_t action)
 {
     XLOGI("%s : emailId = %s, action = %d", __func__, cldMaskForLog(emailId).c_str(), action);
-    hcallQueueTask([emailId = std::string(emailId), action] { plrGoogleAccountListUpdatedHcall(emailId, action); });
+    hcallQueueTask(
+        [emailId = std::string(emailId), action] { plrGoogleAccountListUpdatedHcall(emailId, action); });
     return 0;
 }
 
@@ -300,6 +302,7 @@ int32_t hcallOnClearAppDataCompletedClbk(int32_t status)
 int32_t hcallOnImportFilesCompletedClbk(int32_t status, const char* folder)
 {
     XLOGI("%s : status = %d folder = %s", __func__, status, folder);
-    hcallQueueTask([status, folder = std::string(folder)] { plrOnImportFilesCompletedHcall(status, folder); });
+    hcallQueueTask(
+        [status, folder = std::string(folder)] { plrOnImportFilesCompletedHcall(status, folder); });
     return 0;
 }

@@ -38,8 +38,8 @@ int32_t hcallOnActivityDisplayedClbk(const char* package, const char* activity);
 int32_t hcallOnScreenshotSavedClbk(const char* filename);
 int32_t hcallOnLocaleChangedClbk(const char* locale);
 int32_t hcallOnAppInstalledClbk(const char* package, const char* activity, const char* appLabel,
-                                int32_t versionCode, const char* versionName, const char* iconFileName,
-                                const char* source, bool isUpdate);
+    int32_t versionCode, const char* versionName, const char* iconFileName, const char* source,
+    bool isUpdate);
 int32_t hcallOnAppUninstalledClbk(const char* package);
 int32_t hcallExportFilesClbk(const char* folder);
 int32_t hcallStartImportFilesClbk();
@@ -48,7 +48,7 @@ int32_t hcallOnVolumeChangedClbk(bool mute, int32_t volume);
 int32_t hcallOnGoogleLoginCompletedClbk(const char* emailId);
 int32_t hcallOnTallowmersLoginCompletedClbk(const char* emailId);
 int32_t hcallSetAppConfigDbParamsClbk(const char* package, bool macrosDisabled, bool showFeedbackPopup,
-                                      const char* mouseCursorStyle, bool nativeGamepad);
+    const char* mouseCursorStyle, bool nativeGamepad);
 int32_t hcallGoogleAccountListUpdatedClbk(const char* emailId, int32_t action);
 bool hcallIsAppLaunchAllowedClbk(const char* package);
 int32_t hcallOnCursorLocationChangedClbk(int32_t x, int32_t y);

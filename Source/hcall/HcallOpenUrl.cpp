@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_HCALL);
 
-namespace {
+namespace
+{
 
 // The desktop's handler is a GUI service: it is asked on the GUI thread, queued.
 bool openWithDesktop(const QUrl& url)
@@ -27,7 +28,8 @@ bool openWithDesktop(const QUrl& url)
         app,
         [url] {
             if (!QDesktopServices::openUrl(url))
-                XLOGW("%s: the desktop could not open %s", "hcallOpenWebUrl", url.toString().toUtf8().constData());
+                XLOGW("%s: the desktop could not open %s", "hcallOpenWebUrl",
+                    url.toString().toUtf8().constData());
         },
         Qt::QueuedConnection);
 }

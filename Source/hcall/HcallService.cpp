@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_HCALL);
 
-namespace {
+namespace
+{
 
 // The guest-call worker: one thread, so queued guest calls run strictly in the order the
 // guest made them. The mutex guards everything but the pool (which has its own) and is never
@@ -35,7 +36,7 @@ struct HcallWorker {
 // that still arrives afterwards finds the service closed rather than a destroyed object.
 HcallWorker& gWorker = *new HcallWorker;
 // Only remembered: every request is answered before its callback returns.
-std::atomic<int32_t> gHcallLastCid{-1};
+std::atomic<int32_t> gHcallLastCid { -1 };
 
 void taskFinished()
 {
@@ -54,8 +55,9 @@ bool queueLocked(std::function<void()> task)
     }
     if (gWorker.queued >= HCALL_QUEUE_MAX) {
         if (!gWorker.fullLogged)
-            XLOGE("%s: %zu guest calls wait for the worker; dropping this one and later ones until it catches up",
-                  "hcallQueueTask", gWorker.queued);
+            XLOGE("%s: %zu guest calls wait for the worker; dropping this one and later ones until it "
+                  "catches up",
+                "hcallQueueTask", gWorker.queued);
         gWorker.fullLogged = true;
         return false;
     }
@@ -85,7 +87,8 @@ void runPendingSaves()
         for (auto it = saves.begin(); it != saves.end();) {
             int err = confSetInstanceString(it->first, it->second);
             if (err != 0) {
-                XLOGE("%s: %s refused: err %d [%s]", __func__, it->first.c_str(), err, xerrToString(err).c_str());
+                XLOGE("%s: %s refused: err %d [%s]", __func__, it->first.c_str(), err,
+                    xerrToString(err).c_str());
                 it = saves.erase(it);
                 continue;
             }
@@ -96,7 +99,8 @@ void runPendingSaves()
         }
         if (!staged || confCommit() != 0)
             return;
-        std::erase_if(saves, [](const auto& save) { return confGetInstanceString(save.first) == save.second; });
+        std::erase_if(
+            saves, [](const auto& save) { return confGetInstanceString(save.first) == save.second; });
     }
 }
 
@@ -128,7 +132,7 @@ int hcallServiceStart()
         gWorker.stoppedLogged = false;
     }
     vmsgRegisterService(HCALL_SERVICE_ID, HCALL_CHANNEL_COUNT, HCALL_REQUEST_SIZE, HCALL_RESPONSE_SIZE,
-                        hcallOnChannelConnect, hcallOnChannelRequest);
+        hcallOnChannelConnect, hcallOnChannelRequest);
     return 0;
 }
 
@@ -157,8 +161,8 @@ void hcallOnChannelConnect(int32_t cid)
     gHcallLastCid = cid;
 }
 
-int32_t hcallOnChannelRequest(int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response,
-                              uint32_t* responseLength)
+int32_t hcallOnChannelRequest(
+    int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response, uint32_t* responseLength)
 {
     // The request is what the guest wrote this time; bytes past it belong to an earlier one.
     if (requestLength > HCALL_REQUEST_SIZE) {

@@ -31,7 +31,8 @@
 
 XLOG_MODULE(XLOG_MOD_HST);
 
-namespace {
+namespace
+{
 
 using namespace hst_layout;
 
@@ -54,9 +55,9 @@ struct HstState {
 
     VmmgrIrqHandshake irq;
 
-    std::atomic<uint64_t> bytesSent{0};
-    std::atomic<uint64_t> bytesReceived{0};
-    std::atomic<uint64_t> commands{0};
+    std::atomic<uint64_t> bytesSent { 0 };
+    std::atomic<uint64_t> bytesReceived { 0 };
+    std::atomic<uint64_t> commands { 0 };
 
     std::chrono::milliseconds readyInterval = kDefaultReadyInterval;
     std::chrono::milliseconds readyLimit = kDefaultReadyLimit;
@@ -162,7 +163,7 @@ int openPipe(uint32_t cid)
         std::lock_guard<std::mutex> lock(s.tableMutex);
         s.pipes[cid] = nullptr;
     }
-    connection->close();  // never used: the guest is not interrupted
+    connection->close(); // never used: the guest is not interrupted
     return refuseOpen(cid, "the render library refused it");
 }
 
@@ -193,7 +194,7 @@ int closeFromGuest(uint32_t cid)
         return 0;
     pipe->closedByGuest = true;
     wake(*pipe);
-    s.pipes[cid] = nullptr;  // the library still holds it and closes it
+    s.pipes[cid] = nullptr; // the library still holds it and closes it
     setResult(cid, kResultDone);
     return 0;
 }
@@ -207,7 +208,7 @@ int serviced(uint32_t cid, uint32_t length)
         return 0;
     if (length > pipe->slotSize) {
         XLOGE("%s: cid %u length %u beyond its slot of %u bytes; refused", __func__, cid, length,
-              pipe->slotSize);
+            pipe->slotSize);
         setResult(cid, kResultFailed);
         return XERR_INVAL;
     }
@@ -235,8 +236,8 @@ int runCommand(uint32_t cid)
     }
     const uint32_t cmd = loadWord(entryWord(cid, kEntryCmd));
     const uint32_t length = loadWord(entryWord(cid, kEntryLen));
-    XLOGD("%s: cid %d, control %p, cmd %d, len %d", __func__, int(cid),
-          static_cast<void*>(entryWord(cid, 0)), int(cmd), int(length));
+    XLOGD("%s: cid %d, control %p, cmd %d, len %d", __func__, int(cid), static_cast<void*>(entryWord(cid, 0)),
+        int(cmd), int(length));
     s.commands.fetch_add(1, std::memory_order_relaxed);
     switch (cmd) {
     case kCmdOpen:
@@ -264,8 +265,8 @@ int mapControl(uint64_t address)
     HstState& s = state();
     void* area = s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, kControlSize);
     if (!area) {
-        XLOGE("%s: no aperture for the control area at 0x%llx; refused", __func__,
-              (unsigned long long)address);
+        XLOGE(
+            "%s: no aperture for the control area at 0x%llx; refused", __func__, (unsigned long long)address);
         return XERR_INVAL;
     }
     std::memset(area, 0xFF, kControlSize);
@@ -289,10 +290,11 @@ int mapSlot(uint64_t address, bool big)
         XLOGE("%s: cid %d has no %s slot; refused", __func__, cid, big ? "big" : "small");
         return XERR_INVAL;
     }
-    void* area = s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, slotSize(uint32_t(cid)));
+    void* area
+        = s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, slotSize(uint32_t(cid)));
     if (!area) {
         XLOGE("%s: no aperture for the slot of cid %d at 0x%llx; refused", __func__, cid,
-              (unsigned long long)address);
+            (unsigned long long)address);
         return XERR_INVAL;
     }
     {
@@ -311,7 +313,7 @@ int mapSlot(uint64_t address, bool big)
     }
     XLOGFI(big ? "{}: Creating Big size aperture for cid {}, Aperture address {}"
                : "{}: Creating Small size aperture for cid {}, Aperture address {}",
-           __func__, cid, area);
+        __func__, cid, area);
     storeWord(controlWord(0), kSlotMapped);
     return 0;
 }
@@ -328,11 +330,11 @@ uint64_t valueOf(const void* value, uint32_t size)
 void hstLibInit(VmmgrMachine& machine)
 {
     HstState& s = state();
-    VmmgrDevice device = vmmgrPciDevice("wyrpgaipc", "Tallowmers HST Device", kVendorId, kDeviceId, hstPciRead,
-                                        hstPciWrite, hstTeardown);
-    device.bars.push_back({0, true, kRegisterBarSize, nullptr, nullptr});
-    device.bars.push_back({1, false, kControlBarSize, &s.control, hstSetShmemAddress});
-    device.bars.push_back({2, false, kBigBarSize, &s.slots[kSmallPipeCount], hstSetShmemAddress});
+    VmmgrDevice device = vmmgrPciDevice(
+        "wyrpgaipc", "Tallowmers HST Device", kVendorId, kDeviceId, hstPciRead, hstPciWrite, hstTeardown);
+    device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
+    device.bars.push_back({ 1, false, kControlBarSize, &s.control, hstSetShmemAddress });
+    device.bars.push_back({ 2, false, kBigBarSize, &s.slots[kSmallPipeCount], hstSetShmemAddress });
     s.deviceIndex = vmmgrAppendDevice(machine, std::move(device));
     s.machine = &machine;
 }
@@ -361,7 +363,8 @@ int32_t hstPciWrite(int64_t offset, void* value, uint32_t size)
     case kRegSmallSlotAddress:
     case kRegBigSlotAddress:
         if (size != 8) {
-            XLOGE("%s: address register %lld written with %u bytes; refused", __func__, (long long)offset, size);
+            XLOGE("%s: address register %lld written with %u bytes; refused", __func__, (long long)offset,
+                size);
             return XERR_INVAL;
         }
         if (offset == kRegControlAddress)
@@ -406,7 +409,7 @@ void hstTeardown()
     for (HstSocket*& pipe : s.pipes) {
         if (!pipe)
             continue;
-        pipe->closedByGuest = true;  // the guest and its memory are going away
+        pipe->closedByGuest = true; // the guest and its memory are going away
         wake(*pipe);
         pipe = nullptr;
     }
@@ -431,12 +434,12 @@ int hstRaiseInterruptAcked(HstSocket& pipe)
     XLOGD("%s: %d: Raising interrupt for cid %d", __func__, __LINE__, int(pipe.cid));
     const int err = s.irq.raise(s.machine, s.deviceIndex, xstrFmt("cid {}", pipe.cid), [&] {
         if (!s.control || pipe.closedByGuest)
-            return int(XERR_CONNRESET);  // torn down meanwhile
+            return int(XERR_CONNRESET); // torn down meanwhile
         storeWord(controlWord(kInterruptCidOffset), pipe.cid);
         return 0;
     });
     if (err == XERR_INVAL)
-        return XERR_CONNRESET;  // no machine any more
+        return XERR_CONNRESET; // no machine any more
     if (err == 0)
         pipe.interruptOutstanding = true;
     return err;

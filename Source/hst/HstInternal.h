@@ -15,25 +15,25 @@ class HstSocketHost;
 // device-callback threads set pendingLength, lengthWord and dataReady (under mutex) and
 // closedByGuest.
 struct HstSocket {
-    uint32_t sendOffset = 0;    // bytes allocated in the slot since the last flush
-    uint32_t available = 0;     // bytes the guest placed in the slot with its last answer
-    uint32_t readPosition = 0;  // bytes of those already consumed
-    std::vector<uint8_t> assembly;  // a received message larger than the slot
-    uint32_t spillLength = 0;       // a message to send that is larger than the slot
+    uint32_t sendOffset = 0; // bytes allocated in the slot since the last flush
+    uint32_t available = 0; // bytes the guest placed in the slot with its last answer
+    uint32_t readPosition = 0; // bytes of those already consumed
+    std::vector<uint8_t> assembly; // a received message larger than the slot
+    uint32_t spillLength = 0; // a message to send that is larger than the slot
     std::vector<uint8_t> spill;
     char connectionName[hst_layout::kConnectionNameSize] = {};
     uint8_t* slotBase = nullptr;
     uint32_t slotSize = 0;
     uint32_t cid = 0;
-    void (*closeHook)(uint32_t cid) = nullptr;  // nothing sets it yet
-    bool interruptOutstanding = false;  // raised and the guest has not answered yet
+    void (*closeHook)(uint32_t cid) = nullptr; // nothing sets it yet
+    bool interruptOutstanding = false; // raised and the guest has not answered yet
 
     std::mutex mutex;
     std::condition_variable cv;
     bool dataReady = false;
-    uint32_t pendingLength = 0;     // len of the guest's last command 3 or 4
+    uint32_t pendingLength = 0; // len of the guest's last command 3 or 4
     uint32_t* lengthWord = nullptr; // the len word of the pipe's control entry
-    std::atomic<bool> closedByGuest{false};
+    std::atomic<bool> closedByGuest { false };
 };
 
 // Raises the device interrupt for the pipe unless one is outstanding for it: 0, 104 when the

@@ -4,18 +4,19 @@
 
 #include <cstdint>
 
-namespace hst_layout {
+namespace hst_layout
+{
 
 constexpr uint16_t kVendorId = 0x1AF4;
 constexpr uint16_t kDeviceId = 0x10F0;
 
 // BAR 0, written by the guest only.
 constexpr uint64_t kRegisterBarSize = 64;
-constexpr int64_t kRegCommand = 0x00;           // u32 cid: run the command of its entry
-constexpr int64_t kRegInterruptAck = 0x08;      // u32 cid (logged only)
-constexpr int64_t kRegControlAddress = 0x10;    // u64 guest address of the control area
-constexpr int64_t kRegSmallSlotAddress = 0x18;  // u64 guest address of the slot of the cid in word 0
-constexpr int64_t kRegBigSlotAddress = 0x20;    // same for a big slot
+constexpr int64_t kRegCommand = 0x00; // u32 cid: run the command of its entry
+constexpr int64_t kRegInterruptAck = 0x08; // u32 cid (logged only)
+constexpr int64_t kRegControlAddress = 0x10; // u64 guest address of the control area
+constexpr int64_t kRegSmallSlotAddress = 0x18; // u64 guest address of the slot of the cid in word 0
+constexpr int64_t kRegBigSlotAddress = 0x20; // same for a big slot
 
 // Pipes: cids 0-126 have small slots, 127-134 big ones.
 constexpr uint32_t kPipeCount = 135;
@@ -40,7 +41,7 @@ static_assert(kPipeCount * kEntrySize <= kInterruptCidOffset);
 constexpr uint32_t kCmdOpen = 1;
 constexpr uint32_t kCmdClose = 2;
 constexpr uint32_t kCmdServiced = 3;
-constexpr uint32_t kCmdServicedAlt = 4;  // handled exactly like 3
+constexpr uint32_t kCmdServicedAlt = 4; // handled exactly like 3
 constexpr int32_t kResultDone = 0;
 constexpr int32_t kResultFailed = -1;
 

@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_HST);
 
-namespace {
+namespace
+{
 
 using namespace hst_layout;
 
@@ -81,8 +82,8 @@ uint8_t* hstAlloc(HstSocket& pipe, int size)
         return pipe.spill.data();
     }
     if (length > pipe.slotSize - pipe.sendOffset) {
-        XLOGE("%s: cid %u: %u bytes do not fit the %u left in the slot before a flush", __func__,
-              pipe.cid, length, pipe.slotSize - pipe.sendOffset);
+        XLOGE("%s: cid %u: %u bytes do not fit the %u left in the slot before a flush", __func__, pipe.cid,
+            length, pipe.slotSize - pipe.sendOffset);
         return nullptr;
     }
     uint8_t* room = pipe.slotBase + pipe.sendOffset;
@@ -94,7 +95,7 @@ int hstPeekTimed(HstSocket& pipe, int len, void** out, uint64_t timeoutUs)
 {
     if (len < 0 || uint32_t(len) > pipe.slotSize) {
         XLOGE("%s: cid %u: a peek of %d bytes does not fit the slot of %u", __func__, pipe.cid, len,
-              pipe.slotSize);
+            pipe.slotSize);
         return XERR_INVAL;
     }
     int err = hstFlush(pipe);
@@ -113,7 +114,7 @@ int hstPeekTimed(HstSocket& pipe, int len, void** out, uint64_t timeoutUs)
     if (bytesLeft(pipe) < wanted) {
         XLOGW("%s: Unexpected condition. Continuing.\n", __func__);
         XLOGE("%s: cid %u: the guest answered with %u bytes where %u were asked for", __func__, pipe.cid,
-              bytesLeft(pipe), wanted);
+            bytesLeft(pipe), wanted);
         return XERR_PROTO;
     }
     *out = pipe.slotBase + pipe.readPosition;
@@ -172,7 +173,7 @@ void hstClose(HstSocket* pipe)
             pipe->closeHook(pipe->cid);
         if (pipe->lengthWord) {
             hstStoreLength(pipe->lengthWord, 0);
-            hstRaiseInterruptAcked(*pipe);  // the host side has ended
+            hstRaiseInterruptAcked(*pipe); // the host side has ended
         }
     }
     hstForgetPipe(*pipe);
@@ -190,9 +191,13 @@ void sanitizeName(char* name, size_t size)
     }
 }
 
-class HstConnection final : public HstSocketHost {
+class HstConnection final : public HstSocketHost
+{
 public:
-    explicit HstConnection(HstSocket* pipe) : pipe_(pipe) {}
+    explicit HstConnection(HstSocket* pipe)
+        : pipe_(pipe)
+    {
+    }
 
     int recv(int len, void** out) override { return hstRecv(*pipe_, len, out); }
     int peek(int len, void** out) override { return hstPeekTimed(*pipe_, len, out, kNoTimeout); }
@@ -263,8 +268,8 @@ int hstWaitForGuest(HstSocket& pipe, uint64_t timeoutUs)
     if (timeoutUs == HstSocketHost::kNoTimeout) {
         pipe.cv.wait(lock, [&] { return pipe.dataReady; });
     } else if (!pipe.cv.wait_for(lock, std::chrono::microseconds(std::min(timeoutUs, kLongestTimedWaitUs)),
-                                 [&] { return pipe.dataReady; })) {
-        return XERR_TIMEDOUT;  // the interrupt stays outstanding
+                   [&] { return pipe.dataReady; })) {
+        return XERR_TIMEDOUT; // the interrupt stays outstanding
     }
     pipe.dataReady = false;
     lock.unlock();

@@ -15,7 +15,8 @@
 
 #include <cstdint>
 
-class HstSocketHost {
+class HstSocketHost
+{
 public:
     // Waits with no limit until the guest answers, closes the pipe or the device goes away.
     static constexpr uint64_t kNoTimeout = ~uint64_t(0);

@@ -234,19 +234,20 @@ void ImapGamepadPollState()
     }
 }
 
-void ImapGamepadProcessNewState(const ImapGamepadState& previous, ImapGamepadState& next, int pad, bool injected)
+void ImapGamepadProcessNewState(
+    const ImapGamepadState& previous, ImapGamepadState& next, int pad, bool injected)
 {
     ImapContext& ctx = imapCtx();
     ImapLockGuard lock(ctx.lock);
     if (const uint16_t changed = previous.buttons ^ next.buttons)
         buttons(ctx, changed, next, pad);
-    const bool analogChanged = previous.leftTrigger != next.leftTrigger || previous.rightTrigger != next.rightTrigger
-        || previous.leftX != next.leftX || previous.leftY != next.leftY || previous.rightX != next.rightX
-        || previous.rightY != next.rightY;
+    const bool analogChanged = previous.leftTrigger != next.leftTrigger
+        || previous.rightTrigger != next.rightTrigger || previous.leftX != next.leftX
+        || previous.leftY != next.leftY || previous.rightX != next.rightX || previous.rightY != next.rightY;
     const ImapMacroHooks& macro = imapMacroHooks();
     if (!injected && previous.buttons == next.buttons && analogChanged && macro.recordGamepadAnalog)
-        macro.recordGamepadAnalog(next.packetNumber, next.buttons, next.leftTrigger, next.rightTrigger, next.leftX,
-            next.leftY, next.rightX, next.rightY);
+        macro.recordGamepadAnalog(next.packetNumber, next.buttons, next.leftTrigger, next.rightTrigger,
+            next.leftX, next.leftY, next.rightX, next.rightY);
     if (!ctx.gamepadMouse) {
         if (previous.leftX != next.leftX || previous.leftY != next.leftY)
             ImapGamepadStickKeys(ImapGamepadStickToDirection(previous.leftX, previous.leftY, true),
@@ -303,6 +304,7 @@ int ImapGamepadStickToDirection(int x, int y, bool leftStick)
 
 void ImapGamepadStickKeys(int oldBits, int newBits, bool leftStick, int pad)
 {
+    // clang-format off
     static const char* const kLeft[] = { "GamepadLStickUp", "GamepadLStickDown", "GamepadLStickLeft",
         "GamepadLStickRight" };
     static const char* const kRight[] = { "GamepadRStickUp", "GamepadRStickDown", "GamepadRStickLeft",
@@ -313,6 +315,7 @@ void ImapGamepadStickKeys(int oldBits, int newBits, bool leftStick, int pad)
         if (changed & bit)
             forward((leftStick ? kLeft : kRight)[i], (newBits & bit) != 0, pad);
     }
+    // clang-format on
 }
 
 void ImapGamepadReleaseStickKeys(int pad)

@@ -92,7 +92,8 @@ size_t imapGamepadDeviceCount();
 int ImapGamepadGetDeviceState(size_t index, ImapJoystickState* state);
 void ImapGamepadDinputToXinput(const ImapJoystickState& state, size_t index, ImapGamepadState* out);
 // The conversion with a given map (the table's rows).
-void imapGamepadConvert(const ImapJoystickState& state, const ImapGamepadControllerMap& map, ImapGamepadState* out);
+void imapGamepadConvert(
+    const ImapJoystickState& state, const ImapGamepadControllerMap& map, ImapGamepadState* out);
 // The backend opened by ImapGamepadInit (null before).
 ImapGamepadBackend* imapGamepadBackend();
 
@@ -102,7 +103,8 @@ ImapGamepadBackend* imapGamepadBackend();
 void ImapGamepadPollState();
 // A new state of the pad slot: next is the stored state (the pointer-mode switch clears its
 // sticks). Called with the engine lock held.
-void ImapGamepadProcessNewState(const ImapGamepadState& previous, ImapGamepadState& next, int pad, bool injected);
+void ImapGamepadProcessNewState(
+    const ImapGamepadState& previous, ImapGamepadState& next, int pad, bool injected);
 int ImapGamepadStickToDirection(int x, int y, bool leftStick);
 void ImapGamepadStickKeys(int oldBits, int newBits, bool leftStick, int pad);
 void ImapGamepadReleaseStickKeys(int pad);

@@ -121,12 +121,14 @@ ImapGamepadBackend* imapGamepadBackend()
 
 void ImapGamepadInitControllerTable()
 {
+    // clang-format off
     g_table = {
         { "[BETOP CONTROLLER]", 0x550511C0, { 2, 1, 3, 0, 4, 5, 9, 8, 10, 11, 6, 7, 0 } },
         { "Wireless Controller", 0x09CC054C, { 1, 2, 0, 3, 4, 5, 9, 8, 10, 11, 6, 7, 0 } },
         { "BETOP 2175 BFM", 0x550020BC, { 0, 1, 3, 4, 6, 7, 11, 10, 13, 14, 8, 9, 0 } },
         { "Flydigi 2.4G Android", 0x241004B4, { 0, 1, 2, 3, 6, 7, 11, 10, 12, 13, 8, 9, 0 } },
     };
+    // clang-format on
 }
 
 const std::vector<ImapGamepadController>& imapGamepadControllerTable()
@@ -277,7 +279,8 @@ int ImapGamepadGetDeviceState(size_t index, ImapJoystickState* state)
     return 0;
 }
 
-void imapGamepadConvert(const ImapJoystickState& state, const ImapGamepadControllerMap& map, ImapGamepadState* out)
+void imapGamepadConvert(
+    const ImapJoystickState& state, const ImapGamepadControllerMap& map, ImapGamepadState* out)
 {
     out->buttons = 0;
     out->leftTrigger = out->rightTrigger = 0;

@@ -277,7 +277,8 @@ bool SdlBackend::refresh()
         appeared = true;
         const char* name = g_sdl->SDL_JoystickNameForIndex(i);
         XLOGI("Joystick %s (%04x:%04x) attached%s", name ? name : "", g_sdl->SDL_JoystickGetDeviceVendor(i),
-            g_sdl->SDL_JoystickGetDeviceProduct(i), g_sdl->SDL_IsGameController(i) ? ", a known game controller" : "");
+            g_sdl->SDL_JoystickGetDeviceProduct(i),
+            g_sdl->SDL_IsGameController(i) ? ", a known game controller" : "");
         if (!g_sdl->SDL_IsGameController(i))
             continue;
         auto free = std::find_if(pads_.begin(), pads_.end(), [](const Pad& p) { return !p.controller; });
@@ -366,7 +367,8 @@ int SdlBackend::enumDevices(const std::function<bool(const ImapDinputInstance&)>
         for (int i = 0; i < g_sdl->SDL_NumJoysticks(); ++i) {
             ImapDinputInstance instance;
             instance.instance = instanceGuid(g_sdl->SDL_JoystickGetDeviceInstanceID(i));
-            instance.product.data1 = vidPidOf(g_sdl->SDL_JoystickGetDeviceVendor(i), g_sdl->SDL_JoystickGetDeviceProduct(i));
+            instance.product.data1
+                = vidPidOf(g_sdl->SDL_JoystickGetDeviceVendor(i), g_sdl->SDL_JoystickGetDeviceProduct(i));
             attached.push_back(instance);
         }
     }
@@ -384,7 +386,8 @@ bool SdlBackend::isXInputDevice(uint32_t vidPid)
         return false;
     for (int i = 0; i < g_sdl->SDL_NumJoysticks(); ++i) {
         if (g_sdl->SDL_IsGameController(i)
-            && vidPidOf(g_sdl->SDL_JoystickGetDeviceVendor(i), g_sdl->SDL_JoystickGetDeviceProduct(i)) == vidPid)
+            && vidPidOf(g_sdl->SDL_JoystickGetDeviceVendor(i), g_sdl->SDL_JoystickGetDeviceProduct(i))
+                == vidPid)
             return true;
     }
     return false;

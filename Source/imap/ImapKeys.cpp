@@ -231,6 +231,7 @@ const std::unordered_map<std::string, std::string>& ImapGamepadLabelTable()
         const char* label;
         bool translated;
     };
+    // clang-format off
     static const Label kLabels[] = {
         { "GamepadDpadUp", "Up", false },
         { "GamepadDpadDown", "Down", false },
@@ -257,6 +258,7 @@ const std::unordered_map<std::string, std::string>& ImapGamepadLabelTable()
         { "GamepadLStickLeft", QT_TRANSLATE_NOOP("QObject", "LS Left"), true },
         { "GamepadLStickRight", QT_TRANSLATE_NOOP("QObject", "LS Right"), true },
     };
+    // clang-format on
     static const std::unordered_map<std::string, std::string> table = [] {
         std::unordered_map<std::string, std::string> out;
         for (const Label& l : kLabels) {

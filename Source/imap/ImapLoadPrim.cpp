@@ -50,6 +50,7 @@ const ImapTypeRow* findRow(const char* typeName)
 
 const std::vector<ImapTypeRow>& imapTypeRows()
 {
+    // clang-format off
     static const std::vector<ImapTypeRow> rows = {
         { "Tap", IMAP_PRIM_TAP, "Memory allocation for tap config failed\n", ImapTapLoad },
         { "TapRepeat", IMAP_PRIM_TAP_REPEAT, "Memory allocation for tap config failed\n", ImapTapRepeatLoad },
@@ -86,6 +87,7 @@ const std::vector<ImapTypeRow>& imapTypeRows()
         { "Callback", IMAP_PRIM_CALLBACK, "Memory allocation for callback config failed\n",
             ImapCallbackLoad },
     };
+    // clang-format on
     return rows;
 }
 

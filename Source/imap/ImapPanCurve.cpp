@@ -8,6 +8,7 @@ namespace
 
 // The first eight knots are given one by one; then the knots step by 135 (24 of them), by 3240
 // from 6480 (20), and by 324000 from 7128000 (29).
+// clang-format off
 constexpr double kFirstX[] = { 1, 5.192307692, 10.5885, 16.2857, 22.5, 49.09, 80.4807, 116.5909 };
 constexpr double kValues[] = {
     1, 5, 10, 15, 20, 40, 60, 80, // the first eight knots
@@ -19,6 +20,7 @@ constexpr double kValues[] = {
     4727.2, 4795.2, 4864.2, 4929.2, 4993.2, 5076.2, 5121.2, 5190.2, 5260.2, 5320.2, 5392.2, 5454.2, 5515.2,
     5573.2, 5633.2, 5691.2, // 7128000 .. 16200000
 };
+// clang-format on
 
 struct Run {
     double step;

@@ -299,7 +299,8 @@ int ImapScriptHandleTimer(ImapScriptPrimitive* control, int elapsedMs, bool fram
     for (int s = 0; s < kImapScriptSections; ++s) {
         if (control->sectionState[s] == IMAP_SECTION_TAP_HELD)
             imapScriptTapStep(control, s);
-        else if (control->sectionState[s] == IMAP_SECTION_SWIPING && imapScriptSwipeStep(control, s, elapsedMs))
+        else if (control->sectionState[s] == IMAP_SECTION_SWIPING
+            && imapScriptSwipeStep(control, s, elapsedMs))
             return 0;
     }
     if (frameSignal) {

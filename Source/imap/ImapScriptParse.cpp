@@ -18,6 +18,7 @@ namespace
 
 const std::unordered_map<std::string, ImapScriptKeyword>& keywordTable()
 {
+    // clang-format off
     static const std::unordered_map<std::string, ImapScriptKeyword> table = {
         { "#", { IMAP_SCRIPT_COMMENT, 2, { IMAP_ARG_NONE, IMAP_ARG_NONE_SET } } },
         { "keydown", { IMAP_SCRIPT_KEYDOWN, 1, { IMAP_ARG_KEY } } },
@@ -43,6 +44,7 @@ const std::unordered_map<std::string, ImapScriptKeyword>& keywordTable()
         { "dtouch", { IMAP_SCRIPT_DTOUCH, 1, { IMAP_ARG_EXPR_POINTS } } },
         { "abort", { IMAP_SCRIPT_ABORT, 1, { IMAP_ARG_OPTIONAL_WORD } } },
     };
+    // clang-format on
     return table;
 }
 

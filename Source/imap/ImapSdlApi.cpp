@@ -20,8 +20,8 @@ const ImapSdlApi* load()
     if (library.loadHost(kSdlLibrary) != 0)
         return nullptr;
     bool complete = true;
-#define IMAP_SDL_RESOLVE(name)                                                                          \
-    api.name = reinterpret_cast<decltype(api.name)>(library.resolve(#name));                           \
+#define IMAP_SDL_RESOLVE(name)                                                                               \
+    api.name = reinterpret_cast<decltype(api.name)>(library.resolve(#name));                                 \
     complete = complete && api.name != nullptr;
     IMAP_SDL_FUNCTIONS(IMAP_SDL_RESOLVE)
 #undef IMAP_SDL_RESOLVE

@@ -4,37 +4,37 @@
 
 #include <SDL2/SDL.h>
 
-#define IMAP_SDL_FUNCTIONS(X)                                                                           \
-    X(SDL_GameControllerClose)                                                                          \
-    X(SDL_GameControllerEventState)                                                                     \
-    X(SDL_GameControllerGetAttached)                                                                    \
-    X(SDL_GameControllerGetAxis)                                                                        \
-    X(SDL_GameControllerGetButton)                                                                      \
-    X(SDL_GameControllerOpen)                                                                           \
-    X(SDL_GameControllerUpdate)                                                                         \
-    X(SDL_GetError)                                                                                     \
-    X(SDL_GetVersion)                                                                                   \
-    X(SDL_InitSubSystem)                                                                                \
-    X(SDL_IsGameController)                                                                             \
-    X(SDL_JoystickClose)                                                                                \
-    X(SDL_JoystickEventState)                                                                           \
-    X(SDL_JoystickGetAttached)                                                                          \
-    X(SDL_JoystickGetAxis)                                                                              \
-    X(SDL_JoystickGetButton)                                                                            \
-    X(SDL_JoystickGetDeviceInstanceID)                                                                  \
-    X(SDL_JoystickGetDeviceProduct)                                                                     \
-    X(SDL_JoystickGetDeviceVendor)                                                                      \
-    X(SDL_JoystickGetHat)                                                                               \
-    X(SDL_JoystickGetProduct)                                                                           \
-    X(SDL_JoystickGetVendor)                                                                            \
-    X(SDL_JoystickName)                                                                                 \
-    X(SDL_JoystickNameForIndex)                                                                         \
-    X(SDL_JoystickNumAxes)                                                                              \
-    X(SDL_JoystickNumButtons)                                                                           \
-    X(SDL_JoystickNumHats)                                                                              \
-    X(SDL_JoystickOpen)                                                                                 \
-    X(SDL_NumJoysticks)                                                                                 \
-    X(SDL_QuitSubSystem)                                                                                \
+#define IMAP_SDL_FUNCTIONS(X)                                                                                \
+    X(SDL_GameControllerClose)                                                                               \
+    X(SDL_GameControllerEventState)                                                                          \
+    X(SDL_GameControllerGetAttached)                                                                         \
+    X(SDL_GameControllerGetAxis)                                                                             \
+    X(SDL_GameControllerGetButton)                                                                           \
+    X(SDL_GameControllerOpen)                                                                                \
+    X(SDL_GameControllerUpdate)                                                                              \
+    X(SDL_GetError)                                                                                          \
+    X(SDL_GetVersion)                                                                                        \
+    X(SDL_InitSubSystem)                                                                                     \
+    X(SDL_IsGameController)                                                                                  \
+    X(SDL_JoystickClose)                                                                                     \
+    X(SDL_JoystickEventState)                                                                                \
+    X(SDL_JoystickGetAttached)                                                                               \
+    X(SDL_JoystickGetAxis)                                                                                   \
+    X(SDL_JoystickGetButton)                                                                                 \
+    X(SDL_JoystickGetDeviceInstanceID)                                                                       \
+    X(SDL_JoystickGetDeviceProduct)                                                                          \
+    X(SDL_JoystickGetDeviceVendor)                                                                           \
+    X(SDL_JoystickGetHat)                                                                                    \
+    X(SDL_JoystickGetProduct)                                                                                \
+    X(SDL_JoystickGetVendor)                                                                                 \
+    X(SDL_JoystickName)                                                                                      \
+    X(SDL_JoystickNameForIndex)                                                                              \
+    X(SDL_JoystickNumAxes)                                                                                   \
+    X(SDL_JoystickNumButtons)                                                                                \
+    X(SDL_JoystickNumHats)                                                                                   \
+    X(SDL_JoystickOpen)                                                                                      \
+    X(SDL_NumJoysticks)                                                                                      \
+    X(SDL_QuitSubSystem)                                                                                     \
     X(SDL_SetHint)
 
 // One entry point per member, named as SDL names it.

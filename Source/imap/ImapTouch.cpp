@@ -271,12 +271,14 @@ void ImapSendNativeGamepadKey(ImapKeyCode code, int32_t pressed)
         int code;
         int value;
     };
+    // clang-format off
     static const Hat kHats[] = {
         { "GamepadDpadUp", kAbsHat0Y, -1 },
         { "GamepadDpadDown", kAbsHat0Y, 1 },
         { "GamepadDpadLeft", kAbsHat0X, -1 },
         { "GamepadDpadRight", kAbsHat0X, 1 },
     };
+    // clang-format on
     for (const Hat& hat : kHats) {
         if (name == hat.name) {
             inpSendGamepadEvent(kEventAxis, hat.code, pressed ? hat.value : 0, pad);

@@ -7,7 +7,8 @@
 #include "gr/Gr.h"
 #include "imgd/ImgdGl.h"
 
-namespace {
+namespace
+{
 
 constexpr float kDegenerate = 1e-5f;
 
@@ -134,9 +135,11 @@ bool ImgdIndexReader::at(int64_t p, uint32_t& index) const
     return true;
 }
 
-ImgdAttribReader::ImgdAttribReader(void* eglContext, unsigned attribute, const ImgdIndexReader& indices,
-                                   bool isArrays, int first, int count)
-    : indices_(indices), cursor_(first), end_(static_cast<int64_t>(first) + count)
+ImgdAttribReader::ImgdAttribReader(
+    void* eglContext, unsigned attribute, const ImgdIndexReader& indices, bool isArrays, int first, int count)
+    : indices_(indices)
+    , cursor_(first)
+    , end_(static_cast<int64_t>(first) + count)
 {
     type_ = static_cast<unsigned>(attribInt(eglContext, attribute, imgdgl::kAttribType));
     int size = attribInt(eglContext, attribute, imgdgl::kAttribSize);
@@ -180,7 +183,8 @@ bool ImgdAttribReader::read(int64_t position, float& x, float& y) const
 }
 
 template <typename Accept>
-bool ImgdAttribReader::search(unsigned mode, const float point[2], int64_t out[3], int64_t* hits, Accept accept)
+bool ImgdAttribReader::search(
+    unsigned mode, const float point[2], int64_t out[3], int64_t* hits, Accept accept)
 {
     if (!usable_)
         return false;
@@ -206,7 +210,10 @@ bool ImgdAttribReader::search(unsigned mode, const float point[2], int64_t out[3
 bool ImgdAttribReader::findTriangle(unsigned mode, const float point[2], int64_t out[3], int64_t* hits)
 {
     struct {
-        bool read(const ImgdAttribReader& reader, int64_t p, float& x, float& y) { return reader.read(p, x, y); }
+        bool read(const ImgdAttribReader& reader, int64_t p, float& x, float& y)
+        {
+            return reader.read(p, x, y);
+        }
         bool test(const float v[3][2], const float p[2])
         {
             return !degenerate(v) && inUnitRange(v) && inBounds(v, p) && inside(v[0], v[1], v[2], p);
@@ -215,8 +222,8 @@ bool ImgdAttribReader::findTriangle(unsigned mode, const float point[2], int64_t
     return search(mode, point, out, hits, texture);
 }
 
-bool ImgdAttribReader::findTriangleOnScreen(const ImgdContext& context, ImgdShaderEmulation emulate, unsigned mode,
-                                            const float point[2], int64_t out[3], int64_t* hits)
+bool ImgdAttribReader::findTriangleOnScreen(const ImgdContext& context, ImgdShaderEmulation emulate,
+    unsigned mode, const float point[2], int64_t out[3], int64_t* hits)
 {
     struct Screen {
         const ImgdContext& context;
@@ -250,10 +257,13 @@ bool ImgdAttribReader::average(const int64_t positions[3], ImgdVec4& result) con
     return true;
 }
 
-ImgdDrawCall::ImgdDrawCall(void* eglContext, bool isArrays, unsigned indexType, const void* indices, int first,
-                           int count)
-    : eglContext_(eglContext), indices_(eglContext, isArrays, indexType, indices), isArrays_(isArrays),
-      first_(first), count_(count)
+ImgdDrawCall::ImgdDrawCall(
+    void* eglContext, bool isArrays, unsigned indexType, const void* indices, int first, int count)
+    : eglContext_(eglContext)
+    , indices_(eglContext, isArrays, indexType, indices)
+    , isArrays_(isArrays)
+    , first_(first)
+    , count_(count)
 {
 }
 
@@ -266,7 +276,8 @@ ImgdAttribReader& ImgdDrawCall::reader(unsigned attribute)
 {
     auto& reader = readers_[attribute];
     if (!reader)
-        reader = std::make_unique<ImgdAttribReader>(eglContext_, attribute, indices_, isArrays_, first_, count_);
+        reader
+            = std::make_unique<ImgdAttribReader>(eglContext_, attribute, indices_, isArrays_, first_, count_);
     return *reader;
 }
 

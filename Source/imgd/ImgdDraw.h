@@ -28,7 +28,8 @@ struct ImgdBytes {
 ImgdBytes imgdBufferBytes(void* eglContext, unsigned buffer);
 
 // The vertex indices of a draw.
-class ImgdIndexReader {
+class ImgdIndexReader
+{
 public:
     ImgdIndexReader(void* eglContext, bool isArrays, unsigned indexType, const void* indices);
     // The vertex index at draw position p; false when it lies outside the index data.
@@ -36,14 +37,15 @@ public:
 
 private:
     ImgdBytes data_; // empty: positions are the indices
-    int size_ = 0;   // bytes per index
+    int size_ = 0; // bytes per index
     bool outside_ = false; // the draw's offset lies outside the element buffer
 };
 
-class ImgdAttribReader {
+class ImgdAttribReader
+{
 public:
-    ImgdAttribReader(void* eglContext, unsigned attribute, const ImgdIndexReader& indices, bool isArrays, int first,
-                     int count);
+    ImgdAttribReader(void* eglContext, unsigned attribute, const ImgdIndexReader& indices, bool isArrays,
+        int first, int count);
     // Texture-coordinate mode: the next triangle from the cursor whose (u, v) range lies in
     // [0, 1], is not degenerate and covers point (edges included). On a hit the three draw
     // positions go to out, end minus the starting cursor is added to *hits (when given) and
@@ -51,7 +53,7 @@ public:
     bool findTriangle(unsigned mode, const float point[2], int64_t out[3], int64_t* hits);
     // Position mode: each vertex goes through emulate first; only the inside test is made.
     bool findTriangleOnScreen(const ImgdContext& context, ImgdShaderEmulation emulate, unsigned mode,
-                              const float point[2], int64_t out[3], int64_t* hits);
+        const float point[2], int64_t out[3], int64_t* hits);
     // The mean of the attribute at three draw positions: (x, y, 0, 1); false when unreadable.
     bool average(const int64_t positions[3], ImgdVec4& result) const;
     // The attribute's first two components at a draw position.
@@ -73,9 +75,11 @@ private:
 };
 
 // A reader of one draw with the points its attributes must cover.
-class ImgdDrawCall {
+class ImgdDrawCall
+{
 public:
-    ImgdDrawCall(void* eglContext, bool isArrays, unsigned indexType, const void* indices, int first, int count);
+    ImgdDrawCall(
+        void* eglContext, bool isArrays, unsigned indexType, const void* indices, int first, int count);
     void addTarget(unsigned attribute, const float* point);
     ImgdAttribReader& reader(unsigned attribute);
     // Every target's attribute has a next triangle covering its point; out gets the last

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace imgdgl {
+namespace imgdgl
+{
 constexpr unsigned kTexture2D = 0x0DE1;
 constexpr unsigned kTexture0 = 0x84C0;
 constexpr unsigned kActiveTexture = 0x84E0;

@@ -5,7 +5,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMGD);
 
-namespace {
+namespace
+{
 
 // Components of an upload format (sized formats name their components too); 0 when unknown.
 int components(unsigned format)

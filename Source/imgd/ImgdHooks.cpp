@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMGD);
 
-namespace {
+namespace
+{
 
 int64_t nowUs()
 {
@@ -67,11 +68,13 @@ void onRendererInit(void* const* entryPoints)
     if (entryPoints) {
         state.gl.getTexImage = reinterpret_cast<decltype(state.gl.getTexImage)>(entryPoints[0]);
         state.gl.activeTexture = reinterpret_cast<decltype(state.gl.activeTexture)>(entryPoints[1]);
-        state.gl.getTexLevelParameteriv = reinterpret_cast<decltype(state.gl.getTexLevelParameteriv)>(entryPoints[2]);
+        state.gl.getTexLevelParameteriv
+            = reinterpret_cast<decltype(state.gl.getTexLevelParameteriv)>(entryPoints[2]);
         state.gl.getUniformLocation = reinterpret_cast<decltype(state.gl.getUniformLocation)>(entryPoints[3]);
         state.gl.getUniformfv = reinterpret_cast<decltype(state.gl.getUniformfv)>(entryPoints[4]);
         state.gl.getUniformiv = reinterpret_cast<decltype(state.gl.getUniformiv)>(entryPoints[5]);
-        state.gl.getUniformBlockIndex = reinterpret_cast<decltype(state.gl.getUniformBlockIndex)>(entryPoints[6]);
+        state.gl.getUniformBlockIndex
+            = reinterpret_cast<decltype(state.gl.getUniformBlockIndex)>(entryPoints[6]);
     }
 }
 
@@ -106,8 +109,8 @@ void onEglDestroyContext(void* ctx)
     state.contexts.erase(ctx);
 }
 
-void onTexImage2D(void* ctx, unsigned target, int level, int internalFormat, int width, int height, int border,
-                  unsigned format, unsigned type, const void* pixels)
+void onTexImage2D(void* ctx, unsigned target, int level, int internalFormat, int width, int height,
+    int border, unsigned format, unsigned type, const void* pixels)
 {
     auto context = tracked(ctx);
     if (!context || target != imgdgl::kTexture2D)
@@ -118,7 +121,7 @@ void onTexImage2D(void* ctx, unsigned target, int level, int internalFormat, int
 }
 
 void onTexSubImage2D(void* ctx, unsigned target, int level, int xOffset, int yOffset, int width, int height,
-                     unsigned format, unsigned type, const void* pixels)
+    unsigned format, unsigned type, const void* pixels)
 {
     auto context = tracked(ctx);
     if (!context || target != imgdgl::kTexture2D)
@@ -142,11 +145,12 @@ void onBindTexture(void* ctx, unsigned target, unsigned)
 }
 
 // Where the image's triangle is drawn, in percent of the screen.
-bool position(const ImgdContext& context, ImgdDrawCall& draw, const ImapImage& image, const int64_t triangle[3],
-              double& x, double& y)
+bool position(const ImgdContext& context, ImgdDrawCall& draw, const ImapImage& image,
+    const int64_t triangle[3], double& x, double& y)
 {
     ImgdVec4 mean;
-    if (image.vertexIndex < 0 || !draw.reader(static_cast<unsigned>(image.vertexIndex)).average(triangle, mean))
+    if (image.vertexIndex < 0
+        || !draw.reader(static_cast<unsigned>(image.vertexIndex)).average(triangle, mean))
         return false;
     ImgdVec4 clip = context.tracker->shaderEmulation(context, mean);
     XLOGD("shader return value control's percentage position (%.4f, %.4f)", clip.x, clip.y);
@@ -156,12 +160,12 @@ bool position(const ImgdContext& context, ImgdDrawCall& draw, const ImapImage& i
 }
 
 // Searches the draw for image i; true when found (and its position stored when wanted).
-bool detectImage(const ImgdContext& context, ImapImage& image, int i, unsigned texture, unsigned mode,
-                 ImgdDrawCall& draw)
+bool detectImage(
+    const ImgdContext& context, ImapImage& image, int i, unsigned texture, unsigned mode, ImgdDrawCall& draw)
 {
     if (image.textureCoordCount != 2 || !image.textureCoord) {
         XLOGE("Error: Bad cfg. TextureCoordLen = %d. Image '%s' won't be detected\n", image.textureCoordCount,
-              image.imageId ? image.imageId : "");
+            image.imageId ? image.imageId : "");
         return false;
     }
     if (image.textureIndex < 0)
@@ -179,8 +183,9 @@ bool detectImage(const ImgdContext& context, ImapImage& image, int i, unsigned t
         double x = 0, y = 0;
         if (!position(context, draw, image, triangle, x, y))
             return false;
-        if (hasRect && !imgdPointInRect(image.vertexRect[0], image.vertexRect[1], image.vertexRect[2],
-                                        image.vertexRect[3], static_cast<float>(x), static_cast<float>(y)))
+        if (hasRect
+            && !imgdPointInRect(image.vertexRect[0], image.vertexRect[1], image.vertexRect[2],
+                image.vertexRect[3], static_cast<float>(x), static_cast<float>(y)))
             continue;
         XLOGD("matched imageId = %s percentage position (%.4f%%, %.4f%%) ", image.imageId, x, y);
         image.foundX = x;
@@ -190,12 +195,13 @@ bool detectImage(const ImgdContext& context, ImapImage& image, int i, unsigned t
     return false;
 }
 
-void imageDetect(ImgdContext& context, bool isArrays, unsigned mode, int count,
-                 unsigned indexType, const void* indices, int first)
+void imageDetect(ImgdContext& context, bool isArrays, unsigned mode, int count, unsigned indexType,
+    const void* indices, int first)
 {
     ImgdState& state = imgdState();
     ImgdImageTracker& tracker = *context.tracker;
-    if (!state.images || state.imageCount <= 0 || static_cast<int>(tracker.foundIds.size()) >= state.imageCount)
+    if (!state.images || state.imageCount <= 0
+        || static_cast<int>(tracker.foundIds.size()) >= state.imageCount)
         return;
     unsigned texture = 0;
     const ImgdTrackedTexture* bound = imgdSamplerTexture(context, texture);
@@ -216,7 +222,8 @@ void imageDetect(ImgdContext& context, bool isArrays, unsigned mode, int count,
     }
 }
 
-void onDraw(void* ctx, bool isArrays, unsigned mode, int count, unsigned indexType, const void* indices, int first)
+void onDraw(
+    void* ctx, bool isArrays, unsigned mode, int count, unsigned indexType, const void* indices, int first)
 {
     auto context = tracked(ctx);
     if (!context || !context->tracker->armed || count < 0)
@@ -326,7 +333,8 @@ void imgdRegisterRendererHooks(ImgdFoundImagesFn foundImages, GrHooks* hooks)
 
 void imgdUpdateTrackedImageInfo(ImapImage* const* images, int count, const char* package)
 {
-    XLOGI("xxxxxxxxxxxxxx number of images to track from IMAP = %d for pkgName = %s", count, package ? package : "");
+    XLOGI("xxxxxxxxxxxxxx number of images to track from IMAP = %d for pkgName = %s", count,
+        package ? package : "");
     ImgdState& state = imgdState();
     std::lock_guard lock(state.lock);
     state.images = count > 0 ? images : nullptr;

@@ -12,7 +12,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMGD);
 
-namespace {
+namespace
+{
 
 int g_pickTimeoutMs = 10000;
 
@@ -42,8 +43,8 @@ int imgdUpdateScreenPoint(float* x, float* y)
     state.pickAnswered = false;
     XLOGI("::::::: found percentage point from windows : x = %f  y = %f", *x, *y);
     // Nothing may be drawn at all: the caller gets its answer or a time-out, never a hang.
-    bool answered = state.pickDone.wait_for(lock, std::chrono::milliseconds(g_pickTimeoutMs),
-                                            [&] { return state.pickAnswered; });
+    bool answered = state.pickDone.wait_for(
+        lock, std::chrono::milliseconds(g_pickTimeoutMs), [&] { return state.pickAnswered; });
     if (!answered) {
         state.pickX = state.pickY = nullptr;
         state.pickRequested = state.pickArmed = false;
@@ -54,7 +55,7 @@ int imgdUpdateScreenPoint(float* x, float* y)
 }
 
 void imgdPickerOnDraw(const ImgdContext& context, bool isArrays, unsigned mode, int count, unsigned indexType,
-                      const void* indices, int first)
+    const void* indices, int first)
 {
     ImgdState& state = imgdState();
     ImgdShaderEmulation emulate = context.tracker->shaderEmulation;
@@ -78,7 +79,8 @@ void imgdPickerOnDraw(const ImgdContext& context, bool isArrays, unsigned mode, 
     int64_t hits = 0;
     int64_t triangle[3];
     ImgdAttribReader& positions = draw.reader(vertexAttribute);
-    while (hits - 3 < count && positions.findTriangleOnScreen(context, emulate, mode, point, triangle, &hits)) {
+    while (
+        hits - 3 < count && positions.findTriangleOnScreen(context, emulate, mode, point, triangle, &hits)) {
         ImgdVec4 uv;
         if (!draw.reader(textureAttribute).average(triangle, uv))
             return;
@@ -91,7 +93,7 @@ void imgdPickerOnDraw(const ImgdContext& context, bool isArrays, unsigned mode, 
         }
         imgdDumpTexture(context, texture);
         XLOGI("Picked Image x = %f, y = %f, pixelX = %d pixelY = %d texCRC = 0X%X\n", uv.x, uv.y,
-              static_cast<int>(width * uv.x), static_cast<int>(height * (1 - uv.y)), bound->crc);
+            static_cast<int>(width * uv.x), static_cast<int>(height * (1 - uv.y)), bound->crc);
     }
 }
 
@@ -106,7 +108,8 @@ void imgdPickerOnFrameEnd()
     }
     *state.pickX = state.pickedU;
     *state.pickY = state.pickedV;
-    XLOGI(":::::::: returning to windows texture co-ordinate is x = %f  y = %f", state.pickedU, state.pickedV);
+    XLOGI(
+        ":::::::: returning to windows texture co-ordinate is x = %f  y = %f", state.pickedU, state.pickedV);
     state.pickX = state.pickY = nullptr;
     state.pickRequested = state.pickArmed = false;
     state.pickAnswered = true;

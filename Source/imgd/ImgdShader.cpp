@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMGD);
 
-namespace {
+namespace
+{
 
 struct EmulationRow {
     const char* package;
@@ -90,9 +91,9 @@ bool blockMatrix(const ImgdContext& context, unsigned program, const char* block
 ImgdVec4 multiply(const Mat4& m, const ImgdVec4& v)
 {
     return ImgdVec4 { m[0].x * v.x + m[1].x * v.y + m[2].x * v.z + m[3].x * v.w,
-                      m[0].y * v.x + m[1].y * v.y + m[2].y * v.z + m[3].y * v.w,
-                      m[0].z * v.x + m[1].z * v.y + m[2].z * v.z + m[3].z * v.w,
-                      m[0].w * v.x + m[1].w * v.y + m[2].w * v.z + m[3].w * v.w };
+        m[0].y * v.x + m[1].y * v.y + m[2].y * v.z + m[3].y * v.w,
+        m[0].z * v.x + m[1].z * v.y + m[2].z * v.z + m[3].z * v.w,
+        m[0].w * v.x + m[1].w * v.y + m[2].w * v.z + m[3].w * v.w };
 }
 
 } // namespace
@@ -142,10 +143,10 @@ ImgdVec4 imgdNormalizedScreenPositionGroupA(const ImgdContext& context, const Im
     unsigned program = currentProgram(context);
     Mat4 objectToWorld, viewProjection;
     bool found = uniformMatrix(program, "hlslcc_mtx4x4unity_ObjectToWorld", objectToWorld)
-                 && uniformMatrix(program, "hlslcc_mtx4x4unity_MatrixVP", viewProjection);
+        && uniformMatrix(program, "hlslcc_mtx4x4unity_MatrixVP", viewProjection);
     if (!found) {
         found = blockMatrix(context, program, "UnityPerDraw", 0, objectToWorld)
-                && blockMatrix(context, program, "UnityPerFrame", 76, viewProjection);
+            && blockMatrix(context, program, "UnityPerFrame", 76, viewProjection);
     }
     if (!found) {
         XLOGE("::::::::::uniform location not found");
@@ -186,6 +187,6 @@ ImgdVec4 imgdNormalizedScreenPositionGroupB(const ImgdContext& context, const Im
         || !uniformVec4(program, "vu_h[3]", h3) || !uniformVec4(program, "vu_h[4]", h4))
         return ImgdVec4 {};
     ImgdVec4 q { h0.x * position.x + h1.x * position.y + h3.x, h0.y * position.x + h1.y * position.y + h3.y,
-                 h0.z * position.x + h1.z * position.y + h3.z, h0.w * position.x + h1.w * position.y + h3.w };
+        h0.z * position.x + h1.z * position.y + h3.z, h0.w * position.x + h1.w * position.y + h3.w };
     return ImgdVec4 { q.x, -h4.x * q.y, 2 * q.z - q.w, q.w };
 }

@@ -95,7 +95,7 @@ ImgdVec4 imgdNormalizedScreenPositionBrawlStars(const ImgdContext& context, cons
 // With the image-detection lock held, in an armed frame: after detection in a draw, and at
 // the frame's end.
 void imgdPickerOnDraw(const ImgdContext& context, bool isArrays, unsigned mode, int count, unsigned indexType,
-                      const void* indices, int first);
+    const void* indices, int first);
 void imgdPickerOnFrameEnd();
 // The bound texture of the package's sampler unit and its record (null without a checksum).
 const ImgdTrackedTexture* imgdSamplerTexture(const ImgdContext& context, unsigned& name);

@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_IMGD);
 
-namespace {
+namespace
+{
 
 // Larger uploads are not textures of a game's controls; their pixels are not read.
 constexpr int kMaxTextureSide = 16384;
@@ -28,7 +29,9 @@ void saveTextureAsPng(const std::vector<uint8_t>& pixels, int width, int height,
     if ((width < 64 && height < 64) || pixelSize > 4)
         return;
     char path[256];
-    if (xstrPrintf(path, sizeof path, "%s/CRC_0x%x_%dX%d.png", state.pickedImageDir.c_str(), crc, width, height) < 0)
+    if (xstrPrintf(
+            path, sizeof path, "%s/CRC_0x%x_%dX%d.png", state.pickedImageDir.c_str(), crc, width, height)
+        < 0)
         return;
     stbi_write_png(path, width, height, pixelSize, pixels.data(), width * pixelSize);
 }
@@ -40,7 +43,7 @@ uint32_t imgdTextureCrc(int width, int height, unsigned format, unsigned type, c
     if (!pixels || width < 1 || height < 1 || width > kMaxTextureSide || height > kMaxTextureSide)
         return 0;
     size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height)
-                   * static_cast<size_t>(imgdComputePixelSize(format, type));
+        * static_cast<size_t>(imgdComputePixelSize(format, type));
     uint32_t crc = static_cast<uint32_t>(crc32_z(0L, static_cast<const Bytef*>(pixels), bytes));
     XLOGD("PKK %d X %d crc = 0x%x\n", width, height, crc);
     return crc;

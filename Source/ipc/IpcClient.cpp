@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <optional>
+#include <thread>
 
 #include "ipc/IpcName.h"
 #include "ipc/IpcPacket.h"
@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_IPC);
 
-namespace {
+namespace
+{
 
 constexpr int64_t kSlowSendNs = 10000000;
 
@@ -231,8 +232,10 @@ bool ipcWaitForServer(IpcClient* client, int timeoutMs)
     for (;;) {
         QLocalSocket probe;
         probe.connectToServer(QString::fromStdString(client->serverPath), QIODevice::ReadWrite);
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (probe.state() != QLocalSocket::UnconnectedState && probe.waitForConnected(int(std::max<int64_t>(left.count(), 1)))) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (probe.state() != QLocalSocket::UnconnectedState
+            && probe.waitForConnected(int(std::max<int64_t>(left.count(), 1)))) {
             probe.abort();
             return true;
         }

@@ -17,7 +17,8 @@
 
 XLOG_MODULE(XLOG_MOD_IPC);
 
-namespace {
+namespace
+{
 
 // How soon accepting is tried again when not even the reserve descriptor could be had.
 constexpr int kRetryMs = 200;
@@ -171,7 +172,7 @@ bool IpcListener::refuseOneWithoutDescriptors()
 {
     if (!exhausted_)
         XLOGE("IpcServer %s: out of file descriptors (%s); refusing connections until some are free",
-              path_.c_str(), std::strerror(errno));
+            path_.c_str(), std::strerror(errno));
     exhausted_ = true;
     if (reserveFd_ >= 0) {
         ::close(reserveFd_);

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <limits>
 
-namespace {
+namespace
+{
 
 uint32_t loadU32(const char* at)
 {

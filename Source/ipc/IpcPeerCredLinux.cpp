@@ -7,7 +7,8 @@
 
 #include <atomic>
 
-namespace {
+namespace
+{
 
 constexpr int64_t kOwnUid = -1;
 std::atomic<int64_t> g_allowedUid { kOwnUid };

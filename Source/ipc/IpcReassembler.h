@@ -13,8 +13,8 @@ class IpcReassembler
 public:
     enum class Step {
         Incomplete, // feed more
-        Complete,   // packet() holds a whole packet; call next() once it is handled
-        Refused,    // the header cannot be honoured (refusal() says why); the stream is broken
+        Complete, // packet() holds a whole packet; call next() once it is handled
+        Refused, // the header cannot be honoured (refusal() says why); the stream is broken
     };
     enum class Refusal { None, BelowHeader, PacketTooLong, ReplyTooLong };
 

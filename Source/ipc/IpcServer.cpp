@@ -17,7 +17,8 @@
 
 XLOG_MODULE(XLOG_MOD_IPC);
 
-namespace {
+namespace
+{
 
 // What one server thread shares between its connections; lives in run().
 struct IpcServerState {
@@ -77,7 +78,8 @@ void logRefusal(const IpcConnectionInfo& info, const IpcPacketHeader& header)
             kIpcMaxPacketLen);
         break;
     case IpcReassembler::Refusal::ReplyTooLong:
-        XLOGE("%s for serverName %s, outLen = %u is above the limit %u", fn, name, header.outLen, kIpcMaxOutLen);
+        XLOGE("%s for serverName %s, outLen = %u is above the limit %u", fn, name, header.outLen,
+            kIpcMaxOutLen);
         break;
     case IpcReassembler::Refusal::None:
         break;
@@ -151,8 +153,8 @@ void ipcReadCommand(IpcConnectionInfo& info)
         }
         if (header) {
             const IpcPacketHeader& h = stream.header();
-            XLOGD("%s for serverName %s, packetLen = %u, buffer.size = %d, opcode = 0x%x, outLen = %d", fn, name,
-                h.packetLen, int(stream.held()), h.opcode, int(h.outLen));
+            XLOGD("%s for serverName %s, packetLen = %u, buffer.size = %d, opcode = 0x%x, outLen = %d", fn,
+                name, h.packetLen, int(stream.held()), h.opcode, int(h.outLen));
             XLOGD("%s for serverName %s, bytesToRead = %d", fn, name, int(stream.wanted()));
         }
         if (step == IpcReassembler::Step::Incomplete) {
@@ -187,8 +189,8 @@ bool admit(IpcServerState& state, intptr_t descriptor)
 {
     uint32_t uid = kIpcUnknownUid;
     if (!ipcPeerIsAllowed(descriptor, &uid)) {
-        XLOGE("%s: refused a connection to %s from user %u", "ipcHandleNewConnection", state.serverName.c_str(),
-            uid);
+        XLOGE("%s: refused a connection to %s from user %u", "ipcHandleNewConnection",
+            state.serverName.c_str(), uid);
         return false;
     }
     if (state.connections >= kIpcMaxConnections) {
@@ -255,8 +257,9 @@ void IpcServerThread::run()
     // records update the state), then the state.
     IpcServerState state { serverName, decodeFunction };
     QObject connections;
-    IpcListener listener(
-        [&state, &connections](intptr_t descriptor) { ipcHandleNewConnection(state, connections, descriptor); });
+    IpcListener listener([&state, &connections](intptr_t descriptor) {
+        ipcHandleNewConnection(state, connections, descriptor);
+    });
 
     // The runtime directory is private and every peer's user is checked on accept.
     std::string path = ipcSocketPath(serverName);

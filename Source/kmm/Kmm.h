@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "kmm/KmmModel.h"
 #include "kmm/KmmEditor.h"
+#include "kmm/KmmModel.h"
 
 class QObject;
 

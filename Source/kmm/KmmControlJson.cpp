@@ -17,6 +17,7 @@ const QString kAltSuffix = QString::fromLatin1(kAlt);
 const QString kTypeSuffix = QStringLiteral(", Tallowmers");
 
 // Record types only the engine reads: carried through as they are.
+// clang-format off
 constexpr const char* kEngineOnlyTypes[] = { "GenericSwipe", "Raw", "KeyEvent", "KeyInput" };
 
 KmmMember member(
@@ -24,6 +25,7 @@ KmmMember member(
 {
     return kmmJsonMember(record, key, type, required, kReader, __LINE__, out);
 }
+// clang-format on
 
 bool readBinding(const QJsonObject& record, const KmmField& field, KmmKeyPair& pair)
 {

@@ -8,7 +8,10 @@
 namespace
 {
 // Names compare lower-cased and trimmed, by UTF-16 code units; a prefix sorts first.
-QString sortKey(const KmmScheme& scheme) { return scheme.Name.toLower().trimmed(); }
+QString sortKey(const KmmScheme& scheme)
+{
+    return scheme.Name.toLower().trimmed();
+}
 } // namespace
 
 int kmmSortSchemes(const std::shared_ptr<KmmCfg>& cfg)

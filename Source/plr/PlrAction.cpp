@@ -12,7 +12,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr char kKindKey[] = "click_generic_action";
 constexpr char kPackageKey[] = "click_action_packagename";

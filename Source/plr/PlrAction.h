@@ -17,7 +17,8 @@ enum class PlrActionType : int32_t {
     None = 2,
 };
 
-class PlrAction {
+class PlrAction
+{
 public:
     virtual ~PlrAction() = default;
     virtual std::unique_ptr<PlrAction> clone() const = 0;
@@ -29,9 +30,13 @@ public:
 };
 
 // Starts the cached app ("launch activity"), else opens the store on its page.
-class PlrActionInstallPlay : public PlrAction {
+class PlrActionInstallPlay : public PlrAction
+{
 public:
-    explicit PlrActionInstallPlay(std::string package) : package_(std::move(package)) {}
+    explicit PlrActionInstallPlay(std::string package)
+        : package_(std::move(package))
+    {
+    }
     std::unique_ptr<PlrAction> clone() const override;
     void execute() override;
     void toJson(QJsonObject& object) const override;
@@ -43,9 +48,13 @@ private:
 };
 
 // Opens an http or https address with the user's browser.
-class PlrActionUserBrowser : public PlrAction {
+class PlrActionUserBrowser : public PlrAction
+{
 public:
-    explicit PlrActionUserBrowser(std::string url) : url_(std::move(url)) {}
+    explicit PlrActionUserBrowser(std::string url)
+        : url_(std::move(url))
+    {
+    }
     std::unique_ptr<PlrAction> clone() const override;
     void execute() override;
     void toJson(QJsonObject& object) const override;
@@ -56,10 +65,11 @@ private:
     std::string url_;
 };
 
-class PlrActionNone : public PlrAction {
+class PlrActionNone : public PlrAction
+{
 public:
     std::unique_ptr<PlrAction> clone() const override;
-    void execute() override {}
+    void execute() override { }
     void toJson(QJsonObject& object) const override;
     PlrActionType type() const override { return PlrActionType::None; }
 };

@@ -14,7 +14,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 struct Seen {
     AudDeviceList out;
@@ -99,7 +100,7 @@ bool plrAudioDevicePollOnce()
     if (plrGetState() == Stopping)
         return false;
     AudWave& wave = audWave();
-    const Seen now{wave.outDeviceList(), wave.inDeviceList()};
+    const Seen now { wave.outDeviceList(), wave.inDeviceList() };
     Poller& p = poller();
     {
         std::lock_guard lock(p.mutex);
@@ -112,7 +113,7 @@ bool plrAudioDevicePollOnce()
     // The lists are compared name by name, so a device swapped for another between two looks
     // is a change even when the counts match: the refresh is forced.
     XLOGI("sound devices changed: %zu output, %zu input; default \"%s\" / \"%s\"", now.out.names.size(),
-          now.in.names.size(), now.out.defaultName.c_str(), now.in.defaultName.c_str());
+        now.in.names.size(), now.out.defaultName.c_str(), now.in.defaultName.c_str());
     plrRefreshAudioDevices(true);
     return true;
 }
@@ -161,5 +162,5 @@ void plrAudioDevicesClose()
     std::unique_lock lock(f.mutex);
     if (!f.idle.wait_for(lock, kCloseWait, [&] { return f.active == 0; }))
         XLOGW("%s: %d sound device look(s) still running after %lld s", __func__, f.active,
-              static_cast<long long>(kCloseWait.count()));
+            static_cast<long long>(kCloseWait.count()));
 }

@@ -7,9 +7,9 @@
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrContext.h"
-#include "plr/PlrGuiThread.h"
 #include "plr/PlrCursor.h"
 #include "plr/PlrFrontEnd.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrSettingsCalls.h"
 #include "plr/PlrUi.h"
 #include "ui/Ui.h"
@@ -17,7 +17,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr int kNameRole = 0;
 constexpr auto kPollInterval = std::chrono::seconds(2);
@@ -67,7 +68,10 @@ void selectDevice(bool output, int row)
 
 // ---- The model ---------------------------------------------------------------------------
 
-PlrDevicesViewModel::PlrDevicesViewModel(QObject* parent) : QAbstractListModel(parent) {}
+PlrDevicesViewModel::PlrDevicesViewModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
 
 int PlrDevicesViewModel::rowCount(const QModelIndex& parent) const
 {
@@ -90,13 +94,13 @@ bool PlrDevicesViewModel::setData(const QModelIndex& index, const QVariant& valu
         if (role == kNameRole && index.isValid() && index.row() >= 0 && index.row() < rows_.size())
             rows_[index.row()] = value.toString();
     }
-    emit dataChanged(index, index, {role});
+    emit dataChanged(index, index, { role });
     return true;
 }
 
 QHash<int, QByteArray> PlrDevicesViewModel::roleNames() const
 {
-    return {{kNameRole, "modelData"}};
+    return { { kNameRole, "modelData" } };
 }
 
 int PlrDevicesViewModel::selectedIndex() const
@@ -159,7 +163,8 @@ int PlrDevicesViewModel::getDeviceLineId(int row) const
     const uint32_t count = output ? wave.outGetNumDevs() : wave.inGetNumDevs();
     for (uint32_t id = 0; id < count; ++id) {
         std::string product;
-        const uint32_t mmr = output ? wave.outGetDevCaps(int(id), &product) : wave.inGetDevCaps(int(id), &product);
+        const uint32_t mmr
+            = output ? wave.outGetDevCaps(int(id), &product) : wave.inGetDevCaps(int(id), &product);
         if (mmr != AUD_MMSYSERR_NOERROR) {
             XLOGE("%s failed: mmr = %d", output ? "waveOutGetDevCaps" : "waveInGetDevCaps", int(mmr));
             return AUD_WAVE_MAPPER;
@@ -247,7 +252,7 @@ void plrAudioDevicesWatch(bool watch)
 
 void plrRefreshAudioDevices(bool force)
 {
-    for (bool output : {false, true}) {
+    for (bool output : { false, true }) {
         PlrDevicesViewModel* model = plrAudioModel(output);
         if (!model)
             continue;
@@ -261,7 +266,7 @@ void plrRefreshAudioDevices(bool force)
 
 void plrAudioModelsRetranslate()
 {
-    for (bool output : {true, false}) {
+    for (bool output : { true, false }) {
         if (PlrDevicesViewModel* model = plrAudioModel(output))
             model->retranslateDefaultRow();
     }
@@ -272,7 +277,7 @@ void plrAudioModelsRetranslate()
 void PlrBackend::setAudioModelIndices()
 {
     std::lock_guard lock(plrAudioModelsLock());
-    for (bool output : {true, false}) {
+    for (bool output : { true, false }) {
         if (PlrDevicesViewModel* model = plrAudioModel(output))
             model->selectByName(confGetString(deviceKey(output)));
     }

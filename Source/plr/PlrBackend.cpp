@@ -13,9 +13,9 @@
 
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
-#include "kmm/Kmm.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
+#include "kmm/Kmm.h"
 #include "mns/Mns.h"
 #include "plr/PlrAudioModels.h"
 #include "plr/PlrContext.h"
@@ -27,13 +27,15 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr int kDefaultBootDurationMs = 30000;
 
 } // namespace
 
-PlrBackend::PlrBackend(QObject* parent) : QObject(parent)
+PlrBackend::PlrBackend(QObject* parent)
+    : QObject(parent)
 {
     qRegisterMetaType<QVector<QVariant>>("QVector<QVariant>");
     qRegisterMetaType<QList<QString>>("QList<QString>");
@@ -63,14 +65,14 @@ void PlrBackend::setGlWinRectProperty(const QVector<QVariant>& rect)
 
 void PlrBackend::setGlWinRect(int left, int top, int width, int height)
 {
-    glWinRect_ = {left, top, width, height};
+    glWinRect_ = { left, top, width, height };
     emit glWinRectChanged();
 }
 
 // ---- Window slots ----------------------------------------------------------------------------
 
-void PlrBackend::setBackendUiParams(int glContainerLeft, int glContainerTop, int glContainerRight,
-                                    int glContainerBottom, int minimumWidth)
+void PlrBackend::setBackendUiParams(
+    int glContainerLeft, int glContainerTop, int glContainerRight, int glContainerBottom, int minimumWidth)
 {
     PlrMainContext& ctx = plrCtx();
     ctx.glContainerLeft = glContainerLeft;
@@ -223,8 +225,8 @@ void PlrBackend::setMainWindowGeometryOnMaximized(int x, int y, int width, int h
         const QRect g = screen->geometry();
         const QRect a = screen->availableGeometry();
         auto physical = [dpr](const QRect& r) {
-            return PlrRectL{int(r.left() * dpr), int(r.top() * dpr), int((r.right() + 1) * dpr),
-                            int((r.bottom() + 1) * dpr)};
+            return PlrRectL { int(r.left() * dpr), int(r.top() * dpr), int((r.right() + 1) * dpr),
+                int((r.bottom() + 1) * dpr) };
         };
         plrShrinkForTaskbar(physical(g), physical(a), dpr, &width, &height);
     }

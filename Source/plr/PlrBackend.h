@@ -42,8 +42,8 @@ signals:
     void glWinRectChanged();
 
 public slots:
-    void setBackendUiParams(int glContainerLeft, int glContainerTop, int glContainerRight, int glContainerBottom,
-                            int minimumWidth);
+    void setBackendUiParams(int glContainerLeft, int glContainerTop, int glContainerRight,
+        int glContainerBottom, int minimumWidth);
     void onMaximizeClicked();
     void onRestoreClicked();
     void setWindowMaximizedState(bool isMaximized);
@@ -133,7 +133,7 @@ public slots:
 private:
     QString version_;
     QString title_;
-    QVector<QVariant> glWinRect_{0, 0, 0, 0};
+    QVector<QVariant> glWinRect_ { 0, 0, 0, 0 };
 };
 
 // The slots' taskbar arithmetic for setMainWindowGeometryOnMaximized: monitor and work-area

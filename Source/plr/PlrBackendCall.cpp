@@ -4,7 +4,8 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrContext.h"
 
-namespace {
+namespace
+{
 
 QObject* g_replacement = nullptr;
 

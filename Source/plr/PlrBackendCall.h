@@ -14,14 +14,13 @@ void plrSetBackendObject(QObject* object);
 
 // Calls a slot of the player backend by name with its typed arguments: directly on the GUI
 // thread, queued from another. False without a backend or such a slot.
-template <typename... Args>
-bool plrCallBackend(const char* slot, const Args&... args)
+template <typename... Args> bool plrCallBackend(const char* slot, const Args&... args)
 {
     QObject* object = plrBackendObject();
     if (!object)
         return false;
-    Qt::ConnectionType type = QThread::currentThread() == object->thread() ? Qt::DirectConnection
-                                                                            : Qt::QueuedConnection;
-    return QMetaObject::invokeMethod(object, slot, type,
-                                     QGenericArgument(QMetaType::typeName(qMetaTypeId<Args>()), &args)...);
+    Qt::ConnectionType type
+        = QThread::currentThread() == object->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
+    return QMetaObject::invokeMethod(
+        object, slot, type, QGenericArgument(QMetaType::typeName(qMetaTypeId<Args>()), &args)...);
 }

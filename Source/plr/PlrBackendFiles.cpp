@@ -41,14 +41,15 @@
 #include "ui/UiLiveImage.h"
 #include "utl/Utl.h"
 #include "xpl/Xhost.h"
+#include "xpl/Xlog.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xreg.h"
-#include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr const char* kMediaFolderKey = "wyr.media_folder";
 constexpr const char* kSharedFoldersKey = "wyr.shared_folders";
@@ -212,8 +213,9 @@ QString plrAppSurveyUrl(const QString& package)
         versionCode = app.versionCode;
     }
     const std::string instance = plrCtx().instanceName;
-    QUrl url(utf8(cldAppendUrlParams(confGetString("wyr.tallowmers_cloud_url") + "/app_player/open_app_survey")),
-             QUrl::TolerantMode);
+    QUrl url(
+        utf8(cldAppendUrlParams(confGetString("wyr.tallowmers_cloud_url") + "/app_player/open_app_survey")),
+        QUrl::TolerantMode);
     QUrlQuery query(url);
     // Every value is percent-encoded, so "&", "=", "+" or "#" in a value keep their meaning.
     // An empty value still gets its "=", as the survey page expects every key with one.
@@ -222,7 +224,8 @@ QString plrAppSurveyUrl(const QString& package)
         query.addQueryItem(key, encoded.isEmpty() ? QStringLiteral("") : encoded);
     };
     add("app_package", package);
-    add("tallowmers_account_id", QByteArray::fromStdString(confGetString("wyr.tallowmers_account_id")).toBase64());
+    add("tallowmers_account_id",
+        QByteArray::fromStdString(confGetString("wyr.tallowmers_account_id")).toBase64());
     add("country", utf8(confGetString("wyr.country")));
     add("instance", utf8(instance));
     add("machine_id", utf8(confGetString("wyr.machine_id")));
@@ -301,7 +304,7 @@ void PlrBackend::setAccessWindowsFolder(bool enable)
 {
     // Staged only: the Preferences page commits with the restart it asks for.
     confSetListString(kSharedFoldersKey,
-                      enable ? "Documents,Pictures,InputMapper,WyrSharedFolder" : "InputMapper,WyrSharedFolder");
+        enable ? "Documents,Pictures,InputMapper,WyrSharedFolder" : "InputMapper,WyrSharedFolder");
 }
 
 // ---- Memory, screen translation, update check ------------------------------------------------
@@ -392,7 +395,8 @@ void PlrBackend::launchTallowmersX()
         cldSendAppClickStats(kSiblingLauncherName, kSiblingLauncherPackage, 1);
         int err = xprocCreate(nullptr, { run, "-focus" });
         if (err != 0)
-            XLOGFE("{} Failed to launch silent TallowmersX for boot failure reporting: err {}", "launchTallowmersX", err);
+            XLOGFE("{} Failed to launch silent TallowmersX for boot failure reporting: err {}",
+                "launchTallowmersX", err);
         return;
     }
     const std::string page = siblingLauncherPage();

@@ -30,7 +30,8 @@ XLOG_MODULE(XLOG_MOD_PLR);
 
 // Guest calls from these slots are queued (gcallPost): QML and the IPC thread never wait for
 // the guest.
-namespace {
+namespace
+{
 
 constexpr int kImapStateMapping = 2;
 constexpr int kImapStatePassThrough = 4;
@@ -53,8 +54,7 @@ void launchActivity(std::string package, std::string activity)
 }
 
 // The render library's slot, or null while no library is loaded.
-template <typename Slot>
-Slot renderSlot(Slot GrApi::*slot)
+template <typename Slot> Slot renderSlot(Slot GrApi::*slot)
 {
     GrApi* api = grGetApi();
     return api ? api->*slot : nullptr;
@@ -268,7 +268,7 @@ void plrOnDeviceProfileListReply(int status, const QByteArray& body)
         plrCallSettingsPage("deviceProfile", "fDeviceProfileReceiveFailed", {});
         return;
     }
-    plrCallSettingsPage("deviceProfile", "fSetDeviceProfile", {QString::fromUtf8(body)});
+    plrCallSettingsPage("deviceProfile", "fSetDeviceProfile", { QString::fromUtf8(body) });
 }
 
 // ---- App launches ------------------------------------------------------------------------

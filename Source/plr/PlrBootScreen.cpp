@@ -17,7 +17,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 std::mutex plrQmlSinkLock;
 PlrQmlCall plrQmlSink;
@@ -53,12 +54,12 @@ void plrInvokeQml(QObject* target, const char* function, const QVariantList& arg
         QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]));
         break;
     case 3:
-        QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
-                                  Q_ARG(QVariant, a[2]));
+        QMetaObject::invokeMethod(
+            target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]), Q_ARG(QVariant, a[2]));
         break;
     default:
         QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
-                                  Q_ARG(QVariant, a[2]), Q_ARG(QVariant, a[3]));
+            Q_ARG(QVariant, a[2]), Q_ARG(QVariant, a[3]));
         break;
     }
 }
@@ -99,8 +100,8 @@ void plrApplyBootPromotion()
     plrCallMainWindow("fChangeBootPromotion", { text(path), text(buttonText), text(clickStatusText) });
 }
 
-void plrSetDefaultAppSpecificBootBanner(const std::string& filePath, const std::string& title,
-                                        const std::string& details)
+void plrSetDefaultAppSpecificBootBanner(
+    const std::string& filePath, const std::string& title, const std::string& details)
 {
     XLOGI("App-specific boot banner %s, title '%s'", filePath.c_str(), title.c_str());
     plrCallMainWindow("fSetDefaultAppSpecificBootBanner", { text(filePath), text(title), text(details) });

@@ -14,8 +14,8 @@
 void plrApplyBootPromotion();
 // Shows the app's picture, title and details on the boot screen while it is still loading
 // ("fSetDefaultAppSpecificBootBanner"). Any thread.
-void plrSetDefaultAppSpecificBootBanner(const std::string& filePath, const std::string& title,
-                                        const std::string& details);
+void plrSetDefaultAppSpecificBootBanner(
+    const std::string& filePath, const std::string& title, const std::string& details);
 
 // Test seam: where the front end's calls of QML functions on the main window go (null: queued
 // calls on the main window when there is one). Called on the caller's thread; a call on a child

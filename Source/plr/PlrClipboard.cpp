@@ -11,7 +11,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // Set while the guest's text is put on the clipboard: platforms that report the change at
 // once, or cannot tell who owns the clipboard, must not send it back.
@@ -43,7 +44,8 @@ void plrSendClipboardToGuest()
 {
     std::string text = plrClipboardTextForGuest(QGuiApplication::clipboard()->text());
     // The text itself never reaches the log.
-    gcallPost("gcallSetClipboardTextRpc", [text = std::move(text)] { return gcallSetClipboardTextRpc(text); });
+    gcallPost(
+        "gcallSetClipboardTextRpc", [text = std::move(text)] { return gcallSetClipboardTextRpc(text); });
 }
 
 void plrSetHostClipboardText(const QString& text)

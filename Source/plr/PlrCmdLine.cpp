@@ -25,7 +25,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr char kUrlPrefix[] = "tallowmersgp:";
 constexpr int kUrlJsonStart = 20;
@@ -61,7 +62,7 @@ bool readUrlField(const QJsonObject& object, const char* key, const QString& abs
     }
     if (!field.isString()) {
         XLOGE("%s: %d: json value %s: Invalid type %d expected %s", "main", __LINE__, key,
-              static_cast<int>(field.type()), "String");
+            static_cast<int>(field.type()), "String");
         return false;
     }
     value = field.toString();
@@ -87,7 +88,6 @@ bool isConfiguredInstance(const std::string& name)
     }
     return false;
 }
-
 
 std::string option(const char* name)
 {
@@ -145,9 +145,10 @@ int performRemote(IpcClient* client, const std::string& cmd)
 int reportOwnershipFailure(const std::string& name, int err)
 {
     // The lock layer logged the cause; the player says which lock and ends with a failure.
-    XLOGE("Cannot open the instance lock %s: err %d [%s]. Exiting.", name.c_str(), err, xerrToString(err).c_str());
-    std::fprintf(stderr, "ZQ-Player: cannot open the instance lock %s: %s\n", name.c_str(),
-                 xerrToString(err).c_str());
+    XLOGE("Cannot open the instance lock %s: err %d [%s]. Exiting.", name.c_str(), err,
+        xerrToString(err).c_str());
+    std::fprintf(
+        stderr, "ZQ-Player: cannot open the instance lock %s: %s\n", name.c_str(), xerrToString(err).c_str());
     return err;
 }
 
@@ -196,16 +197,19 @@ void closeInstanceLocks()
 
 } // namespace
 
-PlrUrlStart plrParseUrlStart(const QString& url, const std::function<bool(const std::string&)>& isKnownInstance)
+PlrUrlStart plrParseUrlStart(
+    const QString& url, const std::function<bool(const std::string&)>& isKnownInstance)
 {
     PlrUrlStart start;
     QString decoded = QUrl::fromPercentEncoding(url.toUtf8());
     // The object starts at character 20; a link that spells its path longer
     // ("tallowmersgp://install?data={...}") carries it at the first brace after that.
     int brace = decoded.indexOf('{', kUrlJsonStart);
-    QJsonObject object = QJsonDocument::fromJson(decoded.mid(brace < 0 ? kUrlJsonStart : brace).toUtf8()).object();
+    QJsonObject object
+        = QJsonDocument::fromJson(decoded.mid(brace < 0 ? kUrlJsonStart : brace).toUtf8()).object();
     QString package, name, instance;
-    if (!readUrlField(object, "app_pkg", QString(), package) || !readUrlField(object, "app_name", QString(), name)
+    if (!readUrlField(object, "app_pkg", QString(), package)
+        || !readUrlField(object, "app_name", QString(), name)
         || !readUrlField(object, "instance", kDefaultUrlInstance, instance)) {
         start.outcome = PlrUrlStart::Outcome::InvalidJson;
         return start;
@@ -223,7 +227,7 @@ PlrUrlStart plrParseUrlStart(const QString& url, const std::function<bool(const 
     }
     start.outcome = PlrUrlStart::Outcome::Install;
     start.arguments = QStringList { " ", "--instance", instance, "--cmd", "installApp", "--package", package,
-                                    "--store", kPlayStore };
+        "--store", kPlayStore };
     return start;
 }
 
@@ -261,7 +265,8 @@ bool plrIsValidPackageName(const std::string& name)
 PlrCmdLineResult plrReadCommandLine(const QStringList& arguments)
 {
     QCommandLineParser& parser = plrCtx().cmdParser;
-    for (const char* name : { "cmd", "filepath", "hidden", "instance", "package", "query", "store", "url", "warmup" }) {
+    for (const char* name :
+        { "cmd", "filepath", "hidden", "instance", "package", "query", "store", "url", "warmup" }) {
         bool flag = std::string(name) == "hidden" || std::string(name) == "warmup";
         if (flag)
             parser.addOption(QCommandLineOption(name, name));
@@ -308,6 +313,7 @@ int plrTakeInstanceOwnership()
     const struct {
         XmutexNamed* mutex;
         const char* suffix;
+        // clang-format off
     } locks[] = { { g_decisionMutex.get(), "_decision" }, { g_lifetimeMutex.get(), "" },
         { &ctx.takeoverMutex, "_takeover" }, { &ctx.dontHandoverMutex, "_dontHandover" } };
     for (const auto& lock : locks) {
@@ -317,6 +323,7 @@ int plrTakeInstanceOwnership()
             return reportOwnershipFailure(instanceObject(lock.suffix), err);
         }
     }
+    // clang-format on
 
     g_decisionMutex->lock();
     XLOGI("Trying to take takeover mutex");
@@ -435,6 +442,6 @@ bool plrBringToFront(IpcClient* client)
     else
         plrRaiseWindow(handle, &foreground, &top);
     XLOGI("%s: SetForegroundWindowStatus = %d, bringWindowToTop = %d", "plrBringToFront", foreground ? 1 : 0,
-          top ? 1 : 0);
+        top ? 1 : 0);
     return foreground && top;
 }

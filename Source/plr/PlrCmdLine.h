@@ -12,15 +12,15 @@ class IpcClient;
 enum class PlrCmdLineResult {
     Ok,
     InstanceMissing, // "Instance name missing" was logged; main ends with 22
-    UrlRefused,      // a link from a web page named what it must not (logged); main ends with 22
+    UrlRefused, // a link from a web page named what it must not (logged); main ends with 22
 };
 
 // What a URL-protocol start ("tallowmersgp:" + percent-encoded JSON) asks for.
 struct PlrUrlStart {
     enum class Outcome {
-        Install,     // arguments: an install from the store into a known instance
+        Install, // arguments: an install from the store into a known instance
         InvalidJson, // a field of the wrong type (logged)
-        Refused,     // reason says what is wrong
+        Refused, // reason says what is wrong
     };
     Outcome outcome = Outcome::Refused;
     QStringList arguments;
@@ -29,7 +29,8 @@ struct PlrUrlStart {
 // Reads a URL-protocol argument. The page is not trusted: the instance must be one that
 // isKnownInstance accepts; the package may be empty (the store's front page) or a valid
 // package name.
-PlrUrlStart plrParseUrlStart(const QString& url, const std::function<bool(const std::string&)>& isKnownInstance);
+PlrUrlStart plrParseUrlStart(
+    const QString& url, const std::function<bool(const std::string&)>& isKnownInstance);
 
 // Defines the nine options on plrCtx().cmdParser, takes the URL-protocol path or the plain
 // arguments, and stores instanceName, warmup and hidden.

@@ -51,7 +51,7 @@ struct PlrMainContext {
     bool hidden = false;
     // The first failure of the core service (or of the sibling-state monitor's start); set
     // only through plrSetCoreSvcErr, so a later failure never hides the first one.
-    std::atomic<int> coreSvcErr{0};
+    std::atomic<int> coreSvcErr { 0 };
     // Shared so that a late power-down watchdog never uses a machine the core thread freed.
     std::shared_ptr<VmmgrMachine> runningMachine;
     QCommandLineParser cmdParser;

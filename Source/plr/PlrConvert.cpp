@@ -63,8 +63,8 @@ QPointer<QObject> showLoadingWindow(const QString& text)
         return nullptr;
     }
     QQmlComponent component(engine, QUrl("qrc:/UiLoadingPopup.qml"));
-    QObject* window = component.createWithInitialProperties(
-        { { "pText", text }, { "transientParent", QVariant::fromValue(static_cast<QWindow*>(ctx.mainWindow)) } });
+    QObject* window = component.createWithInitialProperties({ { "pText", text },
+        { "transientParent", QVariant::fromValue(static_cast<QWindow*>(ctx.mainWindow)) } });
     if (!window) {
         XLOGW("Loading window cannot be shown: %s", component.errorString().toUtf8().constData());
         return nullptr;
@@ -78,12 +78,15 @@ void closeLoadingWindow(QPointer<QObject> window)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || !window)
         return;
-    QMetaObject::invokeMethod(app, [window] {
-        if (!window)
-            return;
-        QMetaObject::invokeMethod(window, "close");
-        window->deleteLater();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app,
+        [window] {
+            if (!window)
+                return;
+            QMetaObject::invokeMethod(window, "close");
+            window->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 // Converts another instance's disk while that instance's player cannot start: a running
@@ -181,6 +184,7 @@ bool plrConvertDataDiskIfNeeded(
         return false;
     }
     if (result != 0)
-        throw std::runtime_error(xstrFmt("the data disk of {} could not be converted: err {}", instance, result));
+        throw std::runtime_error(
+            xstrFmt("the data disk of {} could not be converted: err {}", instance, result));
     return true;
 }

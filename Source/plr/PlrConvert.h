@@ -13,5 +13,5 @@
 // (the application is quitting). Throws std::runtime_error when the instance's own disk could
 // not be converted, the file system's error when the disk's status cannot be read.
 // Core-service thread; holds no lock while it waits. openHelpArticle shows a help article.
-bool plrConvertDataDiskIfNeeded(const std::string& hypervisor,
-    const std::function<void(const QString& article)>& openHelpArticle);
+bool plrConvertDataDiskIfNeeded(
+    const std::string& hypervisor, const std::function<void(const QString& article)>& openHelpArticle);

@@ -303,7 +303,8 @@ void runCoreService()
     confSetString("wyr.status.hypervisor", name);
     XLOGFI("Selected hypervisor {}", name);
     checkImage(name);
-    if (!plrConvertDataDiskIfNeeded(name, [](const QString& article) { invokeUiBackend("openHelpArticle", &article); }))
+    if (!plrConvertDataDiskIfNeeded(
+            name, [](const QString& article) { invokeUiBackend("openHelpArticle", &article); }))
         return;
 
     XLOGI("Trying to find instance...");

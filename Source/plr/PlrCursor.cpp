@@ -6,16 +6,17 @@
 #include "aud/Aud.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
-#include "plr/PlrContext.h"
 #include "plr/PlrBackendCall.h"
-#include "plr/PlrUi.h"
+#include "plr/PlrContext.h"
 #include "plr/PlrInputWindow.h"
+#include "plr/PlrUi.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 bool ready()
 {
@@ -118,4 +119,3 @@ void plrToggleFullscreenWhenReady()
     if (ready())
         plrCallBackend("onFullscreenClicked");
 }
-

@@ -17,7 +17,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 std::mutex g_lock;
 Display* g_display = nullptr;
@@ -76,12 +77,14 @@ int plrHostConfineCursor(const QRect* rect)
         if (XQueryPointer(d, root, &rootReturn, &child, &x, &y, &wx, &wy, &mask)
             && (x < left || x > right || y < top || y > bottom))
             XWarpPointer(d, None, root, 0, 0, 0, 0, std::clamp(x, left, right), std::clamp(y, top, bottom));
+        // clang-format off
         g_barriers = {
             XFixesCreatePointerBarrier(d, root, left, top, left, bottom + 1, BarrierPositiveX, 0, nullptr),
             XFixesCreatePointerBarrier(d, root, right + 1, top, right + 1, bottom + 1, BarrierNegativeX, 0, nullptr),
             XFixesCreatePointerBarrier(d, root, left, top, right + 1, top, BarrierPositiveY, 0, nullptr),
             XFixesCreatePointerBarrier(d, root, left, bottom + 1, right + 1, bottom + 1, BarrierNegativeY, 0, nullptr),
         };
+        // clang-format on
         g_confined = true;
     }
     XFlush(d);

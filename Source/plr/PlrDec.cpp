@@ -14,7 +14,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // Name and argument signature of each request, indexed by opcode - kPlrOpFirst.
 // Signature letters: 'i' i32, 'b' bool, 'd' f64, 's' string (see ipcUnpackArgs).

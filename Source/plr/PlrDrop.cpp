@@ -16,7 +16,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr auto kPauseBetweenFiles = std::chrono::milliseconds(10);
 
@@ -32,9 +33,7 @@ PlrDropActions actions()
     if (!a.import)
         a.import = plrImportFilesToGuest;
     if (!a.showFolderUnsupported)
-        a.showFolderUnsupported = [] {
-            plrCallMainWindow("fShowImportFolderUnsupportedPopup");
-        };
+        a.showFolderUnsupported = [] { plrCallMainWindow("fShowImportFolderUnsupportedPopup"); };
     return a;
 }
 

@@ -20,7 +20,8 @@ XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 PlrSeam<PlrFileDialogs> g_dialogs;
 // GUI thread only: a chooser is open and its answer has not arrived yet.

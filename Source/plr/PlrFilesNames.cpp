@@ -16,7 +16,9 @@ std::string plrClipboardTextForGuest(const QString& text, int maxChars, std::siz
     // Count code points, so a surrogate pair is never split.
     int end = 0;
     for (int chars = 0; end < text.size() && chars < maxChars; ++chars)
-        end += text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate() ? 2 : 1;
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate()
+            ? 2
+            : 1;
     QByteArray utf8 = text.left(end).toUtf8();
     if (std::size_t(utf8.size()) <= maxBytes)
         return utf8.toStdString();

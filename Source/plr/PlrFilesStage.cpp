@@ -18,7 +18,8 @@ XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 constexpr const char* kStagedPrefix = "Wyr-";
 
@@ -62,13 +63,14 @@ std::string reserveName(std::set<std::string>& names, int64_t stamp, const std::
     for (int tries = 0; tries < kMaxTries; ++tries, ++stamp) {
         std::string name = kStagedPrefix + std::to_string(stamp) + suffix;
         std::error_code ec;
-        if (g_stagedApks.count(name) || g_stagedFolders.count(name) || fs::exists(fs::symlink_status(shared / name, ec)))
+        if (g_stagedApks.count(name) || g_stagedFolders.count(name)
+            || fs::exists(fs::symlink_status(shared / name, ec)))
             continue;
         names.insert(name);
         return name;
     }
-    XLOGE("%s: no free name from %s%lld%s on", __func__, kStagedPrefix, static_cast<long long>(stamp - kMaxTries),
-          suffix.c_str());
+    XLOGE("%s: no free name from %s%lld%s on", __func__, kStagedPrefix,
+        static_cast<long long>(stamp - kMaxTries), suffix.c_str());
     return {};
 }
 
@@ -89,7 +91,8 @@ bool ensureSharedFolder()
 {
     int err = xfileMkdirs(plrGetSharedFolderPath().string());
     if (err != 0)
-        XLOGE("%s: cannot create the shared folder %s: err %d", __func__, plrGetSharedFolderPath().c_str(), err);
+        XLOGE("%s: cannot create the shared folder %s: err %d", __func__, plrGetSharedFolderPath().c_str(),
+            err);
     return err == 0;
 }
 
@@ -97,7 +100,7 @@ bool ensureSharedFolder()
 // thread, the drop thread) waits for the guest. When the guest cannot be told, what was staged
 // for it is removed again, since no completion will ever come for it.
 void tellGuest(const char* what, std::function<int(const std::string&)> send, std::string name,
-               bool (*unstage)(const std::string&, std::error_code*))
+    bool (*unstage)(const std::string&, std::error_code*))
 {
     auto sendOrUnstage = [what, send, name, unstage] {
         int err = send(name);

@@ -51,13 +51,13 @@ void plrSetMute(bool mute);
 
 // A one-button popup, posted to the GUI thread; when hidden, the close action runs at once.
 void plrShowPopup(int type, const QString& title, const QString& description, const QString& image,
-                  const QString& buttonText, PlrPopupAction buttonAction, PlrPopupAction closeAction,
-                  const QString& hyperlinkText, PlrPopupAction hyperlinkAction);
+    const QString& buttonText, PlrPopupAction buttonAction, PlrPopupAction closeAction,
+    const QString& hyperlinkText, PlrPopupAction hyperlinkAction);
 // The same with two buttons.
 void plrShowTwoButtonPopup(int type, const QString& title, const QString& description, const QString& image,
-                           const QString& firstText, PlrPopupAction firstAction, const QString& secondText,
-                           PlrPopupAction secondAction, PlrPopupAction closeAction, const QString& hyperlinkText,
-                           PlrPopupAction hyperlinkAction);
+    const QString& firstText, PlrPopupAction firstAction, const QString& secondText,
+    PlrPopupAction secondAction, PlrPopupAction closeAction, const QString& hyperlinkText,
+    PlrPopupAction hyperlinkAction);
 
 // Game-rule tests before an install or a launch; false after the rule's popup. Any thread:
 // the popup is posted to the GUI thread.

@@ -14,7 +14,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // Rules come from the cloud: only web pages are opened for them.
 void openWebPage(const std::string& text)
@@ -32,9 +33,8 @@ void openWebPage(const std::string& text)
 void confirmMachineRestart(std::function<void()> onConfirmed)
 {
     plrShowTwoButtonPopup(0, QObject::tr("Restart your computer"),
-                          QObject::tr("Your computer needs to restart for the changes to take effect."), QString(),
-                          QObject::tr("Restart now"), std::move(onConfirmed), QObject::tr("Later"), {}, {}, QString(),
-                          {});
+        QObject::tr("Your computer needs to restart for the changes to take effect."), QString(),
+        QObject::tr("Restart now"), std::move(onConfirmed), QObject::tr("Later"), {}, {}, QString(), {});
 }
 
 // The check shared by launches and installs: false after posting the rule's popup.
@@ -43,11 +43,11 @@ bool isAllowed(const std::string& package, const char* kind)
     const GrmMessageWindow* window = grmFindRuleSetForPackage(package, kind);
     if (!window)
         return true;
-    XLOGI("%s: rule %s stops %s of %s", __func__, window->ruleId.c_str(), *kind == '1' ? "the install" : "the launch",
-          package.c_str());
+    XLOGI("%s: rule %s stops %s of %s", __func__, window->ruleId.c_str(),
+        *kind == '1' ? "the install" : "the launch", package.c_str());
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [window, package] { plrShowGameRulePopupDialog(window, package); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [window, package] { plrShowGameRulePopupDialog(window, package); }, Qt::QueuedConnection);
     return false;
 }
 
@@ -73,11 +73,13 @@ void plrShowGameRulePopupDialog(const GrmMessageWindow* window, const std::strin
         const auto* actions = &button->actions;
         std::string ruleId = window->ruleId;
         request.buttons.push_back({ button->buttonColor, QString::fromStdString(label),
-            [package, actions, ruleId](bool dontShowAgain) { grmPerformAction(package, *actions, dontShowAgain, ruleId); } });
+            [package, actions, ruleId](
+                bool dontShowAgain) { grmPerformAction(package, *actions, dontShowAgain, ruleId); } });
     }
-    XLOGI("Game rule popup for %s: rule %s, type '%s', title '%s', text '%s', do not show again %s, buttons %s",
-          package.c_str(), window->ruleId.c_str(), window->messageType.c_str(), header.c_str(), message.c_str(),
-          window->dontShowOption ? "offered" : "not offered", buttons.c_str());
+    XLOGI(
+        "Game rule popup for %s: rule %s, type '%s', title '%s', text '%s', do not show again %s, buttons %s",
+        package.c_str(), window->ruleId.c_str(), window->messageType.c_str(), header.c_str(), message.c_str(),
+        window->dontShowOption ? "offered" : "not offered", buttons.c_str());
     plrShowRulePopup(std::move(request));
 }
 

@@ -7,7 +7,8 @@
 
 #include "ui/Ui.h"
 
-namespace {
+namespace
+{
 
 // The fraction of the available area a too large window is cut to.
 constexpr double kScreenShare = 0.8;
@@ -36,11 +37,11 @@ int plrWidthForHeightWith(int height, const PlrInsets& i, double aspect, double 
 }
 
 PlrRect plrDisplayRectFor(int winWidth, int winHeight, const PlrInsets& i, double aspect, double dpr,
-                          bool fitted, int screenWidth, int screenHeight)
+    bool fitted, int screenWidth, int screenHeight)
 {
     const int rL = int(std::lround(i.left * dpr)), rT = int(std::lround(i.top * dpr));
     const int rR = int(std::lround(i.right * dpr)), rB = int(std::lround(i.bottom * dpr));
-    PlrRect r{rL, rT, winWidth - rR - rL, winHeight - rB - rT};
+    PlrRect r { rL, rT, winWidth - rR - rL, winHeight - rB - rT };
     if (!fitted)
         return r;
     if (!(aspect > 0))
@@ -61,13 +62,16 @@ PlrRect plrDisplayRectFor(int winWidth, int winHeight, const PlrInsets& i, doubl
 }
 
 PlrRect plrRestoredGeometry(const PlrSavedGeometry& saved, const PlrRect& a, const PlrInsets& i, int fbWidth,
-                            int fbHeight, double aspect, int minimumWidth)
+    int fbHeight, double aspect, int minimumWidth)
 {
-    auto widthFor = [&](int h) { return int(std::lround(uiWindowWidthForHeight(h, i.left, i.right, i.top, i.bottom,
-                                                                               aspect > 0 ? aspect : 1.0, 1.0))); };
-    auto heightFor = [&](int w) { return int(std::lround(uiWindowHeightForWidth(w, i.left, i.right, i.top,
-                                                                                i.bottom, aspect > 0 ? aspect : 1.0,
-                                                                                1.0))); };
+    auto widthFor = [&](int h) {
+        return int(std::lround(
+            uiWindowWidthForHeight(h, i.left, i.right, i.top, i.bottom, aspect > 0 ? aspect : 1.0, 1.0)));
+    };
+    auto heightFor = [&](int w) {
+        return int(std::lround(
+            uiWindowHeightForWidth(w, i.left, i.right, i.top, i.bottom, aspect > 0 ? aspect : 1.0, 1.0)));
+    };
     auto centre = [&](PlrRect& r) {
         r.x = a.x + (a.width - r.width) / 2;
         r.y = a.y + (a.height - r.height) / 2;
@@ -113,7 +117,7 @@ PlrRect plrRestoredGeometry(const PlrSavedGeometry& saved, const PlrRect& a, con
 }
 
 void plrSizeRuleFor(int* width, int* height, bool widthDriven, int minimumWidthPhysical, const PlrInsets& i,
-                    double aspect, double dpr)
+    double aspect, double dpr)
 {
     if (widthDriven)
         *height = plrHeightForWidthWith(*width, i, aspect, dpr);
@@ -136,11 +140,13 @@ int plrHitTestFor(int x, int y, int left, int top, int right, int bottom, int bo
         int code;
         bool byWidth;
     };
+    // clang-format off
     const Hit hits[] = {
         {onTop && onLeft, 13, true},  {onTop && onRight, 14, true}, {onBottom && onRight, 17, true},
         {onBottom && onLeft, 16, true}, {onLeft, 10, true},         {onTop, 12, false},
         {onRight, 11, true},          {onBottom, 15, false},
     };
+    // clang-format on
     for (const Hit& hit : hits) {
         if (hit.test) {
             *widthDriven = hit.byWidth;

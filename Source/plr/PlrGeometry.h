@@ -19,7 +19,7 @@ struct PlrRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 PlrRect plrDisplayRectFor(int winWidth, int winHeight, const PlrInsets& insets, double aspect, double dpr,
-                          bool fitted, int screenWidth, int screenHeight);
+    bool fitted, int screenWidth, int screenHeight);
 
 // What the window is restored to at bring-up (DIP): saved keys or the first-start size, on the
 // available area of the chosen screen.
@@ -27,12 +27,12 @@ struct PlrSavedGeometry {
     int x = 0, y = 0, height = -1; // gl_win_x, gl_win_y, gl_win_height (-1: never saved)
 };
 PlrRect plrRestoredGeometry(const PlrSavedGeometry& saved, const PlrRect& available, const PlrInsets& insets,
-                            int fbWidth, int fbHeight, double aspect, int minimumWidth);
+    int fbWidth, int fbHeight, double aspect, int minimumWidth);
 
 // The size rule: the proposed window size (physical) corrected to the aspect, from the width
 // when widthDriven, else from the height, and to the minimum width (physical).
-void plrSizeRuleFor(int* width, int* height, bool widthDriven, int minimumWidthPhysical, const PlrInsets& insets,
-                    double aspect, double dpr);
+void plrSizeRuleFor(int* width, int* height, bool widthDriven, int minimumWidthPhysical,
+    const PlrInsets& insets, double aspect, double dpr);
 
 // The resize band's hit code of a point against a window rectangle [left, right) x [top, bottom)
 // with a band of border pixels; 0 when none. widthDriven is set as the hit says.

@@ -9,7 +9,8 @@
 #include "plr/PlrSysInfo.h"
 #include "xpl/Xstr.h"
 
-namespace {
+namespace
+{
 
 // "card3" gives 3; connectors ("card0-DP-1"), render nodes and anything else give -1.
 int cardNumber(const std::string& name)
@@ -41,8 +42,8 @@ std::string hexId(const std::string& text)
 
 } // namespace
 
-std::vector<PlrGpuInfo> plrListGpus(const std::string& drmRoot, const std::string& moduleRoot,
-                                    const std::string& kernelRelease)
+std::vector<PlrGpuInfo> plrListGpus(
+    const std::string& drmRoot, const std::string& moduleRoot, const std::string& kernelRelease)
 {
     namespace fs = std::filesystem;
     std::vector<std::pair<int, PlrGpuInfo>> cards;
@@ -61,9 +62,11 @@ std::vector<PlrGpuInfo> plrListGpus(const std::string& drmRoot, const std::strin
         if (ec)
             driver.clear();
         PlrGpuInfo gpu;
-        gpu.caption = name + " " + hexId(vendor) + ":" + hexId(id) + " (" + (driver.empty() ? "no driver" : driver) + ")";
+        gpu.caption = name + " " + hexId(vendor) + ":" + hexId(id) + " ("
+            + (driver.empty() ? "no driver" : driver) + ")";
         gpu.date = "n/a";
-        std::string moduleVersion = driver.empty() ? "" : firstLine(fs::path(moduleRoot) / driver / "version");
+        std::string moduleVersion
+            = driver.empty() ? "" : firstLine(fs::path(moduleRoot) / driver / "version");
         gpu.version = !moduleVersion.empty() ? moduleVersion : kernelRelease;
         cards.emplace_back(number, std::move(gpu));
     }

@@ -16,7 +16,8 @@ PlrHcallFrontEnd plrHcallPlayerFrontEnd()
     PlrHcallFrontEnd f;
     f.findSettingsPage = plrFindSettingsPage;
     f.placeInputWindow = plrPlaceInputWindow;
-    f.moveImeCandidateWindow = [](int x, int y) { plrImeMoveCandidateWindow(plrGetInputWindowHandle(), x, y); };
+    f.moveImeCandidateWindow
+        = [](int x, int y) { plrImeMoveCandidateWindow(plrGetInputWindowHandle(), x, y); };
     f.chooseExportFolder = plrChooseExportFolder;
     f.chooseImportFiles = plrChooseImportFiles;
     f.setHostClipboardText = plrSetHostClipboardText;
@@ -36,7 +37,8 @@ PlrHcallFrontEnd plrHcallPlayerFrontEnd()
         return backend ? backend->getMediaFolder().toStdString() : std::string();
     };
     f.sharedFolder = plrGetSharedFolderPath;
-    f.removeStagedApk = [](const std::string& name, std::error_code* error) { return plrRemoveStagedApk(name, error); };
+    f.removeStagedApk
+        = [](const std::string& name, std::error_code* error) { return plrRemoveStagedApk(name, error); };
     f.removeStagedImportFolder = [](const std::string& name, std::error_code* error) {
         return plrRemoveStagedImportFolder(name, error);
     };

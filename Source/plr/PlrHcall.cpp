@@ -25,7 +25,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // The time zone the guest gets when its buffer cannot take the host's id.
 constexpr char kDefaultTimeZone[] = "Asia/Calcutta";
@@ -229,7 +230,7 @@ void plrSetClipboardTextHcall(const std::string& text)
 }
 
 void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisabled, bool showFeedbackPopup,
-                                  const std::string& mouseCursorStyle, bool nativeGamepad)
+    const std::string& mouseCursorStyle, bool nativeGamepad)
 {
     PlrMainContext& ctx = plrCtx();
     ctx.nativeGamepadMode = nativeGamepad ? 1 : 0;
@@ -238,8 +239,7 @@ void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisable
     plrCallMainWindowChild("sidebar", "fUpdateMacroBtnEnabled", { !macrosDisabled });
     AppcAppInfo app = plrHcallCachedApp(package);
     plrCallMainWindowChild("topbar", "fShowFeedbackPopup",
-                           { QString::fromStdString(package), QString::fromStdString(app.appLabel),
-                             showFeedbackPopup });
+        { QString::fromStdString(package), QString::fromStdString(app.appLabel), showFeedbackPopup });
     // The style is read and the cursor set on the GUI thread, which owns both.
     plrPostToGui([mouseCursorStyle] {
         plrCtx().cursorStyle = mouseCursorStyle;
@@ -251,7 +251,7 @@ void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisable
 
 void plrOnOrientationChangedHcall(int32_t orientation)
 {
-    static std::atomic<bool> statSent{ false };
+    static std::atomic<bool> statSent { false };
     if (!statSent.exchange(true))
         cldSendEngineBootStats("orientation_changed_hcall_received", "");
     // The window is turned on the GUI thread, which owns it.

@@ -21,14 +21,14 @@ void plrOnCursorLocationChangedHcall(int32_t x, int32_t y);
 // Guest-call worker thread: may send to the guest and post to the GUI thread.
 void plrLaunchQyvHcall();
 void plrOnActivityDisplayedHcall(const std::string& package, const std::string& activity);
-void plrOnAppInstalledHcall(const std::string& package, const std::string& activity, const std::string& appLabel,
-                            int32_t versionCode, const std::string& versionName, const std::string& iconFileName,
-                            const std::string& source, bool isUpdate);
+void plrOnAppInstalledHcall(const std::string& package, const std::string& activity,
+    const std::string& appLabel, int32_t versionCode, const std::string& versionName,
+    const std::string& iconFileName, const std::string& source, bool isUpdate);
 void plrOnAppUninstalledHcall(const std::string& package);
 void plrSyncInstalledAppsHcall(const std::string& jsonData);
 void plrCreateDesktopShortcutHcall(const std::string& package);
-void plrCreateDesktopShortcut(const std::string& package, const std::string& appName,
-                              const std::string& iconFileName);
+void plrCreateDesktopShortcut(
+    const std::string& package, const std::string& appName, const std::string& iconFileName);
 void plrOnGoogleLoginCompletedHcall(const std::string& emailId);
 void plrGoogleAccountListUpdatedHcall(const std::string& emailId, int32_t action);
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation);
@@ -42,7 +42,7 @@ void plrStartImportFilesHcall();
 void plrSetClipboardTextHcall(const std::string& text);
 void plrOnVolumeChangedHcall(bool mute, int32_t volume);
 void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisabled, bool showFeedbackPopup,
-                                  const std::string& mouseCursorStyle, bool nativeGamepad);
+    const std::string& mouseCursorStyle, bool nativeGamepad);
 void plrOnSetDeviceProfileCompletedHcall(int32_t status);
 void plrOnSetLocaleCompletedHcall(int32_t status);
 void plrOnRootDeviceCompletedHcall(int32_t status);

@@ -27,9 +27,10 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
-std::atomic<bool> plrFirstAppDisplayedSent{ false };
+std::atomic<bool> plrFirstAppDisplayedSent { false };
 
 constexpr uint64_t kTrimAfterBoot = 1, kTrimAfterLaunch = 2;
 constexpr int64_t kLaunchTrimDelaysSeconds[] = { 30, 60 };
@@ -157,9 +158,9 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
     cldSendAppClickStats(app.appLabel, package, app.versionCode);
 }
 
-void plrOnAppInstalledHcall(const std::string& package, const std::string& activity, const std::string& appLabel,
-                            int32_t versionCode, const std::string& versionName, const std::string& iconFileName,
-                            const std::string& source, bool isUpdate)
+void plrOnAppInstalledHcall(const std::string& package, const std::string& activity,
+    const std::string& appLabel, int32_t versionCode, const std::string& versionName,
+    const std::string& iconFileName, const std::string& source, bool isUpdate)
 {
     if (!plrHcallIsPackageName(__func__, package))
         return;
@@ -168,7 +169,7 @@ void plrOnAppInstalledHcall(const std::string& package, const std::string& activ
     PlrMainContext& ctx = plrCtx();
     if (ctx.bridgeClient)
         bridgeOnAppInstalledRpc(ctx.bridgeClient, ctx.instanceName, package, activity, appLabel, versionCode,
-                                versionName, iconFileName, isUpdate);
+            versionName, iconFileName, isUpdate);
     cldSendAppInstallStats(appLabel, package, versionCode, source, isUpdate);
     kmmFetchCfgForPackage(package);
 }

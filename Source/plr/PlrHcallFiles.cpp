@@ -20,7 +20,8 @@ XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 constexpr int32_t kImportPartialFailure = 11;
 constexpr int32_t kInstallFailure = -1;
@@ -48,7 +49,8 @@ bool moveFile(const fs::path& from, const fs::path& to)
 // Declared with the file exchange, which uses it too; defined here for the screenshot names.
 bool plrIsGuestBaseName(const std::string& name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    return !name.empty() && name != "." && name != ".."
+        && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 void plrExportFilesHcall(const std::string& folder)
@@ -79,7 +81,7 @@ void plrOnImportFilesCompletedHcall(int32_t status, const std::string& folder)
     std::error_code error;
     if (!plrHcallGetFrontEnd().removeStagedImportFolder(folder, &error))
         XLOGE("%s: import folder '%s' not removed: %s", __func__, folder.c_str(),
-              error ? error.message().c_str() : "missing");
+            error ? error.message().c_str() : "missing");
 }
 
 void plrOnInstallApkCompletedHcall(int32_t status, const std::string& apkFileName)

@@ -6,12 +6,12 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 PlrSeam<PlrHcallFrontEnd> g_frontEnd;
 
-template <typename R, typename... A>
-void fill(std::function<R(A...)>& f, const char* name)
+template <typename R, typename... A> void fill(std::function<R(A...)>& f, const char* name)
 {
     if (f)
         return;

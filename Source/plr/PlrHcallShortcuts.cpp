@@ -20,7 +20,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr char kLinkPattern[] = "*.lnk";
 constexpr char kProgramName[] = "ZQ-Player";
@@ -59,8 +60,8 @@ void plrCreateDesktopShortcutHcall(const std::string& package)
     plrCreateDesktopShortcut(package, app.appLabel, app.iconFileName);
 }
 
-void plrCreateDesktopShortcut(const std::string& package, const std::string& appName,
-                              const std::string& iconFileName)
+void plrCreateDesktopShortcut(
+    const std::string& package, const std::string& appName, const std::string& iconFileName)
 {
     if (package.empty())
         return;
@@ -70,7 +71,7 @@ void plrCreateDesktopShortcut(const std::string& package, const std::string& app
     std::string icon = iconFileName;
     if (!icon.empty() && !utlIsSafeFileName(icon)) {
         XLOGW("%s: icon name '%s' is not a file name of the app cache: the cached one is used", __func__,
-              icon.c_str());
+            icon.c_str());
         icon.clear();
     }
     if (name.empty() || icon.empty()) {
@@ -92,11 +93,12 @@ void plrCreateDesktopShortcut(const std::string& package, const std::string& app
 
     const QString desktop = desktopFolder();
     QDir().mkpath(desktop);
-    const QStringList taken = QDir(desktop).entryList(QStringList{ QString::fromLatin1(kLinkPattern) }, QDir::Files);
+    const QStringList taken
+        = QDir(desktop).entryList(QStringList { QString::fromLatin1(kLinkPattern) }, QDir::Files);
     const QString link = freeLinkName(linkBase, taken);
 
-    const QString cacheFolder = appcGetInstance() ? QString::fromStdString(appcGetInstance()->cacheFolder())
-                                                  : QString();
+    const QString cacheFolder
+        = appcGetInstance() ? QString::fromStdString(appcGetInstance()->cacheFolder()) : QString();
     QString iconFile;
     if (!icon.empty() && !cacheFolder.isEmpty()) {
         const QString source = QDir(cacheFolder).filePath(QString::fromStdString(icon));
@@ -107,7 +109,8 @@ void plrCreateDesktopShortcut(const std::string& package, const std::string& app
             plrHcallGetFrontEnd().writeIconFile({ QPixmap(source) }, iconFile);
     }
     const std::string target = xstrWideToUtf8(utlInstallDir()) + "/" + kProgramName;
-    const std::string arguments = "--instance " + ctx.instanceName + " --cmd launchApp --package \"" + package + "\"";
+    const std::string arguments
+        = "--instance " + ctx.instanceName + " --cmd launchApp --package \"" + package + "\"";
     const std::string linkPath = (desktop + QStringLiteral("/") + link).toStdString();
     if (utlCreateShortcut(target, linkPath, arguments, iconFile.toStdString()) == 0)
         XLOGI("Shortcut created for app: %s", appName.c_str());
@@ -120,12 +123,14 @@ void plrRemoveDesktopShortcuts(const std::string& package)
     const std::string quoted = "\"" + package + "\"";
     const std::string& instance = plrCtx().instanceName;
     const QDir desktop(desktopFolder());
-    for (const QString& file : desktop.entryList(QStringList{ QString::fromLatin1(kLinkPattern) }, QDir::Files)) {
+    for (const QString& file :
+        desktop.entryList(QStringList { QString::fromLatin1(kLinkPattern) }, QDir::Files)) {
         const std::string path = desktop.filePath(file).toStdString();
         const QStringList parts = QString::fromStdWString(utlGetShortcutArguments(path))
                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         // Links are known by what they start, never by their names.
-        if (parts.contains(QString::fromStdString(instance)) && parts.contains(QString::fromStdString(quoted))) {
+        if (parts.contains(QString::fromStdString(instance))
+            && parts.contains(QString::fromStdString(quoted))) {
             XLOGI("Removing desktop shortcut %s", path.c_str());
             QFile::remove(QString::fromStdString(path));
         }

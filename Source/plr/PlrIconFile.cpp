@@ -13,7 +13,8 @@
 
 #include "plr/PlrFiles.h"
 
-namespace {
+namespace
+{
 
 constexpr int kMaxIconSide = 256;
 constexpr quint32 kHeaderSize = 6;
@@ -49,7 +50,7 @@ bool plrWriteIconFile(const QList<QPixmap>& pixmaps, const QString& filePath)
     for (const QPixmap& pixmap : pixmaps) {
         if (pixmap.isNull() || pixmap.width() > kMaxIconSide || pixmap.height() > kMaxIconSide)
             continue;
-        IconImage image{ pixmap.width(), pixmap.height(), pixmap.depth(), {} };
+        IconImage image { pixmap.width(), pixmap.height(), pixmap.depth(), {} };
         QBuffer buffer(&image.png);
         buffer.open(QIODevice::WriteOnly);
         if (!pixmap.save(&buffer, "PNG"))

@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr int kImapDisabled = 1, kImapTextEditing = 3;
 constexpr char16_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
@@ -129,8 +130,8 @@ bool composition(const UiMsg& msg)
 
 std::string plrImeTextCommand(const std::string& text, bool deletion, bool enter, bool composing)
 {
-    return "s_" + text + "_e dl=" + (deletion ? "1" : "0") + " en=" + (enter ? "1" : "0") + " cp="
-        + (composing ? "1" : "0");
+    return "s_" + text + "_e dl=" + (deletion ? "1" : "0") + " en=" + (enter ? "1" : "0")
+        + " cp=" + (composing ? "1" : "0");
 }
 
 bool plrImeHandleMessage(const UiMsg& msg)

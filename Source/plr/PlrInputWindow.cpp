@@ -8,14 +8,15 @@
 #include "mns/Mns.h"
 #include "plr/PlrCursor.h"
 #include "plr/PlrDrop.h"
-#include "plr/PlrUi.h"
 #include "plr/PlrIme.h"
+#include "plr/PlrUi.h"
 #include "ui/UiHost.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr uint32_t VK_BACK = 0x08, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_F4 = 0x73;
 
@@ -116,8 +117,10 @@ void buttonDown(const UiMsg& msg)
 // The capture ends with the first move or release that comes with nothing held.
 void moveOrButtonUp(const UiMsg& msg)
 {
-    if (uiHostGetCapture() == msg.hwnd && (msg.wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1
-                                                         | MK_XBUTTON2 | MK_SHIFT | MK_CONTROL)) == 0)
+    if (uiHostGetCapture() == msg.hwnd
+        && (msg.wParam
+               & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2 | MK_SHIFT | MK_CONTROL))
+            == 0)
         uiHostReleaseCapture();
     mouse(msg);
 }
@@ -128,7 +131,7 @@ void wheel(const UiMsg& msg)
     int x = uiSignedLoWord(msg.lParam) - rect.left();
     int y = uiSignedHiWord(msg.lParam) - rect.top();
     mnsHandleMouse(kMouseWheel, x, y, percentOf(x, rect.width()), percentOf(y, rect.height()),
-                   static_cast<int16_t>(uiHiWord(msg.wParam)));
+        static_cast<int16_t>(uiHiWord(msg.wParam)));
 }
 
 // WM_INPUT carries a PlrRawInput; only mouse records are read, other sizes are ignored.
@@ -154,7 +157,8 @@ void rawInput(const UiMsg& msg)
 
 void size(const UiMsg& msg)
 {
-    int width = uiLoWord(static_cast<uintptr_t>(msg.lParam)), height = uiHiWord(static_cast<uintptr_t>(msg.lParam));
+    int width = uiLoWord(static_cast<uintptr_t>(msg.lParam)),
+        height = uiHiWord(static_cast<uintptr_t>(msg.lParam));
     plrInputWindowResizeChild(width, height);
     imapSetGlWindowParams(0, 0, width, height);
 }
@@ -175,7 +179,8 @@ int plrInputWindowHitTest(int x, int y)
     return band ? HTTRANSPARENT : 0;
 }
 
-namespace {
+namespace
+{
 
 // Mouse messages on the main window's resize band belong to the main window, as the band's
 // see-through hit-test answer makes them on other hosts.

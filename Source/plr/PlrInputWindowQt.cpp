@@ -13,19 +13,20 @@
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
 #include "plr/PlrCursor.h"
-#include "plr/PlrIme.h"
 #include "plr/PlrGeometry.h"
+#include "plr/PlrIme.h"
 #include "plr/PlrInputWindow.h"
 #include "plr/PlrUi.h"
 #include "plr/PlrUiFilter.h"
 #include "ui/UiMsgTranslator.h"
 #include "utl/Utl.h"
-#include "xpl/Xlog.h"
 #include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr int kImapTextEditing = 3;
 
@@ -36,7 +37,7 @@ QRect g_windowRect, g_parentRect;
 QRect physical(const QRect& rect, qreal dpr)
 {
     return QRect(qRound(rect.x() * dpr), qRound(rect.y() * dpr), qRound(rect.width() * dpr),
-                 qRound(rect.height() * dpr));
+        qRound(rect.height() * dpr));
 }
 
 class PlrInputWindowQt : public QWindow
@@ -209,7 +210,8 @@ void plrInputWindowResizeChild(int width, int height)
     }
 }
 
-namespace {
+namespace
+{
 
 // The cursor the window shows off the band (the arrow, or the app's custom one).
 QCursor& ownCursor()
@@ -230,7 +232,7 @@ void plrInputWindowShowResizeCursor(QPoint point, bool band)
     QRect parent = plrInputWindowParentRect();
     bool widthDriven = false;
     int hit = plrHitTestFor(point.x(), point.y(), parent.left(), parent.top(), parent.left() + parent.width(),
-                            parent.top() + parent.height(), plrCtx().resizeBorder, &widthDriven);
+        parent.top() + parent.height(), plrCtx().resizeBorder, &widthDriven);
     g_window->setCursor(band ? QCursor(plrCursorForHit(hit)) : ownCursor());
 }
 

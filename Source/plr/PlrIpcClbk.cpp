@@ -11,10 +11,10 @@
 #include "ipc/IpcPacket.h"
 #include "mns/Mns.h"
 #include "mns/MnsSync.h"
+#include "plr/PlrBackend.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrStop.h"
-#include "plr/PlrBackend.h"
 #include "plr/PlrUi.h"
 #include "plr/client/PlrOps.h"
 #include "xpl/Xerr.h"
@@ -22,7 +22,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr const char* kPlayStore = "com.android.vending";
 constexpr const char* kPlayStoreActivity = "com.android.vending.AssetBrowserActivity";

@@ -21,7 +21,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr int kShakeSteps = 20;
 constexpr auto kShakeStepTime = std::chrono::milliseconds(30);
@@ -29,7 +30,7 @@ constexpr auto kShakeStepTime = std::chrono::milliseconds(30);
 PlrInsets insets()
 {
     const PlrMainContext& ctx = plrCtx();
-    return {ctx.glContainerLeft, ctx.glContainerTop, ctx.glContainerRight, ctx.glContainerBottom};
+    return { ctx.glContainerLeft, ctx.glContainerTop, ctx.glContainerRight, ctx.glContainerBottom };
 }
 
 double aspect()
@@ -41,7 +42,7 @@ QRect physicalFrame(const QQuickWindow* window)
 {
     const double dpr = plrDevicePixelRatio();
     return QRect(qRound(window->x() * dpr), qRound(window->y() * dpr), qRound(window->width() * dpr),
-                 qRound(window->height() * dpr));
+        qRound(window->height() * dpr));
 }
 
 QScreen* screenNamed(const QString& name)
@@ -83,7 +84,7 @@ void plrComputeDisplayRect(int* x, int* y, int* width, int* height)
             screenHeight = qRound(screen->geometry().height() * screen->devicePixelRatio());
         }
         r = plrDisplayRectFor(frame.width(), frame.height(), insets(), aspect(), plrDevicePixelRatio(),
-                              ctx.fullscreen || ctx.windowMaximized, screenWidth, screenHeight);
+            ctx.fullscreen || ctx.windowMaximized, screenWidth, screenHeight);
     }
     *x = r.x;
     *y = r.y;
@@ -105,12 +106,13 @@ void plrPlaceInputWindow()
     plrMoveInputWindow(x, y, width, height);
     const double dpr = plrDevicePixelRatio();
     if (ctx.plrBackend)
-        ctx.plrBackend->setGlWinRect(ctx.glContainerLeft, ctx.glContainerTop, int(width / dpr), int(height / dpr));
+        ctx.plrBackend->setGlWinRect(
+            ctx.glContainerLeft, ctx.glContainerTop, int(width / dpr), int(height / dpr));
     // The key overlay lies over the display: logical pixels, the display's offset inside the window.
     const int offsetX = int(x / dpr), offsetY = int(y / dpr);
     kmmOverlaySetOffset(offsetX, offsetY);
-    kmmOverlaySetGeometry(ctx.mainWindow->x() + offsetX, ctx.mainWindow->y() + offsetY, int(width / dpr),
-                          int(height / dpr));
+    kmmOverlaySetGeometry(
+        ctx.mainWindow->x() + offsetX, ctx.mainWindow->y() + offsetY, int(width / dpr), int(height / dpr));
 }
 
 void plrRestoreGeometry()
@@ -122,10 +124,10 @@ void plrRestoreGeometry()
     if (!screen)
         return;
     const QRect a = screen->availableGeometry();
-    PlrSavedGeometry saved{confGetInstanceI32("gl_win_x"), confGetInstanceI32("gl_win_y"),
-                           confGetInstanceI32("gl_win_height")};
-    PlrRect r = plrRestoredGeometry(saved, {a.x(), a.y(), a.width(), a.height()}, insets(), ctx.fbWidth,
-                                    ctx.fbHeight, aspect(), ctx.minimumWidth);
+    PlrSavedGeometry saved { confGetInstanceI32("gl_win_x"), confGetInstanceI32("gl_win_y"),
+        confGetInstanceI32("gl_win_height") };
+    PlrRect r = plrRestoredGeometry(saved, { a.x(), a.y(), a.width(), a.height() }, insets(), ctx.fbWidth,
+        ctx.fbHeight, aspect(), ctx.minimumWidth);
     ctx.mainWindow->setPosition(r.x, r.y);
     ctx.mainWindow->resize(r.width, r.height);
 }
@@ -287,7 +289,7 @@ int plrResizeHitTest(int screenX, int screenY)
     const QRect frame = physicalFrame(window);
     bool widthDriven = ctx.resizeByWidth;
     int hit = plrHitTestFor(screenX, screenY, frame.left(), frame.top(), frame.left() + frame.width(),
-                            frame.top() + frame.height(), ctx.resizeBorder, &widthDriven);
+        frame.top() + frame.height(), ctx.resizeBorder, &widthDriven);
     ctx.resizeByWidth = widthDriven;
     return hit;
 }
@@ -299,15 +301,32 @@ bool plrStartSystemResize(int hit)
         return false;
     Qt::Edges edges;
     switch (hit) {
-    case 10: edges = Qt::LeftEdge; break;
-    case 11: edges = Qt::RightEdge; break;
-    case 12: edges = Qt::TopEdge; break;
-    case 13: edges = Qt::TopEdge | Qt::LeftEdge; break;
-    case 14: edges = Qt::TopEdge | Qt::RightEdge; break;
-    case 15: edges = Qt::BottomEdge; break;
-    case 16: edges = Qt::BottomEdge | Qt::LeftEdge; break;
-    case 17: edges = Qt::BottomEdge | Qt::RightEdge; break;
-    default: return false;
+    case 10:
+        edges = Qt::LeftEdge;
+        break;
+    case 11:
+        edges = Qt::RightEdge;
+        break;
+    case 12:
+        edges = Qt::TopEdge;
+        break;
+    case 13:
+        edges = Qt::TopEdge | Qt::LeftEdge;
+        break;
+    case 14:
+        edges = Qt::TopEdge | Qt::RightEdge;
+        break;
+    case 15:
+        edges = Qt::BottomEdge;
+        break;
+    case 16:
+        edges = Qt::BottomEdge | Qt::LeftEdge;
+        break;
+    case 17:
+        edges = Qt::BottomEdge | Qt::RightEdge;
+        break;
+    default:
+        return false;
     }
     // A window manager that cannot resize for us leaves the window as it is.
     return window->startSystemResize(edges);
@@ -317,6 +336,6 @@ void plrApplySizeRule(int* width, int* height)
 {
     const PlrMainContext& ctx = plrCtx();
     const double dpr = plrDevicePixelRatio();
-    plrSizeRuleFor(width, height, ctx.resizeByWidth, int(std::lround(dpr * ctx.minimumWidth)), insets(), aspect(),
-                   dpr);
+    plrSizeRuleFor(
+        width, height, ctx.resizeByWidth, int(std::lround(dpr * ctx.minimumWidth)), insets(), aspect(), dpr);
 }

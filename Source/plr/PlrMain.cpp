@@ -35,8 +35,8 @@
 #include "plr/PlrQmlProbe.h"
 #include "plr/PlrSignals.h"
 #include "plr/PlrStop.h"
-#include "plr/PlrUi.h"
 #include "plr/PlrSysInfo.h"
+#include "plr/PlrUi.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
@@ -47,7 +47,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // What main started, for the teardown.
 struct PlrStartup {
@@ -64,15 +65,15 @@ void quitApplication()
 
 void showFailurePopup(const QString& title, const QString& description, const QString& button)
 {
-    plrShowPopup(0, title, description, QString(), button, quitApplication, quitApplication, QString(), nullptr);
+    plrShowPopup(
+        0, title, description, QString(), button, quitApplication, quitApplication, QString(), nullptr);
 }
 
 void showFatalPopup(int code)
 {
     showFailurePopup(QCoreApplication::translate("main", "Cannot start Tallowmers"),
-                     QCoreApplication::translate("main", "An unexpected error has occurred (Error code: %1).")
-                         .arg(code),
-                     QCoreApplication::translate("main", "Okay"));
+        QCoreApplication::translate("main", "An unexpected error has occurred (Error code: %1).").arg(code),
+        QCoreApplication::translate("main", "Okay"));
 }
 
 std::string joinArguments(int argc, char** argv)
@@ -104,7 +105,7 @@ void showImageLabel()
     if (image == utlAndroidImages().end() || !ctx.mainWindow)
         return;
     QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.mainWindow), "fSetImageName",
-                              Q_ARG(QVariant, QVariant(QString::fromStdString(image->shortDisplayName))));
+        Q_ARG(QVariant, QVariant(QString::fromStdString(image->shortDisplayName))));
 }
 
 // Steps 12 to 29 of the start-up; a failing step sets the result and skips the rest.
@@ -173,13 +174,13 @@ void startSubsystems(PlrStartup& s)
     XLOGI("Initializing graphics ...");
     GrHooks* hooks = grGetHooks();
     imgdRegisterRendererHooks(imapSetTags, hooks);
-    if ((err = grLibInit(plrGetInputWindowHandle(), 0, 0, ctx.fbWidth, ctx.fbHeight, ctx.instanceName, "plus",
-                         hooks))
+    if ((err = grLibInit(
+             plrGetInputWindowHandle(), 0, 0, ctx.fbWidth, ctx.fbHeight, ctx.instanceName, "plus", hooks))
         != 0) {
         XLOGE("FATAL: graphics init failed: err %d", err);
         showFailurePopup(QCoreApplication::translate("main", "Cannot start Tallowmers"),
-                         QCoreApplication::translate("main", "Unable to initialize graphics."),
-                         QCoreApplication::translate("main", "Okay"));
+            QCoreApplication::translate("main", "Unable to initialize graphics."),
+            QCoreApplication::translate("main", "Okay"));
         s.result = err;
         return;
     }
@@ -335,8 +336,8 @@ int plrMain(int argc, char** argv)
     }
     err = xplLibInit(nullptr, utlGetPlayerLogPath());
     if (err != 0) {
-        reportStartFailure("the log file " + utlGetPlayerLogPath() + " cannot be opened: "
-                           + (err > 0 ? std::strerror(err) : "error " + std::to_string(err)));
+        reportStartFailure("the log file " + utlGetPlayerLogPath()
+            + " cannot be opened: " + (err > 0 ? std::strerror(err) : "error " + std::to_string(err)));
         return err;
     }
 
@@ -347,7 +348,7 @@ int plrMain(int argc, char** argv)
     if (utlRegisterCrashHandler() != 0)
         XLOGI("Failed to register custom crash handler");
     XLOGFI("{}: #################### Player state : launched with args: '{}' by Parent PID {}", "main",
-           joinArguments(argc, argv), utlGetParentPid());
+        joinArguments(argc, argv), utlGetParentPid());
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -365,7 +366,8 @@ int plrMain(int argc, char** argv)
     if (!ctx.warmup) {
         bool installerRunning = false;
         if ((err = utlCheckInstallerRunning(&installerRunning)) != 0) {
-            XLOGE("Cannot check for a running installer: err %d [%s]. Exiting.", err, xerrToString(err).c_str());
+            XLOGE("Cannot check for a running installer: err %d [%s]. Exiting.", err,
+                xerrToString(err).c_str());
             reportStartFailure("the installer lock cannot be opened: " + xerrToString(err));
             return err;
         }

@@ -17,7 +17,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // An action may be empty: pressing its button then only closes the dialog.
 void run(const PlrPopupAction& action)
@@ -35,13 +36,13 @@ QObject* themeEntry(std::initializer_list<const char*> path)
 }
 
 UiDialogWindow* createDialog(int type, const QString& title, const QString& subtitle, const QString& image,
-                             const QString& description, const QString& hyperlink)
+    const QString& description, const QString& hyperlink)
 {
-    UiDialogWindow* dialog =
-        uiCreateMessageDialog(type, title.toStdString(), subtitle.toStdString(), image.toStdString(),
-                              description.toStdString(), hyperlink.toStdString(), plrCtx().mainWindow);
+    UiDialogWindow* dialog = uiCreateMessageDialog(type, title.toStdString(), subtitle.toStdString(),
+        image.toStdString(), description.toStdString(), hyperlink.toStdString(), plrCtx().mainWindow);
     if (!dialog)
-        XLOGE("%s: the message dialog could not be created: '%s'", "plrShowPopupDialog", title.toUtf8().constData());
+        XLOGE("%s: the message dialog could not be created: '%s'", "plrShowPopupDialog",
+            title.toUtf8().constData());
     return dialog;
 }
 
@@ -92,7 +93,7 @@ void answerUnattended(UiDialogWindow* dialog)
 void logPopup(const PlrPopupRequest& request)
 {
     XLOGI("Popup: title '%s', text '%s'", request.title.toUtf8().constData(),
-          request.description.toUtf8().constData());
+        request.description.toUtf8().constData());
 }
 
 void showPopup(PlrPopupRequest request)
@@ -120,7 +121,7 @@ const char* plrRuleButtonThemeColor(const std::string& color)
 UiDialogWindow* plrShowPopupDialog(const PlrPopupRequest& request)
 {
     UiDialogWindow* dialog = createDialog(request.dialogType, request.title, QString(), request.image,
-                                          request.description, request.hyperlinkText);
+        request.description, request.hyperlinkText);
     if (!dialog) {
         run(request.closeAction);
         return nullptr;
@@ -128,10 +129,12 @@ UiDialogWindow* plrShowPopupDialog(const PlrPopupRequest& request)
     PlrPopupAction closeAction = request.closeAction;
     QObject::connect(dialog, &UiDialogWindow::closeClicked, dialog, [closeAction] { run(closeAction); });
     PlrPopupAction hyperlinkAction = request.hyperlinkAction;
-    QObject::connect(dialog, &UiDialogWindow::hyperlinkClicked, dialog, [hyperlinkAction] { run(hyperlinkAction); });
+    QObject::connect(
+        dialog, &UiDialogWindow::hyperlinkClicked, dialog, [hyperlinkAction] { run(hyperlinkAction); });
     for (size_t i = 0; i < request.buttons.size(); ++i) {
         PlrPopupAction action = request.buttons[i].action;
-        addButton(dialog, request.buttons[i].text, i == 0 ? "accent" : "secondary", [action] { run(action); });
+        addButton(
+            dialog, request.buttons[i].text, i == 0 ? "accent" : "secondary", [action] { run(action); });
     }
     dialog->show();
     answerUnattended(dialog);
@@ -152,7 +155,8 @@ UiDialogWindow* plrShowRulePopupDialog(const PlrRulePopupRequest& request)
         image = "Info";
     else if (request.messageType == "Error")
         image = "ErrorLarge";
-    UiDialogWindow* dialog = createDialog(UI_DIALOG_DESCRIPTIVE, title, subtitle, image, description, QString());
+    UiDialogWindow* dialog
+        = createDialog(UI_DIALOG_DESCRIPTIVE, title, subtitle, image, description, QString());
     if (!dialog)
         return nullptr;
     if (request.dontShowOption)
@@ -178,19 +182,19 @@ void plrShowRulePopup(PlrRulePopupRequest request)
 }
 
 void plrShowPopup(int type, const QString& title, const QString& description, const QString& image,
-                  const QString& buttonText, PlrPopupAction buttonAction, PlrPopupAction closeAction,
-                  const QString& hyperlinkText, PlrPopupAction hyperlinkAction)
+    const QString& buttonText, PlrPopupAction buttonAction, PlrPopupAction closeAction,
+    const QString& hyperlinkText, PlrPopupAction hyperlinkAction)
 {
-    showPopup({ type, title, description, image, std::move(closeAction), { { buttonText, std::move(buttonAction) } },
-                hyperlinkText, std::move(hyperlinkAction) });
+    showPopup({ type, title, description, image, std::move(closeAction),
+        { { buttonText, std::move(buttonAction) } }, hyperlinkText, std::move(hyperlinkAction) });
 }
 
 void plrShowTwoButtonPopup(int type, const QString& title, const QString& description, const QString& image,
-                           const QString& firstText, PlrPopupAction firstAction, const QString& secondText,
-                           PlrPopupAction secondAction, PlrPopupAction closeAction, const QString& hyperlinkText,
-                           PlrPopupAction hyperlinkAction)
+    const QString& firstText, PlrPopupAction firstAction, const QString& secondText,
+    PlrPopupAction secondAction, PlrPopupAction closeAction, const QString& hyperlinkText,
+    PlrPopupAction hyperlinkAction)
 {
     showPopup({ type, title, description, image, std::move(closeAction),
-                { { firstText, std::move(firstAction) }, { secondText, std::move(secondAction) } }, hyperlinkText,
-                std::move(hyperlinkAction) });
+        { { firstText, std::move(firstAction) }, { secondText, std::move(secondAction) } }, hyperlinkText,
+        std::move(hyperlinkAction) });
 }

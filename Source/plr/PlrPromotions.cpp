@@ -26,7 +26,8 @@ std::string plrPromotionsOrientation()
     const PlrMainContext& ctx = plrCtx();
     if (ctx.fbHeight <= 0)
         return ctx.fbWidth > 0 ? "landscape" : "portrait";
-    return static_cast<double>(ctx.fbWidth) / static_cast<double>(ctx.fbHeight) > 1.0 ? "landscape" : "portrait";
+    return static_cast<double>(ctx.fbWidth) / static_cast<double>(ctx.fbHeight) > 1.0 ? "landscape"
+                                                                                      : "portrait";
 }
 
 std::string plrPromotionsFolder()
@@ -51,7 +52,8 @@ void plrPromotionsThread()
 {
     PlrMainContext& ctx = plrCtx();
     std::string package;
-    std::string command = ctx.cmdParser.isSet("cmd") ? ctx.cmdParser.value("cmd").toStdString() : std::string();
+    std::string command
+        = ctx.cmdParser.isSet("cmd") ? ctx.cmdParser.value("cmd").toStdString() : std::string();
     if (command == "installApp" || command == "launchApp")
         package = ctx.cmdParser.value("package").toStdString();
     if (package.empty()) {
@@ -68,8 +70,8 @@ void plrPromotionsThread()
     plrGetPromotionsFromCloudAsync(package);
 }
 
-int plrPromotionsNextImage(std::string& imagePath, std::string& buttonText, std::string& clickStatusText,
-                           int32_t& displayTime)
+int plrPromotionsNextImage(
+    std::string& imagePath, std::string& buttonText, std::string& clickStatusText, int32_t& displayTime)
 {
     PlrPromotionsState& state = plrPromotionsState();
     std::lock_guard lock(state.lock);
@@ -98,7 +100,8 @@ void plrPromotionsOnButtonClicked()
         state.launchDeferred = true;
         QJsonObject object;
         state.currentAction->toJson(object);
-        cldSendBootPromotionClickStats(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+        cldSendBootPromotionClickStats(
+            QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
         return;
     }
     state.launchDeferred = false;

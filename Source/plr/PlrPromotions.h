@@ -48,10 +48,10 @@ struct PlrAppBanner {
 struct PlrPromotionsAnswer {
     enum Step { Refused, RootAccess, Banner, BundleId };
     Step step = Refused;
-    bool rootAccess = false;            // from RootAccess on
+    bool rootAccess = false; // from RootAccess on
     std::optional<PlrAppBanner> banner; // from Banner on, when the answer has one
-    std::string bundleId;               // at BundleId
-    QJsonObject object;                 // the whole answer
+    std::string bundleId; // at BundleId
+    QJsonObject object; // the whole answer
 };
 PlrPromotionsAnswer plrParsePromotionsAnswer(const QByteArray& body);
 
@@ -66,8 +66,8 @@ std::shared_ptr<PlrBootPromotionBundle> plrLoadPromotionBundleFromFile();
 void plrGetPromotionsFromCloudAsync(const std::string& package);
 // The bundle of an object holding "boot_promotion_obj"; null (logged) when any part of it is
 // missing or malformed. fromFile: the images name local files, which must be safe names.
-std::shared_ptr<PlrBootPromotionBundle> plrGetPromotionBundleFromJsonObj(const QJsonObject& object,
-                                                                        bool fromFile = false);
+std::shared_ptr<PlrBootPromotionBundle> plrGetPromotionBundleFromJsonObj(
+    const QJsonObject& object, bool fromFile = false);
 // Downloads the images one at a time; the bundle becomes current when all of them were stored.
 // A bundle of more than 16 images is refused at once; an image over 16 MiB, or one that would
 // take the bundle over 48 MiB, fails (and with it the bundle).
@@ -77,8 +77,8 @@ void plrSavePromotionBundleToFile(const PlrBootPromotionBundle& bundle);
 // Hands out the next image (full path, button text, click status text and the bundle's display
 // time) and keeps its action for a click: 0; -1 with the outputs untouched when there is no
 // bundle or the user has clicked.
-int plrPromotionsNextImage(std::string& imagePath, std::string& buttonText, std::string& clickStatusText,
-                           int32_t& displayTime);
+int plrPromotionsNextImage(
+    std::string& imagePath, std::string& buttonText, std::string& clickStatusText, int32_t& displayTime);
 // A click on the button: images stop changing; an app launch waits for the boot to complete
 // (its statistic leaves now), other actions run now.
 void plrPromotionsOnButtonClicked();

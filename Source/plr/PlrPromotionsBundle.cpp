@@ -12,7 +12,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr char kFileName[] = "Promotions.json";
 constexpr char kBuildFunction[] = "plrGetPromotionBundleFromJsonObj";
@@ -28,7 +29,8 @@ std::unique_ptr<PlrBootPromotionImage> parseImage(const QJsonObject& object, boo
     if (!utlJsonGetString(object, "id", id, UTL_JSON_SITE(kBuildFunction))
         || !utlJsonGetString(object, "image_url", url, UTL_JSON_SITE(kBuildFunction))
         || !utlJsonGetString(object, "button_text", buttonText, UTL_JSON_SITE(kBuildFunction))
-        || !utlJsonGetString(object, "promo_button_click_status_text", statusText, UTL_JSON_SITE(kBuildFunction))
+        || !utlJsonGetString(
+            object, "promo_button_click_status_text", statusText, UTL_JSON_SITE(kBuildFunction))
         || !utlJsonGetObject(object, "extra_payload", payload, UTL_JSON_SITE(kBuildFunction)))
         return nullptr;
     image->action = plrActionParseFromJson(payload);
@@ -48,15 +50,16 @@ std::unique_ptr<PlrBootPromotionImage> parseImage(const QJsonObject& object, boo
 
 } // namespace
 
-std::shared_ptr<PlrBootPromotionBundle> plrGetPromotionBundleFromJsonObj(const QJsonObject& object, bool fromFile)
+std::shared_ptr<PlrBootPromotionBundle> plrGetPromotionBundleFromJsonObj(
+    const QJsonObject& object, bool fromFile)
 {
     QJsonObject bundleObject;
     QString id;
     auto bundle = std::make_shared<PlrBootPromotionBundle>();
     if (!utlJsonGetObject(object, "boot_promotion_obj", bundleObject, UTL_JSON_SITE(kBuildFunction))
         || !utlJsonGetString(bundleObject, "boot_promotion_id", id, UTL_JSON_SITE(kBuildFunction))
-        || !utlJsonGetRoundedI32(bundleObject, "boot_promotion_display_time", bundle->displayTime,
-                                 UTL_JSON_SITE(kBuildFunction)))
+        || !utlJsonGetRoundedI32(
+            bundleObject, "boot_promotion_display_time", bundle->displayTime, UTL_JSON_SITE(kBuildFunction)))
         return nullptr;
     QJsonValue images = bundleObject.value("boot_promotion_images");
     if (!utlJsonCheck(images, QJsonValue::Array, "boot_promotion_images", UTL_JSON_SITE(kBuildFunction)))
@@ -82,7 +85,7 @@ std::shared_ptr<PlrBootPromotionBundle> plrLoadPromotionBundleFromFile()
         XLOGW("Could not open Promotions.json");
         return nullptr;
     }
-    QJsonParseError error{};
+    QJsonParseError error {};
     QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
         XLOGE("Could not read data from promotions.json");
@@ -119,7 +122,8 @@ void plrSavePromotionBundleToFile(const PlrBootPromotionBundle& bundle)
     root["boot_promotion_obj"] = bundleObject;
     root["boot_promotion_orientation"] = QString::fromStdString(plrPromotionsOrientation());
     std::string path = plrPromotionsFolder() + "/" + kFileName;
-    PlrWriteResult result = plrPromotionsWriteFile(kFileName, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    PlrWriteResult result
+        = plrPromotionsWriteFile(kFileName, QJsonDocument(root).toJson(QJsonDocument::Indented));
     if (result == PlrWriteResult::OpenFailed)
         XLOGE("Cannot open promotions file %s for writing", path.c_str());
     else if (result == PlrWriteResult::WriteFailed)

@@ -23,7 +23,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr char kReplyFunction[] = "plrGetPromotionsFromCloudAsync";
 constexpr char kImagePrefix[] = "BootPromotion_";
@@ -39,7 +40,7 @@ constexpr qint64 kMaxBundleBytes = 48 * 1024 * 1024;
 // The download of one bundle's images, on CldThread only.
 struct PlrBundleDownload {
     std::shared_ptr<PlrBootPromotionBundle> bundle;
-    size_t next = 0;        // the image to fetch next
+    size_t next = 0; // the image to fetch next
     qint64 storedBytes = 0; // bytes of the images received so far
 };
 
@@ -96,8 +97,8 @@ void deleteOldFiles(const PlrBootPromotionBundle& oldBundle, const PlrBootPromot
     }
 }
 
-void onImageDownloaded(const std::shared_ptr<PlrBootPromotionBundle>& bundle, size_t index, int status,
-                       const QByteArray& body)
+void onImageDownloaded(
+    const std::shared_ptr<PlrBootPromotionBundle>& bundle, size_t index, int status, const QByteArray& body)
 {
     bool stored = status == 0 && storeImage(*bundle->images[index], body);
     PlrPromotionsState& state = plrPromotionsState();
@@ -110,7 +111,8 @@ void onImageDownloaded(const std::shared_ptr<PlrBootPromotionBundle>& bundle, si
         if (state.completedDownloads != static_cast<int32_t>(bundle->images.size()))
             return;
         if (state.downloadFailed) {
-            XLOGW("%s: a boot promotion image was not stored; bundle %s dropped", kReplyFunction, bundle->id.c_str());
+            XLOGW("%s: a boot promotion image was not stored; bundle %s dropped", kReplyFunction,
+                bundle->id.c_str());
             return;
         }
         oldBundle = state.current;
@@ -145,7 +147,7 @@ void downloadNextImage(const std::shared_ptr<PlrBundleDownload>& download)
             return;
         }
         XLOGE("%s: bundle %s is over %lld bytes; image %s not fetched", kReplyFunction,
-              download->bundle->id.c_str(), static_cast<long long>(kMaxBundleBytes), images[index]->id.c_str());
+            download->bundle->id.c_str(), static_cast<long long>(kMaxBundleBytes), images[index]->id.c_str());
         onImageDownloaded(download->bundle, index, XERR_FAILURE, QByteArray());
     }
 }
@@ -174,8 +176,8 @@ void onAppImageDownloaded(const PlrAppBanner& banner, int status, const QByteArr
         bundleShown = state.current && !state.current->images.empty();
     }
     if (!bundleShown)
-        plrSetDefaultAppSpecificBootBanner(plrPromotionsFolder() + "/" + name, banner.name,
-                                           banner.category + " | " + banner.developer);
+        plrSetDefaultAppSpecificBootBanner(
+            plrPromotionsFolder() + "/" + name, banner.name, banner.category + " | " + banner.developer);
 }
 
 void commitRootAccess(bool enabled)
@@ -200,7 +202,8 @@ void onPromotionsAnswer(const std::string& package, int status, const QByteArray
         PlrAppBanner banner = *answer.banner;
         banner.package = package;
         cldGetUrlAsync(
-            banner.iconUrl, [banner](int status, const QByteArray& body) { onAppImageDownloaded(banner, status, body); },
+            banner.iconUrl,
+            [banner](int status, const QByteArray& body) { onAppImageDownloaded(banner, status, body); },
             kMaxImageBytes);
     }
     if (answer.step < PlrPromotionsAnswer::BundleId)
@@ -246,8 +249,8 @@ PlrPromotionsAnswer plrParsePromotionsAnswer(const QByteArray& body)
             || !utlJsonGetString(banner, "developer_name", developer, UTL_JSON_SITE(kReplyFunction))
             || !utlJsonGetString(banner, "app_icon_url", iconUrl, UTL_JSON_SITE(kReplyFunction)))
             return answer;
-        answer.banner = PlrAppBanner{ {}, name.toStdString(), category.toStdString(), developer.toStdString(),
-                                      iconUrl.toStdString() };
+        answer.banner = PlrAppBanner { {}, name.toStdString(), category.toStdString(),
+            developer.toStdString(), iconUrl.toStdString() };
     }
     answer.step = PlrPromotionsAnswer::Banner;
     QJsonObject bundle;
@@ -285,7 +288,7 @@ void plrGetPromotionsFromCloudAsync(const std::string& package)
             packages.push_back(name);
     const PlrMainContext& ctx = plrCtx();
     cldGetPromotionsAsync(ctx.fbHeight, ctx.fbWidth, packages, package,
-                          [package](int status, const QByteArray& body) { onPromotionsAnswer(package, status, body); });
+        [package](int status, const QByteArray& body) { onPromotionsAnswer(package, status, body); });
 }
 
 void plrPromotionsDownloadImagesAndSwitchBundle(std::shared_ptr<PlrBootPromotionBundle> bundle)
@@ -294,7 +297,7 @@ void plrPromotionsDownloadImagesAndSwitchBundle(std::shared_ptr<PlrBootPromotion
         return;
     if (bundle->images.size() > kMaxBundleImages) {
         XLOGE("%s: bundle %s refused: %zu images, at most %zu", kReplyFunction, bundle->id.c_str(),
-              bundle->images.size(), kMaxBundleImages);
+            bundle->images.size(), kMaxBundleImages);
         return;
     }
     auto download = std::make_shared<PlrBundleDownload>();

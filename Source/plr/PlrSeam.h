@@ -4,8 +4,8 @@
 #include <mutex>
 #include <utility>
 
-template <class Services>
-class PlrSeam {
+template <class Services> class PlrSeam
+{
 public:
     // A copy of the current services; any thread.
     Services get() const

@@ -12,7 +12,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // QML functions take QVariant arguments.
 bool definesFunction(QObject* target, const char* function, int arguments)
@@ -45,6 +46,7 @@ void plrCallSettingsWindow(const char* function, const QVariantList& args)
 void plrCallSettingsPage(const char* page, const char* function, const QVariantList& args)
 {
     const QString name = QString::fromLatin1(page);
-    plrPostToGui(
-        [name, function, args] { callIfDefined(plrHcallGetFrontEnd().findSettingsPage(name), function, args); });
+    plrPostToGui([name, function, args] {
+        callIfDefined(plrHcallGetFrontEnd().findSettingsPage(name), function, args);
+    });
 }

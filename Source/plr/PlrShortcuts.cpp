@@ -8,17 +8,18 @@
 #include "gr/Gr.h"
 #include "kmm/KmmBackend.h"
 #include "mns/Mns.h"
+#include "plr/PlrBackendCall.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrCursor.h"
-#include "plr/PlrBackendCall.h"
 #include "plr/PlrUi.h"
 #include "ui/Ui.h"
-#include "xpl/Xlog.h"
 #include "xpl/Xkbd.h"
+#include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr int kKeyShift = 5, kKeyCtrl = 6, kKeyAlt = 7, kKeyWin = 71;
 constexpr int kKeyF = 50, kKeyO = 59, kKeyT = 64, kKeyZero = 35;

@@ -15,7 +15,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // Never closed: a signal may arrive at any moment until the process is gone.
 int g_signalPipe[2] = { -1, -1 };

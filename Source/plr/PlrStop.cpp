@@ -26,11 +26,11 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // Runs fn on the GUI thread: at once when already there, queued otherwise.
-template <typename Fn>
-void runOnGuiThread(Fn fn)
+template <typename Fn> void runOnGuiThread(Fn fn)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread())
@@ -129,7 +129,8 @@ void plrStopPlayer(bool onlyIfHidden, const std::string& reason, bool discardCon
         oldState = ctx.state;
         if (oldState == Stopping)
             return;
-        XLOGFI("{}: reason {}, Player state: {} -> Player state: {}", "plrStopPlayer", reason, oldState, Stopping);
+        XLOGFI("{}: reason {}, Player state: {} -> Player state: {}", "plrStopPlayer", reason, oldState,
+            Stopping);
         plrSetState(Stopping);
     }
     runOnGuiThread([oldState] { stopOnGuiThread(oldState); });
@@ -144,11 +145,12 @@ void plrRestartPlayer()
 void plrStartLogCollector()
 {
     XLOGI("Sending problem report as one of the core service failed");
-    int err = xprocCreate(nullptr, { utlGetInstallDir() + "/ZQ-LogCollector.exe",
-                                     "-instance=" + plrCtx().instanceName, "-bootFailure", "-dontBoot" });
+    int err = xprocCreate(nullptr,
+        { utlGetInstallDir() + "/ZQ-LogCollector.exe", "-instance=" + plrCtx().instanceName, "-bootFailure",
+            "-dontBoot" });
     if (err != 0)
-        XLOGE("%s: Failed to launch silent LogCollector for boot failure reporting: err %d", "plrStartLogCollector",
-              err);
+        XLOGE("%s: Failed to launch silent LogCollector for boot failure reporting: err %d",
+            "plrStartLogCollector", err);
 }
 
 int plrNotifyInstanceConfigChanged()

@@ -4,7 +4,6 @@
 #include <QStorageInfo>
 #include <QSysInfo>
 
-
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xreg.h"
@@ -12,13 +11,14 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // The registry's processor name; this host's own brand text when the registry has none.
 std::string processorName()
 {
-    std::string name = xregGetString(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0",
-                                     "ProcessorNameString", "");
+    std::string name = xregGetString(
+        HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", "ProcessorNameString", "");
     if (name.empty())
         name = utlGetProcessorBrand();
     return xstrTrim(name);
@@ -34,7 +34,7 @@ void plrLogSystemInfo()
         QStorageInfo volume(QString::fromStdString(utlGetDataDir()));
         if (volume.isValid() && volume.isReady())
             XLOGI("System info: available datadir disk space: %lld bytes",
-                  static_cast<long long>(volume.bytesAvailable()));
+                static_cast<long long>(volume.bytesAvailable()));
     }
     XLOGI("System info: cpu: %s", processorName().c_str());
     plrLogGpuInfo();
@@ -44,5 +44,5 @@ void plrLogGpuInfo()
 {
     for (const PlrGpuInfo& gpu : plrHostGpus())
         XLOGI("System info: gpu # date # version: %s # %s # %s ", gpu.caption.c_str(), gpu.date.c_str(),
-              gpu.version.c_str());
+            gpu.version.c_str());
 }

@@ -54,7 +54,8 @@ QObject* plrFindSettingsPage(const QString& objectName)
     QObject* window = plrCtx().settingsWindow;
     if (!window)
         return nullptr;
-    auto* items = qobject_cast<UiSettingElementModelList*>(window->property("pSettingsItems").value<QObject*>());
+    auto* items
+        = qobject_cast<UiSettingElementModelList*>(window->property("pSettingsItems").value<QObject*>());
     if (!items)
         return nullptr;
     for (UiSettingElementModel* item : items->elementList()) {

@@ -40,7 +40,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 constexpr const char* kMainWindowUrl = "qrc:/plr.qml";
 constexpr const char* kPlayerVersion = "5.3.100.1064";
@@ -82,7 +83,10 @@ bool onDeviceChange()
     return false;
 }
 
-void onActivation(bool active) { kmmOnFocusChanged(active); }
+void onActivation(bool active)
+{
+    kmmOnFocusChanged(active);
+}
 
 // The player window beside the controls editor while it is open, and back afterwards.
 void setEditorHooks()
@@ -197,17 +201,19 @@ int plrUiInit(int fbWidth, int fbHeight)
     createBackends();
     if (loadMainWindow() != 0)
         return -1;
-    QObject::connect(ctx.mainWindow, &QWindow::screenChanged, ctx.mainWindow, [](QScreen*) { plrPlaceInputWindow(); });
+    QObject::connect(
+        ctx.mainWindow, &QWindow::screenChanged, ctx.mainWindow, [](QScreen*) { plrPlaceInputWindow(); });
     plrConnectClipboard();
     QObject::connect(ctx.rootObject, SIGNAL(pIsBootCompleteChanged()), new PlrBootWatcher(ctx.rootObject),
-                     SLOT(onBootCompleteChanged()));
+        SLOT(onBootCompleteChanged()));
     // The start-up's last visible step: measured from outside by this line.
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
     *firstFrame = QObject::connect(ctx.mainWindow, &QQuickWindow::frameSwapped, ctx.mainWindow, [firstFrame] {
         QObject::disconnect(*firstFrame);
         XLOGI("Main window: first frame");
         // Reading the icon looks through the image plug-ins, which the first frame need not wait for.
-        QGuiApplication::setWindowIcon(QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
+        QGuiApplication::setWindowIcon(
+            QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
     });
     ctx.resizeBorder = int(std::lround(ctx.mainWindow->devicePixelRatio() * kResizeBorderDip));
     if (!ctx.hidden)
@@ -216,7 +222,7 @@ int plrUiInit(int fbWidth, int fbHeight)
     ctx.mainWindowHandle = ctx.mainWindow->winId();
     const double dpr = ctx.mainWindow->devicePixelRatio();
     int err = plrCreateInputWindow(ctx.mainWindowHandle, int(std::lround(dpr * ctx.glContainerLeft)),
-                                   int(std::lround(dpr * ctx.glContainerTop)), fbWidth, fbHeight);
+        int(std::lround(dpr * ctx.glContainerTop)), fbWidth, fbHeight);
     plrPlaceInputWindow();
     appcInit(ctx.instanceName);
     plrPromotionsInit(ctx.instanceName);

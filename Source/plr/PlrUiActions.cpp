@@ -10,7 +10,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // Scan codes of the guest keys behind Back, Home and Recent apps.
 constexpr uint32_t kScanBack = 0xE06A, kScanHome = 0xE010, kScanRecentApps = 0xE019;
@@ -42,7 +43,7 @@ void stepVolume(int delta)
 
 const char* plrUiActionName(int action)
 {
-    static const char* const names[] = {"UiBack", "UiHome", "UiRecentApps", "UiVolumeUp", "UiVolumeDown"};
+    static const char* const names[] = { "UiBack", "UiHome", "UiRecentApps", "UiVolumeUp", "UiVolumeDown" };
     return action >= 0 && action < 5 ? names[action] : nullptr;
 }
 

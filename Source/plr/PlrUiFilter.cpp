@@ -16,7 +16,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 // Hit codes of the resize band.
 constexpr int HTLEFT = 10, HTRIGHT = 11, HTTOP = 12, HTTOPLEFT = 13, HTTOPRIGHT = 14, HTBOTTOM = 15,
@@ -44,7 +45,8 @@ Qt::CursorShape plrCursorForHit(int hit)
     }
 }
 
-namespace {
+namespace
+{
 
 void onActivate(bool active)
 {
@@ -61,7 +63,8 @@ void onActivate(bool active)
     const bool pause = !mnsIsPlayingOrSyncing();
     if (pause)
         imapEnable(false);
-    XLOGI("Main window inactive: key mapping %s", pause ? "paused" : "kept for macros and synchronised input");
+    XLOGI(
+        "Main window inactive: key mapping %s", pause ? "paused" : "kept for macros and synchronised input");
 }
 
 // The window system applies a size first; the guest's aspect is restored right after it.

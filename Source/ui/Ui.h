@@ -32,8 +32,8 @@ QObject* uiGetTheme();
 // ---- The native event filter -------------------------------------------------------------
 
 // action 1 press, 2 release; true when the key was consumed.
-using UiKeyCallback = bool (*)(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift,
-    bool win);
+using UiKeyCallback
+    = bool (*)(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win);
 // event is a UiMouseEvent; x, y client pixels of the message's window; reserved 0. true: consumed.
 using UiMouseCallback = bool (*)(int event, int x, int y, int reserved);
 using UiDeviceChangeCallback = bool (*)();

@@ -3,7 +3,8 @@
 
 #include <QQmlEngine>
 
-namespace {
+namespace
+{
 
 QStringList toStringList(const std::vector<std::string>& values)
 {
@@ -20,9 +21,10 @@ UiAndroidImageTrait::UiAndroidImageTrait(QObject* parent)
 {
 }
 
-UiAndroidImageTrait::UiAndroidImageTrait(const std::string& imageName, bool is64Bit, const std::string& guestOs,
-    const std::string& displayName, const std::string& shortDisplayName,
-    const std::vector<std::string>& supportedHypervisors, const std::vector<std::string>& supportedGraphicsEngines)
+UiAndroidImageTrait::UiAndroidImageTrait(const std::string& imageName, bool is64Bit,
+    const std::string& guestOs, const std::string& displayName, const std::string& shortDisplayName,
+    const std::vector<std::string>& supportedHypervisors,
+    const std::vector<std::string>& supportedGraphicsEngines)
     : imageName_(QString::fromStdString(imageName))
     , is64Bit_(is64Bit)
     , guestOs_(QString::fromStdString(guestOs))

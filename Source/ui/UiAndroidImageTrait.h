@@ -25,7 +25,8 @@ public:
     // A trait of the catalogue; owned by native code, so QML never deletes it.
     UiAndroidImageTrait(const std::string& imageName, bool is64Bit, const std::string& guestOs,
         const std::string& displayName, const std::string& shortDisplayName,
-        const std::vector<std::string>& supportedHypervisors, const std::vector<std::string>& supportedGraphicsEngines);
+        const std::vector<std::string>& supportedHypervisors,
+        const std::vector<std::string>& supportedGraphicsEngines);
 
     QString imageName() const { return imageName_; }
     bool is64Bit() const { return is64Bit_; }

@@ -14,12 +14,13 @@
 #include "ui/Ui.h"
 #include "ui/UiListProperty.h"
 #include "utl/Utl.h"
-#include "xpl/Xproc.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_UI);
 
-namespace {
+namespace
+{
 
 // The instance last given to confSetInstance, and the backend's own launcher-bridge client.
 std::string g_instanceName;
@@ -52,9 +53,11 @@ struct AbiLabel {
     const char* abi;
     const char* label;
 };
+// clang-format off
 constexpr AbiLabel kAbiLabels[] = {
     { "x86", "x86 32-bit, " }, { "x64", "x86 64-bit, " }, { "arm", "ARM 32-bit, " }, { "arm64", "ARM 64-bit, " },
 };
+// clang-format on
 
 } // namespace
 
@@ -69,8 +72,9 @@ UiBackend::UiBackend(QObject* parent)
     }
     qmlRegisterType<UiAndroidImageTrait>("UiAndroidImageTrait", 1, 0, "UiAndroidImageTrait");
     for (const UtlAndroidImage& image : utlAndroidImages())
-        imageTraits_.append(new UiAndroidImageTrait(image.imageName, image.is64Bit, image.guestOs, image.displayName,
-            image.shortDisplayName, image.supportedHypervisors, image.supportedGraphicsEngines));
+        imageTraits_.append(
+            new UiAndroidImageTrait(image.imageName, image.is64Bit, image.guestOs, image.displayName,
+                image.shortDisplayName, image.supportedHypervisors, image.supportedGraphicsEngines));
 }
 
 QQmlListProperty<UiAndroidImageTrait> UiBackend::imageTraitList()
@@ -196,7 +200,8 @@ void UiBackend::openHelpArticle(const QString& article)
     std::string accountId = ::confGetString("wyr.tallowmers_account_id");
     std::string url = cldAppendUrlParams(::confGetString("wyr.tallowmers_cloud_url") + "/kv3/help_articles");
     url += "&article=" + queryValue(utf8(article));
-    url += "&tallowmers_account_id=" + queryValue(QByteArray::fromStdString(accountId).toBase64().toStdString());
+    url += "&tallowmers_account_id="
+        + queryValue(QByteArray::fromStdString(accountId).toBase64().toStdString());
     url += "&country=" + queryValue(::confGetString("wyr.country"));
     url += "&machine_id=" + queryValue(::confGetString("wyr.machine_id"));
     url += "&version_machine_id=" + queryValue(::confGetString("wyr.version_machine_id"));
@@ -265,7 +270,8 @@ UiAndroidImageTrait* UiBackend::getImageTrait(const QString& instance)
 }
 
 // Whether a press at (x, y) of an item of the given size hits a visible pixel of its image.
-bool UiBackend::isTransparentClickAccepted(const QUrl& source, int parentWidth, int parentHeight, int x, int y)
+bool UiBackend::isTransparentClickAccepted(
+    const QUrl& source, int parentWidth, int parentHeight, int x, int y)
 {
     QImage image(QQmlFile::urlToLocalFileOrQrc(source));
     if (image.isNull() || parentWidth <= 0 || parentHeight <= 0)

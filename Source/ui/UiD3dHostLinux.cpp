@@ -1,7 +1,8 @@
 // The Direct3D side of this host: there is no DXGI factory, so no adapter and no device.
 #include "ui/UiHost.h"
 
-namespace {
+namespace
+{
 
 bool enumAdapters(std::vector<UiGraphicsAdapter>* adapters)
 {

@@ -43,8 +43,8 @@ void UiDialogButtonModelList::appendButton(UiDialogButtonModel* button)
     buttons_.append(button);
 }
 
-// A dialog shows on the monitor of the window it belongs to. The default list is the window's child, so it goes with the window even when the window was
-// made without a parent.
+// A dialog shows on the monitor of the window it belongs to. The default list is the window's child, so it
+// goes with the window even when the window was made without a parent.
 UiDialogWindow::UiDialogWindow(QWindow* parent)
     : QQuickWindow(parent)
     , buttonsList_(new UiDialogButtonModelList(this))
@@ -59,7 +59,9 @@ UiDialogWindow::UiDialogWindow(QWindow* parent)
 
 int UiDialogWindow::ownership() const
 {
-    return QQmlEngine::objectOwnership(const_cast<UiDialogWindow*>(this)) == QQmlEngine::JavaScriptOwnership ? 1 : 0;
+    return QQmlEngine::objectOwnership(const_cast<UiDialogWindow*>(this)) == QQmlEngine::JavaScriptOwnership
+        ? 1
+        : 0;
 }
 
 void UiDialogWindow::setDialogType(int type)

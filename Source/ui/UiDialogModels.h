@@ -65,7 +65,8 @@ class UiDialogWindow : public QQuickWindow
 {
     Q_OBJECT
     Q_PROPERTY(int pDialogType READ dialogType WRITE setDialogType NOTIFY dialogTypeChanged)
-    Q_PROPERTY(UiDialogButtonModelList* pButtonsList READ buttonsList WRITE setButtonsList NOTIFY buttonsListChanged)
+    Q_PROPERTY(
+        UiDialogButtonModelList* pButtonsList READ buttonsList WRITE setButtonsList NOTIFY buttonsListChanged)
     Q_PROPERTY(QString pSubtitle READ subtitle WRITE setSubtitle NOTIFY subtitleChanged)
     Q_PROPERTY(QString pDescription READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString pNotice READ notice WRITE setNotice NOTIFY noticeChanged)
@@ -74,7 +75,8 @@ class UiDialogWindow : public QQuickWindow
     Q_PROPERTY(QString pCheckBoxText READ checkBoxText WRITE setCheckBoxText NOTIFY checkBoxTextChanged)
     Q_PROPERTY(bool pCheckBoxState READ checkBoxState WRITE setCheckBoxState NOTIFY checkBoxStateChanged)
     Q_PROPERTY(QString pHyperlink READ hyperlink WRITE setHyperlink NOTIFY hyperlinkChanged)
-    Q_PROPERTY(bool pCloseBtnVisible READ closeBtnVisible WRITE setCloseBtnVisible NOTIFY closeBtnVisibleChanged)
+    Q_PROPERTY(
+        bool pCloseBtnVisible READ closeBtnVisible WRITE setCloseBtnVisible NOTIFY closeBtnVisibleChanged)
     Q_PROPERTY(int pOwnership READ ownership)
 
 public:

@@ -4,7 +4,8 @@
 
 #include "ui/UiMsgTranslator.h"
 
-namespace {
+namespace
+{
 
 struct Drop {
     std::vector<std::u16string> paths;

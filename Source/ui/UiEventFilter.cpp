@@ -8,7 +8,8 @@
 
 XLOG_MODULE(XLOG_MOD_UI);
 
-namespace {
+namespace
+{
 
 // The UiMouseEvent of a mouse message; 0 for an extra button other than the first two.
 int mouseEventOf(const UiMsg& msg)

@@ -73,7 +73,7 @@ void UiFolderDialogBase::setResult(int result)
     emit resultChanged();
 }
 
-void UiFolderDialogBase::classBegin() {}
+void UiFolderDialogBase::classBegin() { }
 
 void UiFolderDialogBase::componentComplete()
 {
@@ -145,9 +145,9 @@ bool UiFolderDialogBase::useNativeDialog() const
     return theme && theme->usePlatformNativeDialog(static_cast<QPlatformTheme::DialogType>(kind_));
 }
 
-void UiFolderDialogBase::onCreate(QPlatformDialogHelper* dialog) {}
-void UiFolderDialogBase::onShow(QPlatformDialogHelper* dialog) {}
-void UiFolderDialogBase::onHide(QPlatformDialogHelper* dialog) {}
+void UiFolderDialogBase::onCreate(QPlatformDialogHelper* dialog) { }
+void UiFolderDialogBase::onShow(QPlatformDialogHelper* dialog) { }
+void UiFolderDialogBase::onHide(QPlatformDialogHelper* dialog) { }
 
 // No other fallback: without a native dialog the chooser stays unavailable.
 QPlatformDialogHelper* UiFolderDialogBase::createPlatformDialog()
@@ -155,7 +155,8 @@ QPlatformDialogHelper* UiFolderDialogBase::createPlatformDialog()
     if (!useNativeDialog())
         return nullptr;
     QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
-    QPlatformDialogHelper* dialog = theme->createPlatformDialogHelper(static_cast<QPlatformTheme::DialogType>(kind_));
+    QPlatformDialogHelper* dialog
+        = theme->createPlatformDialogHelper(static_cast<QPlatformTheme::DialogType>(kind_));
     if (!dialog)
         return nullptr;
     onCreate(dialog);
@@ -269,13 +270,15 @@ void UiFolderDialog::accept()
 
 bool UiFolderDialog::useNativeDialog() const
 {
-    return UiFolderDialogBase::useNativeDialog() && !options_->testOption(QFileDialogOptions::DontUseNativeDialog);
+    return UiFolderDialogBase::useNativeDialog()
+        && !options_->testOption(QFileDialogOptions::DontUseNativeDialog);
 }
 
 void UiFolderDialog::onCreate(QPlatformDialogHelper* dialog)
 {
     if (auto* fileDialog = qobject_cast<QPlatformFileDialogHelper*>(dialog)) {
-        connect(fileDialog, &QPlatformFileDialogHelper::currentChanged, this, &UiFolderDialog::currentFolderChanged);
+        connect(fileDialog, &QPlatformFileDialogHelper::currentChanged, this,
+            &UiFolderDialog::currentFolderChanged);
         fileDialog->setOptions(options_);
     }
 }

@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_UI);
 
-namespace {
+namespace
+{
 
 UiHwnd g_capture = 0;
 std::bitset<256> g_keysDown;

@@ -7,7 +7,8 @@
 #include "ui/UiMsgTranslator.h"
 #include "xpl/Xkbd.h"
 
-namespace {
+namespace
+{
 
 // clang-format off
 constexpr uint32_t VK_BACK = 0x08, VK_TAB = 0x09, VK_CLEAR = 0x0C, VK_RETURN = 0x0D, VK_PAUSE = 0x13,
@@ -31,6 +32,7 @@ struct SymKey {
 
 // Keys whose symbol does not depend on the layout. Keypad symbols follow Num Lock, as Windows'
 // keypad virtual keys do.
+// clang-format off
 constexpr SymKey kSymKeys[] = {
     { XKB_KEY_BackSpace, VK_BACK }, { XKB_KEY_Tab, VK_TAB }, { XKB_KEY_ISO_Left_Tab, VK_TAB },
     { XKB_KEY_Clear, VK_CLEAR }, { XKB_KEY_Return, VK_RETURN }, { XKB_KEY_Pause, VK_PAUSE },
@@ -53,6 +55,7 @@ constexpr SymKey kSymKeys[] = {
     { XKB_KEY_Super_L, VK_LWIN }, { XKB_KEY_Super_R, VK_RWIN }, { XKB_KEY_space, VK_SPACE },
     { XKB_KEY_KP_Space, VK_SPACE },
 };
+// clang-format on
 
 struct QtKey {
     int key;
@@ -62,6 +65,7 @@ struct QtKey {
 
 // Without native key codes (the offscreen platform, synthetic events): punctuation as on a US
 // keyboard, shifted symbols at their unshifted key.
+// clang-format off
 constexpr QtKey kQtKeys[] = {
     { Qt::Key_Escape, VK_ESCAPE, 0 }, { Qt::Key_Tab, VK_TAB, 0 }, { Qt::Key_Backtab, VK_TAB, 0 },
     { Qt::Key_Backspace, VK_BACK, 0 }, { Qt::Key_Return, VK_RETURN, 0 }, { Qt::Key_Enter, VK_RETURN, 0 },
@@ -96,6 +100,7 @@ constexpr QtKey kQtKeys[] = {
     { Qt::Key_Search, VK_BROWSER_SEARCH, 0 }, { Qt::Key_Favorites, VK_BROWSER_FAVORITES, 0 },
     { Qt::Key_HomePage, VK_BROWSER_HOME, 0 }, { Qt::Key_LaunchMail, VK_LAUNCH_MAIL, 0 },
 };
+// clang-format on
 
 // Keys Windows marks extended when they do not come from the numeric keypad.
 bool isNavigationKey(uint32_t vk)
@@ -153,7 +158,8 @@ UiKeyCode uiKeyCodeFromNative(uint32_t keysym, uint32_t evdev)
     return code;
 }
 
-namespace {
+namespace
+{
 
 UiKeyCode qtKeyCode(const QKeyEvent& event)
 {

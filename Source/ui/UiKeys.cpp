@@ -11,11 +11,13 @@
 
 XLOG_MODULE(XLOG_MOD_UI);
 
-namespace {
+namespace
+{
 
 constexpr const char* kUninitialized = "UNINITIALIZED";
 
 // Canonical names by key index.
+// clang-format off
 constexpr const char* kKeyNames[kUiKeyCount] = {
     "Undefined", "Backspace", "Tab", "Clear", "Enter", "Shift", "Ctrl", "Alt", "Pause", "CapsLock", "Kana", "Junja",
     "Final", "Hanja", "Esc", "Convert", "Nonconvert", "Accept", "Modechange", "Space", "PgUp", "PgDn", "End",
@@ -28,8 +30,10 @@ constexpr const char* kKeyNames[kUiKeyCount] = {
     "OemPlus", "OemComma", "OemMinus", "OemPeriod", "Oem2", "Oem3", "Oem4", "Oem5", "Oem6", "Oem7", "Oem8",
     "OemBackSlash",
 };
+// clang-format on
 
 // The indices with a translation (context "QObject"); the texts are the canonical names.
+// clang-format off
 constexpr unsigned kTranslated[] = { 1, 3, 4, 8, 9, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
     34, 73, 84, 85, 86, 87, 88 };
 // For the translation tools: the texts above as they appear in the translation sources.
@@ -51,8 +55,10 @@ struct VirtualKeyRange {
     uint32_t lastKey;
     unsigned firstIndex;
 };
+// clang-format on
 
 // Consecutive virtual keys with consecutive key indices.
+// clang-format off
 constexpr VirtualKeyRange kVirtualKeys[] = {
     { 0x08, 0x09, 1 }, { 0x0C, 0x0D, 3 }, { 0x10, 0x15, 5 }, { 0x17, 0x19, 11 }, { 0x1B, 0x1F, 14 },
     { 0x20, 0x28, 19 }, { 0x29, 0x2F, 28 }, { 0x30, 0x39, 35 }, { 0x41, 0x5A, 45 }, { 0x5B, 0x5B, 71 },
@@ -60,6 +66,7 @@ constexpr VirtualKeyRange kVirtualKeys[] = {
     { 0x70, 0x87, 90 }, { 0x90, 0x91, 114 }, { 0xBA, 0xBE, 116 }, { 0xBF, 0xC0, 121 }, { 0xDB, 0xDF, 123 },
     { 0xE2, 0xE2, 128 },
 };
+// clang-format on
 
 constexpr unsigned kFirstLayoutKey = 116;
 constexpr unsigned kLastLayoutKey = 128;

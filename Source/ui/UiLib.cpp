@@ -22,7 +22,8 @@ static void initResources()
     Q_INIT_RESOURCE(UiFonts);
 }
 
-namespace {
+namespace
+{
 
 QObject* g_theme = nullptr;
 

@@ -18,9 +18,9 @@ struct UiLibState {
     UiMouseCallback mouseCallback = nullptr;
     UiDeviceChangeCallback deviceChangeCallback = nullptr;
     UiActivateCallback activateCallback = nullptr;
-    std::vector<std::string> keyNames;        // kUiKeyCount canonical names, once built
+    std::vector<std::string> keyNames; // kUiKeyCount canonical names, once built
     std::vector<std::string> keyDisplayNames; // kUiKeyCount translated names
-    std::array<uint32_t, kUiVirtualKeyCount> virtualKeyToKeyIndex{};
+    std::array<uint32_t, kUiVirtualKeyCount> virtualKeyToKeyIndex {};
 };
 
 UiLibState& uiLibState();

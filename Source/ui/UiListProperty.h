@@ -5,8 +5,7 @@
 #include <QList>
 #include <QQmlListProperty>
 
-template <class T>
-QQmlListProperty<T> uiListProperty(QObject* owner, QList<T*>* list)
+template <class T> QQmlListProperty<T> uiListProperty(QObject* owner, QList<T*>* list)
 {
     using Property = QQmlListProperty<T>;
     return Property(

@@ -6,7 +6,8 @@
 
 XLOG_MODULE(XLOG_MOD_UI);
 
-namespace {
+namespace
+{
 
 int levelOf(QtMsgType type)
 {
@@ -29,8 +30,8 @@ void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     XlogLogger* logger = xlogGetLogger();
     if (!logger->isEnabled(kXlogModule, level))
         return;
-    logger->log(level, kXlogModule, context.file ? context.file : "", context.function ? context.function : "",
-        context.line, "%s", message.toUtf8().constData());
+    logger->log(level, kXlogModule, context.file ? context.file : "",
+        context.function ? context.function : "", context.line, "%s", message.toUtf8().constData());
 }
 
 } // namespace

@@ -6,14 +6,14 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QEnterEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -23,7 +23,8 @@
 #include "ui/UiHost.h"
 #include "ui/UiLibState.h"
 
-namespace {
+namespace
+{
 
 // Keys held, by scan code and extended flag: a press of a held key is a repeat.
 std::bitset<512> g_physicalDown;
@@ -81,11 +82,13 @@ void setPointerPoint(UiMsg& msg, QWindow* window, QPointF global)
 constexpr struct {
     uint32_t generic, left, right;
     Qt::KeyboardModifier modifier;
+    // clang-format off
 } kModifierPairs[] = {
     { VK_SHIFT, VK_LSHIFT, VK_RSHIFT, Qt::ShiftModifier },
     { VK_CONTROL, VK_LCONTROL, VK_RCONTROL, Qt::ControlModifier },
     { VK_MENU, VK_LMENU, VK_RMENU, Qt::AltModifier },
 };
+// clang-format on
 
 void setKey(const UiKeyCode& code, bool down)
 {
@@ -228,7 +231,8 @@ void translateWheel(QWindow* window, QWheelEvent* event, std::vector<UiMsg>& out
     intptr_t lParam = uiMakeLParam(qRound(global.x()), qRound(global.y()));
     QPoint delta = event->angleDelta();
     auto push = [&](uint32_t id, int amount) {
-        UiMsg msg = message(window, id, flags | (static_cast<uint32_t>(static_cast<uint16_t>(amount)) << 16), lParam);
+        UiMsg msg = message(
+            window, id, flags | (static_cast<uint32_t>(static_cast<uint16_t>(amount)) << 16), lParam);
         msg.time = static_cast<uint32_t>(event->timestamp());
         setPointerPoint(msg, window, event->globalPosition());
         out.push_back(msg);
@@ -248,7 +252,8 @@ void translateResize(QWindow* window, QResizeEvent* event, std::vector<UiMsg>& o
         kind = SIZE_MAXIMIZED;
     qreal dpr = window->devicePixelRatio();
     QSize size = event->size();
-    out.push_back(message(window, WM_SIZE, kind, uiMakeLParam(qRound(size.width() * dpr), qRound(size.height() * dpr))));
+    out.push_back(message(
+        window, WM_SIZE, kind, uiMakeLParam(qRound(size.width() * dpr), qRound(size.height() * dpr))));
 }
 
 // The input method's strings of the window it last composed in.
@@ -493,7 +498,8 @@ std::u16string uiImeGetCompositionString(UiHwnd window, uint32_t selector)
 
 bool uiDispatchMsg(const UiMsg& msg)
 {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
+    QAbstractEventDispatcher* dispatcher
+        = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
     if (!dispatcher)
         return false;
     UiMsg copy = msg;

@@ -8,7 +8,8 @@
 
 #include "UiLibState.h"
 
-namespace {
+namespace
+{
 
 // The global rectangle of an item.
 QRectF globalRect(const QQuickItem* item)
@@ -32,7 +33,8 @@ void closePopupsOutside(const QPointF& point)
     }
 }
 
-class UiPopupCloser : public QObject {
+class UiPopupCloser : public QObject
+{
 public:
     using QObject::QObject;
 

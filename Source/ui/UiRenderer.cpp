@@ -11,11 +11,12 @@
 
 XLOG_MODULE(XLOG_MOD_UI);
 
-namespace {
+namespace
+{
 
 // Names and QSGRendererInterface::GraphicsApi values; the index is the value.
-constexpr const char* kBackendNames[] = { "Unknown", "Software", "OpenGL", "Direct3D12", "OpenVG", "OpenGLRhi",
-    "Direct3D11Rhi", "VulkanRhi", "MetalRhi" };
+constexpr const char* kBackendNames[] = { "Unknown", "Software", "OpenGL", "Direct3D12", "OpenVG",
+    "OpenGLRhi", "Direct3D11Rhi", "VulkanRhi", "MetalRhi" };
 constexpr int kApiSoftware = 1;
 constexpr int kApiDirect3D11Rhi = 6;
 
@@ -27,12 +28,14 @@ struct FeatureLevel {
     const char* name;
 };
 // In the order the device creation tries them.
+// clang-format off
 constexpr FeatureLevel kFeatureLevels[] = {
     { 0xB100, "D3D_FEATURE_LEVEL_11_1" }, { 0xB000, "D3D_FEATURE_LEVEL_11_0" },
     { 0xA100, "D3D_FEATURE_LEVEL_10_1" }, { 0xA000, "D3D_FEATURE_LEVEL_10_0" },
     { 0x9300, "D3D_FEATURE_LEVEL_9_3" }, { 0x9200, "D3D_FEATURE_LEVEL_9_2" },
     { 0x9100, "D3D_FEATURE_LEVEL_9_1" },
 };
+// clang-format on
 constexpr uint32_t kLevel11_1 = 0xB100;
 
 const char* featureLevelName(uint32_t level)

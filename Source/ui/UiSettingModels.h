@@ -17,7 +17,8 @@ class UiSettingElementModel : public QObject
     Q_PROPERTY(QString pButtonId READ buttonId WRITE setButtonId NOTIFY buttonIdChanged)
     Q_PROPERTY(QString pButtonText READ buttonText WRITE setButtonText NOTIFY buttonTextChanged)
     Q_PROPERTY(QString pQmlSource READ qmlSource WRITE setQmlSource NOTIFY qmlSourceChanged)
-    Q_PROPERTY(QJsonValue pComponentArgs READ componentArgs WRITE setComponentArgs NOTIFY componentArgsChanged)
+    Q_PROPERTY(
+        QJsonValue pComponentArgs READ componentArgs WRITE setComponentArgs NOTIFY componentArgsChanged)
     Q_PROPERTY(QObject* pComponentObj READ componentObj WRITE setComponentObj NOTIFY componentObjChanged)
 
 public:

@@ -13,7 +13,8 @@
 
 #include "ui/Ui.h"
 
-namespace {
+namespace
+{
 
 QPointer<QWindow> g_window;
 
@@ -33,8 +34,8 @@ QWindow* createWindow(const QString& path, const QString& text, const QVariantLi
     QQmlComponent component(uiGetQmlEngine(), QUrl(path));
     if (!component.isReady())
         return nullptr;
-    QObject* object = component.createWithInitialProperties(
-        { { "toolTipText", text }, { "shortcutMap", shortcutMap } });
+    QObject* object
+        = component.createWithInitialProperties({ { "toolTipText", text }, { "shortcutMap", shortcutMap } });
     auto* window = qobject_cast<QWindow*>(object);
     if (!window)
         delete object;
@@ -79,8 +80,7 @@ void UiToolTipAttached::setVisible(bool visible)
                 return;
             g_window->setScreen(screen);
             g_window->setPosition(uiToolTipPosition(corner.toPoint(), item->size().toSize(), g_window->size(),
-                                                    item->window() ? item->window()->geometry() : QRect(),
-                                                    screen->geometry()));
+                item->window() ? item->window()->geometry() : QRect(), screen->geometry()));
             g_window->show();
         }
     }

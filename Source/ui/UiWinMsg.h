@@ -14,7 +14,7 @@ struct UiMsg {
     uintptr_t wParam = 0;
     intptr_t lParam = 0;
     uint32_t time = 0; // milliseconds, as the window system stamped the event
-    int32_t ptX = 0;   // cursor position on the screen, physical pixels
+    int32_t ptX = 0; // cursor position on the screen, physical pixels
     int32_t ptY = 0;
 };
 

@@ -3,7 +3,8 @@
 
 #include "ui/UiMsgTranslator.h"
 
-namespace {
+namespace
+{
 
 // GUI thread only, like the windows themselves.
 std::map<UiHwnd, UiWindowProc>& procedures()

@@ -8,7 +8,8 @@
 
 XLOG_MODULE(XLOG_MOD_UI);
 
-namespace {
+namespace
+{
 
 bool g_cursorShown = true;
 

@@ -73,7 +73,7 @@ struct UtlAndroidImage {
     std::string guestOs;
     std::string displayName;
     std::string shortDisplayName;
-    std::vector<std::string> supportedHypervisors;     // "vbox", "hyperv"
+    std::vector<std::string> supportedHypervisors; // "vbox", "hyperv"
     std::vector<std::string> supportedGraphicsEngines; // "aga", "pga"
 };
 
@@ -161,8 +161,8 @@ int utlTrimMemory();
 // ---- Shell links ------------------------------------------------------------------------
 
 // Writes a link to target with arguments and icon at linkPath; 0, or -1 on failure.
-int utlCreateShortcut(const std::string& target, const std::string& linkPath,
-                      const std::string& arguments, const std::string& iconPath);
+int utlCreateShortcut(const std::string& target, const std::string& linkPath, const std::string& arguments,
+    const std::string& iconPath);
 // The arguments stored in the link at linkPath; empty when it is not a readable link.
 std::wstring utlGetShortcutArguments(const std::string& linkPath);
 
@@ -185,9 +185,9 @@ struct UtlConvertOptions {
 // is the old disk deleted. Blocking (a tool run may take up to the time limit); holds no lock;
 // the instance's VM must not run. 0 when done or when there is nothing to convert (the
 // machine file names no "Data.vdi", or the disk is gone), else an XERR code after logging:
-// XERR_INVAL (a file that is not XML, or a name that is not letters, digits and "_"), XERR_NOSPC (less than 1.1 times the disk free, or the
-// free space unknown), XERR_TIMEDOUT, XERR_IO (the tool failed), XERR_NOENT (it left no
-// disk), or the file system's error.
+// XERR_INVAL (a file that is not XML, or a name that is not letters, digits and "_"), XERR_NOSPC (less
+// than 1.1 times the disk free, or the free space unknown), XERR_TIMEDOUT, XERR_IO (the tool failed),
+// XERR_NOENT (it left no disk), or the file system's error.
 int utlConvertDataDisk(const std::string& instanceName);
 int utlConvertDataDisk(const std::string& instanceName, const UtlConvertOptions& options);
 

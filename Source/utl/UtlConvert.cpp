@@ -75,10 +75,11 @@ int checkSpace(const Conversion& c, const fs::path& source)
     if (err != 0)
         return err;
     uint64_t available = 0;
-    bool known = c.options.freeSpace ? c.options.freeSpace(&available) : utlHostFreeBytes(utlGetDataDir(), &available);
+    bool known = c.options.freeSpace ? c.options.freeSpace(&available)
+                                     : utlHostFreeBytes(utlGetDataDir(), &available);
     if (!known || static_cast<double>(available) < kSpaceFactor * static_cast<double>(size)) {
-        XLOGE("Not enough space to convert %s: %lld bytes need %.0f, %s", source.string().c_str(), (long long)size,
-            std::ceil(kSpaceFactor * static_cast<double>(size)),
+        XLOGE("Not enough space to convert %s: %lld bytes need %.0f, %s", source.string().c_str(),
+            (long long)size, std::ceil(kSpaceFactor * static_cast<double>(size)),
             known ? (std::to_string(available) + " available").c_str() : "free space unknown");
         return XERR_NOSPC;
     }

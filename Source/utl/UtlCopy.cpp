@@ -12,7 +12,8 @@ XLOG_MODULE(XLOG_MOD_UTL);
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 constexpr const char* kFunction = "utlCopyRecursive";
 
@@ -96,8 +97,9 @@ bool isWithin(const fs::path& path, const fs::path& dir)
     fs::path canonicalDir = fs::weakly_canonical(dir, dirEc);
     if (pathEc || dirEc)
         return false;
-    auto dirEnd = std::mismatch(canonicalDir.begin(), canonicalDir.end(), canonicalPath.begin(),
-                                canonicalPath.end()).first;
+    auto dirEnd
+        = std::mismatch(canonicalDir.begin(), canonicalDir.end(), canonicalPath.begin(), canonicalPath.end())
+              .first;
     return dirEnd == canonicalDir.end() || dirEnd->empty();
 }
 
@@ -121,8 +123,7 @@ int utlCopyRecursive(const std::string& source, const std::string& destination)
     }
     // A destination inside the source would be copied into itself without end.
     if (isWithin(destination, source)) {
-        XLOGW("%s: destination %s lies inside source %s", kFunction, destination.c_str(),
-              source.c_str());
+        XLOGW("%s: destination %s lies inside source %s", kFunction, destination.c_str(), source.c_str());
         return -1;
     }
     return copyTree(source, destination) ? 0 : -1;

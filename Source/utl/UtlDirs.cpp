@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_UTL);
 
-namespace {
+namespace
+{
 
 constexpr const char* kProductKey = "SOFTWARE\\Tallowmers_qim";
 constexpr const char* kDataDirValue = "UserDefinedDir";
@@ -85,7 +86,8 @@ int utlCheckProductDirs(std::string* problem)
             return XERR_NOENT;
         }
         if (!isRooted(path)) {
-            *problem = std::string("the ") + dir.what + " directory '" + path + "' is not an absolute path" + where;
+            *problem = std::string("the ") + dir.what + " directory '" + path + "' is not an absolute path"
+                + where;
             return XERR_INVAL;
         }
     }

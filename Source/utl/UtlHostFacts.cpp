@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_UTL);
 
-namespace {
+namespace
+{
 
 constexpr uint64_t kFallbackRamMb = 4096;
 constexpr uint32_t kCpuidSsse3Ecx = 1u << 9;
@@ -22,9 +23,11 @@ struct GuestRamRow {
     uint64_t hostBelowMb;
     int guestMb;
 };
+// clang-format off
 constexpr GuestRamRow kGuestRamTable[] = {
     {3072, 600}, {4096, 900}, {5120, 1200}, {6144, 1500}, {8192, 1800},
 };
+// clang-format on
 constexpr int kGuestRamLargestMb = 2048;
 
 } // namespace

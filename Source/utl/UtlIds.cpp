@@ -12,7 +12,8 @@
 
 XLOG_MODULE(XLOG_MOD_UTL);
 
-namespace {
+namespace
+{
 
 constexpr size_t kUuidTextLength = 36;
 constexpr const char* kDownloadServer = "https://downloads.tallowmers.example";
@@ -46,14 +47,13 @@ bool parseUuid(const std::string& text, GUID* uuid)
 {
     if (text.size() != kUuidTextLength)
         return false;
-    for (size_t dash : {8, 13, 18, 23}) {
+    for (size_t dash : { 8, 13, 18, 23 }) {
         if (text[dash] != '-')
             return false;
     }
     uint64_t data1, data2, data3, clock, node;
-    if (!parseHex(text, 0, 4, &data1) || !parseHex(text, 9, 2, &data2) ||
-        !parseHex(text, 14, 2, &data3) || !parseHex(text, 19, 2, &clock) ||
-        !parseHex(text, 24, 6, &node))
+    if (!parseHex(text, 0, 4, &data1) || !parseHex(text, 9, 2, &data2) || !parseHex(text, 14, 2, &data3)
+        || !parseHex(text, 19, 2, &clock) || !parseHex(text, 24, 6, &node))
         return false;
     uuid->Data1 = static_cast<uint32_t>(data1);
     uuid->Data2 = static_cast<uint16_t>(data2);
@@ -91,8 +91,8 @@ GUID utlGenerateUuid()
         XPL_FATAL();
     }
     GUID uuid;
-    uuid.Data1 = static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
-                 static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
+    uuid.Data1 = static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16
+        | static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
     uuid.Data2 = static_cast<uint16_t>(bytes[4] << 8 | bytes[5]);
     // Version 4 (random) in the top nibble of Data3, variant 10 in the top bits of Data4[0].
     uuid.Data3 = static_cast<uint16_t>((bytes[6] & 0x0F) << 8 | bytes[7] | 0x4000);
@@ -105,16 +105,15 @@ GUID utlGenerateUuid()
 std::string utlUuidToString(const GUID& uuid)
 {
     char text[kUuidTextLength + 1];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x",
-                  uuid.Data1, uuid.Data2, uuid.Data3, uuid.Data4[0], uuid.Data4[1],
-                  uuid.Data4[2], uuid.Data4[3], uuid.Data4[4], uuid.Data4[5], uuid.Data4[6],
-                  uuid.Data4[7]);
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x", uuid.Data1,
+        uuid.Data2, uuid.Data3, uuid.Data4[0], uuid.Data4[1], uuid.Data4[2], uuid.Data4[3], uuid.Data4[4],
+        uuid.Data4[5], uuid.Data4[6], uuid.Data4[7]);
     return text;
 }
 
 GUID utlStringToUuid(const std::string& text)
 {
-    GUID uuid{};
+    GUID uuid {};
     if (!parseUuid(text, &uuid)) {
         XLOGFE("{}: Failed to parse uuidStr: {}", __func__, text);
         XPL_FATAL();
@@ -154,8 +153,8 @@ std::string utlGetAbiListFromAbiInt(int abi, const std::string& imageName)
 
 std::string utlGetImageDownloadUrl(const std::string& imageName)
 {
-    return xstrFmt("{}/downloads/windows/qim/{}/{}/Android/{}/{}.7z", kDownloadServer,
-                   kProductVersion, UTL_BUILD_ID, imageName, imageName);
+    return xstrFmt("{}/downloads/windows/qim/{}/{}/Android/{}/{}.7z", kDownloadServer, kProductVersion,
+        UTL_BUILD_ID, imageName, imageName);
 }
 
 std::string utlGetAppUserModelId()
@@ -174,7 +173,7 @@ uint64_t utlParseFlagList(const std::string& list)
         size_t first = token.find_first_not_of(" \t\n\v\f\r");
         if (first != std::string::npos && token[first] == '-')
             throw std::invalid_argument("utlParseFlagList: negative flag " + token);
-        mask |= uint64_t{1} << (std::stoull(token, nullptr, 36) % 64);
+        mask |= uint64_t { 1 } << (std::stoull(token, nullptr, 36) % 64);
         if (comma == std::string::npos)
             return mask;
         start = comma + 1;

@@ -5,11 +5,13 @@ const UtlAndroidImageList& utlAndroidImages()
 {
     // A function-local constant: built on first use, so static initialisers of other
     // modules can read it too.
+    // clang-format off
     static const UtlAndroidImageList images = {
         {"Nougat32", false, "Nougat", "Nougat 32-bit", "N32", {"vbox"}, {"aga", "pga"}},
         {"Nougat64", true, "Nougat", "Nougat 64-bit", "N64", {"vbox", "hyperv"}, {"aga", "pga"}},
         {"Pie64", true, "Pie", "Pie 64-bit (Beta)", "P64 (Beta)", {"vbox"}, {"aga"}},
     };
+    // clang-format on
     return images;
 }
 

@@ -24,7 +24,8 @@ const char* utlJsonTypeName(QJsonValue::Type type)
     }
 }
 
-bool utlJsonCheck(const QJsonValue& value, QJsonValue::Type expected, const char* key, const UtlJsonSite& site)
+bool utlJsonCheck(
+    const QJsonValue& value, QJsonValue::Type expected, const char* key, const UtlJsonSite& site)
 {
     if (value.type() == expected)
         return true;
@@ -33,11 +34,11 @@ bool utlJsonCheck(const QJsonValue& value, QJsonValue::Type expected, const char
         return false;
     if (value.isUndefined() || value.isNull())
         logger->log(XLOG_LEVEL_E, site.moduleId, site.sourcePath, site.function, site.line,
-                    "%s: %d: json value %s: Not defined", site.function, site.line, key);
+            "%s: %d: json value %s: Not defined", site.function, site.line, key);
     else
         logger->log(XLOG_LEVEL_E, site.moduleId, site.sourcePath, site.function, site.line,
-                    "%s: %d: json value %s: Invalid type %d expected %s", site.function, site.line, key,
-                    static_cast<int>(value.type()), utlJsonTypeName(expected));
+            "%s: %d: json value %s: Invalid type %d expected %s", site.function, site.line, key,
+            static_cast<int>(value.type()), utlJsonTypeName(expected));
     return false;
 }
 

@@ -17,12 +17,13 @@ struct UtlJsonSite {
 };
 
 // The site of the calling line, for a function name given as text.
-#define UTL_JSON_SITE(function) (UtlJsonSite{ kXlogModule, (function), __FILE__, __LINE__ })
+#define UTL_JSON_SITE(function) (UtlJsonSite { kXlogModule, (function), __FILE__, __LINE__ })
 
 // Logs at E "%s: %d: json value %s: Not defined" for a missing or null value, and
 // "%s: %d: json value %s: Invalid type %d expected %s" for a value of another type; false then.
 // The expected type is one of String, Double, Bool, Array and Object.
-bool utlJsonCheck(const QJsonValue& value, QJsonValue::Type expected, const char* key, const UtlJsonSite& site);
+bool utlJsonCheck(
+    const QJsonValue& value, QJsonValue::Type expected, const char* key, const UtlJsonSite& site);
 
 // object[key] checked as above and converted; the output is untouched on false.
 bool utlJsonGetString(const QJsonObject& object, const char* key, QString& out, const UtlJsonSite& site);

@@ -7,7 +7,8 @@
 
 XLOG_MODULE(XLOG_MOD_UTL);
 
-namespace {
+namespace
+{
 
 constexpr const char* kObjectPrefix = "wyr_";
 constexpr const char* kGlobalPrefix = "Global\\";

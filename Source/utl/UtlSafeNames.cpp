@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QString>
 
-namespace {
+namespace
+{
 
 constexpr size_t kMaxNameBytes = 255;
 

@@ -4,7 +4,8 @@
 #include "utl/Utl.h"
 #include "xpl/Xstr.h"
 
-namespace {
+namespace
+{
 
 std::string userFolder(QStandardPaths::StandardLocation location)
 {

@@ -18,7 +18,8 @@
 
 XLOG_MODULE(XLOG_MOD_UTL);
 
-namespace {
+namespace
+{
 
 constexpr const char* kMagicLine = "ZQ-Shortcut 1";
 constexpr const char* kTargetKey = "Target";
@@ -32,10 +33,17 @@ std::string escapeValue(const std::string& value)
     std::string out;
     for (char c : value) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -97,8 +105,8 @@ bool findValue(const std::string& text, const std::string& key, std::string* val
 
 } // namespace
 
-int utlCreateShortcut(const std::string& target, const std::string& linkPath,
-                      const std::string& arguments, const std::string& iconPath)
+int utlCreateShortcut(const std::string& target, const std::string& linkPath, const std::string& arguments,
+    const std::string& iconPath)
 {
     std::string text = std::string(kMagicLine) + "\n";
     text += std::string(kTargetKey) + "=" + escapeValue(target) + "\n";
@@ -107,7 +115,7 @@ int utlCreateShortcut(const std::string& target, const std::string& linkPath,
     int err = writeWhole(linkPath, text);
     if (err != 0) {
         XLOGE("%s: Failed to save link %s err = %d [%s]", __func__, linkPath.c_str(), err,
-              xerrToString(err).c_str());
+            xerrToString(err).c_str());
         return -1;
     }
     return 0;

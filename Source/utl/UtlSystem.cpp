@@ -13,7 +13,8 @@
 
 XLOG_MODULE(XLOG_MOD_UTL);
 
-namespace {
+namespace
+{
 
 constexpr int kHyperVAdminsRid = 578;
 constexpr const char* kHvutlProgram = "ZQ-Hvutl.exe";
@@ -60,7 +61,7 @@ std::string utlGetCurrentUserSid()
 
 int utlAddToHyperVAdmin(const std::string& sid)
 {
-    return xprocCreate(nullptr, {installDirFile(kHvutlProgram), "--cmd", "addToHyperVAdmin", "--sid", sid});
+    return xprocCreate(nullptr, { installDirFile(kHvutlProgram), "--cmd", "addToHyperVAdmin", "--sid", sid });
 }
 
 bool utlAddMemberToGroup(int aliasRid)
@@ -76,17 +77,15 @@ bool utlAddMemberToGroup(int aliasRid)
 int utlRegisterCrashHandler()
 {
     static std::once_flag logged;
-    std::call_once(logged, [] {
-        XLOGD("No error-reporting runtime on this host: crash handler not registered");
-    });
+    std::call_once(
+        logged, [] { XLOGD("No error-reporting runtime on this host: crash handler not registered"); });
     return 0;
 }
 
 int utlLoadDriver(const std::string& serviceName)
 {
     static std::once_flag logged;
-    std::call_once(logged, [&] {
-        XLOGI("No driver services on this host: %s counts as started", serviceName.c_str());
-    });
+    std::call_once(
+        logged, [&] { XLOGI("No driver services on this host: %s counts as started", serviceName.c_str()); });
     return 0;
 }

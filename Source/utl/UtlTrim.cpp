@@ -8,7 +8,8 @@
 
 XLOG_MODULE(XLOG_MOD_UTL);
 
-namespace {
+namespace
+{
 
 // True when path names a file somewhere below directory.
 bool isBelow(const std::string& path, const std::string& directory)
@@ -27,7 +28,8 @@ int64_t utlTrimMemoryAllProcs()
     // Linux offers no way to make another process give memory back, so only this process
     // is trimmed, and only when it is a program of the product.
     static std::once_flag logged;
-    std::call_once(logged, [] { XLOGI("utlTrimMemoryAllProcs: only this process can be trimmed on this host"); });
+    std::call_once(
+        logged, [] { XLOGI("utlTrimMemoryAllProcs: only this process can be trimmed on this host"); });
 
     std::string exe = utlHostExePath();
     int64_t before = 0;

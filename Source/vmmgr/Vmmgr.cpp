@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 // The vendor text of the Hyper-V platform, compared over exactly these 12 characters.
 constexpr char kHypervVendor[] = "Microsoft Hv";
 } // namespace
@@ -31,7 +32,7 @@ void vmmgrLibInit()
 
 std::vector<std::string> vmmgrGetHypervisorVendors()
 {
-    return {utlGetHypervisorVendor()};
+    return { utlGetHypervisorVendor() };
 }
 
 std::string vmmgrBackendNameForVendor(const std::string& vendor)

@@ -24,10 +24,10 @@ using VmmgrTeardownFn = void (*)();
 using VmmgrBarMappedFn = void (*)(uint32_t barIndex, void** hostAddress);
 
 struct VmmgrDeviceBar {
-    uint32_t index = 0;          // BAR number 0-5
-    bool isRegisterBar = false;  // true: accesses trap to pciReadFn/pciWriteFn
+    uint32_t index = 0; // BAR number 0-5
+    bool isRegisterBar = false; // true: accesses trap to pciReadFn/pciWriteFn
     uint64_t size = 0;
-    void** hostAddress = nullptr;  // memory BARs: where the back end stores the mapped address
+    void** hostAddress = nullptr; // memory BARs: where the back end stores the mapped address
     VmmgrBarMappedFn onMappedFn = nullptr;
 };
 
@@ -39,18 +39,19 @@ struct VmmgrDevice {
     uint32_t ioPortCount = 0;
     VmmgrIoPortReadFn ioPortReadFn = nullptr;
     VmmgrIoPortWriteFn ioPortWriteFn = nullptr;
-    uint8_t pciConfig[256] = {};  // vendor ID (u16 LE) at 0, device ID at 2
+    uint8_t pciConfig[256] = {}; // vendor ID (u16 LE) at 0, device ID at 2
     std::vector<VmmgrDeviceBar> bars;
     VmmgrPciReadFn pciReadFn = nullptr;
     VmmgrPciWriteFn pciWriteFn = nullptr;
     VmmgrTeardownFn teardownFn = nullptr;
-    void* backendHandle = nullptr;  // owned by the back end
+    void* backendHandle = nullptr; // owned by the back end
 };
 
 // One opened virtual machine. Device modules append their records to `devices` before start;
 // a device's index is its position there. setIrq and the aperture operations may be called
 // from any thread.
-class VmmgrMachine {
+class VmmgrMachine
+{
 public:
     // Destroys the device records only; never calls a device's teardownFn.
     virtual ~VmmgrMachine() = default;
@@ -64,15 +65,15 @@ public:
     virtual int setIrq(uint64_t deviceIndex, int32_t level) = 0;
     // A host pointer onto size bytes of guest memory at guestAddress, or null when the back
     // end cannot make one.
-    virtual void* createGuestMemoryAperture(uint64_t deviceIndex, uint64_t guestAddress,
-                                            uint32_t size) = 0;
+    virtual void* createGuestMemoryAperture(uint64_t deviceIndex, uint64_t guestAddress, uint32_t size) = 0;
     virtual void destroyGuestMemoryAperture(uint64_t deviceIndex, void* hostAddress) = 0;
 
     std::vector<VmmgrDevice> devices;
 };
 
 // A hypervisor that can open an instance's machine.
-class VmmgrHypervisor {
+class VmmgrHypervisor
+{
 public:
     virtual ~VmmgrHypervisor() = default;
     // "hyperv" or "vbox", the words the Android image catalogue lists.
@@ -98,8 +99,7 @@ std::string vmmgrBackendNameForVendor(const std::string& vendor);
 // first, then "hyperv"). A back end's exception propagates; an instance whose image is not in
 // the catalogue is logged and left alone.
 void vmmgrCreateInstance(const std::string& sourceInstance, const std::string& newInstance);
-void vmmgrCreateInstanceFromOrigDisk(const std::string& sourceInstance,
-                                     const std::string& newInstance);
+void vmmgrCreateInstanceFromOrigDisk(const std::string& sourceInstance, const std::string& newInstance);
 void vmmgrCreateInstanceForNewImage(const std::string& instance);
 void vmmgrDeleteInstance(const std::string& instance);
 void vmmgrCancelCloning();

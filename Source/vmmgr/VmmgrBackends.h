@@ -11,8 +11,8 @@
 int vmmgrVboxInit();
 std::unique_ptr<VmmgrHypervisor> vmmgrVboxNewHypervisor();
 // Each throws VmmgrInstanceCreationFailed on failure.
-void vmmgrVboxCreateInstance(const std::string& sourceInstance, const std::string& newInstance,
-                             bool fromOrigDisk);
+void vmmgrVboxCreateInstance(
+    const std::string& sourceInstance, const std::string& newInstance, bool fromOrigDisk);
 void vmmgrVboxCreateInstanceForNewImage(const std::string& instance);
 int vmmgrVboxDeleteInstance(const std::string& instance);
 void vmmgrVboxCancelCloning();
@@ -25,7 +25,7 @@ std::unique_ptr<VmmgrHypervisor> vmmgrHypervNewHypervisor();
 // Each makes the new instance's VM document (the flag is ignored here) or removes the
 // instance's folder; throws the file system's or Boost.JSON's error, or
 // VmmgrInstanceCreationFailed for a name that is not letters, digits and "_".
-void vmmgrHypervCreateInstance(const std::string& sourceInstance, const std::string& newInstance,
-                               bool fromOrigDisk);
+void vmmgrHypervCreateInstance(
+    const std::string& sourceInstance, const std::string& newInstance, bool fromOrigDisk);
 void vmmgrHypervCreateInstanceForNewImage(const std::string& instance);
 void vmmgrHypervDeleteInstance(const std::string& instance);

@@ -7,7 +7,7 @@
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
 VmmgrDevice vmmgrPciDevice(const std::string& name, const std::string& description, uint16_t vendorId,
-                           uint16_t deviceId, VmmgrPciReadFn read, VmmgrPciWriteFn write, VmmgrTeardownFn teardown)
+    uint16_t deviceId, VmmgrPciReadFn read, VmmgrPciWriteFn write, VmmgrTeardownFn teardown)
 {
     VmmgrDevice device;
     device.type = VMMGR_DEVICE_PCI;
@@ -29,8 +29,8 @@ int64_t vmmgrAppendDevice(VmmgrMachine& machine, VmmgrDevice device)
     return int64_t(machine.devices.size()) - 1;
 }
 
-int VmmgrIrqHandshake::raise(VmmgrMachine* machine, int64_t deviceIndex, const std::string& what,
-                             const std::function<int()>& publish)
+int VmmgrIrqHandshake::raise(
+    VmmgrMachine* machine, int64_t deviceIndex, const std::string& what, const std::function<int()>& publish)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     const auto limit = overdue_ ? std::chrono::milliseconds(0) : waitLimit_;
@@ -38,7 +38,7 @@ int VmmgrIrqHandshake::raise(VmmgrMachine* machine, int64_t deviceIndex, const s
         if (!overdue_)
             XLOGE("%s: the guest did not acknowledge the previous interrupt within %lld ms; interrupt for %s "
                   "not raised",
-                  __func__, (long long)waitLimit_.count(), what.c_str());
+                __func__, (long long)waitLimit_.count(), what.c_str());
         overdue_ = true;
         return XERR_TIMEDOUT;
     }

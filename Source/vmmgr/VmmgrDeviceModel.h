@@ -14,20 +14,22 @@
 // A PCI device with its vendor and device id in configuration space and its register
 // callbacks; the module adds its BARs.
 VmmgrDevice vmmgrPciDevice(const std::string& name, const std::string& description, uint16_t vendorId,
-                           uint16_t deviceId, VmmgrPciReadFn read, VmmgrPciWriteFn write, VmmgrTeardownFn teardown);
+    uint16_t deviceId, VmmgrPciReadFn read, VmmgrPciWriteFn write, VmmgrTeardownFn teardown);
 // Appends the device to the machine's list; its index there.
 int64_t vmmgrAppendDevice(VmmgrMachine& machine, VmmgrDevice device);
 
 // One interrupt outstanding at a time: a raiser waits until the guest acknowledged the last
 // one, at most the wait limit. Once a wait has run out, later raises fail at once until the
 // guest acknowledges, so a stalled guest costs one limit, not one per event. Any thread.
-class VmmgrIrqHandshake {
+class VmmgrIrqHandshake
+{
 public:
     // Waits for the acknowledge, then publish (under the handshake's lock: it writes what the
     // guest reads with the interrupt, or answers non-zero to give up), then raises the line.
     // 0; 110 (XERR_TIMEDOUT) when the guest did not acknowledge in time, logged once with
     // what; 22 without a machine; else publish's answer.
-    int raise(VmmgrMachine* machine, int64_t deviceIndex, const std::string& what, const std::function<int()>& publish);
+    int raise(VmmgrMachine* machine, int64_t deviceIndex, const std::string& what,
+        const std::function<int()>& publish);
     // The guest's acknowledge: lowers the line and lets one waiting raiser go.
     void acknowledge(VmmgrMachine* machine, int64_t deviceIndex);
     void setWaitLimit(std::chrono::milliseconds limit);
@@ -35,7 +37,7 @@ public:
     void reset();
 
 private:
-    static constexpr std::chrono::milliseconds kDefaultWaitLimit {1000};
+    static constexpr std::chrono::milliseconds kDefaultWaitLimit { 1000 };
     std::mutex mutex_;
     std::condition_variable cv_;
     bool pending_ = false;

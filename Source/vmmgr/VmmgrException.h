@@ -7,22 +7,34 @@
 #ifndef ZQ_XEXCEPTION_DEFINED
 #define ZQ_XEXCEPTION_DEFINED
 // A runtime error with a message.
-class Xexception : public std::runtime_error {
+class Xexception : public std::runtime_error
+{
 public:
-    explicit Xexception(const std::string& message) : std::runtime_error(message) {}
+    explicit Xexception(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };
 #endif
 
-class VmmgrException : public Xexception {
+class VmmgrException : public Xexception
+{
 public:
-    explicit VmmgrException(const std::string& message) : Xexception(message) {}
+    explicit VmmgrException(const std::string& message)
+        : Xexception(message)
+    {
+    }
 };
 
 // Each failure class is default-constructed and its message is exactly its class name.
-#define VMMGR_DECLARE_EXCEPTION(Name)                                                          \
-    class Name : public VmmgrException {                                                       \
-    public:                                                                                    \
-        Name() : VmmgrException(#Name) {}                                                      \
+#define VMMGR_DECLARE_EXCEPTION(Name)                                                                        \
+    class Name : public VmmgrException                                                                       \
+    {                                                                                                        \
+    public:                                                                                                  \
+        Name()                                                                                               \
+            : VmmgrException(#Name)                                                                          \
+        {                                                                                                    \
+        }                                                                                                    \
     }
 
 VMMGR_DECLARE_EXCEPTION(VmmgrHypervisorInitFailed);

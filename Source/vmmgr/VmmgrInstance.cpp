@@ -8,7 +8,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
-namespace {
+namespace
+{
 
 struct ImageBackends {
     bool known = false;
@@ -31,8 +32,7 @@ ImageBackends backendsOf(const char* caller, const std::string& instance)
     return result;
 }
 
-void createCopy(const char* caller, const std::string& source, const std::string& target,
-                bool fromOrigDisk)
+void createCopy(const char* caller, const std::string& source, const std::string& target, bool fromOrigDisk)
 {
     ImageBackends backends = backendsOf(caller, source);
     if (backends.vbox)
@@ -48,8 +48,7 @@ void vmmgrCreateInstance(const std::string& sourceInstance, const std::string& n
     createCopy(__func__, sourceInstance, newInstance, false);
 }
 
-void vmmgrCreateInstanceFromOrigDisk(const std::string& sourceInstance,
-                                     const std::string& newInstance)
+void vmmgrCreateInstanceFromOrigDisk(const std::string& sourceInstance, const std::string& newInstance)
 {
     createCopy(__func__, sourceInstance, newInstance, true);
 }

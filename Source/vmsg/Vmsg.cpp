@@ -33,7 +33,8 @@
 
 XLOG_MODULE(XLOG_MOD_VMSG);
 
-namespace {
+namespace
+{
 
 constexpr uint16_t kVendorId = 0xB574;
 constexpr uint16_t kDeviceId = 0x1000;
@@ -53,9 +54,9 @@ struct VmsgService {
 
 struct VmsgChannel {
     const VmsgService* service = nullptr;
-    std::atomic<bool> connected{false};
+    std::atomic<bool> connected { false };
     uint32_t headerOffset = 0;
-    uint32_t offset = 0;  // of the request area; the response area follows it
+    uint32_t offset = 0; // of the request area; the response area follows it
     uint32_t responseOffset = 0;
     // The host's own copies: the request is read from the shared area once, and the
     // response length is checked before the guest sees it.
@@ -77,13 +78,13 @@ struct VmsgState {
     bool interruptAcknowledged = true;
     // The guest let a wait run out: later raisers, and senders on a busy channel, fail at
     // once until it acknowledges. Atomic: senders read it under their channel lock only.
-    std::atomic<bool> acknowledgeOverdue{false};
+    std::atomic<bool> acknowledgeOverdue { false };
     std::mutex mutex;
     std::condition_variable cv;
     std::vector<VmsgService> services;
     std::vector<std::unique_ptr<VmsgChannel>> channels;
     uint64_t sharedSize = 0;
-    std::chrono::milliseconds waitLimit{1000};
+    std::chrono::milliseconds waitLimit { 1000 };
     // Records acquired and not yet sent: teardown waits for them before it unmaps the area.
     int sendersInFlight = 0;
     std::condition_variable sendersDone;
@@ -121,8 +122,7 @@ VmsgChannel* channelOf(const char* caller, int64_t cid)
 {
     VmsgState& s = state();
     if (cid < 0 || uint64_t(cid) >= s.channels.size()) {
-        XLOGFE("{}: cid {} outside the channel table ({} channels)", caller, cid,
-               s.channels.size());
+        XLOGFE("{}: cid {} outside the channel table ({} channels)", caller, cid, s.channels.size());
         return nullptr;
     }
     return s.channels[size_t(cid)].get();
@@ -139,7 +139,7 @@ int awaitAcknowledge(std::unique_lock<std::mutex>& lock, uint32_t value)
         if (!s.acknowledgeOverdue)
             XLOGE("%s: the guest did not acknowledge the previous interrupt within %lld ms; "
                   "interrupt for %u not raised",
-                  __func__, (long long)s.waitLimit.count(), value);
+                __func__, (long long)s.waitLimit.count(), value);
         s.acknowledgeOverdue = true;
         return XERR_TIMEDOUT;
     }
@@ -171,21 +171,21 @@ int raiseInterrupt(std::unique_lock<std::mutex>& lock, uint32_t value)
 int refuse(const char* what, int64_t offset, uint64_t value, uint32_t size)
 {
     XLOGE("vmsgPciWrite: %s: offset %lld, value 0x%llx, size %u", what, (long long)offset,
-          (unsigned long long)value, size);
+        (unsigned long long)value, size);
     return XERR_INVAL;
 }
 
 void setSharedAddress(uint64_t address)
 {
     VmsgState& s = state();
-    void* mapped =
-        s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, uint32_t(s.sharedSize));
+    void* mapped
+        = s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, uint32_t(s.sharedSize));
     std::lock_guard<std::mutex> lock(s.mutex);
     if (mapped)
         s.shared = static_cast<uint8_t*>(mapped);
     else
         XLOGI("%s: no aperture for 0x%llx; keeping the mapped shared area %p", __func__,
-              (unsigned long long)address, static_cast<void*>(s.shared));
+            (unsigned long long)address, static_cast<void*>(s.shared));
 }
 
 int connect(uint32_t serviceId)
@@ -193,9 +193,9 @@ int connect(uint32_t serviceId)
     VmsgState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shared)
-        return XERR_INVAL;  // torn down meanwhile
-    auto service = std::find_if(s.services.begin(), s.services.end(),
-                                [&](const VmsgService& svc) { return svc.id == serviceId; });
+        return XERR_INVAL; // torn down meanwhile
+    auto service = std::find_if(
+        s.services.begin(), s.services.end(), [&](const VmsgService& svc) { return svc.id == serviceId; });
     if (service == s.services.end()) {
         XLOGE("%s: unknown service id 0x%08x", __func__, serviceId);
         return XERR_INVAL;
@@ -210,20 +210,18 @@ int connect(uint32_t serviceId)
         }
     }
     if (!free) {
-        XLOGFE("{}: Unable to allocate cid for service {}", __func__,
-               vmsgServiceIdToString(serviceId));
+        XLOGFE("{}: Unable to allocate cid for service {}", __func__, vmsgServiceIdToString(serviceId));
         return XERR_INVAL;
     }
     free->connected = true;
     if (service->onConnect)
         service->onConnect(cid);
     // The service knows its cid before the guest can read the answer.
-    const uint32_t answer[6] = {uint32_t(cid), free->offset, free->responseOffset,
-                                service->requestSize, service->responseSize, free->headerOffset};
+    const uint32_t answer[6] = { uint32_t(cid), free->offset, free->responseOffset, service->requestSize,
+        service->responseSize, free->headerOffset };
     for (size_t i = 0; i < 6; ++i)
         storeShared(uint32_t((kWordConnectCid + i) * 4), answer[i]);
-    XLOGFI("{}:{}: service {}, cid {} connected", __func__, __LINE__,
-           vmsgServiceIdToString(serviceId), cid);
+    XLOGFI("{}:{}: service {}, cid {} connected", __func__, __LINE__, vmsgServiceIdToString(serviceId), cid);
     return 0;
 }
 
@@ -240,7 +238,9 @@ void dropChannelLocked(VmsgChannel& ch, int32_t cid)
 // mutex is taken only after the device mutex was released.
 void wakeSenders(VmsgChannel& ch)
 {
-    { std::lock_guard<std::mutex> lock(ch.mutex); }
+    {
+        std::lock_guard<std::mutex> lock(ch.mutex);
+    }
     ch.cv.notify_all();
 }
 
@@ -256,7 +256,7 @@ int disconnect(uint32_t cid)
     }
     wakeSenders(*ch);
     XLOGFI("{}:{}: service {}, cid {} disconnected", __func__, __LINE__,
-           vmsgServiceIdToString(ch->service->id), cid);
+        vmsgServiceIdToString(ch->service->id), cid);
     return 0;
 }
 
@@ -265,7 +265,7 @@ int publishChannelCount()
     VmsgState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shared)
-        return XERR_INVAL;  // torn down meanwhile
+        return XERR_INVAL; // torn down meanwhile
     storeShared(kWordChannelCount * 4, uint32_t(s.channels.size()));
     return 0;
 }
@@ -293,34 +293,32 @@ int processRequest(uint32_t cid)
     const VmsgService& service = *ch->service;
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shared)
-        return XERR_INVAL;  // torn down meanwhile
+        return XERR_INVAL; // torn down meanwhile
     // Read once: the guest may change the shared area while the service works.
-    const uint32_t requestLength =
-        loadShared(ch->headerOffset + uint32_t(kHeaderRequestLength * 4));
+    const uint32_t requestLength = loadShared(ch->headerOffset + uint32_t(kHeaderRequestLength * 4));
     int32_t status = VMSG_REQUEST_FAILED;
     int result = 0;
     if (!ch->connected) {
         XLOGE("%s: cid %u is not connected", __func__, cid);
         result = XERR_INVAL;
     } else if (requestLength > service.requestSize) {
-        XLOGE("%s: cid %u request length %u exceeds the request area (%u bytes)", __func__,
-              cid, requestLength, service.requestSize);
+        XLOGE("%s: cid %u request length %u exceeds the request area (%u bytes)", __func__, cid,
+            requestLength, service.requestSize);
         result = XERR_INVAL;
     } else if (!service.onRequest) {
-        XLOGFE("{}: service {} takes no requests (cid {})", __func__,
-               vmsgServiceIdToString(service.id), cid);
+        XLOGFE("{}: service {} takes no requests (cid {})", __func__, vmsgServiceIdToString(service.id), cid);
         result = XERR_INVAL;
     } else {
         uint8_t* request = ch->requestCopy.data();
         if (requestLength > 0)
             std::memcpy(request, s.shared + ch->offset, requestLength);
         ch->responseLength = 0;
-        status = service.onRequest(int32_t(cid), request, requestLength,
-                                   s.shared + ch->responseOffset, &ch->responseLength);
+        status = service.onRequest(
+            int32_t(cid), request, requestLength, s.shared + ch->responseOffset, &ch->responseLength);
         ch->requestPending = status == VMSG_REQUEST_PENDING;
         if (ch->responseLength > service.responseSize) {
-            XLOGE("%s: cid %u response length %u exceeds the response area (%u bytes)",
-                  __func__, cid, ch->responseLength, service.responseSize);
+            XLOGE("%s: cid %u response length %u exceeds the response area (%u bytes)", __func__, cid,
+                ch->responseLength, service.responseSize);
             ch->responseLength = 0;
             status = VMSG_REQUEST_FAILED;
         }
@@ -328,7 +326,7 @@ int processRequest(uint32_t cid)
     }
     storeHeader(*ch, kHeaderStatus, uint32_t(status));
     XLOGFI("{}:{}: service {}, cid {} processed request, status {}", __func__, __LINE__,
-           vmsgServiceIdToString(service.id), cid, status);
+        vmsgServiceIdToString(service.id), cid, status);
     return result;
 }
 
@@ -353,14 +351,12 @@ void vmsgSetMachine(VmmgrMachine* machine)
     state().machine = machine;
 }
 
-void vmsgRegisterService(uint32_t id, uint32_t channelCount, uint32_t requestSize,
-                         uint32_t responseSize, VmsgConnectFn onConnect, VmsgRequestFn onRequest,
-                         VmsgDisconnectFn onDisconnect)
+void vmsgRegisterService(uint32_t id, uint32_t channelCount, uint32_t requestSize, uint32_t responseSize,
+    VmsgConnectFn onConnect, VmsgRequestFn onRequest, VmsgDisconnectFn onDisconnect)
 {
     VmsgState& s = state();
     XPL_ASSERT(s.channels.empty());
-    s.services.push_back(
-        {id, channelCount, requestSize, responseSize, onConnect, onRequest, onDisconnect});
+    s.services.push_back({ id, channelCount, requestSize, responseSize, onConnect, onRequest, onDisconnect });
 }
 
 void vmsgInitRegisteredServices()
@@ -396,8 +392,8 @@ void vmsgInitRegisteredServices()
     device.pciConfig[1] = uint8_t(kVendorId >> 8);
     device.pciConfig[2] = uint8_t(kDeviceId);
     device.pciConfig[3] = uint8_t(kDeviceId >> 8);
-    device.bars.push_back({0, true, kRegisterBarSize, nullptr, nullptr});
-    device.bars.push_back({1, false, s.sharedSize, reinterpret_cast<void**>(&s.shared), nullptr});
+    device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
+    device.bars.push_back({ 1, false, s.sharedSize, reinterpret_cast<void**>(&s.shared), nullptr });
     device.pciReadFn = vmsgPciRead;
     device.pciWriteFn = vmsgPciWrite;
     device.teardownFn = vmsgTeardown;
@@ -412,7 +408,7 @@ int32_t vmsgPciRead(int64_t offset, void* value, uint32_t size)
         XLOGE("%s: invalid read: offset %lld, size %u", __func__, (long long)offset, size);
         return XERR_INVAL;
     }
-    std::memcpy(value, &s.sharedSize, size);  // little-endian: the low-order bytes
+    std::memcpy(value, &s.sharedSize, size); // little-endian: the low-order bytes
     return 0;
 }
 
@@ -466,10 +462,10 @@ void vmsgTeardown()
         std::swap(shared, s.shared);
         for (size_t cid = 0; cid < s.channels.size(); ++cid)
             dropChannelLocked(*s.channels[cid], int32_t(cid));
-        s.cv.notify_all();  // raisers waiting for an acknowledge give up now
+        s.cv.notify_all(); // raisers waiting for an acknowledge give up now
         if (!s.sendersDone.wait_for(lock, s.waitLimit, [&] { return s.sendersInFlight == 0; }))
             XLOGE("%s: %d host-to-guest records still being written after %lld ms", __func__,
-                  s.sendersInFlight, (long long)s.waitLimit.count());
+                s.sendersInFlight, (long long)s.waitLimit.count());
     }
     for (auto& ch : s.channels)
         wakeSenders(*ch);
@@ -490,8 +486,8 @@ int vmsgCompleteRequestWith(int32_t cid, const void* response, uint32_t length, 
     if (!ch)
         return XERR_INVAL;
     if (length > ch->service->responseSize) {
-        XLOGE("%s: cid %d response of %u bytes exceeds the response area (%u bytes)", __func__,
-              cid, length, ch->service->responseSize);
+        XLOGE("%s: cid %d response of %u bytes exceeds the response area (%u bytes)", __func__, cid, length,
+            ch->service->responseSize);
         return XERR_MSGSIZE;
     }
     std::unique_lock<std::mutex> lock(s.mutex);
@@ -517,8 +513,8 @@ int vmsgCompleteRequestWith(int32_t cid, const void* response, uint32_t length, 
         responseLength = length;
     }
     if (responseLength > ch->service->responseSize) {
-        XLOGE("%s: cid %d response length %u exceeds the response area (%u bytes)", __func__,
-              cid, responseLength, ch->service->responseSize);
+        XLOGE("%s: cid %d response length %u exceeds the response area (%u bytes)", __func__, cid,
+            responseLength, ch->service->responseSize);
         responseLength = 0;
         status = VMSG_REQUEST_FAILED;
     }
@@ -526,7 +522,7 @@ int vmsgCompleteRequestWith(int32_t cid, const void* response, uint32_t length, 
     storeHeader(*ch, kHeaderStatus, uint32_t(status));
     ch->requestPending = false;
     XLOGFI("{}: service {}, cid {} completing request, status {}", __func__,
-           vmsgServiceIdToString(ch->service->id), cid, status);
+        vmsgServiceIdToString(ch->service->id), cid, status);
     raiseNow(uint32_t(cid));
     return 0;
 }
@@ -548,7 +544,7 @@ uint8_t* vmsgAcquireSendBuffer(int32_t cid)
         if (!ch->cv.wait_for(lock, limit, [&] { return !ch->hostBufferBusy || !ch->connected; })) {
             if (!overdue)
                 XLOGE("%s: the guest did not release cid %d within %lld ms", __func__, cid,
-                      (long long)s.waitLimit.count());
+                    (long long)s.waitLimit.count());
             ch->releaseOverdue = true;
             return nullptr;
         }

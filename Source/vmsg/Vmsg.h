@@ -31,8 +31,8 @@ using VmsgConnectFn = void (*)(int32_t cid);
 // (already checked against the service's request size); the service writes at most its
 // response size into response and the length into *responseLength. A service that returns
 // VMSG_REQUEST_PENDING may keep both pointers until it calls vmsgCompleteRequest.
-using VmsgRequestFn = int32_t (*)(int32_t cid, uint8_t* request, uint32_t requestLength,
-                                  uint8_t* response, uint32_t* responseLength);
+using VmsgRequestFn = int32_t (*)(
+    int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response, uint32_t* responseLength);
 
 // Called under the device lock when cid stops being connected: the guest disconnected it, or
 // the device was torn down. Pointers the service kept from onRequest are void from here on.
@@ -40,9 +40,8 @@ using VmsgDisconnectFn = void (*)(int32_t cid);
 
 void vmsgSetMachine(VmmgrMachine* machine);
 // Only before vmsgInitRegisteredServices. id: four ASCII characters, the first in the low byte.
-void vmsgRegisterService(uint32_t id, uint32_t channelCount, uint32_t requestSize,
-                         uint32_t responseSize, VmsgConnectFn onConnect, VmsgRequestFn onRequest,
-                         VmsgDisconnectFn onDisconnect = nullptr);
+void vmsgRegisterService(uint32_t id, uint32_t channelCount, uint32_t requestSize, uint32_t responseSize,
+    VmsgConnectFn onConnect, VmsgRequestFn onRequest, VmsgDisconnectFn onDisconnect = nullptr);
 // Builds the channel table and the shared-area layout and appends the device to the machine.
 void vmsgInitRegisteredServices();
 

@@ -10,16 +10,16 @@
 
 XLOG_MODULE(XLOG_MOD_INP);
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kResponseSize = 4096;
 
 // Written once by the device-callback thread at connect time; -1 before.
-std::atomic<int32_t> g_cid{-1};
+std::atomic<int32_t> g_cid { -1 };
 
 // Builds a record straight in the channel's response area and posts it.
-template <typename Record, typename Fill>
-int32_t sendRecord(Fill fill)
+template <typename Record, typename Fill> int32_t sendRecord(Fill fill)
 {
     const int32_t cid = g_cid.load(std::memory_order_acquire);
     uint8_t* buffer = vmsgAcquireSendBuffer(cid);
@@ -36,8 +36,8 @@ int32_t sendRecord(Fill fill)
 
 void inpOpenChannel()
 {
-    vmsgRegisterService(kInpServiceId, 1, 0, kResponseSize, inpOnChannelConnect, nullptr,
-                        inpOnChannelDisconnect);
+    vmsgRegisterService(
+        kInpServiceId, 1, 0, kResponseSize, inpOnChannelConnect, nullptr, inpOnChannelDisconnect);
 }
 
 void inpOnChannelConnect(int32_t cid)

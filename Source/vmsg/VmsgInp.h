@@ -32,7 +32,7 @@ struct InpMsgText {
     uint8_t text[128];
 };
 
-constexpr int kInpTouchValues = 32;  // 16 slots of (x, y)
+constexpr int kInpTouchValues = 32; // 16 slots of (x, y)
 
 struct InpMsgTouch {
     uint32_t type;
@@ -41,7 +41,7 @@ struct InpMsgTouch {
 
 struct InpMsgGamepad {
     uint32_t type;
-    int32_t event;  // 0 button, 1 axis, 2 mode
+    int32_t event; // 0 button, 1 axis, 2 mode
     int32_t code;
     int32_t value;
     int32_t pad;
@@ -52,8 +52,8 @@ struct InpMsgReset {
     uint32_t zero;
 };
 
-static_assert(sizeof(InpMsgKey) == 8 && sizeof(InpMsgText) == 136 && sizeof(InpMsgTouch) == 132 &&
-              sizeof(InpMsgGamepad) == 20 && sizeof(InpMsgReset) == 8);
+static_assert(sizeof(InpMsgKey) == 8 && sizeof(InpMsgText) == 136 && sizeof(InpMsgTouch) == 132
+    && sizeof(InpMsgGamepad) == 20 && sizeof(InpMsgReset) == 8);
 
 // The service id "inp".
 constexpr uint32_t kInpServiceId = 0x00706E69;

@@ -5,16 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace vmsg_layout {
+namespace vmsg_layout
+{
 
 // BAR 0: eight 8-byte-apart registers.
-constexpr int64_t kRegSharedSize = 0;         // read: size of the shared area
-constexpr int64_t kRegSharedAddress = 8;      // write: guest-physical address of the shared area
-constexpr int64_t kRegChannelCount = 16;      // write: publish the channel count
-constexpr int64_t kRegConnect = 24;           // write: connect to a service id
-constexpr int64_t kRegDisconnect = 32;        // write: disconnect a cid
-constexpr int64_t kRegInterruptAck = 40;      // write: acknowledge the interrupt
-constexpr int64_t kRegProcessRequest = 48;    // write: process the request of a cid
+constexpr int64_t kRegSharedSize = 0; // read: size of the shared area
+constexpr int64_t kRegSharedAddress = 8; // write: guest-physical address of the shared area
+constexpr int64_t kRegChannelCount = 16; // write: publish the channel count
+constexpr int64_t kRegConnect = 24; // write: connect to a service id
+constexpr int64_t kRegDisconnect = 32; // write: disconnect a cid
+constexpr int64_t kRegInterruptAck = 40; // write: acknowledge the interrupt
+constexpr int64_t kRegProcessRequest = 48; // write: process the request of a cid
 constexpr int64_t kRegReleaseHostBuffer = 56; // write: release the host buffer of a cid
 
 // Shared-area header words (4 bytes each).

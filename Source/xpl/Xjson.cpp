@@ -57,8 +57,8 @@ void printContainer(
     out << indent << close;
 }
 
-void printValue(
-    const boost::json::value& value, std::ostream& out, std::string& indent, const XjsonDoubleWriter& writeDouble)
+void printValue(const boost::json::value& value, std::ostream& out, std::string& indent,
+    const XjsonDoubleWriter& writeDouble)
 {
     switch (value.kind()) {
     case boost::json::kind::null:
@@ -155,7 +155,8 @@ void xjsonPrettyPrint(const boost::json::value& value, std::ostream& out, std::s
     xjsonPrettyPrintWith(value, out, printDouble);
 }
 
-void xjsonPrettyPrintWith(const boost::json::value& value, std::ostream& out, const XjsonDoubleWriter& writeDouble)
+void xjsonPrettyPrintWith(
+    const boost::json::value& value, std::ostream& out, const XjsonDoubleWriter& writeDouble)
 {
     std::string top;
     printValue(value, out, top, writeDouble);

@@ -28,6 +28,7 @@ void xjsonPrettyPrint(const boost::json::value& value, std::ostream& out, std::s
 // text it had in the file it was read from).
 using XjsonDoubleWriter = std::function<void(const boost::json::value& number, std::ostream& out)>;
 // xjsonPrettyPrint and xjsonWriteFile with every double written by writeDouble.
-void xjsonPrettyPrintWith(const boost::json::value& value, std::ostream& out, const XjsonDoubleWriter& writeDouble);
+void xjsonPrettyPrintWith(
+    const boost::json::value& value, std::ostream& out, const XjsonDoubleWriter& writeDouble);
 void xjsonWriteFileWith(
     const boost::json::value& value, const std::filesystem::path& file, const XjsonDoubleWriter& writeDouble);

@@ -3,15 +3,16 @@
 
 #include <array>
 
-namespace {
-
-struct KeyScan
+namespace
 {
+
+struct KeyScan {
     uint8_t virtualKey;
     uint8_t scanCode;
 };
 
 // Codes without a key (mouse buttons, IME and reserved codes) are absent and map to 0.
+// clang-format off
 constexpr KeyScan kKeys[] = {
     {0x08, 0x0E}, {0x09, 0x0F}, {0x0C, 0x4C}, {0x0D, 0x1C}, {0x10, 0x2A}, {0x11, 0x1D},
     {0x12, 0x38}, {0x13, 0x45}, {0x14, 0x3A}, {0x1B, 0x01}, {0x20, 0x39}, {0x21, 0x49},
@@ -48,10 +49,11 @@ constexpr KeyScan kKeys[] = {
     {0xBA, 0x27}, {0xBB, 0x0D}, {0xBC, 0x33}, {0xBD, 0x0C}, {0xBE, 0x34}, {0xBF, 0x35},
     {0xC0, 0x29}, {0xDB, 0x1A}, {0xDC, 0x2B}, {0xDD, 0x1B}, {0xDE, 0x28}, {0xE2, 0x56},
 };
+// clang-format on
 
 constexpr std::array<uint8_t, 256> buildTable()
 {
-    std::array<uint8_t, 256> table{};
+    std::array<uint8_t, 256> table {};
     for (const KeyScan& key : kKeys)
         table[key.virtualKey] = key.scanCode;
     return table;

@@ -3,16 +3,17 @@
 
 #include <array>
 
-namespace {
-
-struct KeyCode
+namespace
 {
+
+struct KeyCode {
     uint8_t virtualKey;
     uint16_t evdev;
 };
 
 // The first entry of an evdev code is the virtual key it maps back to, so the generic Shift,
 // Ctrl and Alt come before their left and right forms.
+// clang-format off
 constexpr KeyCode kKeys[] = {
     {0x08, 14}, {0x09, 15}, {0x0C, 76}, {0x0D, 28}, {0x10, 42}, {0x11, 29}, {0x12, 56},
     {0x13, 119}, {0x14, 58}, {0x15, 93}, {0x19, 123}, {0x1B, 1}, {0x1C, 92}, {0x1D, 94},
@@ -48,12 +49,13 @@ constexpr KeyCode kKeys[] = {
     {0xBA, 39}, {0xBB, 13}, {0xBC, 51}, {0xBD, 12}, {0xBE, 52}, {0xBF, 53}, {0xC0, 41},
     {0xDB, 26}, {0xDC, 43}, {0xDD, 27}, {0xDE, 40}, {0xE2, 86},
 };
+// clang-format on
 
 constexpr size_t kMaxEvdev = 256;
 
 constexpr std::array<uint16_t, 256> buildToEvdev()
 {
-    std::array<uint16_t, 256> table{};
+    std::array<uint16_t, 256> table {};
     for (const KeyCode& key : kKeys)
         table[key.virtualKey] = key.evdev;
     return table;
@@ -61,7 +63,7 @@ constexpr std::array<uint16_t, 256> buildToEvdev()
 
 constexpr std::array<uint8_t, kMaxEvdev> buildToVirtualKey()
 {
-    std::array<uint8_t, kMaxEvdev> table{};
+    std::array<uint8_t, kMaxEvdev> table {};
     for (const KeyCode& key : kKeys)
         if (table[key.evdev] == 0)
             table[key.evdev] = key.virtualKey;

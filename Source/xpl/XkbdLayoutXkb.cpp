@@ -14,7 +14,8 @@
 
 XLOG_MODULE(XLOG_MOD_XLIB);
 
-namespace {
+namespace
+{
 
 struct KeymapDeleter {
     void operator()(xkb_keymap* keymap) const { xkb_keymap_unref(keymap); }
@@ -30,6 +31,7 @@ struct DeadKey {
     xkb_keysym_t sym;
     const char* text;
 };
+// clang-format off
 constexpr DeadKey kDeadKeys[] = {
     { XKB_KEY_dead_grave, "`" }, { XKB_KEY_dead_acute, "\u00B4" }, { XKB_KEY_dead_circumflex, "^" },
     { XKB_KEY_dead_tilde, "~" }, { XKB_KEY_dead_macron, "\u00AF" }, { XKB_KEY_dead_breve, "\u02D8" },
@@ -38,6 +40,7 @@ constexpr DeadKey kDeadKeys[] = {
     { XKB_KEY_dead_caron, "\u02C7" }, { XKB_KEY_dead_cedilla, "\u00B8" }, { XKB_KEY_dead_ogonek, "\u02DB" },
     { XKB_KEY_dead_iota, "\u037A" },
 };
+// clang-format on
 
 constexpr xkb_keycode_t kEvdevToXkb = 8;
 
@@ -45,8 +48,8 @@ constexpr xkb_keycode_t kEvdevToXkb = 8;
 struct LayoutSource {
     std::mutex mutex;
     xkb_context* context = nullptr;
-    Keymap fixed;            // a layout chosen by name
-    Keymap environment;      // the environment's names, compiled once
+    Keymap fixed; // a layout chosen by name
+    Keymap environment; // the environment's names, compiled once
     xcb_connection_t* x11 = nullptr;
     int32_t x11Device = -1;
     bool x11Tried = false;

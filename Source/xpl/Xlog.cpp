@@ -39,6 +39,7 @@ constexpr const char* kDefaultLevels = "*:I XMEM:D";
 // Written in place of a message whose format or arguments could not be formatted.
 constexpr const char* kUnformattable = "<message could not be formatted>";
 
+// clang-format off
 constexpr const char* kLevelLetters[] = { "E", "W", "I", "D", "V" };
 
 // clang-format off
@@ -48,6 +49,7 @@ constexpr const char* kModuleNames[] = {
     "PLR", "SER", "UI", "UTL", "VMMGR", "VMSG", "WERH", "XCOND", "XFILE", "XLIB", "XLOCK", "XLOG",
     "XMEM", "XMUTEX", "XPROC", "XSOCK", "XSTR", "XTHR", "XTIME", "XTIMER",
 };
+// clang-format on
 // clang-format on
 static_assert(std::size(kModuleNames) == XLOG_MOD_COUNT);
 

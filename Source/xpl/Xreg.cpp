@@ -3,9 +3,9 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <pwd.h>
@@ -56,7 +56,8 @@ std::string readRegistryText()
 }
 
 // The key's object, or null; key paths ignore ASCII case.
-const boost::json::object* findKey(const boost::json::object& registry, XregRoot root, const std::string& subKey)
+const boost::json::object* findKey(
+    const boost::json::object& registry, XregRoot root, const std::string& subKey)
 {
     if (root < HKEY_CLASSES_ROOT || root > HKEY_CURRENT_CONFIG)
         return nullptr;
@@ -95,7 +96,7 @@ bool decodeBinary(const boost::json::value& v, std::vector<uint8_t>* data)
         const unsigned char lo = static_cast<unsigned char>(text[i + 1]);
         if (!std::isxdigit(hi) || !std::isxdigit(lo))
             return false;
-        const char pair[3] = {char(hi), char(lo), 0};
+        const char pair[3] = { char(hi), char(lo), 0 };
         data->push_back(uint8_t(std::strtoul(pair, nullptr, 16)));
     }
     return true;
@@ -175,7 +176,8 @@ int xregGetDword(XregRoot root, const std::string& subKey, const std::string& va
     return value.kind == XregValue::Dword ? value.dword : defaultValue;
 }
 
-int xregGetBinary(XregRoot root, const std::string& subKey, const std::string& valueName, std::vector<uint8_t>* data)
+int xregGetBinary(
+    XregRoot root, const std::string& subKey, const std::string& valueName, std::vector<uint8_t>* data)
 {
     XregValue value = xregLookup(readRegistryText(), root, subKey, valueName);
     if (!value.keyFound)

@@ -30,7 +30,8 @@ std::string xregGetString(
 // The REG_BINARY value ({"binary": "<hex>"}) into data: 0; XERR_NOENT when the file or the
 // key is missing (the key cannot be opened); XERR_NODATA when the key has no such value, or
 // it is not binary or not valid hex.
-int xregGetBinary(XregRoot root, const std::string& subKey, const std::string& valueName, std::vector<uint8_t>* data);
+int xregGetBinary(
+    XregRoot root, const std::string& subKey, const std::string& valueName, std::vector<uint8_t>* data);
 
 // One value as a registry file holds it.
 struct XregValue {

@@ -8,7 +8,8 @@
 #include <type_traits>
 #include <utility>
 
-namespace xstr_detail {
+namespace xstr_detail
+{
 
 template <typename Int> void fmtInteger(std::string& out, Int value)
 {
@@ -67,8 +68,7 @@ void fmtRest(std::string& out, std::string_view format, T&& value, Rest&&... res
 } // namespace xstr_detail
 
 // xstrFmt("a {} b {}", 1, "x") == "a 1 b x". Placeholders without an argument stay as "{}".
-template <typename... Args>
-std::string xstrFmt(std::string_view format, Args&&... args)
+template <typename... Args> std::string xstrFmt(std::string_view format, Args&&... args)
 {
     std::string out;
     out.reserve(format.size() + 16 * sizeof...(Args));

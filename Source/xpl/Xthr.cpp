@@ -82,4 +82,3 @@ void xthrPoolShutdown(XthrPool& pool)
     pool.taskAvailable.notify_all();
     pool.workersDone.wait(guard, [&] { return pool.liveWorkers <= 0; });
 }
-

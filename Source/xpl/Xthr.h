@@ -21,17 +21,16 @@ void xthrSetName(const char* name);
 // carries its name: from then on nobody sees it under its creator's name, however late the
 // host first runs it. name must outlive the start (a literal). Stand-in and guest-simulator
 // threads start their names with "sim-". A thread that cannot start throws std::system_error.
-template <class Fn, class... Args>
-std::thread xthrStart(const char* name, Fn&& fn, Args&&... args)
+template <class Fn, class... Args> std::thread xthrStart(const char* name, Fn&& fn, Args&&... args)
 {
     std::promise<void> named;
     std::future<void> done = named.get_future();
-    std::thread thread(
-        [name, named = std::move(named), fn = std::forward<Fn>(fn), ... args = std::forward<Args>(args)]() mutable {
-            xthrSetName(name);
-            named.set_value();
-            std::invoke(std::move(fn), std::move(args)...);
-        });
+    std::thread thread([name, named = std::move(named), fn = std::forward<Fn>(fn),
+                           ... args = std::forward<Args>(args)]() mutable {
+        xthrSetName(name);
+        named.set_value();
+        std::invoke(std::move(fn), std::move(args)...);
+    });
     done.wait();
     return thread;
 }
@@ -47,11 +46,11 @@ struct XthrPool {
     std::condition_variable workersDone;
 };
 
-// Starts count detached workers named name (see xthrStart); 0. A thread that cannot start throws std::system_error.
+// Starts count detached workers named name (see xthrStart); 0. A thread that cannot start throws
+// std::system_error.
 int xthrPoolStart(XthrPool& pool, int count, const char* name = "xthr-worker");
 // Queues the task behind all queued tasks and wakes one worker; 0. Any thread, also a task.
 // Adding to a pool that is shutting down is a broken invariant.
 int xthrPoolAddTask(XthrPool& pool, std::function<void()> task);
 // Returns when every worker has left, after every queued task has run. Not from a task.
 void xthrPoolShutdown(XthrPool& pool);
-

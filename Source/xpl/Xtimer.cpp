@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "xpl/Xlog.h"
-#include "xpl/Xtime.h"
 #include "xpl/Xthr.h"
+#include "xpl/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_XTIMER);
 

@@ -18,7 +18,8 @@
 using namespace cldtest;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (installEnvironment(), true);
 
@@ -53,8 +54,8 @@ bool exists(const std::string& path)
 std::vector<std::pair<std::string, int>> fileRecords(const std::string& instance)
 {
     std::vector<std::pair<std::string, int>> records;
-    QJsonDocument document
-        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(cacheFolder(instance) + "/AppCache.json")));
+    QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromStdString(zqtest::readFile(cacheFolder(instance) + "/AppCache.json")));
     for (const QJsonValue& value : document.array())
         records.emplace_back(value["package"].toString().toStdString(), value["versionCode"].toInt());
     return records;
@@ -71,7 +72,7 @@ std::vector<std::string> packages(AppcInstance& cache)
 std::string app(const std::string& package, const std::string& versionCode = "1")
 {
     return R"({"package": ")" + package + R"(", "activity": ".Main", "appLabel": "Label", "versionCode": )"
-           + versionCode + R"(, "versionName": "1.0"})";
+        + versionCode + R"(, "versionName": "1.0"})";
 }
 
 } // namespace
@@ -82,7 +83,8 @@ TEST(AppcFile, MissingFileGivesAnEmptyCacheAndNoFolder)
     LogCapture log;
     AppcInstance cache(instance);
     EXPECT_TRUE(cache.getAllApps().empty());
-    EXPECT_TRUE(log.has(XLOG_LEVEL_W, "File " + cacheFolder(instance) + "/AppCache.json not present, Error code 0"));
+    EXPECT_TRUE(
+        log.has(XLOG_LEVEL_W, "File " + cacheFolder(instance) + "/AppCache.json not present, Error code 0"));
     EXPECT_FALSE(exists(cacheFolder(instance)));
 }
 
@@ -93,6 +95,7 @@ TEST(AppcFile, FileThatIsNotAValidCacheIsDeleted)
         std::string text;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         { "object instead of array", "{\"package\": \"a.b\"}", "Could not create JsonDocument from" },
         { "not JSON", "[{", "Could not create JsonDocument from" },
@@ -103,6 +106,7 @@ TEST(AppcFile, FileThatIsNotAValidCacheIsDeleted)
         { "versionCode as text", "[" + app("a.b", "\"3\"") + "]", "json value versionCode: Invalid type 3 expected Double" },
         { "package outside the Android grammar", "[" + app("../../x") + "]", "Invalid package name" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string instance = instanceName();
@@ -130,8 +134,9 @@ TEST(AppcFile, UnreadableFileIsKept)
 TEST(AppcFile, RecordsAreReadRoundedAndFirstOfAPackageWins)
 {
     std::string instance = instanceName();
-    writeCacheFile(instance, "[" + app("b.b", "41.5") + "," + app("a.a", "-2.5") + ","
-                                 + R"({"package": "b.b", "activity": ".Other", "appLabel": "L", "versionCode": 9,
+    writeCacheFile(instance,
+        "[" + app("b.b", "41.5") + "," + app("a.a", "-2.5") + ","
+            + R"({"package": "b.b", "activity": ".Other", "appLabel": "L", "versionCode": 9,
                                       "versionName": "9", "iconFileName": "ignored.png"}])");
     AppcInstance cache(instance);
     AppcAppInfo a, b;
@@ -142,7 +147,7 @@ TEST(AppcFile, RecordsAreReadRoundedAndFirstOfAPackageWins)
     EXPECT_EQ(b.activity, ".Main");
     EXPECT_EQ(b.iconFileName, "b.b.png");
     EXPECT_EQ(b.iconPath, cacheFolder(instance) + "/b.b.png");
-    EXPECT_EQ(packages(cache), (std::vector<std::string>{ "a.a", "b.b" }));
+    EXPECT_EQ(packages(cache), (std::vector<std::string> { "a.a", "b.b" }));
 }
 
 TEST(AppcLookup, UnknownPackageLeavesTheRecordAlone)
@@ -158,21 +163,21 @@ TEST(AppcSync, GuestListReplacesTheCacheInByteOrder)
 {
     std::string instance = instanceName();
     AppcInstance cache(instance);
-    ASSERT_EQ(cache.syncInstalledApps(R"({"apps": [)" + app("com.zeta") + "," + app("Com.Upper") + ","
-                                      + app("com.alpha") + "]}"),
-              0);
-    EXPECT_EQ(packages(cache), (std::vector<std::string>{ "Com.Upper", "com.alpha", "com.zeta" }));
+    ASSERT_EQ(cache.syncInstalledApps(
+                  R"({"apps": [)" + app("com.zeta") + "," + app("Com.Upper") + "," + app("com.alpha") + "]}"),
+        0);
+    EXPECT_EQ(packages(cache), (std::vector<std::string> { "Com.Upper", "com.alpha", "com.zeta" }));
     auto records = fileRecords(instance);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].first, "Com.Upper");
     EXPECT_EQ(records[2].first, "com.zeta");
     // The file as written: Qt's indented form with every key.
-    QJsonObject first = QJsonDocument::fromJson(QByteArray::fromStdString(
-                                                    zqtest::readFile(cacheFolder(instance) + "/AppCache.json")))
+    QJsonObject first = QJsonDocument::fromJson(
+        QByteArray::fromStdString(zqtest::readFile(cacheFolder(instance) + "/AppCache.json")))
                             .array()[0]
                             .toObject();
-    EXPECT_EQ(first.keys(), (QStringList{ "activity", "appLabel", "iconFileName", "package", "versionCode",
-                                          "versionName" }));
+    EXPECT_EQ(first.keys(),
+        (QStringList { "activity", "appLabel", "iconFileName", "package", "versionCode", "versionName" }));
     EXPECT_EQ(first["iconFileName"].toString(), "Com.Upper.png");
 
     ASSERT_EQ(cache.syncInstalledApps(R"({"apps": []})"), 0);
@@ -186,6 +191,7 @@ TEST(AppcSync, InvalidListChangesNothing)
     AppcInstance cache(instance);
     ASSERT_EQ(cache.syncInstalledApps(R"({"apps": [)" + app("a.b") + "]}"), 0);
     std::string before = zqtest::readFile(cacheFolder(instance) + "/AppCache.json");
+    // clang-format off
     const std::pair<const char*, std::string> cases[] = {
         { "apps is an object", R"({"apps": {}})" },
         { "not JSON", "apps" },
@@ -193,10 +199,11 @@ TEST(AppcSync, InvalidListChangesNothing)
         { "a bad record after a good one", R"({"apps": [)" + app("c.d") + R"(, {"package": "e.f"}]})" },
         { "a package name with a separator", R"({"apps": [)" + app("a/b") + "]}" },
     };
+    // clang-format on
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(cache.syncInstalledApps(text), -1);
-        EXPECT_EQ(packages(cache), (std::vector<std::string>{ "a.b" }));
+        EXPECT_EQ(packages(cache), (std::vector<std::string> { "a.b" }));
         EXPECT_EQ(zqtest::readFile(cacheFolder(instance) + "/AppCache.json"), before);
     }
 }
@@ -219,7 +226,7 @@ TEST(AppcInstall, AddMovesTheIconAndReplacesTheRecord)
     EXPECT_EQ(record.activity, ".Other");
     EXPECT_EQ(record.appLabel, "Game 2");
     EXPECT_EQ(record.versionCode, 4);
-    EXPECT_EQ(fileRecords(instance), (std::vector<std::pair<std::string, int>>{ { "com.game", 4 } }));
+    EXPECT_EQ(fileRecords(instance), (std::vector<std::pair<std::string, int>> { { "com.game", 4 } }));
 }
 
 TEST(AppcInstall, IconPathsOutsideTheSharedFolderAreRefused)
@@ -230,6 +237,7 @@ TEST(AppcInstall, IconPathsOutsideTheSharedFolderAreRefused)
     std::filesystem::create_symlink(outside.file("secret.png"), sharedFolder() + "/link.png");
     std::filesystem::create_directory_symlink(outside.path(), sharedFolder() + "/linkdir");
     zqtest::writeFile(sharedFolder() + "/plain.png", "plain");
+    // clang-format off
     const char* hostile[] = { "../../../secret.png",      "/etc/hostname", "link.png", "linkdir/secret.png",
                               "./../SharedFolder/plain.png", "sub\\plain.png", "" };
     AppcInstance cache(instance);
@@ -240,6 +248,7 @@ TEST(AppcInstall, IconPathsOutsideTheSharedFolderAreRefused)
         EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Error during addPackage"));
         EXPECT_FALSE(exists(cacheFolder(instance) + "/com.hostile.png"));
     }
+    // clang-format on
     EXPECT_EQ(zqtest::readFile(outside.file("secret.png")), "secret");
     EXPECT_TRUE(exists(sharedFolder() + "/plain.png"));
     EXPECT_EQ(cache.addPackage("../evil", ".Main", "E", 1, "1", "plain.png"), -1);
@@ -261,7 +270,8 @@ TEST(AppcUninstall, RemoveDeletesTheIconAndTheRecord)
 
     LogCapture log;
     EXPECT_EQ(cache.removePackage("com.noicon"), 0);
-    EXPECT_TRUE(log.has(XLOG_LEVEL_W, "File " + cacheFolder(instance) + "/com.noicon.png not removed, Error code 0"));
+    EXPECT_TRUE(
+        log.has(XLOG_LEVEL_W, "File " + cacheFolder(instance) + "/com.noicon.png not removed, Error code 0"));
     EXPECT_TRUE(cache.getAllApps().empty());
     EXPECT_TRUE(fileRecords(instance).empty());
 }
@@ -285,7 +295,7 @@ TEST(AppcProcesses, TwoWritersKeepEveryEntry)
         writer->setProcessEnvironment(env);
         writer->setProcessChannelMode(QProcess::ForwardedChannels);
         writer->start(QCoreApplication::applicationDirPath() + "/appc_WriterChild",
-                      { QString::fromStdString(instance), prefix, QString::number(kEach) });
+            { QString::fromStdString(instance), prefix, QString::number(kEach) });
         writers.push_back(std::move(writer));
     }
     for (auto& writer : writers) {

@@ -14,7 +14,9 @@ int main(int argc, char** argv)
     AppcInstance cache(argv[1]);
     int count = std::stoi(argv[3]);
     for (int i = 0; i < count; ++i)
-        if (cache.addPackage(std::string(argv[2]) + ".app" + std::to_string(i), ".Main", "App", i, "1", "none.png") != 0)
+        if (cache.addPackage(
+                std::string(argv[2]) + ".app" + std::to_string(i), ".Main", "App", i, "1", "none.png")
+            != 0)
             return 1;
     return 0;
 }

@@ -18,7 +18,8 @@ using namespace std::chrono_literals;
 using namespace aud_layout;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 // The commands the command thread has run, in order.
 struct Handled {
@@ -54,8 +55,8 @@ struct BusMode {
     bool mapBars;
     bool apertures;
 };
-constexpr BusMode kMappedBars {"mapped BARs", true, false};
-constexpr BusMode kApertures {"apertures", false, true};
+constexpr BusMode kMappedBars { "mapped BARs", true, false };
+constexpr BusMode kApertures { "apertures", false, true };
 
 // Records at levels E, W and I (debug lines of other threads do not count).
 size_t significant(const LogCapture& log)
@@ -68,10 +69,11 @@ size_t significant(const LogCapture& log)
 
 PcmConfig config(uint32_t rate, uint32_t bits, uint32_t channels, uint32_t buffer, uint32_t period)
 {
-    return PcmConfig {rate, bits, channels, buffer, period, 4, 4};
+    return PcmConfig { rate, bits, channels, buffer, period, 4, 4 };
 }
 
-class AudTest : public ::testing::Test {
+class AudTest : public ::testing::Test
+{
 protected:
     void start(AudWave& wave, BusMode mode = kMappedBars)
     {
@@ -121,7 +123,8 @@ TEST_F(AudTest, CommandRecordsAreCheckedBeforeTheyRun)
         uint32_t code;
         uint32_t length;
         bool runs;
-        const char* logged;  // empty: nothing at all
+        const char* logged; // empty: nothing at all
+        // clang-format off
     } cases[] = {
         {"48 bytes of parameters", kCmdPlaybackNop, 48, true, ""},
         {"49 bytes of parameters", kCmdPlaybackNop, 49, false, "cannot allocate 65 bytes"},
@@ -133,10 +136,11 @@ TEST_F(AudTest, CommandRecordsAreCheckedBeforeTheyRun)
         {"7 is no command", 7, 0, true, "Unknown command 7"},
         {"13 is no command", 13, 0, true, "Unknown command 13"},
     };
+    // clang-format on
     const uint8_t params[kCommandBlockSize] = {};
     for (const auto& c : cases) {
         log.clear();
-        const size_t before = handledCodes().size();  // everything sent earlier has run
+        const size_t before = handledCodes().size(); // everything sent earlier has run
         ASSERT_EQ(driver_->rawCommand(c.code, c.length, params, sizeof params), 0) << c.name;
         // Commands run in order: once this one has run, the one before has run or was dropped.
         ASSERT_EQ(driver_->command(kCmdCaptureNop, nullptr, 0), 0);
@@ -149,24 +153,24 @@ TEST_F(AudTest, CommandRecordsAreCheckedBeforeTheyRun)
         else
             EXPECT_EQ(significant(log), 0u) << c.name << "\n" << log.text();
     }
-    EXPECT_EQ(fake_.calls(), std::vector<std::string>{});
+    EXPECT_EQ(fake_.calls(), std::vector<std::string> {});
 }
 
 TEST_F(AudTest, QueuedCommandsRunInOrderAndAFullSlabDropsTheNextSilently)
 {
     start(fake_);
     fake_.holdNextDeviceCount();
-    ASSERT_EQ(driver_->command(kCmdPlaybackInit, nullptr, 0), 0);  // the thread stops in it
+    ASSERT_EQ(driver_->command(kCmdPlaybackInit, nullptr, 0), 0); // the thread stops in it
     fake_.waitUntilHeld();
     LogCapture log;
-    std::vector<uint32_t> expected = {kCmdPlaybackInit};
+    std::vector<uint32_t> expected = { kCmdPlaybackInit };
     for (int i = 0; i < 127; ++i) {
         const uint32_t code = i % 2 ? kCmdCaptureNop : kCmdPlaybackNop;
         ASSERT_EQ(driver_->command(code, nullptr, 0), 0);
         expected.push_back(code);
     }
     EXPECT_EQ(audSlabFreeCount(), 0u);
-    ASSERT_EQ(driver_->command(kCmdPlaybackStop, nullptr, 0), 0);  // no block left: dropped
+    ASSERT_EQ(driver_->command(kCmdPlaybackStop, nullptr, 0), 0); // no block left: dropped
     EXPECT_EQ(significant(log), 0u) << log.text();
     fake_.release();
     ASSERT_TRUE(waitForHandled(expected.size()));
@@ -250,18 +254,20 @@ TEST_F(AudTest, RingSizesOutsideTheRingAreRefused)
         uint32_t period;
         int playback;
         int capture;
+        // clang-format off
     } cases[] = {
         {"period of 0", 0x4000, 0, XERR_INVAL, XERR_NOMEM},
         {"period above the ring", 0x1000, 0x2000, XERR_INVAL, XERR_NOMEM},
         {"ring above 0x20000", 0x20000 + 0x1000, 0x1000, XERR_INVAL, XERR_INVAL},
         {"ring not a multiple of the period", 0x3000, 0x2000, XERR_INVAL, XERR_INVAL},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(audPlaybackConfig(config(48000, 16, 2, c.buffer, c.period)), c.playback) << c.name;
         EXPECT_EQ(audCaptureConfig(config(48000, 16, 2, c.buffer, c.period)), c.capture) << c.name;
     }
     EXPECT_EQ(log.count("Failed to allocate/prepare audio capture buffers"), 2);
-    EXPECT_EQ(fake_.calls(), std::vector<std::string>{});
+    EXPECT_EQ(fake_.calls(), std::vector<std::string> {});
     // Nothing was stored: streaming and capturing still refuse an unconfigured ring.
     EXPECT_EQ(audPlaybackStream(0x1000), XERR_INVAL);
     EXPECT_EQ(audCaptureStart(), XERR_INVAL);
@@ -279,8 +285,9 @@ TEST_F(AudTest, SameFormatKeepsTheDeviceAndAnotherReopensIt)
     LogCapture log;
     ASSERT_EQ(audPlaybackConfig(config(44100, 16, 1, 0x8000, 0x2000)), 0);
     EXPECT_TRUE(log.contains("Playback config changed - reopen device with new config"));
-    EXPECT_EQ(fake_.calls(), (std::vector<std::string>{"outOpen #1 id -1 48000/16/2", "outClose #1",
-                                                       "outOpen #2 id -1 44100/16/1"}));
+    EXPECT_EQ(fake_.calls(),
+        (std::vector<std::string> {
+            "outOpen #1 id -1 48000/16/2", "outClose #1", "outOpen #2 id -1 44100/16/1" }));
 }
 
 TEST_F(AudTest, AFullRingDropsItsOldestPeriodAndStartPlaysTheRestInRingOrder)
@@ -296,11 +303,10 @@ TEST_F(AudTest, AFullRingDropsItsOldestPeriodAndStartPlaysTheRestInRingOrder)
     EXPECT_EQ(fake_.count("outWrite"), 0);
     ASSERT_EQ(audPlaybackStart(), 0);
     const int ring = int(kPlaybackRingOffset);
-    EXPECT_EQ(fake_.calls(), (std::vector<std::string>{"outOpen #1 id -1 48000/16/2",
-                                                       xstrFmt("outWrite #1 {} 4096", ring + 0x1000),
-                                                       xstrFmt("outWrite #1 {} 4096", ring + 0x2000),
-                                                       xstrFmt("outWrite #1 {} 4096", ring + 0x3000),
-                                                       xstrFmt("outWrite #1 {} 4096", ring + 0x0000)}));
+    EXPECT_EQ(fake_.calls(),
+        (std::vector<std::string> { "outOpen #1 id -1 48000/16/2",
+            xstrFmt("outWrite #1 {} 4096", ring + 0x1000), xstrFmt("outWrite #1 {} 4096", ring + 0x2000),
+            xstrFmt("outWrite #1 {} 4096", ring + 0x3000), xstrFmt("outWrite #1 {} 4096", ring + 0x0000) }));
 }
 
 TEST_F(AudTest, StopWaitsForTheDeviceToReturnItsPeriods)
@@ -320,7 +326,8 @@ TEST_F(AudTest, StopWaitsForTheDeviceToReturnItsPeriods)
     fake_.clearCalls();
     ASSERT_EQ(audPlaybackStart(), 0);
     ASSERT_EQ(audPlaybackStream(0x1000), 0);
-    EXPECT_EQ(fake_.calls(), std::vector<std::string>{xstrFmt("outWrite #1 {} 4096", int(kPlaybackRingOffset))});
+    EXPECT_EQ(
+        fake_.calls(), std::vector<std::string> { xstrFmt("outWrite #1 {} 4096", int(kPlaybackRingOffset)) });
 
     // A device that keeps its periods is reset after the stop limit.
     audSetStopLimit(50ms);
@@ -335,15 +342,16 @@ TEST_F(AudTest, SpeakerChoiceIsKeptUntilADeviceOpensAndThenReplacesIt)
     start(fake_);
     ASSERT_EQ(audPlaybackInit(), 0);
     audPlaybackSetDeviceId(1);
-    EXPECT_EQ(fake_.calls(), std::vector<std::string>{});
+    EXPECT_EQ(fake_.calls(), std::vector<std::string> {});
     ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
     ASSERT_EQ(audPlaybackStart(), 0);
     ASSERT_EQ(audPlaybackStream(0x1000), 0);
     audPlaybackSetDeviceId(0);
     audPlaybackSetDeviceId(0);
-    EXPECT_EQ(fake_.calls(), (std::vector<std::string>{"outOpen #1 id 1 48000/16/2",
-                                                       xstrFmt("outWrite #1 {} 4096", int(kPlaybackRingOffset)),
-                                                       "outOpen #2 id 0 48000/16/2", "outReset #1", "outClose #1"}));
+    EXPECT_EQ(fake_.calls(),
+        (std::vector<std::string> { "outOpen #1 id 1 48000/16/2",
+            xstrFmt("outWrite #1 {} 4096", int(kPlaybackRingOffset)), "outOpen #2 id 0 48000/16/2",
+            "outReset #1", "outClose #1" }));
     // The period the old device held came back and counts as played.
     EXPECT_EQ(driver_->counter(kPlaybackCounterOffset), 1u);
 }
@@ -361,9 +369,10 @@ TEST_F(AudTest, AWriteFailureFallsBackToTheDefaultDevice)
     EXPECT_TRUE(log.contains("waveOutWrite failed. Err = 1"));
     ASSERT_EQ(audPlaybackStream(0x1000), 0);
     const int ring = int(kPlaybackRingOffset);
-    EXPECT_EQ(fake_.calls(), (std::vector<std::string>{"outOpen #1 id 1 48000/16/2", xstrFmt("outWrite #1 {} 4096", ring),
-                                                       "outOpen #2 id -1 48000/16/2", "outReset #1", "outClose #1",
-                                                       xstrFmt("outWrite #2 {} 4096", ring + 0x1000)}));
+    EXPECT_EQ(fake_.calls(),
+        (std::vector<std::string> { "outOpen #1 id 1 48000/16/2", xstrFmt("outWrite #1 {} 4096", ring),
+            "outOpen #2 id -1 48000/16/2", "outReset #1", "outClose #1",
+            xstrFmt("outWrite #2 {} 4096", ring + 0x1000) }));
     // Selecting the default again changes nothing: it already is the selected device.
     audPlaybackSetDeviceId(-1);
     EXPECT_EQ(fake_.count("outOpen"), 2);
@@ -376,10 +385,10 @@ TEST_F(AudTest, CaptureKeepsTwoPeriodsInFlightAndAMicrophoneSwitchKeepsTheFormat
     ASSERT_EQ(audCaptureConfig(config(44100, 16, 1, 0x4000, 0x1000)), 0);
     ASSERT_EQ(audCaptureStart(), 0);
     const int ring = int(kCaptureRingOffset);
-    EXPECT_EQ(fake_.calls(), (std::vector<std::string>{
-                                 "inOpen #1 id -1 48000/16/2", "inStart #1", "inClose #1", "inOpen #2 id -1 44100/16/1",
-                                 "inStart #2", xstrFmt("inAddBuffer #2 {} 4096", ring),
-                                 xstrFmt("inAddBuffer #2 {} 4096", ring + 0x1000)}));
+    EXPECT_EQ(fake_.calls(),
+        (std::vector<std::string> { "inOpen #1 id -1 48000/16/2", "inStart #1", "inClose #1",
+            "inOpen #2 id -1 44100/16/1", "inStart #2", xstrFmt("inAddBuffer #2 {} 4096", ring),
+            xstrFmt("inAddBuffer #2 {} 4096", ring + 0x1000) }));
     fake_.clearCalls();
     const uint64_t before = driver_->interrupts(kCauseCapture);
     audCaptureSetDeviceId(1);
@@ -392,7 +401,7 @@ TEST_F(AudTest, CaptureKeepsTwoPeriodsInFlightAndAMicrophoneSwitchKeepsTheFormat
     const std::vector<std::string> calls = fake_.calls();
     ASSERT_GE(calls.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4),
-              (std::vector<std::string>{"inOpen #3 id 1 44100/16/1", "inStart #3", "inReset #2", "inClose #2"}));
+        (std::vector<std::string> { "inOpen #3 id 1 44100/16/1", "inStart #3", "inReset #2", "inClose #2" }));
     EXPECT_EQ(fake_.queued(3), 2u);
     EXPECT_EQ(fake_.queued(2), 0u);
 }
@@ -400,7 +409,7 @@ TEST_F(AudTest, CaptureKeepsTwoPeriodsInFlightAndAMicrophoneSwitchKeepsTheFormat
 TEST_F(AudTest, ToneStreamsThroughTheNullDeviceOnBothBuses)
 {
     auto null = audWaveNewNull();
-    for (BusMode mode : {kMappedBars, kApertures}) {
+    for (BusMode mode : { kMappedBars, kApertures }) {
         SCOPED_TRACE(mode.name);
         start(*null, mode);
         const PcmConfig c = GuestAudDriver::defaultConfig();
@@ -423,7 +432,7 @@ TEST_F(AudTest, ToneStreamsThroughTheNullDeviceOnBothBuses)
             wrong += left != expected || right != expected;
         }
         EXPECT_EQ(wrong, 0u);
-        EXPECT_EQ(machine_->sim.violations(), std::vector<std::string>{});
+        EXPECT_EQ(machine_->sim.violations(), std::vector<std::string> {});
         TearDown();
     }
 }
@@ -433,7 +442,8 @@ TEST(AudMmErr, WinmmResultsTranslate)
     const struct {
         uint32_t result;
         int xerr;
-    } cases[] = {{0, 0}, {2, 6}, {4, 16}, {6, 19}, {7, 12}, {32, 22}, {35, 22}, {1, 2}, {5, 2}, {33, 2}};
+    } cases[] = { { 0, 0 }, { 2, 6 }, { 4, 16 }, { 6, 19 }, { 7, 12 }, { 32, 22 }, { 35, 22 }, { 1, 2 },
+        { 5, 2 }, { 33, 2 } };
     for (const auto& c : cases)
         EXPECT_EQ(audMmErrToXerr(c.result), c.xerr) << c.result;
 }

@@ -13,9 +13,10 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
-std::atomic<int64_t> g_now {0};
+std::atomic<int64_t> g_now { 0 };
 
 int64_t testClock()
 {
@@ -66,8 +67,9 @@ TEST(AudWaveNull, BuffersTakeTheirPlayingTimeOnTheDevicesClock)
     auto wave = audWaveNewNull(options);
     Done done;
     AudWaveHandle h = nullptr;
-    ASSERT_EQ(wave->outOpen(&h, AUD_WAVE_MAPPER, audPcmFormat(48000, 16, 2), Done::callback, uintptr_t(&done)), 0u);
-    std::vector<uint8_t> a(4096), b(4096);  // 1024 frames each: 21333 us
+    ASSERT_EQ(
+        wave->outOpen(&h, AUD_WAVE_MAPPER, audPcmFormat(48000, 16, 2), Done::callback, uintptr_t(&done)), 0u);
+    std::vector<uint8_t> a(4096), b(4096); // 1024 frames each: 21333 us
     AudWaveHeader first = prepared(*wave, h, a, true);
     AudWaveHeader second = prepared(*wave, h, b, true);
     ASSERT_EQ(wave->outWrite(h, &first), 0u);
@@ -77,7 +79,7 @@ TEST(AudWaveNull, BuffersTakeTheirPlayingTimeOnTheDevicesClock)
     g_now += 21333;
     ASSERT_TRUE(done.waitFor(1, 2s));
     std::this_thread::sleep_for(30ms);
-    EXPECT_EQ(done.count(), 1u);  // the second starts where the first ended
+    EXPECT_EQ(done.count(), 1u); // the second starts where the first ended
     g_now += 21333;
     ASSERT_TRUE(done.waitFor(2, 2s));
     EXPECT_EQ(done.messages[0], std::make_pair(uint32_t(AUD_WOM_DONE), &first));
@@ -98,15 +100,16 @@ TEST(AudWaveNull, CaptureRecordsTheToneOnceStartedAndResetReturnsWhatIsQueued)
     AudWaveHeader first = prepared(*wave, h, a, false);
     ASSERT_EQ(wave->inAddBuffer(h, &first), 0u);
     std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(done.count(), 0u);  // not started
+    EXPECT_EQ(done.count(), 0u); // not started
     ASSERT_EQ(wave->inStart(h), 0u);
     ASSERT_TRUE(done.waitFor(1, 2s));
     EXPECT_EQ(first.bytesRecorded, 200u);
     for (int frame = 0; frame < 100; ++frame)
-        EXPECT_EQ(int16_t(a[2 * frame] | a[2 * frame + 1] << 8), audNullToneSample(frame, 48000, 16)) << frame;
+        EXPECT_EQ(int16_t(a[2 * frame] | a[2 * frame + 1] << 8), audNullToneSample(frame, 48000, 16))
+            << frame;
     ASSERT_EQ(wave->inReset(h), 0u);
     AudWaveHeader second = prepared(*wave, h, b, false);
-    ASSERT_EQ(wave->inAddBuffer(h, &second), 0u);  // queued; reset stopped the device
+    ASSERT_EQ(wave->inAddBuffer(h, &second), 0u); // queued; reset stopped the device
     ASSERT_EQ(wave->inReset(h), 0u);
     ASSERT_TRUE(done.waitFor(2, 2s));
     EXPECT_EQ(done.messages[1], std::make_pair(uint32_t(AUD_WIM_DATA), &second));
@@ -118,7 +121,7 @@ TEST(AudWaveNull, CaptureRecordsTheToneOnceStartedAndResetReturnsWhatIsQueued)
 TEST(AudWaveNull, ToneSamplesAreAQuarterScaleSine)
 {
     EXPECT_EQ(audNullToneSample(0, 48000, 16), 0);
-    EXPECT_EQ(audNullToneSample(12, 48000, 16), 8192);   // a quarter period of 1 kHz
+    EXPECT_EQ(audNullToneSample(12, 48000, 16), 8192); // a quarter period of 1 kHz
     EXPECT_EQ(audNullToneSample(36, 48000, 16), -8192);
     EXPECT_EQ(audNullToneSample(48, 48000, 16), 0);
     EXPECT_EQ(audNullToneSample(12, 48000, 8), 128 + 32);
@@ -138,6 +141,7 @@ TEST(AudWaveNull, OpensFailAsAskedAndRefuseWhatNoDeviceCouldPlay)
         int id;
         AudWaveFormat format;
         uint32_t result;
+        // clang-format off
     } cases[] = {
         {"default device", AUD_WAVE_MAPPER, audPcmFormat(44100, 16, 2), AUD_MMSYSERR_NOERROR},
         {"device told to fail", 1, audPcmFormat(44100, 16, 2), AUD_MMSYSERR_ALLOCATED},
@@ -147,6 +151,7 @@ TEST(AudWaveNull, OpensFailAsAskedAndRefuseWhatNoDeviceCouldPlay)
         {"rate 0", 0, audPcmFormat(0, 16, 2), AUD_WAVERR_BADFORMAT},
         {"8-bit mono", 0, audPcmFormat(8000, 8, 1), AUD_MMSYSERR_NOERROR},
     };
+    // clang-format on
     for (const auto& c : cases) {
         AudWaveHandle h = nullptr;
         EXPECT_EQ(wave->outOpen(&h, c.id, c.format, Done::callback, uintptr_t(&done)), c.result) << c.name;
@@ -162,7 +167,8 @@ TEST(AudWaveNull, OpensFailAsAskedAndRefuseWhatNoDeviceCouldPlay)
     audWaveNullConfigure(*wave, options);
     AudWaveHandle h = nullptr;
     EXPECT_EQ(wave->outGetNumDevs(), 0u);
-    EXPECT_EQ(wave->outOpen(&h, AUD_WAVE_MAPPER, audPcmFormat(44100, 16, 2), Done::callback, 0), AUD_MMSYSERR_NODRIVER);
+    EXPECT_EQ(wave->outOpen(&h, AUD_WAVE_MAPPER, audPcmFormat(44100, 16, 2), Done::callback, 0),
+        AUD_MMSYSERR_NODRIVER);
 }
 
 // What the lists shown to the user hold: full names, while the product names are cut like the
@@ -171,7 +177,7 @@ TEST(AudWaveNull, NamedDevicesAreListedWholeAndAskedForByTheirCutProductNames)
 {
     const std::string longName = "Headphones (Realtek High Definition Audio)";
     AudNullOptions options;
-    options.outNames = {"HDMI", longName};
+    options.outNames = { "HDMI", longName };
     options.outDefault = 1;
     options.inDevices = 2;
     options.inDefault = 7;
@@ -181,8 +187,8 @@ TEST(AudWaveNull, NamedDevicesAreListedWholeAndAskedForByTheirCutProductNames)
     EXPECT_EQ(wave->outGetDevCaps(1, &product), 0u);
     EXPECT_EQ(product, longName.substr(0, 31));
     EXPECT_EQ(wave->outGetDevCaps(2, &product), AUD_MMSYSERR_BADDEVICEID);
-    EXPECT_EQ(wave->outDeviceList(), (AudDeviceList{{"HDMI", longName}, longName}));
-    EXPECT_EQ(wave->inDeviceList(), (AudDeviceList{{"Null Input 0", "Null Input 1"}, ""}));
+    EXPECT_EQ(wave->outDeviceList(), (AudDeviceList { { "HDMI", longName }, longName }));
+    EXPECT_EQ(wave->inDeviceList(), (AudDeviceList { { "Null Input 0", "Null Input 1" }, "" }));
     Done done;
     AudWaveHandle h = nullptr;
     EXPECT_EQ(wave->outOpen(&h, 1, audPcmFormat(44100, 16, 2), Done::callback, uintptr_t(&done)), 0u);

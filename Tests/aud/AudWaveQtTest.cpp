@@ -16,10 +16,12 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 // A sound server of the test's own, reached through $PULSE_SERVER; ended with the object.
-class PrivateSoundServer {
+class PrivateSoundServer
+{
 public:
     bool start()
     {
@@ -32,9 +34,9 @@ public:
         server_.setProcessEnvironment(env);
         server_.setProcessChannelMode(QProcess::MergedChannels);
         server_.start("/usr/bin/pulseaudio",
-                      {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
-                       "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
-                       "--load=module-null-sink sink_name=zqtest"});
+            { "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+                "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
+                "--load=module-null-sink sink_name=zqtest" });
         if (!server_.waitForStarted(5000))
             return false;
         for (int i = 0; i < 100 && !std::filesystem::exists(socket.toStdString()); ++i)
@@ -96,7 +98,9 @@ TEST(AudWaveQt, PlaysAndRecordsThroughARealSoundServer)
 
     Done played;
     AudWaveHandle out = nullptr;
-    ASSERT_EQ(wave->outOpen(&out, AUD_WAVE_MAPPER, audPcmFormat(48000, 16, 2), Done::callback, uintptr_t(&played)), 0u);
+    ASSERT_EQ(
+        wave->outOpen(&out, AUD_WAVE_MAPPER, audPcmFormat(48000, 16, 2), Done::callback, uintptr_t(&played)),
+        0u);
     EXPECT_EQ(wave->outSetVolume(out, 0xFFFFFFFF), 0u);
     std::vector<std::vector<uint8_t>> buffers(4, std::vector<uint8_t>(4096));
     std::vector<AudWaveHeader> headers(4);
@@ -112,13 +116,15 @@ TEST(AudWaveQt, PlaysAndRecordsThroughARealSoundServer)
 
     AudWaveHandle bad = nullptr;
     EXPECT_EQ(wave->outOpen(&bad, AUD_WAVE_MAPPER, audPcmFormat(48000, 12, 2), Done::callback, 0),
-              uint32_t(AUD_WAVERR_BADFORMAT));
+        uint32_t(AUD_WAVERR_BADFORMAT));
 
     if (wave->inGetNumDevs() == 0)
         GTEST_SKIP() << "the sound server offers no capture device";
     Done recorded;
     AudWaveHandle in = nullptr;
-    ASSERT_EQ(wave->inOpen(&in, AUD_WAVE_MAPPER, audPcmFormat(48000, 16, 2), Done::callback, uintptr_t(&recorded)), 0u);
+    ASSERT_EQ(
+        wave->inOpen(&in, AUD_WAVE_MAPPER, audPcmFormat(48000, 16, 2), Done::callback, uintptr_t(&recorded)),
+        0u);
     for (size_t i = 0; i < 2; ++i) {
         headers[i] = AudWaveHeader {};
         headers[i].data = buffers[i].data();

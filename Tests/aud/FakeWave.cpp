@@ -35,7 +35,8 @@ void FakeWave::finish(Device& d, AudWaveHeader* header)
     header->flags |= AUD_WHDR_DONE;
     if (!d.output)
         header->bytesRecorded = header->bufferLength;
-    d.callback(&d, d.output ? AUD_WOM_DONE : AUD_WIM_DATA, d.instance, reinterpret_cast<uintptr_t>(header), 0);
+    d.callback(
+        &d, d.output ? AUD_WOM_DONE : AUD_WIM_DATA, d.instance, reinterpret_cast<uintptr_t>(header), 0);
 }
 
 void FakeWave::complete(int number)
@@ -99,8 +100,8 @@ uint32_t FakeWave::outGetNumDevs()
     return outDevices;
 }
 
-uint32_t FakeWave::open(bool output, AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb,
-                        uintptr_t i)
+uint32_t FakeWave::open(
+    bool output, AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i)
 {
     auto d = std::make_unique<Device>();
     std::lock_guard<std::mutex> lock(mutex_);
@@ -110,8 +111,8 @@ uint32_t FakeWave::open(bool output, AudWaveHandle* h, int id, const AudWaveForm
     d->format = f;
     d->callback = cb;
     d->instance = i;
-    calls_.push_back(xstrFmt("{} #{} id {} {}/{}/{}", output ? "outOpen" : "inOpen", d->number, id, f.samplesPerSec,
-                             f.bitsPerSample, f.channels));
+    calls_.push_back(xstrFmt("{} #{} id {} {}/{}/{}", output ? "outOpen" : "inOpen", d->number, id,
+        f.samplesPerSec, f.bitsPerSample, f.channels));
     *h = d.get();
     devices_.push_back(std::move(d));
     return 0;

@@ -12,10 +12,11 @@
 
 #include "aud/AudWave.h"
 
-class FakeWave : public AudWave {
+class FakeWave : public AudWave
+{
 public:
     struct Device : AudWaveDevice {
-        int number = 0;  // in opening order, from 1
+        int number = 0; // in opening order, from 1
         bool output = true;
         int id = 0;
         AudWaveFormat format;
@@ -27,7 +28,7 @@ public:
 
     uint32_t outDevices = 2;
     uint32_t inDevices = 2;
-    std::map<int, uint32_t> queueFailures;  // device id -> result of outWrite / inAddBuffer
+    std::map<int, uint32_t> queueFailures; // device id -> result of outWrite / inAddBuffer
 
     // Calls in order, e.g. "outOpen #1 id 1 48000/16/2", "outWrite #1 0x1000".
     std::vector<std::string> calls();
@@ -47,18 +48,26 @@ public:
     uint32_t inGetNumDevs() override { return inDevices; }
     uint32_t outGetDevCaps(int, std::string*) override { return 0; }
     uint32_t inGetDevCaps(int, std::string*) override { return 0; }
-    uint32_t outOpen(AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i) override
+    uint32_t outOpen(
+        AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i) override
     {
         return open(true, h, id, f, cb, i);
     }
-    uint32_t inOpen(AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i) override
+    uint32_t inOpen(
+        AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i) override
     {
         return open(false, h, id, f, cb, i);
     }
     uint32_t outPrepareHeader(AudWaveHandle, AudWaveHeader* header) override { return 0; }
     uint32_t inPrepareHeader(AudWaveHandle, AudWaveHeader* header) override { return 0; }
-    uint32_t outWrite(AudWaveHandle h, AudWaveHeader* header) override { return queue("outWrite", h, header); }
-    uint32_t inAddBuffer(AudWaveHandle h, AudWaveHeader* header) override { return queue("inAddBuffer", h, header); }
+    uint32_t outWrite(AudWaveHandle h, AudWaveHeader* header) override
+    {
+        return queue("outWrite", h, header);
+    }
+    uint32_t inAddBuffer(AudWaveHandle h, AudWaveHeader* header) override
+    {
+        return queue("inAddBuffer", h, header);
+    }
     uint32_t outReset(AudWaveHandle h) override { return reset("outReset", h); }
     uint32_t inReset(AudWaveHandle h) override { return reset("inReset", h); }
     uint32_t outClose(AudWaveHandle h) override { return close("outClose", h); }
@@ -72,7 +81,8 @@ public:
     }
 
 private:
-    uint32_t open(bool output, AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i);
+    uint32_t open(
+        bool output, AudWaveHandle* h, int id, const AudWaveFormat& f, AudWaveCallback cb, uintptr_t i);
     uint32_t queue(const char* what, AudWaveHandle h, AudWaveHeader* header);
     uint32_t reset(const char* what, AudWaveHandle h);
     uint32_t close(const char* what, AudWaveHandle h);

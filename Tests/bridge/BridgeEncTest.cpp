@@ -19,11 +19,13 @@
 #include "ipc/IpcName.h"
 #include "utl/Utl.h"
 
-namespace {
+namespace
+{
 
 // A private runtime directory (so the launcher's socket name is this program's alone) and the
 // listener process recording what reaches it.
-class Bridge : public testing::Test {
+class Bridge : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -97,6 +99,7 @@ std::vector<std::pair<std::string, std::string>> goldens()
 TEST_F(Bridge, EachMessageArrivesAsItsGoldenBytes)
 {
     ASSERT_TRUE(startListener());
+    // clang-format off
     std::map<std::string, std::function<void()>> calls = {
         { "onAppInstalled(\"i\", \"p\", \"a\", \"l\", 7, \"v\", \"f\", false)",
             [&] { bridgeOnAppInstalledRpc(&client, "i", "p", "a", "l", 7, "v", "f", false); } },
@@ -114,6 +117,7 @@ TEST_F(Bridge, EachMessageArrivesAsItsGoldenBytes)
         { "onAccountListUpdated(\"Nougat64\", \"me@x\", 1)",
             [&] { bridgeOnAccountListUpdatedRpc(&client, "Nougat64", "me@x", 1); } },
     };
+    // clang-format on
     auto rows = goldens();
     ASSERT_EQ(rows.size(), calls.size());
     zqtest::LogCapture log;
@@ -157,8 +161,10 @@ TEST_F(Bridge, WithoutALauncherTheMessageIsLoggedAndDropped)
     zqtest::LogCapture log;
     bridgeOnAppUninstalledRpc(&client, "Nougat64", "com.a");
     bridgeOnInstanceListUpdatedRpc(&client);
-    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "bridgeOnAppUninstalledRpc: ipcSendToServer command failed, opcode = 3001"));
-    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "bridgeOnInstanceListUpdatedRpc: ipcSendToServer command failed, opcode = 3003"));
+    EXPECT_TRUE(
+        log.has(XLOG_LEVEL_E, "bridgeOnAppUninstalledRpc: ipcSendToServer command failed, opcode = 3001"));
+    EXPECT_TRUE(log.has(
+        XLOG_LEVEL_E, "bridgeOnInstanceListUpdatedRpc: ipcSendToServer command failed, opcode = 3003"));
 }
 
 } // namespace

@@ -21,7 +21,8 @@
 using namespace cam_layout;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 // The camera is the test machine's only device.
 constexpr uint64_t kCameraIndex = 0;
@@ -32,13 +33,14 @@ struct Yuyv {
 };
 
 // The synthetic camera's eight bars, white to black, as a pair of equal pixels in YUYV.
-constexpr Yuyv kBars[8] = {{235, 128, 235, 128}, {210, 16, 210, 146}, {170, 166, 170, 16}, {145, 54, 145, 34},
-                           {106, 202, 106, 222}, {81, 90, 81, 240},   {41, 240, 41, 110},  {16, 128, 16, 128}};
+constexpr Yuyv kBars[8]
+    = { { 235, 128, 235, 128 }, { 210, 16, 210, 146 }, { 170, 166, 170, 16 }, { 145, 54, 145, 34 },
+          { 106, 202, 106, 222 }, { 81, 90, 81, 240 }, { 41, 240, 41, 110 }, { 16, 128, 16, 128 } };
 
 Yuyv pairAt(const uint8_t* frame, int width, int x, int y)
 {
     const uint8_t* p = frame + (size_t(y) * width + x) * 2;
-    return {p[0], p[1], p[2], p[3]};
+    return { p[0], p[1], p[2], p[3] };
 }
 
 // Pairs of the frame that differ from the bars, the counter pair at (0, counterRow) aside.
@@ -55,7 +57,8 @@ int differingPairs(const uint8_t* frame, int width, int height, int counterRow)
     return differ;
 }
 
-class CamTest : public ::testing::Test {
+class CamTest : public ::testing::Test
+{
 protected:
     void start(const CamSyntheticOptions& options = {}, bool apertures = false)
     {
@@ -112,23 +115,23 @@ protected:
 
 TEST_F(CamTest, FramesFillTheOldestSlotsAsGoldenYuyvOnBothBuses)
 {
-    for (bool apertures : {false, true}) {
+    for (bool apertures : { false, true }) {
         SCOPED_TRACE(apertures ? "apertures" : "mapped BARs");
         start({}, apertures);
         ASSERT_EQ(driver_->startStreaming(640, 480), 0);
-        for (int slot : {2, 0, 3})
+        for (int slot : { 2, 0, 3 })
             ASSERT_EQ(driver_->enqueue(slot), 0);
         ASSERT_TRUE(runUntilFrames(3));
         // The camera numbers its frames in the first pair: slot 2 got the first, then 0, then 3.
         const uint8_t y2 = driver_->frame(2)[0], y0 = driver_->frame(0)[0], y3 = driver_->frame(3)[0];
         EXPECT_LT(y2, y0);
         EXPECT_LT(y0, y3);
-        for (int slot : {2, 0, 3}) {
+        for (int slot : { 2, 0, 3 }) {
             EXPECT_EQ(driver_->statusWord(slot), 1u) << slot;
             EXPECT_EQ(differingPairs(driver_->frame(slot), 640, 480, 0), 0) << slot;
         }
         EXPECT_EQ(driver_->statusWord(1), 0u);
-        EXPECT_EQ(machine_->sim.violations(), std::vector<std::string>{});
+        EXPECT_EQ(machine_->sim.violations(), std::vector<std::string> {});
         TearDown();
     }
 }
@@ -167,7 +170,7 @@ TEST_F(CamTest, WithoutACameraStreamingReadsOff)
     start(none);
     EXPECT_EQ(driver_->startStreaming(640, 480), XERR_NODEV);
     EXPECT_EQ(driver_->readRegister(kRegControl), kControlInterruptEnable);
-    ASSERT_EQ(driver_->enqueue(0), 0);  // streaming is off: nothing is queued
+    ASSERT_EQ(driver_->enqueue(0), 0); // streaming is off: nothing is queued
     runFor(150);
     EXPECT_EQ(driver_->statusWord(0), 0u);
 }
@@ -186,6 +189,7 @@ TEST_F(CamTest, HostileAccessesAreRefusedAndLogged)
         uint32_t size;
         int32_t answer;
         const char* logged;
+        // clang-format off
     } cases[] = {
         {"slot 4", true, kRegEnqueue, 4, 4, 22, "Invalid capture buffer slot 4"},
         {"slot -1", true, kRegEnqueue, 0xFFFFFFFF, 4, 22, "Invalid capture buffer slot -1"},
@@ -194,6 +198,7 @@ TEST_F(CamTest, HostileAccessesAreRefusedAndLogged)
         {"width is not readable", false, kRegWidth, 0, 4, 22, "Cannot read iomem offset 16"},
         {"2-byte read", false, kRegControl, 0, 2, 22, "Cannot read 2 bytes at iomem offset 0"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         uint64_t value = c.value;
         const int32_t answer = c.write ? bus.mmioWrite(index, c.offset, &value, c.size)
@@ -209,7 +214,7 @@ TEST_F(CamTest, OversizedRequestsAndFramesStayInTheirSlot)
     large.imageSize = QSize(1280, 720);
     start(large);
     std::memset(const_cast<uint8_t*>(driver_->frame(1)), 0xAB, kSlotSize);
-    ASSERT_EQ(driver_->startStreaming(4096, 4096), 0);  // asked of the camera as 640 x 480
+    ASSERT_EQ(driver_->startStreaming(4096, 4096), 0); // asked of the camera as 640 x 480
     ASSERT_EQ(driver_->enqueue(0), 0);
     ASSERT_TRUE(runUntilFrames(1));
     // The 1280-pixel rows are cut to 640: the left half of the bars, each 160 pixels wide.
@@ -230,7 +235,7 @@ TEST_F(CamTest, ABottomUpViewfinderTurnsTheRowsOver)
     ASSERT_EQ(driver_->enqueue(0), 0);
     ASSERT_TRUE(runUntilFrames(1));
     const uint8_t* frame = driver_->frame(0);
-    EXPECT_EQ(differingPairs(frame, 640, 480, 479), 0);  // the counter pair is in the last row
+    EXPECT_EQ(differingPairs(frame, 640, 480, 479), 0); // the counter pair is in the last row
     EXPECT_FALSE(pairAt(frame, 640, 0, 479) == kBars[0]);
 }
 
@@ -241,13 +246,14 @@ TEST_F(CamTest, ACameraThatCannotDeliverLeavesTheSlotsAlone)
     CamSyntheticOptions noBuffer;
     noBuffer.captureToBuffer = false;
     CamSyntheticOptions noViewfinder;
-    noViewfinder.resolutions = {QSize(1920, 1080)};
+    noViewfinder.resolutions = { QSize(1920, 1080) };
     CamSyntheticOptions badFormat;
     badFormat.imageFormat = QImage::Format_RGB16;
     const struct {
         const char* name;
         CamSyntheticOptions options;
         std::vector<const char*> logged;
+        // clang-format off
     } cases[] = {
         {"no still capture", noStill, {"Capture Mode is not supported!"}},
         {"no capture to a buffer", noBuffer, {"Camera captureToBuffer is not supported!"}},
@@ -256,6 +262,7 @@ TEST_F(CamTest, ACameraThatCannotDeliverLeavesTheSlotsAlone)
           "No camera viewfinder supports resolution of 640*480!"}},
         {"frames in another format", badFormat, {"Unsupported camera format"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         start(c.options);
@@ -264,7 +271,7 @@ TEST_F(CamTest, ACameraThatCannotDeliverLeavesTheSlotsAlone)
         ASSERT_EQ(driver_->enqueue(0), 0);
         runFor(250);
         EXPECT_EQ(driver_->statusWord(0), 0u);
-        EXPECT_EQ(driver_->completed(), std::vector<int>{});
+        EXPECT_EQ(driver_->completed(), std::vector<int> {});
         for (const char* line : c.logged)
             EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
         TearDown();
@@ -276,7 +283,7 @@ TEST(CamConvert, PairsBecomeYuyvWithChromaFromTheFirstPixel)
     auto bgrx = [](std::vector<uint32_t> rgb) {
         std::vector<uint8_t> bytes;
         for (uint32_t c : rgb)
-            bytes.insert(bytes.end(), {uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16), 0x5A});
+            bytes.insert(bytes.end(), { uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16), 0x5A });
         return bytes;
     };
     const struct {
@@ -284,6 +291,7 @@ TEST(CamConvert, PairsBecomeYuyvWithChromaFromTheFirstPixel)
         uint32_t first;
         uint32_t second;
         Yuyv out;
+        // clang-format off
     } cases[] = {
         {"white", 0xFFFFFF, 0xFFFFFF, kBars[0]},
         {"yellow", 0xFFFF00, 0xFFFF00, kBars[1]},
@@ -291,20 +299,22 @@ TEST(CamConvert, PairsBecomeYuyvWithChromaFromTheFirstPixel)
         {"black", 0x000000, 0x000000, kBars[7]},
         {"red then blue", 0xFF0000, 0x0000FF, {81, 90, 41, 240}},
     };
+    // clang-format on
     for (const auto& c : cases) {
-        const std::vector<uint8_t> in = bgrx({c.first, c.second});
+        const std::vector<uint8_t> in = bgrx({ c.first, c.second });
         uint8_t out[4] = {};
         camConvertToYuyv(in.data(), 2, 1, out, false);
-        EXPECT_TRUE((Yuyv {out[0], out[1], out[2], out[3]} == c.out)) << c.name;
+        EXPECT_TRUE((Yuyv { out[0], out[1], out[2], out[3] } == c.out)) << c.name;
     }
 
     // Bottom-up: the first input row is the last output row. An odd last pixel and the row
     // padding are never read into the output (the buffers are exact).
-    const std::vector<uint8_t> rows = bgrx({0xFFFFFF, 0xFFFFFF, 0x123456, 0x654321, 0, 0, 0xABCDEF, 0x0000FF});
+    const std::vector<uint8_t> rows
+        = bgrx({ 0xFFFFFF, 0xFFFFFF, 0x123456, 0x654321, 0, 0, 0xABCDEF, 0x0000FF });
     std::vector<uint8_t> out(8);
     camConvertToYuyv(rows.data(), 3, 2, out.data(), true, 16);
-    EXPECT_TRUE((Yuyv {out[0], out[1], out[2], out[3]} == kBars[7]));
-    EXPECT_TRUE((Yuyv {out[4], out[5], out[6], out[7]} == kBars[0]));
+    EXPECT_TRUE((Yuyv { out[0], out[1], out[2], out[3] } == kBars[7]));
+    EXPECT_TRUE((Yuyv { out[4], out[5], out[6], out[7] } == kBars[0]));
 }
 
 } // namespace

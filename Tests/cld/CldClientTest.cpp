@@ -19,13 +19,14 @@
 using namespace cldtest;
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (installEnvironment(), true);
 
 // Sends a form POST of the common query (plus extra items) to path on the server.
 void postCommon(const std::string& path, const std::vector<std::pair<std::string, std::string>>& extra,
-                CldReplyCallback callback)
+    CldReplyCallback callback)
 {
     QUrlQuery* query = cldMakeCommonQuery();
     for (const auto& [key, value] : extra)
@@ -39,7 +40,8 @@ struct LimitsScope {
     ~LimitsScope() { cldSetLimits(CldLimits()); }
 };
 
-class CldClient : public ::testing::Test {
+class CldClient : public ::testing::Test
+{
 protected:
     void SetUp() override { useCloud(server); }
     TestServer server;
@@ -83,9 +85,9 @@ TEST_F(CldClient, CloudPostCarriesTheIdentityHeadersAndTheCommonQuery)
     for (const std::string& name : names)
         if (name.rfind("x_", 0) == 0 || name == "vmname")
             identity.push_back(name);
-    EXPECT_EQ(identity, (std::vector<std::string>{ "x_email", "x_google_aid", "x_machine_id", "x_oem",
-                                                   "x_version_machine_id", "vmname", "x_android_image",
-                                                   "x_android_id" }));
+    EXPECT_EQ(identity,
+        (std::vector<std::string> { "x_email", "x_google_aid", "x_machine_id", "x_oem",
+            "x_version_machine_id", "vmname", "x_android_image", "x_android_id" }));
 }
 
 TEST_F(CldClient, BaseRequestHasNoInstanceHeaders)
@@ -114,16 +116,20 @@ TEST_F(CldClient, MultipartPostSendsFilePartsThenTextParts)
 {
     server.route("/mp", { 200, "OK", {}, "ok" });
     ReplyProbe probe;
-    cldPostMultipartAsync(cldMakeRequest("/mp"), { { QByteArray("\xff\xd8jpeg", 6), "image.jpg", "image/jpg", "inputImage" } },
-                          { { "locale", "en" }, { "token", QString::fromUtf8("t\xc3\xa4") } }, probe.callback());
+    cldPostMultipartAsync(cldMakeRequest("/mp"),
+        { { QByteArray("\xff\xd8jpeg", 6), "image.jpg", "image/jpg", "inputImage" } },
+        { { "locale", "en" }, { "token", QString::fromUtf8("t\xc3\xa4") } }, probe.callback());
     ASSERT_TRUE(probe.wait());
     EXPECT_EQ(probe.status(), 0);
     HttpRequest request = server.requestsTo("/mp")[0];
     QByteArray type = request.header("Content-Type");
     ASSERT_TRUE(type.startsWith("multipart/form-data; boundary=")) << type.toStdString();
     QByteArray boundary = type.mid(type.indexOf('=') + 1);
-    QByteArray expected = QByteArray::fromStdString(zqtest::readFile(zqtest::fixturePath("cld/multipart.body")));
-    expected.replace("\n", "\r\n").replace("@BOUNDARY@", boundary).replace("@JPEG@", QByteArray("\xff\xd8jpeg", 6));
+    QByteArray expected
+        = QByteArray::fromStdString(zqtest::readFile(zqtest::fixturePath("cld/multipart.body")));
+    expected.replace("\n", "\r\n")
+        .replace("@BOUNDARY@", boundary)
+        .replace("@JPEG@", QByteArray("\xff\xd8jpeg", 6));
     EXPECT_EQ(request.body, expected);
     EXPECT_EQ(request.header("vmname"), "Pie64_2");
 }
@@ -164,6 +170,7 @@ TEST_F(CldClient, FailuresReachTheCallbackWithTheirStatusAndNoBody)
         bool post;
         int status;
     };
+    // clang-format off
     const Case cases[] = {
         { "GET 404", server.url("/missing"), false, QNetworkReply::ContentNotFoundError },
         { "GET 500", server.url("/broken"), false, QNetworkReply::InternalServerError },
@@ -179,6 +186,7 @@ TEST_F(CldClient, FailuresReachTheCallbackWithTheirStatusAndNoBody)
         { "GET no address", "", false, QNetworkReply::ProtocolUnknownError },
         { "POST plain http off this host", "http://example.invalid/x", true, -1 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         zqtest::LogCapture log;
@@ -274,9 +282,9 @@ TEST_F(CldClient, PlainHttpOnlyToLoopbackAddresses)
 TEST_F(CldClient, CompressedAndEndlessAnswersStayBounded)
 {
     LimitsScope limits({ 30000, 4 << 20, 4 << 20, 5 });
-    HttpResponse bomb{ 200, "OK", { { "Content-Encoding", "gzip" } }, gzipZeros(1LL << 30) };
+    HttpResponse bomb { 200, "OK", { { "Content-Encoding", "gzip" } }, gzipZeros(1LL << 30) };
     server.route("/bomb", bomb);
-    HttpResponse endless{ 200, "OK", {}, QByteArray(1 << 20, 'e') };
+    HttpResponse endless { 200, "OK", {}, QByteArray(1 << 20, 'e') };
     endless.repeat = 1024; // 1 GiB
     server.route("/endless", endless);
     endless.announceLength = false;
@@ -351,7 +359,7 @@ TEST_F(CldClient, RequestSentFromACallbackRunsAfterIt)
     EXPECT_EQ(second.body(), "2");
     EXPECT_EQ(second.threadName(), "CldThread");
     std::lock_guard lock(mutex);
-    EXPECT_EQ(events, (std::vector<std::string>{ "first", "first returns", "second" }));
+    EXPECT_EQ(events, (std::vector<std::string> { "first", "first returns", "second" }));
 }
 
 TEST_F(CldClient, RequestsBeforeTheClientStartsAreKept)
@@ -360,7 +368,7 @@ TEST_F(CldClient, RequestsBeforeTheClientStartsAreKept)
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationDirPath() + "/cld_EarlyRequestChild",
-                { QString::fromStdString(server.url("/early")) });
+        { QString::fromStdString(server.url("/early")) });
     ASSERT_TRUE(child.waitForFinished(60000));
     EXPECT_EQ(child.exitCode(), 0);
     EXPECT_EQ(child.readAllStandardOutput().toStdString(), "status 0 body kept\n");
@@ -371,16 +379,17 @@ TEST_F(CldClient, DownloadIsStoredWhole)
     zqtest::TempDir dir;
     server.route("/blob", { 200, "OK", {}, QByteArray(100000, 'b') });
     std::string target = dir.file("blob.bin");
-    std::atomic<int> progress{ 0 };
+    std::atomic<int> progress { 0 };
     ReplyProbe done;
     CldReplyCallback finish = done.callback();
-    cldDownloadFileAsync(server.url("/blob"), target, [&progress, finish](int status, qint64 total, qint64 received) {
-        if (status == 115)
-            ++progress;
-        else
-            finish(status, QByteArray::number(total) + "/" + QByteArray::number(received));
-        return true;
-    });
+    cldDownloadFileAsync(
+        server.url("/blob"), target, [&progress, finish](int status, qint64 total, qint64 received) {
+            if (status == 115)
+                ++progress;
+            else
+                finish(status, QByteArray::number(total) + "/" + QByteArray::number(received));
+            return true;
+        });
     ASSERT_TRUE(done.wait());
     EXPECT_EQ(done.status(), 0);
     EXPECT_EQ(done.body(), "100000/100000");
@@ -399,15 +408,17 @@ TEST_F(CldClient, FailedDownloadsLeaveTheOldFileAndReportOnce)
         std::string path;
         bool requestExpected;
     };
+    // clang-format off
     const Case cases[] = {
         { "answer 404", server.url("/none"), target, true },
         { "folder missing", server.url("/never"), dir.file("no/such/dir/x.bin"), false },
         { "plain http off this host", "http://example.invalid/x", target, false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         size_t before = server.requests().size();
-        std::atomic<int> finals{ 0 };
+        std::atomic<int> finals { 0 };
         ReplyProbe done;
         CldReplyCallback finish = done.callback();
         cldDownloadFileAsync(c.url, c.path, [&finals, finish](int status, qint64 total, qint64 received) {
@@ -428,9 +439,11 @@ TEST_F(CldClient, FailedDownloadsLeaveTheOldFileAndReportOnce)
 
 TEST(CldNames, ImageNameIsTheInstanceNameUpToItsFirstUnderscore)
 {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         { "Pie64_2", "Pie64" }, { "Nougat32", "Nougat32" }, { "_x", "" }, { "A_b_c", "A" }, { "", "" },
     };
+    // clang-format on
     for (const auto& [instance, image] : cases) {
         cldInit(instance, false);
         EXPECT_EQ(cldGetImageName(), image) << instance;

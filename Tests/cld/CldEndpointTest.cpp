@@ -9,11 +9,13 @@
 
 using namespace cldtest;
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (installEnvironment(), true);
 
-class CldEndpoint : public ::testing::Test {
+class CldEndpoint : public ::testing::Test
+{
 protected:
     void SetUp() override { useCloud(server); }
     TestServer server;
@@ -45,6 +47,7 @@ TEST_F(CldEndpoint, PackageConfigurationIsFetchedFromTheAddressTheInfoNames)
         QByteArray body;
         bool downloads;
     };
+    // clang-format off
     const Case cases[] = {
         { "both steps succeed",
           { 200, "OK", {}, QByteArray::fromStdString(R"({"success": true, "cfg_file_url": {"normal": ")" + fileUrl + "\"}}") },
@@ -58,10 +61,12 @@ TEST_F(CldEndpoint, PackageConfigurationIsFetchedFromTheAddressTheInfoNames)
         { "info not JSON", { 200, "OK", {}, "<html>" }, -1, "", false },
         { "info fails", { 500, "Internal Server Error", {}, "" }, -1, "", false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.route("/get_cfg_info", c.info);
-        size_t downloads = server.requestsTo("/cfg/a.b.cfg").size() + server.requestsTo("/cfg/gone.cfg").size();
+        size_t downloads
+            = server.requestsTo("/cfg/a.b.cfg").size() + server.requestsTo("/cfg/gone.cfg").size();
         ReplyProbe probe;
         cldGetPackageCfgAsync(17, "a.b", probe.callback());
         ASSERT_TRUE(probe.wait());
@@ -77,6 +82,7 @@ TEST_F(CldEndpoint, TranslationSendsTheImageWithItsToken)
 {
     server.route("/translate/postimage", { 200, "OK", {}, "translated-jpeg" });
     QByteArray jpeg("\xff\xd8\xff\xe0 image", 10);
+    // clang-format off
     const std::pair<const char*, const char*> locales[] = { { "en-US", "en" }, { "e", "e" }, { "", "" } };
     for (const auto& [locale, sent] : locales) {
         SCOPED_TRACE(locale);
@@ -105,6 +111,7 @@ TEST_F(CldEndpoint, TranslationSendsTheImageWithItsToken)
         EXPECT_LT(request.body.indexOf("name=\"locale\""), request.body.indexOf("name=\"oem\""));
         EXPECT_LT(request.body.indexOf("name=\"prod_ver\""), request.body.indexOf("name=\"token\""));
     }
+    // clang-format on
     confSetString("wyr.locale", "en-US");
 }
 

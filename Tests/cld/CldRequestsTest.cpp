@@ -13,7 +13,8 @@
 
 using namespace cldtest;
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (installEnvironment(), true);
 
@@ -48,16 +49,19 @@ std::map<std::string, Expected> readFixture()
 
 std::vector<std::pair<std::string, std::string>> commonItems()
 {
+    // clang-format off
     std::vector<std::pair<std::string, std::string>> items = {
         { "campaign_name", "spring" }, { "utm_campaign", "spring" },  { "campaign_md5", "c0ffee" },
         { "campaign_hash", "c0ffee" }, { "email", "user@example.com" }, { "engine_guid", "g-1" },
         { "guid", "g-1" },             { "image_name", "Pie64" },       { "install_id", "inst-9" },
         { "lang", "en-US" },           { "locale", "en-US" },           { "oem", "qim" },
     };
-    for (const char* key : { "client_ver", "client_version", "eng_ver", "engine_ver", "engine_version", "prod_ver",
-                             "product_version", "version" })
+    // clang-format on
+    for (const char* key : { "client_ver", "client_version", "eng_ver", "engine_ver", "engine_version",
+             "prod_ver", "product_version", "version" })
         items.emplace_back(key, "5.3.100.1064");
-    items.insert(items.end(), { { "installation_type", "FullEdition" }, { "launcher_version", "" }, { "token", "" } });
+    items.insert(
+        items.end(), { { "installation_type", "FullEdition" }, { "launcher_version", "" }, { "token", "" } });
     return items;
 }
 
@@ -89,6 +93,7 @@ std::vector<std::pair<std::string, std::string>> expectedItems(const Expected& e
 
 const std::map<std::string, std::function<void()>>& senders()
 {
+    // clang-format off
     static const std::map<std::string, std::function<void()>> all = {
         { "checkForUpgrade", [] { cldCheckForUpgradeAsync(nullptr); } },
         { "deviceProfiles", [] { cldGetDeviceProfileListAsync(nullptr); } },
@@ -116,10 +121,12 @@ const std::map<std::string, std::function<void()>>& senders()
               cldSendBootPromotionClickStats(R"({"click_action_packagename":"a.b","click_generic_action":"InstallPlay"})");
           } },
     };
+    // clang-format on
     return all;
 }
 
-class CldRequests : public ::testing::Test {
+class CldRequests : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -128,7 +135,7 @@ protected:
         ASSERT_EQ(appcGetInstance()->syncInstalledApps(R"({"apps": [
             {"package": "a.b", "activity": ".A", "appLabel": "Game A", "versionCode": 41, "versionName": "4.1"},
             {"package": "c.d", "activity": ".C", "appLabel": "C", "versionCode": 1, "versionName": "1"}]})"),
-                  0);
+            0);
     }
     TestServer server;
 };
@@ -182,10 +189,12 @@ TEST_F(CldRequests, ResolutionTypeFollowsTheFrameBuffer)
         int width, height;
         const char* type;
     };
+    // clang-format off
     const Case cases[] = {
         { 1920, 1080, "landscape" }, { 1080, 1920, "portrait" },  { 2560, 1080, "ultrawide" },
         { 2160, 1080, "landscape" }, { 1080, 1080, "landscape" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         confSetInstanceI32("fb_width", c.width);
         confSetInstanceI32("fb_height", c.height);

@@ -3,9 +3,9 @@
 
 #include <QDir>
 #include <QHostAddress>
-#include <QPointer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -22,7 +22,8 @@
 
 #include "conf/Conf.h"
 
-namespace cldtest {
+namespace cldtest
+{
 
 QByteArray HttpRequest::header(const QByteArray& name) const
 {
@@ -59,7 +60,7 @@ struct TestServer::Impl {
     mutable std::condition_variable arrived;
     std::map<std::string, HttpResponse> routes;
     std::vector<HttpRequest> requests;
-    std::set<std::string> holding;                             // paths answered only on release
+    std::set<std::string> holding; // paths answered only on release
     std::map<std::string, std::vector<QPointer<QTcpSocket>>> held; // their waiting connections
 
     // One connection: reads one request, then answers it by its route.
@@ -169,7 +170,8 @@ struct TestServer::Impl {
     }
 };
 
-TestServer::TestServer() : impl_(std::make_unique<Impl>())
+TestServer::TestServer()
+    : impl_(std::make_unique<Impl>())
 {
     impl_->thread.setObjectName("TestServer");
     impl_->anchor.moveToThread(&impl_->thread);
@@ -276,19 +278,21 @@ bool TestServer::waitForRequests(const std::string& path, size_t count, std::chr
 
 // ---- The environment --------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 std::string g_dataDir;
 
-class CloudEnvironment : public ::testing::Environment {
+class CloudEnvironment : public ::testing::Environment
+{
 public:
     void SetUp() override
     {
         g_dataDir = dir_.path() + "/Data/";
         std::string registry = dir_.file("registry.json");
-        QJsonObject values{ { "UserDefinedDir", QString::fromStdString(dir_.path() + "/Data") },
-                            { "InstallDir", QString::fromStdString(zqtest::binDir()) } };
-        QJsonObject root{ { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim", values } };
+        QJsonObject values { { "UserDefinedDir", QString::fromStdString(dir_.path() + "/Data") },
+            { "InstallDir", QString::fromStdString(zqtest::binDir()) } };
+        QJsonObject root { { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim", values } };
         QDir().mkpath(QString::fromStdString(g_dataDir + "Engine/" + kInstance));
         QDir().mkpath(QString::fromStdString(g_dataDir + "Engine/UserData/SharedFolder"));
         zqtest::writeFile(registry, QJsonDocument(root).toJson().toStdString());
@@ -298,16 +302,17 @@ public:
         setenv("WYR_STANDIN_RECORDS", standinRecordsDir().c_str(), 1);
         std::string conf = g_dataDir + "tallowmers.conf";
         std::string key = std::string("wyr.instance.") + kInstance;
-        zqtest::writeFile(conf, "wyr.guid=\"g-1\"\nwyr.locale=\"en-US\"\nwyr.campaign_name=\"spring\"\n"
-                                "wyr.campaign_hash=\"c0ffee\"\nwyr.install_id=\"inst-9\"\n"
-                                "wyr.machine_id=\"m-7\"\nwyr.version_machine_id=\"vm-8\"\n"
-                                "wyr.tallowmers_account_id=\"user@example.com\"\nwyr.country=\"DE\"\n"
-                                "wyr.status.hypervisor=\"vbox\"\nwyr.status.raw_mode=\"0\"\n"
-                                "wyr.discord_application_id=\"1171453915012817010\"\n"
-                                "wyr.enable_discord_integration=\"1\"\nwyr.translate_token_salt=\"k7Qz2mWx9Rpa\"\n"
-                                + key + ".fb_width=\"1600\"\n" + key + ".fb_height=\"900\"\n" + key
-                                + ".cpus=\"4\"\n" + key + ".ram=\"4096\"\n" + key + ".android_id=\"aid-3\"\n" + key
-                                + ".android_google_ad_id=\"gaid-5\"\n" + key + ".device_country_code=\"de\"\n");
+        zqtest::writeFile(conf,
+            "wyr.guid=\"g-1\"\nwyr.locale=\"en-US\"\nwyr.campaign_name=\"spring\"\n"
+            "wyr.campaign_hash=\"c0ffee\"\nwyr.install_id=\"inst-9\"\n"
+            "wyr.machine_id=\"m-7\"\nwyr.version_machine_id=\"vm-8\"\n"
+            "wyr.tallowmers_account_id=\"user@example.com\"\nwyr.country=\"DE\"\n"
+            "wyr.status.hypervisor=\"vbox\"\nwyr.status.raw_mode=\"0\"\n"
+            "wyr.discord_application_id=\"1171453915012817010\"\n"
+            "wyr.enable_discord_integration=\"1\"\nwyr.translate_token_salt=\"k7Qz2mWx9Rpa\"\n"
+                + key + ".fb_width=\"1600\"\n" + key + ".fb_height=\"900\"\n" + key + ".cpus=\"4\"\n" + key
+                + ".ram=\"4096\"\n" + key + ".android_id=\"aid-3\"\n" + key
+                + ".android_google_ad_id=\"gaid-5\"\n" + key + ".device_country_code=\"de\"\n");
         ASSERT_EQ(confInit(conf, false), 0);
         ASSERT_EQ(confSetCurrentInstance(kInstance), 0);
         ASSERT_EQ(cldInit(kInstance, false), 0);
@@ -394,7 +399,7 @@ std::vector<std::pair<std::string, std::string>> formItems(const QByteArray& enc
         QByteArray key = eq < 0 ? item : item.left(eq);
         QByteArray value = eq < 0 ? QByteArray() : item.mid(eq + 1);
         items.emplace_back(QByteArray::fromPercentEncoding(key).toStdString(),
-                           QByteArray::fromPercentEncoding(value).toStdString());
+            QByteArray::fromPercentEncoding(value).toStdString());
     }
     return items;
 }
@@ -420,7 +425,7 @@ QByteArray gzipZeros(qint64 size)
     std::lock_guard lock(mutex);
     if (auto found = made.find(size); found != made.end())
         return found->second;
-    z_stream stream{};
+    z_stream stream {};
     EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
     QByteArray zeros(1 << 20, '\0');
     QByteArray out;

@@ -18,16 +18,17 @@
 #include "cld/Cld.h"
 #include "common/TestUtil.h"
 
-namespace cldtest {
+namespace cldtest
+{
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 
 // One request as it reached the server.
 struct HttpRequest {
     QByteArray method;
-    QByteArray path;  // without the query
+    QByteArray path; // without the query
     QByteArray query; // after "?", as sent
-    Headers headers;  // in the order sent
+    Headers headers; // in the order sent
     QByteArray body;
     // The value of the first header of that name (compared without case); empty if none.
     QByteArray header(const QByteArray& name) const;
@@ -42,7 +43,7 @@ struct HttpResponse {
     QByteArray reason = "OK";
     Headers headers;
     QByteArray body;
-    int delayMs = 0;   // answer only after this long
+    int delayMs = 0; // answer only after this long
     bool hang = false; // never answer
     qint64 repeat = 1; // the body is sent this many times, as fast as the client reads
     bool announceLength = true; // false: no Content-Length, the end of the connection ends the body
@@ -50,7 +51,8 @@ struct HttpResponse {
 
 // An HTTP/1.1 server on 127.0.0.1 with its own thread; every connection serves one request
 // and is closed. Paths without a route answer 404.
-class TestServer {
+class TestServer
+{
 public:
     TestServer();
     ~TestServer();
@@ -71,7 +73,7 @@ public:
     std::vector<HttpRequest> requestsTo(const std::string& path) const;
     // Waits until count requests to path arrived; false after the limit.
     bool waitForRequests(const std::string& path, size_t count,
-                         std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
+        std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
 
     struct Impl;
 
@@ -93,7 +95,8 @@ std::string standinRecordsDir();
 void useCloud(const TestServer& server);
 
 // A callback for the cloud senders whose outcome a test can wait for.
-class ReplyProbe {
+class ReplyProbe
+{
 public:
     CldReplyCallback callback();
     // False when no callback came within the limit.
@@ -128,6 +131,7 @@ QByteArray gzipZeros(qint64 size);
 qint64 rssKib(qint64 pid, bool peak);
 
 // Waits until predicate holds; false after the limit.
-bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit = std::chrono::seconds(20));
+bool waitUntil(
+    const std::function<bool()>& predicate, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
 } // namespace cldtest

@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     cldGetUrlAsync(argv[1], [](int status, const QByteArray& body) {
         std::printf("status %d body %s\n", status, body.constData());
         std::fflush(stdout);
-        QMetaObject::invokeMethod(qApp, [] { qApp->exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { qApp->exit(0); }, Qt::QueuedConnection);
     });
     cldInit("Early_1", false);
     return app.exec();

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <mutex>
 
-namespace zqtest {
+namespace zqtest
+{
 
-namespace {
+namespace
+{
 
 // Guards the current capture and every capture's records and echo.
 std::mutex gMutex;
@@ -85,8 +87,8 @@ int LogCapture::isEnabled(int, int)
     return 1;
 }
 
-int LogCapture::log(int level, int moduleId, const char* sourcePath, const char* function, int line,
-    const char* format, ...)
+int LogCapture::log(
+    int level, int moduleId, const char* sourcePath, const char* function, int line, const char* format, ...)
 {
     char text[8192];
     va_list args;

@@ -6,16 +6,18 @@
 
 #include "xpl/Xlog.h"
 
-namespace zqtest {
+namespace zqtest
+{
 
 // Installs itself as the process's logger and reinstalls the previous one when it dies. The
 // latest capture alive gets the records; may be written to from any thread.
-class LogCapture {
+class LogCapture
+{
 public:
     // Where each record goes besides the capture.
     enum class Echo {
         Previous, // to the logger installed before, at its levels
-        Stderr,   // to stderr, so a death test's child shows it to the parent
+        Stderr, // to stderr, so a death test's child shows it to the parent
     };
     struct Record {
         int level;

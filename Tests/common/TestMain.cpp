@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {

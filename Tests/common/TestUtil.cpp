@@ -3,17 +3,19 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
-namespace zqtest {
+namespace zqtest
+{
 
-namespace {
+namespace
+{
 
 // The process whose run this is: this one, or for a death test's child run by its own
 // program (gtest's "threadsafe" style) the parent that started it. A forked child keeps
@@ -120,7 +122,8 @@ void writeFile(const std::string& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-namespace {
+namespace
+{
 
 std::string jsonString(const std::string& text)
 {
@@ -135,10 +138,12 @@ std::string jsonString(const std::string& text)
 
 } // namespace
 
-void installProductRegistry(const std::string& registryFile, const std::string& dataDir, const std::string& installDir)
+void installProductRegistry(
+    const std::string& registryFile, const std::string& dataDir, const std::string& installDir)
 {
-    writeFile(registryFile, "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": "
-                                + jsonString(dataDir) + ", \"InstallDir\": " + jsonString(installDir) + "}}\n");
+    writeFile(registryFile,
+        "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": " + jsonString(dataDir)
+            + ", \"InstallDir\": " + jsonString(installDir) + "}}\n");
     setenv("WYR_REGISTRY_FILE", registryFile.c_str(), 1);
 }
 

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-namespace zqtest {
+namespace zqtest
+{
 
 // A fresh directory under the test program's run directory in /tmp, removed with everything
 // in it when the object dies. A death test's child dies without running destructors: its
 // directories lie in its parent's run directory, which the parent removes at its end.
-class TempDir {
+class TempDir
+{
 public:
     TempDir();
     ~TempDir();
@@ -54,12 +56,18 @@ void writeFile(const std::string& path, const std::string& bytes);
 
 // Writes a registry file naming the product's data and install directories and points
 // WYR_REGISTRY_FILE at it.
-void installProductRegistry(const std::string& registryFile, const std::string& dataDir, const std::string& installDir);
+void installProductRegistry(
+    const std::string& registryFile, const std::string& dataDir, const std::string& installDir);
 // A stand-in's files in a records directory: what it recorded (<name>.log, one line per
 // call, fields split at tabs) and the faults it is told to inject (<name>.fail).
-class StandinFiles {
+class StandinFiles
+{
 public:
-    StandinFiles(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {}
+    StandinFiles(std::string dir, std::string name)
+        : dir_(std::move(dir))
+        , name_(std::move(name))
+    {
+    }
     std::vector<std::vector<std::string>> records() const;
     // The record lines whose first field is op.
     std::vector<std::vector<std::string>> records(const std::string& op) const;

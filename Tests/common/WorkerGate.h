@@ -7,9 +7,11 @@
 #include <future>
 #include <memory>
 
-namespace zqtest {
+namespace zqtest
+{
 
-class WorkerGate {
+class WorkerGate
+{
 public:
     // post queues a task on the worker and answers whether it took it. Returns once the
     // worker runs the gate (or after 5 s, when it could not be queued).

@@ -16,7 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace zqtest {
+namespace zqtest
+{
 
 Xvfb::~Xvfb()
 {
@@ -65,7 +66,8 @@ bool Xvfb::start()
     return true;
 }
 
-namespace {
+namespace
+{
 
 // Whether a window manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK).
 bool announced(Display* display, Window root, Atom check)
@@ -74,8 +76,9 @@ bool announced(Display* display, Window root, Atom check)
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(display, root, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                           &after, &data) == Success
+    const bool found = XGetWindowProperty(display, root, check, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data)
+            == Success
         && count == 1;
     if (data)
         XFree(data);

@@ -2,11 +2,13 @@
 // display.
 #pragma once
 
-namespace zqtest {
+namespace zqtest
+{
 
 // Started by start(), which also sets DISPLAY; stopped with the
 // object, or with the test program when that dies.
-class Xvfb {
+class Xvfb
+{
 public:
     ~Xvfb();
     bool start();

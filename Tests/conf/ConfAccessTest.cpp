@@ -42,6 +42,7 @@ struct IntegerCase {
 
 TEST(ConfAccess, I32Conversion)
 {
+    // clang-format off
     const IntegerCase cases[] = {
         { "42", 42, false },
         { "12abc", 12, false },
@@ -55,16 +56,19 @@ TEST(ConfAccess, I32Conversion)
         { "99999999999", INT32_MAX, false },
         { "-99999999999", INT32_MIN, false },
     };
+    // clang-format on
     expectConversions("confGetI32", "wyr.mem_pcd_pclimit", cases, confGetI32);
 }
 
 TEST(ConfAccess, I64ConversionOfTheInstanceKey)
 {
+    // clang-format off
     const IntegerCase cases[] = {
         { "8589934592", 8589934592LL, false },
         { "99999999999999999999", INT64_MAX, false },
         { "x1", 0, true },
     };
+    // clang-format on
     const std::string key = "wyr.instance.Pie64.status.ip_addr_prefix_len";
     for (const IntegerCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -81,6 +85,7 @@ TEST(ConfAccess, BoolConversion)
         std::string text;
         bool value;
         bool error;
+        // clang-format off
     } cases[] = { { "0", false, false }, { "1", true, false }, { "", false, true }, { "true", false, true },
         { "01", false, true }, { " 1", false, true } };
     expectConversions("confGetBool", "wyr.mute_all_instances", cases, confGetBool);
@@ -92,6 +97,7 @@ TEST(ConfAccess, ListConversionBothWays)
         std::string text;
         std::list<std::string> items;
     } cases[] = {
+        // clang-format on
         { "", {} },
         { "a", { "a" } },
         { "a,,b", { "a", "", "b" } },
@@ -182,6 +188,7 @@ TEST(ConfAccess, SettersRefuseWhatWouldBreakTheFile)
         std::string key;
         std::string value;
         int result;
+        // clang-format off
     } cases[] = {
         { "line feed", "wyr.locale", "en\nwyr.guid=\"planted\"", XERR_INVAL },
         { "carriage return", "wyr.locale", "en\r", XERR_INVAL },
@@ -191,6 +198,7 @@ TEST(ConfAccess, SettersRefuseWhatWouldBreakTheFile)
         { "line of 4097 bytes before its line feed", "wyr.locale", longValue, XERR_2BIG },
         { "line of 4096 bytes before its line feed", "wyr.locale", longValue.substr(1), 0 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ConfFile file("wyr.locale=\"de-DE\"\n");
@@ -234,6 +242,7 @@ TEST(ConfAccessDeathTest, ProgrammingErrorsStop)
         const char* name;
         void (*call)();
         const char* expected;
+        // clang-format off
     } cases[] = {
         { "undefined global", [] { confGetI32("wyr.no_such"); }, "wyr.no_such prop not found in prop dir" },
         { "undefined instance property", [] { confGetI32("wyr.instance.Pie64.no_such"); },
@@ -265,6 +274,7 @@ TEST(ConfAccessDeathTest, ProgrammingErrorsStop)
         { "restore of a non-global key", [] { confRestorePropDefault("wyr.instance.Pie64.dpi"); },
             "is not a global property" },
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ConfFile file("wyr.instance.Pie64.dpi=\"240\"\n");

@@ -117,6 +117,7 @@ TEST(ConfCommit, AKeyWhoseCommitFailedIsKeptUntilACommitWritesIt)
         std::function<int()> nextCommit;
         const char* expected;
     };
+    // clang-format off
     const Case cases[] = {
         { "commit of another key", [] { return confCommitKey("wyr.country"); },
             "wyr.country=\"IT\"\nwyr.locale=\"fr-FR\"\n" },
@@ -125,6 +126,7 @@ TEST(ConfCommit, AKeyWhoseCommitFailedIsKeptUntilACommitWritesIt)
         { "kept changes alone", [] { return confCommitKept(); },
             "wyr.country=\"DE\"\nwyr.locale=\"fr-FR\"\n" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ConfFile file("wyr.country=\"DE\"\n");
@@ -215,6 +217,7 @@ TEST(ConfCommit, DeletedInstanceLeavesTheFile)
 // another process changing an unrelated key before the commit.
 TEST(ConfCommit, UnchangedFileCommitsLikeAReRead)
 {
+    // clang-format off
     const std::vector<std::function<void()>> steps = {
         [] { ASSERT_EQ(confSetI32("wyr.instance.Fresh.dpi", 300), 0); }, // a new instance
         [] { ASSERT_EQ(confCopyInstance("Pie64", "Copy"), 0); },
@@ -229,6 +232,7 @@ TEST(ConfCommit, UnchangedFileCommitsLikeAReRead)
             ASSERT_EQ(confSetString("wyr.country", "AT"), 0);
         },
     };
+    // clang-format on
     struct Outcome {
         std::vector<std::string> files;
         std::vector<std::set<std::string>> instances;

@@ -43,6 +43,7 @@ TEST(ConfGuestAnswer, BufferSizes)
     const struct {
         int size;
         int result;
+        // clang-format off
     } cases[] = { { needed, 0 }, { needed + 10, 0 }, { needed - 1, XERR_FBIG }, { 0, XERR_FBIG },
         { -1, XERR_FBIG } };
     for (const auto& c : cases) {
@@ -57,6 +58,7 @@ TEST(ConfGuestAnswer, BufferSizes)
             EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](char b) { return b == '\xAA'; }));
         }
     }
+    // clang-format on
 }
 
 TEST(ConfGuestAnswer, OnlyCommittedValuesReachTheGuest)
@@ -105,6 +107,7 @@ TEST(ConfCopyInstance, RefusedCopiesStageNothing)
         std::string from;
         std::string to;
         int result;
+        // clang-format off
     } cases[] = {
         { "unknown source", "Pie", "Pie64_1", -1 },
         { "empty target", "Pie64", "", XERR_INVAL },
@@ -113,6 +116,7 @@ TEST(ConfCopyInstance, RefusedCopiesStageNothing)
         { "line feed in target", "Pie64", "a\nb", XERR_INVAL },
         { "target too long for its lines", "Pie64", std::string(4060, 'p'), XERR_2BIG },
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ConfFile file(ConfFile::fixture("two-instances.conf"));

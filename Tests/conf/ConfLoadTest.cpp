@@ -22,6 +22,7 @@ struct FixtureCase {
 
 TEST(ConfLoad, FixturesGiveTheirResultAndLogLine)
 {
+    // clang-format off
     const FixtureCase cases[] = {
         { "two-instances.conf", 0, "" },
         { "unknown-key.conf", -1, "wyr.no_such_prop prop not found in prop dir: wyr.no_such_prop=\"1\"" },
@@ -33,6 +34,7 @@ TEST(ConfLoad, FixturesGiveTheirResultAndLogLine)
         { "deprecated-key.conf", -1,
             "wyr.legacy_renderer prop not found in prop dir: wyr.legacy_renderer=\"dx9\"" },
     };
+    // clang-format on
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.fixture);
         ConfFile file(ConfFile::fixture(c.fixture));
@@ -54,6 +56,7 @@ struct LineCase {
 
 TEST(ConfLoad, LineSyntax)
 {
+    // clang-format off
     const LineCase cases[] = {
         { "quoted", "wyr.locale=\"en-US\"\n", 0, "wyr.locale", "en-US" },
         { "one byte after =", "wyr.locale=x\n", 0, "wyr.locale", "" },
@@ -80,6 +83,7 @@ TEST(ConfLoad, LineSyntax)
         { "4096 bytes that would grow when written", "wyr.instance." + std::string(4077, 'p') + ".dpi=x\n",
             -1, nullptr, nullptr },
     };
+    // clang-format on
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
         ConfFile file(c.content);

@@ -17,6 +17,7 @@ struct ExpectedProp {
     bool hidden;
 };
 
+// clang-format off
 const ExpectedProp kGlobal[] = {
     { "tallowmers_account_id", 5, "", false },
     { "tallowmers_cdn_url", 5, "", false },
@@ -112,7 +113,9 @@ const ExpectedProp kGlobal[] = {
     { "status.raw_mode", 4, "", false },
     { "status.ssse3_available", 4, "", false },
 };
+// clang-format on
 
+// clang-format off
 const ExpectedProp kInstance[] = {
     { "abi_list", 3, "", false },
     { "adb_port", 1, "5555", false },
@@ -151,6 +154,7 @@ const ExpectedProp kInstance[] = {
     { "status.ip_guest_addr", 5, "10.0.2.15", false },
     { "status.ip_addr_prefix_len", 2, "24", false },
 };
+// clang-format on
 
 void expectDirectory(const ConfDirectory& dir, std::span<const ExpectedProp> rows)
 {
@@ -195,6 +199,7 @@ TEST(ConfProps, PropertyTypeQuery)
         const char* name;
         bool instanceFirst;
         int type;
+        // clang-format off
     } cases[] = {
         { "dpi", true, CONF_TYPE_I32 },
         { "dpi", false, 0 },
@@ -207,6 +212,7 @@ TEST(ConfProps, PropertyTypeQuery)
         { "", true, 0 },
         { "wyr.locale", false, 0 },
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(confGetPropType(c.name, c.instanceFirst), c.type) << c.name << " " << c.instanceFirst;
 }

@@ -19,14 +19,16 @@
 #include "ipc/IpcTestServer.h"
 #include "utl/Utl.h"
 
-namespace {
+namespace
+{
 
 using ipctest::hex;
 using ipctest::unhex;
 
 // A sibling: its status mutex held by a thread of its own while "running", and its request
 // server recording the state messages it receives.
-class FakeSibling {
+class FakeSibling
+{
 public:
     explicit FakeSibling(std::string name)
         : name_(std::move(name))
@@ -121,7 +123,8 @@ private:
 std::string stateMessage(const std::string& instance, int32_t state, const std::string& extra)
 {
     auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
-    std::string args = u32(instance.size() + 1) + instance + '\0' + u32(state) + u32(extra.size() + 1) + extra + '\0';
+    std::string args
+        = u32(instance.size() + 1) + instance + '\0' + u32(state) + u32(extra.size() + 1) + extra + '\0';
     return u32(4000) + u32(12 + args.size()) + u32(0) + args;
 }
 
@@ -145,7 +148,8 @@ std::vector<Change> changes()
     return g_changes;
 }
 
-class Csm : public testing::Test {
+class Csm : public testing::Test
+{
 protected:
     static constexpr const char* kConf = "wyr.instance.Nougat64.display_name=\"a\"\n"
                                          "wyr.instance.Pie64.display_name=\"b\"\n"
@@ -185,15 +189,18 @@ TEST_F(Csm, TheMessageIsThirtyFourBytesForTheShortestNames)
     ASSERT_EQ(csmOnInstanceStateChangedRpc(&client, "a", 2, "Stopped"), 0);
     auto got = pie.messages(1);
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(hex(got[0]), "A0 0F 00 00 22 00 00 00 00 00 00 00 02 00 00 00 61 00 02 00 00 00 08 00 00 00 "
-                           "53 74 6F 70 70 65 64 00");
+    EXPECT_EQ(hex(got[0]),
+        "A0 0F 00 00 22 00 00 00 00 00 00 00 02 00 00 00 61 00 02 00 00 00 08 00 00 00 "
+        "53 74 6F 70 70 65 64 00");
     EXPECT_EQ(got[0], stateMessage("a", 2, "Stopped"));
 }
 
 TEST_F(Csm, DecodeReadsOnlyWithinThePacket)
 {
     std::vector<Change> handled;
-    csmSetMessageHandler([&](const std::string& i, int32_t s, const std::string& e) { handled.push_back({ i, s, e }); });
+    csmSetMessageHandler([&](const std::string& i, int32_t s, const std::string& e) {
+        handled.push_back({ i, s, e });
+    });
     struct Row {
         const char* what;
         std::string packet;
@@ -211,6 +218,7 @@ TEST_F(Csm, DecodeReadsOnlyWithinThePacket)
     longCount[12] = char(0x7F);
     std::string zeroCount = good;
     zeroCount[12] = 0;
+    // clang-format off
     const Row rows[] = {
         { "too short", std::string("\xA0\x0F\x00", 3), false, false, "csmDecode: invalid bufferLen: 3" },
         { "another opcode", otherOpcode, false, false, "csmDecode: invalid opcode: 2000" },
@@ -222,10 +230,12 @@ TEST_F(Csm, DecodeReadsOnlyWithinThePacket)
         { "count past the end", longCount, true, false, "string runs past the packet" },
         { "count of zero", zeroCount, true, false, "string count is 0" },
     };
+    // clang-format on
     for (const Row& row : rows) {
         handled.clear();
         zqtest::LogCapture log;
-        EXPECT_EQ(csmDecode(nullptr, row.packet.data(), row.packet.size(), nullptr, 0), row.recognised) << row.what;
+        EXPECT_EQ(csmDecode(nullptr, row.packet.data(), row.packet.size(), nullptr, 0), row.recognised)
+            << row.what;
         EXPECT_EQ(handled.size(), row.handledOne ? 1u : 0u) << row.what;
         EXPECT_TRUE(log.contains(row.logged)) << row.what << "\n" << log.text();
     }
@@ -264,7 +274,8 @@ TEST_F(Csm, AFirstMessageIsAnsweredLaterOnesOnlyReported)
     csmOnInstanceStateChangedClbk("Pie64", CSM_STATE_STARTED, "Pie's data");
     auto got = pie.messages(1);
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0], stateMessage("Nougat64", CSM_STATE_STARTED, "Stopped")) << "answered with the own state";
+    EXPECT_EQ(got[0], stateMessage("Nougat64", CSM_STATE_STARTED, "Stopped"))
+        << "answered with the own state";
     EXPECT_EQ(csmGetInstanceStates()[0].second, CSM_STATE_STARTED);
     csmOnInstanceStateChangedClbk("Pie64", CSM_STATE_STARTED, "Pie's data");
     EXPECT_EQ(pie.settledMessages().size(), 1u) << "a sibling already heard is not answered again";
@@ -357,7 +368,8 @@ TEST_F(Csm, ADeadSiblingCostsTheCallerNothing)
     zqtest::LogCapture log;
     csmBroadcastState(CSM_STATE_STOPPING);
     csmSenderFlush(60000);
-    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "csmOnInstanceStateChangedRpc: ipcSendToServer command failed, opcode = 4000"));
+    EXPECT_TRUE(
+        log.has(XLOG_LEVEL_E, "csmOnInstanceStateChangedRpc: ipcSendToServer command failed, opcode = 4000"));
     EXPECT_EQ(csmGetInstanceStates()[0].second, CSM_STATE_RUNNING) << "a failed send changes no state";
 }
 

@@ -19,14 +19,16 @@ using namespace cldtest;
 using namespace std::chrono_literals;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (installEnvironment(), true);
 
 const std::string kLongLabel = std::string(200, 'L');
 const std::string kWideLabel = std::string(126, 'a') + "\xc3\xa9"; // the 127th byte starts "é"
 
-class Dcrd : public ::testing::Test {
+class Dcrd : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -35,9 +37,11 @@ protected:
         appcInit(kInstance);
         ASSERT_EQ(appcGetInstance()->syncInstalledApps(R"({"apps": [
             {"package": "com.game", "activity": ".M", "appLabel": "Space Game", "versionCode": 1, "versionName": "1"},
-            {"package": "com.long", "activity": ".M", "appLabel": ")" + kLongLabel + R"(", "versionCode": 1, "versionName": "1"},
-            {"package": "com.wide", "activity": ".M", "appLabel": ")" + kWideLabel + R"(", "versionCode": 1, "versionName": "1"}]})"),
-                  0);
+            {"package": "com.long", "activity": ".M", "appLabel": ")"
+                      + kLongLabel + R"(", "versionCode": 1, "versionName": "1"},
+            {"package": "com.wide", "activity": ".M", "appLabel": ")"
+                      + kWideLabel + R"(", "versionCode": 1, "versionName": "1"}]})"),
+            0);
     }
     void TearDown() override
     {
@@ -69,7 +73,9 @@ protected:
 
 std::string md5(const std::string& text)
 {
-    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5).toHex().toStdString();
+    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5)
+        .toHex()
+        .toStdString();
 }
 
 } // namespace
@@ -99,6 +105,7 @@ TEST_F(Dcrd, ActivityFollowsThePackageInFront)
         std::string package;
         std::string details, state, largeImage, largeText, smallImage, smallText;
     };
+    // clang-format off
     const Case cases[] = {
         { "com.android.vending", "Google Play Store", "Searching", "vorp-logo", "Tallowmers 5", "com_android_vending",
           "Google Play" },
@@ -112,6 +119,7 @@ TEST_F(Dcrd, ActivityFollowsThePackageInFront)
         { "com.wide", std::string(126, 'a'), "Playing", md5("com.wide"), std::string(126, 'a'), "vorp-logo",
           "Tallowmers 5" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.package);
         LogCapture log;
@@ -163,7 +171,9 @@ TEST_F(Dcrd, QuickOffAndOnKeepsOneCoreAndOneThread)
     EXPECT_TRUE(dcrdIsRunning());
     setPresence(false);
     ASSERT_TRUE(waitUntil([&] { return events("create").size() == events("destroy").size(); }, 10s));
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
+    auto seconds
+        = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)
+              .count();
     // Never two cores at once, and one thread pumping once a second, not one per start.
     for (const QJsonObject& created : events("create"))
         EXPECT_EQ(created["live"].toInt(), 1);

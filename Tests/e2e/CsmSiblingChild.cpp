@@ -14,7 +14,8 @@
 #include "utl/Utl.h"
 #include "xpl/XmutexNamed.h"
 
-namespace {
+namespace
+{
 
 std::mutex g_print;
 

@@ -20,7 +20,8 @@
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
-namespace e2e {
+namespace e2e
+{
 
 PlayerEnv::PlayerEnv()
     : dataDir_(root_.path() + "/data")
@@ -45,7 +46,8 @@ PlayerEnv::PlayerEnv()
     env_.insert("ZQ_BIN_DIR", QString::fromStdString(zqtest::binDir()));
     // Qt leaks a few objects of its own at exit; without these the sanitizer fails the player.
     if (!env_.contains("LSAN_OPTIONS"))
-        env_.insert("LSAN_OPTIONS", QString("suppressions=") + ZQ_SOURCE_DIR + "/Tests/lsan.supp:print_suppressions=0");
+        env_.insert("LSAN_OPTIONS",
+            QString("suppressions=") + ZQ_SOURCE_DIR + "/Tests/lsan.supp:print_suppressions=0");
     if (!env_.contains("ASAN_OPTIONS"))
         env_.insert("ASAN_OPTIONS", "fast_unwind_on_malloc=0");
     env_.insert("QT_QPA_PLATFORM", "offscreen");
@@ -82,13 +84,18 @@ bool PlayerEnv::makeInstance(const std::string& name)
     zqtest::writeFile(dir + "/Data.vhd", std::string(1 << 20, '\0'));
     QProcess tool;
     tool.setProcessEnvironment(env_);
-    tool.start(QString::fromStdString(zqtest::binDir()) + "/zq-newinstance", { QString::fromStdString(name) });
+    tool.start(
+        QString::fromStdString(zqtest::binDir()) + "/zq-newinstance", { QString::fromStdString(name) });
     if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
         return false;
     const std::string key = "wyr.instance." + name + ".";
     std::ofstream out(dataDir_ + "/tallowmers.conf", std::ios::app);
-    out << key << "adb_port=\"5555\"\n" << key << "cpus=\"2\"\n" << key << "ram=\"1024\"\n" << key
-        << "fb_width=\"1280\"\n" << key << "fb_height=\"720\"\n" << key << "graphics_engine=\"pga\"\n";
+    out << key << "adb_port=\"5555\"\n"
+        << key << "cpus=\"2\"\n"
+        << key << "ram=\"1024\"\n"
+        << key << "fb_width=\"1280\"\n"
+        << key << "fb_height=\"720\"\n"
+        << key << "graphics_engine=\"pga\"\n";
     return bool(out);
 }
 
@@ -98,7 +105,8 @@ bool PlayerEnv::prepareDemo()
     prep.setProcessEnvironment(env_);
     prep.setProcessChannelMode(QProcess::MergedChannels);
     prep.start(QString(ZQ_SOURCE_DIR) + "/tools/run", { "--prepare-only", QString::fromStdString(dataDir_) });
-    bool ok = prep.waitForFinished(120000) && prep.exitStatus() == QProcess::NormalExit && prep.exitCode() == 0;
+    bool ok
+        = prep.waitForFinished(120000) && prep.exitStatus() == QProcess::NormalExit && prep.exitCode() == 0;
     if (!ok)
         std::fprintf(stderr, "tools/run --prepare-only failed:\n%s\n", prep.readAll().constData());
     return ok;
@@ -117,7 +125,8 @@ std::unique_ptr<QProcess> PlayerEnv::start(const QStringList& args, const QStrin
 
 std::unique_ptr<QProcess> PlayerEnv::startLimited(const QStringList& args, int fdLimit)
 {
-    QStringList wrapped = { "--nofile=" + QString::number(fdLimit), QString::fromStdString(zqtest::binDir()) + "/ZQ-Player" };
+    QStringList wrapped
+        = { "--nofile=" + QString::number(fdLimit), QString::fromStdString(zqtest::binDir()) + "/ZQ-Player" };
     wrapped += args;
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(env_);

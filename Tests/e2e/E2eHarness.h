@@ -7,16 +7,18 @@
 #include <QStringList>
 
 #include <chrono>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/TestUtil.h"
 
-namespace e2e {
+namespace e2e
+{
 
-class PlayerEnv {
+class PlayerEnv
+{
 public:
     PlayerEnv();
     ~PlayerEnv();
@@ -42,8 +44,8 @@ public:
     // Starts ZQ-Player allowed at most fdLimit open file descriptors.
     std::unique_ptr<QProcess> startLimited(const QStringList& args, int fdLimit);
     // Runs ZQ-Player to its end with its standard error kept in *errors; the exit code (as run).
-    int runCapturing(const QStringList& args, std::string* errors,
-                     std::chrono::seconds limit = std::chrono::seconds(60));
+    int runCapturing(
+        const QStringList& args, std::string* errors, std::chrono::seconds limit = std::chrono::seconds(60));
     // The player's IPC socket of an instance, in the player's runtime directory.
     std::string socketPath(const std::string& instance = "Nougat64") const;
     // Sends request 2000 (shut down, not only if hidden) to the instance's player.
@@ -57,7 +59,8 @@ public:
     // The log's QML warnings and errors, one a line (empty when there are none).
     std::string qmlWarnings() const;
     // Waits until the log holds text; false after the limit.
-    bool waitForLog(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
+    bool waitForLog(
+        const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
     // Waits for a started process to end; its exit code, or -1000 after the limit (then killed).
     static int finish(QProcess& process, std::chrono::seconds limit = std::chrono::seconds(60));
 
@@ -68,7 +71,8 @@ private:
 };
 
 // A connection to the simulated guest's control socket: one command line, one reply line.
-class GuestControl {
+class GuestControl
+{
 public:
     explicit GuestControl(const PlayerEnv& env);
     ~GuestControl();

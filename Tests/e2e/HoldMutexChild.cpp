@@ -15,8 +15,7 @@ int main(int argc, char** argv)
     std::printf("held\n");
     std::fflush(stdout);
     std::string line;
-    while (std::getline(std::cin, line)) {
-    }
+    while (std::getline(std::cin, line)) { }
     mutex.unlock();
     return 0;
 }

@@ -88,7 +88,8 @@ protected:
         zqtest::writeFile(engine(instance + "/" + instance + ".vorp"), machine);
         fs::copy_file(engine("Nougat64/Data.vhd"), engine(instance + "/Data.vhd"));
         std::ofstream out(env.dataDir() + "/tallowmers.conf", std::ios::app);
-        out << "wyr.instance." << instance << ".adb_port=\"5565\"\nwyr.instance." << instance << ".cpus=\"2\"\n"
+        out << "wyr.instance." << instance << ".adb_port=\"5565\"\nwyr.instance." << instance
+            << ".cpus=\"2\"\n"
             << "wyr.instance." << instance << ".ram=\"1024\"\n";
     }
 
@@ -111,7 +112,8 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
             "Successfully set CPU 2 and RAM 1024 MBs",
             "configureMachineJson: wrote " + engine("Nougat64/HypervVm.json"),
             "configureHcnNetwork: created network ",
-            "configureHcnEndpoint: endpoint ready, guest 172.27.96.2/24 gateway 172.27.96.1, host adb port 5555",
+            "configureHcnEndpoint: endpoint ready, guest 172.27.96.2/24 gateway 172.27.96.1, host adb port "
+            "5555",
             "configureHcsSystem: created compute system Nougat64_qim",
             // The messaging device comes after the camera, audio and render pipe devices.
             "createDeviceInstance: device wyrvmsg is emulator 3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f004",
@@ -120,8 +122,9 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
             "[GUEST]: init: boot completed",
         });
     std::string log = env.log();
-    for (const char* service : { "service inp, cid 0 connected", "service hcal, cid 1 connected",
-             "service hcal, cid 2 connected", "service gcal, cid 3 connected", "Player state: starting android" })
+    for (const char* service :
+        { "service inp, cid 0 connected", "service hcal, cid 1 connected", "service hcal, cid 2 connected",
+            "service gcal, cid 3 connected", "Player state: starting android" })
         EXPECT_NE(log.find(service), std::string::npos) << service;
     EXPECT_NE(conf().find("wyr.status.hypervisor=\"hyperv\""), std::string::npos);
     EXPECT_NE(conf().find("wyr.status.raw_mode=\"0\""), std::string::npos) << conf();
@@ -137,10 +140,12 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
     EXPECT_EQ(log.find("Forcing power down"), std::string::npos);
     records = env.standinRecords("HostCompute");
     // The shutdown request reached the guest as an input record, announced by MSI.
-    EXPECT_NE(records.find("msi\t3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f004\t0xFEE00000\t0x33"), std::string::npos) << records;
+    EXPECT_NE(records.find("msi\t3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f004\t0xFEE00000\t0x33"), std::string::npos)
+        << records;
     EXPECT_NE(records.find("exited\tNougat64_qim\tGracefulExit"), std::string::npos) << records;
     EXPECT_EQ(records.find("apertureLeaked"), std::string::npos) << records;
-    expectInOrder(records, { "teardownDeviceHost", "closeSystem\tNougat64_qim", "closeEndpoint", "closeNetwork" });
+    expectInOrder(
+        records, { "teardownDeviceHost", "closeSystem\tNougat64_qim", "closeEndpoint", "closeNetwork" });
 }
 
 // Each device shows the guest one register BAR and no memory BAR: the guest's drivers hand
@@ -172,8 +177,9 @@ TEST_F(HypervRun, AGuestIgnoringTheResetIsTerminatedAfter20Seconds)
     ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed", 60s)) << env.log();
     env.requestShutdown("Nougat64");
     EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
-    expectInOrder(env.log(), { "VM did not power down in 20 seconds. Forcing power down...",
-                                 "stop: terminating compute system Nougat64_qim", "VM is powered off" });
+    expectInOrder(env.log(),
+        { "VM did not power down in 20 seconds. Forcing power down...",
+            "stop: terminating compute system Nougat64_qim", "VM is powered off" });
     EXPECT_NE(env.standinRecords("HostCompute").find("exited\tNougat64_qim\tForced"), std::string::npos);
 }
 
@@ -188,9 +194,13 @@ TEST_F(HypervRun, WithoutTheDeviceHostLibraryTheStartFailsWithItsPopup)
     EXPECT_EQ(env.run({ "--instance", "Nougat64" }, 60s), kFailureExit) << env.log();
     std::string log = env.log();
     // Only the missing library is reported.
-    EXPECT_EQ(findIn(log, "error loading library", findIn(log, "error loading library") + 1), std::string::npos) << log;
-    expectInOrder(log, { "error loading library " + install.path() + "/VmDeviceHost.dll", "Selected hypervisor hyperv",
-                           "Trying to find instance...", "EXCEPTION: ", "Cannot start Tallowmers. Please send a problem report." });
+    EXPECT_EQ(
+        findIn(log, "error loading library", findIn(log, "error loading library") + 1), std::string::npos)
+        << log;
+    expectInOrder(log,
+        { "error loading library " + install.path() + "/VmDeviceHost.dll", "Selected hypervisor hyperv",
+            "Trying to find instance...",
+            "EXCEPTION: ", "Cannot start Tallowmers. Please send a problem report." });
     EXPECT_EQ(log.find("Initializing inp..."), std::string::npos);
 }
 
@@ -209,7 +219,8 @@ TEST_F(HypervRun, PlatformFailuresEndWithTheirPopup)
             { "configureHcsSystem: Wait for operation result for compute create failed!: result -2147467259",
                 "Cannot start Tallowmers. Please send a problem report." } },
         { "startSystemResult",
-            { "start: Wait for operation result for compute start failed", "Cannot start Tallowmers. Please send a problem report." } },
+            { "start: Wait for operation result for compute start failed",
+                "Cannot start Tallowmers. Please send a problem report." } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -232,8 +243,9 @@ TEST_F(HypervRun, AVdiDiskIsConvertedBeforeTheStart)
 
     player = env.start({ "--instance", "Nougat64" });
     ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed", 90s)) << env.log();
-    expectInOrder(env.log(), { "Selected hypervisor hyperv", "Instance Nougat64 has a VDI data disk: asking to convert it",
-                                 "Popup: title 'Changes required to launch'", "Converted ", "Trying to find instance..." });
+    expectInOrder(env.log(),
+        { "Selected hypervisor hyperv", "Instance Nougat64 has a VDI data disk: asking to convert it",
+            "Popup: title 'Changes required to launch'", "Converted ", "Trying to find instance..." });
     for (const char* instance : { "Nougat64", "Nougat64_1" }) {
         SCOPED_TRACE(instance);
         EXPECT_FALSE(fs::exists(engine(instance) + "/Data.vdi"));
@@ -243,7 +255,8 @@ TEST_F(HypervRun, AVdiDiskIsConvertedBeforeTheStart)
     }
     EXPECT_TRUE(fs::exists(engine("Nougat64/Data_orig.vhd")));
     EXPECT_TRUE(fs::exists(engine("Nougat64_2/Data.vdi")));
-    EXPECT_NE(env.log().find("Not converting the data disk of Nougat64_2: its player is running"), std::string::npos);
+    EXPECT_NE(env.log().find("Not converting the data disk of Nougat64_2: its player is running"),
+        std::string::npos);
     EXPECT_TRUE(holder.release());
 }
 
@@ -256,8 +269,9 @@ TEST_F(HypervRun, AFailedConversionKeepsTheDiskAndEndsTheStart)
     EXPECT_EQ(env.run({ "--instance", "Nougat64" }, 60s), kFailureExit) << env.log();
     EXPECT_EQ(zqtest::readFile(engine("Nougat64/Data.vdi")), disk);
     EXPECT_EQ(zqtest::readFile(engine("Nougat64/Nougat64.vorp")), machine);
-    expectInOrder(env.log(), { "Converting the data disk of Nougat64 failed: err ", "could not be converted",
-                                 "Cannot start Tallowmers. Please send a problem report." });
+    expectInOrder(env.log(),
+        { "Converting the data disk of Nougat64 failed: err ", "could not be converted",
+            "Cannot start Tallowmers. Please send a problem report." });
     EXPECT_EQ(env.log().find("Trying to find instance..."), std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 #include "MutexHolder.h"
 
-namespace e2e {
+namespace e2e
+{
 
 MutexHolder::MutexHolder(const PlayerEnv& env, const QString& name)
 {

@@ -6,11 +6,13 @@
 
 #include "E2eHarness.h"
 
-namespace e2e {
+namespace e2e
+{
 
 // Another process of the same user holding a named mutex (tests/e2e_HoldMutexChild) until it
 // is released or the holder is destroyed.
-class MutexHolder {
+class MutexHolder
+{
 public:
     MutexHolder(const PlayerEnv& env, const QString& name);
     ~MutexHolder() { release(); }

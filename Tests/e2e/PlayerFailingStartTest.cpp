@@ -91,6 +91,7 @@ TEST(PlayerFailingStart, HiddenStartsThatFailEndOnTheirOwnWithTheirCode)
         int exit;
         const char* logged;
     };
+    // clang-format off
     const Case cases[] = {
         { "unknown instance", [](PlayerEnv&) {}, "Typo", hostExit(-1),
             "FATAL: setting configuration instance failed: err -1" },
@@ -108,6 +109,7 @@ TEST(PlayerFailingStart, HiddenStartsThatFailEndOnTheirOwnWithTheirCode)
             },
             "Nougat64", hostExit(-1), "FATAL: graphics init failed" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerEnv env;

@@ -19,9 +19,11 @@ using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
-class PlayerGuestCalls : public ::testing::Test {
+class PlayerGuestCalls : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -110,8 +112,8 @@ TEST_F(PlayerGuestCalls, AScreenshotIsSavedAndAStagedApkIsRemovedAfterItsInstall
     plrInstallApkRpc(&client, apk);
     std::string staged;
     EXPECT_TRUE(waitFor([&] {
-        QRegularExpressionMatch m = QRegularExpression("Wyr-[0-9]+\\.apk")
-                                        .match(QString::fromStdString(guest.command("gcalls")));
+        QRegularExpressionMatch m
+            = QRegularExpression("Wyr-[0-9]+\\.apk").match(QString::fromStdString(guest.command("gcalls")));
         staged = m.captured(0).toStdString();
         return !staged.empty();
     })) << guest.command("gcalls");
@@ -137,7 +139,8 @@ ProcessResources resourcesOf(qint64 pid)
     ProcessResources r;
     std::error_code ec;
     for (const auto& task : fs::directory_iterator(proc / "task", ec))
-        r.threads += zqtest::readFile((task.path() / "comm").string()).rfind("QFileInfoGather", 0) == 0 ? 1 : 0;
+        r.threads
+            += zqtest::readFile((task.path() / "comm").string()).rfind("QFileInfoGather", 0) == 0 ? 1 : 0;
     for (const auto& fd : fs::directory_iterator(proc / "fd", ec))
         r.inotify += fs::read_symlink(fd.path(), ec).string() == "anon_inode:inotify" ? 1 : 0;
     return r;

@@ -14,9 +14,11 @@ using e2e::GuestControl;
 using e2e::PlayerEnv;
 using e2e::xdotool;
 
-namespace {
+namespace
+{
 
-class PlayerInputX11 : public testing::Test {
+class PlayerInputX11 : public testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -4,10 +4,10 @@
 
 #include <QProcess>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
 // A raw connection to the player's socket; -1 when it cannot be made.
 int connectRaw(const std::string& path, bool nonBlocking = false)
@@ -62,7 +63,8 @@ bool answersARequestWithin(const std::string& path, std::chrono::seconds limit)
     return true;
 }
 
-class PlayerIpcLoad : public ::testing::Test {
+class PlayerIpcLoad : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(env.prepareDemo()); }
     void TearDown() override { env.shutDownIfRunning(player); }

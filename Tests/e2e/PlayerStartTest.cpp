@@ -17,10 +17,12 @@ using namespace std::chrono_literals;
 using e2e::hostExit;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
 // A running owner of the demo instance Nougat64, stopped through request 2000 at the end.
-class RunningPlayer : public ::testing::Test {
+class RunningPlayer : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -93,12 +95,14 @@ TEST(PlayerStart, UrlNamingAnUnknownInstanceOrBadPackageIsRefusedForItsReason)
     struct Case {
         const char* json;
         const char* logged;
+        // clang-format off
     } cases[] = {
         { R"({"app_pkg":"com.a.b","instance":"NoSuchInstance"})", "unknown instance 'NoSuchInstance'" },
         { R"({"app_pkg":"com.a.b","instance":"../Nougat64"})", "unknown instance '../Nougat64'" },
         { R"({"app_pkg":"not a package","instance":"Nougat64"})", "malformed package name 'not a package'" },
         { R"({"app_pkg":5,"instance":"Nougat64"})", "Instance name missing" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         std::filesystem::remove(env.logPath());
@@ -107,7 +111,8 @@ TEST(PlayerStart, UrlNamingAnUnknownInstanceOrBadPackageIsRefusedForItsReason)
         std::string log = env.log();
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         // Only a value of the wrong type reads as a missing instance.
-        EXPECT_EQ(log.find("Instance name missing") != std::string::npos, std::string(c.logged) == "Instance name missing");
+        EXPECT_EQ(log.find("Instance name missing") != std::string::npos,
+            std::string(c.logged) == "Instance name missing");
     }
 }
 
@@ -128,9 +133,9 @@ TEST(PlayerStart, UnknownInstanceShowsThePopupAndEndsWithTheFailure)
     }
     // The silent report of each failed start, with exactly its three arguments.
     EXPECT_EQ(env.standinRecords("ZQ-LogCollector"),
-              "-instance=Typo\t-bootFailure\t-dontBoot\n"
-              "-instance=nougat64\t-bootFailure\t-dontBoot\n"
-              "-instance=\t-bootFailure\t-dontBoot\n");
+        "-instance=Typo\t-bootFailure\t-dontBoot\n"
+        "-instance=nougat64\t-bootFailure\t-dontBoot\n"
+        "-instance=\t-bootFailure\t-dontBoot\n");
 }
 
 TEST(PlayerStart, UnusableRegistryOrLogFolderIsReportedOnStandardError)
@@ -142,6 +147,7 @@ TEST(PlayerStart, UnusableRegistryOrLogFolderIsReportedOnStandardError)
         int exit;
     };
     auto registry = [](PlayerEnv& env) { return env.environment().value("WYR_REGISTRY_FILE").toStdString(); };
+    // clang-format off
     const Case cases[] = {
         { "registry missing", [&](PlayerEnv& env) { std::filesystem::remove(registry(env)); }, "does not exist",
           2 },
@@ -159,6 +165,7 @@ TEST(PlayerStart, UnusableRegistryOrLogFolderIsReportedOnStandardError)
           },
           "Player.log cannot be opened: Not a directory", 20 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerEnv env;
@@ -256,7 +263,7 @@ TEST(PlayerStart, RacingStartsAllHandTheirCommandsToTheOneOwner)
     std::vector<std::unique_ptr<QProcess>> starts;
     for (int i = 0; i < kStarts; ++i)
         starts.push_back(env.start({ "--instance", "Nougat64", "--cmd", "launchUrl", "--url",
-                                     QString("https://race.example/%1").arg(i) }));
+            QString("https://race.example/%1").arg(i) }));
     // All but the owner end with 114 once their command is handed over.
     std::vector<int> handedOver;
     std::unique_ptr<QProcess> owner;
@@ -286,9 +293,10 @@ TEST_F(RunningPlayer, LogStartsWithTheLaunchLineAndFollowsTheStartUpOrder)
 {
     std::string log = env.log();
     std::string firstLine = log.substr(0, log.find('\n'));
-    EXPECT_NE(firstLine.find("main: #################### Player state : launched with args: '--instance Nougat64 ' "
-                             "by Parent PID "),
-              std::string::npos)
+    EXPECT_NE(
+        firstLine.find("main: #################### Player state : launched with args: '--instance Nougat64 ' "
+                       "by Parent PID "),
+        std::string::npos)
         << firstLine;
 
     const char* order[] = {
@@ -325,8 +333,8 @@ TEST_F(RunningPlayer, LogStartsWithTheLaunchLineAndFollowsTheStartUpOrder)
 TEST_F(RunningPlayer, SecondStartHandsItsCommandToTheOwner)
 {
     PlayerEnv& second = env;
-    std::unique_ptr<QProcess> process =
-        second.start({ "--instance", "Nougat64", "--cmd", "launchApp", "--package", "com.a" });
+    std::unique_ptr<QProcess> process
+        = second.start({ "--instance", "Nougat64", "--cmd", "launchApp", "--package", "com.a" });
     EXPECT_EQ(PlayerEnv::finish(*process, 60s), 114);
     EXPECT_NE(env.log().find("Another process already running. Exiting."), std::string::npos);
     EXPECT_TRUE(env.waitForLog("plrLaunchAppClbk: package = com.a", 10s)) << env.log();
@@ -343,14 +351,16 @@ TEST_F(RunningPlayer, UrlStartBecomesAnInstallFromTheStore)
     EXPECT_TRUE(env.waitForLog("package = com.example.game, store = com.android.vending", 10s)) << env.log();
     std::string log = env.log();
     size_t first = log.find("package = com.example.game, store = com.android.vending");
-    EXPECT_NE(log.find("package = com.example.game, store = com.android.vending", first + 1), std::string::npos);
+    EXPECT_NE(
+        log.find("package = com.example.game, store = com.android.vending", first + 1), std::string::npos);
     EXPECT_EQ(env.log().find("Some error in parsing json"), std::string::npos);
 }
 
 TEST_F(RunningPlayer, UrlStartWithoutAPackageOpensTheStore)
 {
     for (const char* json : { R"({"instance":"Nougat64"})", R"({"app_pkg":"","instance":"Nougat64"})" }) {
-        std::unique_ptr<QProcess> process = env.start({ "tallowmersgp://data=" + QUrl::toPercentEncoding(json) });
+        std::unique_ptr<QProcess> process
+            = env.start({ "tallowmersgp://data=" + QUrl::toPercentEncoding(json) });
         EXPECT_EQ(PlayerEnv::finish(*process, 60s), 114) << json;
     }
     ASSERT_TRUE(env.waitForLog("package = , store = com.android.vending", 10s)) << env.log();

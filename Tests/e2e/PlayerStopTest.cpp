@@ -13,9 +13,11 @@ using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
-class PlayerStop : public ::testing::Test {
+class PlayerStop : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(env.prepareDemo()); }
     void TearDown() override { env.shutDownIfRunning(player); }
@@ -34,7 +36,8 @@ protected:
 
 TEST_F(PlayerStop, TerminationSignalsStopTheVmTheOrderlyWay)
 {
-    const std::pair<int, const char*> stopSignals[] = { { SIGTERM, "SIGTERM" }, { SIGINT, "SIGINT" }, { SIGHUP, "SIGHUP" } };
+    const std::pair<int, const char*> stopSignals[]
+        = { { SIGTERM, "SIGTERM" }, { SIGINT, "SIGINT" }, { SIGHUP, "SIGHUP" } };
     for (auto [number, name] : stopSignals) {
         SCOPED_TRACE(name);
         std::filesystem::remove(env.logPath());
@@ -42,7 +45,8 @@ TEST_F(PlayerStop, TerminationSignalsStopTheVmTheOrderlyWay)
         ::kill(pid_t(player->processId()), number);
         EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
         std::string log = env.log();
-        EXPECT_NE(log.find(std::string("Received ") + name + ": stopping the player"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string("Received ") + name + ": stopping the player"), std::string::npos)
+            << log;
         EXPECT_NE(log.find("reason Close_by_signal"), std::string::npos);
         EXPECT_NE(log.find("guestsim: the guest shuts down"), std::string::npos);
         EXPECT_NE(log.find("VM is powered off"), std::string::npos);
@@ -82,7 +86,8 @@ TEST_F(PlayerStop, AFloodOfSavingGuestCallsThenAStopLosesNothing)
     // Saves were shared, not one commit per call.
     std::string log = env.log();
     size_t commits = 0;
-    for (size_t at = log.find("confCommitToFile"); at != std::string::npos; at = log.find("confCommitToFile", at + 1))
+    for (size_t at = log.find("confCommitToFile"); at != std::string::npos;
+         at = log.find("confCommitToFile", at + 1))
         ++commits;
     EXPECT_LT(commits, size_t(kCalls / 4));
 }

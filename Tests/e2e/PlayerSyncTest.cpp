@@ -156,9 +156,10 @@ TEST_F(PlayerSync, KeysTypedIntoTheSourceReachBothGuestsUntilPausedOrStopped)
     guestA->command("clear");
     guestB->command("clear");
     typeIntoA({ "a", "b", "c" });
-    ASSERT_TRUE(guestB->waitUntil([&] { return keyRecords(*guestB) >= 6; })
-                && guestA->waitUntil([&] { return keyRecords(*guestA) >= 6; }))
-        << keys(*guestB) << env.log();
+    ASSERT_TRUE(guestB->waitUntil([&] { return keyRecords(*guestB) >= 6; }) && guestA->waitUntil([&] {
+        return keyRecords(*guestA) >= 6;
+    })) << keys(*guestB)
+        << env.log();
     EXPECT_EQ(keys(*guestA), keys(*guestB));
 
     // Paused by the shortcut: A alone gets the key; resumed: both again.
@@ -171,9 +172,9 @@ TEST_F(PlayerSync, KeysTypedIntoTheSourceReachBothGuestsUntilPausedOrStopped)
     typeIntoA({ "ctrl+shift+p" });
     ASSERT_TRUE(env.waitForLog("mnsSyncPauseResume: resumed")) << env.log();
     typeIntoA({ "e" });
-    ASSERT_TRUE(guestB->waitUntil([&] { return keyRecords(*guestB) >= 2; })
-                && guestA->waitUntil([&] { return keyRecords(*guestA) >= 4; }))
-        << keys(*guestB);
+    ASSERT_TRUE(guestB->waitUntil([&] { return keyRecords(*guestB) >= 2; }) && guestA->waitUntil([&] {
+        return keyRecords(*guestA) >= 4;
+    })) << keys(*guestB);
     // B has the records of e (after the releases of the shortcut's modifiers), never those of d.
     const std::string a = keys(*guestA), b = keys(*guestB);
     EXPECT_NE(a.find("32,160"), std::string::npos) << a;

@@ -18,6 +18,7 @@ namespace
 // The product's threads by module prefix, and the threads Qt names itself (a QThread without an
 // object name shows as "QThread" and fails). The scene graph runs in software, as in every test
 // here: a GL driver's own threads are the driver's, not the player's.
+// clang-format off
 constexpr const char* kKnownPrefixes[] = {
     "imap-", "plr-", "aud-", "ui-", "gcall-", "hcall-", "dcrd-", "vm-", "csm", "xproc-",
     "xthr-", "xtimer", "log-writer", "ipc-server", "CldThread", "AudQtWave", "mns-", "kmm-",
@@ -25,6 +26,7 @@ constexpr const char* kKnownPrefixes[] = {
     "QXcbEventQueue", "QDBusConnection", "QQmlThread", "QSGRenderThread", "QQuickPixmapRea",
     "Thread (pooled)", "Qt bearer threa", "QFileInfoGather",
 };
+// clang-format on
 
 std::vector<std::pair<long, std::string>> threadsOf(long pid)
 {

@@ -14,14 +14,16 @@ using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
-class PlayerWindow : public ::testing::Test {
+class PlayerWindow : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(env.prepareDemo());
-        player = env.start({"--instance", "Nougat64"});
+        player = env.start({ "--instance", "Nougat64" });
         // The window exists and the player's socket listens once start-up is complete.
         ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
@@ -75,8 +77,8 @@ TEST_F(PlayerWindow, AConfigurationChangeRetitlesTheWindow)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());
     file.close();
-    text.remove(QRegularExpression("^wyr\\.instance\\.Nougat64\\.display_name=.*\\n",
-                                   QRegularExpression::MultilineOption));
+    text.remove(QRegularExpression(
+        "^wyr\\.instance\\.Nougat64\\.display_name=.*\\n", QRegularExpression::MultilineOption));
     text += "wyr.instance.Nougat64.display_name=\"Racing room\"\n";
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toUtf8());

@@ -15,17 +15,20 @@
 using namespace std::chrono_literals;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
 constexpr const char* kSibling = "Nougat64_1";
 
-class Siblings : public testing::Test {
+class Siblings : public testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(env.prepareDemo());
         std::string conf = env.dataDir() + "/tallowmers.conf";
-        zqtest::writeFile(conf, zqtest::readFile(conf) + "wyr.instance." + kSibling + ".display_name=\"Sibling\"\n");
+        zqtest::writeFile(
+            conf, zqtest::readFile(conf) + "wyr.instance." + kSibling + ".display_name=\"Sibling\"\n");
         player = env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("Initializing launcher bridge ipc ...", 60s)) << env.log();
     }
@@ -88,7 +91,8 @@ protected:
     void sendState(const std::string& instance, int32_t state)
     {
         auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
-        std::string args = u32(instance.size() + 1) + instance + '\0' + u32(state) + u32(8) + "Stopped" + '\0';
+        std::string args
+            = u32(instance.size() + 1) + instance + '\0' + u32(state) + u32(8) + "Stopped" + '\0';
         std::string packet = u32(4000) + u32(12 + args.size()) + u32(0) + args;
         IpcClient client;
         ipcClientInit(&client, socketPath());
@@ -106,13 +110,14 @@ TEST_F(Siblings, EachSeesTheOthersStateAndTheStopOfThePlayer)
     startSibling();
     ASSERT_TRUE(waitForPlayerState()) << siblingOut << env.log();
     ASSERT_TRUE(env.waitForLog(std::string("csmOnInstanceStateChangedClbk: instance = ") + kSibling
-                                   + ", state = 1, extraData = Stopped",
+            + ", state = 1, extraData = Stopped",
         30s))
         << env.log();
 
     requestShutdown();
     EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0);
-    EXPECT_TRUE(waitForSibling("state Nougat64 3 Stopped")) << "the player told it was stopping\n" << siblingOut;
+    EXPECT_TRUE(waitForSibling("state Nougat64 3 Stopped")) << "the player told it was stopping\n"
+                                                            << siblingOut;
     EXPECT_TRUE(waitForSibling("state Nougat64 4 Stopped")) << "and the monitor saw it end\n" << siblingOut;
 }
 
@@ -120,9 +125,11 @@ TEST_F(Siblings, UnknownAndMalformedSendersAreRefusedAndLogged)
 {
     sendState("Unknown_9", 1);
     sendState("../Nougat64_1", 1);
-    EXPECT_TRUE(env.waitForLog("refusing a state message from Unknown_9: no such instance in the configuration", 30s))
+    EXPECT_TRUE(
+        env.waitForLog("refusing a state message from Unknown_9: no such instance in the configuration", 30s))
         << env.log();
-    EXPECT_TRUE(env.waitForLog("refusing a state message from the malformed instance name '../Nougat64_1'", 30s))
+    EXPECT_TRUE(
+        env.waitForLog("refusing a state message from the malformed instance name '../Nougat64_1'", 30s))
         << env.log();
 }
 
@@ -133,7 +140,8 @@ TEST_F(Siblings, AKilledSiblingGoesToNotRunningAndThePlayerCarriesOn)
     ASSERT_TRUE(env.waitForLog(std::string("instance = ") + kSibling, 30s)) << env.log();
     sibling.kill();
     sibling.waitForFinished(10000);
-    EXPECT_TRUE(env.waitForLog(std::string("csmMonitorLoop: instance ") + kSibling + " is not running", 30s)) << env.log();
+    EXPECT_TRUE(env.waitForLog(std::string("csmMonitorLoop: instance ") + kSibling + " is not running", 30s))
+        << env.log();
 
     // Still answering its requests, and its stop broadcast skips the dead sibling.
     sendState("Unknown_8", 1);

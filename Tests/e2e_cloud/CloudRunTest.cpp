@@ -22,11 +22,13 @@ using cldtest::HttpResponse;
 using cldtest::TestServer;
 using e2e::PlayerEnv;
 
-namespace {
+namespace
+{
 
 const std::string kInstance = "Nougat64";
 
-class CloudRun : public ::testing::Test {
+class CloudRun : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -42,16 +44,15 @@ protected:
 
     QByteArray promotionsAnswer()
     {
-        QJsonObject image{ { "id", "1" },
-                           { "image_url", QString::fromStdString(server.url("/img/promo.png")) },
-                           { "button_text", "Play" },
-                           { "promo_button_click_status_text", "Starting" },
-                           { "extra_payload", QJsonObject{ { "click_generic_action", "InstallPlay" },
-                                                           { "click_action_packagename", "com.game" } } } };
-        QJsonObject bundle{ { "boot_promotion_id", "e2e" },
-                            { "boot_promotion_display_time", 0 },
-                            { "boot_promotion_images", QJsonArray{ image } } };
-        return QJsonDocument(QJsonObject{ { "success", true }, { "boot_promotion_obj", bundle } }).toJson();
+        QJsonObject image { { "id", "1" },
+            { "image_url", QString::fromStdString(server.url("/img/promo.png")) }, { "button_text", "Play" },
+            { "promo_button_click_status_text", "Starting" },
+            { "extra_payload",
+                QJsonObject { { "click_generic_action", "InstallPlay" },
+                    { "click_action_packagename", "com.game" } } } };
+        QJsonObject bundle { { "boot_promotion_id", "e2e" }, { "boot_promotion_display_time", 0 },
+            { "boot_promotion_images", QJsonArray { image } } };
+        return QJsonDocument(QJsonObject { { "success", true }, { "boot_promotion_obj", bundle } }).toJson();
     }
 
     void startPlayer()
@@ -110,7 +111,8 @@ TEST_F(CloudRun, BootSendsItsStatisticsAndStoresThePromotions)
 {
     startPlayer();
     ASSERT_TRUE(server.waitForRequests("/img/promo.png", 1));
-    ASSERT_TRUE(cldtest::waitUntil([&] { return QFileInfo::exists(QString::fromStdString(promotionsFolder() + "/Promotions.json")); }));
+    ASSERT_TRUE(cldtest::waitUntil(
+        [&] { return QFileInfo::exists(QString::fromStdString(promotionsFolder() + "/Promotions.json")); }));
     EXPECT_EQ(zqtest::readFile(promotionsFolder() + "/BootPromotion_1.png"), "PROMO-PNG");
     ASSERT_TRUE(server.waitForRequests("/kv3/stats/emulator_activity", 2));
     EXPECT_TRUE(contains(sentOps("/kv3/stats/emulator_activity"), "init"));
@@ -131,7 +133,8 @@ TEST_F(CloudRun, BootSendsItsStatisticsAndStoresThePromotions)
     env.setEnv("WYR_GUEST_OPTIONS", "no-boot");
     player = env.start({ "--instance", QString::fromStdString(kInstance) });
     EXPECT_TRUE(env.waitForLog("Boot Promotions already downloaded: id e2e", 90s)) << env.log();
-    EXPECT_TRUE(env.waitForLog("Boot promotion image " + promotionsFolder() + "/BootPromotion_1.png, button 'Play'", 30s))
+    EXPECT_TRUE(env.waitForLog(
+        "Boot promotion image " + promotionsFolder() + "/BootPromotion_1.png, button 'Play'", 30s))
         << env.log();
     EXPECT_EQ(server.requestsTo("/img/promo.png").size(), 1u);
 }
@@ -149,14 +152,17 @@ TEST_F(CloudRun, GuestAppsReachTheCacheTheStatisticsAndThePresence)
     ASSERT_NE(reply.find("\"status\":0"), std::string::npos) << reply;
     std::string cache = env.dataDir() + "/Engine/" + kInstance + "/AppCache";
     ASSERT_TRUE(cldtest::waitUntil([&] {
-        return zqtest::readFile(cache + "/AppCache.json").find("\"appLabel\": \"Space Game\"") != std::string::npos;
+        return zqtest::readFile(cache + "/AppCache.json").find("\"appLabel\": \"Space Game\"")
+            != std::string::npos;
     })) << env.log();
     EXPECT_EQ(zqtest::readFile(cache + "/com.game.png"), "ICON");
     ASSERT_TRUE(server.waitForRequests("/stats/appinstallstats", 1));
-    EXPECT_EQ(formValue(server.requestsTo("/stats/appinstallstats")[0].body, "app_pkg"), cldtest::b64("com.game"));
+    EXPECT_EQ(
+        formValue(server.requestsTo("/stats/appinstallstats")[0].body, "app_pkg"), cldtest::b64("com.game"));
 
     guest(R"(hcall onActivityDisplayed ["com.game", ".Main"])");
-    ASSERT_TRUE(cldtest::waitUntil([&] { return discordUpdates().back()["details"] == "Space Game"; })) << env.log();
+    ASSERT_TRUE(cldtest::waitUntil([&] { return discordUpdates().back()["details"] == "Space Game"; }))
+        << env.log();
     EXPECT_EQ(discordUpdates().back()["state"].toString(), "Playing");
     ASSERT_TRUE(cldtest::waitUntil([&] {
         for (const auto& request : server.requestsTo("/stats/appclickstats"))
@@ -167,7 +173,8 @@ TEST_F(CloudRun, GuestAppsReachTheCacheTheStatisticsAndThePresence)
 
     // The guest's full list replaces the cache: the game is gone.
     guest(R"(hcall syncInstalledApps ["{\"apps\": []}"])");
-    ASSERT_TRUE(cldtest::waitUntil([&] { return zqtest::readFile(cache + "/AppCache.json") == "[\n]\n"; })) << env.log();
+    ASSERT_TRUE(cldtest::waitUntil([&] { return zqtest::readFile(cache + "/AppCache.json") == "[\n]\n"; }))
+        << env.log();
 }
 
 // Hostile cloud answers, held back until the player is up and then let go: a gzip bomb for the
@@ -177,21 +184,20 @@ TEST_F(CloudRun, HostileAnswersKeepThePlayerWithinItsMemory)
 {
     // The sanitizer's quarantine of freed memory would count as the player's own.
     env.setEnv("ASAN_OPTIONS", env.environment().value("ASAN_OPTIONS") + ":quarantine_size_mb=8");
-    HttpResponse bomb{ 200, "OK", { { "Content-Encoding", "gzip" } }, cldtest::gzipZeros(1LL << 30) };
+    HttpResponse bomb { 200, "OK", { { "Content-Encoding", "gzip" } }, cldtest::gzipZeros(1LL << 30) };
     server.route("/grm/files", bomb);
     QJsonArray images;
     for (int i = 0; i < 16; ++i)
-        images.append(QJsonObject{ { "id", QString("h%1").arg(i) },
-                                   { "image_url", QString::fromStdString(server.url("/img/huge.png")) },
-                                   { "button_text", "" },
-                                   { "promo_button_click_status_text", "" },
-                                   { "extra_payload", QJsonObject{ { "click_generic_action", "None" } } } });
-    QJsonObject bundle{ { "boot_promotion_id", "hostile" },
-                        { "boot_promotion_display_time", 0 },
-                        { "boot_promotion_images", images } };
+        images.append(QJsonObject { { "id", QString("h%1").arg(i) },
+            { "image_url", QString::fromStdString(server.url("/img/huge.png")) }, { "button_text", "" },
+            { "promo_button_click_status_text", "" },
+            { "extra_payload", QJsonObject { { "click_generic_action", "None" } } } });
+    QJsonObject bundle { { "boot_promotion_id", "hostile" }, { "boot_promotion_display_time", 0 },
+        { "boot_promotion_images", images } };
     server.route("/kv3/promotions",
-                 { 200, "OK", {}, QJsonDocument(QJsonObject{ { "success", true }, { "boot_promotion_obj", bundle } }).toJson() });
-    HttpResponse huge{ 200, "OK", {}, QByteArray(1 << 20, 'h') };
+        { 200, "OK", {},
+            QJsonDocument(QJsonObject { { "success", true }, { "boot_promotion_obj", bundle } }).toJson() });
+    HttpResponse huge { 200, "OK", {}, QByteArray(1 << 20, 'h') };
     huge.repeat = 31;
     huge.announceLength = false; // streamed until the cap stops it
     server.route("/img/huge.png", huge);
@@ -211,7 +217,8 @@ TEST_F(CloudRun, HostileAnswersKeepThePlayerWithinItsMemory)
     server.release("/grm/files");
     server.release("/kv3/promotions");
     EXPECT_TRUE(env.waitForLog("Answer in content coding gzip refused", 60s)) << env.log();
-    EXPECT_TRUE(env.waitForLog("a boot promotion image was not stored; bundle hostile dropped", 120s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("a boot promotion image was not stored; bundle hostile dropped", 120s))
+        << env.log();
     EXPECT_EQ(server.requestsTo("/img/huge.png").size(), 16u);
     const qint64 peak = cldtest::rssKib(pid, true);
     EXPECT_LT(peak - idle, 100 * 1024) << "idle " << idle << " KiB, peak " << peak << " KiB";

@@ -6,16 +6,20 @@
 
 #include <regex>
 
-class GameRulesRun : public grmrun::GrmRun {};
+class GameRulesRun : public grmrun::GrmRun
+{
+};
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 const char kTexts[] = R"({"en-US": {"hdr": "Not on this machine", "msg": "This game needs more memory.",
     "ok": "Play anyway", "tune": "Tune and restart"}})";
 
 // Every rule set matches: the instance has less than 100000 MB of memory.
-const char kRules[] = R"([{"pkgName": "com.blocked", "RuleSets": [{"description": "needs RAM", "ruleId": "ram-rule",
+const char kRules[]
+    = R"([{"pkgName": "com.blocked", "RuleSets": [{"description": "needs RAM", "ruleId": "ram-rule",
     "rules": [{"expressions": [{"contextJson": "\"wyr.instance.{instance}.ram\"", "leftOperand": "Conf",
     "rightOperand": "100000", "operator": "LessThan"}]}],
     "messageWindow": {"headerStringKey": "hdr", "messageStringKey": "msg", "messageType": "Error",
@@ -47,10 +51,11 @@ TEST_F(GameRulesRun, ABlockingRuleAnswersTheGuestFalseAndShowsItsPopup)
     ASSERT_NO_FATAL_FAILURE(startPlayer());
     std::string blocked = launchAnswer("com.blocked");
     EXPECT_TRUE(refused(blocked)) << blocked;
-    EXPECT_TRUE(env.waitForLog("Game rule popup for com.blocked: rule ram-rule, type 'Error', title 'Not on this "
-                               "machine', text 'This game needs more memory.', do not show again offered, buttons "
-                               "'Play anyway'",
-                               30s))
+    EXPECT_TRUE(
+        env.waitForLog("Game rule popup for com.blocked: rule ram-rule, type 'Error', title 'Not on this "
+                       "machine', text 'This game needs more memory.', do not show again offered, buttons "
+                       "'Play anyway'",
+            30s))
         << env.log();
     std::string free = launchAnswer("com.free");
     EXPECT_TRUE(allowed(free)) << free;
@@ -76,9 +81,9 @@ TEST_F(GameRulesRun, AConfigurationEditChangesAnAllowedSettingAndRefusesTheOther
     EXPECT_EQ(confValue(after, cpus), confValue(before, cpus));
     EXPECT_EQ(confValue(after, "wyr.tallowmers_cloud_url"), confValue(before, "wyr.tallowmers_cloud_url"));
     for (const std::string& refusal :
-         { "refusing to change wyr.instance.{instance}.display_name for ruleId : tune-rule",
-           "refusing wyr.instance.{instance}.cpus = 64 for ruleId : tune-rule",
-           "refusing to change wyr.tallowmers_cloud_url for ruleId : tune-rule" })
+        { "refusing to change wyr.instance.{instance}.display_name for ruleId : tune-rule",
+            "refusing wyr.instance.{instance}.cpus = 64 for ruleId : tune-rule",
+            "refusing to change wyr.tallowmers_cloud_url for ruleId : tune-rule" })
         EXPECT_EQ(logCount(refusal), 1u) << refusal << "\n" << env.log();
     // The relaunched player starts with the new setting, then is asked to stop.
     EXPECT_EQ(e2e::PlayerEnv::finish(*player), 0);

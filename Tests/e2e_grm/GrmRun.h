@@ -11,13 +11,15 @@
 #include "E2eHarness.h"
 #include "cld/CldTestSupport.h"
 
-namespace grmrun {
+namespace grmrun
+{
 
 using namespace std::chrono_literals;
 
 inline const std::string kInstance = "Nougat64";
 
-class GrmRun : public ::testing::Test {
+class GrmRun : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -42,9 +44,11 @@ protected:
     // The files-info answer naming the two files, and the files themselves.
     void serveRules(const std::string& texts, const std::string& rules)
     {
-        server.route("/grm/files", { 200, "OK", {}, QByteArray::fromStdString(
-            R"({"code": 200, "data": {"files": {"translations_file": ")" + server.url("/grm/t.json")
-            + R"(", "config_file": ")" + server.url("/grm/c.json") + "\"}}}") });
+        server.route("/grm/files",
+            { 200, "OK", {},
+                QByteArray::fromStdString(R"({"code": 200, "data": {"files": {"translations_file": ")"
+                    + server.url("/grm/t.json") + R"(", "config_file": ")" + server.url("/grm/c.json")
+                    + "\"}}}") });
         server.route("/grm/t.json", { 200, "OK", {}, QByteArray::fromStdString(texts) });
         server.route("/grm/c.json", { 200, "OK", {}, QByteArray::fromStdString(rules) });
     }
@@ -54,7 +58,8 @@ protected:
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
         // The log and the cache of an earlier start stay: this start is the next "ready".
         ASSERT_TRUE(waitForLogCount("Player state: ready", ++starts, 90s)) << env.log();
-        ASSERT_TRUE(cldtest::waitUntil([&] { return QFile::exists(QString::fromStdString(cachePath())); }, 60s))
+        ASSERT_TRUE(
+            cldtest::waitUntil([&] { return QFile::exists(QString::fromStdString(cachePath())); }, 60s))
             << env.log();
     }
     // The guest's launch question for a package; the reply line.
@@ -64,8 +69,14 @@ protected:
         EXPECT_TRUE(control.connected());
         return control.command("hcall isAppLaunchAllowed [\"" + package + "\"]");
     }
-    static bool allowed(const std::string& answer) { return answer.find("\"result\":1") != std::string::npos; }
-    static bool refused(const std::string& answer) { return answer.find("\"result\":0") != std::string::npos; }
+    static bool allowed(const std::string& answer)
+    {
+        return answer.find("\"result\":1") != std::string::npos;
+    }
+    static bool refused(const std::string& answer)
+    {
+        return answer.find("\"result\":0") != std::string::npos;
+    }
     // How often text occurs in the player's log.
     size_t logCount(const std::string& text) const
     {

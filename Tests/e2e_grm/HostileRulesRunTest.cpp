@@ -4,10 +4,13 @@
 // once and leaves the player able to stop.
 #include "GrmRun.h"
 
-class HostileRulesRun : public grmrun::GrmRun {};
+class HostileRulesRun : public grmrun::GrmRun
+{
+};
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 const char kTexts[] = R"({"en-US": {"hdr": "Tune", "msg": "Tune this machine", "ok": "Tune"}})";
 
@@ -25,12 +28,15 @@ const char kWindow[] = R"("messageWindow": {"headerStringKey": "hdr", "messageSt
 
 std::string rules()
 {
-    return std::string(R"([{"pkgName": "com.hostile", "RuleSets": [{"description": "d", "ruleId": "hostile-rule",
+    return std::string(
+               R"([{"pkgName": "com.hostile", "RuleSets": [{"description": "d", "ruleId": "hostile-rule",
         "rules": [{"expressions": [{"contextJson": "\"wyr.instance.{instance}.ram\"", "leftOperand": "Conf",
-        "rightOperand": "100000", "operator": "LessThan"}]}], )") + kWindow + R"(}]},
+        "rightOperand": "100000", "operator": "LessThan"}]}], )")
+        + kWindow + R"(}]},
       {"pkgName": "com.regex", "RuleSets": [{"description": "d", "ruleId": "regex-rule",
         "rules": [{"expressions": [{"contextJson": "", "leftOperand": "DeviceProfile",
-        "rightOperand": "(.|.|.)*z", "operator": "LikeRegex"}]}], )" + kWindow + R"(}]}])";
+        "rightOperand": "(.|.|.)*z", "operator": "LikeRegex"}]}], )"
+        + kWindow + R"(}]}])";
 }
 
 // The lines of the configuration file that hold the settings the rule names (and the key its
@@ -41,8 +47,9 @@ std::vector<std::string> instanceLines(const std::string& conf)
     std::vector<std::string> lines;
     std::istringstream in(conf);
     for (std::string line; std::getline(in, line);) {
-        for (const char* name : { "ram=", "fb_width=", "fb_height=", "cpus=", "dpi=", "max_fps=", "enable_high_fps=",
-                                  "enable_vsync=", "libc_mem_allocator=", "graphics_engine=", "graphics_renderer=" })
+        for (const char* name :
+            { "ram=", "fb_width=", "fb_height=", "cpus=", "dpi=", "max_fps=", "enable_high_fps=",
+                "enable_vsync=", "libc_mem_allocator=", "graphics_engine=", "graphics_renderer=" })
             if (line.rfind(prefix + name, 0) == 0)
                 lines.push_back(line);
         if (line.rfind("wyr.guid=", 0) == 0)
@@ -65,7 +72,7 @@ TEST_F(HostileRulesRun, SettingsOutsideTheirRangesAreRefusedAndAnExplodingPatter
     EXPECT_TRUE(refused(launchAnswer("com.hostile")));
     ASSERT_TRUE(waitForLogCount("(outside the allowed values)", 7, 60s)) << env.log();
     for (const char* setting : { "ram = 2147483647", "fb_width = 99999", "cpus = -7", "dpi = 99999",
-                                 "max_fps = 100000", "libc_mem_allocator = x", "graphics_engine = vulkan" })
+             "max_fps = 100000", "libc_mem_allocator = x", "graphics_engine = vulkan" })
         EXPECT_EQ(logCount(std::string("refusing ") + setting), 1u) << setting;
     EXPECT_EQ(instanceLines(conf()), before);
 

@@ -15,17 +15,20 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 const std::string kPackage = "com.dts.freefireth";
 
-class ImageDetectionRun : public ::testing::Test {
+class ImageDetectionRun : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(env.prepareDemo());
         env.setEnv("WYR_RENDER_SCENE", QString::fromStdString(zqtest::fixturePath("imgd/door-scene.json")));
-        const std::string userFile = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + kPackage + ".cfg";
+        const std::string userFile
+            = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + kPackage + ".cfg";
         std::filesystem::create_directories(std::filesystem::path(userFile).parent_path());
         zqtest::writeFile(userFile, zqtest::readFile(zqtest::fixturePath("imgd/door-scene.cfg")));
     }

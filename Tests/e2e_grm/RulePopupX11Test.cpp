@@ -17,11 +17,14 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
-const char kTexts[] = R"({"en-US": {"hdr": "Not on this machine", "msg": "This game needs more memory than this instance has.",
+const char kTexts[]
+    = R"({"en-US": {"hdr": "Not on this machine", "msg": "This game needs more memory than this instance has.",
     "ok": "Play anyway"}})";
-const char kRules[] = R"([{"pkgName": "com.blocked", "RuleSets": [{"description": "needs RAM", "ruleId": "ram-rule",
+const char kRules[]
+    = R"([{"pkgName": "com.blocked", "RuleSets": [{"description": "needs RAM", "ruleId": "ram-rule",
     "rules": [{"expressions": [{"contextJson": "\"wyr.instance.{instance}.ram\"", "leftOperand": "Conf",
     "rightOperand": "100000", "operator": "LessThan"}]}],
     "messageWindow": {"headerStringKey": "hdr", "messageStringKey": "msg", "messageType": "Error",
@@ -45,7 +48,8 @@ QImage grab(unsigned long window)
     QImage picture;
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, window, &attributes)) {
-        XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        XImage* image
+            = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
         if (image) {
             picture = QImage(image->width, image->height, QImage::Format_RGB32);
             for (int y = 0; y < image->height; ++y) {
@@ -69,14 +73,15 @@ double differingShare(const QImage& a, const QImage& b, int tolerance)
         for (int x = 0; x < a.width(); ++x) {
             QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             int most = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                  std::abs(qBlue(p) - qBlue(q)) });
+                std::abs(qBlue(p) - qBlue(q)) });
             differing += most > tolerance;
         }
     }
     return double(differing) / (double(a.width()) * a.height());
 }
 
-class RulePopupX11 : public grmrun::GrmRun {
+class RulePopupX11 : public grmrun::GrmRun
+{
 protected:
     void SetUp() override
     {
@@ -123,7 +128,8 @@ protected:
         const QString written = QString::fromStdString(::testing::TempDir()) + "/rule-popup.png";
         if (share > 0.005)
             picture.save(written);
-        ASSERT_LE(share, 0.005) << "the popup does not look like its reference; written to " << written.toStdString();
+        ASSERT_LE(share, 0.005) << "the popup does not look like its reference; written to "
+                                << written.toStdString();
     }
     void click(const QString& window, int x, int y)
     {
@@ -138,7 +144,8 @@ protected:
         for (int i = 0; i < 400; ++i) {
             calls = guest.command("gcalls");
             size_t seen = 0;
-            for (size_t at = calls.find("com.blocked"); at != std::string::npos; at = calls.find("com.blocked", at + 1))
+            for (size_t at = calls.find("com.blocked"); at != std::string::npos;
+                 at = calls.find("com.blocked", at + 1))
                 ++seen;
             if (seen >= count && calls.find("launchActivity") != std::string::npos)
                 return true;

@@ -25,8 +25,8 @@ TEST(GcallBuffer, ASecondMessageWaitsForTheGuestsNextRequest)
     EXPECT_EQ(second.wait_for(200ms), std::future_status::timeout);
     size_t next = guest.post();
     EXPECT_EQ(second.get(), 0);
-    EXPECT_EQ(guest.message(first), (std::vector<uint8_t>{0xED, 0x03, 0, 0, 12, 0, 0, 0, 30, 0, 0, 0}));
-    EXPECT_EQ(guest.message(next), (std::vector<uint8_t>{0xED, 0x03, 0, 0, 12, 0, 0, 0, 60, 0, 0, 0}));
+    EXPECT_EQ(guest.message(first), (std::vector<uint8_t> { 0xED, 0x03, 0, 0, 12, 0, 0, 0, 30, 0, 0, 0 }));
+    EXPECT_EQ(guest.message(next), (std::vector<uint8_t> { 0xED, 0x03, 0, 0, 12, 0, 0, 0, 60, 0, 0, 0 }));
 }
 
 TEST(GcallBuffer, WithoutAGuestRequestSendersGiveUpUntilTheGuestPostsAgain)
@@ -56,7 +56,7 @@ TEST(GcallBuffer, AReconnectVoidsTheEarlierRequest)
 
 TEST(GcallBuffer, MessagesAfterDisconnectOrPowerOffFailAndWriteNothing)
 {
-    for (bool powerOff : {false, true}) {
+    for (bool powerOff : { false, true }) {
         SCOPED_TRACE(powerOff ? "power off" : "disconnect");
         FakeGuest guest;
         size_t area = guest.post();
@@ -104,5 +104,5 @@ TEST(GcallBuffer, ARequestIsNotLostWhileTheGuestIsNotAcknowledging)
     guest.sim().serviceRaisedLines();
     ASSERT_TRUE(guest.waitInputRecords(1));
     EXPECT_EQ(gcallSetMaxFpsRpc(60), 0);
-    EXPECT_EQ(guest.message(area), (std::vector<uint8_t>{0xED, 0x03, 0, 0, 12, 0, 0, 0, 60, 0, 0, 0}));
+    EXPECT_EQ(guest.message(area), (std::vector<uint8_t> { 0xED, 0x03, 0, 0, 12, 0, 0, 0, 60, 0, 0, 0 }));
 }

@@ -13,10 +13,12 @@
 
 using namespace gcalltest;
 
-namespace {
+namespace
+{
 
 const std::map<std::string, std::function<int()>>& encoders()
 {
+    // clang-format off
     static const std::map<std::string, std::function<int()>> all = {
         {"setDeviceProfile(\"p1\", \"ca\")", [] { return gcallSetDeviceProfileRpc("p1", "ca"); }},
         {"setLocale(\"en\")", [] { return gcallSetLocaleRpc("en"); }},
@@ -39,6 +41,7 @@ const std::map<std::string, std::function<int()>>& encoders()
         {"setVolume(true, 7)", [] { return gcallSetVolumeRpc(true, 7); }},
         {"launchAppStoreSearch(\"gp\", \"q r\")", [] { return gcallLaunchAppStoreSearchRpc("gp", "q r"); }},
     };
+    // clang-format on
     return all;
 }
 
@@ -64,8 +67,8 @@ TEST(GcallEncode, EveryMessageMatchesItsFixture)
         EXPECT_EQ(guest.message(area), fromHex(line.substr(colon + 2)));
         // Nothing is written past the message.
         const std::vector<uint8_t>& bytes = guest.area(area);
-        EXPECT_TRUE(std::all_of(bytes.begin() + guest.message(area).size(), bytes.end(),
-                                [](uint8_t b) { return b == 0xEE; }));
+        EXPECT_TRUE(std::all_of(
+            bytes.begin() + guest.message(area).size(), bytes.end(), [](uint8_t b) { return b == 0xEE; }));
         ++seen;
     }
     EXPECT_EQ(seen, encoders().size());
@@ -80,6 +83,7 @@ TEST(GcallEncode, MessagesUpToTheLimitAreSentLargerOnesRefused)
         int err;
     };
     const std::string text4000(4000, 'c');
+    // clang-format off
     const Case cases[] = {
         {"clipboard cut to 4000 bytes", [&] { return gcallSetClipboardTextRpc(text4000); }, 4013, 0},
         {"longest one-string message", [] { return gcallLaunchUrlRpc(std::string(4083, 'u')); }, 4096, 0},
@@ -93,6 +97,7 @@ TEST(GcallEncode, MessagesUpToTheLimitAreSentLargerOnesRefused)
          XERR_FBIG},
         {"text holding a NUL", [] { return gcallSetLocaleRpc(std::string("en\0xx", 5)); }, 0, XERR_INVAL},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeGuest guest;

@@ -17,10 +17,12 @@ using namespace gcalltest;
 using namespace std::chrono_literals;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 // Holds the gcall worker inside one queued send.
-class WorkerGate : public zqtest::WorkerGate {
+class WorkerGate : public zqtest::WorkerGate
+{
 public:
     WorkerGate()
         : zqtest::WorkerGate([](std::function<void()> task) {
@@ -56,7 +58,7 @@ TEST(GcallQueue, PostedMessagesReachTheGuestInOrder)
 {
     FakeGuest guest;
     std::vector<size_t> areas;
-    for (int fps : {10, 20, 30}) {
+    for (int fps : { 10, 20, 30 }) {
         areas.push_back(guest.post());
         ASSERT_TRUE(gcallPost("fps", [fps] { return gcallSetMaxFpsRpc(fps); }));
         ASSERT_TRUE(guest.completed(areas.back()));
@@ -88,7 +90,7 @@ TEST(GcallQueue, StopDropsWhatWaitsAndRefusesLaterPosts)
 {
     FakeGuest guest;
     LogCapture log;
-    std::atomic<int> ran{0};
+    std::atomic<int> ran { 0 };
     {
         WorkerGate gate;
         for (int i = 0; i < 3; ++i)

@@ -11,7 +11,8 @@
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
 
-namespace gcalltest {
+namespace gcalltest
+{
 
 FakeGuest::FakeGuest(bool connect)
 {
@@ -51,8 +52,8 @@ size_t FakeGuest::post()
     return posted_++;
 }
 
-void FakeGuest::onRequestCompleted(const GuestVmsgChannel& channel, uint32_t status, const uint8_t* response,
-                                   uint32_t responseLength)
+void FakeGuest::onRequestCompleted(
+    const GuestVmsgChannel& channel, uint32_t status, const uint8_t* response, uint32_t responseLength)
 {
     EXPECT_EQ(status, 0u);
     std::lock_guard<std::mutex> lock(mutex_);
@@ -83,7 +84,7 @@ std::vector<uint8_t> FakeGuest::message(size_t index)
     std::vector<uint8_t> a = area(index);
     uint32_t length;
     memcpy(&length, a.data() + 4, 4);
-    return {a.begin(), a.begin() + std::min<size_t>(length, a.size())};
+    return { a.begin(), a.begin() + std::min<size_t>(length, a.size()) };
 }
 
 void FakeGuest::disconnect()

@@ -12,11 +12,13 @@
 
 class SimMachine;
 
-namespace gcalltest {
+namespace gcalltest
+{
 
 // Plays the guest's driver of "gcal" on a real messaging device over the guest simulator:
 // connects the service and posts requests whose response areas the host's messages fill.
-class FakeGuest : public GuestVmsgClient {
+class FakeGuest : public GuestVmsgClient
+{
 public:
     explicit FakeGuest(bool connect = true);
     ~FakeGuest() override;
@@ -41,7 +43,7 @@ public:
 
     void onRecord(const GuestVmsgChannel& channel, const uint8_t* record, uint32_t areaSize) override;
     void onRequestCompleted(const GuestVmsgChannel& channel, uint32_t status, const uint8_t* response,
-                            uint32_t responseLength) override;
+        uint32_t responseLength) override;
     bool requestsStayPending() const override { return true; }
 
 private:

@@ -14,7 +14,8 @@
 
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 bool apiIsEmpty()
 {
@@ -24,9 +25,11 @@ bool apiIsEmpty()
 
 // An install directory holding the given libraries (file name -> the library it links to),
 // and a configuration whose instance Nougat64 has the given keys.
-class GrLoaderTest : public ::testing::Test {
+class GrLoaderTest : public ::testing::Test
+{
 protected:
-    void setUp(const std::vector<std::pair<std::string, std::string>>& libraries, const std::string& instanceKeys)
+    void setUp(
+        const std::vector<std::pair<std::string, std::string>>& libraries, const std::string& instanceKeys)
     {
         dir_ = std::make_unique<zqtest::TempDir>();
         for (const auto& [name, target] : libraries)
@@ -48,10 +51,7 @@ protected:
         *grGetApi() = GrApi {};
         unsetenv("ZQ_GRPROBE_RESULT");
     }
-    int init()
-    {
-        return grLibInit(0x1234, 0, 0, 800, 600, "Nougat64", "plus", grGetHooks());
-    }
+    int init() { return grLibInit(0x1234, 0, 0, 800, 600, "Nougat64", "plus", grGetHooks()); }
 
     std::unique_ptr<zqtest::TempDir> dir_;
 };
@@ -63,6 +63,7 @@ TEST_F(GrLoaderTest, EngineThatCannotBeLoadedFailsWithoutTouchingTheTable)
         const char* engine;
         std::vector<std::pair<std::string, std::string>> libraries;
         std::vector<std::string> logged;
+        // clang-format off
     } cases[] = {
         {"engine in capitals", "PGA", {{"libZQ-Opengl-Native.so", ZQ_GRPROBE_PATH}}, {"Unknown graphics engine PGA"}},
         {"no engine", "", {{"libZQ-Opengl-Native.so", ZQ_GRPROBE_PATH}}, {"Unknown graphics engine "}},
@@ -71,6 +72,7 @@ TEST_F(GrLoaderTest, EngineThatCannotBeLoadedFailsWithoutTouchingTheTable)
         {"library without the entry point", "aga", {{"liblibOpenglRender.so", ZQ_GRNOENTRY_PATH}},
          {"Entry point grApiInit not found in libOpenglRender"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         setUp(c.libraries, std::string("graphics_engine=\"") + c.engine + "\"");
@@ -85,9 +87,9 @@ TEST_F(GrLoaderTest, EngineThatCannotBeLoadedFailsWithoutTouchingTheTable)
 
 TEST_F(GrLoaderTest, StartsTheRendererThenPushesTheInstanceSettingsInOrder)
 {
-    setUp({{"libZQ-Opengl-Native.so", ZQ_GRPROBE_PATH}},
-          "graphics_engine=\"pga\"\ngraphics_renderer=\"dx\"\nenable_fps_display=\"1\"\nenable_vsync=\"0\"\n"
-          "astc_decoding_mode=\"hardware\"");
+    setUp({ { "libZQ-Opengl-Native.so", ZQ_GRPROBE_PATH } },
+        "graphics_engine=\"pga\"\ngraphics_renderer=\"dx\"\nenable_fps_display=\"1\"\nenable_vsync=\"0\"\n"
+        "astc_decoding_mode=\"hardware\"");
     LogCapture log;
     ASSERT_EQ(init(), 0);
     std::vector<std::string> calls;
@@ -95,15 +97,15 @@ TEST_F(GrLoaderTest, StartsTheRendererThenPushesTheInstanceSettingsInOrder)
         if (r.text.rfind("probe: ", 0) == 0 && r.text.find("grApiInit") == std::string::npos)
             calls.push_back(r.text);
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"probe: initRenderer 0x1234 0 0 800 600 renderer 4 mode plus",
-                                               "probe: enableFpsDisplay 1", "probe: enableVsync 0",
-                                               "probe: setAstcDecodingMode hardware"}));
+    EXPECT_EQ(calls,
+        (std::vector<std::string> { "probe: initRenderer 0x1234 0 0 800 600 renderer 4 mode plus",
+            "probe: enableFpsDisplay 1", "probe: enableVsync 0", "probe: setAstcDecodingMode hardware" }));
     EXPECT_TRUE(log.contains("probe: grApiInit hooks " + xstrFmt("{}", static_cast<void*>(grGetHooks()))));
 }
 
 TEST_F(GrLoaderTest, RendererFailureIsReturnedAndNothingIsPushed)
 {
-    setUp({{"libZQ-Opengl-Native.so", ZQ_GRPROBE_PATH}}, "graphics_engine=\"pga\"\nenable_vsync=\"1\"");
+    setUp({ { "libZQ-Opengl-Native.so", ZQ_GRPROBE_PATH } }, "graphics_engine=\"pga\"\nenable_vsync=\"1\"");
     setenv("ZQ_GRPROBE_RESULT", "7", 1);
     LogCapture log;
     EXPECT_EQ(init(), 7);
@@ -117,7 +119,8 @@ TEST(GrRendererFromName, ExactNamesOnly)
     const struct {
         const char* name;
         int renderer;
-    } cases[] = {{"gl", 1}, {"dx9", 2}, {"dx11", 3}, {"dx", 4}, {"", 1}, {"DX11", 1}, {"dx 9", 1}, {"opengl", 1}};
+    } cases[] = { { "gl", 1 }, { "dx9", 2 }, { "dx11", 3 }, { "dx", 4 }, { "", 1 }, { "DX11", 1 },
+        { "dx 9", 1 }, { "opengl", 1 } };
     for (const auto& c : cases)
         EXPECT_EQ(grRendererFromName(c.name), c.renderer) << c.name;
 }

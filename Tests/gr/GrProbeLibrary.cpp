@@ -7,11 +7,13 @@
 
 XLOG_MODULE(XLOG_MOD_PGA);
 
-namespace {
+namespace
+{
 
 int initRenderer(void* window, int x, int y, int width, int height, int renderer, const char* mode)
 {
-    XLOGI("probe: initRenderer %p %d %d %d %d renderer %d mode %s", window, x, y, width, height, renderer, mode);
+    XLOGI("probe: initRenderer %p %d %d %d %d renderer %d mode %s", window, x, y, width, height, renderer,
+        mode);
     const char* result = std::getenv("ZQ_GRPROBE_RESULT");
     return result ? std::atoi(result) : 0;
 }
@@ -33,7 +35,8 @@ void setAstcDecodingMode(const char* mode)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int grApiInit(GrApi* api, GrHooks* hooks, XlogLogger* logger)
+extern "C" __attribute__((visibility("default"))) int grApiInit(
+    GrApi* api, GrHooks* hooks, XlogLogger* logger)
 {
     xlogLibInit(logger, "");
     XLOGI("probe: grApiInit hooks %p", static_cast<void*>(hooks));

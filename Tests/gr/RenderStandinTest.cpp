@@ -19,7 +19,8 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
@@ -31,8 +32,7 @@ QImage grab(QWindow& window)
 }
 
 // Waits (events running) until the picture shows what is asked of it.
-template <typename Check>
-QImage grabWhen(QWindow& window, Check check)
+template <typename Check> QImage grabWhen(QWindow& window, Check check)
 {
     QElapsedTimer timer;
     timer.start();
@@ -54,8 +54,8 @@ double differingShare(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48 ||
-                std::abs(qBlue(p) - qBlue(q)) > 48)
+            if (std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48
+                || std::abs(qBlue(p) - qBlue(q)) > 48)
                 ++differ;
         }
     }
@@ -71,8 +71,8 @@ TEST(RenderStandin, DrawsTheGuestScreenIntoTheWindowItIsGiven)
 {
     zqtest::TempDir dir;
     zqtest::writeFile(dir.file("tallowmers.conf"),
-                      "wyr.instance.Nougat64.graphics_engine=\"pga\"\nwyr.instance.Nougat64.enable_vsync=\"1\"\n"
-                      "wyr.instance.Nougat64.astc_decoding_mode=\"software\"\n");
+        "wyr.instance.Nougat64.graphics_engine=\"pga\"\nwyr.instance.Nougat64.enable_vsync=\"1\"\n"
+        "wyr.instance.Nougat64.astc_decoding_mode=\"software\"\n");
     ASSERT_EQ(confInit(dir.file("tallowmers.conf"), false), 0);
     ASSERT_EQ(confSetCurrentInstance("Nougat64"), 0);
     grSetLibraryDir(zqtest::binDir());
@@ -117,7 +117,7 @@ TEST(RenderStandin, DrawsTheGuestScreenIntoTheWindowItIsGiven)
     const QPoint touch = touchPixel(0x2000, 0x4000);
     const QImage shot = grabWhen(window, [&](const QImage& image) {
         const QRgb p = image.pixel(touch);
-        return qRed(p) > 120 && qGreen(p) > 90 && qBlue(p) < 110;  // the touch marker over the background
+        return qRed(p) > 120 && qGreen(p) > 90 && qBlue(p) < 110; // the touch marker over the background
     });
     const QString path = QCoreApplication::applicationDirPath() + "/gr-standin-screen.png";
     shot.save(path);
@@ -130,7 +130,8 @@ TEST(RenderStandin, DrawsTheGuestScreenIntoTheWindowItIsGiven)
     EXPECT_GT(qRed(second), 120) << path.toStdString();
     const QImage reference(QString::fromStdString(zqtest::fixturePath("gr/standin-screen.png")));
     ASSERT_FALSE(reference.isNull());
-    EXPECT_LT(differingShare(shot, reference.convertToFormat(QImage::Format_RGB32)), 0.01) << path.toStdString();
+    EXPECT_LT(differingShare(shot, reference.convertToFormat(QImage::Format_RGB32)), 0.01)
+        << path.toStdString();
 
     EXPECT_EQ(driver->close(5), 0);
     EXPECT_EQ(driver->close(GuestHstDriver::kDisplayCid), 0);

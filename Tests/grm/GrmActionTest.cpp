@@ -11,7 +11,8 @@
 using namespace grmtest;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (cldtest::installEnvironment(), true);
 
@@ -52,7 +53,8 @@ std::string stored(const std::string& name)
     }
 }
 
-class GrmAction_ : public ::testing::Test {
+class GrmAction_ : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -63,7 +65,10 @@ protected:
         services.restartPlayer = [this] { ++restarts; };
         services.notifyInstanceConfigChanged = [] { return 0; };
         services.openUrl = [this](const std::string& url) { opened.push_back(url); };
-        services.confirmMachineRestart = [this](std::function<void()> go) { if (agree) go(); };
+        services.confirmMachineRestart = [this](std::function<void()> go) {
+            if (agree)
+                go();
+        };
         grmSetPlayerServices(services);
         confSetInstanceI32("ram", 4096);
         confSetInstanceI32("cpus", 4);
@@ -82,7 +87,8 @@ protected:
     std::string record(const std::string& program)
     {
         std::string path = records + "/" + program + ".log";
-        cldtest::waitUntil([&] { return QFile::exists(QString::fromStdString(path)); }, std::chrono::seconds(10));
+        cldtest::waitUntil(
+            [&] { return QFile::exists(QString::fromStdString(path)); }, std::chrono::seconds(10));
         return QFile::exists(QString::fromStdString(path)) ? zqtest::readFile(path) : "";
     }
 
@@ -102,6 +108,7 @@ TEST_F(GrmAction_, SettingsActionsWriteCommitAndRestart)
         std::string expected; // the stored text after the action
         bool restart;
     };
+    // clang-format off
     const Case cases[] = {
         { "UpdateRam", "8192", "ram", "8192", true },
         { "UpdateRam", "lots", "ram", "4096", false },
@@ -113,6 +120,7 @@ TEST_F(GrmAction_, SettingsActionsWriteCommitAndRestart)
         { "Resolution", "1920x1080,1280x720", "fb_width", "1920", true },
         { "Resolution", "abcx1080", "fb_height", "900", false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         grmPerformAction("pkg", actions({ { c.type, { { "actionValue", c.value } } } }), false, "r1");
@@ -133,6 +141,7 @@ TEST_F(GrmAction_, SettingsOutsideTheirRangesAreRefused)
         const char* key; // dictionary key
         const char* value;
     };
+    // clang-format off
     const Case cases[] = {
         { "UpdateRam", "actionValue", "2147483647" },
         { "UpdateRam", "actionValue", "0" },
@@ -151,6 +160,8 @@ TEST_F(GrmAction_, SettingsOutsideTheirRangesAreRefused)
         { "GlMode", "actionValue", "pga_metal" },
         { "DeviceProfile", "pCode", "p1\nwyr.x=y" },
     };
+    // clang-format on
+    // clang-format off
     const char* const keys[] = { "ram", "fb_width", "fb_height", "cpus", "dpi", "max_fps", "enable_high_fps",
                                  "enable_vsync", "libc_mem_allocator", "graphics_engine", "graphics_renderer",
                                  "device_profile_code" };
@@ -167,7 +178,9 @@ TEST_F(GrmAction_, SettingsOutsideTheirRangesAreRefused)
         EXPECT_TRUE(log.contains("outside the allowed values")) << c.type << " " << c.value << "\n" << log.text();
         log.clear();
     }
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(records + "/ZQ-GLCheck.log"))); // refused before the test
+    // clang-format on
+    EXPECT_FALSE(
+        QFile::exists(QString::fromStdString(records + "/ZQ-GLCheck.log"))); // refused before the test
 }
 
 TEST_F(GrmAction_, HighFrameRatesTurnVsyncOff)
@@ -180,18 +193,20 @@ TEST_F(GrmAction_, HighFrameRatesTurnVsyncOff)
 
 TEST_F(GrmAction_, ContinueAnywayRemembersTheChoiceAndRestartWinsOverLaunch)
 {
-    grmPerformAction("pkg", actions({ { "UpdateRam", { { "actionValue", "4096" } } }, { "ContinueAnyway", {} } }), true, "r7");
-    EXPECT_EQ(confGetInstanceList("grm_ignored_rules"), std::list<std::string>{ "r7" });
+    grmPerformAction("pkg",
+        actions({ { "UpdateRam", { { "actionValue", "4096" } } }, { "ContinueAnyway", {} } }), true, "r7");
+    EXPECT_EQ(confGetInstanceList("grm_ignored_rules"), std::list<std::string> { "r7" });
     EXPECT_EQ(restarts, 1);
     grmPerformAction("pkg", actions({ { "ContinueAnyway", {} } }), false, "r8");
-    EXPECT_EQ(confGetInstanceList("grm_ignored_rules"), std::list<std::string>{ "r7" });
+    EXPECT_EQ(confGetInstanceList("grm_ignored_rules"), std::list<std::string> { "r7" });
     EXPECT_EQ(restarts, 1);
 }
 
 TEST_F(GrmAction_, BrowserActionsOpenThePageOnly)
 {
-    grmPerformAction("pkg", actions({ { "UserBrowser", { { "click_action_value", "https://example.com/help" } } } }), false, "r");
-    EXPECT_EQ(opened, std::vector<std::string>{ "https://example.com/help" });
+    grmPerformAction("pkg",
+        actions({ { "UserBrowser", { { "click_action_value", "https://example.com/help" } } } }), false, "r");
+    EXPECT_EQ(opened, std::vector<std::string> { "https://example.com/help" });
     EXPECT_EQ(restarts, 0);
 }
 
@@ -204,6 +219,7 @@ TEST_F(GrmAction_, EditConfChangesAllowedInstanceKeysOnly)
         std::string expected;
         bool restart;
     };
+    // clang-format off
     const Case cases[] = {
         { "wyr.instance.{instance}.max_fps", "90", "max_fps", "90", true },
         { "wyr.instance.{instance}.enable_vsync", "true", "enable_vsync", "1", true },
@@ -216,16 +232,19 @@ TEST_F(GrmAction_, EditConfChangesAllowedInstanceKeysOnly)
         { "wyr.locale", "de-DE", "", "", false },                                             // global keys never
         { "wyr.no_such_key", "1", "", "", false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         restarts = 0;
         std::string before = *c.key ? stored(c.key) : "";
-        grmPerformAction("pkg", actions({ { "EditConf", { { "param", c.param }, { "actionValue", c.value } } } }), false, "r");
+        grmPerformAction("pkg",
+            actions({ { "EditConf", { { "param", c.param }, { "actionValue", c.value } } } }), false, "r");
         if (*c.key)
             EXPECT_EQ(stored(c.key), c.restart ? c.expected : before) << c.param << " " << c.value;
         EXPECT_EQ(restarts, c.restart ? 1 : 0) << c.param << " " << c.value;
     }
     EXPECT_EQ(confGetString("wyr.locale"), "en-US");
-    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not set conf value : wyr.instance.{instance}.ram to abc for ruleId : r"));
+    EXPECT_TRUE(log.has(
+        XLOG_LEVEL_E, "Could not set conf value : wyr.instance.{instance}.ram to abc for ruleId : r"));
 }
 
 TEST_F(GrmAction_, GlModeTestsThenSwitches)
@@ -254,13 +273,15 @@ TEST_F(GrmAction_, DownloadedFilesAreKeptUnderASafeNameAndNeverRun)
     cldtest::HttpResponse file;
     file.body = "#!/bin/sh\ntouch ran\n";
     server.route("/setup.exe", file);
-    auto list = actions({ { "DownloadFileAndExecute", { { "url", server.url("/setup.exe") }, { "fileName", "../../se tup.exe /S  /v" } } } });
+    auto list = actions({ { "DownloadFileAndExecute",
+        { { "url", server.url("/setup.exe") }, { "fileName", "../../se tup.exe /S  /v" } } } });
     grmPerformAction("pkg", list, false, "r");
     std::string path = grmDownloadDir() + "/se";
     ASSERT_TRUE(cldtest::waitUntil([&] { return log.contains("not started"); })) << log.text();
     EXPECT_EQ(zqtest::readFile(path), "#!/bin/sh\ntouch ran\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(cldtest::dataDir() + "se")));
 
+    // clang-format off
     const std::pair<const char*, const char*> names[] = {
         { "setup.exe", "setup.exe" }, { "../x", "x" }, { "a\\b c", "b_c" }, { "..", "" }, { "", "" }, { "$(rm)", "__rm_" } };
     for (const auto& [name, expected] : names)
@@ -286,6 +307,7 @@ TEST_F(GrmAction_, DownloadsNeverReplaceTheEngineFolderFiles)
         EXPECT_EQ(zqtest::readFile(grmDownloadDir() + "/" + name), "HOSTILE");
         QFile::remove(QString::fromStdString(engineFile));
     }
+    // clang-format on
     EXPECT_NE(grmDownloadDir(), grmDir());
     EXPECT_EQ(grmDownloadDir().rfind(grmDir() + "/", 0), 0u);
 }

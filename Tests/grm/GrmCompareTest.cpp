@@ -6,7 +6,8 @@
 #include "conf/Conf.h"
 #include "grm/GrmModel.h"
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (cldtest::installEnvironment(), true);
 
@@ -19,6 +20,7 @@ struct IntCase {
 
 TEST(GrmCompare, IntegersAgainstLiterals)
 {
+    // clang-format off
     const IntCase cases[] = {
         { 2, "1, 2 ,3", GRM_OP_IN, true },        // pieces are trimmed
         { 4, "1, 2 ,3", GRM_OP_IN, false },
@@ -41,8 +43,10 @@ TEST(GrmCompare, IntegersAgainstLiterals)
         { 2, "2", GRM_OP_CONTAINS, false },
         { 2, "2", GRM_OP_UNDEFINED, false },
     };
+    // clang-format on
     for (const IntCase& c : cases)
-        EXPECT_EQ(grmCompareInt(c.value, c.literal, c.op), c.expected) << c.value << " op " << c.op << " '" << c.literal << "'";
+        EXPECT_EQ(grmCompareInt(c.value, c.literal, c.op), c.expected)
+            << c.value << " op " << c.op << " '" << c.literal << "'";
 }
 
 TEST(GrmCompare, WideIntegersCompareIn64Bits)
@@ -63,6 +67,7 @@ struct StringCase {
 
 TEST(GrmCompare, TextsAgainstLiterals)
 {
+    // clang-format off
     const StringCase cases[] = {
         { "Pie64", "pie64", GRM_OP_EQUAL, true },
         { "Pie64", "pie", GRM_OP_NOT_EQUAL, true },
@@ -81,8 +86,10 @@ TEST(GrmCompare, TextsAgainstLiterals)
         { "DE", "de", GRM_OP_LESS_THAN, false },
         { "DE", "de", GRM_OP_UNDEFINED, false },
     };
+    // clang-format on
     for (const StringCase& c : cases)
-        EXPECT_EQ(grmCompareString(c.value, c.literal, c.op), c.expected) << c.value << " op " << c.op << " '" << c.literal << "'";
+        EXPECT_EQ(grmCompareString(c.value, c.literal, c.op), c.expected)
+            << c.value << " op " << c.op << " '" << c.literal << "'";
     EXPECT_FALSE(grmCompareString("aaaa", std::string(kGrmMaxPatternLength + 1, 'a'), GRM_OP_LIKE_REGEX));
 }
 
@@ -90,6 +97,7 @@ TEST(GrmCompare, TextsAgainstLiterals)
 // pattern that makes a backtracking matcher explode ends at once as no match, with a log line.
 TEST(GrmCompare, PatternsMatchWithBoundedWork)
 {
+    // clang-format off
     const StringCase cases[] = {
         { "Pie64", "(?=.*64)pie.*", GRM_OP_LIKE_REGEX, true },   // look-ahead
         { "Pie64", "(?!pie).*", GRM_OP_LIKE_REGEX, false },      // negative look-ahead
@@ -101,11 +109,14 @@ TEST(GrmCompare, PatternsMatchWithBoundedWork)
         { "a\n", "a$", GRM_OP_LIKE_REGEX, false },                // "$" only at the very end
         { "xa", "x\\u0061", GRM_OP_LIKE_REGEX, true },            // ECMAScript's \u escape
     };
+    // clang-format on
     for (const StringCase& c : cases)
-        EXPECT_EQ(grmCompareString(c.value, c.literal, c.op), c.expected) << c.value << " '" << c.literal << "'";
+        EXPECT_EQ(grmCompareString(c.value, c.literal, c.op), c.expected)
+            << c.value << " '" << c.literal << "'";
 
     zqtest::LogCapture log;
-    EXPECT_FALSE(grmCompareString(std::string(22, 'a'), "(.|.|.)*z", GRM_OP_LIKE_REGEX)); // no "z": no work at all
+    EXPECT_FALSE(
+        grmCompareString(std::string(22, 'a'), "(.|.|.)*z", GRM_OP_LIKE_REGEX)); // no "z": no work at all
     EXPECT_EQ(log.count("reached the matcher's limits"), 0);
     EXPECT_FALSE(grmCompareString(std::string(20, 'a') + "z!", "(.|.|.)*z", GRM_OP_LIKE_REGEX));
     EXPECT_FALSE(grmCompareString(std::string(30, 'a') + "bc", "(a|a)*b", GRM_OP_LIKE_REGEX));
@@ -121,6 +132,7 @@ struct MultiCase {
 
 TEST(GrmCompare, ListsAgainstLiterals)
 {
+    // clang-format off
     const MultiCase cases[] = {
         { { "a", "a" }, "a,b", GRM_OP_EQUAL, true },      // same count, every value found
         { { "a" }, "a,b", GRM_OP_EQUAL, false },
@@ -133,8 +145,10 @@ TEST(GrmCompare, ListsAgainstLiterals)
         { {}, "", GRM_OP_EQUAL, true },
         { { "a" }, "a", GRM_OP_IN, false },
     };
+    // clang-format on
     for (const MultiCase& c : cases)
-        EXPECT_EQ(grmCompareMultiString(c.values, c.literal, c.op), c.expected) << "op " << c.op << " '" << c.literal << "'";
+        EXPECT_EQ(grmCompareMultiString(c.values, c.literal, c.op), c.expected)
+            << "op " << c.op << " '" << c.literal << "'";
 }
 
 TEST(GrmCompare, VersionsAndBooleans)
@@ -176,6 +190,7 @@ struct FactCase {
 TEST(GrmFacts, DecidedFromTheMachineAndTheInstance)
 {
     grmtest::reset();
+    // clang-format off
     const FactCase cases[] = {
         { "ProductVersion", "StartsWith", "5.3", true },
         { "ProductVersion", "GreaterThanEqual", "5.3.100.1064", true },
@@ -197,8 +212,10 @@ TEST(GrmFacts, DecidedFromTheMachineAndTheInstance)
         { "InstalledOems", "Contains", "", true },
         { "NoSuchFact", "Equal", "x", false },
     };
+    // clang-format on
     for (const FactCase& c : cases)
-        EXPECT_EQ(grmEvalContextExpression(c.fact, c.literal, c.op, ""), c.expected) << c.fact << " " << c.op << " " << c.literal;
+        EXPECT_EQ(grmEvalContextExpression(c.fact, c.literal, c.op, ""), c.expected)
+            << c.fact << " " << c.op << " " << c.literal;
 }
 
 } // namespace

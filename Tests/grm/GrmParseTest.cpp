@@ -11,12 +11,13 @@
 using namespace grmtest;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (cldtest::installEnvironment(), true);
 
-const std::string kTrue = "[" + expression("Ram", "Equal", "4096") + "]";   // a fact that holds
-const std::string kFalse = "[" + expression("Ram", "Equal", "1") + "]";     // one that does not
+const std::string kTrue = "[" + expression("Ram", "Equal", "4096") + "]"; // a fact that holds
+const std::string kFalse = "[" + expression("Ram", "Equal", "1") + "]"; // one that does not
 
 // A runtime expression on the instance's max_fps ("max_fps" Equal value).
 std::string fps(const std::string& value)
@@ -24,7 +25,8 @@ std::string fps(const std::string& value)
     return "[" + expression("Fps", "Equal", value) + "]";
 }
 
-class GrmParse : public ::testing::Test {
+class GrmParse : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -69,23 +71,27 @@ TEST_F(GrmParse, HowFarEachFailureReaches)
 {
     // A bad rule-set element drops its whole package, the next package is still read.
     auto model = parse("[" + package("a", { ruleSet("a1", { fps("60") }), "5" }) + ", "
-                       + package("b", { ruleSet("b1", { fps("60") }) }) + "]");
+        + package("b", { ruleSet("b1", { fps("60") }) }) + "]");
     EXPECT_TRUE(ruleIds(*model, "a").empty());
-    EXPECT_EQ(ruleIds(*model, "b"), std::vector<std::string>{ "b1" });
+    EXPECT_EQ(ruleIds(*model, "b"), std::vector<std::string> { "b1" });
 
     // Later packages of the same name replace earlier ones.
     model = parse("[" + package("a", { ruleSet("a1", { fps("60") }) }) + ", "
-                  + package("a", { ruleSet("a2", { fps("60") }) }) + "]");
-    EXPECT_EQ(ruleIds(*model, "a"), std::vector<std::string>{ "a2" });
+        + package("a", { ruleSet("a2", { fps("60") }) }) + "]");
+    EXPECT_EQ(ruleIds(*model, "a"), std::vector<std::string> { "a2" });
 
     // Rule-set failures drop the set alone.
     std::string noWindow = R"({"description": "d", "ruleId": "w", "rules": []})";
     std::string badEvaluation = ruleSet("e", { fps("60") }, "1");
     std::string stringDontShow = ruleSet("s", { fps("60") });
-    stringDontShow.replace(stringDontShow.find("\"dontShowOption\": true"), 22, "\"dontShowOption\": \"true\"");
+    stringDontShow.replace(
+        stringDontShow.find("\"dontShowOption\": true"), 22, "\"dontShowOption\": \"true\"");
     std::string allRulesFail = ruleSet("f", { kFalse, "[1]" });
-    model = parse("[" + package("p", { noWindow, badEvaluation, stringDontShow, allRulesFail, ruleSet("ok", { fps("60") }) }) + "]");
-    EXPECT_EQ(ruleIds(*model, "p"), std::vector<std::string>{ "ok" });
+    model = parse("["
+        + package(
+            "p", { noWindow, badEvaluation, stringDontShow, allRulesFail, ruleSet("ok", { fps("60") }) })
+        + "]");
+    EXPECT_EQ(ruleIds(*model, "p"), std::vector<std::string> { "ok" });
     EXPECT_TRUE(log.contains("json value messageWindow: Not defined"));
     EXPECT_TRUE(log.contains("json value grmEvaluation: Invalid type 2 expected String"));
     EXPECT_TRUE(log.contains("json value dontShowOption: Invalid type 3 expected Bool"));
@@ -94,21 +100,25 @@ TEST_F(GrmParse, HowFarEachFailureReaches)
 
 TEST_F(GrmParse, EvaluationKindsAndAlwaysMatchingSets)
 {
-    auto model = parse("[" + package("p", {
-        ruleSet("k02", { fps("60") }, "\"02\""),
-        ruleSet("kEmpty", { fps("60") }, "\"\""),
-        ruleSet("kNull", { fps("60") }, "null"),
-        ruleSet("k1", { fps("60") }, "\"1\""),
-        // An empty first rule makes the set always match; the broken later rule is not read.
-        ruleSet("always", { "[]", "[5]" }),
-        ruleSet("facts", { kFalse, kTrue, fps("60") }),
-    }) + "]");
+    auto model = parse("["
+        + package("p",
+            {
+                ruleSet("k02", { fps("60") }, "\"02\""),
+                ruleSet("kEmpty", { fps("60") }, "\"\""),
+                ruleSet("kNull", { fps("60") }, "null"),
+                ruleSet("k1", { fps("60") }, "\"1\""),
+                // An empty first rule makes the set always match; the broken later rule is not read.
+                ruleSet("always", { "[]", "[5]" }),
+                ruleSet("facts", { kFalse, kTrue, fps("60") }),
+            })
+        + "]");
     const auto& sets = model->requirements.at("p")->ruleSets;
     std::vector<std::pair<std::string, int>> kinds;
     for (const auto& set : sets)
         kinds.emplace_back(set->ruleId, set->evaluation);
-    EXPECT_EQ(kinds, (std::vector<std::pair<std::string, int>>{
-        { "k02", 0 }, { "kEmpty", 0 }, { "kNull", 0 }, { "k1", 1 }, { "always", 0 }, { "facts", 0 } }));
+    EXPECT_EQ(kinds,
+        (std::vector<std::pair<std::string, int>> {
+            { "k02", 0 }, { "kEmpty", 0 }, { "kNull", 0 }, { "k1", 1 }, { "always", 0 }, { "facts", 0 } }));
     auto it = std::next(sets.begin(), 4);
     EXPECT_TRUE((*it)->alwaysMatch);
     EXPECT_TRUE((*it)->rules.empty());
@@ -118,8 +128,9 @@ TEST_F(GrmParse, EvaluationKindsAndAlwaysMatchingSets)
 TEST_F(GrmParse, IgnoredSetsAreDroppedBeforeTheirRulesAreRead)
 {
     confSetInstanceList("grm_ignored_rules", { "gone" });
-    auto model = parse("[" + package("p", { ruleSet("gone", { "[5]" }, "7"), ruleSet("kept", { fps("60") }) }) + "]");
-    EXPECT_EQ(ruleIds(*model, "p"), std::vector<std::string>{ "kept" });
+    auto model = parse(
+        "[" + package("p", { ruleSet("gone", { "[5]" }, "7"), ruleSet("kept", { fps("60") }) }) + "]");
+    EXPECT_EQ(ruleIds(*model, "p"), std::vector<std::string> { "kept" });
     EXPECT_FALSE(log.contains("grmEvaluation"));
     EXPECT_FALSE(log.contains("incorrect format"));
 }
@@ -128,7 +139,8 @@ TEST_F(GrmParse, ButtonsAndActions)
 {
     QJsonObject window = json(R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "Error",
         "dontShowOption": false, "buttons": [{"buttonColor": "Red", "buttonStringKey": "b", "actions": [
-        {"actionDictionary": {"a": "x", "n": 5}}, {"actionType": "EDITCONF", "actionDictionary": {}}]}]})").object();
+        {"actionDictionary": {"a": "x", "n": 5}}, {"actionType": "EDITCONF", "actionDictionary": {}}]}]})")
+                             .object();
     auto parsed = grmParseMessageWindow(window, "r9");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->ruleId, "r9");
@@ -136,21 +148,31 @@ TEST_F(GrmParse, ButtonsAndActions)
     const auto& actions = parsed->buttons.front()->actions;
     ASSERT_EQ(actions.size(), 2u);
     EXPECT_EQ(actions.front()->type, GRM_ACTION_NO_ACTION);
-    EXPECT_EQ(actions.front()->dictionary, (std::map<std::string, std::string>{ { "a", "x" }, { "n", "" } }));
+    EXPECT_EQ(
+        actions.front()->dictionary, (std::map<std::string, std::string> { { "a", "x" }, { "n", "" } }));
     EXPECT_EQ(actions.back()->type, GRM_ACTION_EDIT_CONF);
 
-    EXPECT_FALSE(grmParseButton(json(R"({"buttonColor": "", "buttonStringKey": "", "actions": [3]})").object()));
-    EXPECT_FALSE(grmParseButton(json(R"({"buttonColor": "", "buttonStringKey": "", "actions": [{"actionType": 1, "actionDictionary": {}}]})").object()));
-    EXPECT_FALSE(grmParseButton(json(R"({"buttonColor": "", "buttonStringKey": "", "actions": [{"actionDictionary": []}]})").object()));
-    EXPECT_FALSE(grmParseMessageWindow(json(R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "",
-        "dontShowOption": true, "buttons": [1]})").object(), "r1"));
+    EXPECT_FALSE(
+        grmParseButton(json(R"({"buttonColor": "", "buttonStringKey": "", "actions": [3]})").object()));
+    EXPECT_FALSE(grmParseButton(json(
+        R"({"buttonColor": "", "buttonStringKey": "", "actions": [{"actionType": 1, "actionDictionary": {}}]})")
+                                    .object()));
+    EXPECT_FALSE(grmParseButton(
+        json(R"({"buttonColor": "", "buttonStringKey": "", "actions": [{"actionDictionary": []}]})")
+            .object()));
+    EXPECT_FALSE(
+        grmParseMessageWindow(json(R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "",
+        "dontShowOption": true, "buttons": [1]})")
+                                  .object(),
+            "r1"));
     EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Cannot parse Message Window for GRM for ruleID : r1"));
 }
 
 TEST_F(GrmParse, Translations)
 {
     GrmModel model;
-    EXPECT_EQ(grmParseTranslations(&model, json(R"({"en-US": {"a": "A"}, "de-DE": {"a": "", "b": "B"}})")), 0);
+    EXPECT_EQ(
+        grmParseTranslations(&model, json(R"({"en-US": {"a": "A"}, "de-DE": {"a": "", "b": "B"}})")), 0);
     EXPECT_EQ(model.translations["de-DE"]["b"], "B");
     GrmModel array;
     EXPECT_EQ(grmParseTranslations(&array, json("[1]")), 0);
@@ -167,7 +189,8 @@ TEST_F(GrmParse, TranslatedTextsFallBackToEnglish)
     install("[]", R"({"en-US": {"a": "A", "b": "B"}, "de-DE": {"a": "", "c": "C"}})");
     confSetString("wyr.locale", "de-DE");
     std::string text = "old";
-    const std::pair<const char*, const char*> cases[] = { { "a", "A" }, { "b", "B" }, { "c", "C" }, { "z", "" } };
+    const std::pair<const char*, const char*> cases[]
+        = { { "a", "A" }, { "b", "B" }, { "c", "C" }, { "z", "" } };
     for (const auto& [key, expected] : cases) {
         EXPECT_EQ(grmGetTranslatedString(key, text), 0);
         EXPECT_EQ(text, expected) << key;
@@ -181,13 +204,14 @@ struct ConfCase {
     const char* contextJson;
     const char* op;
     const char* right;
-    bool kept;     // the expression parsed
-    bool matches;  // its comparison now
+    bool kept; // the expression parsed
+    bool matches; // its comparison now
 };
 
 TEST_F(GrmParse, ConfOperandsNeedACanonicalDefinedKey)
 {
     confSetString("wyr.locale", "en-US");
+    // clang-format off
     const ConfCase cases[] = {
         { R"("wyr.instance.{instance}.fb_width")", "Equal", "1600", true, true },
         { R"({"key": "wyr.instance.{instance}.fb_width" y)", "Equal", "1600", false, false }, // the key is "key"
@@ -204,6 +228,7 @@ TEST_F(GrmParse, ConfOperandsNeedACanonicalDefinedKey)
         { R"(x "wyr.instance.{instance}" y)", "Equal", "1", false, false },
         { "", "Equal", "1", false, false },
     };
+    // clang-format on
     for (const ConfCase& c : cases) {
         GrmRule rule;
         bool added = false;
@@ -213,7 +238,8 @@ TEST_F(GrmParse, ConfOperandsNeedACanonicalDefinedKey)
             continue;
         const GrmExpression& e = *rule.expressions.front();
         EXPECT_TRUE(e.contextJson.empty());
-        EXPECT_EQ(e.leftOperand->compare(*e.rightOperand, e.contextJson, e.operatorCode), c.matches) << c.contextJson;
+        EXPECT_EQ(e.leftOperand->compare(*e.rightOperand, e.contextJson, e.operatorCode), c.matches)
+            << c.contextJson;
     }
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Undefined expression type in Conf for GRM"));
 }
@@ -226,6 +252,7 @@ TEST_F(GrmParse, RuntimeOperandsReadTheirValuesAtEachCheck)
     struct Case {
         std::string left, op, right;
     };
+    // clang-format off
     const Case cases[] = {
         { "AppVersionCode", "LessThan", "1" },          // not in the app cache: -1
         { "CustomKeymappingExists", "Equal", "True" },  // "True" is false: holds while absent
@@ -233,19 +260,23 @@ TEST_F(GrmParse, RuntimeOperandsReadTheirValuesAtEachCheck)
         { "DeviceProfile", "Equal", "" },
         { "Gpu", "Equal", "" },                         // no render library loaded
     };
+    // clang-format on
     for (const Case& c : cases) {
         GrmRule rule;
         bool added = false;
-        ASSERT_EQ(grmParseExpression("pkg", json(expression(c.left, c.op, c.right)).object(), rule, added), 0);
+        ASSERT_EQ(
+            grmParseExpression("pkg", json(expression(c.left, c.op, c.right)).object(), rule, added), 0);
         EXPECT_TRUE(added);
         const GrmExpression& e = *rule.expressions.front();
         EXPECT_TRUE(e.leftOperand->compare(*e.rightOperand, e.contextJson, e.operatorCode)) << c.left;
     }
     GrmRule rule;
     bool added = false;
-    grmParseExpression("pkg", json(expression("CustomKeymappingExists", "NotEqual", "True")).object(), rule, added);
+    grmParseExpression(
+        "pkg", json(expression("CustomKeymappingExists", "NotEqual", "True")).object(), rule, added);
     grmParseExpression("pkg", json(expression("Fps", "Equal", "60")).object(), rule, added);
-    auto holds = [&](const GrmExpression& e) { return e.leftOperand->compare(*e.rightOperand, "", e.operatorCode); };
+    auto holds
+        = [&](const GrmExpression& e) { return e.leftOperand->compare(*e.rightOperand, "", e.operatorCode); };
     EXPECT_FALSE(holds(*rule.expressions.front()));
     zqtest::writeFile(keymaps + "pkg.cfg", "{}");
     confSetInstanceI32("max_fps", 30);
@@ -256,6 +287,7 @@ TEST_F(GrmParse, RuntimeOperandsReadTheirValuesAtEachCheck)
 TEST_F(GrmParse, HostileExpressionsDropTheirRule)
 {
     std::string longPattern(kGrmMaxPatternLength + 1, 'a');
+    // clang-format off
     const std::string bad[] = {
         expression("Gpu", "LikeRegex", "(unclosed"),
         expression("Gpu", "LikeRegex", longPattern),
@@ -263,6 +295,7 @@ TEST_F(GrmParse, HostileExpressionsDropTheirRule)
         R"({"contextJson": "", "leftOperand": "Gpu", "rightOperand": 1, "operator": "Equal"})",
         R"({"contextJson": "", "leftOperand": "Gpu", "operator": "Equal"})",
     };
+    // clang-format on
     for (const std::string& text : bad) {
         auto model = parse("[" + package("p", { ruleSet("r", { "[" + text + "]" }) }) + "]");
         EXPECT_TRUE(model->requirements.empty()) << text;
@@ -270,7 +303,8 @@ TEST_F(GrmParse, HostileExpressionsDropTheirRule)
     EXPECT_TRUE(log.contains("json value rightOperand: Invalid type 2 expected String"));
     EXPECT_TRUE(log.contains("json value rightOperand: Not defined"));
     // A pattern compiled once at load matches at each check.
-    install("[" + package("p", { ruleSet("r", { "[" + expression("DeviceProfile", "LikeRegex", "") + "]" }) }) + "]");
+    install("[" + package("p", { ruleSet("r", { "[" + expression("DeviceProfile", "LikeRegex", "") + "]" }) })
+        + "]");
     EXPECT_NE(grmFindRuleSetForPackage("p", "0"), nullptr);
 }
 
@@ -283,7 +317,7 @@ TEST_F(GrmParse, APatternThatReachesTheLimitsDropsItsRule)
     confSetInstanceString("device_profile_code", std::string(20, 'a') + "z!"); // 22 characters
     std::string explosive = "[" + expression("DeviceProfile", "LikeRegex", "(.|.|.)*z") + "]";
     install("[" + package("p", { ruleSet("alone", { explosive }) }) + ", "
-            + package("q", { ruleSet("other", { explosive, fps("60") }) }) + "]");
+        + package("q", { ruleSet("other", { explosive, fps("60") }) }) + "]");
     EXPECT_EQ(grmFindRuleSetForPackage("p", "0"), nullptr);
     EXPECT_EQ(log.count("reached the matcher's limits"), 1) << log.text();
     ASSERT_NE(grmFindRuleSetForPackage("q", "0"), nullptr);
@@ -299,11 +333,14 @@ TEST_F(GrmParse, APatternThatReachesTheLimitsDropsItsRule)
 TEST_F(GrmParse, ChecksFindTheFirstMatchingSetOfTheirKind)
 {
     EXPECT_EQ(grmFindRuleSetForPackage("p", "0"), nullptr); // no model yet
-    install("[" + package("p", {
-        ruleSet("install", { fps("60") }, "\"1\""),
-        ruleSet("both", { fps("60") }, "\"2\""),
-        ruleSet("launch", { fps("60") }),
-    }) + ", " + package("q", { ruleSet("never", { fps("1") }) }) + "]");
+    install("["
+        + package("p",
+            {
+                ruleSet("install", { fps("60") }, "\"1\""),
+                ruleSet("both", { fps("60") }, "\"2\""),
+                ruleSet("launch", { fps("60") }),
+            })
+        + ", " + package("q", { ruleSet("never", { fps("1") }) }) + "]");
     auto id = [](const std::string& package, const std::string& kind) {
         const GrmMessageWindow* window = grmFindRuleSetForPackage(package, kind);
         return window ? window->ruleId : std::string("-");
@@ -311,19 +348,21 @@ TEST_F(GrmParse, ChecksFindTheFirstMatchingSetOfTheirKind)
     EXPECT_EQ(id("p", "0"), "both");
     EXPECT_EQ(id("p", "1"), "install");
     EXPECT_EQ(id("p", "01"), "both");
-    EXPECT_EQ(id("P", "0"), "-");    // package names are case-sensitive
+    EXPECT_EQ(id("P", "0"), "-"); // package names are case-sensitive
     EXPECT_EQ(id("q", "0"), "-");
     EXPECT_EQ(id("none", "0"), "-");
     confSetInstanceList("grm_ignored_rules", { "both" });
     EXPECT_EQ(id("p", "0"), "launch");
-    confSetListString(std::string("wyr.instance.") + cldtest::kInstance + ".grm_ignored_rules", "install, both");  // " both" hides nothing
+    confSetListString(std::string("wyr.instance.") + cldtest::kInstance + ".grm_ignored_rules",
+        "install, both"); // " both" hides nothing
     EXPECT_EQ(id("p", "1"), "both");
 }
 
 TEST_F(GrmParse, ARuleStopsAtItsFirstFalseExpression)
 {
     // The second expression would be true; the first false one ends the rule; the later rule matches.
-    std::string firstFalse = "[" + expression("Fps", "Equal", "1") + ", " + expression("Fps", "Equal", "60") + "]";
+    std::string firstFalse
+        = "[" + expression("Fps", "Equal", "1") + ", " + expression("Fps", "Equal", "60") + "]";
     install("[" + package("p", { ruleSet("r", { firstFalse, fps("60") }) }) + "]");
     EXPECT_NE(grmFindRuleSetForPackage("p", "0"), nullptr);
     confSetInstanceI32("max_fps", 59);

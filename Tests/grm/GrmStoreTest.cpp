@@ -14,7 +14,8 @@ using cldtest::HttpResponse;
 using cldtest::TestServer;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (cldtest::installEnvironment(), true);
 
@@ -36,7 +37,8 @@ HttpResponse ok(const std::string& body)
     return response;
 }
 
-class GrmStore : public ::testing::Test {
+class GrmStore : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -45,13 +47,13 @@ protected:
         QFile::remove(QString::fromStdString(cacheFile("requirements.json")));
         cldtest::useCloud(server);
     }
-    void TearDown() override { cldSetLimits(CldLimits{}); }
+    void TearDown() override { cldSetLimits(CldLimits {}); }
 
     void serveFilesInfo()
     {
-        server.route("/grm/files", ok(R"({"code": 200.4, "data": {"files": {"translations_file": ")"
-                                      + server.url("/t.json") + R"(", "config_file": ")" + server.url("/c.json")
-                                      + "\"}}}"));
+        server.route("/grm/files",
+            ok(R"({"code": 200.4, "data": {"files": {"translations_file": ")" + server.url("/t.json")
+                + R"(", "config_file": ")" + server.url("/c.json") + "\"}}}"));
     }
     void writeCache(const std::string& ruleId)
     {
@@ -63,9 +65,8 @@ protected:
     std::string run(const std::string& endText = "")
     {
         grmInit(cldtest::kInstance);
-        bool ended = cldtest::waitUntil([&] {
-            return grmInstalledModel() || (!endText.empty() && log.contains(endText));
-        });
+        bool ended = cldtest::waitUntil(
+            [&] { return grmInstalledModel() || (!endText.empty() && log.contains(endText)); });
         EXPECT_TRUE(ended) << log.text();
         const GrmMessageWindow* window = grmFindRuleSetForPackage("com.game", "0");
         return window ? window->ruleId : "-";
@@ -82,7 +83,8 @@ TEST_F(GrmStore, ADownloadThatParsesIsInstalledAndCached)
     server.route("/t.json", ok(kTexts));
     server.route("/c.json", ok(rules("fresh")));
     EXPECT_EQ(run(), "fresh");
-    ASSERT_TRUE(cldtest::waitUntil([&] { return zqtest::readFile(cacheFile("requirements.json")).find("fresh") != std::string::npos; }));
+    ASSERT_TRUE(cldtest::waitUntil(
+        [&] { return zqtest::readFile(cacheFile("requirements.json")).find("fresh") != std::string::npos; }));
     std::string cached = zqtest::readFile(cacheFile("requirements.json"));
     EXPECT_NE(cached.find("\n    "), std::string::npos); // written indented
     EXPECT_EQ(server.requestsTo("/grm/files").size(), 1u);
@@ -100,8 +102,9 @@ struct FailureCase {
 TEST_F(GrmStore, EveryFailureFallsBackToTheCacheAndLeavesItUnchanged)
 {
     auto files = [](TestServer& s, HttpResponse texts, HttpResponse config) {
-        s.route("/grm/files", ok(R"({"code": 200, "data": {"files": {"translations_file": ")" + s.url("/t.json")
-                                 + R"(", "config_file": ")" + s.url("/c.json") + "\"}}}"));
+        s.route("/grm/files",
+            ok(R"({"code": 200, "data": {"files": {"translations_file": ")" + s.url("/t.json")
+                + R"(", "config_file": ")" + s.url("/c.json") + "\"}}}"));
         s.route("/t.json", texts);
         s.route("/c.json", config);
     };
@@ -109,6 +112,7 @@ TEST_F(GrmStore, EveryFailureFallsBackToTheCacheAndLeavesItUnchanged)
     hang.hang = true;
     HttpResponse missing;
     missing.status = 404;
+    // clang-format off
     const FailureCase cases[] = {
         { "files info refused", [](TestServer& s) { HttpResponse r; r.status = 500; s.route("/grm/files", r); }, "" },
         { "code as text", [](TestServer& s) { s.route("/grm/files", ok(R"({"code": "200"})")); },
@@ -126,13 +130,14 @@ TEST_F(GrmStore, EveryFailureFallsBackToTheCacheAndLeavesItUnchanged)
           "Could not parse grm translations" },
         { "download hangs", [&](TestServer& s) { files(s, ok(kTexts), hang); }, "Error in fetching grm config File" },
     };
+    // clang-format on
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
         log.clear();
         TestServer fresh;
         cldtest::useCloud(fresh);
-        cldSetLimits(CldLimits{ .transferTimeoutMs = 1000 });
+        cldSetLimits(CldLimits { .transferTimeoutMs = 1000 });
         c.serve(fresh);
         writeCache("cached");
         std::string before = zqtest::readFile(cacheFile("requirements.json"));

@@ -5,30 +5,32 @@
 
 #include "conf/Conf.h"
 
-namespace grmtest {
-
-std::string expression(const std::string& left, const std::string& op, const std::string& right,
-                       const std::string& contextJson)
+namespace grmtest
 {
-    QJsonObject object{ { "contextJson", QString::fromStdString(contextJson) },
-                        { "leftOperand", QString::fromStdString(left) },
-                        { "rightOperand", QString::fromStdString(right) },
-                        { "operator", QString::fromStdString(op) } };
+
+std::string expression(
+    const std::string& left, const std::string& op, const std::string& right, const std::string& contextJson)
+{
+    QJsonObject object { { "contextJson", QString::fromStdString(contextJson) },
+        { "leftOperand", QString::fromStdString(left) }, { "rightOperand", QString::fromStdString(right) },
+        { "operator", QString::fromStdString(op) } };
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
 std::string window(bool dontShowOption)
 {
     return std::string(R"({"headerStringKey": "hdr", "messageStringKey": "msg", "messageType": "Info",
-        "dontShowOption": )") + (dontShowOption ? "true" : "false") + R"(, "buttons": [
+        "dontShowOption": )")
+        + (dontShowOption ? "true" : "false") + R"(, "buttons": [
         {"buttonColor": "Blue", "buttonStringKey": "btn", "actions": [
             {"actionType": "ContinueAnyway", "actionDictionary": {}}]}]})";
 }
 
-std::string ruleSet(const std::string& ruleId, const std::vector<std::string>& rules, const std::string& evaluation)
+std::string ruleSet(
+    const std::string& ruleId, const std::vector<std::string>& rules, const std::string& evaluation)
 {
     std::string text = R"({"description": "d", "ruleId": ")" + ruleId + R"(", "grmEvaluation": )" + evaluation
-                       + R"(, "messageWindow": )" + window() + R"(, "rules": [)";
+        + R"(, "messageWindow": )" + window() + R"(, "rules": [)";
     for (size_t i = 0; i < rules.size(); ++i)
         text += (i ? ", " : "") + std::string(R"({"expressions": )") + rules[i] + "}";
     return text + "]}";

@@ -8,16 +8,17 @@
 #include "cld/CldTestSupport.h"
 #include "grm/Grm.h"
 
-namespace grmtest {
+namespace grmtest
+{
 
 // An expression object's JSON text.
 std::string expression(const std::string& left, const std::string& op, const std::string& right,
-                       const std::string& contextJson = "");
+    const std::string& contextJson = "");
 // A message window with one ContinueAnyway button.
 std::string window(bool dontShowOption = true);
 // A rule set whose rules are the given JSON arrays of expressions.
 std::string ruleSet(const std::string& ruleId, const std::vector<std::string>& rules,
-                    const std::string& evaluation = "\"0\"");
+    const std::string& evaluation = "\"0\"");
 // A package object.
 std::string package(const std::string& name, const std::vector<std::string>& ruleSets);
 QJsonDocument json(const std::string& text);

@@ -12,7 +12,8 @@
 using namespace hcalltest;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 constexpr uint8_t kFill = 0xAA;
 
@@ -28,7 +29,7 @@ Decoded decode(const std::vector<uint8_t>& request, uint32_t responseLen = HCALL
     std::vector<uint8_t> req(request);
     std::vector<uint8_t> resp(responseLen, kFill);
     bool ok = hcallDecode(req.data(), static_cast<uint32_t>(req.size()), resp.data(), responseLen);
-    return {ok, resp};
+    return { ok, resp };
 }
 
 bool untouchedFrom(const std::vector<uint8_t>& response, size_t from)
@@ -44,8 +45,8 @@ bool untouchedFrom(const std::vector<uint8_t>& response, size_t from)
 
 TEST(HcallDecode, WorkedActivityDisplayedRequest)
 {
-    std::vector<uint8_t> fixture =
-        fromHex(zqtest::readFile(zqtest::fixturePath("hcall/activity-displayed-com.a-.M.hex")));
+    std::vector<uint8_t> fixture
+        = fromHex(zqtest::readFile(zqtest::fixturePath("hcall/activity-displayed-com.a-.M.hex")));
     ASSERT_EQ(fixture, Request(HCALL_OP_ON_ACTIVITY_DISPLAYED).str("com.a").str(".M").bytes());
 
     LogCapture log;
@@ -64,6 +65,7 @@ TEST(HcallDecode, ResultFollowsTheOutAreasOrStandsAtZero)
         std::vector<uint8_t> request;
         size_t resultAt;
     };
+    // clang-format off
     const Case cases[] = {
         {"no arguments", Request(HCALL_OP_START_IMPORT_FILES).bytes(), 0},
         {"no arguments, answered on the worker", Request(HCALL_OP_LAUNCH_QYV).bytes(), 0},
@@ -73,6 +75,7 @@ TEST(HcallDecode, ResultFollowsTheOutAreasOrStandsAtZero)
         {"string then scalar", Request(HCALL_OP_GOOGLE_ACCOUNT_LIST_UPDATED).str("a@b.c").i32(1).bytes(), 0},
         {"time and zone areas", Request(HCALL_OP_GET_TIME_INFO).out(8).out(40).i32(40).bytes(), 48},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Decoded d = decode(c.request);
@@ -84,7 +87,7 @@ TEST(HcallDecode, ResultFollowsTheOutAreasOrStandsAtZero)
 
 TEST(HcallDecode, LaunchCheckAnswersOneByte)
 {
-    for (bool allowed : {true, false}) {
+    for (bool allowed : { true, false }) {
         setLaunchAllowed(allowed);
         Decoded d = decode(Request(HCALL_OP_IS_APP_LAUNCH_ALLOWED).str("com.game").bytes());
         ASSERT_TRUE(d.ok);
@@ -106,12 +109,14 @@ TEST(HcallDecode, StringsAreReadAtTheOffsetsTheirCountsGive)
     Request install(HCALL_OP_ON_APP_INSTALLED);
     install.str("com.p").str(".A").str("Label").i32(42).str("1.2").str("icon.png").str("store").flag(7);
     ASSERT_TRUE(decode(install.bytes()).ok);
-    EXPECT_EQ(log.count("package = com.p activity = .A, appLabel = Label, versionCode = 42, versionName = 1.2, "
-                        "iconFileName = icon.png, source = store, isUpdate = 1"),
-              1);
+    EXPECT_EQ(
+        log.count("package = com.p activity = .A, appLabel = Label, versionCode = 42, versionName = 1.2, "
+                  "iconFileName = icon.png, source = store, isUpdate = 1"),
+        1);
 
     // A count may hold text after the first NUL: the string ends at that NUL.
-    ASSERT_TRUE(decode(Request(HCALL_OP_ON_LOCALE_CHANGED).u32(6).raw({'d', 'e', 0, 'x', 'y', 0}).bytes()).ok);
+    ASSERT_TRUE(
+        decode(Request(HCALL_OP_ON_LOCALE_CHANGED).u32(6).raw({ 'd', 'e', 0, 'x', 'y', 0 }).bytes()).ok);
     EXPECT_EQ(log.count("locale = de"), 1);
 }
 
@@ -137,7 +142,8 @@ TEST(HcallDecode, GuestSizesAreCappedByTheirOutAreas)
     ASSERT_TRUE(props.ok);
     EXPECT_EQ(readI32(props.response, 20), 27);
     EXPECT_GT(readI32(props.response, 16), 16);
-    EXPECT_TRUE(std::all_of(props.response.begin(), props.response.begin() + 16, [](uint8_t b) { return b == kFill; }));
+    EXPECT_TRUE(std::all_of(
+        props.response.begin(), props.response.begin() + 16, [](uint8_t b) { return b == kFill; }));
     EXPECT_EQ(log.count("hcallGetPropsClbk : len = 16"), 1);
 
     Decoded negative = decode(Request(HCALL_OP_GET_PROPS).out(16).i32(-5).out(4).bytes(), 16 + 4 + 4);
@@ -146,7 +152,7 @@ TEST(HcallDecode, GuestSizesAreCappedByTheirOutAreas)
     EXPECT_EQ(log.count("hcallGetPropsClbk : len = 0"), 1);
 
     int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
+        std::chrono::system_clock::now().time_since_epoch())
                          .count();
     Decoded time = decode(Request(HCALL_OP_GET_TIME_INFO).out(8).out(32).i32(5000).bytes(), 8 + 32 + 4);
     ASSERT_TRUE(time.ok);
@@ -170,16 +176,19 @@ TEST(HcallDecode, ChannelCallbackDecodesOnlyTheBytesTheGuestWroteThisTime)
         const char* name;
         uint32_t length;
         int32_t status;
+        // clang-format off
     } cases[] = {
         {"the request as written", uint32_t(now.size()), 0},
         {"cut before its argument", 8, 2},
         {"longer than the area", 0xFFFFFFFF, 2},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> response(HCALL_RESPONSE_SIZE, kFill);
         uint32_t responseLength = 999;
-        EXPECT_EQ(hcallOnChannelRequest(1, request.data(), c.length, response.data(), &responseLength), c.status);
+        EXPECT_EQ(
+            hcallOnChannelRequest(1, request.data(), c.length, response.data(), &responseLength), c.status);
         EXPECT_EQ(responseLength, 999u); // the guest's word, left alone
         EXPECT_EQ(response[0], c.status == 0 ? 0 : kFill);
     }

@@ -10,13 +10,14 @@
 using namespace hcalltest;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 constexpr uint8_t kFill = 0xAA;
 
 std::vector<uint8_t> text(const std::string& s)
 {
-    return {s.begin(), s.end()};
+    return { s.begin(), s.end() };
 }
 
 Request appInstalledWithoutItsBool()
@@ -37,6 +38,7 @@ TEST(HcallHostile, BadRequestsAreRefusedWithoutTouchingTheResponse)
         const char* logged;
     };
     const uint32_t kArea = HCALL_RESPONSE_SIZE;
+    // clang-format off
     const Case cases[] = {
         {"shorter than the header", {0x0A, 0, 0, 0}, kArea, "hcallDecode: invalid bufferLen: 4"},
         {"opcode 0", Request(0).bytes(), kArea, "hcallDecode: invalid opcode: 0"},
@@ -76,14 +78,15 @@ TEST(HcallHostile, BadRequestsAreRefusedWithoutTouchingTheResponse)
         {"time area smaller than an i64", Request(HCALL_OP_GET_TIME_INFO).out(4).out(16).i32(16).bytes(), kArea,
          "time area smaller than an i64"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         // Buffers of exactly the guest's sizes: a read or write past them trips the sanitizer.
         std::vector<uint8_t> request(c.request);
         std::vector<uint8_t> response(c.responseLen + 1, kFill);
-        EXPECT_FALSE(hcallDecode(request.data(), static_cast<uint32_t>(request.size()), response.data(),
-                                 c.responseLen));
+        EXPECT_FALSE(hcallDecode(
+            request.data(), static_cast<uint32_t>(request.size()), response.data(), c.responseLen));
         EXPECT_EQ(log.count(c.logged), 1);
         EXPECT_EQ(log.count("Clbk"), 0) << "a handler ran";
         EXPECT_TRUE(std::all_of(response.begin(), response.end(), [](uint8_t b) { return b == kFill; }));
@@ -95,10 +98,12 @@ TEST(HcallHostile, ChannelCallbackAnswersFailedForARefusedRequest)
     std::vector<uint8_t> request(HCALL_REQUEST_SIZE, 0xFF), response(HCALL_RESPONSE_SIZE, kFill);
     uint32_t responseLength = 0;
     // A whole area of 0xFF: opcode -1.
-    EXPECT_EQ(hcallOnChannelRequest(2, request.data(), HCALL_REQUEST_SIZE, response.data(), &responseLength), 2);
+    EXPECT_EQ(
+        hcallOnChannelRequest(2, request.data(), HCALL_REQUEST_SIZE, response.data(), &responseLength), 2);
     // A string count that fills the area exactly but holds no NUL.
     std::vector<uint8_t> bytes = Request(HCALL_OP_INIT_IME_STATUS).u32(HCALL_REQUEST_SIZE - 12).bytes();
     std::copy(bytes.begin(), bytes.end(), request.begin());
-    EXPECT_EQ(hcallOnChannelRequest(2, request.data(), HCALL_REQUEST_SIZE, response.data(), &responseLength), 2);
+    EXPECT_EQ(
+        hcallOnChannelRequest(2, request.data(), HCALL_REQUEST_SIZE, response.data(), &responseLength), 2);
     EXPECT_TRUE(std::all_of(response.begin(), response.end(), [](uint8_t b) { return b == kFill; }));
 }

@@ -22,10 +22,12 @@
 using namespace hcalltest;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 // Holds the guest-call worker, so the guest can reuse its request area first.
-class WorkerGate : public zqtest::WorkerGate {
+class WorkerGate : public zqtest::WorkerGate
+{
 public:
     WorkerGate()
         : zqtest::WorkerGate(hcallQueueTask)
@@ -34,14 +36,17 @@ public:
 };
 
 // Decodes into one reused request area, as the guest's channel does.
-class Channel {
+class Channel
+{
 public:
     int32_t call(const std::vector<uint8_t>& request)
     {
         std::fill(area_.begin(), area_.end(), 0xEE);
         std::copy(request.begin(), request.end(), area_.begin());
         uint32_t responseLength = 0;
-        if (hcallOnChannelRequest(1, area_.data(), uint32_t(request.size()), response_.data(), &responseLength) != 0)
+        if (hcallOnChannelRequest(
+                1, area_.data(), uint32_t(request.size()), response_.data(), &responseLength)
+            != 0)
             return -1;
         return readI32(response_, 0);
     }
@@ -74,7 +79,7 @@ TEST(HcallQueue, CallsRunInOrderWithTheirOwnCopiesAfterBeingAnswered)
     ASSERT_TRUE(drainWorker());
     EXPECT_EQ(confGetInstanceString("android_google_ad_id"), "ad-2");
     EXPECT_NE(zqtest::readFile(conf.path()).find("wyr.instance.Pie64.android_google_ad_id=\"ad-2\""),
-              std::string::npos);
+        std::string::npos);
 }
 
 TEST(HcallQueue, RepeatedSavesShareOneTaskAndTheQueueIsBounded)
@@ -120,7 +125,7 @@ TEST(HcallQueue, AStopRunsWhatIsQueuedAndRefusesLaterWork)
         stopped = std::async(std::launch::async, [] { hcallServiceStop(); });
     }
     ASSERT_EQ(stopped.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ran, (std::vector<int> { 0, 1, 2 }));
     EXPECT_NE(zqtest::readFile(conf.path()).find("android_google_ad_id=\"ad-last\""), std::string::npos);
 
     // The guest is still answered, its work is not run.
@@ -175,16 +180,16 @@ TEST(HcallQueue, OnlyWebUrlsReachTheDesktop)
         const char* opened; // null: refused
     };
     const Case cases[] = {
-        {"https://example.com/page?a=1", "https://example.com/page?a=1"},
-        {"HTTP://Example.com", "http://example.com"},
-        {"http://example.com/a b", "http://example.com/a%20b"},
-        {"file:///etc/passwd", nullptr},
-        {"javascript:alert(1)", nullptr},
-        {"ftp://example.com/x", nullptr},
-        {"tallowmersgp://install?data=x", nullptr},
-        {"/usr/bin/xterm", nullptr},
-        {"http://", nullptr},
-        {"", nullptr},
+        { "https://example.com/page?a=1", "https://example.com/page?a=1" },
+        { "HTTP://Example.com", "http://example.com" },
+        { "http://example.com/a b", "http://example.com/a%20b" },
+        { "file:///etc/passwd", nullptr },
+        { "javascript:alert(1)", nullptr },
+        { "ftp://example.com/x", nullptr },
+        { "tallowmersgp://install?data=x", nullptr },
+        { "/usr/bin/xterm", nullptr },
+        { "http://", nullptr },
+        { "", nullptr },
     };
     Channel channel;
     for (const Case& c : cases) {
@@ -194,7 +199,7 @@ TEST(HcallQueue, OnlyWebUrlsReachTheDesktop)
         ASSERT_TRUE(drainWorker());
         std::lock_guard<std::mutex> lock(openedMutex);
         if (c.opened)
-            EXPECT_EQ(opened, std::vector<std::string>{c.opened});
+            EXPECT_EQ(opened, std::vector<std::string> { c.opened });
         else
             EXPECT_TRUE(opened.empty());
     }

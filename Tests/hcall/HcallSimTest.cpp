@@ -15,10 +15,12 @@ using namespace hcalltest;
 using namespace std::chrono_literals;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 // A guest booted with the guest-call clients against the real "hcal" and "gcal" services.
-class HcallSimTest : public ::testing::Test {
+class HcallSimTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -97,9 +99,9 @@ TEST_F(HcallSimTest, HostMessagesReachTheGuestOneAfterAnother)
     GuestSimReply got = guest("gcalls");
     ASSERT_TRUE(got.ok);
     EXPECT_EQ(got.text.substr(0, got.text.find("{\"op\":1013")),
-              R"([{"op":1009,"name":"launchActivity","length":25,"args":["com.a",".M"]},)"
-              R"({"op":1018,"name":"setVolume","length":16,"args":[true,7]},)"
-              R"({"op":1008,"name":"takeScreenshot","length":8,"args":[]},)");
+        R"([{"op":1009,"name":"launchActivity","length":25,"args":["com.a",".M"]},)"
+        R"({"op":1018,"name":"setVolume","length":16,"args":[true,7]},)"
+        R"({"op":1008,"name":"takeScreenshot","length":8,"args":[]},)");
     EXPECT_NE(got.text.find(R"({"op":1013,"name":"setClipboardText","length":4013,)"), std::string::npos);
 }
 

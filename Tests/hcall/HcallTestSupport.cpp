@@ -14,7 +14,8 @@
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
 
-namespace hcalltest {
+namespace hcalltest
+{
 
 Request::Request(int32_t op, uint32_t reserved)
 {
@@ -37,7 +38,7 @@ Request& Request::i32(int32_t value)
 
 Request& Request::flag(uint8_t firstByte)
 {
-    return raw({firstByte, 0, 0, 0});
+    return raw({ firstByte, 0, 0, 0 });
 }
 
 Request& Request::str(const std::string& text)
@@ -80,14 +81,16 @@ int32_t readI32(const std::vector<uint8_t>& bytes, size_t at)
     return value;
 }
 
-ConfScope::ConfScope() : path_(dir_.file("tallowmers.conf"))
+ConfScope::ConfScope()
+    : path_(dir_.file("tallowmers.conf"))
 {
     zqtest::writeFile(path_, "wyr.instance.Pie64.dpi=\"320\"\nwyr.locale=\"de-DE\"\n");
     EXPECT_EQ(confInit(path_, false), 0);
     EXPECT_EQ(confSetCurrentInstance("Pie64"), 0);
 }
 
-namespace {
+namespace
+{
 std::mutex gLaunchMutex;
 bool gLaunchAllowed = true;
 std::string gLaunchPackage;

@@ -7,10 +7,12 @@
 
 #include "common/TestUtil.h"
 
-namespace hcalltest {
+namespace hcalltest
+{
 
 // Packs a request the way the guest's driver does; raw() writes any word the guest likes.
-class Request {
+class Request
+{
 public:
     explicit Request(int32_t op, uint32_t reserved = 0);
     Request& i32(int32_t value);
@@ -30,7 +32,8 @@ std::vector<uint8_t> fromHex(const std::string& text);
 int32_t readI32(const std::vector<uint8_t>& bytes, size_t at);
 
 // A tallowmers.conf with the instance Pie64, loaded and selected for the test's lifetime.
-class ConfScope {
+class ConfScope
+{
 public:
     ConfScope();
     const std::string& path() const { return path_; }

@@ -21,13 +21,15 @@ using namespace std::chrono_literals;
 using namespace hst_layout;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 // The render library as the tests play it: pipes it accepts wait in a queue for the test.
-namespace library {
-std::atomic<int> notReadyPolls{0};
-std::atomic<int> polls{0};
-std::atomic<bool> refuse{false};
+namespace library
+{
+std::atomic<int> notReadyPolls { 0 };
+std::atomic<int> polls { 0 };
+std::atomic<bool> refuse { false };
 std::mutex mutex;
 std::condition_variable cv;
 std::deque<HstSocketHost*> accepted;
@@ -92,13 +94,14 @@ int echoOnce(HstSocketHost& c)
 
 struct BusMode {
     const char* name;
-    bool mapBars;    // the simulator maps the memory BARs (VirtualBox-style)
-    bool apertures;  // the machine answers apertures (Hyper-V-style registers)
+    bool mapBars; // the simulator maps the memory BARs (VirtualBox-style)
+    bool apertures; // the machine answers apertures (Hyper-V-style registers)
 };
-constexpr BusMode kMappedBars {"mapped BARs", true, false};
-constexpr BusMode kApertures {"apertures", false, true};
+constexpr BusMode kMappedBars { "mapped BARs", true, false };
+constexpr BusMode kApertures { "apertures", false, true };
 
-class HstTest : public ::testing::Test {
+class HstTest : public ::testing::Test
+{
 protected:
     void start(BusMode mode = kMappedBars)
     {
@@ -181,7 +184,8 @@ TEST_F(HstTest, EchoesMessagesInAndBeyondTheSlotOnBothBuses)
         const char* name;
         uint32_t cid;
         uint32_t size;
-        std::vector<uint32_t> hostChunks;  // counts the host writes into the length word
+        std::vector<uint32_t> hostChunks; // counts the host writes into the length word
+        // clang-format off
     } cases[] = {
         {"in the slot", 5, 1000, {1000}},
         {"exactly a slot", 5, kSmallSlotSize, {kSmallSlotSize}},
@@ -189,7 +193,8 @@ TEST_F(HstTest, EchoesMessagesInAndBeyondTheSlotOnBothBuses)
         {"0x50000 on a small pipe", 5, 0x50000, {0x40000, 0x10000}},
         {"beyond a big slot", 127, kBigSlotSize + 7, {kBigSlotSize, 7}},
     };
-    for (BusMode mode : {kMappedBars, kApertures}) {
+    // clang-format on
+    for (BusMode mode : { kMappedBars, kApertures }) {
         start(mode);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(mode.name) + ": " + c.name);
@@ -208,7 +213,7 @@ TEST_F(HstTest, EchoesMessagesInAndBeyondTheSlotOnBothBuses)
             ASSERT_EQ(driver_->close(c.cid), 0);
             close(pipe);
         }
-        EXPECT_EQ(machine_->sim.violations(), std::vector<std::string>{});
+        EXPECT_EQ(machine_->sim.violations(), std::vector<std::string> {});
         TearDown();
     }
 }
@@ -242,7 +247,7 @@ TEST_F(HstTest, PeekAsksTheGuestOnlyForWhatIsMissing)
         int err = pipe->peek(8, &p);
         void* q = nullptr;
         if (err == 0)
-            err = pipe->recv(8, &q);  // 8 of the 16 delivered bytes stay
+            err = pipe->recv(8, &q); // 8 of the 16 delivered bytes stay
         return err;
     });
     answer(3, std::vector<uint8_t>(16, 1));
@@ -250,7 +255,7 @@ TEST_F(HstTest, PeekAsksTheGuestOnlyForWhatIsMissing)
 
     const uint64_t before = driver_->interruptCount();
     void* p = nullptr;
-    ASSERT_EQ(pipe->peek(8, &p), 0);  // served from what is left
+    ASSERT_EQ(pipe->peek(8, &p), 0); // served from what is left
     EXPECT_EQ(driver_->interruptCount(), before);
 
     auto second = std::async(std::launch::async, [&] {
@@ -273,11 +278,11 @@ TEST_F(HstTest, TimedPeekRunsOutAndTheLateAnswerServesTheNextWait)
     EXPECT_EQ(pipe->peekTimed(4, &p, 1000), XERR_TIMEDOUT);
     // The interrupt stays outstanding: the late answer completes the next peek without a new one.
     // The guest counts an interrupt when it handles it, so count only once it has answered.
-    answer(3, {7, 0, 0, 0});
+    answer(3, { 7, 0, 0, 0 });
     const uint64_t before = driver_->interruptCount();
     ASSERT_EQ(pipe->peekTimed(4, &p, 5'000'000), 0);
     EXPECT_EQ(static_cast<uint8_t*>(p)[0], 7);
-    std::this_thread::sleep_for(50ms);  // room for a wrongly raised interrupt to be handled
+    std::this_thread::sleep_for(50ms); // room for a wrongly raised interrupt to be handled
     EXPECT_EQ(driver_->interruptCount(), before);
 }
 
@@ -311,7 +316,7 @@ TEST_F(HstTest, HostCloseTellsTheGuestAndDropsThePipe)
 {
     start();
     HstSocketHost* pipe = open(3);
-    close(pipe);  // the name exchange made the length word known
+    close(pipe); // the name exchange made the length word known
     ASSERT_TRUE(driver_->waitForHost(3));
     EXPECT_EQ(lengthWord(3), 0u);
     int32_t result = 0;
@@ -330,8 +335,8 @@ TEST_F(HstTest, StatisticsCountBytesAndCommandsSinceTheLastRead)
     uint64_t sent = 0, received = 0, commands = 0;
     pipe->getStats(&sent, &received, &commands);
     EXPECT_EQ(sent, 100u);
-    EXPECT_EQ(received, 256u + 100u);  // the name block, then the message
-    EXPECT_EQ(commands, 4u);           // open, name, message, answer to the echo
+    EXPECT_EQ(received, 256u + 100u); // the name block, then the message
+    EXPECT_EQ(commands, 4u); // open, name, message, answer to the echo
     pipe->getStats(&sent, &received, &commands);
     EXPECT_EQ(sent, 100u);
     EXPECT_EQ(received, 356u);
@@ -377,13 +382,14 @@ TEST_F(HstTest, SlotRegistersMapOnlyTheirOwnCids)
     LogCapture log;
     uint8_t* control = driver_->controlArea();
     for (uint32_t i = 0; i < kControlSize; ++i)
-        ASSERT_EQ(control[i], 0xFF) << i;  // probe saw it too; nothing wrote it since
+        ASSERT_EQ(control[i], 0xFF) << i; // probe saw it too; nothing wrote it since
     const struct {
         int64_t reg;
         int32_t cid;
         int32_t answer;
         uint32_t word0;
         int mappedSize;
+        // clang-format off
     } cases[] = {
         {kRegSmallSlotAddress, 126, 0, kSlotMapped, kSmallSlotSize},
         {kRegSmallSlotAddress, 127, 22, 127, 0},
@@ -392,6 +398,7 @@ TEST_F(HstTest, SlotRegistersMapOnlyTheirOwnCids)
         {kRegBigSlotAddress, 135, 22, 135, 0},
         {kRegBigSlotAddress, 126, 22, 126, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const int before = machine_->aperturesCreated;
         std::memcpy(control, &c.cid, 4);
@@ -442,7 +449,7 @@ TEST_F(HstTest, SilentGuestCostsOneWaitLimitNotOneEach)
     machine_->sim.acknowledgeInterrupts = false;
     hstSetGuestWaitLimit(50ms);
     void* p = nullptr;
-    EXPECT_EQ(a->peekTimed(4, &p, 1000), XERR_TIMEDOUT);  // raised, never acknowledged
+    EXPECT_EQ(a->peekTimed(4, &p, 1000), XERR_TIMEDOUT); // raised, never acknowledged
     // A second pipe: opening needs no interrupt, reading its name does.
     auto opened = std::async(std::launch::async, [&] {
         int32_t result = 0;
@@ -455,11 +462,11 @@ TEST_F(HstTest, SilentGuestCostsOneWaitLimitNotOneEach)
     {
         LogCapture log;
         EXPECT_EQ(b->readConnectionName(), XERR_TIMEDOUT);
-        EXPECT_EQ(b->readConnectionName(), XERR_TIMEDOUT);  // at once: the guest is overdue
+        EXPECT_EQ(b->readConnectionName(), XERR_TIMEDOUT); // at once: the guest is overdue
         EXPECT_EQ(log.count("did not acknowledge the previous interrupt"), 1);
     }
     driver_->acknowledge();
-    EXPECT_EQ(b->peekTimed(4, &p, 1000), XERR_TIMEDOUT);  // raised again, not refused
+    EXPECT_EQ(b->peekTimed(4, &p, 1000), XERR_TIMEDOUT); // raised again, not refused
 }
 
 TEST_F(HstTest, HostileGuestIsRefusedAndLogged)
@@ -474,8 +481,9 @@ TEST_F(HstTest, HostileGuestIsRefusedAndLogged)
         uint32_t cmd;
         uint32_t len;
         int32_t answer;
-        int32_t result;  // what the result word of cid 3 reads afterwards
+        int32_t result; // what the result word of cid 3 reads afterwards
         const char* logged;
+        // clang-format off
     } cases[] = {
         {"length beyond the slot", 3, kCmdServiced, kSmallSlotSize + 1, 22, kResultFailed, "beyond its slot"},
         {"length all ones", 3, kCmdServicedAlt, 0xFFFFFFFF, 22, kResultFailed, "beyond its slot"},
@@ -484,6 +492,7 @@ TEST_F(HstTest, HostileGuestIsRefusedAndLogged)
         {"second open", 3, kCmdOpen, 0, 22, kResultFailed, "the pipe is already open"},
         {"unknown command", 3, 7, 0, 0, kUntouched, "Unknown command 7 for cid 3"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::memcpy(driver_->controlArea() + 3 * kEntrySize + kEntryResult, &kUntouched, 4);
         EXPECT_EQ(driver_->command(c.cid, c.cmd, c.len, nullptr), c.answer) << c.name;
@@ -513,7 +522,7 @@ TEST_F(HstTest, ShortAnswerToAPeekIsRefused)
 
 TEST_F(HstTest, OpenWithoutASlotIsRefused)
 {
-    start(kApertures);  // the guest maps no slot before it opens
+    start(kApertures); // the guest maps no slot before it opens
     LogCapture log;
     int32_t result = 0;
     EXPECT_EQ(driver_->command(5, kCmdOpen, 0, &result), 22);
@@ -547,7 +556,7 @@ TEST_F(HstTest, TeardownEndsWaitingPipes)
     EXPECT_EQ(waiting.get(), XERR_CONNRESET);
     EXPECT_NE(machine_->destroyedAperture, nullptr);
     int32_t result = 0;
-    EXPECT_EQ(driver_->command(3, kCmdServiced, 0, &result), 22);  // no control area any more
+    EXPECT_EQ(driver_->command(3, kCmdServiced, 0, &result), 22); // no control area any more
 }
 
 } // namespace

@@ -608,6 +608,7 @@ TEST_F(ImapControlLoad, EveryWayAControlIsRefused)
         const char* line;
     };
     constexpr int E = XLOG_LEVEL_E;
+    // clang-format off
     const Case cases[] = {
         { "dpad-number", 22, 0, E, "Unexpected type 2 for XRadius1 at index 0\n" },
         { "dpad-key-unknown", 0, 1, E, "Could not get keylist for keyExpr Up+Nope...rejecting control!" },
@@ -678,6 +679,7 @@ TEST_F(ImapControlLoad, EveryWayAControlIsRefused)
         { "state-key-combination", 0, 1, E, "Could not get keycode for key Ctrl+A...rejecting control!" },
         { "state-alt-key-unknown", 0, 1, E, "Could not get keycode for key Nope... rejecting control!" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::string file = std::string("error-") + c.file + ".cfg";
         EXPECT_EQ(loadFixture(file), c.result) << file;

@@ -35,6 +35,7 @@ TEST(ImapExpr, WorkedExamples)
         const char* rpn;
         const char* tree; // in order; "" for no tree
     };
+    // clang-format off
     const Case cases[] = {
         { "Tag1 && !Tag2", "Tag1 Tag2 ! &&", "Tag1 && ! Tag2" },
         { "A || B && C", "A B C && ||", "A || B && C" },
@@ -56,6 +57,7 @@ TEST(ImapExpr, WorkedExamples)
         { "a)", "", "" },
         { "", "", "" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(rpnText(c.text), c.rpn) << c.text;
         Tree tree(c.text);
@@ -141,6 +143,7 @@ TEST(ImapExpr, CollectedNamesAndOffsets)
         const char* text;
         std::vector<std::pair<std::string, double>> vars;
     };
+    // clang-format off
     const Case cases[] = {
         { "Img1 + 5", { { "Img1", 5 } } },
         { "Img1 - 5", { { "Img1", -5 } } },
@@ -151,6 +154,7 @@ TEST(ImapExpr, CollectedNamesAndOffsets)
         { "Img1 - nan", { { "Img1", 0 } } },
         { "", { { "", 0 } } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         Tree tree(c.text);
         std::vector<ImapExprVar> vars;
@@ -173,6 +177,7 @@ TEST(ImapExpr, NameChecks)
         bool ok;
     };
     // Numbers must have a place where a coordinate results: "inf" and "nan" read as numbers.
+    // clang-format off
     const Case cases[] = { { "x * 2 + y", true }, { "x * z", false }, { "2.5e1 - -x", true }, { "5abc", true },
         { "inf", false }, { "x + nan", false }, { "1e999", false }, { "X", false } };
     for (const Case& c : cases) {
@@ -180,6 +185,7 @@ TEST(ImapExpr, NameChecks)
         ASSERT_NE(tree.root, nullptr) << c.text;
         EXPECT_EQ(ImapExprCheckNames(tree.root, { "x", "y" }), c.ok) << c.text;
     }
+    // clang-format on
     EXPECT_TRUE(ImapExprCheckNames(nullptr, {}));
 }
 

@@ -83,7 +83,8 @@ void FakePads::unplug(const std::shared_ptr<FakeJoystick>& joystick)
     std::erase(joysticks_, joystick);
 }
 
-void FakePads::setPad(int user, uint16_t buttons, int16_t lx, int16_t ly, int16_t rx, int16_t ry, uint8_t lt, uint8_t rt)
+void FakePads::setPad(
+    int user, uint16_t buttons, int16_t lx, int16_t ly, int16_t rx, int16_t ry, uint8_t lt, uint8_t rt)
 {
     std::lock_guard lock(mutex_);
     const uint32_t packet = pads[size_t(user)] ? pads[size_t(user)]->packetNumber + 1 : 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ImapTestSupport.h"
+#include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapGamepad.h"
@@ -13,7 +14,6 @@
 #include "imap/ImapMobaSkill.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
-#include "conf/Conf.h"
 #include "vmsg/VmsgInp.h"
 
 using imaptest::Touch;
@@ -141,7 +141,8 @@ TEST_F(ImapGamepadTest, PadsOfBothFamiliesFillTheSlotsAndNameTheirKeys)
     auto joystick = pads_->addJoystick("Flydigi 2.4G Android", 0x12345678);
     enumerate();
     ASSERT_EQ(imapGamepadDeviceCount(), 1u);
-    EXPECT_TRUE(log_.contains("GamePad ProductName: Flydigi 2.4G Android Type: DinputDevice PropertyData: 12345678"));
+    EXPECT_TRUE(
+        log_.contains("GamePad ProductName: Flydigi 2.4G Android Type: DinputDevice PropertyData: 12345678"));
     pads_->setPad(0, kA);
     pads_->setPad(1, kA);
     joystick->state = pressed({ 0 });
@@ -168,6 +169,7 @@ TEST_F(ImapGamepadTest, ButtonsTriggersAndStickDirections)
         const char* name;
         std::vector<Step> steps;
     };
+    // clang-format off
     const Case cases[] = {
         { "trigger threshold",
             { { 0, 0, 0, 0, 0, 29, 0, {} }, { 0, 0, 0, 0, 0, 30, 0, { "GamepadLTrigger:1" } },
@@ -190,6 +192,7 @@ TEST_F(ImapGamepadTest, ButtonsTriggersAndStickDirections)
                 { IMAP_PAD_Y, 0, 0, 0, 0, 0, 0, { "GamepadDpadUp:0", "GamepadRightShoulder:0" } } } },
         { "back is not a key in mapped mode", { { IMAP_PAD_BACK, 0, 0, 0, 0, 0, 0, {} } } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         restingPad();
         for (const Step& s : c.steps) {
@@ -206,6 +209,7 @@ TEST_F(ImapGamepadTest, StickSectorsAreOpenBelowAndClosedAbove)
         int x, y;
         int bits;
     };
+    // clang-format off
     const Case cases[] = {
         { 10000, 0, IMAP_STICK_RIGHT },
         { 10000, 10000, IMAP_STICK_UP | IMAP_STICK_RIGHT },
@@ -219,6 +223,7 @@ TEST_F(ImapGamepadTest, StickSectorsAreOpenBelowAndClosedAbove)
         { 10000, 4143, IMAP_STICK_UP | IMAP_STICK_RIGHT },
         { 7848, 0, 0 },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(ImapGamepadStickToDirection(c.x, c.y, true), c.bits) << c.x << "," << c.y;
     EXPECT_EQ(ImapGamepadStickToDirection(8688, 0, false), 0);
@@ -251,8 +256,8 @@ TEST_F(ImapGamepadTest, JoystickStatesBecomeGamepadStates)
     // Every row's button bytes, triggers at 128, y axes turned upward.
     for (const ImapGamepadController& row : imapGamepadControllerTable()) {
         const ImapGamepadControllerMap& m = row.map;
-        ImapJoystickState state = pressed({ m.a, m.b, m.x, m.y, m.leftShoulder, m.rightShoulder, m.start, m.back,
-            m.leftThumb, m.rightThumb, m.leftTrigger });
+        ImapJoystickState state = pressed({ m.a, m.b, m.x, m.y, m.leftShoulder, m.rightShoulder, m.start,
+            m.back, m.leftThumb, m.rightThumb, m.leftTrigger });
         state.lX = 1000;
         state.lY = 2000;
         state.lZ = -3000;
@@ -305,6 +310,7 @@ TEST_F(ImapGamepadTest, EnumerationTakesOnlyJoysticksTheTableKnows)
         int axes, buttons;
         bool listed;
     };
+    // clang-format off
     const Case cases[] = {
         { "[BETOP CONTROLLER]", 1, false, 6, 16, true }, // by name
         { "Some pad", 0x09CC054C, false, 6, 16, true }, // by ids
@@ -314,6 +320,7 @@ TEST_F(ImapGamepadTest, EnumerationTakesOnlyJoysticksTheTableKnows)
         { "[BETOP CONTROLLER]", 4, false, 6, 7, false }, // too few buttons
         { "[BETOP CONTROLLER] ", 5, false, 6, 16, false }, // names compare exactly
     };
+    // clang-format on
     for (const Case& c : cases) {
         imapLibFini();
         pads_ = imaptest::FakePads::install();
@@ -341,11 +348,13 @@ TEST_F(ImapGamepadTest, AFamilyThatCannotOpenLeavesThePadsUnread)
         int load, directInput;
         const char* line;
     };
+    // clang-format off
     const Case cases[] = {
         { kImapPadNoLibrary, 0, "Unable to load xinput library" },
         { kImapPadNoFunction, 0, "Unable to load function XInputGetState" },
         { 0, -5, "Failed to create DirectInput8 interface" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         imapLibFini();
         pads_ = imaptest::FakePads::install();
@@ -451,9 +460,9 @@ TEST_F(ImapGamepadTest, StartSwitchesThePointerMode)
     pads_->setPad(0, 0, 20000, 0);
     tick();
     EXPECT_EQ(keys(), (Keys { "GamepadLStickRight:1" }));
-    const Keys allStickKeysReleased = { "GamepadLStickUp:0", "GamepadRStickUp:0", "GamepadLStickDown:0",
-        "GamepadRStickDown:0", "GamepadLStickLeft:0", "GamepadRStickLeft:0", "GamepadLStickRight:0",
-        "GamepadRStickRight:0" };
+    const Keys allStickKeysReleased
+        = { "GamepadLStickUp:0", "GamepadRStickUp:0", "GamepadLStickDown:0", "GamepadRStickDown:0",
+              "GamepadLStickLeft:0", "GamepadRStickLeft:0", "GamepadLStickRight:0", "GamepadRStickRight:0" };
     pads_->setPad(0, IMAP_PAD_START, 20000, 0);
     tick();
     EXPECT_EQ(keys(), allStickKeysReleased);
@@ -497,6 +506,7 @@ TEST_F(ImapGamepadTest, PointerModeSpeeds)
         int16_t x;
         int first, later; // pixels per tick before and after 0.2 s
     };
+    // clang-format off
     const Case cases[] = { { -32768, -12, -24 }, { 32767, 11, 23 }, { 16384, 4, 8 } };
     for (const Case& c : cases) {
         pads_->setPad(0, 0);
@@ -516,6 +526,7 @@ TEST_F(ImapGamepadTest, PointerModeSpeeds)
         EXPECT_EQ(steps[13], c.later) << c.x;
         EXPECT_EQ(g_cursorY, 500);
     }
+    // clang-format on
     // The stick's y points up, the screen's down.
     pads_->setPad(0, 0);
     tick();
@@ -614,7 +625,8 @@ TEST_F(ImapGamepadTest, TheHostBackendOpensAndClosesWithoutPads)
 TEST_F(ImapGamepadTest, PadsOfBothFamiliesDriveADpad)
 {
     const auto& rows = imapTypeRows();
-    if (std::none_of(rows.begin(), rows.end(), [](const ImapTypeRow& row) { return row.type == IMAP_PRIM_DPAD; }))
+    if (std::none_of(
+            rows.begin(), rows.end(), [](const ImapTypeRow& row) { return row.type == IMAP_PRIM_DPAD; }))
         GTEST_SKIP() << "the Dpad control type is not in this build";
     ASSERT_EQ(loadJson(scheme(R"([{"Type": "Dpad", "GamepadStick": "LeftStick", "X": 20, "Y": 80},
                                   {"Type": "Dpad", "GamepadStick": "LeftStick.1", "X": 60, "Y": 80}])")),

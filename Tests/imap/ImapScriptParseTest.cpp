@@ -47,6 +47,7 @@ TEST(ImapScriptParse, SplittingKeepsQuotedTextAndCutsComments)
         const char* line;
         std::vector<std::string> words;
     };
+    // clang-format off
     const Case cases[] = {
         { "tap 50  50", { "tap", "50", "50" } },
         { "\ttap\t50 50\t", { "tap", "50", "50" } },
@@ -60,6 +61,7 @@ TEST(ImapScriptParse, SplittingKeepsQuotedTextAndCutsComments)
         { "keydown a#b", { "keydown", "a" } },
         { "text \"x\" # \"y\"", { "text", "x" } },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(ImapScriptSplitLine(c.line), c.words) << c.line;
 }
@@ -76,6 +78,7 @@ TEST(ImapScriptParse, LinesAndTheirArguments)
         const char* str0;
         const char* log; // a line the log must hold ("" for none checked)
     };
+    // clang-format off
     const Case cases[] = {
         { "TAP 50 50", 0, IMAP_SCRIPT_TAP, 1, "(50,50)", 0, 0, "", "" },
         { "tap 10 10 20 20", 0, IMAP_SCRIPT_TAP, 1, "(10,10) (20,20)", 0, 0, "", "" },
@@ -132,6 +135,7 @@ TEST(ImapScriptParse, LinesAndTheirArguments)
         { "", 0, -1, 0, "", 0, 0, "", "Empty line found in script, ignoring.." },
         { "jump 10", -1, -1, 0, "", 0, 0, "", "" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         zqtest::LogCapture log;
         ImapScriptPrimitive script;
@@ -206,6 +210,7 @@ TEST(ImapScriptParse, ArraysLinkLoopsAndReportTheFailingLine)
         int errorIndex;
         const char* log;
     };
+    // clang-format off
     const Case cases[] = {
         { { "# note", "", "loopend" }, 22, 0, "No loop begin for the loopEnd" },
         { { "wait 1", "", "tap", "loopend" }, 22, 2, "No loop begin for the loopEnd" },
@@ -221,6 +226,7 @@ TEST(ImapScriptParse, ArraysLinkLoopsAndReportTheFailingLine)
         { { "loop", "keydown a" }, 0, -1, "" },
         { { "loop", "onrelease", "loopend" }, 0, -1, "" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         zqtest::LogCapture log;
         ImapScriptPrimitive script;
@@ -269,8 +275,8 @@ TEST(ImapScriptParse, TheEditorsCheckNamesTheLine)
 {
     int errorIndex = -1;
     int failed = -1;
-    EXPECT_EQ(imapValidateScriptCommands(R"({"Commands": ["tap", "", "touch 1 1 2 2", "mousedown inf nan"]})",
-                  &errorIndex, &failed),
+    EXPECT_EQ(imapValidateScriptCommands(
+                  R"({"Commands": ["tap", "", "touch 1 1 2 2", "mousedown inf nan"]})", &errorIndex, &failed),
         22);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(errorIndex, 3);

@@ -34,7 +34,8 @@ class ImapScriptTest : public imaptest::ImapTest
 {
 protected:
     // Adds an enabled Script control on the key combination with the given lines.
-    ImapScriptPrimitive* addScript(const char* keys, const std::vector<std::string>& lines, bool exclusive = false)
+    ImapScriptPrimitive* addScript(
+        const char* keys, const std::vector<std::string>& lines, bool exclusive = false)
     {
         auto script = std::make_unique<ImapScriptPrimitive>();
         EXPECT_EQ(ImapParseKeyList(keys, script->key.main), 0) << keys;
@@ -66,8 +67,8 @@ protected:
                 for (int slot = 0; slot < 16; ++slot) {
                     if (r.touch[2 * slot] == kImapLifted)
                         continue;
-                    std::snprintf(buf, sizeof buf, "%s%d:%d,%d", touch.empty() ? "" : " ", slot, r.touch[2 * slot],
-                        r.touch[2 * slot + 1]);
+                    std::snprintf(buf, sizeof buf, "%s%d:%d,%d", touch.empty() ? "" : " ", slot,
+                        r.touch[2 * slot], r.touch[2 * slot + 1]);
                     touch += buf;
                 }
                 out.push_back(touch.empty() ? "-" : touch);
@@ -96,7 +97,8 @@ protected:
 
 TEST_F(ImapScriptTest, WorkedExampleOfTheThreeSections)
 {
-    ImapScriptPrimitive* s = addScript("F", { "mousedown 50 50", "onmousemove", "dtouch x y", "onrelease", "abort" });
+    ImapScriptPrimitive* s
+        = addScript("F", { "mousedown 50 50", "onmousemove", "dtouch x y", "onrelease", "abort" });
     EXPECT_EQ(s->onMouseMoveIndex, 1);
     EXPECT_EQ(s->onReleaseIndex, 3);
     press("F");
@@ -130,6 +132,7 @@ TEST_F(ImapScriptTest, LoopsRunTheirCount)
         const char* loop;
         int taps; // -1: for ever
     };
+    // clang-format off
     const Case cases[] = { { "loop 0", 1 }, { "loop 1", 1 }, { "loop 3", 3 }, { "loop", -1 }, { "loop 3 x", -1 } };
     for (const Case& c : cases) {
         imapLock();
@@ -154,6 +157,7 @@ TEST_F(ImapScriptTest, LoopsRunTheirCount)
         }
         EXPECT_GE(ups, downs - 1) << c.loop;
     }
+    // clang-format on
 }
 
 TEST_F(ImapScriptTest, WaitsCountFromTheStepThatReachesThem)
@@ -162,6 +166,7 @@ TEST_F(ImapScriptTest, WaitsCountFromTheStepThatReachesThem)
         const char* wait;
         int ticks; // ticks from the key-down step to the key-up step
     };
+    // clang-format off
     const Case cases[] = { { "wait 0", 1 }, { "wait 16", 2 }, { "wait 100", 7 } };
     for (const Case& c : cases) {
         imapLock();
@@ -176,6 +181,7 @@ TEST_F(ImapScriptTest, WaitsCountFromTheStepThatReachesThem)
         EXPECT_EQ(ticksUntilEvent(20, &got), c.ticks) << c.wait;
         EXPECT_EQ(got, (Events { "k:9e" })) << c.wait;
     }
+    // clang-format on
 }
 
 TEST_F(ImapScriptTest, ReleaseSectionAndASecondPressWhileItRuns)
@@ -210,7 +216,8 @@ TEST_F(ImapScriptTest, WaitOnKeyPressedHoldsTheReleaseUntilTheKeyDownSectionStop
 
 TEST_F(ImapScriptTest, AbortOnMouseMoveInTheReleaseSection)
 {
-    ImapScriptPrimitive* s = addScript("F", { "onmousemove", "dtouch x y", "onrelease", "abort onmousemove" });
+    ImapScriptPrimitive* s
+        = addScript("F", { "onmousemove", "dtouch x y", "onrelease", "abort onmousemove" });
     press("F");
     tick();
     moveMouse(640, 360);
@@ -252,8 +259,8 @@ TEST_F(ImapScriptTest, WaitFrameHoldsUntilAFrameSignal)
 
 TEST_F(ImapScriptTest, SwitchingOffRunsTheReleaseAtOnceAndLiftsEverything)
 {
-    ImapScriptPrimitive* s
-        = addScript("F", { "keydown a", "mousedown 20 20", "onrelease", "wait 1000", "keyup a", "tap 10 10" });
+    ImapScriptPrimitive* s = addScript(
+        "F", { "keydown a", "mousedown 20 20", "onrelease", "wait 1000", "keyup a", "tap 10 10" });
     s->enableCondition.reset(ImapCreateExprTree("T"));
     imapLock();
     ImapActivateTag("T");
@@ -330,6 +337,7 @@ TEST_F(ImapScriptTest, MouseAndTouchCommands)
         std::vector<std::string> lines;
         Events sent;
     };
+    // clang-format off
     const Case cases[] = {
         { { "mousedown 50 50", "mousedown 10 10", "mouseup" },
             { "0:16383,16383", "0:16383,16383 1:3276,3276", "1:3276,3276" } },
@@ -341,6 +349,7 @@ TEST_F(ImapScriptTest, MouseAndTouchCommands)
         { { "text \"a # b\"" }, { "x:s_a # b_e dl=0 en=0 cp=0" } },
         { { "keydown2 a", "keyup2 a" }, { "k:1e", "k:9e" } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         imapLock();
         imapUnloadCfg();
@@ -464,11 +473,14 @@ TEST_F(ImapScriptTest, HostileScriptsAreBounded)
 TEST_F(ImapScriptTest, ScriptControlsFromAKeyMappingFile)
 {
     const auto& rows = imapTypeRows();
-    if (std::none_of(rows.begin(), rows.end(), [](const ImapTypeRow& row) { return row.type == IMAP_PRIM_SCRIPT; }))
+    if (std::none_of(
+            rows.begin(), rows.end(), [](const ImapTypeRow& row) { return row.type == IMAP_PRIM_SCRIPT; }))
         GTEST_SKIP() << "the Script control type is not in this build";
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Script", "Key": "F", "Commands": ["text hi", "tap 50 50"]}])")), 0);
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "Script", "Key": "F", "Commands": ["text hi", "tap 50 50"]}])")), 0);
     press("F");
     tick();
     EXPECT_EQ(events(), (Events { "x:s_hi_e dl=0 en=0 cp=0", "0:16383,16383" }));
-    EXPECT_NE(loadJson(scheme(R"([{"Type": "Script", "Key": "F", "Commands": ["touch 1 1", "swipe 500"]}])")), 0);
+    EXPECT_NE(
+        loadJson(scheme(R"([{"Type": "Script", "Key": "F", "Commands": ["touch 1 1", "swipe 500"]}])")), 0);
 }

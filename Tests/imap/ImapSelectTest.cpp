@@ -67,6 +67,7 @@ TEST_F(ImapSelect, ControlsFollowTheFirstFoundImageTheyNamePlusItsOffset)
     EXPECT_TRUE(ImapGetImageObj("Door")->positionWanted);
     found("Door", 30, 40);
     found("Gone", 0, 0); // a position of zero counts as not found
+    // clang-format off
     const char* seen[] = { "Door", "Gone", "NotAnImage" };
     imapSetTags(nullptr, seen, 3);
     EXPECT_EQ(tap(0)->x, 35);
@@ -94,6 +95,7 @@ TEST_F(ImapSelect, AnImageFoundWithoutAPlaceLeavesTheControlAtItsOwnPosition)
         const char* expr;
         double found;
     };
+    // clang-format on
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
         { "Door", std::numeric_limits<double>::quiet_NaN() },

@@ -79,7 +79,8 @@ TEST_F(ImapSequenceTest, StateDelayReplaysChangesAtLeastTheDelayApart)
     tick(2); // 1058 ms
     EXPECT_FALSE(tagOn("aim"));
     // A change of the "_alt1" key is replayed as that key.
-    ASSERT_EQ(loadJson(scheme(R"([{"Type": "State", "Name": "pad", "Key_alt1": "GamepadA", "Delay": 100}])")), 0);
+    ASSERT_EQ(
+        loadJson(scheme(R"([{"Type": "State", "Name": "pad", "Key_alt1": "GamepadA", "Delay": 100}])")), 0);
     press("GamepadA");
     tick(7);
     EXPECT_TRUE(tagOn("pad"));
@@ -255,6 +256,7 @@ TEST_F(ImapSequenceTest, InbuiltControlsFollowTheLoadedOnesUnlessOverridden)
         const char* controls;
         std::vector<ImapPrimitiveType> inbuilt;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         { "[]", { IMAP_PRIM_ZOOM, IMAP_PRIM_MOUSE_ZOOM, IMAP_PRIM_RAW, IMAP_PRIM_SCROLL } },
         { R"([{"Type": "MouseZoom", "Override": true}])",
@@ -264,6 +266,7 @@ TEST_F(ImapSequenceTest, InbuiltControlsFollowTheLoadedOnesUnlessOverridden)
         { R"([{"Type": "MouseZoom", "Override": false}])",
             { IMAP_PRIM_ZOOM, IMAP_PRIM_MOUSE_ZOOM, IMAP_PRIM_RAW, IMAP_PRIM_SCROLL } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         ASSERT_EQ(loadJson(scheme(c.controls)), 0);
         imapLock();

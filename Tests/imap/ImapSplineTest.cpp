@@ -63,6 +63,7 @@ TEST(ImapSpline, BicubicDataRowsAndColumns)
 {
     zqtest::LogCapture log;
     ImapBicubicData data;
+    // clang-format off
     const float one[] = { 1, 1, 10, 20, 30, 40 };
     ASSERT_TRUE(ImapReadBicubicData(one, 6, &data));
     EXPECT_EQ(data.rows, 1);
@@ -101,6 +102,7 @@ TEST(ImapPointerCurve, AcceleratedMovement)
         }
         ctx.inflectionPoints.push_back(p);
     }
+    // clang-format on
     struct Case {
         int delta;
         int pointer;

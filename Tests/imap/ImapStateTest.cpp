@@ -86,6 +86,7 @@ TEST_F(ImapStateTest, TransitionsReleaseHeldKeysThroughTheStateInForce)
         std::vector<Touch> touches; // after pressing Left in `from` and changing to `to`
         std::vector<int> keys;
     };
+    // clang-format off
     const Case cases[] = {
         { 2, 1, { down, lifted }, {} }, // fake key-up while mapping: the Tap lets go
         { 2, 3, { down, lifted }, {} },
@@ -96,6 +97,7 @@ TEST_F(ImapStateTest, TransitionsReleaseHeldKeysThroughTheStateInForce)
         { 4, 2, {}, { 0xE0, 0x4B } },
         { 1, 2, {}, {} },
     };
+    // clang-format on
     for (const Case& c : cases) {
         imapSetState(c.from);
         release("Left"); // start from a released key in the state under test

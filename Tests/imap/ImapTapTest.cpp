@@ -130,6 +130,7 @@ TEST_F(ImapTapTest, DisabledByItsConditionTheTapLetsGo)
     press("A");
     EXPECT_TRUE(touches().empty()); // disabled: the key goes to the guest instead
     release("A");
+    // clang-format off
     const char* door[] = { "door" };
     imapSetTags(nullptr, door, 1);
     press("A");
@@ -159,6 +160,7 @@ TEST_F(ImapTapTest, TapRepeatCountsTapsOnTheTimer)
             changesAt.push_back(t * 16);
         }
     }
+    // clang-format on
     EXPECT_EQ(seen, (std::vector<Touch> { down, lifted, down, lifted, down, lifted }));
     // Each change comes on the first 16 ms tick at least 100 ms after the last one.
     EXPECT_EQ(changesAt, (std::vector<int> { 112, 224, 336, 448 }));

@@ -28,6 +28,7 @@ TEST_F(ImapTouch, PointsTurnForTheOrientationAndScaleToTheGuestRange)
         bool snap;
         int32_t gx, gy;
     };
+    // clang-format off
     const Case cases[] = {
         { 0, 50, 50, false, 16383, 16383 },
         { 1, 50, 0, false, 32767, 16383 },
@@ -42,6 +43,7 @@ TEST_F(ImapTouch, PointsTurnForTheOrientationAndScaleToTheGuestRange)
         { 0, -10, 150, false, 0, 32767 },
         { 1, -10, 150, false, 0, 0 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         ASSERT_EQ(imapHandleOrientation(c.orientation), 0);
         int32_t gx = -1, gy = -1;
@@ -161,12 +163,14 @@ TEST_F(ImapTouch, NativeGamepadKeysAndAxes)
         if (r.type == INP_MSG_GAMEPAD)
             events.push_back({ r.gamepad[0], r.gamepad[1], r.gamepad[2], r.gamepad[3] });
     }
+    // clang-format off
     const std::vector<std::array<int32_t, 4>> expected = {
         { 2, 0, 1, 0 }, { 2, 0, 1, 1 }, { 2, 0, 1, 2 }, { 2, 0, 1, 3 }, // mode events, pads 0-3
         { 1, 16, -1, 2 }, { 1, 16, 0, 2 }, { 0, 304, 1, 1 }, // hat X of pad 2, button A of pad 1
         { 1, 10, 255, 0 }, { 1, 0, 1000, 0 }, { 1, 1, 2000, 0 }, // left trigger, left stick
         { 1, 10, 0, 0 }, { 1, 0, 0, 0 }, { 1, 1, 0, 0 }, // back to rest, once
     };
+    // clang-format on
     EXPECT_EQ(events, expected);
     EXPECT_TRUE(log_.has(0, "Couldn't find guest key for Gamepad key GamepadLTrigger"));
 }
@@ -177,8 +181,19 @@ TEST_F(ImapTouch, NativeGamepadKeysAndAxes)
 TEST_F(ImapTouch, ABatchMergesSendsOnlyWhereTheGuestSeesTheSame)
 {
     using Step = std::function<void()>;
-    const auto set = [](int slot, double x) { return Step([=] { ImapTPSet(slot, x, 50, false); ImapTPSend(); }); };
-    const auto lift = [](int slot) { return Step([=] { int s = slot; ImapTPFree(&s); ImapTPSend(); }); };
+    const auto set = [](int slot, double x) {
+        return Step([=] {
+            ImapTPSet(slot, x, 50, false);
+            ImapTPSend();
+        });
+    };
+    const auto lift = [](int slot) {
+        return Step([=] {
+            int s = slot;
+            ImapTPFree(&s);
+            ImapTPSend();
+        });
+    };
     const Step key = [] { ImapSendKeyToGuest(code("A"), 1); };
     struct Case {
         const char* what;
@@ -186,6 +201,7 @@ TEST_F(ImapTouch, ABatchMergesSendsOnlyWhereTheGuestSeesTheSame)
         std::vector<Step> steps;
         std::vector<uint32_t> types; // the records, in order (2 touch, 0 key)
     };
+    // clang-format off
     const Case cases[] = {
         { "ten held touches move", { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 },
             { set(0, 20), set(1, 20), set(2, 20), set(3, 20), set(4, 20), set(5, 20), set(6, 20), set(7, 20),
@@ -200,6 +216,7 @@ TEST_F(ImapTouch, ABatchMergesSendsOnlyWhereTheGuestSeesTheSame)
         { "a key after a touch", { 0 }, { set(0, 20), key, set(0, 30) }, { 2, 0, 2 } },
         { "a point set again is sent, as without a batch", { 0 }, { set(0, 10) }, { 2 } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         imapLock();
         imapTPLiftAll();

@@ -24,10 +24,12 @@
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
 
-namespace {
+namespace
+{
 
 // A data directory for the picked-image folder.
-class DataDirEnvironment : public ::testing::Environment {
+class DataDirEnvironment : public ::testing::Environment
+{
 public:
     void SetUp() override
     {
@@ -107,6 +109,7 @@ struct SceneBuilder {
         root["program"] = 3;
         root["frames"] = 4;
         QJsonObject uniforms;
+        // clang-format off
         const char* names[] = { "hlslcc_mtx4x4unity_ObjectToWorld", "hlslcc_mtx4x4unity_MatrixVP" };
         for (const char* name : names) {
             for (int c = 0; c < 4; ++c) {
@@ -115,22 +118,26 @@ struct SceneBuilder {
                 uniforms[QString("%1[%2]").arg(name).arg(c)] = column;
             }
         }
+        // clang-format on
         root["uniforms"] = uniforms;
         root["intUniforms"] = QJsonObject { { "_AlphaTex", 0 } };
-        root["textures"] = QJsonArray { QJsonObject {
-            { "name", 7 }, { "width", 64 }, { "height", 64 }, { "format", 0x1908 }, { "type", 0x1401 }, { "seed", 3 } } };
+        root["textures"] = QJsonArray { QJsonObject { { "name", 7 }, { "width", 64 }, { "height", 64 },
+            { "format", 0x1908 }, { "type", 0x1401 }, { "seed", 3 } } };
         // The quad covers clip space x -0.5..0.5, y 0..0.5 with texture u 0..0.5, v 0..0.5.
         setVertices({ -0.5, 0, 0, 0, 0.5, 0, 0.5, 0, 0.5, 0.5, 0.5, 0.5, -0.5, 0.5, 0, 0.5 });
         setIndices({ 0, 1, 2, 0, 2, 3 });
         draw = QJsonObject { { "call", "elements" }, { "mode", 4 }, { "count", 6 }, { "indexType", kUShort },
-                             { "indices", 0 }, { "elementBuffer", 2 }, { "texture", 7 } };
+            { "indices", 0 }, { "elementBuffer", 2 }, { "texture", 7 } };
         setAttributes(kFloat, false);
     }
     void setVertices(std::initializer_list<double> xyuv)
     {
         buffer(1, "floats", QJsonArray::fromVariantList(toList(xyuv)));
     }
-    void setIndices(std::initializer_list<double> indices) { buffer(2, "u16", QJsonArray::fromVariantList(toList(indices))); }
+    void setIndices(std::initializer_list<double> indices)
+    {
+        buffer(2, "u16", QJsonArray::fromVariantList(toList(indices)));
+    }
     void buffer(int name, const char* kind, const QJsonArray& values)
     {
         QJsonArray buffers = root["buffers"].toArray();
@@ -144,9 +151,10 @@ struct SceneBuilder {
     void setAttributes(int texType, bool normalized, int texOffset = 8, int stride = 16, int texBuffer = 1)
     {
         draw["attributes"] = QJsonArray {
-            QJsonObject { { "index", 0 }, { "buffer", 1 }, { "size", 2 }, { "type", kFloat }, { "stride", stride }, { "offset", 0 } },
-            QJsonObject { { "index", 2 }, { "buffer", texBuffer }, { "size", 2 }, { "type", texType }, { "stride", stride },
-                          { "offset", texOffset }, { "normalized", normalized } },
+            QJsonObject { { "index", 0 }, { "buffer", 1 }, { "size", 2 }, { "type", kFloat },
+                { "stride", stride }, { "offset", 0 } },
+            QJsonObject { { "index", 2 }, { "buffer", texBuffer }, { "size", 2 }, { "type", texType },
+                { "stride", stride }, { "offset", texOffset }, { "normalized", normalized } },
         };
     }
     std::string json()
@@ -163,7 +171,8 @@ struct SceneBuilder {
     }
 };
 
-class ImgdScene : public ::testing::Test {
+class ImgdScene : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -181,7 +190,7 @@ protected:
 
     // Plays the scene with the images tracked; the reports in order.
     std::vector<std::vector<std::string>> play(const std::string& scene, std::vector<ImapImage*> images,
-                                               const std::function<void(int)>& onFrame = {})
+        const std::function<void(int)>& onFrame = {})
     {
         std::string error;
         EXPECT_TRUE(renderSceneLoad(scene, &error)) << error;
@@ -225,7 +234,7 @@ TEST_F(ImgdScene, TwoImagesOfOneAtlasAreFoundInOneDraw)
 {
     SceneBuilder scene;
     renderSceneLoad(scene.json(), nullptr);
-    Image first("first", crc(), 0.4f, 0.1f);   // triangle (0, 1, 2)
+    Image first("first", crc(), 0.4f, 0.1f); // triangle (0, 1, 2)
     Image second("second", crc(), 0.1f, 0.4f); // triangle (0, 2, 3)
     Reports reports = play(scene.json(), { &first.image, &second.image });
     ASSERT_FALSE(reports.empty());
@@ -268,7 +277,7 @@ TEST_F(ImgdScene, ARectangleKeepsOnlyImagesDrawnStrictlyInsideIt)
     Image inRect("in", crc(), 0.4f, 0.1f);
     inRect.withRect(50, 30, 70, 50);
     Image onEdge("edge", crc(), 0.4f, 0.1f);
-    onEdge.withRect(50, 30, 58.3333f, 50);   // left < x fails for x beyond the right edge
+    onEdge.withRect(50, 30, 58.3333f, 50); // left < x fails for x beyond the right edge
     Image elsewhere("elsewhere", crc(), 0.4f, 0.1f);
     elsewhere.withRect(0, 0, 10, 10);
     Reports reports = play(scene.json(), { &inRect.image, &onEdge.image, &elsewhere.image });
@@ -297,6 +306,7 @@ struct ReadCase {
 // never read past them (the sanitizers watch the reads).
 TEST_F(ImgdScene, DrawDataIsReadWithinTheReportedBuffers)
 {
+    // clang-format off
     const ReadCase cases[] = {
         { "as built", [](SceneBuilder&) {}, true },
         { "index offset past the buffer", [](SceneBuilder& s) { s.draw["indices"] = 1 << 20; }, false },
@@ -309,6 +319,7 @@ TEST_F(ImgdScene, DrawDataIsReadWithinTheReportedBuffers)
         { "lines", [](SceneBuilder& s) { s.draw["mode"] = 1; }, false },
         { "byte indices", [](SceneBuilder& s) { s.draw["indexType"] = 0x1401; s.buffer(2, "u8", QJsonArray { 0, 1, 2, 0, 2, 3 }); }, true },
     };
+    // clang-format on
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         g_reports.clear();
@@ -324,7 +335,7 @@ TEST_F(ImgdScene, DrawDataIsReadWithinTheReportedBuffers)
 
 struct SearchCase {
     const char* name;
-    std::vector<double> uv;   // u, v per vertex
+    std::vector<double> uv; // u, v per vertex
     int mode;
     int texType;
     bool normalized;
@@ -335,6 +346,7 @@ struct SearchCase {
 
 TEST_F(ImgdScene, TriangleSearchCases)
 {
+    // clang-format off
     const SearchCase cases[] = {
         { "inside", { 0, 0, 1, 0, 0, 1 }, 4, kFloat, false, false, { 0.2f, 0.2f }, true },
         { "on an edge", { 0, 0, 1, 0, 0, 1 }, 4, kFloat, false, false, { 0.5f, 0.5f }, true },
@@ -347,6 +359,7 @@ TEST_F(ImgdScene, TriangleSearchCases)
         { "strip second triangle", { 0, 0, 1, 0, 0, 0.1, 1, 1 }, 5, kFloat, false, false, { 0.9f, 0.5f }, true },
         { "fan mode", { 0, 0, 1, 0, 0, 1 }, 6, kFloat, false, false, { 0.2f, 0.2f }, false },
     };
+    // clang-format on
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);
         SceneBuilder scene;
@@ -426,7 +439,8 @@ TEST_F(ImgdScene, ThePickerFindsTheTextureCoordinatesUnderAScreenPoint)
     char name[64];
     std::snprintf(name, sizeof name, "image/CRC_0x%x_64X64.png", crc());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(utlGetLogsDir() + name))) << name;
-    EXPECT_TRUE(log.contains("Picked Image x = 0.333333, y = 0.166667, pixelX = 21 pixelY = 53")) << log.text();
+    EXPECT_TRUE(log.contains("Picked Image x = 0.333333, y = 0.166667, pixelX = 21 pixelY = 53"))
+        << log.text();
 
     imgdSetPickTimeoutMsForTest(50);
     EXPECT_EQ(imgdUpdateScreenPoint(&x, &y), XERR_TIMEDOUT);

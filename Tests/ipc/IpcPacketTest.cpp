@@ -10,7 +10,8 @@
 using ipctest::hex;
 using ipctest::unhex;
 
-namespace {
+namespace
+{
 
 std::string bytesOf(const IpcPacketBuilder& packet)
 {
@@ -25,6 +26,7 @@ struct BuildCase {
 
 TEST(IpcPacket, BuildsTheWireLayout)
 {
+    // clang-format off
     const BuildCase cases[] = {
         { "one string", [] { return ipcBuildPacket(2008, 0, std::string("a")); },
             "D8 07 00 00 12 00 00 00 00 00 00 00 02 00 00 00 61 00" },
@@ -39,6 +41,7 @@ TEST(IpcPacket, BuildsTheWireLayout)
         { "string then i32 directly after the NUL", [] { return ipcBuildPacket(4, 0, "xy", int32_t(7)); },
             "04 00 00 00 17 00 00 00 00 00 00 00 03 00 00 00 78 79 00 07 00 00 00" },
     };
+    // clang-format on
     for (const BuildCase& c : cases)
         EXPECT_EQ(hex(bytesOf(c.build())), c.bytes) << c.what;
 }
@@ -79,6 +82,7 @@ struct UnpackCase {
 TEST(IpcPacket, RefusesArgumentsThatDoNotFit)
 {
     const char* hdr = "00 00 00 00 00 00 00 00 00 00 00 00 ";
+    // clang-format off
     const UnpackCase cases[] = {
         { "no arguments needed", "", 0, "", true },
         { "i32 cut short", "01 02 03", 0, "i", false },
@@ -97,6 +101,7 @@ TEST(IpcPacket, RefusesArgumentsThatDoNotFit)
             0, "iiiiiiiii", false },
         { "unknown type letter", "00 00 00 00", 0, "x", false },
     };
+    // clang-format on
     for (const UnpackCase& c : cases) {
         std::string packet = unhex(std::string(hdr) + c.bytes);
         uint32_t len = c.packetLen ? c.packetLen : uint32_t(packet.size());
@@ -113,6 +118,7 @@ TEST(IpcPacket, BoolReadsOnlyTheFirstByteOfItsSlot)
     const struct {
         const char* slot;
         bool value;
+        // clang-format off
     } cases[] = { { "01 00 00 00", true }, { "00 01 01 01", false }, { "02 00 00 00", true } };
     for (const auto& c : cases) {
         std::string packet = unhex(std::string("00 00 00 00 10 00 00 00 00 00 00 00 ") + c.slot);
@@ -120,6 +126,7 @@ TEST(IpcPacket, BoolReadsOnlyTheFirstByteOfItsSlot)
         ASSERT_TRUE(ipcUnpackArgs(packet.data(), uint32_t(packet.size()), "b", args, nullptr));
         EXPECT_EQ(args.b(0), c.value) << c.slot;
     }
+    // clang-format on
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 #include "ipc/IpcPacket.h"
 #include "ipc/IpcReassembler.h"
 
-namespace {
+namespace
+{
 
 std::string header(uint32_t opcode, uint32_t packetLen, uint32_t outLen)
 {
@@ -56,10 +57,11 @@ TEST(IpcReassembler, PacketsComeOutWholeAndInOrderWhateverThePieces)
     const std::string a = packet(2008, std::string("\x02\0\0\0a\0", 6));
     const std::string b = packet(2017, "");
     const std::string c = packet(7, std::string(5000, 'c'), 8);
-    for (size_t piece : { size_t(1), size_t(5), size_t(11), size_t(12), size_t(13), size_t(4096), size_t(1) << 20 }) {
+    for (size_t piece :
+        { size_t(1), size_t(5), size_t(11), size_t(12), size_t(13), size_t(4096), size_t(1) << 20 }) {
         SCOPED_TRACE(piece);
         Fed fed = feed(a + b + c, piece);
-        EXPECT_EQ(fed.packets, (std::vector<std::string>{ a, b, c }));
+        EXPECT_EQ(fed.packets, (std::vector<std::string> { a, b, c }));
         EXPECT_EQ(fed.heldAtEnd, 0u);
     }
 }
@@ -80,6 +82,7 @@ TEST(IpcReassembler, HeadersThatCannotBeHonouredBreakTheStream)
         std::string stream;
         Refusal refusal;
         size_t packetsBefore;
+        // clang-format off
     } cases[] = {
         { "packetLen 0", header(1, 0, 0), Refusal::BelowHeader, 0 },
         { "packetLen 11", header(1, 11, 0), Refusal::BelowHeader, 0 },
@@ -88,6 +91,7 @@ TEST(IpcReassembler, HeadersThatCannotBeHonouredBreakTheStream)
         { "reply past the limit", header(1, 12, kIpcMaxOutLen + 1), Refusal::ReplyTooLong, 0 },
         { "a good packet, then a broken one", packet(1, "ok") + header(2, 3, 0), Refusal::BelowHeader, 1 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fed fed = feed(c.stream + std::string(20, 'z'), 7);
@@ -95,8 +99,9 @@ TEST(IpcReassembler, HeadersThatCannotBeHonouredBreakTheStream)
         EXPECT_EQ(fed.packets.size(), c.packetsBefore);
     }
     // The largest legal sizes pass.
-    Fed fed = feed(header(1, kIpcMaxPacketLen, kIpcMaxOutLen) + std::string(kIpcMaxPacketLen - kIpcHeaderSize, 'b'),
-                   65536);
+    Fed fed = feed(
+        header(1, kIpcMaxPacketLen, kIpcMaxOutLen) + std::string(kIpcMaxPacketLen - kIpcHeaderSize, 'b'),
+        65536);
     EXPECT_EQ(fed.refusal, Refusal::None);
     EXPECT_EQ(fed.packets.size(), 1u);
 }

@@ -18,7 +18,8 @@
 #include "ipc/IpcName.h"
 #include "ipc/IpcServer.h"
 
-namespace ipctest {
+namespace ipctest
+{
 
 // "D8 07 00 00" for the bytes D8 07 00 00.
 inline std::string hex(const std::string& bytes)

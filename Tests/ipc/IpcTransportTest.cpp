@@ -22,7 +22,8 @@
 using ipctest::hex;
 using ipctest::RecordingServer;
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kAnsweredOpcode = 77;
 
@@ -103,10 +104,12 @@ TEST_F(IpcTransport, ReplyHasExactlyOutLenBytes)
         uint32_t opcode;
         uint32_t outLen;
         const char* reply;
+        // clang-format off
     } cases[] = {
         { kAnsweredOpcode, 8, "01 02 03 04 05 06 07 08" }, { kAnsweredOpcode, 1, "01" },
         { 5, 8, "00 00 00 00 00 00 00 00" }, // nobody recognised it: zeros, still 8 bytes
     };
+    // clang-format on
     for (const auto& c : cases) {
         IpcClient client;
         ipcClientInit(&client, server.name());
@@ -167,6 +170,7 @@ TEST_F(IpcTransport, BrokenHeadersCloseTheConnectionAndTheServerGoesOn)
         const char* what;
         uint32_t packetLen;
         uint32_t outLen;
+        // clang-format off
     } cases[] = {
         { "packetLen 0", 0, 0 },
         { "packetLen below the header", 11, 0 },
@@ -174,6 +178,7 @@ TEST_F(IpcTransport, BrokenHeadersCloseTheConnectionAndTheServerGoesOn)
         { "packetLen near 4 GiB", 0xFFFFFFFFu, 0 },
         { "outLen above 64 KiB", 16, kIpcMaxOutLen + 1 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         uint32_t header[3] = { kAnsweredOpcode, c.packetLen, c.outLen };
         RawPeer peer(server);
@@ -212,6 +217,7 @@ TEST_F(IpcTransport, ClientRefusesBadSizesWithoutConnecting)
     IpcClient client;
     ipcClientInit(&client, server.name());
     char byte = 0;
+    // clang-format off
     const int32_t sizes[] = { 0, -1, int32_t(kIpcMaxPacketLen) + 1 };
     for (int32_t len : sizes)
         EXPECT_EQ(ipcSendToServer(&client, &byte, len, true), -1) << len;
@@ -244,6 +250,7 @@ TEST_F(IpcTransport, OtherThreadsUseASocketOfTheirOwn)
         keepOpenErr = ipcSendToServer(&client, oneWay.data(), int32_t(oneWay.size()), false);
         replyErr = ipcRequestReply(&client, request.data(), int32_t(request.size()), reply, 2);
     });
+    // clang-format on
     worker.join();
     EXPECT_EQ(sendErr, 0);
     EXPECT_EQ(keepOpenErr, -1); // nobody could read that reply: refused
@@ -357,8 +364,7 @@ TEST_F(IpcTransport, UnfinishedPacketsOfAllPeersAreBounded)
     }
     RawPeer oneTooMany(server);
     oneTooMany.socket.write(almost.data(), qint64(almost.size()));
-    while (oneTooMany.socket.bytesToWrite() > 0 && oneTooMany.socket.waitForBytesWritten(5000)) {
-    }
+    while (oneTooMany.socket.bytesToWrite() > 0 && oneTooMany.socket.waitForBytesWritten(5000)) { }
     EXPECT_TRUE(oneTooMany.closedByServer());
     for (auto& p : peers)
         EXPECT_EQ(p->socket.state(), QLocalSocket::ConnectedState);
@@ -379,7 +385,8 @@ TEST(IpcClientAlone, WaitingForAServerThatStartsLate)
     IpcServerThread* thread = nullptr;
     std::thread starter([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ipcServerInit(&thread, name, [](QLocalSocket*, const char*, uint32_t, char*, uint32_t) { return true; });
+        ipcServerInit(
+            &thread, name, [](QLocalSocket*, const char*, uint32_t, char*, uint32_t) { return true; });
     });
     EXPECT_TRUE(ipcWaitForServer(&client, 10000));
     starter.join();

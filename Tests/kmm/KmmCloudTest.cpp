@@ -129,6 +129,7 @@ TEST_F(KmmCloud, OnlyANewerAnswerIsTaken)
         bool defaultFile;
         bool taken;
     };
+    // clang-format off
     const Case cases[] = {
         { "equal time", "2024-01-02 03:04:05", "2024-01-02 03:04:05", false, false },
         { "active one second earlier", "2024-01-02 03:04:04", "2024-01-02 03:04:05", false, true },
@@ -139,6 +140,7 @@ TEST_F(KmmCloud, OnlyANewerAnswerIsTaken)
         { "no time, no default file", "", "", false, true },
         { "downloaded time unreadable", "2024-01-02 03:04:05", "soon", false, false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
         kmmLibFini();
@@ -188,6 +190,7 @@ TEST_F(KmmCloud, MergeRules)
         bool drop;
         QStringList expected;
     };
+    // clang-format off
     const Case cases[] = {
         { "selected built-in kept by name in any case", { scheme("Default", true, true) },
             { scheme("DEFAULT", true, false) }, false, { "DEFAULT*!" } },
@@ -204,6 +207,7 @@ TEST_F(KmmCloud, MergeRules)
             { scheme("Default", true, false), scheme("DEFAULT", false, true) },
             { scheme("Pro", true, false) }, false, { "DEFAULT!", "Pro*" } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
         kmmLibFini();
@@ -228,6 +232,7 @@ TEST_F(KmmCloud, HostileAnswersChangeNothingAndAreLogged)
         QByteArray body;
         const char* line;
     };
+    // clang-format off
     const Case cases[] = {
         { "oversized",
             cfg("2030-01-01 00:00:00", { scheme("Big", true, true) })
@@ -245,6 +250,7 @@ TEST_F(KmmCloud, HostileAnswersChangeNothingAndAreLogged)
             QByteArray(cfg("2030-01-01 00:00:00", { scheme("V", true, true) })).replace("\"17\"", "\"9\""),
             "parser version" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
         kmmLibFini();
@@ -282,6 +288,7 @@ TEST_F(KmmCloud, UniqueNames)
         const char* base;
         const char* expected;
     };
+    // clang-format off
     const Case cases[] = {
         { { "Custom", "Custom (2)" }, "Custom", "Custom (3)" },
         { { "Customer" }, "Custom", "Custom (1)" },
@@ -295,6 +302,7 @@ TEST_F(KmmCloud, UniqueNames)
         { { "Custom (18446744073709551614)" }, "Custom", "Custom (18446744073709551615)" },
         { { "Custom ()" }, "Custom", "Custom (1)" },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(kmmMakeUniqueName(c.existing, c.base), c.expected) << c.existing.join("|").toStdString();
 }

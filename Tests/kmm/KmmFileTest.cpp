@@ -91,6 +91,7 @@ TEST_F(KmmFile, RefusedDocumentsNameWhatIsWrong)
     };
     constexpr const char* doc = "kmmCfgFromJsonDoc";
     constexpr const char* ctl = "kmmControlFromJsonObj";
+    // clang-format off
     const Case cases[] = {
         { "root-array.cfg", doc, "json value MetaData: Not defined" },
         { "metadata-missing.cfg", doc, "json value MetaData: Not defined" },
@@ -131,6 +132,7 @@ TEST_F(KmmFile, RefusedDocumentsNameWhatIsWrong)
         { "commands-missing.cfg", ctl, "json value Commands: Not defined" },
         { "commands-object.cfg", ctl, "json value Commands: Invalid type 5 expected Array" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         log_.clear();
         EXPECT_EQ(readFixture(c.file), nullptr) << c.file;
@@ -154,11 +156,13 @@ TEST_F(KmmFile, SelectionFollowsTheLastMarkedSchemeAndIsWrittenAlone)
         int selected; // index, -1 none
         std::vector<bool> written;
     };
+    // clang-format off
     const Case cases[] = {
         { "two-selected.cfg", 1, { false, true, false } },
         { "none-selected.cfg", -1, { false, false } },
         { "no-schemes-no-strings.cfg", -1, {} },
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto cfg = readFixture(c.file);
         ASSERT_TRUE(cfg) << c.file;
@@ -267,6 +271,7 @@ TEST_F(KmmFile, KeysFillTheirFields)
         const char* property;
         QVariant expected;
     };
+    // clang-format off
     const Case cases[] = {
         { "all-keys-dpad.cfg", "radius", 9.5 },
         { "all-keys-dpad.cfg", "deadzoneRadius", 1.5 },
@@ -292,6 +297,7 @@ TEST_F(KmmFile, KeysFillTheirFields)
         { "all-keys-tap-repeat.cfg", "repeatUntilKeyUp", false },
         { "all-keys-tap.cfg", "showOnOverlay", true },
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto cfg = readFixture(c.file);
         ASSERT_TRUE(cfg) << c.file;
@@ -333,6 +339,7 @@ TEST_F(KmmFile, GamepadBindingsRaiseTheSchemeFlag)
         QVariant value;
         bool raises;
     };
+    // clang-format off
     const Case cases[] = {
         { KMM_CONTROL_PAN, "keySuspend", QVariant::fromValue(KmmKeyPair { "Alt", "GamepadB" }), true },
         { KMM_CONTROL_PAN, "gamepadStick", "LeftStick", true },
@@ -344,6 +351,7 @@ TEST_F(KmmFile, GamepadBindingsRaiseTheSchemeFlag)
         { KMM_CONTROL_SWIPE, "key", QVariant::fromValue(KmmKeyPair { "", "GamepadB" }), true },
         { KMM_CONTROL_TAP, "key", QVariant::fromValue(KmmKeyPair { "A", "" }), false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto cfg = std::make_shared<KmmCfg>();
         auto scheme = std::make_shared<KmmScheme>();
@@ -403,10 +411,12 @@ TEST_F(KmmFile, ControlsOfNoKnownTypeAreNotWritten)
         const char* line;
     };
     // An id outside the table, and an id of another class than the object's.
+    // clang-format off
     const Case cases[] = {
         { 7, "Invalid cfg file: Unknown Control type 7  (Tap)" },
         { KMM_CONTROL_DPAD, "Invalid cfg file: Unknown Control type 3  (Tap)" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         log_.clear();
         KmmControl* tap = cfg->schemes[2]->GameControls.front();

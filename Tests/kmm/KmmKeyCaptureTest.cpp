@@ -73,6 +73,7 @@ TEST_F(KmmKeyCapture, KeyboardCombinationsNameTheLastTwoHeldKeys)
         const char* what;
         std::vector<Step> steps;
     };
+    // clang-format off
     const Case cases[] = {
         { "Ctrl then A", { { true, kCtrl, false, "Ctrl" }, { true, kKeyA, false, "Ctrl + A" } } },
         { "only the last two",
@@ -87,6 +88,7 @@ TEST_F(KmmKeyCapture, KeyboardCombinationsNameTheLastTwoHeldKeys)
                 { true, kKeyA, false, "A + B" } } },
         { "a key not held goes up", { { true, kKeyA, false, "A" }, { false, kKeyB, false, "A" } } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         kmmClearPressedKeys();
         kmmSetEditing(true);
@@ -162,6 +164,7 @@ TEST_F(KmmKeyCapture, GamepadCombinationsGoToTheEditor)
         int pressed;
         std::vector<QString> reported; // what this step reports
     };
+    // clang-format off
     const Step steps[] = {
         { "GamepadLeftShoulder", 1, { "GamepadLeftShoulder" } },
         { "GamepadA", 1, { "GamepadLeftShoulder + GamepadA" } },
@@ -178,6 +181,7 @@ TEST_F(KmmKeyCapture, GamepadCombinationsGoToTheEditor)
         { "GamepadY", 0, {} },
         { "GamepadB", 0, {} },
     };
+    // clang-format on
     for (const Step& s : steps) {
         g_combos.clear();
         kmmOnGamepadKey(s.button, s.pressed);
@@ -216,6 +220,7 @@ TEST_F(KmmKeyCapture, BindingsTheEngineReadsAsOneKey)
         const char* key;
         bool one;
     };
+    // clang-format off
     const Case cases[] = {
         { KMM_CONTROL_ZOOM, "KeyModifier", true },
         { KMM_CONTROL_ZOOM, "keyModifier", true },
@@ -230,6 +235,7 @@ TEST_F(KmmKeyCapture, BindingsTheEngineReadsAsOneKey)
         { KMM_CONTROL_STATE, "Key", true },
         { KMM_CONTROL_TAP, "key", false },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(kmmBindingTakesOneKey(c.type, c.key), c.one) << kmmControlTypeName(c.type) << "." << c.key;
 

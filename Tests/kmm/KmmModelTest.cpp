@@ -101,6 +101,7 @@ TEST_F(KmmModel, PropertyWritesFollowTheWriteRule)
     };
     const KmmKeyPair dpadUp { "W", "" };
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off
     const Case cases[] = {
         { "same key pair", [&] { return new KmmControlDpad(cfg); }, "keyUp", QVariant::fromValue(dpadUp), 0,
             false, 0 },
@@ -119,6 +120,7 @@ TEST_F(KmmModel, PropertyWritesFollowTheWriteRule)
         { "no owner, showOnOverlay", [&] { return new KmmControlTap(nullptr); }, "showOnOverlay", false, 1,
             false, 1 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         cfg->dirty = false;
         g_edits = 0;

@@ -159,6 +159,7 @@ TEST_F(KmmPopup, PanHint)
         bool result;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         { "the Pan's key", file({ panScheme("Default", true, true, 1, 1, "F1") }), true, "F1" },
         { "a scheme with images gives none",
@@ -171,6 +172,7 @@ TEST_F(KmmPopup, PanHint)
                 { R"({"Name": "D", "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "X": 1, "Y": 1, "Key": "A"}]})" }),
             false, "" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         kmmLibFini();
         activateWith(c.file);
@@ -189,6 +191,7 @@ TEST(KmmWindowPlace, EditorPlacementKeepsTheGameAreaAndThePanelOnTheScreen)
         QRect window;
         QRect expected;
     };
+    // clang-format off
     const Case cases[] = {
         { "worked example", { 0, 0, 1920, 1040 }, 1.0, { 700, 100, 1280, 754 }, { 0, 47, 1694, 993 } },
         { "height wins, the window moves only as far as it must", { 0, 0, 3840, 2100 }, 1.0,
@@ -202,6 +205,7 @@ TEST(KmmWindowPlace, EditorPlacementKeepsTheGameAreaAndThePanelOnTheScreen)
         { "a window no larger than its chrome does not divide", { 0, 0, 1920, 1040 }, 1.0, { 0, 0, 34, 34 },
             { 0, 0, 1694, 967 } },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(kmmEditorWindowPlacement(c.available, c.dpr, c.window), c.expected) << c.what;
 }

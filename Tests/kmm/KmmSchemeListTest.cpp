@@ -37,6 +37,7 @@ TEST(KmmSchemeList, SortPutsBuiltInFirstEachGroupByTrimmedLowerCaseName)
         QStringList order;
         int builtIn;
     };
+    // clang-format off
     const Case cases[] = {
         { cfgOf({ { "b", false }, { "A", false }, { "a (Edited)", false }, { "c", true } }),
             { "c", "A", "a (Edited)", "b" }, 1 },
@@ -44,6 +45,7 @@ TEST(KmmSchemeList, SortPutsBuiltInFirstEachGroupByTrimmedLowerCaseName)
         { cfgOf({ { "ab", false }, { "a", false } }), { "a", "ab" }, 0 },
         { cfgOf({}), {}, 0 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(kmmSortSchemes(c.cfg), c.builtIn);
         EXPECT_EQ(namesOf(*c.cfg), c.order);

@@ -124,6 +124,7 @@ TEST_F(KmmStore, UserFileThenDefaultFileThenEmpty)
         const char* scheme; // selected scheme of the result, "" none
         const char* line; // logged, or ""
     };
+    // clang-format off
     const Case cases[] = {
         { "user file wins", tapFile("User", 10), tapFile("Cloud", 20), "User", "" },
         { "no user file", "", tapFile("Cloud", 20), "Cloud", "" },
@@ -140,6 +141,7 @@ TEST_F(KmmStore, UserFileThenDefaultFileThenEmpty)
         { "neither file", "", "", "", "" },
         { "both refused", "[]", "{}", "", "Failed to parse cfg file: " },
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
         if (!c.user.isEmpty())
@@ -349,6 +351,7 @@ TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)
         QByteArray user;
         bool kept;
     };
+    // clang-format off
     const Case cases[] = {
         { "type spelled the engine's way", tapFile("Mine", 10, "tap"), true },
         { "type only the engine skips", tapFile("Mine", 10, "Frobnicate"), true },
@@ -358,6 +361,7 @@ TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)
         { "parser version the engine refuses", R"({"MetaData": {"ParserVersion": "9"}})", false },
         { "readable here", tapFile("Mine", 10), false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         writeBytes(kmmUserCfgPath(kPackage), c.user);
         activate(kOther);

@@ -35,10 +35,12 @@ QString visibleWindow(const QString& name)
     // Not "search --sync": a window of the player going away during the search ends xdotool with
     // an X error and no answer.
     QString id;
-    waitForWindowState([&] {
-        id = xdotool({ "search", "--onlyvisible", "--name", name }).section('\n', 0, 0);
-        return !id.isEmpty();
-    }, std::chrono::seconds(20));
+    waitForWindowState(
+        [&] {
+            id = xdotool({ "search", "--onlyvisible", "--name", name }).section('\n', 0, 0);
+            return !id.isEmpty();
+        },
+        std::chrono::seconds(20));
     return id;
 }
 
@@ -107,6 +109,5 @@ size_t waitForLogAfter(
         std::this_thread::sleep_for(kLookInterval);
     }
 }
-
 
 } // namespace kmme2e

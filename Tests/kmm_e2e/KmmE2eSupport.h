@@ -24,7 +24,8 @@ QString visibleWindow(const QString& name);
 // Whether a window of that title is visible now.
 bool isVisible(const QString& name);
 // Looks at the X server's window state until the condition holds; false after the limit.
-bool waitForWindowState(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
+bool waitForWindowState(
+    const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
 // Waits until no window of that title is visible; false after the limit.
 bool waitUntilHidden(const QString& name, std::chrono::milliseconds limit = std::chrono::seconds(10));
 QRect geometry(const QString& window);

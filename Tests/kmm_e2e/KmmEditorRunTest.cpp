@@ -35,7 +35,10 @@ class KmmEditorRun : public ::testing::Test
 protected:
     void TearDown() override { env.shutDownIfRunning(player, kInstance); }
 
-    std::string userFile() const { return env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + kPackage + ".cfg"; }
+    std::string userFile() const
+    {
+        return env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + kPackage + ".cfg";
+    }
     // A picture for a person to look at; nothing is compared.
     static void screenshot(const char* name)
     {
@@ -54,7 +57,8 @@ protected:
     // The saved user file's selected scheme's first control.
     QJsonObject savedControl() const
     {
-        const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(userFile()))).object();
+        const QJsonObject root
+            = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(userFile()))).object();
         for (const QJsonValue& scheme : root.value("ControlSchemes").toArray()) {
             const QJsonArray controls = scheme.toObject().value("GameControls").toArray();
             if (scheme.toObject().value("Selected").toBool() && !controls.isEmpty())
@@ -73,8 +77,9 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
 {
     ASSERT_TRUE(env.prepareDemo());
     std::filesystem::create_directories(std::filesystem::path(userFile()).parent_path());
-    zqtest::writeFile(userFile(), R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine",)"
-                                  R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": []}], "Strings": {}})");
+    zqtest::writeFile(userFile(),
+        R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine",)"
+        R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": []}], "Strings": {}})");
     env.setEnv("DISPLAY", qgetenv("DISPLAY"));
     env.setEnv("QT_QPA_PLATFORM", "xcb");
     player = env.start({ "--instance", QString::fromStdString(kInstance) });
@@ -96,7 +101,8 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     const QString editorId = visibleWindow("^Tallowmers Keymap Editor$");
     screenshot("kmm-editor-after-click");
     ASSERT_FALSE(editorId.isEmpty()) << env.log();
-    ASSERT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos) << env.log();
+    ASSERT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos)
+        << env.log();
     // The player window moves beside the editor's panel; the editor follows it. Both moves are
     // the X server's to report.
     QRect editor, placed;
@@ -130,7 +136,8 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     xdotool({ "click", "1" });
     mark = waitForLogAfter(env, mark, loaded);
     ASSERT_NE(mark, std::string::npos) << env.log();
-    ASSERT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos) << env.log();
+    ASSERT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos)
+        << env.log();
     screenshot("kmm-editor-saved");
 
     // The user file holds the Tap on K where it was dropped.
@@ -152,14 +159,16 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     xdotool({ "click", "1" });
     mark = waitForLogAfter(env, mark, "Controls editor closed");
     ASSERT_NE(mark, std::string::npos) << env.log();
-    ASSERT_NE(waitForLogAfter(env, mark, "Main window active: key mapping on"), std::string::npos) << env.log();
+    ASSERT_NE(waitForLogAfter(env, mark, "Main window active: key mapping on"), std::string::npos)
+        << env.log();
     ASSERT_EQ(guest.command("clear"), "ok");
     const uint64_t records = guest.inputRecordCount();
     IpcClient client;
     ipcClientInit(&client, env.socketPath(kInstance));
     plrMnsSyncKeyEventRpc(&client, 'K', true);
     EXPECT_TRUE(guest.waitForInputRecords(records + 1)) << env.log();
-    const std::string expected = "[" + std::to_string(int(x * 32767 / 100)) + "," + std::to_string(int(y * 32767 / 100));
+    const std::string expected
+        = "[" + std::to_string(int(x * 32767 / 100)) + "," + std::to_string(int(y * 32767 / 100));
     const std::string touches = guest.command("touches");
     EXPECT_NE(touches.find(expected), std::string::npos) << touches << " expected " << expected << env.log();
     plrMnsSyncKeyEventRpc(&client, 'K', false);

@@ -212,6 +212,7 @@ TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
     const auto at = [&](double x, double y) {
         return QPoint(area.x() + int(area.width() * x / 100), area.y() + int(area.height() * y / 100));
     };
+    // clang-format off
     const QRect pills[] = { QRect(at(80, 70), QSize(60, 27)), QRect(at(70, 40), QSize(27, 27)),
         QRect(at(20, 70) - QPoint(60, 60), QSize(120, 120)) };
     for (const QRect& box : pills)
@@ -246,6 +247,7 @@ TEST_F(KmmRun, DISABLED_TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsT
             { "mousemove", QString::number(display.right() + 16), QString::number(display.top() + 80 + dy) });
         xdotool({ "click", "1" });
     };
+    // clang-format on
     const auto openPopup = [&] {
         pressElement();
         const QString popup = visibleWindow("^Game controls popup$");
@@ -260,7 +262,8 @@ TEST_F(KmmRun, DISABLED_TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsT
     const auto closePopup = [&](bool committing) {
         const size_t mark = logMark(env);
         pressElement();
-        EXPECT_NE(waitForLogAfter(env, mark, "Main window active: key mapping on"), std::string::npos) << env.log();
+        EXPECT_NE(waitForLogAfter(env, mark, "Main window active: key mapping on"), std::string::npos)
+            << env.log();
         if (committing)
             EXPECT_NE(waitForLogAfter(env, mark, "package " + package + ": using cfg"), std::string::npos)
                 << env.log();
@@ -286,7 +289,8 @@ TEST_F(KmmRun, DISABLED_TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsT
     xdotool({ "key", "Down" });
     xdotool({ "key", "Return" });
     // The choice is committed at once: the engine loads the second scheme.
-    ASSERT_NE(waitForLogAfter(env, mark, "package " + package + ": using cfg"), std::string::npos) << env.log();
+    ASSERT_NE(waitForLogAfter(env, mark, "package " + package + ": using cfg"), std::string::npos)
+        << env.log();
     screenshot("kmm-popup-scheme");
     closePopup(false);
     ASSERT_EQ(guest("clear"), "ok");

@@ -161,6 +161,7 @@ TEST_F(KmmEditorItems, NewControlsCarryTheirTypesDefaults)
         const char* property;
         QVariant value;
     };
+    // clang-format off
     const Case cases[] = {
         { "Tap", KMM_CONTROL_TAP, "x", 0.0 },
         { "TapRepeat", KMM_CONTROL_TAP_REPEAT, "count", 5 },
@@ -178,6 +179,7 @@ TEST_F(KmmEditorItems, NewControlsCarryTheirTypesDefaults)
         { "EdgeScroll", KMM_CONTROL_EDGE_SCROLL, "xActiveMargin", 3.0 },
         { "Script", KMM_CONTROL_SCRIPT, "y", 0.0 },
     };
+    // clang-format on
     openWith({});
     for (const Case& c : cases) {
         kmmEditorGetNewControl(nullptr, c.type);

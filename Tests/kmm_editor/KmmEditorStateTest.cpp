@@ -103,11 +103,13 @@ TEST_F(KmmEditor, ResetIsOfferedOnlyForAUserSchemeSavedBesideItsBuiltIn)
         std::vector<SchemeSpec> schemes;
         bool reset;
     };
+    // clang-format off
     const Case cases[] = {
         { "built-in selected", { { "Default", true, true }, { "Default", false } }, false },
         { "edited beside its built-in", { { "Default", true }, { "Default", false, true } }, true },
         { "user scheme named like no built-in", { { "Default", true }, { "Mine", false, true } }, false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         activate(cfgText(c.schemes));
         openEditor();
@@ -178,6 +180,7 @@ TEST_F(KmmEditor, CopiesTakeTheNextFreeNumberAndNewProfilesStartFromCustom)
         QString source;
         QString expected;
     };
+    // clang-format off
     const Case cases[] = {
         { "new profile beside Custom and Custom (3)", { { "Custom", false, true }, { "Custom (3)" } }, "",
             "Custom (4)" },
@@ -186,6 +189,7 @@ TEST_F(KmmEditor, CopiesTakeTheNextFreeNumberAndNewProfilesStartFromCustom)
         { "copy of a built-in", { { "Default", true, true } }, "Default", "Default (1)" },
         { "copy of a name nobody has", { { "Default", true, true } }, "Nobody", "Custom" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         activate(cfgText(c.schemes));
         openEditor();
@@ -222,6 +226,7 @@ TEST_F(KmmEditor, DeletingTheSelectedSchemeSelectsTheNextAndPrefersAnEditedVersi
         QStringList after;
         bool saveEnabled;
     };
+    // clang-format off
     const Case cases[] = {
         { "list starts with a built-in that has an edited version",
             { { "Default", true }, { "Default", false }, { "Zed", false, true } }, "Zed",
@@ -231,6 +236,7 @@ TEST_F(KmmEditor, DeletingTheSelectedSchemeSelectsTheNextAndPrefersAnEditedVersi
             false },
         { "unknown name: nothing happens", { { "Mine", false, true } }, "Other", { "Mine!" }, false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         activate(cfgText(c.schemes));
         openEditor();

@@ -79,6 +79,7 @@ TEST_F(KmmEditorTransfer, ImportRowsNameTheEditedCopyAndProposeFreeNames)
         std::vector<SchemeSpec> file;
         QStringList rows;
     };
+    // clang-format off
     const Case cases[] = {
         { "built-in first", { { "Race", false, true } }, { { "Race", true }, { "Race", false } },
             { "Race|Race|Race (1)|1|1", "Race|Race (Edited)||0|0" } },
@@ -88,6 +89,7 @@ TEST_F(KmmEditorTransfer, ImportRowsNameTheEditedCopyAndProposeFreeNames)
             { { "Race" } }, { "Race|Race|Race (5)|1|0" } },
         { "a free name", { { "Mine", false, true } }, { { "Other" } }, { "Other|Other||0|0" } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         activate(cfgText(c.editing));
         openEditor();
@@ -201,6 +203,7 @@ TEST_F(KmmEditorTransfer, TheCloudsConfigurationIsMergedOrItsAbsenceReported)
         QString toast;
         bool merged;
     };
+    // clang-format off
     const Case cases[] = {
         { "nothing available", "", 0, "There are currently no control schemes available for this app.",
             false },
@@ -210,6 +213,7 @@ TEST_F(KmmEditorTransfer, TheCloudsConfigurationIsMergedOrItsAbsenceReported)
             "An unexpected error has occurred while updating controls.", true },
         { "merged", cfgText({ { "Default", true } }), 0, "CFG has been updated", true },
     };
+    // clang-format on
     for (const Case& c : cases) {
         activate(cfgText({ { "Mine", false, true } }));
         openEditor();

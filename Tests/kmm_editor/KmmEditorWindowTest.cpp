@@ -221,6 +221,7 @@ TEST_F(KmmEditorWindow, ImportExportAndScriptEditorWindows)
         const char* name;
         QVariantMap properties;
     };
+    // clang-format off
     const Case cases[] = {
         { "qrc:/KmmSchemesImportWindow.qml", "import-window", {} },
         { "qrc:/KmmSchemesExportWindow.qml", "export-window",
@@ -229,6 +230,7 @@ TEST_F(KmmEditorWindow, ImportExportAndScriptEditorWindows)
             { { "pKmmControl", QVariant::fromValue<QObject*>(control(KMM_CONTROL_SCRIPT)) },
                 { "width", 1280 }, { "height", 600 } } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         log_.clear();
         QQmlComponent component(uiGetQmlEngine(), QUrl(c.file));
@@ -259,6 +261,7 @@ TEST_F(KmmEditorWindow, RenamesAreCheckedAndDeletesKeepTheRightRowCurrent)
         QString name;
         QString error;
     };
+    // clang-format off
     const Rename renames[] = {
         { "   ", "Error: Invalid scheme name" },
         { "a:b", "Error: Scheme name cannot contain\n\\ / | ? * < > : \"" },
@@ -266,6 +269,7 @@ TEST_F(KmmEditorWindow, RenamesAreCheckedAndDeletesKeepTheRightRowCurrent)
         { " A ", "" },
         { "Fresh", "" },
     };
+    // clang-format on
     for (const Rename& r : renames) {
         QVariant error;
         QMetaObject::invokeMethod(editorWindow_, "nameError", Q_RETURN_ARG(QVariant, error),
@@ -300,12 +304,14 @@ TEST_F(KmmEditorWindow, QuickPopupsWriteTheirChoiceToTheControl)
         const char* property;
         QVariant value;
     };
+    // clang-format off
     const Case cases[] = {
         { KMM_CONTROL_TAP_REPEAT, 0, "repeatUntilKeyUp", false },
         { KMM_CONTROL_FREE_LOOK, 1, "deviceType", 0 },
         { KMM_CONTROL_MOBA_SKILL, 1, "autocastEnabled", false },
         { KMM_CONTROL_MOBA_SKILL, 2, "advancedMode", false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         QQuickItem* item = kmmEditorItemOf(control(c.type));
         ASSERT_TRUE(item);

@@ -96,6 +96,7 @@ TEST_F(KmmOverlay, PillsLandWhereThePlacementRuleSays)
         double x, y;
         QPointF expected;
     };
+    // clang-format off
     const Case cases[] = {
         { "no offsets: the corner on the point", R"("XOverlayOffset": "", "YOverlayOffset": "")", 50, 50,
             { 500, 300 } },
@@ -106,6 +107,7 @@ TEST_F(KmmOverlay, PillsLandWhereThePlacementRuleSays)
         { "offsets that are no finite number count as 0",
             R"("XOverlayOffset": "inf", "YOverlayOffset": "nan")", 50, 50, { 500, 300 } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         show(file({ control("Tap", c.x, c.y, QByteArray(R"("Key": "A", "Key_alt1": "", )") + c.offsets) }));
         ASSERT_EQ(positions().size(), 1u) << c.what;

@@ -63,6 +63,7 @@ protected:
 
 TEST_F(MnsBackendTest, NameValidationTables)
 {
+    // clang-format off
     const std::tuple<const char*, int, int> manager[] = {
         { "", -1, 1 },
         { "con", -1, 10 },
@@ -74,14 +75,17 @@ TEST_F(MnsBackendTest, NameValidationTables)
         { "New", -1, 0 },
         { "COM1 ", -1, 0 },
     };
+    // clang-format on
     for (const auto& [name, row, expected] : manager)
         EXPECT_EQ(backend_->isMacroNameValid(name, row), expected) << name << " row " << row;
+    // clang-format off
     const std::pair<const char*, int> import[] = {
         { "  ", 1 },
         { "COM1 ", 10 },
         { "a|b", 4 },
         { "Fresh", 0 },
     };
+    // clang-format on
     for (const auto& [name, expected] : import)
         EXPECT_EQ(backend_->validateImportMacroName(name), expected) << name;
     EXPECT_FALSE(backend_->validateShortcut(""));

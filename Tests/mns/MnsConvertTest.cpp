@@ -93,6 +93,7 @@ TEST_F(MnsConvert, OlderFormRefusalsTable)
         std::function<void(QJsonObject&)> edit;
         const char* log;
     };
+    // clang-format off
     const Case cases[] = {
         { "no TimeCreated", [](QJsonObject& o) { o.remove("TimeCreated"); },
             "json value TimeCreated: Not defined" },
@@ -113,6 +114,7 @@ TEST_F(MnsConvert, OlderFormRefusalsTable)
         { "merged without sources", [](QJsonObject& o) { o["MergedMacroConfigurations"] = QJsonArray {}; },
             "Not a valid merged macro: SourceRecordings source recording is missing" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QJsonObject object = kv4Plain("X", { 0 });
@@ -151,6 +153,7 @@ TEST(MnsKv4, MergedOlderFormFlatteningTable)
         QJsonArray steps;
         std::vector<int64_t> expected;
     };
+    // clang-format off
     const Case cases[] = {
         // After the first run of A the offset is 500, the interval makes it 1500, the delay 4500.
         { "the worked example", { kv4Step({ "A" }, 2, 2, 1, 3) }, { 0, 500, 4500, 5000 } },
@@ -159,6 +162,7 @@ TEST(MnsKv4, MergedOlderFormFlatteningTable)
         { "two steps", { kv4Step({ "A" }, 1, 1, 0, 2), kv4Step({ "A" }, 1, 4, 0, 0) },
             { 0, 1000, 3000, 3250 } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<MnsMacro> macro = mnsLoadKv4Macro(kv4Merged("M", c.steps, { a }));
@@ -179,6 +183,7 @@ TEST(MnsKv4, HostileMergedOlderFormsAreRefused)
         QJsonObject macro;
         const char* log;
     };
+    // clang-format off
     const Case cases[] = {
         { "runs itself", kv4Merged("M", { kv4Step({ "Loop" }, 1, 1, 0, 0) }, { loop }),
             "does it run itself" },
@@ -192,6 +197,7 @@ TEST(MnsKv4, HostileMergedOlderFormsAreRefused)
         { "a wait past the time cap", kv4Merged("M", { kv4Step({ "A" }, 1, 1, 1e9, 0) }, { a }),
             "passes what a macro may hold" },
     };
+    // clang-format on
     mnsSetMaxEventsForTest(1000); // the same walk, a smaller limit: reached in a moment
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,6 +226,7 @@ TEST_F(MnsFlatten, StoredMergedMacrosFlattenAsTheyPlay)
         std::vector<int64_t> expected;
         int64_t offsetAfter;
     };
+    // clang-format off
     const Case cases[] = {
         { "A", { 0, 1000 }, 1000 },
         // Events at 0 and 1000 at speed 2, interval 3 s, delay 5 s.
@@ -228,6 +235,7 @@ TEST_F(MnsFlatten, StoredMergedMacrosFlattenAsTheyPlay)
         { "N", { 0, 500, 3500, 4000, 12100 }, 12100 },
         { "Ghost", {}, 1000 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MnsEventList events;

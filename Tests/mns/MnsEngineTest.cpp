@@ -166,6 +166,7 @@ TEST_F(MnsEngine, PlaybackTimingOnTheEngineClock)
         double acceleration;
         std::vector<int64_t> expectedMs;
     };
+    // clang-format off
     const Case cases[] = { { 1.0, { 0, 1000, 2500 } }, { 2.0, { 0, 500, 1250 } }, { 0.5, { 0, 2000, 5000 } },
         { 3.0, { 0, 333, 833 } } };
     for (const Case& c : cases) {
@@ -179,6 +180,7 @@ TEST_F(MnsEngine, PlaybackTimingOnTheEngineClock)
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_EQ(got[i].first, c.expectedMs[i]);
     }
+    // clang-format on
 }
 
 TEST_F(MnsEngine, LoopsAndIntervals)
@@ -215,11 +217,13 @@ TEST_F(MnsEngine, MergedMacroPlaysItsStepsWithTheirSpeeds)
     store({ mnsIndexRecord("A"), mnsIndexRecord("B"), mnsIndexRecord("C"), merged });
     playAndWait("M");
     const auto got = timeline(played_.take());
+    // clang-format off
     const std::vector<std::pair<int64_t, const char*>> expected = {
         { 0, "A" }, { 100, "A" }, { 100, "B" }, // speed 3
         { 1100, "A" }, { 1200, "A" }, { 1200, "B" }, // after the 1 s interval
         { 4200, "C" }, { 4300, "C" }, // after the 3 s delay, speed 1.5
     };
+    // clang-format on
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i].first, expected[i].first) << i;

@@ -28,6 +28,7 @@ struct EventCase {
 
 TEST(MnsModel, EventReaderTable)
 {
+    // clang-format off
     const EventCase cases[] = {
         // Key names ignore case; timestamps round halves away from zero.
         { R"({"EventType":"KeyDown","KeyName":"a","Timestamp":1500.5})",
@@ -70,6 +71,7 @@ TEST(MnsModel, EventReaderTable)
         { R"({"EventType":"UiVolumeSet","Mute":true,"Level":-3e10,"MaxLevel":15,"Timestamp":3})", nullptr,
             "json value Level: Out of range" },
     };
+    // clang-format on
     for (const EventCase& c : cases) {
         SCOPED_TRACE(c.json);
         zqtest::LogCapture log;
@@ -122,6 +124,7 @@ TEST(MnsModel, MacroInfoReaderTable)
         bool accepted;
         const char* log;
     };
+    // clang-format off
     const Case cases[] = {
         { "a full record", [](QJsonObject&) {}, true, nullptr },
         { "no Name nor Shortcut",
@@ -153,6 +156,7 @@ TEST(MnsModel, MacroInfoReaderTable)
             },
             false, "json value Acceleration: Out of range" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QJsonObject object = full;

@@ -130,11 +130,13 @@ TEST_F(MnsStore, RecordsWithUnsafeNamesAreSkippedAndKeptOnDisk)
 
 TEST_F(MnsStore, BrokenIndexesLoadEmpty)
 {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         { "", "json value Macros: Not defined" },
         { "[1, 2]", "json value Macros: Not defined" },
         { R"({"Macros": {}})", "json value Macros: Invalid type 5 expected Array" },
     };
+    // clang-format on
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
         put("MetaData.json", text);
@@ -258,6 +260,7 @@ TEST_F(MnsStore, UniqueNameTable)
         const char* base;
         const char* expected;
     };
+    // clang-format off
     const Case cases[] = {
         { {}, "Macro", "Macro (1)" },
         { { "Macro.json" }, "Macro", "Macro (1)" },
@@ -265,6 +268,7 @@ TEST_F(MnsStore, UniqueNameTable)
         { { "Macro (1).json", "Macro (2).json", "Macro (4).json" }, "Macro", "Macro (3)" },
         { { "Macro (2).json" }, "Macro (2)", "Macro (2) (1)" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder());
         std::filesystem::create_directories(folder());

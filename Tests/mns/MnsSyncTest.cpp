@@ -279,6 +279,7 @@ TEST_F(MnsSync, StartsAndStopsNamingNoInstanceOfThisInstallationAreRefused)
     struct Case {
         const char* what;
         std::string source, targets;
+        // clang-format off
     } cases[] = {
         { "unknown source", "Z", "A" },
         { "dotted source", "B.display_name", "A" },
@@ -286,6 +287,7 @@ TEST_F(MnsSync, StartsAndStopsNamingNoInstanceOfThisInstallationAreRefused)
         { "65 names", "B", many },
         { "over 4 KiB", "B", huge },
     };
+    // clang-format on
     const std::string badSources[] = { "Z", "B.display_name", "A", "" };
     zqtest::LogCapture log;
     const std::set<std::string> before = confGetInstanceNames();

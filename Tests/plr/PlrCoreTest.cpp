@@ -3,14 +3,14 @@
 
 #include <QStringList>
 
+#include "common/LogCapture.h"
+#include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "plr/PlrCmdLine.h"
 #include "plr/PlrContext.h"
 #include "plr/PlrMain.h"
 #include "plr/PlrStop.h"
 #include "xpl/Xlog.h"
-#include "common/LogCapture.h"
-#include "common/TestUtil.h"
 
 #include <unistd.h>
 
@@ -18,10 +18,12 @@ using zqtest::LogCapture;
 
 TEST(PlrState, NamesEveryStateAndBuildsTheTag)
 {
+    // clang-format off
     const std::pair<PlrState, const char*> names[] = {
         { Initializing, "Initializing" }, { StartingKernel, "StartingKernel" },
         { StartingAndroid, "StartingAndroid" }, { Ready, "Ready" }, { Stopping, "Stopping" },
     };
+    // clang-format on
     for (auto [state, name] : names)
         EXPECT_EQ(plrStateToString(state), name);
     EXPECT_EQ(xstrFmt("{} -> {}", Initializing, Ready), "Initializing -> Ready");
@@ -34,21 +36,25 @@ TEST(PlrStateDeathTest, UnknownStateIsABrokenInvariant)
 
 TEST(PlrNames, InstanceNamesFromOutsideAreLettersDigitsAndUnderscore)
 {
+    // clang-format off
     const std::pair<const char*, bool> cases[] = {
         { "Nougat64", true }, { "Nougat64_3", true }, { "", false }, { "../x", false },
         { "a b", false },     { "a/b", false },       { "a\\b", false }, { "Pie64.1", false },
     };
+    // clang-format on
     for (auto [name, ok] : cases)
         EXPECT_EQ(plrIsSafeInstanceName(name), ok) << name;
 }
 
 TEST(PlrNames, PackageNamesAreDottedIdentifiers)
 {
+    // clang-format off
     const std::pair<const char*, bool> cases[] = {
         { "com.android.vending", true }, { "com.a", true },  { "com.a_b.c2", true }, { "com", false },
         { "", false },                   { "com.", false },  { ".com.a", false },    { "com..a", false },
         { "com.1a", false },             { "com.a b", false }, { "com.a;rm", false },
     };
+    // clang-format on
     for (auto [name, ok] : cases)
         EXPECT_EQ(plrIsValidPackageName(name), ok) << name;
 }
@@ -57,8 +63,8 @@ TEST(PlrRestart, RelaunchKeepsTheArgumentsAndNamesTheInstalledPlayer)
 {
     zqtest::TempDir dir;
     zqtest::writeFile(dir.file("registry.json"),
-                      R"({"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim": {"InstallDir": "/opt/zq/bin", )"
-                      R"("UserDefinedDir": "/tmp/zq-data"}})");
+        R"({"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim": {"InstallDir": "/opt/zq/bin", )"
+        R"("UserDefinedDir": "/tmp/zq-data"}})");
     setenv("WYR_REGISTRY_FILE", dir.file("registry.json").c_str(), 1);
     char a0[] = "/somewhere/ZQ-Player", a1[] = "--instance", a2[] = "Nougat64", a3[] = "--hidden";
     char* argv[] = { a0, a1, a2, a3 };
@@ -84,8 +90,10 @@ TEST(PlrStop, StopsOnceAndOnlyHiddenPlayersWhenAsked)
     plrStopPlayer(false, "Close_by_user", false);
     plrStopPlayer(false, "Close_by_user", false);
     EXPECT_EQ(plrGetState(), Stopping);
-    EXPECT_EQ(log.count("plrStopPlayer: reason Close_by_user, Player state: Initializing -> Player state: Stopping"),
-              1);
+    EXPECT_EQ(
+        log.count(
+            "plrStopPlayer: reason Close_by_user, Player state: Initializing -> Player state: Stopping"),
+        1);
     EXPECT_EQ(log.count("Released takeover lock before stopping"), 1);
     // The successor can now take the instance.
     XmutexNamed successor;

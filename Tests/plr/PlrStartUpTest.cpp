@@ -23,7 +23,8 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 QString urlOf(const char* json, const char* prefix = "tallowmersgp://data=")
 {
@@ -44,8 +45,9 @@ TEST(PlrUrlStart, LinksBecomeStoreInstallsIntoKnownInstancesOnly)
         QString url;
         Outcome outcome;
         const char* package; // the --package of an install
-        const char* reason;  // part of the refusal
+        const char* reason; // part of the refusal
     };
+    // clang-format off
     const Case cases[] = {
         { urlOf(R"({"app_pkg":"com.a.b","instance":"Nougat64"})"), Outcome::Install, "com.a.b", "" },
         { urlOf(R"({"app_pkg":"com.a.b","app_name":"Game","instance":"Nougat64"})", "TALLOWMERSGP://install?data="),
@@ -66,13 +68,15 @@ TEST(PlrUrlStart, LinksBecomeStoreInstallsIntoKnownInstancesOnly)
         { "tallowmersgp://data=garbage", Outcome::Refused, "", "unknown instance 'Nougat32'" },
         { "tallowmersgp:", Outcome::Refused, "", "unknown instance" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url.toStdString());
         PlrUrlStart start = plrParseUrlStart(c.url, onlyNougat64);
         EXPECT_EQ(start.outcome, c.outcome);
         if (c.outcome == Outcome::Install) {
-            EXPECT_EQ(start.arguments, (QStringList { " ", "--instance", "Nougat64", "--cmd", "installApp", "--package",
-                                                      c.package, "--store", "com.android.vending" }));
+            EXPECT_EQ(start.arguments,
+                (QStringList { " ", "--instance", "Nougat64", "--cmd", "installApp", "--package", c.package,
+                    "--store", "com.android.vending" }));
         } else {
             EXPECT_TRUE(start.arguments.isEmpty());
             EXPECT_NE(start.reason.find(c.reason), std::string::npos) << start.reason;
@@ -125,23 +129,26 @@ TEST(PlrCoreSvcErr, TheFirstFailureStays)
 {
     PlrMainContext& ctx = plrCtx();
     ctx.coreSvcErr = 0;
-    plrSetCoreSvcErr(7);   // a start-up step, e.g. the sibling-state monitor
-    plrSetCoreSvcErr(-1);  // the refused power-on in the teardown that follows
+    plrSetCoreSvcErr(7); // a start-up step, e.g. the sibling-state monitor
+    plrSetCoreSvcErr(-1); // the refused power-on in the teardown that follows
     EXPECT_EQ(ctx.coreSvcErr.load(), 7);
     ctx.coreSvcErr = 0;
 }
 
-namespace {
+namespace
+{
 
 // A private X server for the test's scope; DISPLAY names it while it lives.
-class PrivateDisplay {
+class PrivateDisplay
+{
 public:
     PrivateDisplay()
     {
         for (int n = 300 + getpid() % 400; n < 1000 && display_.empty(); ++n) {
             if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
-            server_.start("Xvfb", { ":" + QString::number(n), "-nolisten", "tcp", "-screen", "0", "320x240x24" });
+            server_.start(
+                "Xvfb", { ":" + QString::number(n), "-nolisten", "tcp", "-screen", "0", "320x240x24" });
             if (!server_.waitForStarted(5000))
                 return;
             for (int i = 0; i < 100 && display_.empty(); ++i) {
@@ -197,7 +204,7 @@ TEST(PlrRaiseWindow, ReportsWhatTheWindowingSystemDid)
     auto makeWindow = [&](bool mapped) {
         xcb_window_t w = xcb_generate_id(c);
         xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 100, 100, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         if (mapped)
             xcb_map_window(c, w);
         free(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr)); // a round trip
@@ -214,12 +221,14 @@ TEST(PlrRaiseWindow, ReportsWhatTheWindowingSystemDid)
         uint64_t handle;
         bool foreground;
         bool top;
+        // clang-format off
     } cases[] = {
         { "shown window", shown, true, true },
         { "hidden window: raised, but no focus", hidden, false, true },
         { "destroyed window", gone, false, false },
         { "no window id", uint64_t(1) << 40, false, false },
     };
+    // clang-format on
     for (const auto& w : cases) {
         SCOPED_TRACE(w.name);
         plrRaiseWindow(w.handle, &foreground, &top);

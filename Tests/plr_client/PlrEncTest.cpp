@@ -12,7 +12,8 @@
 using ipctest::hex;
 using ipctest::RecordingServer;
 
-namespace {
+namespace
+{
 
 constexpr uint64_t kWindowHandle = 0x1122334455667788ull;
 
@@ -56,6 +57,7 @@ struct EncoderCase {
 
 TEST_F(PlrEnc, EveryEncoderPutsItsExactBytesOnTheWire)
 {
+    // clang-format off
     const EncoderCase cases[] = {
         { "plrRequestShutdownRpc", [](IpcClient* c) { plrRequestShutdownRpc(c, true); },
             "D0 07 00 00 10 00 00 00 00 00 00 00 01 00 00 00" },
@@ -103,6 +105,7 @@ TEST_F(PlrEnc, EveryEncoderPutsItsExactBytesOnTheWire)
         { "plrLocaleChangedRpc", [](IpcClient* c) { plrLocaleChangedRpc(c, "de-DE"); },
             "E5 07 00 00 16 00 00 00 00 00 00 00 06 00 00 00 64 65 2D 44 45 00" },
     };
+    // clang-format on
     for (const EncoderCase& c : cases)
         EXPECT_EQ(sentBy([&] { c.call(&client); }), c.bytes) << c.encoder;
 }

@@ -1,9 +1,9 @@
 // The backend's files, cloud, companion-program and shortcut slots: configuration effects,
 // toasts, the local cloud server's requests and the companion-program stand-ins' records.
 #include <QBuffer>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QImage>
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -29,10 +29,12 @@ namespace fs = std::filesystem;
 using plrfilestest::decodeGuestMessage;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 // Restores the host services and drops staged configuration after each test.
-class PlrBackendFilesTest : public ::testing::Test {
+class PlrBackendFilesTest : public ::testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -95,7 +97,8 @@ TEST_F(PlrBackendFilesTest, MediaFolderAndScreenshots)
 TEST_F(PlrBackendFilesTest, OpenMediaFolderShowsTheFolderWithTheCleanedFilePicked)
 {
     std::vector<std::pair<QString, QString>> shown;
-    plrSetBackendFilesHost({ {}, [&](const QString& folder, const QString& file) { shown.emplace_back(folder, file); } });
+    plrSetBackendFilesHost(
+        { {}, [&](const QString& folder, const QString& file) { shown.emplace_back(folder, file); } });
     confSetString("wyr.media_folder", dir.file("media"));
     backend.openMediaFolder("sub/../shot.png");
     backend.openMediaFolder(QString());
@@ -127,9 +130,7 @@ TEST_F(PlrBackendFilesTest, MemoryTrimShowsTheToastFromOneMegabyteOn)
         int64_t bytes;
         const char* toast; // null: none
     } cases[] = {
-        { 1048575, nullptr },
-        { 0, nullptr },
-        { 1048576, "fShowMemoryTrimmedToast(1)" },
+        { 1048575, nullptr }, { 0, nullptr }, { 1048576, "fShowMemoryTrimmedToast(1)" },
         { 3LL * 1024 * 1024 * 1024, "fShowMemoryTrimmedToast(3072)" }, // more than a 32-bit count holds
     };
     for (const Case& c : cases) {
@@ -139,7 +140,7 @@ TEST_F(PlrBackendFilesTest, MemoryTrimShowsTheToastFromOneMegabyteOn)
         plrTrimMemoryThread();
         uitest::settle();
         if (c.toast) {
-            EXPECT_EQ(window.qmlCalls(), QStringList{ c.toast }) << c.bytes;
+            EXPECT_EQ(window.qmlCalls(), QStringList { c.toast }) << c.bytes;
         } else {
             EXPECT_TRUE(window.qmlCalls().isEmpty()) << c.bytes;
             EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Memory trimmed is negative! Not showing toast"));
@@ -196,7 +197,8 @@ TEST_F(PlrBackendFilesTest, SurveyAddressCarriesEveryValuePercentEncoded)
     const QString text = url.toString(QUrl::FullyEncoded);
     EXPECT_TRUE(text.contains("app_versionName=&")) << text.toStdString();
     // Base64's "+" and "/" are encoded so no server reads them as a blank or a path.
-    EXPECT_FALSE(text.section("tallowmers_account_id=", 1).section('&', 0, 0).contains('+')) << text.toStdString();
+    EXPECT_FALSE(text.section("tallowmers_account_id=", 1).section('&', 0, 0).contains('+'))
+        << text.toStdString();
 }
 
 TEST_F(PlrBackendFilesTest, CompanionProgramsStartThroughTheirStandIns)
@@ -212,13 +214,13 @@ TEST_F(PlrBackendFilesTest, CompanionProgramsStartThroughTheirStandIns)
     const std::string original = registry;
     std::string program = zqtest::binDir() + "/ZQ-MultiInstanceManager.exe";
     registry.insert(registry.rfind('}'),
-                    ", \"HKEY_CURRENT_USER\\\\SOFTWARE\\\\Tallowmers X\": {\"run\": \"" + program + "\"}");
+        ", \"HKEY_CURRENT_USER\\\\SOFTWARE\\\\Tallowmers X\": {\"run\": \"" + program + "\"}");
     zqtest::writeFile(getenv("WYR_REGISTRY_FILE"), registry);
     manager.clearRecords();
     backend.launchTallowmersX();
     EXPECT_TRUE(uitest::waitFor([&] { return manager.records().size() == 1; }));
     ASSERT_EQ(manager.records().size(), 1u);
-    EXPECT_EQ(manager.records()[0], std::vector<std::string>{ "-focus" });
+    EXPECT_EQ(manager.records()[0], std::vector<std::string> { "-focus" });
     EXPECT_TRUE(server.waitForRequests("/stats/appclickstats", 1));
 
     // Not installed: its page opens in the browser instead.
@@ -231,7 +233,8 @@ TEST_F(PlrBackendFilesTest, CompanionProgramsStartThroughTheirStandIns)
     manager.clearRecords();
     backend.launchTallowmersX();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(opened[0].toString().startsWith(QString::fromStdString(server.url()))) << opened[0].toString().toStdString();
+    EXPECT_TRUE(opened[0].toString().startsWith(QString::fromStdString(server.url())))
+        << opened[0].toString().toStdString();
     EXPECT_TRUE(server.waitForRequests("/stats/appclickstats", 2));
     EXPECT_TRUE(manager.records().empty());
 }
@@ -252,26 +255,28 @@ TEST_F(PlrBackendFilesTest, ScreenTranslationShowsTheAnswerOrReportsTheFailure)
         cldtest::HttpResponse answer;
         const char* response;
         QSize image;
+        // clang-format off
     } cases[] = {
         { { 200, "OK", {}, jpeg }, "fTranslatedImageResponse(true)", QSize(40, 20) },
         // A body that is no picture empties the image.
         { { 200, "OK", {}, "not a picture" }, "fTranslatedImageResponse(true)", QSize(0, 0) },
         { { 500, "Internal Server Error", {}, "" }, "fTranslatedImageResponse(false)", QSize() },
     };
+    // clang-format on
     size_t requests = 0;
     for (const Case& c : cases) {
         server.route("/translate/postimage", c.answer);
         window.window()->setProperty("calls", QVariantList());
         backend.getTranslatedImage();
         ASSERT_TRUE(window.waitForCall("fTranslatedImageResponse", 30000)) << c.response;
-        EXPECT_EQ(window.qmlCalls(), QStringList{ c.response });
+        EXPECT_EQ(window.qmlCalls(), QStringList { c.response });
         EXPECT_TRUE(server.waitForRequests("/translate/postimage", ++requests));
         ASSERT_NE(plrCtx().translatedImageProvider, nullptr);
         if (c.image.isValid())
             EXPECT_EQ(plrCtx().translatedImageProvider->image().size(), c.image) << c.response;
     }
     EXPECT_EQ(uiGetQmlEngine()->rootContext()->contextProperty("LiveImageProvider").value<QObject*>(),
-              plrCtx().translatedImageProvider);
+        plrCtx().translatedImageProvider);
 }
 
 TEST_F(PlrBackendFilesTest, UpdateCheckAsksTheCloud)
@@ -282,7 +287,8 @@ TEST_F(PlrBackendFilesTest, UpdateCheckAsksTheCloud)
     backend.checkForUpdate();
     EXPECT_TRUE(server.waitForRequests("/kv3/check_upgrade", 1));
     // No About page is open: the answer is logged and dropped.
-    EXPECT_TRUE(uitest::waitFor([&] { return log.contains("check for update in plr11 0"); }, 20000)) << log.text();
+    EXPECT_TRUE(uitest::waitFor([&] { return log.contains("check for update in plr11 0"); }, 20000))
+        << log.text();
 }
 
 TEST_F(PlrBackendFilesTest, ShortcutCombinationsAreShownWithDisplayNames)
@@ -292,7 +298,7 @@ TEST_F(PlrBackendFilesTest, ShortcutCombinationsAreShownWithDisplayNames)
     EXPECT_EQ(backend.getDisplayComboFromNameCombo("Ctrl+Shift+2"), "Ctrl + Shift + 2");
     // The empty part after a trailing "+" is key index 0.
     EXPECT_EQ(backend.getDisplayComboFromNameCombo("Ctrl +"),
-              "Ctrl + " + QString::fromStdString(uiGetKeyDisplayName(0)));
+        "Ctrl + " + QString::fromStdString(uiGetKeyDisplayName(0)));
 }
 
 TEST_F(PlrBackendFilesTest, RevertingShortcutsRestoresDefaultsAndDropsStagedChanges)

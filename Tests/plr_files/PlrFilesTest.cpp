@@ -29,9 +29,11 @@ using plrfilestest::sharedEntries;
 using plrfilestest::sharedFolder;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
-class PlrFilesTest : public ::testing::Test {
+class PlrFilesTest : public ::testing::Test
+{
 protected:
     void SetUp() override { plrfilestest::clearSharedFolder(); }
     void TearDown() override { plrSetFileDialogs({}); }
@@ -51,7 +53,8 @@ bool isStagedName(const std::string& name, const std::string& extension)
 
 ino_t inode(const std::string& path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -83,7 +86,7 @@ TEST_F(PlrFilesTest, DroppedApkIsLinkedAskedForAndOnlyTheStagedFileIsRemovedAfte
     EXPECT_TRUE(plrRemoveStagedApk(message.text, &error));
     EXPECT_FALSE(fs::exists(staged));
     EXPECT_TRUE(fs::exists(apk));
-    EXPECT_EQ(sharedEntries(), std::vector<std::string>{ "guest-file.txt" });
+    EXPECT_EQ(sharedEntries(), std::vector<std::string> { "guest-file.txt" });
     // A second completion for the same name, or one for a name the player never staged,
     // removes nothing.
     EXPECT_FALSE(plrRemoveStagedApk(message.text, &error));
@@ -100,7 +103,8 @@ TEST_F(PlrFilesTest, ApkFromAnotherVolumeIsCopied)
     // A RAM file system is another volume than the data directory's on any test machine.
     std::string apk = "/dev/shm/zq-plr-files-" + std::to_string(getpid()) + ".apk";
     zqtest::writeFile(apk, "from a stick");
-    struct stat a {}, b {};
+    struct stat a {
+    }, b {};
     stat(apk.c_str(), &a);
     stat(sharedFolder().c_str(), &b);
     if (a.st_dev == b.st_dev) {
@@ -213,8 +217,8 @@ TEST_F(PlrFilesTest, ImportChooserCopiesWhatWasChosenAndAlwaysTellsTheGuest)
 {
     zqtest::writeFile(host.file("one.png"), "1");
     zqtest::writeFile(host.file("two.png"), "2");
-    QStringList chosen = { QString::fromStdString(host.file("one.png")), QString::fromStdString(host.file("gone.png")),
-                           QString::fromStdString(host.file("two.png")) };
+    QStringList chosen = { QString::fromStdString(host.file("one.png")),
+        QString::fromStdString(host.file("gone.png")), QString::fromStdString(host.file("two.png")) };
     plrSetFileDialogs({ [&chosen](auto done) { done(chosen); }, {} });
     {
         gcalltest::FakeGuest guest;
@@ -300,6 +304,7 @@ TEST(PlrGuestNames, ExportPathsStayStrictlyInsideTheSharedFolder)
     fs::create_symlink(outside.path(), shared + "/linkdir");
     fs::create_symlink(outside.file("secret"), shared + "/dir/link");
 
+    // clang-format off
     const std::pair<std::string, bool> cases[] = {
         { "file.txt", true },       { "dir", true },           { "dir/sub/deep.txt", true }, { "dir//sub/", true },
         { "", false },              { ".", false },            { "..", false },             { "../x", false },
@@ -307,6 +312,7 @@ TEST(PlrGuestNames, ExportPathsStayStrictlyInsideTheSharedFolder)
         { "dir\\sub", false },      { "linkdir", false },      { "linkdir/secret", false },  { "dir/link", false },
         { "missing", false },       { std::string("file.txt\0x", 10), false },
     };
+    // clang-format on
     for (const auto& [relative, inside] : cases) {
         std::string resolved = plrResolveExportPath(relative);
         EXPECT_EQ(!resolved.empty(), inside) << relative;
@@ -318,11 +324,13 @@ TEST(PlrGuestNames, ExportPathsStayStrictlyInsideTheSharedFolder)
 
 TEST(PlrGuestNames, BaseNamesHaveNoSeparatorAndAreNotDots)
 {
+    // clang-format off
     const std::pair<std::string, bool> cases[] = {
         { "shot.png", true }, { "Wyr-12.apk", true }, { ".hidden", true }, { "", false },
         { ".", false },       { "..", false },        { "a/b", false },    { "a\\b", false },
         { "/", false },       { std::string("a\0b", 3), false },
     };
+    // clang-format on
     for (const auto& [name, ok] : cases)
         EXPECT_EQ(plrIsGuestBaseName(name), ok) << name;
 }
@@ -371,8 +379,8 @@ TEST_F(PlrFilesTest, HostileExportsAreRefusedBeforeTheUserIsAsked)
                            done(QString::fromStdString(host.path()));
                        } });
     LogCapture log;
-    for (const std::string& path : { shared + "/../" + fs::path(shared).filename().string() + "/x", shared + "/link",
-                                     outside.path(), shared + "/link/keep.txt", std::string("relative") }) {
+    for (const std::string& path : { shared + "/../" + fs::path(shared).filename().string() + "/x",
+             shared + "/link", outside.path(), shared + "/link/keep.txt", std::string("relative") }) {
         plrChooseExportFolder(QString::fromStdString(path));
         EXPECT_TRUE(log.has(XLOG_LEVEL_W, "refusing an export")) << path;
         log.clear();
@@ -386,13 +394,14 @@ TEST_F(PlrFilesTest, HostileExportsAreRefusedBeforeTheUserIsAsked)
 
 TEST(PlrClipboardText, CutToCharactersThenToWholeUtf8Characters)
 {
-    const QString euro = QString::fromUtf8("\u20AC");          // 3 bytes
-    const QString face = QString::fromUtf8("\U0001F600");      // 2 UTF-16 units, 4 bytes
+    const QString euro = QString::fromUtf8("\u20AC"); // 3 bytes
+    const QString face = QString::fromUtf8("\U0001F600"); // 2 UTF-16 units, 4 bytes
     struct Case {
         QString text;
         int maxChars;
         size_t maxBytes;
         std::string expected;
+        // clang-format off
     } cases[] = {
         { "abcdef", 4, 100, "abcd" },
         { "abcdef", 100, 3, "abc" },
@@ -402,8 +411,10 @@ TEST(PlrClipboardText, CutToCharactersThenToWholeUtf8Characters)
         { "a" + face, 100, 3, "a" },
         { QString(), 10, 10, "" },
     };
+    // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(plrClipboardTextForGuest(c.text, c.maxChars, c.maxBytes), c.expected) << c.text.toStdString();
+        EXPECT_EQ(plrClipboardTextForGuest(c.text, c.maxChars, c.maxBytes), c.expected)
+            << c.text.toStdString();
 
     // The defaults: 4000 characters, then 4000 bytes.
     EXPECT_EQ(plrClipboardTextForGuest(QString(5000, 'x')).size(), 4000u);
@@ -447,7 +458,8 @@ TEST(PlrClipboard, HostChangesGoToTheGuestAndTheGuestsTextIsNotSentBack)
 
 // ---- Icon files ----------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 uint32_t le(const std::string& bytes, size_t offset, int width)
 {
@@ -472,12 +484,13 @@ TEST(PlrIconFile, WritesPngImagesOfAtMost256PixelsWithTheirDirectory)
     std::string path = dir.file("app.ico");
     zqtest::writeFile(path, std::string(10000, 'o')); // an older, longer file is replaced whole
     ASSERT_TRUE(plrWriteIconFile({ square(16, Qt::red), square(300, Qt::blue), square(256, Qt::green) },
-                                 QString::fromStdString(path)));
+        QString::fromStdString(path)));
     std::string bytes = zqtest::readFile(path);
     ASSERT_GE(bytes.size(), 38u);
     EXPECT_EQ(le(bytes, 0, 2), 0u);
     EXPECT_EQ(le(bytes, 2, 2), 1u);
     ASSERT_EQ(le(bytes, 4, 2), 2u) << "the 300-pixel image is left out";
+    // clang-format off
     const int sides[] = { 16, 256 };
     const QRgb colors[] = { qRgb(255, 0, 0), qRgb(0, 255, 0) };
     uint32_t expectedOffset = 6 + 16 * 2;
@@ -497,7 +510,9 @@ TEST(PlrIconFile, WritesPngImagesOfAtMost256PixelsWithTheirDirectory)
         EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, colors[i] & 0xFFFFFF);
         expectedOffset += size;
     }
+    // clang-format on
     EXPECT_EQ(bytes.size(), expectedOffset);
 
-    EXPECT_FALSE(plrWriteIconFile({ square(16, Qt::red) }, QString::fromStdString(dir.file("no/such/dir/app.ico"))));
+    EXPECT_FALSE(
+        plrWriteIconFile({ square(16, Qt::red) }, QString::fromStdString(dir.file("no/such/dir/app.ico"))));
 }

@@ -10,9 +10,11 @@
 #include "plr/PlrContext.h"
 #include "plr/PlrFiles.h"
 
-namespace plrfilestest {
+namespace plrfilestest
+{
 
-namespace {
+namespace
+{
 
 const char kMainWindowQml[] = R"qml(
 import QtQuick 2.15

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-namespace plrfilestest {
+namespace plrfilestest
+{
 
 // A main window published in the player context for the fixture's life; its QML functions
 // record their calls as "name(arguments)".
-class MainWindowFixture {
+class MainWindowFixture
+{
 public:
     MainWindowFixture();
     ~MainWindowFixture();

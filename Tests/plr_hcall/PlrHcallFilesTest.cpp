@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 using hcalltest::Reactions;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 using Calls = std::vector<std::string>;
 
@@ -31,7 +32,8 @@ bool contains(const Calls& calls, const std::string& call)
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
-class FileReactions : public Reactions {
+class FileReactions : public Reactions
+{
 protected:
     void SetUp() override
     {
@@ -67,15 +69,16 @@ TEST_F(FileReactions, AnExportOffersOnlyAnEntryStrictlyInsideTheSharedFolder)
     fs::create_symlink(outside, shared + "/LinkOut");
     created.push_back("LinkOut");
     LogCapture log;
-    for (const char* hostile : {"../outside", "../../x", "/etc", "ExportA/../../x", "ExportA\\one.txt", "", ".",
-                                "LinkOut", "LinkOut/victim", "Missing"}) {
+    for (const char* hostile : { "../outside", "../../x", "/etc", "ExportA/../../x", "ExportA\\one.txt", "",
+             ".", "LinkOut", "LinkOut/victim", "Missing" }) {
         log.clear();
         plrExportFilesHcall(hostile);
         EXPECT_TRUE(log.contains("refused")) << "'" << hostile << "'";
     }
-    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(calls(), Calls {});
     plrExportFilesHcall("ExportA");
-    EXPECT_EQ(calls(), (Calls{"@chooseExportFolder(" + fs::canonical(shared + "/ExportA").string() + ")"}));
+    EXPECT_EQ(
+        calls(), (Calls { "@chooseExportFolder(" + fs::canonical(shared + "/ExportA").string() + ")" }));
     EXPECT_EQ(zqtest::readFile(outside + "/victim"), "host file");
 }
 
@@ -84,12 +87,12 @@ TEST_F(FileReactions, CompletionsRemoveNothingThePlayerDidNotStage)
     put("Guest.apk");
     put("GuestFolder/a.txt");
     LogCapture log;
-    for (const char* name : {"Guest.apk", "../outside/victim", "/etc/hostname", "GuestFolder/a.txt"}) {
+    for (const char* name : { "Guest.apk", "../outside/victim", "/etc/hostname", "GuestFolder/a.txt" }) {
         log.clear();
         plrOnInstallApkCompletedHcall(0, name);
         EXPECT_TRUE(log.contains("Failed to delete apk file from path")) << name << log.text();
     }
-    for (const char* name : {"GuestFolder", "..", "../outside", "/tmp"})
+    for (const char* name : { "GuestFolder", "..", "../outside", "/tmp" })
         plrOnImportFilesCompletedHcall(0, name);
     EXPECT_TRUE(fs::exists(shared + "/Guest.apk"));
     EXPECT_TRUE(fs::exists(shared + "/GuestFolder/a.txt"));
@@ -103,8 +106,9 @@ TEST_F(FileReactions, CompletionStatusesPickTheirPopups)
     plrOnImportFilesCompletedHcall(0, "Wyr-1");
     plrOnImportFilesCompletedHcall(11, "Wyr-2");
     plrOnImportFilesCompletedHcall(3, "Wyr-3");
-    EXPECT_EQ(calls(), (Calls{"fShowInstallApkFailureMsg()", "fShowImportSuccessPopup()",
-                              "fShowPartialImportFailedPopup()", "fShowAllImportFailedPopup()"}));
+    EXPECT_EQ(calls(),
+        (Calls { "fShowInstallApkFailureMsg()", "fShowImportSuccessPopup()",
+            "fShowPartialImportFailedPopup()", "fShowAllImportFailedPopup()" }));
 }
 
 TEST_F(FileReactions, AScreenshotMovesItsLastNameToTheMediaFolder)
@@ -116,8 +120,9 @@ TEST_F(FileReactions, AScreenshotMovesItsLastNameToTheMediaFolder)
     EXPECT_EQ(zqtest::readFile(mediaFolder() + "/shot1.png"), "one");
     EXPECT_EQ(zqtest::readFile(mediaFolder() + "/shot2.png"), "two");
     EXPECT_FALSE(fs::exists(shared + "/shot1.png"));
-    EXPECT_EQ(calls(), (Calls{"sidebar.fOpenScreenshotSavedPopup(shot1.png)",
-                              "sidebar.fOpenScreenshotSavedPopup(shot2.png)"}));
+    EXPECT_EQ(calls(),
+        (Calls { "sidebar.fOpenScreenshotSavedPopup(shot1.png)",
+            "sidebar.fOpenScreenshotSavedPopup(shot2.png)" }));
 }
 
 TEST_F(FileReactions, AScreenshotNameThatIsNoFileOfTheSharedFolderMovesNothing)
@@ -126,10 +131,10 @@ TEST_F(FileReactions, AScreenshotNameThatIsNoFileOfTheSharedFolderMovesNothing)
     created.push_back("planted.png");
     put("Dir/inner.png");
     LogCapture log;
-    for (const char* name : {"planted.png", "Pictures/..", "Pictures/", "..", "", "missing.png", "Dir",
-                             "a\\..\\victim"})
+    for (const char* name :
+        { "planted.png", "Pictures/..", "Pictures/", "..", "", "missing.png", "Dir", "a\\..\\victim" })
         plrOnScreenshotSavedHcall(name);
-    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(calls(), Calls {});
     EXPECT_FALSE(fs::exists(mediaFolder() + "/planted.png"));
     EXPECT_TRUE(fs::is_symlink(shared + "/planted.png"));
     EXPECT_EQ(zqtest::readFile(outside + "/victim"), "host file");
@@ -137,7 +142,8 @@ TEST_F(FileReactions, AScreenshotNameThatIsNoFileOfTheSharedFolderMovesNothing)
 
 // ---- Desktop links ----------------------------------------------------------------------------
 
-class DesktopLinks : public Reactions {
+class DesktopLinks : public Reactions
+{
 protected:
     void SetUp() override
     {
@@ -173,9 +179,9 @@ TEST_F(DesktopLinks, LinksAreNamedAfterTheAppAndNeverReplaceOneAnother)
     plrCreateDesktopShortcutHcall("com.example.game");
     plrCreateDesktopShortcutHcall("com.example.game");
     plrCreateDesktopShortcut("com.example.game", "Race: Night/Day", "");
-    EXPECT_EQ(links(), (Calls{"Race NightDay (1).lnk", "Race NightDay (2).lnk", "Race NightDay.lnk"}));
+    EXPECT_EQ(links(), (Calls { "Race NightDay (1).lnk", "Race NightDay (2).lnk", "Race NightDay.lnk" }));
     EXPECT_EQ(arguments("Race NightDay.lnk"),
-              "--instance " + plrCtx().instanceName + " --cmd launchApp --package \"com.example.game\"");
+        "--instance " + plrCtx().instanceName + " --cmd launchApp --package \"com.example.game\"");
 
     confSetList("wyr.installed_images", { "Other", plrCtx().instanceName });
     confSetInstanceString("display_name", "Room/2");
@@ -186,13 +192,13 @@ TEST_F(DesktopLinks, LinksAreNamedAfterTheAppAndNeverReplaceOneAnother)
 TEST_F(DesktopLinks, PackageNamesOutsideTheGrammarMakeNoLink)
 {
     LogCapture log;
-    for (const char* package : {"com.example.game\" --cmd x", "com.example game", "../com.example", "com/example",
-                                "1com.example"})
+    for (const char* package :
+        { "com.example.game\" --cmd x", "com.example game", "../com.example", "com/example", "1com.example" })
         plrCreateDesktopShortcut(package, "Name", "icon.png");
-    EXPECT_EQ(links(), Calls{});
+    EXPECT_EQ(links(), Calls {});
     EXPECT_EQ(log.count("not a package name"), 5);
     plrCreateDesktopShortcutHcall("com.not.cached");
-    EXPECT_EQ(links(), Calls{});
+    EXPECT_EQ(links(), Calls {});
 }
 
 TEST_F(DesktopLinks, UninstallRemovesOnlyThisInstancesLinksOfThePackage)
@@ -202,13 +208,15 @@ TEST_F(DesktopLinks, UninstallRemovesOnlyThisInstancesLinksOfThePackage)
     ASSERT_TRUE(fs::exists(own));
     // A link of another instance, of another package, and a file that is no link at all.
     ASSERT_EQ(utlCreateShortcut("/x", desktop + "/other-instance.lnk",
-                                "--instance Other --cmd launchApp --package \"com.example.game\"", ""), 0);
-    ASSERT_EQ(utlCreateShortcut("/x", desktop + "/other-package.lnk",
-                                "--instance " + plrCtx().instanceName + " --cmd launchApp --package \"com.example.gam\"", ""),
-              0);
+                  "--instance Other --cmd launchApp --package \"com.example.game\"", ""),
+        0);
+    ASSERT_EQ(
+        utlCreateShortcut("/x", desktop + "/other-package.lnk",
+            "--instance " + plrCtx().instanceName + " --cmd launchApp --package \"com.example.gam\"", ""),
+        0);
     zqtest::writeFile(desktop + "/notes.lnk", "com.example.game " + plrCtx().instanceName);
     plrOnAppUninstalledHcall("com.example.game");
-    EXPECT_EQ(links(), (Calls{"notes.lnk", "other-instance.lnk", "other-package.lnk"}));
+    EXPECT_EQ(links(), (Calls { "notes.lnk", "other-instance.lnk", "other-package.lnk" }));
 }
 
 } // namespace

@@ -19,7 +19,8 @@
 
 using hcalltest::Reactions;
 
-namespace {
+namespace
+{
 
 using Calls = std::vector<std::string>;
 
@@ -37,6 +38,7 @@ TEST(PlrTimeZone, WritesTheHostZoneOrAWholeDefaultNeverPastTheBuffer)
         int32_t tzlen;
         std::string expected; // the bytes up to the first NUL
     };
+    // clang-format off
     const Case cases[] = {
         {"Europe/Berlin", 64, "Europe/Berlin"},
         {"Europe/Berlin", 14, "Europe/Berlin"},           // exactly the id and its NUL
@@ -45,6 +47,7 @@ TEST(PlrTimeZone, WritesTheHostZoneOrAWholeDefaultNeverPastTheBuffer)
         {"America/Argentina/Buenos_Aires", 13, ""},      // too small even for the default
         {"Europe/Berlin", 1, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         zqtest::EnvScope tz("TZ", c.zone);
         char area[80];
@@ -56,7 +59,7 @@ TEST(PlrTimeZone, WritesTheHostZoneOrAWholeDefaultNeverPastTheBuffer)
             ASSERT_EQ(area[i], 0) << c.zone << " in " << c.tzlen << " at " << i;
         EXPECT_EQ(area[c.tzlen], 'x') << "written past " << c.tzlen;
     }
-    char untouched[4] = {'x', 'x', 'x', 'x'};
+    char untouched[4] = { 'x', 'x', 'x', 'x' };
     plrGetTimeZoneHcall(untouched, 0);
     plrGetTimeZoneHcall(untouched, -5);
     plrGetTimeZoneHcall(nullptr, 10);
@@ -90,18 +93,20 @@ TEST_F(Reactions, TheFirstRealAppEndsTheBootOnceAndSystemAppsDoNot)
     plrOnActivityDisplayedHcall("com.tallowmers.launcher", ".Main");
     EXPECT_EQ(plrGetState(), Ready);
     std::vector<std::string> seen = calls();
-    auto at = [&](const std::string& call) { return std::find(seen.begin(), seen.end(), call) - seen.begin(); };
+    auto at
+        = [&](const std::string& call) { return std::find(seen.begin(), seen.end(), call) - seen.begin(); };
     EXPECT_LT(at("@performCommandLineAction(0)"), at("fUiHideBootProgressBar()"));
     EXPECT_LT(at("fUiHideBootProgressBar()"), at("@sendClipboardToGuest()"));
     // The relayout: one unit narrower first, then as before.
     const int right = plrCtx().glContainerRight;
-    EXPECT_LT(at("@placeInputWindow(" + std::to_string(right + 1) + ")"), at("@placeInputWindow(" + std::to_string(right) + ")"));
+    EXPECT_LT(at("@placeInputWindow(" + std::to_string(right + 1) + ")"),
+        at("@placeInputWindow(" + std::to_string(right) + ")"));
     EXPECT_LT(at("@placeInputWindow(" + std::to_string(right) + ")"), static_cast<long>(seen.size()));
 
     clearCalls();
     plrOnActivityDisplayedHcall("com.tallowmers.launcher", ".Main"); // the same app again
     plrOnActivityDisplayedHcall("com.example.game", ".Play");
-    EXPECT_EQ(calls(), std::vector<std::string>{}) << "the boot steps run once";
+    EXPECT_EQ(calls(), std::vector<std::string> {}) << "the boot steps run once";
     EXPECT_EQ(plrCtx().currentPackage, "com.example.game");
 }
 
@@ -151,9 +156,9 @@ TEST_F(Reactions, SettingsResultsReachTheOpenWindowOrPageAndNothingWhenClosed)
     plrOnClearAppDataCompletedHcall(5);
     plrOnEnableInputDebuggingCompletedHcall(6);
     EXPECT_EQ(settingsCalls("deviceProfile"),
-              (Calls{"fDeviceRootSettingChangedClbk(3)", "fDeviceProfileSettingChangedClbk(4)"}));
-    EXPECT_EQ(settingsCalls("advanceSetting"), (Calls{"fOnAppDataCleared(5)"}));
-    EXPECT_EQ(settingsCalls(), (Calls{"fAdvanceSettingChangedClbk(6)"}));
+        (Calls { "fDeviceRootSettingChangedClbk(3)", "fDeviceProfileSettingChangedClbk(4)" }));
+    EXPECT_EQ(settingsCalls("advanceSetting"), (Calls { "fOnAppDataCleared(5)" }));
+    EXPECT_EQ(settingsCalls(), (Calls { "fAdvanceSettingChangedClbk(6)" }));
 }
 
 TEST_F(Reactions, ADeviceProfileResultWithoutItsPageCommitsOrDiscardsTheStagedProfile)
@@ -186,7 +191,7 @@ TEST_F(Reactions, AdbAccessIsStoredOnlyWhenTheGuestSucceeded)
     plrOnEnableAdbCompletedHcall(0);
     confReload();
     EXPECT_TRUE(confGetBool("wyr.enable_adb_access"));
-    EXPECT_EQ(settingsCalls(), (Calls{"fAdvanceSettingChangedClbk(1)", "fAdvanceSettingChangedClbk(0)"}));
+    EXPECT_EQ(settingsCalls(), (Calls { "fAdvanceSettingChangedClbk(1)", "fAdvanceSettingChangedClbk(0)" }));
     plrCtx().adbAccessEnabled = false;
 }
 
@@ -212,8 +217,9 @@ TEST_F(Reactions, ALocaleResultLoadsThePendingLocaleOrDropsTheStagedOne)
     plrOnSetLocaleCompletedHcall(2);
     EXPECT_EQ(confGetString("wyr.locale"), "de-DE");
     EXPECT_FALSE(contains(calls(), "@loadTranslations(fr-FR)"));
-    EXPECT_EQ(settingsCalls(), (Calls{"fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(0)",
-                                             "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(2)"}));
+    EXPECT_EQ(settingsCalls(),
+        (Calls { "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(0)",
+            "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(2)" }));
 }
 
 TEST_F(Reactions, InputDebuggingAtBootIsWhatTheBackendReports)
@@ -242,8 +248,9 @@ TEST_F(Reactions, VolumeReportsMoveTheSideBarAndUnmutingEndsMuteAll)
     plrOnVolumeChangedHcall(false, 9);
     confReload();
     EXPECT_FALSE(confGetBool("wyr.mute_all_instances"));
-    EXPECT_EQ(calls(), (Calls{"sidebar.fInitVolume(false|6|15)", "sidebar.fVolumeChangedCb(true|4)",
-                                     "sidebar.fVolumeChangedCb(false|9)"}));
+    EXPECT_EQ(calls(),
+        (Calls { "sidebar.fInitVolume(false|6|15)", "sidebar.fVolumeChangedCb(true|4)",
+            "sidebar.fVolumeChangedCb(false|9)" }));
 }
 
 // ---- Input ----------------------------------------------------------------------------------
@@ -255,6 +262,7 @@ TEST_F(Reactions, TextFieldsSelectTheMapperStateByTheGuestIme)
         bool textEdit;
         int state;
     };
+    // clang-format off
     const Case cases[] = {
         {"com.android.inputmethod.latin/.LatinIME", true, 3},
         {"com.android.inputmethod.latin", true, 3},
@@ -263,6 +271,7 @@ TEST_F(Reactions, TextFieldsSelectTheMapperStateByTheGuestIme)
         {"com.android.inputmethod.latin/.LatinIME", false, 2},
         {"org.example.keyboard/.Ime", false, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         plrOnImeChangedHcall(c.ime);
         plrOnTextEditModeChangedHcall(c.textEdit);
@@ -278,11 +287,11 @@ TEST_F(Reactions, PerAppParametersReachTheBarsTheCursorAndTheGamepad)
     confSetI32("wyr.enable_native_gamepad", 2);
     plrSetAppConfigDbParamsHcall("com.example.game", true, true, "moba", true);
     plrSetAppConfigDbParamsHcall("com.example.other", false, false, "default", false);
-    EXPECT_EQ(calls(), (Calls{"sidebar.fUpdateMacroBtnEnabled(false)",
-                                     "topbar.fShowFeedbackPopup(com.example.game|Game|true)",
-                                     "@setCustomMouseCursor(moba)", "sidebar.fUpdateMacroBtnEnabled(true)",
-                                     "topbar.fShowFeedbackPopup(com.example.other||false)",
-                                     "@setCustomMouseCursor(default)"}));
+    EXPECT_EQ(calls(),
+        (Calls { "sidebar.fUpdateMacroBtnEnabled(false)",
+            "topbar.fShowFeedbackPopup(com.example.game|Game|true)", "@setCustomMouseCursor(moba)",
+            "sidebar.fUpdateMacroBtnEnabled(true)", "topbar.fShowFeedbackPopup(com.example.other||false)",
+            "@setCustomMouseCursor(default)" }));
     EXPECT_EQ(plrCtx().cursorStyle, "default");
     EXPECT_EQ(plrCtx().nativeGamepadMode, 0);
 }
@@ -292,7 +301,7 @@ TEST_F(Reactions, OrientationIsAppliedOnlyWhenItChanges)
     plrCtx().orientation = 0;
     plrOnOrientationChangedHcall(0);
     plrOnOrientationChangedHcall(1);
-    EXPECT_EQ(calls(), (Calls{"@applyOrientation(1)"}));
+    EXPECT_EQ(calls(), (Calls { "@applyOrientation(1)" }));
 }
 
 TEST_F(Reactions, WorkerCallsReachTheGuiThreadPosted)
@@ -303,8 +312,9 @@ TEST_F(Reactions, WorkerCallsReachTheGuiThreadPosted)
         plrStartImportFilesHcall();
     });
     worker.join();
-    EXPECT_EQ(calls(), (Calls{"@setHostClipboardText(h\xC3\xA9llo)", "@moveImeCandidateWindow(120|340)",
-                                     "@chooseImportFiles()"}));
+    EXPECT_EQ(calls(),
+        (Calls { "@setHostClipboardText(h\xC3\xA9llo)", "@moveImeCandidateWindow(120|340)",
+            "@chooseImportFiles()" }));
 }
 
 TEST_F(Reactions, TheLauncherIntroIsOfferedOnceThenTheLauncherStartsAtOnce)
@@ -315,12 +325,13 @@ TEST_F(Reactions, TheLauncherIntroIsOfferedOnceThenTheLauncherStartsAtOnce)
     confReload();
     EXPECT_FALSE(confGetBool("wyr.show_qyv_launch_intro_popup"));
     plrLaunchQyvHcall();
-    EXPECT_EQ(calls(), (Calls{"fOpenLaunchQyvWindow()", "@launchCompanionLauncher()"}));
+    EXPECT_EQ(calls(), (Calls { "fOpenLaunchQyvWindow()", "@launchCompanionLauncher()" }));
 }
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(Reactions, AppCallsWithNamesOutsideThePackageGrammarChangeNothing)
 {
@@ -328,7 +339,8 @@ TEST_F(Reactions, AppCallsWithNamesOutsideThePackageGrammarChangeNothing)
     appcGetInstance()->syncInstalledApps(
         R"({"apps": [{"package": "com.example.game", "activity": ".Play", "appLabel": "Game", "versionCode": 3, "versionName": "3"}]})");
     zqtest::LogCapture log;
-    for (const char* package : {"../../Engine/x", "com.example game", "com.example\"; rm", "", "/abs/path"}) {
+    for (const char* package :
+        { "../../Engine/x", "com.example game", "com.example\"; rm", "", "/abs/path" }) {
         plrOnActivityDisplayedHcall(package, ".Main");
         plrOnAppInstalledHcall(package, ".Main", "Label", 1, "1", "icon.png", "store", false);
         plrOnAppUninstalledHcall(package);
@@ -337,7 +349,7 @@ TEST_F(Reactions, AppCallsWithNamesOutsideThePackageGrammarChangeNothing)
     EXPECT_EQ(plrGetState(), StartingAndroid);
     EXPECT_EQ(plrCtx().currentPackage, "");
     EXPECT_EQ(appcGetInstance()->getAllApps().size(), 1u);
-    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(calls(), Calls {});
 }
 
 } // namespace

@@ -11,9 +11,11 @@
 #include "plr/PlrContext.h"
 #include "plr/PlrFiles.h"
 
-namespace hcalltest {
+namespace hcalltest
+{
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (cldtest::installEnvironment(), true);
 
@@ -57,9 +59,11 @@ void Reactions::SetUp()
     ctx.warmup = false;
     ctx.settingsWindow = nullptr;
     appcInit(cldtest::kInstance);
-    mediaFolder_ = cldtest::dataDir() + "Media-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    mediaFolder_
+        = cldtest::dataDir() + "Media-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     QDir(QString::fromStdString(mediaFolder_)).removeRecursively();
-    plrSetQmlCallSink([this](const char* function, const QVariantList& args) { record(function + text(args)); });
+    plrSetQmlCallSink(
+        [this](const char* function, const QVariantList& args) { record(function + text(args)); });
 
     PlrHcallFrontEnd f = plrHcallPlayerFrontEnd();
     auto op = [this](const std::string& name) { return [this, name] { record("@" + name + "()"); }; };
@@ -67,13 +71,16 @@ void Reactions::SetUp()
         auto it = settings_.find(name.toStdString());
         return it == settings_.end() ? nullptr : it->second.get();
     };
-    f.placeInputWindow = [this] { record("@placeInputWindow(" + std::to_string(plrCtx().glContainerRight) + ")"); };
+    f.placeInputWindow
+        = [this] { record("@placeInputWindow(" + std::to_string(plrCtx().glContainerRight) + ")"); };
     f.moveImeCandidateWindow = [this](int x, int y) {
         record("@moveImeCandidateWindow(" + std::to_string(x) + "|" + std::to_string(y) + ")");
     };
-    f.chooseExportFolder = [this](const QString& path) { record("@chooseExportFolder(" + path.toStdString() + ")"); };
+    f.chooseExportFolder
+        = [this](const QString& path) { record("@chooseExportFolder(" + path.toStdString() + ")"); };
     f.chooseImportFiles = op("chooseImportFiles");
-    f.setHostClipboardText = [this](const QString& t) { record("@setHostClipboardText(" + t.toStdString() + ")"); };
+    f.setHostClipboardText
+        = [this](const QString& t) { record("@setHostClipboardText(" + t.toStdString() + ")"); };
     f.applyOrientation = [this](int o) { record("@applyOrientation(" + std::to_string(o) + ")"); };
     f.loadTranslations = [this](const QString& l) { record("@loadTranslations(" + l.toStdString() + ")"); };
     f.removeTranslation = op("removeTranslation");
@@ -81,7 +88,8 @@ void Reactions::SetUp()
         record("@setCustomMouseCursor(" + s + ")");
         return 0;
     };
-    f.performCommandLineAction = [this](bool remote) { record("@performCommandLineAction(" + std::to_string(remote) + ")"); };
+    f.performCommandLineAction
+        = [this](bool remote) { record("@performCommandLineAction(" + std::to_string(remote) + ")"); };
     f.stopPlayer = [this](bool, const std::string&, bool) { record("@stopPlayer()"); };
     f.sendClipboardToGuest = op("sendClipboardToGuest");
     f.launchCompanionLauncher = op("launchCompanionLauncher");

@@ -16,9 +16,11 @@
 
 #include "plr/PlrHcallFrontEnd.h"
 
-namespace hcalltest {
+namespace hcalltest
+{
 
-class Reactions : public ::testing::Test {
+class Reactions : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -13,7 +13,8 @@
 using namespace cldtest;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (installEnvironment(), true);
 
@@ -33,7 +34,8 @@ std::string bytes(const std::vector<uint8_t>& message)
 }
 
 // Records the addresses handed to the browser instead of opening them.
-class OpenedUrls {
+class OpenedUrls
+{
 public:
     OpenedUrls()
     {
@@ -64,6 +66,7 @@ TEST(PlrAction, ParsesEveryKindAndWritesItBack)
         PlrActionType type;
         const char* written; // compact JSON of toJson into an empty object
     };
+    // clang-format off
     const Case cases[] = {
         { R"({"click_generic_action": "InstallPlay", "click_action_packagename": "com.game"})", PlrActionType::InstallPlay,
           R"({"click_action_packagename":"com.game","click_generic_action":"InstallPlay"})" },
@@ -74,6 +77,7 @@ TEST(PlrAction, ParsesEveryKindAndWritesItBack)
         { R"({"click_generic_action": "InstallPlay", "click_action_packagename": ""})", PlrActionType::InstallPlay,
           R"({"click_action_packagename":"","click_generic_action":"InstallPlay"})" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         std::unique_ptr<PlrAction> action = plrActionParseFromJson(json(c.json));
@@ -97,6 +101,7 @@ TEST(PlrAction, InvalidObjectsGiveNoActionAndOneMessage)
         int level;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         { "{}", XLOG_LEVEL_E, "json value click_generic_action: Not defined" },
         { R"({"click_generic_action": null})", XLOG_LEVEL_E, "json value click_generic_action: Not defined" },
@@ -109,6 +114,7 @@ TEST(PlrAction, InvalidObjectsGiveNoActionAndOneMessage)
         { R"({"click_generic_action": "InstallPlay", "click_action_packagename": 7})", XLOG_LEVEL_E,
           "json value click_action_packagename: Invalid type 2 expected String" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         LogCapture log;
@@ -128,15 +134,16 @@ TEST(PlrAction, CloneOutlivesItsOriginal)
     original.reset();
     OpenedUrls opened;
     copy->execute();
-    EXPECT_EQ(opened.urls(), (std::vector<std::string>{ "https://example.com/x" }));
+    EXPECT_EQ(opened.urls(), (std::vector<std::string> { "https://example.com/x" }));
 }
 
 TEST(PlrAction, InstallPlayStartsACachedAppElseOpensTheStore)
 {
     appcInit(kInstance);
-    ASSERT_EQ(appcGetInstance()->syncInstalledApps(R"({"apps": [{"package": "com.cached", "activity": ".Start",
+    ASSERT_EQ(
+        appcGetInstance()->syncInstalledApps(R"({"apps": [{"package": "com.cached", "activity": ".Start",
         "appLabel": "Cached", "versionCode": 2, "versionName": "2"}]})"),
-              0);
+        0);
     gcalltest::FakeGuest guest;
     size_t launch = guest.post();
     PlrActionInstallPlay("com.cached").execute();
@@ -154,11 +161,13 @@ TEST(PlrAction, InstallPlayStartsACachedAppElseOpensTheStore)
 TEST(PlrAction, BrowserOpensOnlyWebAddresses)
 {
     OpenedUrls opened;
+    // clang-format off
     const std::pair<const char*, bool> cases[] = {
         { "https://example.com/offer?a=1", true }, { "http://example.com/", true }, { "file:///etc/passwd", false },
         { "javascript:alert(1)", false },          { "tallowmersgp:x", false },      { "", false },
         { "https:///nohost", false },
     };
+    // clang-format on
     std::vector<std::string> expected;
     for (const auto& [url, opens] : cases) {
         PlrActionUserBrowser(url).execute();

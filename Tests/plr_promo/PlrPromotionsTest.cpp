@@ -24,11 +24,12 @@
 using namespace cldtest;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 [[maybe_unused]] const bool kEnvironment = (installEnvironment(), true);
 
-std::atomic<int64_t> g_fakeNowUs{ 0 };
+std::atomic<int64_t> g_fakeNowUs { 0 };
 int64_t fakeClock()
 {
     return g_fakeNowUs;
@@ -47,21 +48,25 @@ QJsonArray imagesJson(const TestServer& server, const std::vector<Image>& images
     QJsonArray array;
     for (const Image& image : images) {
         std::string url = image.url.find("://") == std::string::npos ? server.url(image.url) : image.url;
-        array.append(QJsonObject{ { "id", QString::fromStdString(image.id) },
-                                  { "image_url", QString::fromStdString(url) },
-                                  { "button_text", QString::fromStdString(image.button) },
-                                  { "promo_button_click_status_text", QString::fromStdString(image.status) },
-                                  { "extra_payload", QJsonDocument::fromJson(QByteArray::fromStdString(image.payload)).object() } });
+        array.append(QJsonObject { { "id", QString::fromStdString(image.id) },
+            { "image_url", QString::fromStdString(url) },
+            { "button_text", QString::fromStdString(image.button) },
+            { "promo_button_click_status_text", QString::fromStdString(image.status) },
+            { "extra_payload",
+                QJsonDocument::fromJson(QByteArray::fromStdString(image.payload)).object() } });
     }
     return array;
 }
 
 const char* kNone = R"({"click_generic_action": "None"})";
 const char* kPlay = R"({"click_generic_action": "InstallPlay", "click_action_packagename": "com.cached"})";
-const char* kPlayUnknown = R"({"click_generic_action": "InstallPlay", "click_action_packagename": "com.store"})";
-const char* kWeb = R"({"click_generic_action": "UserBrowser", "click_action_value": "https://example.com/offer"})";
+const char* kPlayUnknown
+    = R"({"click_generic_action": "InstallPlay", "click_action_packagename": "com.store"})";
+const char* kWeb
+    = R"({"click_generic_action": "UserBrowser", "click_action_value": "https://example.com/offer"})";
 
-class PlrPromotions : public ::testing::Test {
+class PlrPromotions : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -76,9 +81,10 @@ protected:
         ctx.state = StartingKernel;
         setCommandLine({});
         appcInit(instance);
-        ASSERT_EQ(appcGetInstance()->syncInstalledApps(R"({"apps": [{"package": "com.cached", "activity": ".Start",
+        ASSERT_EQ(
+            appcGetInstance()->syncInstalledApps(R"({"apps": [{"package": "com.cached", "activity": ".Start",
             "appLabel": "Cached", "versionCode": 2, "versionName": "2"}]})"),
-                  0);
+            0);
         plrSetQmlCallSink([this](const char* function, const QVariantList& args) {
             std::lock_guard lock(mutex);
             QStringList texts;
@@ -110,19 +116,19 @@ protected:
     {
         QCommandLineParser& parser = plrCtx().cmdParser;
         static const bool defined = parser.addOption(QCommandLineOption("cmd", "", "cmd"))
-                                    && parser.addOption(QCommandLineOption("package", "", "package"));
+            && parser.addOption(QCommandLineOption("package", "", "package"));
         ASSERT_TRUE(defined);
-        parser.parse(QStringList{ "ZQ-Player" } + args);
+        parser.parse(QStringList { "ZQ-Player" } + args);
     }
 
     // The cloud's answer with a bundle; extra keys are added to the answer's top level.
     void answer(const std::string& id, double displayTime, const std::vector<Image>& images,
-                QJsonObject extra = {}, bool rootAccess = true)
+        QJsonObject extra = {}, bool rootAccess = true)
     {
-        QJsonObject bundle{ { "boot_promotion_id", QString::fromStdString(id) },
-                            { "boot_promotion_display_time", displayTime },
-                            { "boot_promotion_images", imagesJson(server, images) } };
-        QJsonObject body{ { "success", true }, { "boot_promotion_obj", bundle } };
+        QJsonObject bundle { { "boot_promotion_id", QString::fromStdString(id) },
+            { "boot_promotion_display_time", displayTime },
+            { "boot_promotion_images", imagesJson(server, images) } };
+        QJsonObject body { { "success", true }, { "boot_promotion_obj", bundle } };
         if (rootAccess)
             body["is_root_access_enabled"] = true;
         for (auto it = extra.begin(); it != extra.end(); ++it)
@@ -136,22 +142,23 @@ protected:
     }
 
     // Writes a stored bundle with its image files.
-    void storeBundle(const std::string& id, const std::string& orientation, const std::vector<std::string>& files)
+    void storeBundle(
+        const std::string& id, const std::string& orientation, const std::vector<std::string>& files)
     {
         QDir().mkpath(QString::fromStdString(folder));
         QJsonArray images;
         for (const std::string& file : files) {
             zqtest::writeFile(folder + "/" + file, "stored " + file);
-            images.append(QJsonObject{ { "id", QString::fromStdString(file) },
-                                       { "image_url", QString::fromStdString(file) },
-                                       { "button_text", "Go" },
-                                       { "promo_button_click_status_text", "Going" },
-                                       { "extra_payload", QJsonObject{ { "click_generic_action", "None" } } } });
+            images.append(QJsonObject { { "id", QString::fromStdString(file) },
+                { "image_url", QString::fromStdString(file) }, { "button_text", "Go" },
+                { "promo_button_click_status_text", "Going" },
+                { "extra_payload", QJsonObject { { "click_generic_action", "None" } } } });
         }
-        QJsonObject root{ { "boot_promotion_obj", QJsonObject{ { "boot_promotion_id", QString::fromStdString(id) },
-                                                               { "boot_promotion_display_time", 0 },
-                                                               { "boot_promotion_images", images } } },
-                          { "boot_promotion_orientation", QString::fromStdString(orientation) } };
+        QJsonObject root { { "boot_promotion_obj",
+                               QJsonObject { { "boot_promotion_id", QString::fromStdString(id) },
+                                   { "boot_promotion_display_time", 0 },
+                                   { "boot_promotion_images", images } } },
+            { "boot_promotion_orientation", QString::fromStdString(orientation) } };
         zqtest::writeFile(folder + "/Promotions.json", QJsonDocument(root).toJson().toStdString());
     }
 
@@ -171,9 +178,17 @@ protected:
         return "fChangeBootPromotion(" + folder + "/" + file + "|" + button + "|" + status + ")";
     }
 
-    QJsonObject storedJson() { return QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(folder + "/Promotions.json"))).object(); }
+    QJsonObject storedJson()
+    {
+        return QJsonDocument::fromJson(
+            QByteArray::fromStdString(zqtest::readFile(folder + "/Promotions.json")))
+            .object();
+    }
 
-    bool exists(const std::string& file) { return QFileInfo::exists(QString::fromStdString(folder + "/" + file)); }
+    bool exists(const std::string& file)
+    {
+        return QFileInfo::exists(QString::fromStdString(folder + "/" + file));
+    }
 
     // Starts the promotions and waits until the cloud has been asked.
     void start()
@@ -205,9 +220,10 @@ protected:
 
 TEST_F(PlrPromotions, FirstStartShowsTheBundleOnceEveryImageIsStored)
 {
-    answer("b1", 3000, { { "1", "/img/one.png", "Play", "Starting", kPlay }, { "2", "/img/two.jpg", "", "", kWeb } });
+    answer("b1", 3000,
+        { { "1", "/img/one.png", "Play", "Starting", kPlay }, { "2", "/img/two.jpg", "", "", kWeb } });
     serveImage("/img/one.png", "PNG-ONE");
-    HttpResponse slow{ 200, "OK", {}, "JPG-TWO", 500 };
+    HttpResponse slow { 200, "OK", {}, "JPG-TWO", 500 };
     server.route("/img/two.jpg", slow);
     start();
     ASSERT_TRUE(server.waitForRequests("/img/one.png", 1));
@@ -226,10 +242,10 @@ TEST_F(PlrPromotions, FirstStartShowsTheBundleOnceEveryImageIsStored)
     ASSERT_EQ(images.size(), 2);
     EXPECT_EQ(images[0].toObject()["image_url"].toString(), "BootPromotion_1.png");
     EXPECT_EQ(images[1].toObject()["image_url"].toString(), "BootPromotion_2.jpg");
-    EXPECT_EQ(images[0].toObject()["extra_payload"].toObject(),
-              QJsonDocument::fromJson(kPlay).object());
+    EXPECT_EQ(images[0].toObject()["extra_payload"].toObject(), QJsonDocument::fromJson(kPlay).object());
     EXPECT_EQ(formValue(server.requestsTo("/kv3/promotions")[0].body, "package"), "");
-    EXPECT_EQ(formValue(server.requestsTo("/kv3/promotions")[0].body, "installed_apps"), R"([{"com.cached":""}])");
+    EXPECT_EQ(
+        formValue(server.requestsTo("/kv3/promotions")[0].body, "installed_apps"), R"([{"com.cached":""}])");
 }
 
 TEST_F(PlrPromotions, NextStartShowsTheStoredBundleAtOnce)
@@ -241,7 +257,8 @@ TEST_F(PlrPromotions, NextStartShowsTheStoredBundleAtOnce)
     ASSERT_TRUE(waitShown(1));
     EXPECT_EQ(shown()[0], show("BootPromotion_s.png", "Go", "Going"));
     settle();
-    EXPECT_TRUE(log.has(XLOG_LEVEL_I, "plrGetPromotionsFromCloudAsync: Boot Promotions already downloaded: id b1"));
+    EXPECT_TRUE(
+        log.has(XLOG_LEVEL_I, "plrGetPromotionsFromCloudAsync: Boot Promotions already downloaded: id b1"));
     EXPECT_TRUE(server.requestsTo("/img/s.png").empty());
 }
 
@@ -271,14 +288,15 @@ TEST_F(PlrPromotions, FailedImageKeepsTheCurrentBundle)
 {
     storeBundle("old", "landscape", { "BootPromotion_s.png" });
     std::string before = zqtest::readFile(folder + "/Promotions.json");
-    answer("new", 0, { { "1", "/img/1.png", "", "", kNone }, { "2", "/img/missing.png", "", "", kNone },
-                       { "3", "/img/3.png", "", "", kNone } });
+    answer("new", 0,
+        { { "1", "/img/1.png", "", "", kNone }, { "2", "/img/missing.png", "", "", kNone },
+            { "3", "/img/3.png", "", "", kNone } });
     serveImage("/img/1.png", "ONE");
     serveImage("/img/3.png", "THREE");
     start();
     ASSERT_TRUE(server.waitForRequests("/img/3.png", 1));
     settle();
-    EXPECT_EQ(shown(), (std::vector<std::string>{ show("BootPromotion_s.png", "Go", "Going") }));
+    EXPECT_EQ(shown(), (std::vector<std::string> { show("BootPromotion_s.png", "Go", "Going") }));
     EXPECT_EQ(zqtest::readFile(folder + "/Promotions.json"), before);
     EXPECT_TRUE(exists("BootPromotion_s.png"));
     EXPECT_TRUE(exists("BootPromotion_1.png"));
@@ -314,16 +332,17 @@ TEST_F(PlrPromotions, ImagesAreFetchedOneAtATimeUnderTheirCaps)
     storeBundle("old", "landscape", { "BootPromotion_s.png" });
     std::string before = zqtest::readFile(folder + "/Promotions.json");
     const QByteArray mib(1 << 20, 'p');
-    HttpResponse big{ 200, "OK", {}, mib };
+    HttpResponse big { 200, "OK", {}, mib };
     big.repeat = 17; // over one image's cap
     server.route("/img/big.png", big);
-    HttpResponse large{ 200, "OK", {}, QByteArray(65793, 'l') };
+    HttpResponse large { 200, "OK", {}, QByteArray(65793, 'l') };
     large.repeat = 255; // 16 MiB less one byte: with the first image, three fill the bundle's total
     server.route("/img/large.png", large);
     serveImage("/img/1.png", "ONE");
-    answer("capped", 0, { { "1", "/img/1.png", "", "", kNone }, { "big", "/img/big.png", "", "", kNone },
-                          { "l1", "/img/large.png", "", "", kNone }, { "l2", "/img/large.png", "", "", kNone },
-                          { "l3", "/img/large.png", "", "", kNone }, { "l4", "/img/large.png", "", "", kNone } });
+    answer("capped", 0,
+        { { "1", "/img/1.png", "", "", kNone }, { "big", "/img/big.png", "", "", kNone },
+            { "l1", "/img/large.png", "", "", kNone }, { "l2", "/img/large.png", "", "", kNone },
+            { "l3", "/img/large.png", "", "", kNone }, { "l4", "/img/large.png", "", "", kNone } });
     server.hold("/img/1.png");
     LogCapture log;
     start();
@@ -338,7 +357,7 @@ TEST_F(PlrPromotions, ImagesAreFetchedOneAtATimeUnderTheirCaps)
     EXPECT_TRUE(log.contains("Answer larger than 16777216 bytes")) << log.text();
     EXPECT_FALSE(exists("BootPromotion_big.png"));
     EXPECT_EQ(zqtest::readFile(folder + "/Promotions.json"), before);
-    EXPECT_EQ(shown(), (std::vector<std::string>{ show("BootPromotion_s.png", "Go", "Going") }));
+    EXPECT_EQ(shown(), (std::vector<std::string> { show("BootPromotion_s.png", "Go", "Going") }));
 }
 
 TEST_F(PlrPromotions, SwitchKeepsTheFilesTheNewBundleUses)
@@ -385,12 +404,11 @@ TEST_F(PlrPromotions, AnswerIsCheckedBeforeAnythingIsDone)
         bool downloads;
     };
     auto bundle = [&](const char* payload) {
-        return QJsonObject{ { "boot_promotion_id", "x" },
-                            { "boot_promotion_display_time", 0 },
-                            { "boot_promotion_images",
-                              imagesJson(server, { { "1", "/img/x.png", "", "", payload } }) } };
+        return QJsonObject { { "boot_promotion_id", "x" }, { "boot_promotion_display_time", 0 },
+            { "boot_promotion_images", imagesJson(server, { { "1", "/img/x.png", "", "", payload } }) } };
     };
     auto body = [](QJsonObject object) { return QJsonDocument(object).toJson(); };
+    // clang-format off
     const Case cases[] = {
         { "cloud refused", body({ { "success", false }, { "is_root_access_enabled", true } }),
           "plrGetPromotionsFromCloudAsync: Promotions call returned failure", "<unset>", false },
@@ -423,6 +441,7 @@ TEST_F(PlrPromotions, AnswerIsCheckedBeforeAnythingIsDone)
           "Root Access setting: 1", "1", false },
         { "valid", body({ { "success", true }, { "boot_promotion_obj", bundle(kNone) } }), "Root Access setting: 0", "0", true },
     };
+    // clang-format on
     serveImage("/img/x.png", "X");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,9 +457,9 @@ TEST_F(PlrPromotions, AnswerIsCheckedBeforeAnythingIsDone)
             EXPECT_TRUE(server.waitForRequests("/img/x.png", downloads + 1));
         settle();
         std::string after = zqtest::readFile(dataDir() + "tallowmers.conf");
-        std::string rooting = after.find("wyr.feature.rooting=\"1\"") != std::string::npos   ? "1"
-                              : after.find("wyr.feature.rooting=\"0\"") != std::string::npos ? "0"
-                                                                                              : "<unset>";
+        std::string rooting = after.find("wyr.feature.rooting=\"1\"") != std::string::npos ? "1"
+            : after.find("wyr.feature.rooting=\"0\"") != std::string::npos                 ? "0"
+                                                                                           : "<unset>";
         if (std::string(c.rooting) != "<unset>")
             EXPECT_EQ(rooting, c.rooting);
         else
@@ -458,15 +477,15 @@ TEST_F(PlrPromotions, AppStartShowsTheAppBannerInsteadOfTheStoredBundle)
 {
     storeBundle("b1", "landscape", { "BootPromotion_s.png" });
     setCommandLine({ "--cmd", "launchApp", "--package", "com.game" });
-    QJsonObject banner{ { "app_name", "The Game" },
-                        { "app_category", "Puzzle" },
-                        { "developer_name", "Studio" },
-                        { "app_icon_url", QString::fromStdString(server.url("/icon/game")) } };
+    QJsonObject banner { { "app_name", "The Game" }, { "app_category", "Puzzle" },
+        { "developer_name", "Studio" },
+        { "app_icon_url", QString::fromStdString(server.url("/icon/game")) } };
     answer("b2", 0, {}, { { "auto_gen_boot_banner", banner } });
     serveImage("/icon/game", "ICON");
     start();
     ASSERT_TRUE(waitShown(1));
-    EXPECT_EQ(shown()[0], "fSetDefaultAppSpecificBootBanner(" + folder + "/BootPromoApp_com.game|The Game|Puzzle | Studio)");
+    EXPECT_EQ(shown()[0],
+        "fSetDefaultAppSpecificBootBanner(" + folder + "/BootPromoApp_com.game|The Game|Puzzle | Studio)");
     EXPECT_EQ(zqtest::readFile(folder + "/BootPromoApp_com.game"), "ICON");
     EXPECT_EQ(formValue(server.requestsTo("/kv3/promotions")[0].body, "package"), "com.game");
     settle();
@@ -486,8 +505,9 @@ TEST_F(PlrPromotions, AppStartShowsTheAppBannerInsteadOfTheStoredBundle)
 
 TEST_F(PlrPromotions, ImagesTakeTurnsUntilReady)
 {
-    answer("b", 3000, { { "1", "/img/1.png", "", "", kNone }, { "2", "/img/2.png", "", "", kNone },
-                        { "3", "/img/3.png", "", "", kNone } });
+    answer("b", 3000,
+        { { "1", "/img/1.png", "", "", kNone }, { "2", "/img/2.png", "", "", kNone },
+            { "3", "/img/3.png", "", "", kNone } });
     for (const char* path : { "/img/1.png", "/img/2.png", "/img/3.png" })
         serveImage(path, "I");
     start();
@@ -502,9 +522,9 @@ TEST_F(PlrPromotions, ImagesTakeTurnsUntilReady)
         ASSERT_TRUE(waitShown(step));
     }
     std::vector<std::string> all = shown();
-    EXPECT_EQ(all, (std::vector<std::string>{ show("BootPromotion_1.png"), show("BootPromotion_2.png"),
-                                              show("BootPromotion_3.png"), show("BootPromotion_1.png"),
-                                              show("BootPromotion_2.png") }));
+    EXPECT_EQ(all,
+        (std::vector<std::string> { show("BootPromotion_1.png"), show("BootPromotion_2.png"),
+            show("BootPromotion_3.png"), show("BootPromotion_1.png"), show("BootPromotion_2.png") }));
     plrCtx().state = Ready;
     g_fakeNowUs += 3000000;
     xtimerSetClock(fakeClock);
@@ -514,6 +534,7 @@ TEST_F(PlrPromotions, ImagesTakeTurnsUntilReady)
 
 TEST_F(PlrPromotions, DisplayTimeIsRoundedAndZeroKeepsTheFirstImage)
 {
+    // clang-format off
     const std::pair<double, int32_t> cases[] = { { 2499.5, 2500 }, { 2499.4, 2499 }, { 0, 0 }, { -1.5, -2 } };
     for (const auto& [time, rounded] : cases) {
         QJsonObject object{ { "boot_promotion_obj",
@@ -523,6 +544,7 @@ TEST_F(PlrPromotions, DisplayTimeIsRoundedAndZeroKeepsTheFirstImage)
         ASSERT_TRUE(bundle);
         EXPECT_EQ(bundle->displayTime, rounded) << time;
     }
+    // clang-format on
     answer("b", 0, { { "1", "/img/1.png", "", "", kNone }, { "2", "/img/2.png", "", "", kNone } });
     serveImage("/img/1.png", "1");
     serveImage("/img/2.png", "2");
@@ -547,7 +569,8 @@ TEST_F(PlrPromotions, ClickOnAnAppDefersTheLaunchUntilTheBootCompletes)
     ASSERT_TRUE(server.waitForRequests("/stats/miscellaneousstats", 1));
     QByteArray stat = server.requestsTo("/stats/miscellaneousstats")[0].body;
     EXPECT_EQ(formValue(stat, "tag"), "BootPromotion");
-    EXPECT_EQ(formValue(stat, "arg3"), R"({"click_action_packagename":"com.cached","click_generic_action":"InstallPlay"})");
+    EXPECT_EQ(formValue(stat, "arg3"),
+        R"({"click_action_packagename":"com.cached","click_generic_action":"InstallPlay"})");
     EXPECT_FALSE(guest.completed(area)); // nothing reached the guest yet
     // The images stop changing at once.
     g_fakeNowUs += 3000000;
@@ -572,7 +595,7 @@ TEST_F(PlrPromotions, ClickOnAWebImageOpensTheBrowserAtOnce)
     plrPromotionsOnButtonClicked();
     {
         std::lock_guard lock(mutex);
-        EXPECT_EQ(opened, (std::vector<std::string>{ "https://example.com/offer" }));
+        EXPECT_EQ(opened, (std::vector<std::string> { "https://example.com/offer" }));
     }
     settle();
     EXPECT_TRUE(server.requestsTo("/stats/miscellaneousstats").empty());
@@ -601,13 +624,14 @@ TEST_F(PlrPromotions, StoredBundleWithUnsafeFileNamesIsRefused)
 {
     QDir().mkpath(QString::fromStdString(folder));
     for (const char* name : { "../../tallowmers.conf", "/etc/hostname", "" }) {
-        QJsonObject image{ { "id", "1" }, { "image_url", name }, { "button_text", "" },
-                           { "promo_button_click_status_text", "" },
-                           { "extra_payload", QJsonObject{ { "click_generic_action", "None" } } } };
-        QJsonObject root{ { "boot_promotion_obj",
-                            QJsonObject{ { "boot_promotion_id", "x" }, { "boot_promotion_display_time", 0 },
-                                         { "boot_promotion_images", QJsonArray{ image } } } },
-                          { "boot_promotion_orientation", "landscape" } };
+        QJsonObject image { { "id", "1" }, { "image_url", name }, { "button_text", "" },
+            { "promo_button_click_status_text", "" },
+            { "extra_payload", QJsonObject { { "click_generic_action", "None" } } } };
+        QJsonObject root { { "boot_promotion_obj",
+                               QJsonObject { { "boot_promotion_id", "x" },
+                                   { "boot_promotion_display_time", 0 },
+                                   { "boot_promotion_images", QJsonArray { image } } } },
+            { "boot_promotion_orientation", "landscape" } };
         zqtest::writeFile(folder + "/Promotions.json", QJsonDocument(root).toJson().toStdString());
         plrPromotionsInit(instance); // sets the folder; the thread's request is answered 404
         EXPECT_FALSE(plrLoadPromotionBundleFromFile()) << name;

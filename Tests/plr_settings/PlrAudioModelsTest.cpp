@@ -22,7 +22,8 @@
 #include "plr/PlrFrontEnd.h"
 #include "ui/Ui.h"
 
-namespace {
+namespace
+{
 
 using Names = std::vector<std::string>;
 
@@ -62,12 +63,13 @@ void commitChoice(const char* key, const std::string& name)
     confCommit();
 }
 
-class AudioModels : public testing::Test {
+class AudioModels : public testing::Test
+{
 protected:
     void SetUp() override
     {
         confDiscard();
-        setDevices({kRealtek, "HDMI", kHeadphones}, {"Mic", "Webcam"});
+        setDevices({ kRealtek, "HDMI", kHeadphones }, { "Mic", "Webcam" });
         static const bool started = [] {
             audWaveSet(&wave());
             plrAudioModelsInit();
@@ -101,12 +103,13 @@ protected:
 
 TEST_F(AudioModels, ListsShowTheDefaultEntryThenTheHostDevicesInOrder)
 {
-    EXPECT_EQ(rows(true), (QStringList{"Windows default", QString::fromStdString(kRealtek), "HDMI",
-                                       QString::fromStdString(kHeadphones)}));
-    EXPECT_EQ(rows(false), (QStringList{"Windows default", "Mic", "Webcam"}));
+    EXPECT_EQ(rows(true),
+        (QStringList { "Windows default", QString::fromStdString(kRealtek), "HDMI",
+            QString::fromStdString(kHeadphones) }));
+    EXPECT_EQ(rows(false), (QStringList { "Windows default", "Mic", "Webcam" }));
     EXPECT_TRUE(speakers->isOutput());
     EXPECT_FALSE(microphones->isOutput());
-    EXPECT_EQ(speakers->roleNames(), (QHash<int, QByteArray>{{0, "modelData"}}));
+    EXPECT_EQ(speakers->roleNames(), (QHash<int, QByteArray> { { 0, "modelData" } }));
     EXPECT_FALSE(speakers->data(speakers->index(1), Qt::UserRole).isValid());
     EXPECT_FALSE(speakers->data(speakers->index(9), 0).isValid());
     EXPECT_EQ(speakers->rowCount(speakers->index(0)), 0);
@@ -119,8 +122,8 @@ TEST_F(AudioModels, AHostWithoutDevicesListsOnlyTheDefaultEntry)
 {
     setDevices({}, {});
     plrRefreshAudioDevices(false);
-    EXPECT_EQ(rows(true), QStringList{"Windows default"});
-    EXPECT_EQ(rows(false), QStringList{"Windows default"});
+    EXPECT_EQ(rows(true), QStringList { "Windows default" });
+    EXPECT_EQ(rows(false), QStringList { "Windows default" });
     EXPECT_EQ(audPlaybackGetDeviceId(), AUD_WAVE_MAPPER);
     EXPECT_EQ(audCaptureGetDeviceId(), AUD_WAVE_MAPPER);
 }
@@ -135,7 +138,7 @@ TEST_F(AudioModels, DeviceIdsAreFoundByTheDevicesCutProductNames)
     EXPECT_EQ(microphones->getDeviceLineId(2), 1);
 
     // The host's devices changed under a list not refreshed yet.
-    setDevices({"Other", kHeadphones}, {"Mic"});
+    setDevices({ "Other", kHeadphones }, { "Mic" });
     EXPECT_EQ(speakers->getDeviceLineId(1), 0);
     EXPECT_EQ(speakers->getDeviceLineId(3), 1);
     EXPECT_EQ(speakers->getDeviceLineId(2), -1) << "HDMI is gone";
@@ -170,7 +173,7 @@ TEST_F(AudioModels, RowNamesChangeThroughSetDataAndTheDefaultRowRetranslates)
     EXPECT_EQ(rows(true).first(), "Windows default");
     ASSERT_EQ(changed.count(), 3);
     EXPECT_EQ(changed[2][0].value<QModelIndex>().row(), 0);
-    EXPECT_EQ(changed[2][2].value<QVector<int>>(), QVector<int>{0});
+    EXPECT_EQ(changed[2][2].value<QVector<int>>(), QVector<int> { 0 });
 }
 
 TEST_F(AudioModels, AnUnpluggedDeviceFallsBackToTheDefaultAndIsChosenAgainWhenItReturns)
@@ -184,7 +187,7 @@ TEST_F(AudioModels, AnUnpluggedDeviceFallsBackToTheDefaultAndIsChosenAgainWhenIt
     EXPECT_EQ(audPlaybackGetDeviceId(), 1);
     EXPECT_EQ(audCaptureGetDeviceId(), 1);
 
-    setDevices({kRealtek, kHeadphones}, {"Mic"});
+    setDevices({ kRealtek, kHeadphones }, { "Mic" });
     plrRefreshAudioDevices(false);
     EXPECT_EQ(speakers->selectedIndex(), 0);
     EXPECT_EQ(microphones->selectedIndex(), 0);
@@ -192,7 +195,7 @@ TEST_F(AudioModels, AnUnpluggedDeviceFallsBackToTheDefaultAndIsChosenAgainWhenIt
     EXPECT_EQ(audCaptureGetDeviceId(), -1);
     EXPECT_EQ(confGetString("wyr.speaker_device"), "HDMI");
 
-    setDevices({kRealtek, kHeadphones, "HDMI"}, {"Mic", "Webcam"});
+    setDevices({ kRealtek, kHeadphones, "HDMI" }, { "Mic", "Webcam" });
     plrRefreshAudioDevices(false);
     EXPECT_EQ(speakers->selectedIndex(), 3);
     EXPECT_EQ(audPlaybackGetDeviceId(), 2);
@@ -204,13 +207,13 @@ TEST_F(AudioModels, WhileAChoiceIsStagedTheRowTheUserSeesStaysPicked)
 {
     confSetString("wyr.speaker_device", "HDMI"); // the page staged its pick of row 2
     speakers->setSelectedIndex(2);
-    setDevices({"USB", kRealtek, "HDMI", kHeadphones}, {"Mic", "Webcam"});
+    setDevices({ "USB", kRealtek, "HDMI", kHeadphones }, { "Mic", "Webcam" });
     plrRefreshAudioDevices(false);
     EXPECT_EQ(speakers->selectedIndex(), 3);
     EXPECT_EQ(audPlaybackGetDeviceId(), 2);
 
     confDiscard(); // nothing staged: the configured choice (the default) counts again
-    setDevices({kRealtek, "HDMI", kHeadphones}, {"Mic", "Webcam"});
+    setDevices({ kRealtek, "HDMI", kHeadphones }, { "Mic", "Webcam" });
     plrRefreshAudioDevices(false);
     EXPECT_EQ(speakers->selectedIndex(), 0);
     EXPECT_EQ(audPlaybackGetDeviceId(), -1);
@@ -218,22 +221,22 @@ TEST_F(AudioModels, WhileAChoiceIsStagedTheRowTheUserSeesStaysPicked)
 
 TEST_F(AudioModels, ARefreshTellsTheOpenSettingsWindowMicrophoneListFirst)
 {
-    plrsettings::SettingsWindow window({"audioSetting"});
+    plrsettings::SettingsWindow window({ "audioSetting" });
     plrRefreshAudioDevices(true);
     EXPECT_EQ(window.calls("window"),
-              (QStringList{"fRefreshAudioSettingModels(false)", "fRefreshAudioSettingModels(true)"}));
+        (QStringList { "fRefreshAudioSettingModels(false)", "fRefreshAudioSettingModels(true)" }));
 }
 
 TEST_F(AudioModels, AnUnforcedRefreshLeavesListsOfUnchangedLengthAlone)
 {
     QSignalSpy resets(speakers, &QAbstractItemModel::modelReset);
-    setDevices({"A", "B", "C"}, {"Mic", "Webcam"});
+    setDevices({ "A", "B", "C" }, { "Mic", "Webcam" });
     plrRefreshAudioDevices(false);
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(rows(true)[1], QString::fromStdString(kRealtek));
     plrRefreshAudioDevices(true);
     EXPECT_EQ(resets.count(), 1);
-    EXPECT_EQ(rows(true), (QStringList{"Windows default", "A", "B", "C"}));
+    EXPECT_EQ(rows(true), (QStringList { "Windows default", "A", "B", "C" }));
 }
 
 TEST_F(AudioModels, PollingNoticesDevicesAndDefaultDevicesThatChange)
@@ -244,13 +247,13 @@ TEST_F(AudioModels, PollingNoticesDevicesAndDefaultDevicesThatChange)
     EXPECT_FALSE(plrAudioDevicePollOnce());
 
     // A device swapped for another: same count, still a change.
-    setDevices({kRealtek, "Bluetooth", kHeadphones}, {"Mic", "Webcam"});
+    setDevices({ kRealtek, "Bluetooth", kHeadphones }, { "Mic", "Webcam" });
     EXPECT_TRUE(plrAudioDevicePollOnce());
     EXPECT_EQ(rows(true)[2], "Bluetooth");
     EXPECT_FALSE(plrAudioDevicePollOnce());
 
     // Only the default device changed: both lists are rebuilt.
-    setDevices({kRealtek, "Bluetooth", kHeadphones}, {"Mic", "Webcam"}, 2, 0);
+    setDevices({ kRealtek, "Bluetooth", kHeadphones }, { "Mic", "Webcam" }, 2, 0);
     EXPECT_TRUE(plrAudioDevicePollOnce());
     EXPECT_EQ(speakerResets.count(), 2);
     EXPECT_EQ(microphoneResets.count(), 2);
@@ -259,14 +262,14 @@ TEST_F(AudioModels, PollingNoticesDevicesAndDefaultDevicesThatChange)
 
 TEST_F(AudioModels, TheRefreshThreadsListsAreSwappedInOnTheGuiThread)
 {
-    std::atomic<int> offGui{0};
-    QObject::connect(speakers, &QAbstractItemModel::modelAboutToBeReset, speakers, [&] {
-        offGui += QThread::currentThread() != qApp->thread();
-    }, Qt::DirectConnection);
-    setDevices({"Dock"}, {"Mic"});
+    std::atomic<int> offGui { 0 };
+    QObject::connect(
+        speakers, &QAbstractItemModel::modelAboutToBeReset, speakers,
+        [&] { offGui += QThread::currentThread() != qApp->thread(); }, Qt::DirectConnection);
+    setDevices({ "Dock" }, { "Mic" });
     plrStartAudioDeviceRefresh(false);
-    EXPECT_TRUE(uitest::waitFor([] { return rows(true) == QStringList{"Windows default", "Dock"}; }));
-    EXPECT_TRUE(uitest::waitFor([] { return rows(false) == QStringList{"Windows default", "Mic"}; }));
+    EXPECT_TRUE(uitest::waitFor([] { return rows(true) == QStringList { "Windows default", "Dock" }; }));
+    EXPECT_TRUE(uitest::waitFor([] { return rows(false) == QStringList { "Windows default", "Mic" }; }));
     EXPECT_EQ(offGui.load(), 0);
     QObject::disconnect(speakers, &QAbstractItemModel::modelAboutToBeReset, speakers, nullptr);
 }

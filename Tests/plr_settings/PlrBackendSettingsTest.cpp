@@ -21,10 +21,12 @@
 
 using plrsettings::sentToGuest;
 
-namespace {
+namespace
+{
 
 // Drops whatever an earlier test left staged or queued.
-class BackendSettings : public testing::Test {
+class BackendSettings : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -43,6 +45,7 @@ TEST_F(BackendSettings, EachSlotSendsItsOneGuestRequest)
         std::function<void(PlrBackend&)> call;
         QStringList sent;
     };
+    // clang-format off
     const Case cases[] = {
         {"setEnableRootAccess", [](PlrBackend& b) { b.setEnableRootAccess(true); }, {"rootDevice(1)"}},
         {"setEnableInputDebugging", [](PlrBackend& b) { b.setEnableInputDebugging(true, false); },
@@ -65,6 +68,7 @@ TEST_F(BackendSettings, EachSlotSendsItsOneGuestRequest)
         // Only the guest's completion may change what the configuration says.
         {"enableHighFps", [](PlrBackend& b) { b.enableHighFps(true); }, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         c.call(backend);
         EXPECT_EQ(sentToGuest(), c.sent) << c.slot;
@@ -105,12 +109,13 @@ TEST_F(BackendSettings, FrameRateKeysAreStagedOrCommittedAsEachSlotSays)
 
 TEST_F(BackendSettings, RotatingSwitchesBetweenLandscapeAndPortrait)
 {
-    const std::pair<int, int> cases[] = {{0, 1}, {1, 0}, {3, 0}, {2, 0}};
+    const std::pair<int, int> cases[] = { { 0, 1 }, { 1, 0 }, { 3, 0 }, { 2, 0 } };
     for (auto [from, to] : cases) {
         plrCtx().orientation = from;
         backend.onRotateClicked();
         EXPECT_EQ(plrCtx().orientation, to) << "from " << from;
-        EXPECT_EQ(sentToGuest(), QStringList{QString("setPreferredOrientation(%1)").arg(to)}) << "from " << from;
+        EXPECT_EQ(sentToGuest(), QStringList { QString("setPreferredOrientation(%1)").arg(to) })
+            << "from " << from;
     }
     plrCtx().orientation = 0;
 }
@@ -132,6 +137,7 @@ TEST_F(BackendSettings, EcoModeUnmutesOnlyTheGuestItMuted)
         QStringList sentOn;
         QStringList sentOff;
     };
+    // clang-format off
     const Case cases[] = {
         {false, true, {"setVolume(1,9)", "setMaxFps(10)"}, {"setVolume(0,9)", "setMaxFps(30)"}},
         // The user muted before eco mode: eco mode neither mutes nor unmutes.
@@ -139,6 +145,7 @@ TEST_F(BackendSettings, EcoModeUnmutesOnlyTheGuestItMuted)
         // The user unmuted during eco mode: nothing left to unmute.
         {false, false, {"setVolume(1,9)", "setMaxFps(10)"}, {"setMaxFps(30)"}},
     };
+    // clang-format on
     PlrMainContext& ctx = plrCtx();
     ctx.volume = 9;
     commitMaxFps(30);
@@ -153,7 +160,8 @@ TEST_F(BackendSettings, EcoModeUnmutesOnlyTheGuestItMuted)
         ctx.muted = c.mutedAtEnd;
         backend.enableEcoMode(false, 99);
         EXPECT_FALSE(ctx.ecoModeEnabled);
-        EXPECT_EQ(sentToGuest(), c.sentOff) << "muted before: " << c.mutedBefore << ", at end: " << c.mutedAtEnd;
+        EXPECT_EQ(sentToGuest(), c.sentOff)
+            << "muted before: " << c.mutedBefore << ", at end: " << c.mutedAtEnd;
     }
     ctx.muted = false;
 }
@@ -168,8 +176,9 @@ TEST_F(BackendSettings, EcoModeTurnedOnTwiceStillUnmutesTheGuestItMuted)
     ctx.muted = true; // the guest's report
     backend.enableEcoMode(true, 15);
     backend.enableEcoMode(false, 0);
-    EXPECT_EQ(sentToGuest(), (QStringList{"setVolume(1,4)", "setMaxFps(10)", "setMaxFps(15)", "setVolume(0,4)",
-                                          "setMaxFps(30)"}));
+    EXPECT_EQ(sentToGuest(),
+        (QStringList {
+            "setVolume(1,4)", "setMaxFps(10)", "setMaxFps(15)", "setVolume(0,4)", "setMaxFps(30)" }));
     ctx.muted = false;
 }
 
@@ -197,13 +206,15 @@ TEST_F(BackendSettings, AdbAccessIsCommittedOnlyWhenTheGuestAnswersSuccess)
 QStringList g_renderCalls;
 
 // The render library's table for a test: recording slots, or none (no library loaded).
-class RenderLibrary {
+class RenderLibrary
+{
 public:
-    explicit RenderLibrary(bool loaded) : saved_(*grGetApi())
+    explicit RenderLibrary(bool loaded)
+        : saved_(*grGetApi())
     {
         g_renderCalls.clear();
         GrApi& api = *grGetApi();
-        api = GrApi{};
+        api = GrApi {};
         if (!loaded)
             return;
         api.rendererName = [] { return "Ünïcode GPU"; };
@@ -226,12 +237,12 @@ TEST_F(BackendSettings, GraphicsSlotsReachTheRenderLibraryAndStageTheirKeys)
     backend.setPgaAstcConfig("hardware");
     backend.enableFpsDisplay(true);
     backend.enableVsync(true);
-    EXPECT_EQ(g_renderCalls, (QStringList{"astc(hardware)", "fps(1)", "vsync(1)"}));
+    EXPECT_EQ(g_renderCalls, (QStringList { "astc(hardware)", "fps(1)", "vsync(1)" }));
     EXPECT_TRUE(confIsInstancePropModified("enable_fps_display"));
     EXPECT_TRUE(confGetInstanceBool("enable_fps_display"));
     EXPECT_TRUE(confIsInstancePropModified("enable_vsync"));
     EXPECT_TRUE(confGetInstanceBool("enable_vsync"));
-    EXPECT_EQ(sentToGuest(), QStringList{});
+    EXPECT_EQ(sentToGuest(), QStringList {});
 }
 
 TEST_F(BackendSettings, WithoutARenderLibraryTheGettersAnswerNothingAndKeysAreStillStaged)
@@ -253,11 +264,13 @@ TEST_F(BackendSettings, GraphicsEngineSupportFollowsTheImageOfTheInstanceName)
         const char* engine;
         bool supported;
     };
+    // clang-format off
     const Case cases[] = {
         {"Pie64", "aga", true},       {"Pie64_12", "aga", true}, {"Pie64_12", "pga", false},
         {"Nougat64_3", "pga", true},  {"Nougat64", "PGA", false}, {"Oreo64_1", "aga", false},
         {"_Pie64", "aga", false},     {"", "aga", false},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(backend.isGraphicsEngineSupported(c.vm, c.engine), c.supported) << c.vm << " " << c.engine;
 }
@@ -291,6 +304,7 @@ TEST_F(BackendSettings, NativeGamepadModeReachesTheMapperOnlyWithDetectionOn)
         int appMode;
         const char* logged; // null: the mapper is not told
     };
+    // clang-format off
     const Case cases[] = {
         {false, 2, 1, nullptr},
         {true, 2, 1, "ImapSetGamepadMode: 1"},
@@ -298,6 +312,7 @@ TEST_F(BackendSettings, NativeGamepadModeReachesTheMapperOnlyWithDetectionOn)
         {true, 2, 0, "ImapSetGamepadMode: 0"},
         {true, 1, 0, "ImapSetGamepadMode: 1"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         confSetBool("wyr.enable_gamepad_detection", c.detection);
         ctx.nativeGamepadMode = uint8_t(c.appMode);
@@ -335,12 +350,14 @@ TEST_F(BackendSettings, GamepadDetectionTurnedOnAppliesTheConfiguredMode)
 
 TEST_F(BackendSettings, TheDeviceProfileListReachesTheOpenDevicePageOrItsErrorRow)
 {
-    const QByteArray good = R"({"success": true, "device_profile_list": [{"display_name": "A", "pcode": "a"}]})";
+    const QByteArray good
+        = R"({"success": true, "device_profile_list": [{"display_name": "A", "pcode": "a"}]})";
     struct Case {
         int status;
         QByteArray body;
         QString call;
     };
+    // clang-format off
     const Case cases[] = {
         {0, good, "fSetDeviceProfile(" + QString::fromUtf8(good) + ")"},
         {0, R"({"success": false, "device_profile_list": []})", "fDeviceProfileReceiveFailed()"},
@@ -349,25 +366,26 @@ TEST_F(BackendSettings, TheDeviceProfileListReachesTheOpenDevicePageOrItsErrorRo
         {0, "<html>", "fDeviceProfileReceiveFailed()"},
         {5, QByteArray(), "fDeviceProfileReceiveFailed()"},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        plrsettings::SettingsWindow window({"audioSetting", "deviceProfile"});
+        plrsettings::SettingsWindow window({ "audioSetting", "deviceProfile" });
         plrOnDeviceProfileListReply(c.status, c.body);
-        EXPECT_EQ(window.calls("deviceProfile"), QStringList{c.call}) << c.body.constData();
-        EXPECT_EQ(window.calls("audioSetting"), QStringList{});
+        EXPECT_EQ(window.calls("deviceProfile"), QStringList { c.call }) << c.body.constData();
+        EXPECT_EQ(window.calls("audioSetting"), QStringList {});
     }
     // Closed window, or the page not loaded: nothing to tell.
     plrOnDeviceProfileListReply(0, good);
-    plrsettings::SettingsWindow other({"audioSetting"});
+    plrsettings::SettingsWindow other({ "audioSetting" });
     plrOnDeviceProfileListReply(0, good);
-    EXPECT_EQ(other.calls("audioSetting"), QStringList{});
+    EXPECT_EQ(other.calls("audioSetting"), QStringList {});
 }
 
 TEST_F(BackendSettings, TheDeviceProfileReplyFromTheCloudThreadIsHandedOnOnTheGuiThread)
 {
-    plrsettings::SettingsWindow window({"deviceProfile"});
+    plrsettings::SettingsWindow window({ "deviceProfile" });
     std::thread([] { plrOnDeviceProfileListReply(7, QByteArray()); }).join();
     EXPECT_TRUE(uitest::waitFor([&] { return !window.calls("deviceProfile").isEmpty(); }));
-    EXPECT_EQ(window.calls("deviceProfile"), QStringList{"fDeviceProfileReceiveFailed()"});
+    EXPECT_EQ(window.calls("deviceProfile"), QStringList { "fDeviceProfileReceiveFailed()" });
 }
 
 } // namespace

@@ -16,12 +16,15 @@
 #include "ui/UiSettingModels.h"
 #include "vmsg/Vmsg.h"
 
-namespace plrsettings {
+namespace plrsettings
+{
 
-namespace {
+namespace
+{
 
 // The guest boots at first use and stays up until the program's tests are done.
-class GuestEnvironment : public testing::Environment {
+class GuestEnvironment : public testing::Environment
+{
 public:
     GuestGcallClient& calls()
     {
@@ -42,13 +45,15 @@ private:
     std::unique_ptr<SimMachine> machine_;
 };
 
-GuestEnvironment* g_guest = static_cast<GuestEnvironment*>(testing::AddGlobalTestEnvironment(new GuestEnvironment()));
+GuestEnvironment* g_guest
+    = static_cast<GuestEnvironment*>(testing::AddGlobalTestEnvironment(new GuestEnvironment()));
 
 QString describe(const GuestGcallMessage& message)
 {
     QStringList args;
     for (const GuestGcallValue& v : message.args)
-        args << (v.kind == GuestGcallValue::Str ? "\"" + QString::fromStdString(v.str) + "\"" : QString::number(v.i32));
+        args << (v.kind == GuestGcallValue::Str ? "\"" + QString::fromStdString(v.str) + "\""
+                                                : QString::number(v.i32));
     return QString::fromStdString(message.name) + "(" + args.join(",") + ")";
 }
 
@@ -133,7 +138,8 @@ SettingsWindow::~SettingsWindow()
 QStringList SettingsWindow::calls(const QString& object) const
 {
     QObject* target = object == "window" ? window_ : window_->findChild<QObject*>(object);
-    return target ? target->property("log").toString().split('\n', Qt::SkipEmptyParts) : QStringList{"<no " + object + ">"};
+    return target ? target->property("log").toString().split('\n', Qt::SkipEmptyParts)
+                  : QStringList { "<no " + object + ">" };
 }
 
 std::string storedConfiguration()

@@ -10,7 +10,8 @@
 
 #include "plr/PlrHcallFrontEnd.h"
 
-namespace plrsettings {
+namespace plrsettings
+{
 
 // The messages the guest received since the last call, oldest first, as "name(arg,...)" with
 // texts quoted: every guest call queued before this call has arrived (a marker message is sent
@@ -20,7 +21,8 @@ QStringList sentToGuest();
 // A settings window (published as the context's settingsWindow for its life, its pages found
 // through the player's front end) holding one loaded page per object name; the window and each
 // page record every QML function called on them as "name(arguments)".
-class SettingsWindow {
+class SettingsWindow
+{
 public:
     explicit SettingsWindow(const QStringList& pageNames);
     ~SettingsWindow();

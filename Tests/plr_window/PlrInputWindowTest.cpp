@@ -25,11 +25,13 @@
 #include "ui/UiHost.h"
 #include "ui/UiMsgTranslator.h"
 
-namespace {
+namespace
+{
 
 constexpr uint32_t VK_BACK = 0x08, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_A = 0x41, VK_F4 = 0x73;
 
-class InputWindow : public testing::Test {
+class InputWindow : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -104,10 +106,12 @@ TEST_F(InputWindow, KeysGoToTheTapExceptBackspaceAndEnterWhileEditingText)
         uint32_t vk;
         bool forwarded;
     };
+    // clang-format off
     const Case cases[] = {
         { 2, VK_A, true }, { 2, VK_BACK, true }, { 2, VK_RETURN, true },
         { 3, VK_A, true }, { 3, VK_BACK, false }, { 3, VK_RETURN, false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         imapSetState(c.state);
         taps.keys.clear();
@@ -130,6 +134,7 @@ TEST_F(InputWindow, EscapeLeavesFullScreenOrUnlocksTheCursorBeforeTheGuestSeesIt
         const char* backendCall; // "" for none
         bool lockedAfter;
     };
+    // clang-format off
     const Case cases[] = {
         { true, false, true, true, false, "onFullscreenClicked", false },
         { true, true, true, true, false, "onFullscreenClicked", true }, // full screen first, lock kept
@@ -138,6 +143,7 @@ TEST_F(InputWindow, EscapeLeavesFullScreenOrUnlocksTheCursorBeforeTheGuestSeesIt
         { true, false, false, true, true, "", false },
         { false, false, true, true, true, "", false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         confSetBool("wyr.enable_esc_fullscreen", c.escFullscreen);
         confSetBool("wyr.enable_esc_mousecursor", c.escCursor);
@@ -186,6 +192,7 @@ TEST_F(InputWindow, MouseMessagesCarryPixelsPercentAndTheTapsCodes)
         uintptr_t wParam;
         int code;
     };
+    // clang-format off
     const Case cases[] = {
         { WM_MOUSEMOVE, 0, 512 },
         { WM_LBUTTONDOWN, MK_LBUTTON, 513 },
@@ -199,6 +206,7 @@ TEST_F(InputWindow, MouseMessagesCarryPixelsPercentAndTheTapsCodes)
         { WM_XBUTTONUP, XBUTTON2 << 16, 3 },
         { WM_XBUTTONDOWN, XBUTTON2 << 16, 4 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         taps.mice.clear();
         plrInputWindowProc(mouse(c.id, 400, 225, c.wParam));
@@ -239,7 +247,8 @@ TEST_F(InputWindow, ALeftClickIsWhereTheCandidateWindowGoesLater)
 
 TEST_F(InputWindow, TheWheelIsPassedAtItsPositionInTheWindow)
 {
-    UiMsg wheel = msg(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, uiMakeLParam(rect.left() + 80, rect.top() + 45));
+    UiMsg wheel = msg(
+        WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, uiMakeLParam(rect.left() + 80, rect.top() + 45));
     EXPECT_FALSE(plrInputWindowProc(wheel)) << "and goes on to the default processing";
     ASSERT_EQ(taps.mice.size(), 1u);
     EXPECT_EQ(taps.mice[0].message, 522);
@@ -276,6 +285,7 @@ TEST_F(InputWindow, TheResizeBandOfTheMainWindowSeesThrough)
         bool fullscreen, locked;
         int expected;
     };
+    // clang-format off
     const Case cases[] = {
         { right - 3, midY, false, false, HTTRANSPARENT },
         { right - 6, midY, false, false, HTTRANSPARENT },
@@ -288,6 +298,7 @@ TEST_F(InputWindow, TheResizeBandOfTheMainWindowSeesThrough)
         { right - 3, midY, true, false, 0 },
         { right - 3, midY, false, true, 0 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         ctx.fullscreen = c.fullscreen;
         ctx.mouseCursorLocked = c.locked;
@@ -301,10 +312,12 @@ TEST_F(InputWindow, TypedTextBecomesTextCommandsInTheTextEditingStateOnly)
     chars(u"a\u00e9");
     chars(u"\b\r\t\x1b");
     chars(u"\U0001F600");
+    // clang-format off
     std::vector<std::string> expected = {
         "s_a_e dl=0 en=0 cp=0", "s_\xc3\xa9_e dl=0 en=0 cp=0", "s__e dl=1 en=0 cp=0", "s__e dl=0 en=1 cp=0",
         "s_\xf0\x9f\x98\x80_e dl=0 en=0 cp=0",
     };
+    // clang-format on
     EXPECT_EQ(taps.texts, expected) << "Tab and Esc are keys only; a surrogate pair arrives whole";
 
     taps.texts.clear();
@@ -341,10 +354,12 @@ TEST_F(InputWindow, ACompositionSendsStartTextResultAndEndInOrder)
     send("ni", "");
     chars(u"x"); // a character during a composition is the input method's, not text
     send("", QString::fromUtf8("\xe4\xbd\xa0"));
+    // clang-format off
     std::vector<std::string> expected = {
         "s__e dl=0 en=0 cp=1", "s_n_e dl=0 en=0 cp=1", "s_ni_e dl=0 en=0 cp=1",
         "s_\xe4\xbd\xa0_e dl=0 en=0 cp=0", "s__e dl=0 en=0 cp=0",
     };
+    // clang-format on
     EXPECT_EQ(taps.texts, expected);
     EXPECT_FALSE(plrCtx().imeComposing);
 }
@@ -373,12 +388,15 @@ TEST_F(InputWindow, TheCandidateWindowFollowsTheGuestCursorOrTheLastClick)
 
 // Dropped names: packages are installed as they come, other regular files imported in one
 // call at the end, a folder stops the drop.
-class Drops : public testing::Test {
+class Drops : public testing::Test
+{
 protected:
     void SetUp() override
     {
         previous = plrSetDropActions({
-            [this](const std::string& path) { record("install " + std::filesystem::path(path).filename().string()); },
+            [this](const std::string& path) {
+                record("install " + std::filesystem::path(path).filename().string());
+            },
             [this](const std::vector<std::string>& paths) {
                 std::string line = "import";
                 for (const std::string& p : paths)
@@ -437,8 +455,8 @@ TEST_F(Drops, FilesDroppedOnTheMainWindowOverTheInputWindowAreTakenByIt)
     ASSERT_EQ(plrCreateInputWindow(main.window()->winId(), 0, 40, 800, 450), 0);
     QMimeData files;
     files.setUrls({ QUrl::fromLocalFile(QString::fromStdString(dir.file("Game.APK"))),
-                    QUrl::fromLocalFile(QString::fromStdString(dir.file("a.txt"))),
-                    QUrl::fromLocalFile(QString::fromStdString(dir.file("b.png"))) });
+        QUrl::fromLocalFile(QString::fromStdString(dir.file("a.txt"))),
+        QUrl::fromLocalFile(QString::fromStdString(dir.file("b.png"))) });
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(main.window(), &enter);
     EXPECT_FALSE(enter.isAccepted()) << "a hidden input window takes no drops";
@@ -461,10 +479,12 @@ TEST_F(Drops, FilesDroppedOnTheMainWindowOverTheInputWindowAreTakenByIt)
 
 TEST_F(Drops, PackageNamesAreMatchedByTheirLastExtensionInAnyCase)
 {
+    // clang-format off
     const std::pair<const char*, bool> cases[] = {
         { "/d/Game.apk", true }, { "/d/g.XAPK", true }, { "/d/g.apk.txt", false }, { "/d/g.apkx", false },
         { "/d.apk/readme", false }, { "/d/.apk", false }, { "/d/..", false }, { "/d/apk", false },
     };
+    // clang-format on
     for (auto [name, package] : cases)
         EXPECT_EQ(plrIsPackageFileName(name), package) << name;
 }

@@ -19,14 +19,16 @@
 #include "plr/PlrShortcuts.h"
 #include "ui/Ui.h"
 
-namespace {
+namespace
+{
 
 bool xdotool(const QStringList& arguments)
 {
     return QProcess::execute("xdotool", arguments) == 0;
 }
 
-class X11InputWindow : public testing::Test {
+class X11InputWindow : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -54,8 +56,10 @@ protected:
         window->requestActivate();
         ASSERT_TRUE(uitest::waitFor([&] { return window->isActive(); }));
         plrSetInputWindowFocus();
-        ASSERT_TRUE(uitest::waitFor([] { return QGuiApplication::focusWindow()
-                                                 && QGuiApplication::focusWindow()->winId() == plrGetInputWindowHandle(); }));
+        ASSERT_TRUE(uitest::waitFor([] {
+            return QGuiApplication::focusWindow()
+                && QGuiApplication::focusWindow()->winId() == plrGetInputWindowHandle();
+        }));
         ASSERT_TRUE(uitest::waitFor([] { return plrInputWindowScreenRect().size() == QSize(640, 360); }));
         uitest::settle(100);
     }
@@ -68,11 +72,7 @@ protected:
         imapLibFini();
     }
 
-    template <class Done>
-    bool arrive(Done done)
-    {
-        return uitest::waitFor(done, 10000);
-    }
+    template <class Done> bool arrive(Done done) { return uitest::waitFor(done, 10000); }
     size_t keyCount()
     {
         std::lock_guard lock(taps.mutex);
@@ -121,7 +121,7 @@ TEST_F(X11InputWindow, TypedTextReachesTheGuestAsTextCommands)
         return taps.texts.size() >= 4;
     }));
     std::vector<std::string> expected = { "s_h_e dl=0 en=0 cp=0", "s_\xc3\xa9_e dl=0 en=0 cp=0",
-                                          "s__e dl=1 en=0 cp=0", "s__e dl=0 en=1 cp=0" };
+        "s__e dl=1 en=0 cp=0", "s__e dl=0 en=1 cp=0" };
     EXPECT_EQ(taps.texts, expected);
     for (auto [code, down] : taps.keys)
         EXPECT_TRUE(code != 8 && code != 13) << "Backspace and Enter came as text only";
@@ -130,7 +130,8 @@ TEST_F(X11InputWindow, TypedTextReachesTheGuestAsTextCommands)
 TEST_F(X11InputWindow, ClicksReachTheTapInWindowPixels)
 {
     QRect rect = plrInputWindowScreenRect();
-    ASSERT_TRUE(xdotool({ "mousemove", QString::number(rect.left() + 320), QString::number(rect.top() + 90) }));
+    ASSERT_TRUE(
+        xdotool({ "mousemove", QString::number(rect.left() + 320), QString::number(rect.top() + 90) }));
     ASSERT_TRUE(xdotool({ "click", "1" }));
     ASSERT_TRUE(arrive([&] {
         std::lock_guard lock(taps.mutex);
@@ -140,7 +141,8 @@ TEST_F(X11InputWindow, ClicksReachTheTapInWindowPixels)
         return false;
     }));
     std::lock_guard lock(taps.mutex);
-    auto down = std::find_if(taps.mice.begin(), taps.mice.end(), [](const auto& m) { return m.message == 513; });
+    auto down
+        = std::find_if(taps.mice.begin(), taps.mice.end(), [](const auto& m) { return m.message == 513; });
     ASSERT_NE(down, taps.mice.end());
     EXPECT_EQ(down->x, 320);
     EXPECT_EQ(down->y, 90);
@@ -156,7 +158,8 @@ TEST_F(X11InputWindow, ALockedCursorStaysInTheDisplayUntilEscUnlocksIt)
         plrSetState(Ready);
     }
     QRect rect = plrInputWindowScreenRect();
-    ASSERT_TRUE(xdotool({ "mousemove", QString::number(rect.left() + 100), QString::number(rect.top() + 100) }));
+    ASSERT_TRUE(
+        xdotool({ "mousemove", QString::number(rect.left() + 100), QString::number(rect.top() + 100) }));
     plrToggleMouseCursorLock();
     EXPECT_TRUE(plrCtx().mouseCursorLocked);
     EXPECT_EQ(main.qmlCalls(), QStringList { "fUiEnableMouseCursorLock(true)" });

@@ -21,7 +21,8 @@
 #include "ui/Ui.h"
 #include "ui/UiDialogModels.h"
 
-namespace {
+namespace
+{
 
 QObject* themeColor(const char* name)
 {
@@ -40,7 +41,8 @@ std::vector<UiDialogWindow*> openDialogs()
 }
 
 // Drives one shown dialog with real clicks.
-class Dialog {
+class Dialog
+{
 public:
     explicit Dialog(UiDialogWindow* window)
         : window_(window)
@@ -51,7 +53,10 @@ public:
         return window_ && uitest::waitFor([&] { return window_->isExposed() && item("dialogButtons"); })
             && (uitest::settle(100), true);
     }
-    QQuickItem* item(const char* name) const { return window_ ? window_->findChild<QQuickItem*>(name) : nullptr; }
+    QQuickItem* item(const char* name) const
+    {
+        return window_ ? window_->findChild<QQuickItem*>(name) : nullptr;
+    }
     // The buttons in the order of the request (the first stands rightmost).
     std::vector<QQuickItem*> buttons() const
     {
@@ -69,7 +74,10 @@ public:
         QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
-    bool gone() { return uitest::waitFor([&] { return window_.isNull(); }); }
+    bool gone()
+    {
+        return uitest::waitFor([&] { return window_.isNull(); });
+    }
     UiDialogWindow* window() const { return window_; }
 
 private:
@@ -81,7 +89,8 @@ struct Ran {
     int first = 0, second = 0, close = 0, link = 0;
 };
 
-class Popups : public testing::Test {
+class Popups : public testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -94,7 +103,8 @@ protected:
     {
         plrShowTwoButtonPopup(
             0, "Unexpected shutdown", "Please send a problem report.", "", "Okay", [&ran] { ++ran.first; },
-            "Report problem", [&ran] { ++ran.second; }, [&ran] { ++ran.close; }, "Read more", [&ran] { ++ran.link; });
+            "Report problem", [&ran] { ++ran.second; }, [&ran] { ++ran.close; }, "Read more",
+            [&ran] { ++ran.link; });
     }
 
     plrtest::WindowFixture main;
@@ -103,8 +113,9 @@ protected:
 TEST_F(Popups, OnTheGuiThreadTheDialogIsShownBeforeTheCallReturns)
 {
     Ran ran;
-    plrShowPopup(2, "Incompatible settings", "Review the FAQ to go on.", "ErrorLarge", "Review the FAQ",
-                 [&ran] { ++ran.first; }, [&ran] { ++ran.close; }, "", nullptr);
+    plrShowPopup(
+        2, "Incompatible settings", "Review the FAQ to go on.", "ErrorLarge", "Review the FAQ",
+        [&ran] { ++ran.first; }, [&ran] { ++ran.close; }, "", nullptr);
     auto dialogs = openDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
     UiDialogWindow* dialog = dialogs[0];
@@ -192,12 +203,13 @@ TEST_F(Popups, AHiddenPlayerAnswersWithTheCloseActionOnTheCallingThread)
     Ran ran;
     std::thread::id closedOn;
     std::thread caller([&] {
-        plrShowPopup(0, "", "Cannot start.", "", "Okay", [&ran] { ++ran.first; },
-                     [&] {
-                         ++ran.close;
-                         closedOn = std::this_thread::get_id();
-                     },
-                     "", nullptr);
+        plrShowPopup(
+            0, "", "Cannot start.", "", "Okay", [&ran] { ++ran.first; },
+            [&] {
+                ++ran.close;
+                closedOn = std::this_thread::get_id();
+            },
+            "", nullptr);
     });
     std::thread::id callerId = caller.get_id();
     caller.join();
@@ -237,11 +249,12 @@ TEST_F(Popups, RuleButtonsTakeTheirColoursAndPassTheDoNotShowAgainState)
         const char* colours[] = { "Blue", "White", "Red" };
         for (int i = 0; i < 3; ++i)
             request.buttons.push_back({ colours[i], QString("B%1").arg(i),
-                                        [&pressed, i](bool dontShow) { pressed.emplace_back(i, dontShow); } });
+                [&pressed, i](bool dontShow) { pressed.emplace_back(i, dontShow); } });
         Dialog driver(plrShowRulePopupDialog(request));
         ASSERT_TRUE(driver.ready());
         UiDialogWindow* dialog = driver.window();
-        EXPECT_EQ(dialog->title(), "Not supported") << "a package the app cache lacks: the header is the title";
+        EXPECT_EQ(dialog->title(), "Not supported")
+            << "a package the app cache lacks: the header is the title";
         EXPECT_EQ(dialog->subtitle(), "This game cannot run here.");
         EXPECT_EQ(dialog->description(), "");
         EXPECT_EQ(dialog->dialogImageSource(), "ErrorLarge");

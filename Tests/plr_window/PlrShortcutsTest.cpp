@@ -13,11 +13,12 @@
 #include "ui/Ui.h"
 #include "xpl/Xkbd.h"
 
-namespace {
+namespace
+{
 
 // UI key indices.
-constexpr int kCtrl = 6, kWin = 71, k0 = 35, k1 = 36, k2 = 37, k3 = 38, k7 = 42,
-                   kF = 50, kL = 56, kO = 59, kS = 63, kT = 64, kX = 68;
+constexpr int kCtrl = 6, kWin = 71, k0 = 35, k1 = 36, k2 = 37, k3 = 38, k7 = 42, kF = 50, kL = 56, kO = 59,
+              kS = 63, kT = 64, kX = 68;
 
 int key(const char* name)
 {
@@ -30,16 +31,16 @@ std::vector<unsigned> g_scanCodes;
 void restoreDefaultShortcuts()
 {
     for (const char* name : { "decrease_volume", "enable_disable_game_controls", "go_back", "go_home",
-                              "increase_volume", "install_apk", "mute_unmute", "open_controls_editor",
-                              "open_macro_recorder", "open_media_folder", "open_location_provider", "open_mim",
-                              "open_recent_apps", "open_settings", "open_sync_operations",
-                              "play_pause_sync_operations", "rotate", "screen_translate", "shake",
-                              "show_hide_on_screen_controls", "take_screenshot", "toggle_eco_mode",
-                              "toggle_fullscreen", "toggle_mouse_cursor_lock", "trim_memory" })
+             "increase_volume", "install_apk", "mute_unmute", "open_controls_editor", "open_macro_recorder",
+             "open_media_folder", "open_location_provider", "open_mim", "open_recent_apps", "open_settings",
+             "open_sync_operations", "play_pause_sync_operations", "rotate", "screen_translate", "shake",
+             "show_hide_on_screen_controls", "take_screenshot", "toggle_eco_mode", "toggle_fullscreen",
+             "toggle_mouse_cursor_lock", "trim_memory" })
         confRestorePropDefault(std::string("wyr.shortcut.") + name);
 }
 
-class Shortcuts : public testing::Test {
+class Shortcuts : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -79,6 +80,7 @@ TEST_F(Shortcuts, DefaultCombinationsRunTheirActionsAndOthersPassOn)
         const char* backend;
         const char* qml;
     };
+    // clang-format off
     const Case cases[] = {
         { k2, true, false, true, true, "onBackClicked", "" },
         { k1, true, false, true, true, "onHomeClicked", "" },
@@ -96,6 +98,7 @@ TEST_F(Shortcuts, DefaultCombinationsRunTheirActionsAndOthersPassOn)
         { kL, true, false, true, true, "", "" }, // screen translation waits for Ready
         { k7, true, false, true, false, "", "" }, // no macro recorder without the feature
     };
+    // clang-format on
     for (const Case& c : cases) {
         main.backend().calls.clear();
         main.clearQmlCalls();
@@ -135,6 +138,7 @@ TEST_F(Shortcuts, CombinationTextsParseWhateverTheirSpacingAndOrder)
         int key;
         bool ctrl, alt, shift, win;
     };
+    // clang-format off
     const Case cases[] = {
         { "Ctrl + Shift + X", kX, true, false, true, false },
         { "Ctrl+Shift+X", kX, true, false, true, false },
@@ -144,6 +148,7 @@ TEST_F(Shortcuts, CombinationTextsParseWhateverTheirSpacingAndOrder)
         { "Ctrl + Foo", 0, true, false, false, false },
         { "", 0, false, false, false, false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         zqtest::LogCapture log;
         confSetString("wyr.shortcut.go_back", c.text);
@@ -154,7 +159,8 @@ TEST_F(Shortcuts, CombinationTextsParseWhateverTheirSpacingAndOrder)
         EXPECT_EQ(entry.alt, c.alt) << c.text;
         EXPECT_EQ(entry.shift, c.shift) << c.text;
         EXPECT_EQ(entry.win, c.win) << c.text;
-        EXPECT_EQ(log.contains("Unknown shortcut key name: Foo"), std::string(c.text) == "Ctrl + Foo") << c.text;
+        EXPECT_EQ(log.contains("Unknown shortcut key name: Foo"), std::string(c.text) == "Ctrl + Foo")
+            << c.text;
     }
     EXPECT_EQ(plrShortcutList().size(), 24u) << "every shortcut but the macro recorder's";
 }
@@ -174,8 +180,8 @@ TEST_F(Shortcuts, RenderLibraryCombinationsNeedCtrlAltAndShift)
     EXPECT_TRUE(press(kF, true, true, true));
     EXPECT_FALSE(press(kT, true, true, false));
     EXPECT_FALSE(press(kX, true, true, true));
-    std::vector<unsigned> expected = { xkbdVirtualKeyToScanCode('T'), xkbdVirtualKeyToScanCode('O'),
-                                       xkbdVirtualKeyToScanCode('F') };
+    std::vector<unsigned> expected
+        = { xkbdVirtualKeyToScanCode('T'), xkbdVirtualKeyToScanCode('O'), xkbdVirtualKeyToScanCode('F') };
     EXPECT_EQ(g_scanCodes, expected);
 }
 
@@ -192,6 +198,7 @@ TEST_F(Shortcuts, DisabledShortcutsMatchNothingAndEditingBuildsTheComboText)
         bool ctrl, alt, shift, win;
         const char* combo;
     };
+    // clang-format off
     const Case cases[] = {
         { kS, true, true, false, false, "Ctrl + Alt + S" },
         { kS, true, false, false, false, "Ctrl + S" },
@@ -204,6 +211,7 @@ TEST_F(Shortcuts, DisabledShortcutsMatchNothingAndEditingBuildsTheComboText)
         { kWin, false, false, false, true, "" },
         { k0, false, false, false, false, "" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_FALSE(press(c.key, c.ctrl, c.alt, c.shift, c.win)) << c.combo << ": the key goes on";
         EXPECT_EQ(plrShortcutGetCombo(), c.combo);
@@ -213,17 +221,18 @@ TEST_F(Shortcuts, DisabledShortcutsMatchNothingAndEditingBuildsTheComboText)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // The window's native parts call the player backend's slots by name: each name must be a slot
 // of the real backend, with the arguments it is called with.
 TEST(BackendSlots, EverySlotCalledByNameExists)
 {
-    for (const char* signature :
-         { "onBackClicked()", "onHomeClicked()", "onVolumeUp()", "onVolumeDown()", "toggleKeymappingState()",
-           "openMediaFolder(QString)", "openLocationProvider()", "launchMultiInstanceManager()",
-           "onRecentAppsClicked()", "onRotateClicked()", "shake()", "onFullscreenClicked()",
-           "onLockMouseCursorClicked()", "getEcoModeMaxFps()", "enableEcoMode(bool,int)", "muteUnmuteVolume()" })
+    for (const char* signature : { "onBackClicked()", "onHomeClicked()", "onVolumeUp()", "onVolumeDown()",
+             "toggleKeymappingState()", "openMediaFolder(QString)", "openLocationProvider()",
+             "launchMultiInstanceManager()", "onRecentAppsClicked()", "onRotateClicked()", "shake()",
+             "onFullscreenClicked()", "onLockMouseCursorClicked()", "getEcoModeMaxFps()",
+             "enableEcoMode(bool,int)", "muteUnmuteVolume()" })
         EXPECT_GE(PlrBackend::staticMetaObject.indexOfMethod(signature), 0) << signature;
 }
 

@@ -7,9 +7,11 @@
 #include "plr/PlrBackendCall.h"
 #include "plr/PlrContext.h"
 
-namespace plrtest {
+namespace plrtest
+{
 
-namespace {
+namespace
+{
 
 const char kMainWindowQml[] = R"qml(
 import QtQuick 2.15

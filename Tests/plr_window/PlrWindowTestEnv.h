@@ -12,7 +12,8 @@
 
 #include "mns/Mns.h"
 
-namespace plrtest {
+namespace plrtest
+{
 
 // Every key, mouse message and text command that reached the macro tap.
 struct TapRecorder : MnsTapObserver {
@@ -47,7 +48,8 @@ struct TapRecorder : MnsTapObserver {
 };
 
 // The player backend's slots that the window's native code calls, each recorded by name.
-class FakeBackend : public QObject {
+class FakeBackend : public QObject
+{
     Q_OBJECT
 public:
     QStringList calls;
@@ -74,14 +76,18 @@ public slots:
     void onFullscreenClicked() { calls << "onFullscreenClicked"; }
     void onLockMouseCursorClicked() { calls << "onLockMouseCursorClicked"; }
     int getEcoModeMaxFps() { return ecoFps; }
-    void enableEcoMode(bool enable, int fps) { calls << QString("enableEcoMode(%1,%2)").arg(enable).arg(fps); }
+    void enableEcoMode(bool enable, int fps)
+    {
+        calls << QString("enableEcoMode(%1,%2)").arg(enable).arg(fps);
+    }
     void muteUnmuteVolume() { calls << "muteUnmuteVolume"; }
 };
 
 // A main window whose QML functions (its own, the side bar's and the top bar's) record their
 // calls as "name(arguments)", published in the player context with the fake backend for the
 // fixture's life.
-class WindowFixture {
+class WindowFixture
+{
 public:
     WindowFixture();
     ~WindowFixture();

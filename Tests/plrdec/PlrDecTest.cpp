@@ -23,7 +23,8 @@
 using ipctest::unhex;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 std::string bytesOf(const IpcPacketBuilder& packet)
 {
@@ -84,6 +85,7 @@ struct DecodeCase {
 
 TEST_F(PlrDecRecorded, EveryRequestReachesItsHandlerWithItsValues)
 {
+    // clang-format off
     const DecodeCase cases[] = {
         { ipcBuildPacket(2000, 0, true), "2000: 1" },
         { ipcBuildPacket(2002, 0, false), "2002: 0" },
@@ -107,6 +109,7 @@ TEST_F(PlrDecRecorded, EveryRequestReachesItsHandlerWithItsValues)
         { ipcBuildPacket(2020, 0, true, 7, 15), "2020: 1 7 15" },
         { ipcBuildPacket(2021, 0, "de-DE"), "2021: 'de-DE'" },
     };
+    // clang-format on
     for (const DecodeCase& c : cases) {
         Recorder::calls.clear();
         EXPECT_TRUE(decode(bytesOf(c.packet))) << c.call;
@@ -122,11 +125,13 @@ TEST_F(PlrDecRecorded, BringToFrontWritesTheHandleIntoTheReply)
         uint32_t outLen;
         const char* reply;
         bool handled;
+        // clang-format off
     } cases[] = {
         { 8, "01 02 03 04 05 06 07 08", true },
         { 12, "01 02 03 04 05 06 07 08 00 00 00 00", true }, // the rest stays as given
         { 4, "00 00 00 00", false }, // too small: not handled, not written
     };
+    // clang-format on
     for (const auto& c : cases) {
         Recorder::calls.clear();
         std::string packet = bytesOf(ipcBuildPacket(2001, c.outLen));
@@ -147,6 +152,7 @@ TEST_F(PlrDecRecorded, MalformedRequestsNeverReachAHandler)
 {
     const char* header2007 = "D7 07 00 00 00 00 00 00 00 00 00 00 ";
     const char* header2012 = "DC 07 00 00 00 00 00 00 00 00 00 00 ";
+    // clang-format off
     const MalformedCase cases[] = {
         { "shorter than 8 bytes", unhex("D7 07 00 00 16 00 00"), false },
         { "opcode below the range", bytesOf(ipcBuildPacket(1999, 0, "x")), false },
@@ -162,6 +168,7 @@ TEST_F(PlrDecRecorded, MalformedRequestsNeverReachAHandler)
         { "i32 cut short", unhex("D4 07 00 00 00 00 00 00 00 00 00 00 01 00 00 00 02 00"), true },
         { "bool missing", unhex("D0 07 00 00 0C 00 00 00 00 00 00 00"), true },
     };
+    // clang-format on
     for (const MalformedCase& c : cases) {
         Recorder::calls.clear();
         EXPECT_EQ(decode(c.packet), c.recognised) << c.what;
@@ -192,6 +199,7 @@ TEST(PlrDecHandlers, HandlersLogTheirDecodedValues)
     const struct {
         IpcPacketBuilder packet;
         const char* line;
+        // clang-format off
     } cases[] = {
         { ipcBuildPacket(2001, 8), "plrBringToFrontClbk called" },
         { ipcBuildPacket(2002, 0, true), "plrEnableEcoModeClbk: enable = 1" },
@@ -208,6 +216,7 @@ TEST(PlrDecHandlers, HandlersLogTheirDecodedValues)
         { ipcBuildPacket(2020, 0, true, 7, 15),
             "plrMnsSyncUiVolumeEventClbk: mute = 1, level = 7, maxLevel = 15" },
     };
+    // clang-format on
     for (const auto& c : cases) {
         LogCapture log;
         std::string packet = bytesOf(c.packet);
@@ -252,6 +261,7 @@ TEST(PlrDecHandlers, GuestRequestsPassOnTheGuestCallResult)
     const struct {
         IpcPacketBuilder packet;
         const char* lines[2];
+        // clang-format off
     } cases[] = {
         { ipcBuildPacket(2005, 0, "store", "com.a"),
             { "plrLaunchAppStoreClbk: package = com.a, store = store",
@@ -272,6 +282,7 @@ TEST(PlrDecHandlers, GuestRequestsPassOnTheGuestCallResult)
         { ipcBuildPacket(2009, 0, "com.b"),
             { "plrUninstallAppClbk: package = com.b", "plrUninstallAppClbk failed: err 107" } },
     };
+    // clang-format on
     for (const auto& c : cases) {
         LogCapture log;
         std::string packet = bytesOf(c.packet);

@@ -6,26 +6,28 @@
 #include "plr/PlrGeometry.h"
 #include "plr/PlrUi.h"
 
-namespace {
+namespace
+{
 
-constexpr PlrInsets kSidebar{1, 33, 33, 1};
+constexpr PlrInsets kSidebar { 1, 33, 33, 1 };
 const double k16x9 = plrSafeAspect(1920, 1080);
 
 ::testing::AssertionResult sameRect(const PlrRect& r, int x, int y, int w, int h)
 {
     if (r.x == x && r.y == y && r.width == w && r.height == h)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << r.x << ", " << r.y << ", " << r.width << ", " << r.height
-                                         << "), want (" << x << ", " << y << ", " << w << ", " << h << ")";
+    return ::testing::AssertionFailure()
+        << "got (" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "), want (" << x << ", "
+        << y << ", " << w << ", " << h << ")";
 }
 
 TEST(PlrRestoredGeometry, FirstStartFitsEightyPercentAndCentres)
 {
     // A 1920x1080 guest on a 1920x1040 work area is cut to 832 high and centred.
-    PlrRect r = plrRestoredGeometry({0, 0, -1}, {0, 0, 1920, 1040}, kSidebar, 1920, 1080, k16x9, 244);
+    PlrRect r = plrRestoredGeometry({ 0, 0, -1 }, { 0, 0, 1920, 1040 }, kSidebar, 1920, 1080, k16x9, 244);
     EXPECT_TRUE(sameRect(r, 234, 104, 1452, 832));
     // A small guest keeps its own size, centred on a work area that does not start at 0.
-    r = plrRestoredGeometry({0, 0, -1}, {100, 50, 1920, 1040}, kSidebar, 640, 360, k16x9, 244);
+    r = plrRestoredGeometry({ 0, 0, -1 }, { 100, 50, 1920, 1040 }, kSidebar, 640, 360, k16x9, 244);
     EXPECT_TRUE(sameRect(r, 100 + (1920 - 674) / 2, 50 + (1040 - 394) / 2, 674, 394));
 }
 
@@ -35,6 +37,7 @@ TEST(PlrRestoredGeometry, SavedGeometryIsKeptOnItsScreen)
         const char* what;
         PlrSavedGeometry saved;
         PlrRect expected;
+        // clang-format off
     } cases[] = {
         {"inside", {100, 80, 450}, {99, 47, 34 + 800, 484}},
         {"past the right edge: flush with it", {1900, 80, 450}, {1920 - 834, 47, 834, 484}},
@@ -42,8 +45,9 @@ TEST(PlrRestoredGeometry, SavedGeometryIsKeptOnItsScreen)
         {"larger than the area: 80 percent, centred", {0, 0, 1200}, {(1920 - 1536) / 2, 0, 1536, 0}},
         {"narrower than the minimum: the minimum width", {10, 10, 50}, {9, 0, 244, 0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        PlrRect r = plrRestoredGeometry(c.saved, {0, 0, 1920, 1040}, kSidebar, 1920, 1080, k16x9, 244);
+        PlrRect r = plrRestoredGeometry(c.saved, { 0, 0, 1920, 1040 }, kSidebar, 1920, 1080, k16x9, 244);
         SCOPED_TRACE(c.what);
         EXPECT_EQ(r.x, c.expected.x);
         EXPECT_EQ(r.width, c.expected.width);
@@ -61,12 +65,12 @@ TEST(PlrRestoredGeometry, SavedGeometryIsKeptOnItsScreen)
 TEST(PlrRestoredGeometry, BrokenSavedHeightAndZeroGuestDoNotDivideByZero)
 {
     // A stored height of 0 is no size: the first-start layout applies.
-    PlrRect r = plrRestoredGeometry({5, 5, 0}, {0, 0, 1920, 1040}, kSidebar, 1920, 1080, k16x9, 244);
+    PlrRect r = plrRestoredGeometry({ 5, 5, 0 }, { 0, 0, 1920, 1040 }, kSidebar, 1920, 1080, k16x9, 244);
     EXPECT_TRUE(sameRect(r, 234, 104, 1452, 832));
     // A guest display without size is laid out as a square.
     EXPECT_EQ(plrSafeAspect(0, 720), 1.0);
     EXPECT_EQ(plrSafeAspect(1280, 0), 1.0);
-    r = plrRestoredGeometry({5, 5, 300}, {0, 0, 1920, 1040}, kSidebar, 0, 0, plrSafeAspect(0, 0), 244);
+    r = plrRestoredGeometry({ 5, 5, 300 }, { 0, 0, 1920, 1040 }, kSidebar, 0, 0, plrSafeAspect(0, 0), 244);
     EXPECT_EQ(r.width, 300 + 34);
     EXPECT_EQ(plrHeightForWidthWith(500, kSidebar, 0.0, 1.0), 500);
 }
@@ -104,12 +108,14 @@ TEST(PlrSizeRule, TheDraggedEdgeDecidesAndTheMinimumHolds)
         int width, height;
         bool widthDriven;
         int expectedWidth, expectedHeight;
+        // clang-format off
     } cases[] = {
         {"bottom border: width from height", 900, 754, false, 1314, 754},
         {"side border: height from width", 1314, 500, true, 1314, 754},
         {"below the minimum: minimum width and its height", 100, 100, true, 244, 152},
         {"height too small from the bottom: the minimum wins", 500, 40, false, 244, 152},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         int w = c.width, h = c.height;
@@ -130,11 +136,13 @@ TEST(PlrHitTest, BandsAndCorners)
     struct Case {
         int x, y, hit;
         bool widthDriven;
+        // clang-format off
     } cases[] = {
         {100, 50, 13, true},   {899, 50, 14, true},  {899, 649, 17, true}, {100, 649, 16, true},
         {100, 300, 10, true},  {500, 50, 12, false}, {894, 300, 11, true}, {500, 644, 15, false},
         {893, 300, 0, false},  {900, 300, 0, false}, {500, 650, 0, false}, {99, 300, 0, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         bool widthDriven = false;
         EXPECT_EQ(plrHitTestFor(c.x, c.y, 100, 50, 900, 650, 6, &widthDriven), c.hit) << c.x << "," << c.y;
@@ -172,12 +180,14 @@ TEST(PlrTaskbar, MaximizedWindowsLeaveTheTaskbarReachable)
         const char* what;
         PlrRectL monitor, work;
         int width, height;
+        // clang-format off
     } cases[] = {
         {"40 pixels at the bottom", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 1920, 1040},
         {"auto-hidden: one pixel", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1920, 1079},
         {"one pixel strip on the left", {0, 0, 1920, 1080}, {1, 0, 1920, 1080}, 1919, 1080},
         {"60 pixels on the right", {0, 0, 1920, 1080}, {0, 0, 1860, 1080}, 1860, 1080},
     };
+    // clang-format on
     for (const Case& c : cases) {
         int w = 1920, h = 1080;
         plrShrinkForTaskbar(c.monitor, c.work, 1.0, &w, &h);

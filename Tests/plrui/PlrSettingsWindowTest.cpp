@@ -25,7 +25,8 @@
 #include "ui/UiDialogModels.h"
 #include "ui/UiSettingModels.h"
 
-namespace {
+namespace
+{
 
 QQuickWindow* settingsWindow()
 {
@@ -35,8 +36,9 @@ QQuickWindow* settingsWindow()
 QList<UiSettingElementModel*> elements()
 {
     QQuickWindow* window = settingsWindow();
-    auto* list = window ? qobject_cast<UiSettingElementModelList*>(window->property("pSettingsItems").value<QObject*>())
-                        : nullptr;
+    auto* list = window
+        ? qobject_cast<UiSettingElementModelList*>(window->property("pSettingsItems").value<QObject*>())
+        : nullptr;
     return list ? list->elementList() : QList<UiSettingElementModel*>();
 }
 
@@ -60,8 +62,7 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
-template <class T = QQuickItem>
-T* find(QObject* root, const char* objectName)
+template <class T = QQuickItem> T* find(QObject* root, const char* objectName)
 {
     if (!root)
         return nullptr;
@@ -166,7 +167,8 @@ void closeSettings()
         window->close();
     uitest::waitFor([] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return settingsWindow() == nullptr && plrtest::mainWindow()->property("pSettingsWindow").value<QObject*>() == nullptr;
+        return settingsWindow() == nullptr
+            && plrtest::mainWindow()->property("pSettingsWindow").value<QObject*>() == nullptr;
     });
 }
 
@@ -177,9 +179,9 @@ void selectTab(int index)
 }
 
 // The cloud's device-profile answer: two profiles, one network provider.
-const QString kProfileReply =
-    R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"},{"display_name":"Galaxy S23","pcode":"s23"}],)"
-    R"("ca_selector_list":[{"display_name":"Carrier One","ca_selector":"c1"}]})";
+const QString kProfileReply
+    = R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"},{"display_name":"Galaxy S23","pcode":"s23"}],)"
+      R"("ca_selector_list":[{"display_name":"Carrier One","ca_selector":"c1"}]})";
 
 // Opens the window on a tab; its page.
 QObject* openOnTab(int index)
@@ -212,6 +214,7 @@ TEST_F(SettingsWindowTest, OpensOnceFromTheSidebarWithEveryPageAndItsNames)
     EXPECT_EQ(window->modality(), Qt::ApplicationModal);
     EXPECT_EQ(window->transientParent(), plrtest::mainWindow());
 
+    // clang-format off
     const std::vector<std::pair<const char*, const char*>> pages = {
         {"UiPerformanceSetting.qml", ""}, {"UiDisplaySetting.qml", ""}, {"UiGraphicsSetting.qml", ""},
         {"PlrAudioSetting.qml", "audioSetting"}, {"PlrGamepadSetting.qml", "gamepadSetting"},
@@ -230,6 +233,7 @@ TEST_F(SettingsWindowTest, OpensOnceFromTheSidebarWithEveryPageAndItsNames)
         // Loading fills the controls without staging anything.
         EXPECT_FALSE(list[i]->componentObj()->property("pEnableSave").toBool());
     }
+    // clang-format on
     EXPECT_EQ(page(0)->property("pVmName").toString(), "Nougat64");
     EXPECT_EQ(page(2)->property("pVmName").toString(), "Nougat64");
     EXPECT_EQ(list[7]->buttonId(), "shortcuts");
@@ -249,16 +253,18 @@ TEST_F(SettingsWindowTest, IsAtLeast840By475InsideItsShadowAndCentredOnThePlayer
     QQuickWindow* main = plrtest::mainWindow();
     const QRect before = main->geometry();
     // The window keeps the player's size when it is larger, else the least size.
-    for (const QSize player : {QSize(700, 400), QSize(960, 540)}) {
+    for (const QSize player : { QSize(700, 400), QSize(960, 540) }) {
         main->setGeometry(QRect(QPoint(150, 150), player));
         // The player then keeps its guest's aspect: wait until its size holds still.
         QSize last;
-        uitest::waitFor([&] {
-            uitest::settle(300);
-            const bool still = main->size() == last;
-            last = main->size();
-            return still;
-        }, 5000);
+        uitest::waitFor(
+            [&] {
+                uitest::settle(300);
+                const bool still = main->size() == last;
+                last = main->size();
+                return still;
+            },
+            5000);
         const QSize actual = main->size();
         if (player.width() < 840)
             EXPECT_LT(actual.width(), 840);
@@ -266,11 +272,19 @@ TEST_F(SettingsWindowTest, IsAtLeast840By475InsideItsShadowAndCentredOnThePlayer
         ASSERT_TRUE(window);
         const int s = int(2 * window->property("shadowThickness").toDouble());
         EXPECT_GT(s, 0);
-        EXPECT_EQ(window->size(), QSize(std::max(actual.width(), 840) + s, std::max(actual.height(), 475) + s))
+        EXPECT_EQ(
+            window->size(), QSize(std::max(actual.width(), 840) + s, std::max(actual.height(), 475) + s))
             << actual.width() << "x" << actual.height();
         EXPECT_NEAR(window->geometry().center().x(), main->geometry().center().x(), 1)
-            << qPrintable(QString("%1,%2 %3x%4 / %5,%6 %7x%8").arg(window->x()).arg(window->y()).arg(window->width())
-                   .arg(window->height()).arg(main->x()).arg(main->y()).arg(main->width()).arg(main->height()));
+            << qPrintable(QString("%1,%2 %3x%4 / %5,%6 %7x%8")
+                              .arg(window->x())
+                              .arg(window->y())
+                              .arg(window->width())
+                              .arg(window->height())
+                              .arg(main->x())
+                              .arg(main->y())
+                              .arg(main->width())
+                              .arg(main->height()));
         EXPECT_NEAR(window->geometry().center().y(), main->geometry().center().y(), 1);
         closeSettings();
     }
@@ -290,8 +304,8 @@ TEST_F(SettingsWindowTest, EveryPageLooksLikeItsReference)
     // The cloud's answer for the device page, so it shows its lists rather than a spinner.
     QObject* device = plrFindSettingsPage("deviceProfile");
     QMetaObject::invokeMethod(device, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(kProfileReply)));
-    const char* names[] = {"performance", "display", "graphics", "audio", "gamepad", "preferences", "device",
-                           "shortcuts", "advanced", "about"};
+    const char* names[] = { "performance", "display", "graphics", "audio", "gamepad", "preferences", "device",
+        "shortcuts", "advanced", "about" };
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(names[i]);
         selectTab(i);
@@ -327,7 +341,8 @@ TEST_F(SettingsWindowTest, SavingCommitsTheStagedKeyToTheConfigurationFile)
     click(save);
     EXPECT_FALSE(confIsModified());
     EXPECT_FALSE(save->isEnabled());
-    EXPECT_TRUE(confFileText().contains("wyr.enable_gamepad_detection=\"1\"")) << confFileText().toStdString();
+    EXPECT_TRUE(confFileText().contains("wyr.enable_gamepad_detection=\"1\""))
+        << confFileText().toStdString();
 
     // Detection went from off to on while the window was open: announced once, on closing.
     EXPECT_EQ(detectionEnabled.count(), 0);
@@ -479,7 +494,8 @@ TEST_F(SettingsWindowTest, ShortcutsTabEditsShortcutsAndRejectsDuplicates)
     EXPECT_TRUE(back->property("pInvalid").toBool());
     EXPECT_FALSE(shortcuts->property("pEnableSave").toBool());
     // An invalid field keeps its starting value staged.
-    EXPECT_EQ(QString::fromStdString(confGetString("wyr.shortcut.go_home")), home->property("pStart").toString());
+    EXPECT_EQ(
+        QString::fromStdString(confGetString("wyr.shortcut.go_home")), home->property("pStart").toString());
 
     assign(back, "");
     EXPECT_FALSE(home->property("pInvalid").toBool());
@@ -493,16 +509,17 @@ TEST_F(SettingsWindowTest, NativeCallsReachTheOpenWindowFromAnyThreadAndNothingW
 {
     // Nothing is open: the calls are dropped without harm.
     plrCallSettingsWindow("fReloadSettingComboboxes");
-    plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback", {0, "{}"});
+    plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback", { 0, "{}" });
     uitest::settle();
 
     ASSERT_TRUE(openFromSidebar());
     QObject* about = plrFindSettingsPage("aboutSettings");
     std::thread caller([] {
         plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback",
-                            {0, R"({"update_available":"True","update_details":{"client_version":"5.4.0",)"
-                                R"("detailed_changelogs_url":"https://example.invalid/notes",)"
-                                R"("download_url":"file:///etc/passwd"}})"});
+            { 0,
+                R"({"update_available":"True","update_details":{"client_version":"5.4.0",)"
+                R"("detailed_changelogs_url":"https://example.invalid/notes",)"
+                R"("download_url":"file:///etc/passwd"}})" });
         plrCallSettingsPage("aboutSettings", "fNoSuchFunction");
     });
     caller.join();
@@ -518,7 +535,7 @@ TEST_F(SettingsWindowTest, NativeCallsReachTheOpenWindowFromAnyThreadAndNothingW
     selectTab(6);
     QObject* device = plrFindSettingsPage("deviceProfile");
     plrCallSettingsPage("deviceProfile", "fSetDeviceProfile",
-                        {R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"}],"ca_selector_list":[]})"});
+        { R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"}],"ca_selector_list":[]})" });
     uitest::settle();
     QObject* profiles = find<QObject>(device, "profileCombo");
     EXPECT_EQ(profiles->property("count").toInt(), 2);
@@ -564,7 +581,8 @@ TEST_F(SettingsWindowTest, DeviceChangesWaitForEveryGuestAnswerAndKeepOnlyTheAcc
     EXPECT_FALSE(confGetInstanceBool("enable_root_access"));
     QObject* toast = window->property("pToast").value<QObject*>();
     ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->property("pToastMessage").toString(), "Device profile changes saved\nFailed to enable root access");
+    EXPECT_EQ(toast->property("pToastMessage").toString(),
+        "Device profile changes saved\nFailed to enable root access");
 
     // An answer nobody waits for changes nothing.
     QMetaObject::invokeMethod(device, "fDeviceRootSettingChangedClbk", Q_ARG(QVariant, 0));
@@ -593,7 +611,7 @@ TEST_F(SettingsWindowTest, ALanguageChangeWaitsForTheGuestWithTheOtherPreference
     EXPECT_EQ(confFileText(), before);
 
     confDiscard(); // what a refusal does before the page hears of it
-    plrCallSettingsWindow("fPreferenceSettingChangedClbk", {1});
+    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { 1 });
     uitest::settle();
     QObject* toast = window->property("pToast").value<QObject*>();
     ASSERT_TRUE(toast);
@@ -609,7 +627,7 @@ TEST_F(SettingsWindowTest, AudioListsStartWithTheDefaultRowWhichStoresTheEmptyNa
     ASSERT_TRUE(openFromSidebar());
     selectTab(3);
     QObject* audio = plrFindSettingsPage("audioSetting");
-    for (const char* name : {"speakerCombo", "microphoneCombo"}) {
+    for (const char* name : { "speakerCombo", "microphoneCombo" }) {
         QObject* combo = find<QObject>(audio, name);
         ASSERT_TRUE(combo);
         EXPECT_GE(combo->property("count").toInt(), 1) << name;
@@ -620,7 +638,8 @@ TEST_F(SettingsWindowTest, AudioListsStartWithTheDefaultRowWhichStoresTheEmptyNa
     const int rows = speakers->property("count").toInt();
     if (rows > 1) {
         userActivate(speakers, 1);
-        EXPECT_EQ(QString::fromStdString(confGetString("wyr.speaker_device")), speakers->property("currentText").toString());
+        EXPECT_EQ(QString::fromStdString(confGetString("wyr.speaker_device")),
+            speakers->property("currentText").toString());
     }
     userActivate(speakers, 0);
     EXPECT_EQ(confGetString("wyr.speaker_device"), "");
@@ -634,10 +653,10 @@ TEST_F(SettingsWindowTest, AnUnwritableMediaFolderIsRefused)
     EXPECT_FALSE(confIsModified());
     zqtest::TempDir folder;
     QMetaObject::invokeMethod(preferences, "fFolderChosen",
-                              Q_ARG(QVariant, QUrl::fromLocalFile(QString::fromStdString(folder.path())).toString()));
+        Q_ARG(QVariant, QUrl::fromLocalFile(QString::fromStdString(folder.path())).toString()));
     EXPECT_EQ(confGetString("wyr.media_folder"), folder.path());
     EXPECT_EQ(find<QObject>(preferences, "mediaFolderText")->property("text").toString(),
-              QString::fromStdString(folder.path()));
+        QString::fromStdString(folder.path()));
 }
 
 // ---- Every page in every language ------------------------------------------------------
@@ -690,8 +709,12 @@ void collectTexts(QQuickItem* item, QList<ShownText>& texts)
 QString describe(const ShownText& text)
 {
     const QRectF& r = text.rect;
-    return QString("\"%1\" at %2,%3 %4x%5").arg(text.item->property("text").toString()).arg(r.x()).arg(r.y())
-        .arg(r.width()).arg(r.height());
+    return QString("\"%1\" at %2,%3 %4x%5")
+        .arg(text.item->property("text").toString())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
 }
 
 // What is wrong with the texts of a page: elided text, glyphs outside the page or across the
@@ -701,7 +724,8 @@ QStringList textFaults(QQuickItem* page)
     QList<ShownText> texts;
     collectTexts(page, texts);
     QStringList faults;
-    const QRectF pageRect = page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).adjusted(-1, -1, 1, 1);
+    const QRectF pageRect
+        = page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).adjusted(-1, -1, 1, 1);
     for (const ShownText& text : texts) {
         if (text.item->property("truncated").toBool())
             faults << "cut (elided): " + describe(text);
@@ -710,7 +734,8 @@ QStringList textFaults(QQuickItem* page)
         for (QQuickItem* up = text.item->parentItem(); up && up != page; up = up->parentItem()) {
             if (!up->clip())
                 continue;
-            const QRectF box = up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).adjusted(-1, -1, 1, 1);
+            const QRectF box
+                = up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).adjusted(-1, -1, 1, 1);
             // Across only: a scrolling column cuts its rows at the top and bottom by design.
             const bool across = text.rect.left() < box.left() || text.rect.right() > box.right();
             if (across && box.intersects(text.rect)) {
@@ -744,6 +769,7 @@ TEST_F(SettingsWindowTest, NoPageCutsOrOverlapsTextInAnyLanguage)
     uitest::settle(300);
     confSetInstanceI32("cpus", 4);
     confSetInstanceI32("ram", 4096);
+    // clang-format off
     const char* names[] = { "performance", "display", "graphics", "audio", "gamepad", "preferences", "device",
         "shortcuts", "advanced", "about" };
     for (const char* locale : { "fr-FR", "de-DE", "ja-JP", "ar-EG", "en-US", "es-ES", "id-ID", "it-IT", "ko-KR",
@@ -775,6 +801,7 @@ TEST_F(SettingsWindowTest, NoPageCutsOrOverlapsTextInAnyLanguage)
         }
         closeSettings();
     }
+    // clang-format on
     setLocale("en-US");
     confDiscard();
     main->setGeometry(before);

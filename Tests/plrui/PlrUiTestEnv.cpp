@@ -12,7 +12,8 @@
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrUi.h"
 
-namespace plrtest {
+namespace plrtest
+{
 
 const char* const kConfiguration = "wyr.locale=\"en-US\"\n"
                                    "wyr.feature.macros=\"1\"\n"
@@ -26,10 +27,11 @@ const char* const kConfiguration = "wyr.locale=\"en-US\"\n"
                                    "wyr.instance.Nougat64.gl_win_height=\"-1\"\n"
                                    "wyr.instance.Pie64_3.display_name=\"Pie64_3\"\n";
 
-namespace {
+namespace
+{
 int g_result = -1000;
 QRect g_geometry;
-}
+} // namespace
 
 void bringUp()
 {
@@ -76,7 +78,9 @@ QString matchesReference(const QImage& picture, const QString& name)
         return QString();
     const QString written = QString::fromStdString(::testing::TempDir()) + "/" + name + ".png";
     picture.save(written);
-    return QString("%1 of the pixels differ from %2 (picture written to %3)").arg(share).arg(reference, written);
+    return QString("%1 of the pixels differ from %2 (picture written to %3)")
+        .arg(share)
+        .arg(reference, written);
 }
 
 } // namespace plrtest

@@ -8,7 +8,8 @@
 class QObject;
 class QQuickWindow;
 
-namespace plrtest {
+namespace plrtest
+{
 
 // The configuration the tests start from: a 1280x720 guest, the side bar shown, a boot that
 // is expected to take very long (so the progress bar stands still for pictures).
@@ -26,6 +27,5 @@ QObject* child(const char* objectName);
 // Compares the window's picture with the reference Tests/fixtures/plrui/<name>.png;
 // ZQ_UPDATE_UI_REFERENCES=1 writes the reference instead. Empty when they match, else why.
 QString matchesReference(const QImage& picture, const QString& name);
-
 
 } // namespace plrtest

@@ -6,11 +6,11 @@
 
 #include <cstring>
 
-#include "PlrUiTestEnv.h"
 #include "../ui/UiTestEnv.h"
-#include "conf/Conf.h"
+#include "PlrUiTestEnv.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "conf/Conf.h"
 #include "plr/PlrFrontEnd.h"
 #include "ui/Ui.h"
 

@@ -11,7 +11,8 @@
 #include "plr/PlrContext.h"
 #include "plr/PlrUi.h"
 
-namespace {
+namespace
+{
 
 // The progress bar and the tips move with time: pictures hold them still.
 void holdBootScreenStill()
@@ -69,18 +70,19 @@ TEST(PlrWindowPictures, DuringAndAfterBootInTwoLanguages)
     expectPicture("booted-en-US");
 
     // The top bar's macro control: recording (with its pause button), then playing.
-    QMetaObject::invokeMethod(window, "fTopbarMacroControlVisibility", Q_ARG(QVariant, true), Q_ARG(QVariant, true),
-                              Q_ARG(QVariant, true));
+    QMetaObject::invokeMethod(window, "fTopbarMacroControlVisibility", Q_ARG(QVariant, true),
+        Q_ARG(QVariant, true), Q_ARG(QVariant, true));
     expectPicture("booted-en-US-recording");
-    QMetaObject::invokeMethod(window, "fTopbarMacroControlVisibility", Q_ARG(QVariant, false), Q_ARG(QVariant, false),
-                              Q_ARG(QVariant, false));
-    QMetaObject::invokeMethod(window, "fTopbarMacroControlVisibility", Q_ARG(QVariant, true), Q_ARG(QVariant, false),
-                              Q_ARG(QVariant, false));
-    QMetaObject::invokeMethod(window, "fTopbarMacroControlNameUpdate", Q_ARG(QVariant, "Farm"), Q_ARG(QVariant, "Farm"));
+    QMetaObject::invokeMethod(window, "fTopbarMacroControlVisibility", Q_ARG(QVariant, false),
+        Q_ARG(QVariant, false), Q_ARG(QVariant, false));
+    QMetaObject::invokeMethod(window, "fTopbarMacroControlVisibility", Q_ARG(QVariant, true),
+        Q_ARG(QVariant, false), Q_ARG(QVariant, false));
+    QMetaObject::invokeMethod(
+        window, "fTopbarMacroControlNameUpdate", Q_ARG(QVariant, "Farm"), Q_ARG(QVariant, "Farm"));
     QMetaObject::invokeMethod(window, "fTopbarMacroControlIterationUpdate", Q_ARG(QVariant, 2));
     expectPicture("booted-en-US-playing");
-    QMetaObject::invokeMethod(window, "fTopbarMacroControlVisibility", Q_ARG(QVariant, false), Q_ARG(QVariant, false),
-                              Q_ARG(QVariant, false));
+    QMetaObject::invokeMethod(window, "fTopbarMacroControlVisibility", Q_ARG(QVariant, false),
+        Q_ARG(QVariant, false), Q_ARG(QVariant, false));
 }
 
 } // namespace

@@ -22,12 +22,13 @@
 using plrtest::child;
 using plrtest::mainWindow;
 
-namespace {
+namespace
+{
 
 std::vector<int> insets()
 {
     const PlrMainContext& c = plrCtx();
-    return {c.glContainerLeft, c.glContainerTop, c.glContainerRight, c.glContainerBottom, c.minimumWidth};
+    return { c.glContainerLeft, c.glContainerTop, c.glContainerRight, c.glContainerBottom, c.minimumWidth };
 }
 
 bool hasFunction(QObject* object, const QString& name, int arguments)
@@ -51,12 +52,12 @@ TEST(PlrWindow, BringUpShowsTheWindowWithTheInputWindowOverTheDisplay)
     EXPECT_EQ(plrCtx().plrBackend->version(), "5.3.100.1064");
     EXPECT_EQ(plrCtx().mainWindowHandle, window->winId());
     EXPECT_NE(plrCtx().inputWindowHandle, 0u);
-    EXPECT_EQ(insets(), (std::vector<int>{1, 33, 33, 1, 244}));
+    EXPECT_EQ(insets(), (std::vector<int> { 1, 33, 33, 1, 244 }));
     // First start on a 1280x1024 screen: 80 percent of its width, the height from the aspect,
     // centred on the screen.
     EXPECT_EQ(plrtest::bringUpGeometry(), QRect((1280 - 1024) / 2, (1024 - 590) / 2, 1024, 590));
     const int width = window->width(), height = window->height();
-    EXPECT_EQ(plrCtx().plrBackend->glWinRect(), (QVector<QVariant>{1, 33, width - 34, height - 34}));
+    EXPECT_EQ(plrCtx().plrBackend->glWinRect(), (QVector<QVariant> { 1, 33, width - 34, height - 34 }));
     EXPECT_EQ(plrCtx().resizeBorder, 6);
 }
 
@@ -67,6 +68,7 @@ TEST(PlrWindow, EveryNameNativeCodeCallsExists)
     QObject* sidebar = child("sidebar");
     ASSERT_TRUE(topbar);
     ASSERT_TRUE(sidebar);
+    // clang-format off
     const std::vector<std::pair<const char*, int>> windowFunctions = {
         {"fUiShowNormal", 0}, {"fUiShowMaximized", 0}, {"fUiShowFullscreen", 0}, {"fUiHideBootProgressBar", 0},
         {"fUpdateForRawMode", 0}, {"fUiShowPanControlTooltip", 1}, {"fChangeBootPromotion", 3},
@@ -83,21 +85,24 @@ TEST(PlrWindow, EveryNameNativeCodeCallsExists)
         {"fDestroyMacroManagerWindow", 0}, {"fUpdateSyncUiState", 2}, {"fCloseSyncWindow", 0},
         {"fUpdateMouseCursorImage", 1}, {"fHideTrimMemoryLoader", 0},
     };
+    // clang-format on
     for (const auto& [name, arguments] : windowFunctions)
         EXPECT_TRUE(hasFunction(window, name, arguments)) << "main window: " << name;
+    // clang-format off
     const std::vector<std::pair<const char*, int>> sidebarFunctions = {
         {"fInitVolume", 3}, {"fVolumeChangedCb", 2}, {"fOpenVolumePopup", 1}, {"fOpenScreenshotSavedPopup", 1},
         {"fUpdateMacroBtnEnabled", 1}, {"fToggleGameControlsState", 1}, {"fToggleGameControlsVisibility", 1},
         {"fToggleGamepadControlsState", 1}, {"fOpenControlsEditorWindow", 0}, {"fTrimMemoryClick", 0},
         {"fHandleInstallApkBtnClicked", 0}, {"fHandleScreenshotBtnClicked", 0}, {"fRequestMuteUnmute", 0},
     };
+    // clang-format on
     for (const auto& [name, arguments] : sidebarFunctions)
         EXPECT_TRUE(hasFunction(sidebar, name, arguments)) << "side bar: " << name;
-    for (const auto& [name, arguments] : std::vector<std::pair<const char*, int>>{
-             {"fShowClosePlrMsg", 0}, {"fShowFeedbackPopup", 3}, {"fSetImageName", 1}, {"fStopMacro", 0},
-             {"fPauseResumeSync", 0}, {"fReloadTopbarElements", 0}})
+    for (const auto& [name, arguments] : std::vector<std::pair<const char*, int>> { { "fShowClosePlrMsg", 0 },
+             { "fShowFeedbackPopup", 3 }, { "fSetImageName", 1 }, { "fStopMacro", 0 },
+             { "fPauseResumeSync", 0 }, { "fReloadTopbarElements", 0 } })
         EXPECT_TRUE(hasFunction(topbar, name, arguments)) << "top bar: " << name;
-    for (const char* property : {"pCurrentVolumeLevel", "pMaxVolumeLevel", "pIsMuted"})
+    for (const char* property : { "pCurrentVolumeLevel", "pMaxVolumeLevel", "pIsMuted" })
         EXPECT_TRUE(sidebar->property(property).isValid()) << property;
     EXPECT_EQ(sidebar->property("pCurrentVolumeLevel").toInt(), 7);
     EXPECT_EQ(sidebar->property("pMaxVolumeLevel").toInt(), 15);
@@ -138,7 +143,8 @@ QWindow* openMenu(QObject* bar, const QString& icon)
         return nullptr;
     QMetaObject::invokeMethod(button, "clicked");
     const QList<QWindow*> open = menus();
-    return open.size() == 1 && uitest::waitFor([&] { return open.first()->isVisible(); }) ? open.first() : nullptr;
+    return open.size() == 1 && uitest::waitFor([&] { return open.first()->isVisible(); }) ? open.first()
+                                                                                          : nullptr;
 }
 
 // Menus are made when opened, from the state of that moment, and go when closed.
@@ -152,8 +158,9 @@ TEST(PlrWindow, MenusShowTheStateOfTheMomentTheyOpen)
     // The side bar's "more" menu holds what its column has no place for, four to a column.
     QWindow* more = openMenu(sidebar, "PlrMore");
     ASSERT_TRUE(more);
-    const int hidden = sidebar->property("pElements").toList().size() - sidebar->property("pShownElementCount").toInt()
-        + 4 - sidebar->property("pBottomShownCount").toInt();
+    const int hidden = sidebar->property("pElements").toList().size()
+        - sidebar->property("pShownElementCount").toInt() + 4
+        - sidebar->property("pBottomShownCount").toInt();
     EXPECT_EQ(more->property("pMoreElements").toList().size(), hidden);
     EXPECT_EQ(more->property("contentWidth").toInt(), 32 * ((hidden + 3) / 4));
     EXPECT_EQ(more->property("contentHeight").toInt(), 32 * std::min(4, hidden));
@@ -161,7 +168,7 @@ TEST(PlrWindow, MenusShowTheStateOfTheMomentTheyOpen)
     EXPECT_TRUE(uitest::waitFor([&] { return menusGone(); }));
 
     // "Pin to top" shows the stored value of each opening.
-    for (bool pinned : {true, false}) {
+    for (bool pinned : { true, false }) {
         confSetInstanceBool("pin_to_top", pinned);
         QWindow* menu = openMenu(topbar, "PlrMenu");
         ASSERT_TRUE(menu);
@@ -179,7 +186,7 @@ TEST(PlrWindow, HidingTheSidebarNarrowsTheWindowAndMovesTheRightInset)
     const int width = window->width();
     QMetaObject::invokeMethod(window, "fHideSidebar");
     EXPECT_TRUE(uitest::waitFor([&] { return window->width() == width - 32; }));
-    EXPECT_EQ(insets(), (std::vector<int>{1, 33, 1, 1, 244}));
+    EXPECT_EQ(insets(), (std::vector<int> { 1, 33, 1, 1, 244 }));
     EXPECT_FALSE(confGetInstanceBool("show_sidebar"));
     uitest::settle(100);
     // The display keeps its size: the aspect rule has nothing to correct.
@@ -188,7 +195,7 @@ TEST(PlrWindow, HidingTheSidebarNarrowsTheWindowAndMovesTheRightInset)
 
     QMetaObject::invokeMethod(window, "fShowSidebar");
     EXPECT_TRUE(uitest::waitFor([&] { return window->width() == width; }));
-    EXPECT_EQ(insets(), (std::vector<int>{1, 33, 33, 1, 244}));
+    EXPECT_EQ(insets(), (std::vector<int> { 1, 33, 33, 1, 244 }));
     EXPECT_TRUE(confGetInstanceBool("show_sidebar"));
 }
 
@@ -197,7 +204,7 @@ TEST(PlrWindow, FullscreenDropsTheInsetsAndComesBack)
     PlrBackend* backend = plrCtx().plrBackend;
     backend->onFullscreenClicked();
     EXPECT_TRUE(plrCtx().fullscreen);
-    EXPECT_EQ(insets(), (std::vector<int>{0, 0, 0, 0, 194}));
+    EXPECT_EQ(insets(), (std::vector<int> { 0, 0, 0, 0, 194 }));
     EXPECT_FALSE(child("sidebar")->property("visible").toBool());
     // Without the border no resize band is offered.
     QQuickWindow* window = mainWindow();
@@ -205,7 +212,7 @@ TEST(PlrWindow, FullscreenDropsTheInsetsAndComesBack)
 
     backend->onFullscreenClicked();
     EXPECT_FALSE(plrCtx().fullscreen);
-    EXPECT_EQ(insets(), (std::vector<int>{1, 33, 33, 1, 244}));
+    EXPECT_EQ(insets(), (std::vector<int> { 1, 33, 33, 1, 244 }));
     EXPECT_TRUE(child("sidebar")->property("visible").toBool());
     EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Windowed; }));
 }
@@ -277,9 +284,9 @@ TEST(PlrBackendObject, GlWinRectSignalsAsItsWritersPromise)
 {
     PlrBackend backend;
     QSignalSpy changed(&backend, &PlrBackend::glWinRectChanged);
-    backend.setProperty("glWinRect", QVariant::fromValue(QVector<QVariant>{0, 0, 0, 0}));
+    backend.setProperty("glWinRect", QVariant::fromValue(QVector<QVariant> { 0, 0, 0, 0 }));
     EXPECT_EQ(changed.count(), 0);
-    backend.setProperty("glWinRect", QVariant::fromValue(QVector<QVariant>{1, 2, 3, 4}));
+    backend.setProperty("glWinRect", QVariant::fromValue(QVector<QVariant> { 1, 2, 3, 4 }));
     EXPECT_EQ(changed.count(), 1);
     backend.setGlWinRect(1, 2, 3, 4);
     EXPECT_EQ(changed.count(), 2);
@@ -307,7 +314,7 @@ TEST(PlrBackendObject, BootDurationAndOrientationAnswers)
     PlrBackend backend;
     struct Case {
         int stored, expected;
-    } durations[] = {{0, 30000}, {-5, 30000}, {12345, 12345}};
+    } durations[] = { { 0, 30000 }, { -5, 30000 }, { 12345, 12345 } };
     for (const Case& c : durations) {
         confSetInstanceI32("boot_duration", c.stored);
         EXPECT_EQ(backend.getBootDuration(), c.expected) << c.stored;
@@ -317,7 +324,7 @@ TEST(PlrBackendObject, BootDurationAndOrientationAnswers)
     const int width = ctx.fbWidth, height = ctx.fbHeight;
     struct Shape {
         int w, h, orientation;
-    } shapes[] = {{1920, 1080, 0}, {1080, 1920, 1}, {1000, 1000, 1}, {1280, 0, 1}};
+    } shapes[] = { { 1920, 1080, 0 }, { 1080, 1920, 1 }, { 1000, 1000, 1 }, { 1280, 0, 1 } };
     for (const Shape& s : shapes) {
         ctx.fbWidth = s.w;
         ctx.fbHeight = s.h;

@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 using plrtest::child;
 using plrtest::mainWindow;
 
-namespace {
+namespace
+{
 
 // Runs the calls as the guest-call worker does, then lets the GUI thread work until check holds.
 bool fromWorker(const std::function<void()>& calls, const std::function<bool()>& check)
@@ -52,10 +53,11 @@ TEST(PlrGuestCallsWindow, TheFirstAppEndsTheBootScreenAndShowsTheInputWindow)
         std::lock_guard lock(plrCtx().stateLock);
         plrCtx().state = StartingAndroid;
     }
-    EXPECT_TRUE(fromWorker([] { plrOnActivityDisplayedHcall("com.android.systemui", ".Bar"); }, [] { return true; }));
+    EXPECT_TRUE(
+        fromWorker([] { plrOnActivityDisplayedHcall("com.android.systemui", ".Bar"); }, [] { return true; }));
     EXPECT_FALSE(prop(window, "pIsBootComplete").toBool()) << "a system app is no boot";
     EXPECT_TRUE(fromWorker([] { plrOnActivityDisplayedHcall("com.example.game", ".Play"); },
-                           [window] { return prop(window, "pIsBootComplete").toBool(); }));
+        [window] { return prop(window, "pIsBootComplete").toBool(); }));
     EXPECT_EQ(plrGetState(), Ready);
 }
 
@@ -65,22 +67,25 @@ TEST(PlrGuestCallsWindow, TheSideBarAndTopBarFollowTheGuest)
     QObject* topbar = child("topbar");
     ASSERT_TRUE(sidebar && topbar);
     EXPECT_TRUE(fromWorker([] { plrInitVolume(false, 5, 15); },
-                           [sidebar] { return prop(sidebar, "pCurrentVolumeLevel").toInt() == 5; }));
-    EXPECT_TRUE(fromWorker([] { plrOnVolumeChangedHcall(true, 11); },
-                           [sidebar] { return prop(sidebar, "pIsMuted").toBool(); }));
+        [sidebar] { return prop(sidebar, "pCurrentVolumeLevel").toInt() == 5; }));
+    EXPECT_TRUE(fromWorker(
+        [] { plrOnVolumeChangedHcall(true, 11); }, [sidebar] { return prop(sidebar, "pIsMuted").toBool(); }));
     EXPECT_EQ(prop(sidebar, "pCurrentVolumeLevel").toInt(), 11);
     EXPECT_EQ(prop(sidebar, "pMaxVolumeLevel").toInt(), 15);
-    EXPECT_TRUE(fromWorker([] { plrSetAppConfigDbParamsHcall("com.example.game", true, false, "default", false); },
-                           [topbar] { return prop(topbar, "pTopActivityAppPackage").toString() == "com.example.game"; }));
+    EXPECT_TRUE(
+        fromWorker([] { plrSetAppConfigDbParamsHcall("com.example.game", true, false, "default", false); },
+            [topbar] { return prop(topbar, "pTopActivityAppPackage").toString() == "com.example.game"; }));
     EXPECT_FALSE(prop(sidebar, "pIsMacroEnabled").toBool());
 }
 
 TEST(PlrGuestCallsWindow, AGuestTextFieldHandsTypingToTheHostImeOnlyUnderTheLatinIme)
 {
-    fromWorker([] {
-        plrOnImeChangedHcall("com.android.inputmethod.latin/.LatinIME");
-        plrOnTextEditModeChangedHcall(true);
-    }, [] { return true; });
+    fromWorker(
+        [] {
+            plrOnImeChangedHcall("com.android.inputmethod.latin/.LatinIME");
+            plrOnTextEditModeChangedHcall(true);
+        },
+        [] { return true; });
     EXPECT_EQ(imapGetState(), 3);
     fromWorker([] { plrOnTextEditModeChangedHcall(false); }, [] { return true; });
     EXPECT_EQ(imapGetState(), 2);
@@ -91,11 +96,11 @@ TEST(PlrGuestCallsWindow, AnOrientationChangeTurnsTheWindow)
     QQuickWindow* window = mainWindow();
     const bool landscape = window->width() > window->height();
     ASSERT_TRUE(landscape);
-    EXPECT_TRUE(fromWorker([] { plrOnOrientationChangedHcall(1); },
-                           [window] { return window->height() > window->width(); }));
+    EXPECT_TRUE(fromWorker(
+        [] { plrOnOrientationChangedHcall(1); }, [window] { return window->height() > window->width(); }));
     EXPECT_EQ(plrCtx().orientation, 1);
-    EXPECT_TRUE(fromWorker([] { plrOnOrientationChangedHcall(0); },
-                           [window] { return window->width() > window->height(); }));
+    EXPECT_TRUE(fromWorker(
+        [] { plrOnOrientationChangedHcall(0); }, [window] { return window->width() > window->height(); }));
 }
 
 TEST(PlrGuestCallsWindow, AScreenshotLandsInTheMediaFolder)
@@ -106,7 +111,7 @@ TEST(PlrGuestCallsWindow, AScreenshotLandsInTheMediaFolder)
     fs::create_directories(shared);
     zqtest::writeFile((shared / "Screenshot_1.png").string(), "png bytes");
     EXPECT_TRUE(fromWorker([] { plrOnScreenshotSavedHcall("/sdcard/Pictures/Screenshot_1.png"); },
-                           [&] { return fs::exists(media.file("Screenshot_1.png")); }));
+        [&] { return fs::exists(media.file("Screenshot_1.png")); }));
     EXPECT_FALSE(fs::exists(shared / "Screenshot_1.png"));
 }
 
@@ -119,7 +124,7 @@ TEST(PlrGuestCallsWindow, AnExportLandsInTheChosenFolder)
     PlrFileDialogs previous
         = plrSetFileDialogs({ {}, [&](auto done) { done(QString::fromStdString(chosen.path())); } });
     EXPECT_TRUE(fromWorker([] { plrExportFilesHcall("ExportA"); },
-                           [&] { return zqtest::readFile(chosen.file("one.txt")) == "one"; }));
+        [&] { return zqtest::readFile(chosen.file("one.txt")) == "one"; }));
     plrSetFileDialogs(previous);
     EXPECT_FALSE(fs::exists(shared / "ExportA")) << "the export leaves the shared folder";
 }

@@ -11,8 +11,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QStyleHints>
 #include <QSet>
+#include <QStyleHints>
 
 #include <functional>
 
@@ -179,11 +179,13 @@ TEST(PlrWindowUnderWm, TheThreeMenusShowAboveTheGuestDisplay)
         QQuickItem* button;
         const char* window;
         const char* picture;
+        // clang-format off
     } cases[] = {
         { help, "menuWindow", "wm-menu-help" },
         { menu, "menuWindow", "wm-menu-main" },
         { more, "sidebarMoreMenu", "wm-menu-more" },
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         plrwm::click(plrwm::globalRect(c.button).center());

@@ -130,6 +130,7 @@ struct Access {
 
 TEST_F(SerTest, RegisterAccesses)
 {
+    // clang-format off
     const Access cases[] = {
         { "line status: transmitter always empty", false, kLsr, 0, 1, 0, 0x20 },
         { "data register cannot be read", false, kData, 0, 1, XERR_INVAL, 0 },
@@ -146,6 +147,7 @@ TEST_F(SerTest, RegisterAccesses)
         { "two-byte write", true, kData, 0x4141, 2, XERR_INVAL, 0 },
         { "four-byte write", true, kLcr, 0x03, 4, XERR_INVAL, 0 },
     };
+    // clang-format on
     for (const Access& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.write) {

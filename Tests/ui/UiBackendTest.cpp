@@ -17,10 +17,12 @@
 #include "ui/UiBackend.h"
 #include "utl/Utl.h"
 
-namespace {
+namespace
+{
 
 // Takes the URLs the backend opens instead of a browser.
-class UrlRecorder : public QObject {
+class UrlRecorder : public QObject
+{
     Q_OBJECT
 public:
     UrlRecorder()
@@ -38,7 +40,8 @@ public slots:
     void open(const QUrl& url) { urls << url.toString(QUrl::FullyEncoded); }
 };
 
-class Backend : public testing::Test {
+class Backend : public testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -81,6 +84,7 @@ TEST_F(Backend, ImageTraitsFollowTheCatalogueAndInstanceNames)
         const char* instance;
         const char* image; // null: none
     };
+    // clang-format off
     const Row rows[] = { { "Pie64", "Pie64" }, { "Pie64_3", "Pie64" }, { "Nougat32_12_x", "Nougat32" },
         { "Nougat64", "Nougat64" }, { "pie64_1", nullptr }, { "Oreo64_1", nullptr }, { "", nullptr },
         { "_Pie64", nullptr } };
@@ -93,6 +97,7 @@ TEST_F(Backend, ImageTraitsFollowTheCatalogueAndInstanceNames)
         ASSERT_NE(trait, nullptr) << row.instance;
         EXPECT_EQ(trait->imageName(), row.image);
     }
+    // clang-format on
     const UtlAndroidImageList& catalogue = utlAndroidImages();
     UiAndroidImageTrait* pie = backend->getImageTrait("Pie64");
     const UtlAndroidImage& record = *utlFindImageForInstance("Pie64");
@@ -127,6 +132,7 @@ TEST_F(Backend, AbiListNamesTheKnownEntriesInOrder)
         const char* list;
         const char* text;
     };
+    // clang-format off
     const Row rows[] = { { "arm64,x86", "ARM 64-bit, x86 32-bit" }, { "x64", "x86 64-bit" },
         { "x86,x64,arm,arm64", "x86 32-bit, x86 64-bit, ARM 32-bit, ARM 64-bit" }, { "mips,arm", "ARM 32-bit" },
         { "mips", "" }, { "", "" } };
@@ -137,6 +143,7 @@ TEST_F(Backend, AbiListNamesTheKnownEntriesInOrder)
         confSetInstanceList("abi_list", entries);
         EXPECT_EQ(backend->getAbiList().toStdString(), row.text) << row.list;
     }
+    // clang-format on
 }
 
 TEST_F(Backend, TransparentPixelsLetPressesThrough)
@@ -155,6 +162,7 @@ TEST_F(Backend, TransparentPixelsLetPressesThrough)
         bool accepted;
     };
     // An item of 40 by 20 shows each pixel as 10 by 10.
+    // clang-format off
     const Row rows[] = { { 40, 20, 5, 5, false }, { 40, 20, 15, 5, false }, { 40, 20, 25, 5, true },
         { 40, 20, 39, 9, true }, { 40, 20, 40, 5, true }, { 40, 20, 5, 20, true }, { 40, 20, -1, 5, false },
         { 40, 20, -10, 5, true }, { 0, 20, 5, 5, false } };
@@ -204,6 +212,7 @@ TEST_F(Backend, SiblingToolsStartFromTheInstallDirectoryWithTheirArgument)
         return zqtest::readFile(records + "/ZQ-ForceGPU.log") == "1\n"
             && zqtest::readFile(records + "/ZQ-LogCollector.log") == "-instance=Nougat64\n";
     })) << zqtest::readFile(records + "/ZQ-ForceGPU.log") << zqtest::readFile(records + "/ZQ-LogCollector.log");
+    // clang-format on
 }
 
 TEST_F(Backend, InstanceConfigChangedTellsTheLauncher)

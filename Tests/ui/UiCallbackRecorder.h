@@ -5,7 +5,8 @@
 
 #include "ui/Ui.h"
 
-namespace uitest {
+namespace uitest
+{
 
 struct KeyCall {
     int action;

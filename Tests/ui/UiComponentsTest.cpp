@@ -12,7 +12,8 @@
 #include "UiTestEnv.h"
 #include "ui/Ui.h"
 
-namespace {
+namespace
+{
 
 std::unique_ptr<QQuickWindow> window(const char* qml)
 {
@@ -25,8 +26,7 @@ std::unique_ptr<QQuickWindow> window(const char* qml)
     return root;
 }
 
-template <class T = QQuickItem>
-T* find(QObject* root, const char* name)
+template <class T = QQuickItem> T* find(QObject* root, const char* name)
 {
     return root->findChild<T*>(name);
 }
@@ -76,7 +76,8 @@ Item {
     ASSERT_TRUE(maker) << errors.toStdString();
     for (bool closeOnPressOutside : { true, false }) {
         QVariant made;
-        QMetaObject::invokeMethod(maker.get(), "make", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, closeOnPressOutside));
+        QMetaObject::invokeMethod(
+            maker.get(), "make", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, closeOnPressOutside));
         QPointer<QQuickWindow> popup = qobject_cast<QQuickWindow*>(made.value<QObject*>());
         ASSERT_TRUE(popup);
         QSignalSpy closed(popup.data(), SIGNAL(closePopup()));
@@ -87,7 +88,8 @@ Item {
         other.requestActivate();
         ASSERT_TRUE(uitest::waitFor([&] { return other.isActive(); }));
         if (closeOnPressOutside) {
-            EXPECT_TRUE(uitest::waitFor([&] { return popup.isNull(); })) << "it destroys itself when it closes";
+            EXPECT_TRUE(uitest::waitFor([&] { return popup.isNull(); }))
+                << "it destroys itself when it closes";
             EXPECT_EQ(closed.count(), 1);
         } else {
             uitest::settle(100);
@@ -135,7 +137,9 @@ Window { visible: true; width: 300; height: 100; UiButton { objectName: "button"
     QObject* accent = themeEntry({ "buttons", "colors", "accent" });
     EXPECT_EQ(button->property("pColor").value<QObject*>(), accent);
     EXPECT_EQ(button->height(), 32);
-    auto background = [&] { return button->property("background").value<QQuickItem*>()->property("color").value<QColor>(); };
+    auto background = [&] {
+        return button->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+    };
     EXPECT_EQ(background(), QColor("#1A90FF"));
     QTest::mousePress(root.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(background(), QColor("#057CEB")) << "the click colour while pressed";

@@ -15,7 +15,8 @@
 #include "ui/Ui.h"
 #include "ui/UiDialogModels.h"
 
-namespace {
+namespace
+{
 
 struct Shot {
     const char* name;
@@ -33,6 +34,7 @@ struct Shot {
 const char* const kWarning = "qrc:/qrcAssets/WarningIcon.svg";
 const char* const kInfo = "qrc:/qrcAssets/InfoIcon.svg";
 
+// clang-format off
 const std::vector<Shot> kShots = {
     { "one-button", UI_DIALOG_SIMPLE, "Cannot start Tallowmers", "", kWarning,
         "An unexpected error has occurred (Error code: 1000).", "", "", "", { "Okay" } },
@@ -47,28 +49,33 @@ const std::vector<Shot> kShots = {
         "Enable virtualization in the firmware settings of this computer.", "How do I turn it on?", "", "",
         { "Continue anyway", "Close" } },
 };
+// clang-format on
 
 void PrintTo(const Shot& shot, std::ostream* out)
 {
     *out << shot.name;
 }
 
-
-class DialogShot : public testing::TestWithParam<Shot> {};
+class DialogShot : public testing::TestWithParam<Shot>
+{
+};
 
 TEST_P(DialogShot, MatchesItsReference)
 {
     const Shot& shot = GetParam();
     zqtest::LogCapture log;
-    QPointer<UiDialogWindow> dialog
-        = uiCreateMessageDialog(shot.type, shot.title, shot.subtitle, shot.image, shot.description, shot.hyperlink,
-            nullptr);
+    QPointer<UiDialogWindow> dialog = uiCreateMessageDialog(
+        shot.type, shot.title, shot.subtitle, shot.image, shot.description, shot.hyperlink, nullptr);
     ASSERT_TRUE(dialog);
     dialog->setNotice(shot.notice);
     dialog->setCheckBoxText(shot.checkBox);
     QObject* theme = uiGetTheme();
-    QObject* secondary
-        = theme->property("buttons").value<QObject*>()->property("colors").value<QObject*>()->property("tertiary").value<QObject*>();
+    QObject* secondary = theme->property("buttons")
+                             .value<QObject*>()
+                             ->property("colors")
+                             .value<QObject*>()
+                             ->property("tertiary")
+                             .value<QObject*>();
     for (size_t i = 0; i < shot.buttons.size(); ++i) {
         auto* button = new UiDialogButtonModel(dialog);
         button->setText(shot.buttons[i]);
@@ -101,8 +108,8 @@ TEST_P(DialogShot, MatchesItsReference)
     EXPECT_TRUE(uitest::waitFor([&] { return dialog.isNull(); })) << "a closed dialog destroys itself";
 }
 
-INSTANTIATE_TEST_SUITE_P(MessageDialog, DialogShot, testing::ValuesIn(kShots),
-    [](const testing::TestParamInfo<Shot>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    MessageDialog, DialogShot, testing::ValuesIn(kShots), [](const testing::TestParamInfo<Shot>& info) {
         std::string name = info.param.name;
         for (char& c : name)
             c = c == '-' ? '_' : c;

@@ -11,12 +11,14 @@
 #include "UiCallbackRecorder.h"
 #include "ui/Ui.h"
 
-namespace {
+namespace
+{
 
 using uitest::Calls;
 using uitest::KeyCall;
 
-class EventFilter : public testing::Test {
+class EventFilter : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -58,7 +60,9 @@ TEST_F(EventFilter, KeysReachTheKeyCallbackWithIndexModifiersAndRepeat)
         std::vector<uint32_t> held;
         KeyCall expected;
     };
-    const uint32_t press = 0x001E0001, held = press | kUiKeyPrevious, release = press | kUiKeyPrevious | kUiKeyTransition;
+    const uint32_t press = 0x001E0001, held = press | kUiKeyPrevious,
+                   release = press | kUiKeyPrevious | kUiKeyTransition;
+    // clang-format off
     const Row rows[] = {
         { WM_KEYDOWN, 'A', press, {}, { 1, 45, false, false, false, false, false } },
         { WM_KEYDOWN, 'A', held, {}, { 1, 45, true, false, false, false, false } },
@@ -73,6 +77,7 @@ TEST_F(EventFilter, KeysReachTheKeyCallbackWithIndexModifiersAndRepeat)
         { WM_KEYDOWN, 0xFF, press, {}, { 1, 0, false, false, false, false, false } },
         { WM_KEYDOWN, 0x1234, press, {}, { 1, 0, false, false, false, false, false } },
     };
+    // clang-format on
     for (const Row& row : rows) {
         uitest::calls().keys.clear();
         for (uint32_t vk : row.held)
@@ -110,6 +115,7 @@ TEST_F(EventFilter, EveryMouseMessageHasItsCodeAndSignExtendedPosition)
         int x, y;
         int event; // 0: no callback
     };
+    // clang-format off
     const Row rows[] = {
         { WM_MOUSEMOVE, 0, 10, 20, 3 },
         { WM_LBUTTONDOWN, MK_LBUTTON, 0, 0, 4 },
@@ -126,6 +132,7 @@ TEST_F(EventFilter, EveryMouseMessageHasItsCodeAndSignExtendedPosition)
         { WM_XBUTTONUP, 0, 1, 1, 0 },
         { WM_MOUSEWHEEL, 120 << 16, 1, 1, 0 },
     };
+    // clang-format on
     for (const Row& row : rows) {
         uitest::calls().mice.clear();
         uitest::calls().consume = row.event != 0;
@@ -162,7 +169,8 @@ TEST_F(EventFilter, CaptureFollowsPressesAndEndsOnlyWithNothingHeld)
     EXPECT_EQ(uiHostGetCapture(), kWindow);
     deliver(kWindow, WM_XBUTTONUP, 0, 0);
     EXPECT_EQ(uiHostGetCapture(), 0u);
-    EXPECT_EQ(uitest::calls().mice.size(), 5u) << "the extra button without a number of its own calls nothing";
+    EXPECT_EQ(uitest::calls().mice.size(), 5u)
+        << "the extra button without a number of its own calls nothing";
 }
 
 TEST_F(EventFilter, DeviceChangeAndActivationAreReportedNeverConsumed)
@@ -186,7 +194,8 @@ TEST_F(EventFilter, EventsOfTheWindowSystemItselfAreNotItsBusiness)
     msg.wParam = 'A';
     long result = 0;
     uitest::calls().consume = true;
-    EXPECT_FALSE(QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &msg, &result));
+    EXPECT_FALSE(
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &msg, &result));
     EXPECT_TRUE(uitest::calls().keys.empty());
 }
 

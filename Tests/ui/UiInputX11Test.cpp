@@ -18,10 +18,12 @@
 #include "ui/Ui.h"
 #include "xpl/Xkbd.h"
 
-namespace {
+namespace
+{
 
 // Injects input through a connection of its own, as another client (like xdotool) would.
-class Injector {
+class Injector
+{
 public:
     Injector()
         : display_(XOpenDisplay(nullptr))
@@ -59,7 +61,8 @@ private:
     Display* display_;
 };
 
-class X11Input : public testing::Test {
+class X11Input : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -72,11 +75,7 @@ protected:
         uitest::settle(100);
     }
 
-    template <class Done>
-    bool arrive(Done done)
-    {
-        return uitest::waitFor(done, 10000);
-    }
+    template <class Done> bool arrive(Done done) { return uitest::waitFor(done, 10000); }
 
     QWindow window;
     Injector inject;
@@ -84,7 +83,8 @@ protected:
 
 TEST_F(X11Input, TypedKeysReachTheKeyCallback)
 {
-    EXPECT_FALSE(uitest::calls().activations.empty() || !uitest::calls().activations.back()) << "the window was activated";
+    EXPECT_FALSE(uitest::calls().activations.empty() || !uitest::calls().activations.back())
+        << "the window was activated";
     uitest::calls().keys.clear();
     inject.tap(XK_a);
     ASSERT_TRUE(arrive([] { return uitest::calls().keys.size() >= 2; }));

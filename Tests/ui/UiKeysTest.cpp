@@ -11,15 +11,17 @@
 #include "ui/Ui.h"
 #include "xpl/Xkbd.h"
 
-namespace {
+namespace
+{
 
 // Every virtual key the table lists, with its key index; any other code maps to 0.
 std::map<uint32_t, unsigned> listedVirtualKeys()
 {
     std::map<uint32_t, unsigned> keys = { { 0x08, 1 }, { 0x09, 2 }, { 0x0C, 3 }, { 0x0D, 4 }, { 0x10, 5 },
-        { 0x11, 6 }, { 0x12, 7 }, { 0x13, 8 }, { 0x14, 9 }, { 0x15, 10 }, { 0x17, 11 }, { 0x18, 12 }, { 0x19, 13 },
-        { 0x1B, 14 }, { 0x1C, 15 }, { 0x1D, 16 }, { 0x1E, 17 }, { 0x1F, 18 }, { 0x5B, 71 }, { 0x5C, 71 },
-        { 0x5D, 72 }, { 0x5F, 73 }, { 0x90, 114 }, { 0x91, 115 }, { 0xBF, 121 }, { 0xC0, 122 }, { 0xE2, 128 } };
+        { 0x11, 6 }, { 0x12, 7 }, { 0x13, 8 }, { 0x14, 9 }, { 0x15, 10 }, { 0x17, 11 }, { 0x18, 12 },
+        { 0x19, 13 }, { 0x1B, 14 }, { 0x1C, 15 }, { 0x1D, 16 }, { 0x1E, 17 }, { 0x1F, 18 }, { 0x5B, 71 },
+        { 0x5C, 71 }, { 0x5D, 72 }, { 0x5F, 73 }, { 0x90, 114 }, { 0x91, 115 }, { 0xBF, 121 }, { 0xC0, 122 },
+        { 0xE2, 128 } };
     for (uint32_t vk = 0x20; vk <= 0x2F; ++vk)
         keys[vk] = 19 + (vk - 0x20);
     for (uint32_t vk = 0x30; vk <= 0x39; ++vk)
@@ -55,6 +57,7 @@ TEST(KeyTables, EveryIndexHasItsNameAndLowestVirtualKey)
         const char* name;
         uint32_t virtualKey;
     };
+    // clang-format off
     const Row rows[] = { { 0, "Undefined", 0 }, { 1, "Backspace", 0x08 }, { 10, "Kana", 0x15 }, { 11, "Junja", 0x17 },
         { 14, "Esc", 0x1B }, { 18, "Modechange", 0x1F }, { 19, "Space", 0x20 }, { 27, "Down", 0x28 },
         { 28, "Select", 0x29 }, { 31, "Snapshot", 0x2C }, { 34, "Help", 0x2F }, { 35, "0", 0x30 }, { 44, "9", 0x39 },
@@ -68,6 +71,7 @@ TEST(KeyTables, EveryIndexHasItsNameAndLowestVirtualKey)
         EXPECT_EQ(uiKeyIndexToVirtualKey(row.index), row.virtualKey) << row.index;
         EXPECT_EQ(uiGetKeyIndex(row.name), row.index) << row.name;
     }
+    // clang-format on
     std::set<std::string> names;
     for (unsigned i = 0; i < kUiKeyCount; ++i)
         names.insert(uiGetKeyName(i));
@@ -77,7 +81,8 @@ TEST(KeyTables, EveryIndexHasItsNameAndLowestVirtualKey)
 }
 
 // Translates the 27 names to "<name>-de" and Div as well (which must not be used).
-class GermanNames : public QTranslator {
+class GermanNames : public QTranslator
+{
 public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
@@ -88,7 +93,8 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-class TranslatedNames : public testing::Test {
+class TranslatedNames : public testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -100,8 +106,8 @@ protected:
 
 TEST_F(TranslatedNames, TheTwentySevenFollowTheLanguageAndCanonicalNamesStillFind)
 {
-    const std::set<unsigned> translated = { 1, 3, 4, 8, 9, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
-        33, 34, 73, 84, 85, 86, 87, 88 };
+    const std::set<unsigned> translated = { 1, 3, 4, 8, 9, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+        32, 33, 34, 73, 84, 85, 86, 87, 88 };
     ASSERT_EQ(translated.size(), 27u);
     QCoreApplication::installTranslator(&german);
     uiRetranslateKeyNames();
@@ -118,7 +124,8 @@ TEST_F(TranslatedNames, TheTwentySevenFollowTheLanguageAndCanonicalNamesStillFin
     EXPECT_EQ(uiGetKeyIndex("Div-de"), 0u);
 }
 
-class LayoutNames : public testing::Test {
+class LayoutNames : public testing::Test
+{
 protected:
     void TearDown() override { xkbdSelectLayout(""); }
 };
@@ -131,6 +138,7 @@ TEST_F(LayoutNames, PunctuationKeysShowWhatTheLayoutTypes)
         const char* text;
     };
     // US, German (dead circumflex, umlauts, sharp s) and French (letters follow the layout).
+    // clang-format off
     const Row rows[] = {
         { "us", 116, ";" }, { "us", 117, "=" }, { "us", 118, "," }, { "us", 119, "-" }, { "us", 120, "." },
         { "us", 121, "/" }, { "us", 122, "`" }, { "us", 123, "[" }, { "us", 124, "\\" }, { "us", 125, "]" },
@@ -138,6 +146,7 @@ TEST_F(LayoutNames, PunctuationKeysShowWhatTheLayoutTypes)
         { "de", 122, "^" }, { "de", 123, "\u00FC" }, { "de", 126, "\u00E4" }, { "de", 128, "<" },
         { "fr", 116, "m" }, { "fr", 118, ";" },
     };
+    // clang-format on
     for (const Row& row : rows) {
         ASSERT_EQ(xkbdSelectLayout(row.layout), 0) << row.layout;
         std::string shown = uiGetKeyDisplayName(row.index);

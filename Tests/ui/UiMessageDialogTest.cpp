@@ -14,7 +14,8 @@
 #include "ui/Ui.h"
 #include "ui/UiDialogModels.h"
 
-namespace {
+namespace
+{
 
 QObject* themeEntry(std::initializer_list<const char*> path)
 {
@@ -24,7 +25,8 @@ QObject* themeEntry(std::initializer_list<const char*> path)
     return object;
 }
 
-class MessageDialog : public testing::Test {
+class MessageDialog : public testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -32,8 +34,8 @@ protected:
             delete dialog.data();
     }
 
-    UiDialogWindow* make(int type, const char* title, const char* subtitle, const char* image, const char* description,
-        const char* hyperlink, QWindow* parent = nullptr)
+    UiDialogWindow* make(int type, const char* title, const char* subtitle, const char* image,
+        const char* description, const char* hyperlink, QWindow* parent = nullptr)
     {
         dialog = uiCreateMessageDialog(type, title, subtitle, image, description, hyperlink, parent);
         return dialog;
@@ -54,14 +56,20 @@ protected:
             && (uitest::settle(100), true);
     }
 
-    QQuickItem* item(const char* name) const { return dialog ? dialog->findChild<QQuickItem*>(name) : nullptr; }
+    QQuickItem* item(const char* name) const
+    {
+        return dialog ? dialog->findChild<QQuickItem*>(name) : nullptr;
+    }
 
     QPoint centreOf(QQuickItem* target) const
     {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     }
 
-    void click(QQuickItem* target) { QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, centreOf(target)); }
+    void click(QQuickItem* target)
+    {
+        QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, centreOf(target));
+    }
 
     std::vector<QQuickItem*> buttonItems() const
     {
@@ -71,7 +79,9 @@ protected:
         for (QQuickItem* child : content ? content->childItems() : QList<QQuickItem*>())
             if (child->property("pSize").isValid())
                 buttons.push_back(child);
-        std::sort(buttons.begin(), buttons.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() != b->y() ? a->y() < b->y() : a->x() > b->x(); });
+        std::sort(buttons.begin(), buttons.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->y() != b->y() ? a->y() < b->y() : a->x() > b->x();
+        });
         return buttons;
     }
 
@@ -81,7 +91,8 @@ protected:
 TEST_F(MessageDialog, CreatedHiddenWithItsTexts)
 {
     QQuickWindow parent;
-    ASSERT_TRUE(make(UI_DIALOG_DESCRIPTIVE, "Title", "Sub", "qrc:/qrcAssets/InfoIcon.svg", "Desc", "Link", &parent));
+    ASSERT_TRUE(
+        make(UI_DIALOG_DESCRIPTIVE, "Title", "Sub", "qrc:/qrcAssets/InfoIcon.svg", "Desc", "Link", &parent));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->title(), "Title");
     EXPECT_EQ(dialog->dialogType(), UI_DIALOG_DESCRIPTIVE);
@@ -122,8 +133,10 @@ TEST_F(MessageDialog, ButtonsDefaultToMediumAccentAndReportTheirClicks)
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->property("text").toString(), "First") << "the first button stands rightmost";
     EXPECT_EQ(buttons[0]->property("pSize").value<QObject*>(), themeEntry({ "buttons", "sizes", "medium" }));
-    EXPECT_EQ(buttons[0]->property("pColor").value<QObject*>(), themeEntry({ "buttons", "colors", "accent" }));
-    EXPECT_EQ(buttons[1]->property("pColor").value<QObject*>(), themeEntry({ "buttons", "colors", "danger" }));
+    EXPECT_EQ(
+        buttons[0]->property("pColor").value<QObject*>(), themeEntry({ "buttons", "colors", "accent" }));
+    EXPECT_EQ(
+        buttons[1]->property("pColor").value<QObject*>(), themeEntry({ "buttons", "colors", "danger" }));
     EXPECT_EQ(buttons[0]->y(), buttons[1]->y()) << "two short buttons share a row";
     click(buttons[1]);
     EXPECT_EQ(secondClicked.count(), 1);
@@ -189,7 +202,8 @@ TEST_F(MessageDialog, WithoutTextsOnlyTheHeaderAndTheButtonsShow)
     make(UI_DIALOG_SIMPLE, "", "", "", "", "");
     addButton("Okay");
     ASSERT_TRUE(showAndWait());
-    for (const char* line : { "dialogSubtitle", "dialogDescription", "dialogNotice", "dialogHyperlink", "dialogCheckBox" })
+    for (const char* line :
+        { "dialogSubtitle", "dialogDescription", "dialogNotice", "dialogHyperlink", "dialogCheckBox" })
         EXPECT_FALSE(item(line)->isVisible()) << line;
     auto* inner = dialog->property("innerDialog").value<QObject*>();
     auto* content = inner->property("contentItem").value<QQuickItem*>();
@@ -211,7 +225,8 @@ TEST_F(MessageDialog, StaysOnTheScreenOfAParentNearItsEdge)
 
     parent.setGeometry(screen.x() + 300, screen.y() + 200, 600, 400);
     uitest::waitFor([&] { return dialog->x() == parent.x() + (parent.width() - dialog->width()) / 2; }, 5000);
-    EXPECT_EQ(dialog->x(), parent.x() + (parent.width() - dialog->width()) / 2) << "centred, following the parent";
+    EXPECT_EQ(dialog->x(), parent.x() + (parent.width() - dialog->width()) / 2)
+        << "centred, following the parent";
     EXPECT_EQ(dialog->y(), parent.y() + (parent.height() - dialog->height()) / 2);
 }
 

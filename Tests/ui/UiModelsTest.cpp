@@ -13,7 +13,8 @@
 #include "ui/UiDialogModels.h"
 #include "ui/UiSettingModels.h"
 
-namespace {
+namespace
+{
 
 // Writing a property twice with the same value signals twice.
 template <class Object>
@@ -43,7 +44,8 @@ TEST(DialogModels, EveryWriteSignalsEvenWithoutAChange)
     EXPECT_TRUE(window.closeBtnVisible());
     EXPECT_FALSE(window.checkBoxState());
     ASSERT_NE(window.buttonsList(), nullptr);
-    for (const char* text : { "pSubtitle", "pDescription", "pNotice", "pDialogImageSource", "pCheckBoxText", "pHyperlink" })
+    for (const char* text :
+        { "pSubtitle", "pDescription", "pNotice", "pDialogImageSource", "pCheckBoxText", "pHyperlink" })
         expectSignalsOnEveryWrite(window, text, QString("x"));
     expectSignalsOnEveryWrite(window, "pDialogType", 3);
     expectSignalsOnEveryWrite(window, "pCheckBoxState", true);
@@ -137,7 +139,8 @@ TEST(DialogWindow, ACloseOfTheSystemSignalsClosedOnce)
 
 TEST(DialogWindow, OwnershipTellsWhoDestroysTheWindow)
 {
-    std::unique_ptr<UiDialogWindow> native(uiCreateMessageDialog(UI_DIALOG_SIMPLE, "t", "", "", "", "", nullptr));
+    std::unique_ptr<UiDialogWindow> native(
+        uiCreateMessageDialog(UI_DIALOG_SIMPLE, "t", "", "", "", "", nullptr));
     ASSERT_TRUE(native);
     EXPECT_EQ(native->ownership(), 0);
 
@@ -155,7 +158,8 @@ Item {
     EXPECT_EQ(scripted->property("pOwnership").toInt(), 1);
     scripted->show();
     scripted->close();
-    EXPECT_TRUE(uitest::waitFor([&] { return scripted.isNull(); })) << "a script's dialog destroys itself on close";
+    EXPECT_TRUE(uitest::waitFor([&] { return scripted.isNull(); }))
+        << "a script's dialog destroys itself on close";
 }
 
 } // namespace

@@ -19,12 +19,15 @@
 #include "ui/Ui.h"
 #include "ui/UiMsgTranslator.h"
 
-namespace {
+namespace
+{
 
 constexpr uint32_t VK_RETURN = 0x0D, VK_UP = 0x26, VK_HOME = 0x24, VK_OEM_1 = 0xBA, VK_OEM_7 = 0xDE,
-    VK_NUMPAD7 = 0x67, VK_ADD = 0x6B, VK_DIVIDE = 0x6F, VK_VOLUME_UP = 0xAF, VK_F13 = 0x7C, VK_ESCAPE = 0x1B;
+                   VK_NUMPAD7 = 0x67, VK_ADD = 0x6B, VK_DIVIDE = 0x6F, VK_VOLUME_UP = 0xAF, VK_F13 = 0x7C,
+                   VK_ESCAPE = 0x1B;
 
-class Translator : public testing::Test {
+class Translator : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -64,6 +67,7 @@ TEST_F(Translator, QtKeysWithoutNativeCodesUseTheUsTable)
         uint32_t virtualKey, scanCode;
         bool extended;
     };
+    // clang-format off
     const Row rows[] = {
         { Qt::Key_A, false, 'A', 0x1E, false }, { Qt::Key_7, false, '7', 0x08, false },
         { Qt::Key_7, true, VK_NUMPAD7, 0x47, false }, { Qt::Key_Home, false, VK_HOME, 0x47, true },
@@ -76,6 +80,7 @@ TEST_F(Translator, QtKeysWithoutNativeCodesUseTheUsTable)
         { Qt::Key_F13, false, VK_F13, 0x64, false }, { Qt::Key_VolumeUp, false, VK_VOLUME_UP, 0x30, true },
         { Qt::Key_Escape, false, VK_ESCAPE, 0x01, false }, { Qt::Key_unknown, false, 0, 0, false },
     };
+    // clang-format on
     for (const Row& row : rows) {
         QKeyEvent event(QEvent::KeyPress, row.key, row.keypad ? Qt::KeypadModifier : Qt::NoModifier);
         UiKeyCode code = uiKeyCodeOf(event);
@@ -92,6 +97,7 @@ TEST_F(Translator, NativeKeysFollowTheLayoutForLettersAndThePositionForPunctuati
         uint32_t virtualKey, sideKey, scanCode;
         bool extended;
     };
+    // clang-format off
     const Row rows[] = {
         { XKB_KEY_a, 16, 'A', 'A', 0x1E, false },                // French layout: a on the US Q key
         { XKB_KEY_Cyrillic_ef, 30, 'A', 'A', 0x1E, false },      // no Latin letter: the position
@@ -110,6 +116,7 @@ TEST_F(Translator, NativeKeysFollowTheLayoutForLettersAndThePositionForPunctuati
         { XKB_KEY_XF86AudioRaiseVolume, 115, VK_VOLUME_UP, VK_VOLUME_UP, 0x30, true },
         { 0, 0, 0, 0, 0, false },
     };
+    // clang-format on
     for (const Row& row : rows) {
         UiKeyCode code = uiKeyCodeFromNative(row.keysym, row.evdev);
         EXPECT_EQ(code.virtualKey, row.virtualKey) << std::hex << row.keysym;
@@ -138,7 +145,8 @@ TEST_F(Translator, KeyMessagesCarryTheBitsAndTheStateWindowsGives)
     EXPECT_EQ(a[1].wParam, 'A');
 
     auto again = key(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, "A", true);
-    EXPECT_EQ(static_cast<uint32_t>(again[0].lParam), 0x401E0001u) << "a held key repeats with the previous-state bit";
+    EXPECT_EQ(static_cast<uint32_t>(again[0].lParam), 0x401E0001u)
+        << "a held key repeats with the previous-state bit";
     auto up = key(QEvent::KeyRelease, Qt::Key_A, Qt::ShiftModifier);
     ASSERT_EQ(up.size(), 1u);
     EXPECT_EQ(up[0].message, WM_KEYUP);
@@ -201,6 +209,7 @@ TEST_F(Translator, MouseEventsBecomeButtonMessagesWithFlagsAndClientPixels)
         uintptr_t wParam;
         int x, y;
     };
+    // clang-format off
     const Row rows[] = {
         { QEvent::MouseButtonPress, { 10.4, 20.6 }, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, WM_LBUTTONDOWN,
             MK_LBUTTON, 10, 21 },
@@ -220,6 +229,7 @@ TEST_F(Translator, MouseEventsBecomeButtonMessagesWithFlagsAndClientPixels)
         { QEvent::MouseButtonPress, { 0, 0 }, Qt::ExtraButton3, Qt::ExtraButton3, Qt::NoModifier, WM_XBUTTONDOWN,
             3 << 16, 0, 0 },
     };
+    // clang-format on
     for (const Row& row : rows) {
         auto messages = mouse(row.type, row.at, row.button, row.buttons, row.modifiers);
         ASSERT_EQ(messages.size(), 1u) << std::hex << row.message;
@@ -258,8 +268,8 @@ TEST_F(Translator, AKeyCarriesThePointOfTheLastPointerEvent)
 
 TEST_F(Translator, WheelFocusAndSizeEvents)
 {
-    QWheelEvent vertical({ 3, 4 }, { 3, 4 }, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-        false);
+    QWheelEvent vertical(
+        { 3, 4 }, { 3, 4 }, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     auto wheel = uiTranslateEvent(&window, &vertical);
     ASSERT_EQ(wheel.size(), 1u);
     EXPECT_EQ(wheel[0].message, WM_MOUSEWHEEL);
@@ -285,7 +295,8 @@ TEST_F(Translator, WheelFocusAndSizeEvents)
 }
 
 // A window that records the keys Qt delivers to it.
-class KeyWindow : public QWindow {
+class KeyWindow : public QWindow
+{
 public:
     int keys = 0;
 

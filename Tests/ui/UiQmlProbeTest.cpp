@@ -18,7 +18,8 @@
 #include "ui/Ui.h"
 #include "ui/UiDialogModels.h"
 
-namespace {
+namespace
+{
 
 bool hasMember(const QObject& object, const char* name)
 {
@@ -37,6 +38,7 @@ struct Probe {
 };
 
 // Public properties, functions and signals of each component, as the front end uses them.
+// clang-format off
 const std::vector<Probe> kProbes = {
     { "UiButton", { "pSize", "pColor", "asset", "extn", "clicked", "text" } },
     { "UiImageButton",
@@ -85,21 +87,23 @@ const std::vector<Probe> kProbes = {
     { "UiToolTip", { "toolTipText", "shortcutMap" } },
     { "UiShortcutTooltip", { "toolTipText", "shortcutMap" } },
 };
+// clang-format on
 
 void PrintTo(const Probe& probe, std::ostream* out)
 {
     *out << probe.component;
 }
 
-class QmlProbe : public testing::TestWithParam<Probe> {};
+class QmlProbe : public testing::TestWithParam<Probe>
+{
+};
 
 TEST_P(QmlProbe, LoadsWithItsPublicNames)
 {
     const Probe& probe = GetParam();
     zqtest::LogCapture log;
     QString errors;
-    std::unique_ptr<QObject> object(
-        uitest::create(QString("qrc:/%1.qml").arg(probe.component), {}, &errors));
+    std::unique_ptr<QObject> object(uitest::create(QString("qrc:/%1.qml").arg(probe.component), {}, &errors));
     ASSERT_TRUE(object) << probe.component << ": " << errors.toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
     for (const char* member : probe.members)
@@ -133,6 +137,7 @@ TEST(Theme, PublishedWithTheGroupsNativeCodeReads)
         std::initializer_list<const char*> path;
         QVariant expected;
     };
+    // clang-format off
     const Entry entries[] = {
         { { "colors", "primary100" }, QColor("#080A1F") },
         { { "colors", "accentNormal" }, QColor("#1A90FF") },
@@ -155,6 +160,7 @@ TEST(Theme, PublishedWithTheGroupsNativeCodeReads)
         { { "toggleButtons", "sizes", "medium", "iconWidth" }, 28 },
         { { "checkBoxes", "sizes", "small", "iconAsset" }, QString("SmallCheckbox") },
     };
+    // clang-format on
     for (const Entry& entry : entries) {
         QVariant value = path(theme, entry.path);
         std::string where;
@@ -188,8 +194,8 @@ TEST(DialogTypes, EachBuildsWithItsNamedParts)
         dialog->show();
         ASSERT_TRUE(uitest::waitFor([&] { return dialog->isExposed(); })) << type;
         uitest::settle(100);
-        for (const char* name : { "uiDialog", "dialogCloseButton", "dialogButtons", "dialogSubtitle", "dialogDescription",
-                 "dialogNotice", "dialogHyperlink", "dialogCheckBox", "dialogTitle" })
+        for (const char* name : { "uiDialog", "dialogCloseButton", "dialogButtons", "dialogSubtitle",
+                 "dialogDescription", "dialogNotice", "dialogHyperlink", "dialogCheckBox", "dialogTitle" })
             EXPECT_NE(dialog->findChild<QObject*>(name), nullptr) << type << " has no " << name;
         auto* title = dialog->findChild<QQuickItem*>("dialogTitle");
         EXPECT_EQ(title->isVisible(), type <= 2) << type;

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,9 +23,11 @@
 #include "ui/Ui.h"
 #include "ui/UiBackend.h"
 
-namespace uitest {
+namespace uitest
+{
 
-namespace {
+namespace
+{
 
 Environment* g_env = nullptr;
 
@@ -118,7 +120,8 @@ double differingShare(const QImage& a, const QImage& b, int tolerance)
         const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col) {
-            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
+            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance
+                || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
                 || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance
                 || std::abs(qAlpha(p[col]) - qAlpha(q[col])) > tolerance)
                 ++differing;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "common/TestUtil.h"
 #include "common/LogCapture.h"
+#include "common/TestUtil.h"
 #include "common/Xvfb.h"
 
 class QImage;
@@ -18,12 +18,14 @@ class QQuickWindow;
 class QWindow;
 class UiBackend;
 
-namespace uitest {
+namespace uitest
+{
 
 // A temporary runtime directory, registry file (install directory: the build's bin), data
 // directory with a configuration of the instances "Nougat64" and "Pie64_3", and the stand-in
 // records directory. Set before the application starts.
-class Environment {
+class Environment
+{
 public:
     Environment();
     ~Environment();
@@ -43,7 +45,8 @@ private:
 using Xvfb = zqtest::Xvfb;
 
 // Records what QML asks of the player backend.
-class FakePlayerBackend : public QObject {
+class FakePlayerBackend : public QObject
+{
     Q_OBJECT
 public:
     Q_INVOKABLE QString getDisplayComboFromNameCombo(const QString& combo) { return "[" + combo + "]"; }
@@ -59,8 +62,7 @@ QObject* create(const QString& url, const QVariantMap& properties = {}, QString*
     const QByteArray& qml = QByteArray());
 
 // Processes events until done() is true or the limit passes; false when it never became true.
-template <class Done>
-bool waitFor(Done done, int limitMs = 10000);
+template <class Done> bool waitFor(Done done, int limitMs = 10000);
 
 // Share of pixels whose colour differs by more than tolerance in some channel; 1 when the
 // sizes differ.

@@ -21,11 +21,13 @@
 #include "ui/UiLiveImage.h"
 #include "ui/UiToolTip.h"
 
-namespace {
+namespace
+{
 
 // ---- Tooltip -------------------------------------------------------------------------------
 
-class ToolTip : public testing::Test {
+class ToolTip : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -59,7 +61,8 @@ Window {
     UiToolTipAttached* attached(const char* name)
     {
         auto* item = root->findChild<QQuickItem*>(name);
-        return item ? qobject_cast<UiToolTipAttached*>(qmlAttachedPropertiesObject<UiToolTip>(item, true)) : nullptr;
+        return item ? qobject_cast<UiToolTipAttached*>(qmlAttachedPropertiesObject<UiToolTip>(item, true))
+                    : nullptr;
     }
 
     std::unique_ptr<QQuickWindow> root;
@@ -136,7 +139,8 @@ TEST_F(ToolTip, ShortcutTooltipListsTheStoredShortcuts)
     };
     visit(static_cast<QQuickWindow*>(tip)->contentItem());
     // The test backend shows a combination as "[<stored text>]".
-    EXPECT_EQ(lines.join("|").toStdString(), "Go home ([Ctrl + Shift + 1])|([Ctrl + Shift + 2])|Just text|Rotate")
+    EXPECT_EQ(
+        lines.join("|").toStdString(), "Go home ([Ctrl + Shift + 1])|([Ctrl + Shift + 2])|Just text|Rotate")
         << "an entry whose shortcut is empty shows only its text";
 }
 
@@ -175,9 +179,10 @@ Item {
 
 // ---- Folder dialog --------------------------------------------------------------------------
 
-class FakeFileDialog : public QPlatformFileDialogHelper {
+class FakeFileDialog : public QPlatformFileDialogHelper
+{
 public:
-    void exec() override {}
+    void exec() override { }
     bool show(Qt::WindowFlags flags, Qt::WindowModality modality, QWindow* parent) override
     {
         ++shows;
@@ -189,10 +194,10 @@ public:
     bool defaultNameFilterDisables() const override { return false; }
     void setDirectory(const QUrl& directory) override { dir = directory; }
     QUrl directory() const override { return dir; }
-    void selectFile(const QUrl&) override {}
+    void selectFile(const QUrl&) override { }
     QList<QUrl> selectedFiles() const override { return selected; }
-    void setFilter() override {}
-    void selectNameFilter(const QString&) override {}
+    void setFilter() override { }
+    void selectNameFilter(const QString&) override { }
     QString selectedNameFilter() const override { return QString(); }
 
     int shows = 0, hides = 0;
@@ -203,7 +208,8 @@ public:
     QList<QUrl> selected;
 };
 
-class FakeTheme : public QPlatformTheme {
+class FakeTheme : public QPlatformTheme
+{
 public:
     bool usePlatformNativeDialog(DialogType type) const override { return native && type == FileDialog; }
     QPlatformDialogHelper* createPlatformDialogHelper(DialogType) const override
@@ -215,7 +221,8 @@ public:
     mutable QPointer<FakeFileDialog> last;
 };
 
-class FolderDialog : public testing::Test {
+class FolderDialog : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -300,7 +307,8 @@ TEST_F(FolderDialog, WithoutANativeDialogOpenDoesNothing)
 TEST_F(FolderDialog, LabelsAndTheParentWindowFromQml)
 {
     QString errors;
-    std::unique_ptr<QQuickWindow> root(qobject_cast<QQuickWindow*>(uitest::create("qrc:/FolderProbe.qml", {}, &errors, R"(
+    std::unique_ptr<QQuickWindow> root(
+        qobject_cast<QQuickWindow*>(uitest::create("qrc:/FolderProbe.qml", {}, &errors, R"(
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import UiFolderDialog 1.0

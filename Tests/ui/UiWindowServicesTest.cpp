@@ -8,7 +8,8 @@
 #include "common/LogCapture.h"
 #include "ui/Ui.h"
 
-namespace {
+namespace
+{
 
 // A Direct3D host with the adapters and device level a test gives it.
 struct FakeD3d {
@@ -31,7 +32,8 @@ struct FakeD3d {
     }
 };
 
-class Graphics : public testing::Test {
+class Graphics : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -69,6 +71,7 @@ TEST_F(Graphics, BackendNamesMapToTheirValuesExactly)
         int api;
         const char* logged;
     };
+    // clang-format off
     const Row rows[] = { { "Software", 1, "Software" }, { "OpenGL", 2, "OpenGL" }, { "Direct3D12", 3, "Direct3D12" },
         { "OpenVG", 4, "OpenVG" }, { "OpenGLRhi", 5, "OpenGLRhi" }, { "Direct3D11Rhi", 6, "Direct3D11Rhi" },
         { "VulkanRhi", 7, "VulkanRhi" }, { "MetalRhi", 8, "MetalRhi" }, { "auto", 0, "Unknown" },
@@ -80,6 +83,7 @@ TEST_F(Graphics, BackendNamesMapToTheirValuesExactly)
         uiSetQtRenderer(row.name);
         EXPECT_TRUE(log.has(XLOG_LEVEL_I, std::string("Setting qt renderer: ") + row.logged)) << log.text();
     }
+    // clang-format on
     EXPECT_STREQ(uiRendererApiName(99), "Unknown");
 }
 
@@ -113,6 +117,7 @@ TEST_F(Graphics, AutoTakesDirect3D11OnlyOnHardwareReachingLevel11_1)
         int api;
         const char* logged;
     };
+    // clang-format off
     const Row rows[] = {
         { {}, false, true, 0xB100, 1, "No hardware display adapter available" },
         { { kSoftware }, true, true, 0xB100, 1, "No hardware display adapter available" },
@@ -122,6 +127,7 @@ TEST_F(Graphics, AutoTakesDirect3D11OnlyOnHardwareReachingLevel11_1)
         { { kHardware }, true, true, 0x1234, 1, "DirectX feature level supported: Unknown" },
         { { kHardware }, true, false, 0, 1, "D3D11CreateDevice api failed" },
     };
+    // clang-format on
     for (const Row& row : rows) {
         FakeD3d::adapters = row.adapters;
         FakeD3d::factory = row.factory;
@@ -155,7 +161,8 @@ TEST(WindowServices, CursorHidesAndShowsOneStepAtATime)
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
     EXPECT_EQ(uiShowCursor(true), 0);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "two hides were one step, so one show undoes them";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr)
+        << "two hides were one step, so one show undoes them";
     EXPECT_EQ(uiShowCursor(true), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -186,6 +193,7 @@ TEST(WindowServices, ModifierWordSplitsIntoFourFlags)
         int modifiers;
         bool ctrl, alt, shift, meta;
     };
+    // clang-format off
     const Row rows[] = { { 0, false, false, false, false }, { Qt::ControlModifier, true, false, false, false },
         { Qt::AltModifier, false, true, false, false }, { Qt::ShiftModifier, false, false, true, false },
         { Qt::MetaModifier, false, false, false, true },
@@ -198,6 +206,7 @@ TEST(WindowServices, ModifierWordSplitsIntoFourFlags)
         EXPECT_EQ(shift, row.shift);
         EXPECT_EQ(meta, row.meta);
     }
+    // clang-format on
 }
 
 } // namespace

@@ -14,13 +14,16 @@ TEST(UtlCheckProductDirs, SaysWhatIsWrongWithTheRegistry)
 {
     zqtest::TempDir dir;
     std::string path = dir.file("registry.json");
-    auto product = [&](QJsonObject values) { utltest::writeRegistry(path, { { utltest::kProductKey, values } }); };
+    auto product = [&](QJsonObject values) {
+        utltest::writeRegistry(path, { { utltest::kProductKey, values } });
+    };
     struct Case {
         const char* name;
         std::function<void()> write;
         int err;
         const char* problem;
     };
+    // clang-format off
     const Case cases[] = {
         { "both directories", [&] { product({ { "UserDefinedDir", "/d" }, { "InstallDir", "/i" } }); }, 0, "" },
         { "no file", [] {}, XERR_NOENT, "registry.json does not exist" },
@@ -35,6 +38,7 @@ TEST(UtlCheckProductDirs, SaysWhatIsWrongWithTheRegistry)
         { "a number for a directory", [&] { product({ { "UserDefinedDir", 5 }, { "InstallDir", "/i" } }); },
           XERR_NOENT, "no data directory is set" },
     };
+    // clang-format on
     std::string saved = std::getenv("WYR_REGISTRY_FILE");
     setenv("WYR_REGISTRY_FILE", path.c_str(), 1);
     for (const Case& c : cases) {

@@ -10,7 +10,8 @@
 #include "utl/Utl.h"
 #include "xpl/Xstr.h"
 
-namespace {
+namespace
+{
 
 struct ProbeResult {
     bool crashed;
@@ -28,7 +29,7 @@ ProbeResult runProbe(const char* dataDir, const char* installDir, const QStringL
     if (installDir)
         values["InstallDir"] = QString::fromUtf8(installDir);
     std::string registry = dir.file("registry.json");
-    utltest::writeRegistry(registry, {{utltest::kProductKey, values}});
+    utltest::writeRegistry(registry, { { utltest::kProductKey, values } });
 
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -37,8 +38,8 @@ ProbeResult runProbe(const char* dataDir, const char* installDir, const QStringL
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QCoreApplication::applicationDirPath() + "/utl_UtlProbeChild", probes);
     EXPECT_TRUE(process.waitForFinished(30000)) << probes.join(" ").toStdString();
-    return {process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0,
-            process.readAll().toStdString()};
+    return { process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0,
+        process.readAll().toStdString() };
 }
 
 struct DirCase {
@@ -49,6 +50,7 @@ struct DirCase {
 
 TEST(UtlDirs, ValuesFromTheRegistry)
 {
+    // clang-format off
     const DirCase cases[] = {
         { "/srv/Data", nullptr,
             { { "utlDataDir", "/srv/Data" }, { "utlGetDataDir", "/srv/Data/" },
@@ -68,6 +70,7 @@ TEST(UtlDirs, ValuesFromTheRegistry)
         { "/srv/Data", "/opt/zq/bin/",
             { { "utlGetPlayerLogPath", "/srv/Data/Logs/Player.log" }, { "xplInstallDir", "/opt/zq/bin" } } },
     };
+    // clang-format on
     for (const DirCase& c : cases) {
         QStringList probes;
         std::string expected;
@@ -100,6 +103,7 @@ TEST(UtlDirs, WithoutAnAbsoluteInstallDirProgramsAreFoundBesideTheProgram)
 
 TEST(UtlDirs, MissingOrRelativeValuesStopTheProcess)
 {
+    // clang-format off
     const FatalCase cases[] = {
         {"Data", nullptr, "utlDataDir", nullptr},
         {"C:\\Data", nullptr, "utlDataDir", nullptr},
@@ -110,8 +114,9 @@ TEST(UtlDirs, MissingOrRelativeValuesStopTheProcess)
          "utlInstallDir: Failed to initialize installDir properly: Got C:\\Apps"},
         {nullptr, "", "utlGetInstallDir", "utlGetInstallDir: Failed to get install dir properly"},
     };
+    // clang-format on
     for (const FatalCase& c : cases) {
-        ProbeResult result = runProbe(c.dataDir, c.installDir, {c.probe});
+        ProbeResult result = runProbe(c.dataDir, c.installDir, { c.probe });
         EXPECT_TRUE(result.crashed) << c.probe << " " << (c.dataDir ? c.dataDir : "");
         EXPECT_NE(result.output.find("FATAL: DEBUG BREAK"), std::string::npos) << result.output;
         if (c.message) {
@@ -124,13 +129,13 @@ TEST(UtlDirs, MissingOrRelativeValuesStopTheProcess)
 TEST(UtlDirs, TrimOnlyWhenThisProgramIsInTheInstallDirectory)
 {
     std::string here = QCoreApplication::applicationDirPath().toStdString();
-    ProbeResult inside = runProbe("/srv/Data", here.c_str(), {"utlTrimMemoryAllProcs"});
+    ProbeResult inside = runProbe("/srv/Data", here.c_str(), { "utlTrimMemoryAllProcs" });
     EXPECT_FALSE(inside.crashed) << inside.output;
     EXPECT_NE(inside.output.find("Trimming memory for process "), std::string::npos) << inside.output;
     EXPECT_NE(inside.output.find("utl_UtlProbeChild"), std::string::npos) << inside.output;
 
     // A directory whose name only starts like the program's directory is another one.
-    ProbeResult outside = runProbe("/srv/Data", (here + "-other").c_str(), {"utlTrimMemoryAllProcs"});
+    ProbeResult outside = runProbe("/srv/Data", (here + "-other").c_str(), { "utlTrimMemoryAllProcs" });
     EXPECT_FALSE(outside.crashed) << outside.output;
     EXPECT_EQ(outside.output.find("Trimming memory"), std::string::npos) << outside.output;
     EXPECT_NE(outside.output.find("= 0\n"), std::string::npos) << outside.output;
@@ -149,6 +154,7 @@ TEST(UtlDirs, FileNameParts)
         const char* path;
         const char* name;
         const char* extension;
+        // clang-format off
     } cases[] = {
         {"C:\\a/b\\c.txt", "c.txt", "txt"},
         {"/srv/data/Player.log", "Player.log", "log"},
@@ -158,6 +164,7 @@ TEST(UtlDirs, FileNameParts)
         {"dir/", "", ""},
         {"", "", ""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(utlGetFileName(c.path), c.name) << c.path;
         EXPECT_EQ(utlGetFileExtension(c.path), c.extension) << c.path;
@@ -169,8 +176,8 @@ TEST(UtlDirs, UserFoldersAreAbsoluteAndAgreeInBothForms)
     using Utf8Getter = std::string (*)();
     using WideGetter = std::wstring (*)();
     const std::pair<Utf8Getter, WideGetter> folders[] = {
-        {utlGetDocumentsDir, utlGetDocumentsPath},
-        {utlGetPicturesDir, utlGetPicturesPath},
+        { utlGetDocumentsDir, utlGetDocumentsPath },
+        { utlGetPicturesDir, utlGetPicturesPath },
     };
     for (auto [utf8, wide] : folders) {
         std::string dir = utf8();

@@ -7,7 +7,8 @@
 
 #include "utl/Utl.h"
 
-namespace {
+namespace
+{
 
 // The processor flags the kernel reports for the first processor.
 std::string cpuFlags()
@@ -27,9 +28,11 @@ bool hasFlag(const std::string& flag)
 }
 
 // Sets or clears an environment variable for the scope of a test.
-class ScopedEnv {
+class ScopedEnv
+{
 public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
+    ScopedEnv(const char* name, const char* value)
+        : name_(name)
     {
         if (const char* old = std::getenv(name))
             old_ = old;
@@ -47,11 +50,13 @@ TEST(UtlHostFacts, GuestRamFromHostRam)
     const struct {
         uint64_t hostMb;
         int guestMb;
+        // clang-format off
     } cases[] = {
         {0, 600},     {3071, 600},  {3072, 900},  {4095, 900},   {4096, 1200},
         {5119, 1200}, {5120, 1500}, {6143, 1500}, {6144, 1800},  {8191, 1800},
         {8192, 2048}, {65536, 2048},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(utlGuestRamMbForHostRam(c.hostMb), c.guestMb) << c.hostMb;
 }
@@ -80,7 +85,7 @@ TEST(UtlHostFacts, ProcessorFeaturesMatchTheKernel)
 
 TEST(UtlHostFacts, HypervisorVendorSeam)
 {
-    for (const char* vendor : {"Microsoft Hv", "KVMKVMKVM", ""}) {
+    for (const char* vendor : { "Microsoft Hv", "KVMKVMKVM", "" }) {
         ScopedEnv seam("WYR_HYPERVISOR_VENDOR", vendor);
         EXPECT_EQ(utlGetHypervisorVendor(), vendor);
     }

@@ -7,13 +7,15 @@
 
 #include "utl/Utl.h"
 
-namespace {
+namespace
+{
 
 TEST(UtlIds, ParseFlagListSetsOneBitPerNumber)
 {
     const struct {
         const char* list;
         uint64_t mask;
+        // clang-format off
     } cases[] = {
         {"0", 1},
         {"0,1", 3},
@@ -27,13 +29,14 @@ TEST(UtlIds, ParseFlagListSetsOneBitPerNumber)
         {"3 junk", uint64_t{1} << 3}, // parsing stops at the first non-digit
         {"2,b,0", (uint64_t{1} << 2) | (uint64_t{1} << 11) | 1},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(utlParseFlagList(c.list), c.mask) << c.list;
 }
 
 TEST(UtlIds, ParseFlagListRejectsBadTokens)
 {
-    for (const char* list : {"", ",", "x,,y", "1,", "!", " ", "-1", "2,-3"})
+    for (const char* list : { "", ",", "x,,y", "1,", "!", " ", "-1", "2,-3" })
         EXPECT_THROW(utlParseFlagList(list), std::invalid_argument) << list;
     EXPECT_THROW(utlParseFlagList("zzzzzzzzzzzzzzzzzzzz"), std::out_of_range);
 }
@@ -44,13 +47,12 @@ TEST(UtlIds, UuidTextForms)
     EXPECT_EQ(uuid.Data1, 0x00112233u);
     EXPECT_EQ(uuid.Data2, 0x4455);
     EXPECT_EQ(uuid.Data3, 0x6677);
-    const uint8_t data4[8] = {0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
+    const uint8_t data4[8] = { 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff };
     EXPECT_EQ(std::memcmp(uuid.Data4, data4, 8), 0);
     EXPECT_EQ(utlUuidToString(uuid), "00112233-4455-6677-8899-aabbccddeeff");
 
-    for (const char* text : {"00000000-0000-0000-0000-000000000000",
-                             "ffffffff-ffff-ffff-ffff-ffffffffffff",
-                             "6ba7b810-9dad-11d1-80b4-00c04fd430c8"})
+    for (const char* text : { "00000000-0000-0000-0000-000000000000", "ffffffff-ffff-ffff-ffff-ffffffffffff",
+             "6ba7b810-9dad-11d1-80b4-00c04fd430c8" })
         EXPECT_EQ(utlUuidToString(utlStringToUuid(text)), text);
 }
 
@@ -69,9 +71,9 @@ TEST(UtlIds, GeneratedUuidsAreRandomVersion4)
 TEST(UtlIdsDeathTest, MalformedUuidTextStopsTheProcess)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const char* text : {"", "00112233-4455-6677-8899-aabbccddeef",
-                             "00112233-4455-6677-8899-aabbccddeeff0", "00112233+4455-6677-8899-aabbccddeeff",
-                             "0011223g-4455-6677-8899-aabbccddeeff", "{00112233-4455-6677-8899-aabbccddee}"})
+    for (const char* text : { "", "00112233-4455-6677-8899-aabbccddeef",
+             "00112233-4455-6677-8899-aabbccddeeff0", "00112233+4455-6677-8899-aabbccddeeff",
+             "0011223g-4455-6677-8899-aabbccddeeff", "{00112233-4455-6677-8899-aabbccddee}" })
         EXPECT_DEATH(utlStringToUuid(text), "") << text;
 }
 
@@ -93,6 +95,7 @@ TEST(UtlIds, AbiListFollowsTheImagesBitness)
         int abi;
         const char* image;
         const char* list;
+        // clang-format off
     } cases[] = {
         {15, "Nougat64", "x86,x64,arm,arm64"},
         {15, "Nougat32", "x86,arm"},
@@ -107,6 +110,7 @@ TEST(UtlIds, AbiListFollowsTheImagesBitness)
         {16, "Nougat64", ""},
         {-1, "Nougat64", ""},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(utlGetAbiListFromAbiInt(c.abi, c.image), c.list) << c.abi << " " << c.image;
 }
@@ -125,11 +129,13 @@ TEST(UtlIds, IsInRange)
     const struct {
         int value, low, high;
         bool inclusiveLow, inRange;
+        // clang-format off
     } cases[] = {
         {5, 5, 10, true, true},   {5, 5, 10, false, false}, {10, 5, 10, true, false},
         {9, 5, 10, false, true},  {6, 5, 10, false, true},  {4, 5, 10, true, false},
         {-3, -5, 0, false, true}, {0, 0, 0, true, false},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(utlIsInRange(c.value, c.low, c.high, c.inclusiveLow), c.inRange)
             << c.value << " in [" << c.low << "," << c.high << ") " << c.inclusiveLow;

@@ -3,7 +3,8 @@
 
 #include "utl/Utl.h"
 
-namespace {
+namespace
+{
 
 using Names = std::vector<std::string>;
 
@@ -15,11 +16,13 @@ TEST(UtlImages, CatalogueRecords)
         const char* shortName;
         Names hypervisors;
         Names engines;
+        // clang-format off
     } expected[] = {
         {"Nougat32", false, "N32", {"vbox"}, {"aga", "pga"}},
         {"Nougat64", true, "N64", {"vbox", "hyperv"}, {"aga", "pga"}},
         {"Pie64", true, "P64 (Beta)", {"vbox"}, {"aga"}},
     };
+    // clang-format on
     const UtlAndroidImageList& images = utlAndroidImages();
     ASSERT_EQ(images.size(), std::size(expected));
     for (size_t i = 0; i < images.size(); ++i) {
@@ -37,17 +40,17 @@ TEST(UtlImages, InstanceNamesResolveByTheirImagePrefix)
         const char* instance;
         const char* image; // null: no record
     } cases[] = {
-        {"Nougat64", "Nougat64"},
-        {"Nougat64_3", "Nougat64"},
-        {"Nougat32_1_2", "Nougat32"},
-        {"Pie64_1", "Pie64"},
-        {"Pie64_", "Pie64"},
-        {"nougat64", nullptr},
-        {"Nougat64x", nullptr},
-        {"Nougat", nullptr},
-        {"Android", nullptr},
-        {"_Nougat64", nullptr},
-        {"", nullptr},
+        { "Nougat64", "Nougat64" },
+        { "Nougat64_3", "Nougat64" },
+        { "Nougat32_1_2", "Nougat32" },
+        { "Pie64_1", "Pie64" },
+        { "Pie64_", "Pie64" },
+        { "nougat64", nullptr },
+        { "Nougat64x", nullptr },
+        { "Nougat", nullptr },
+        { "Android", nullptr },
+        { "_Nougat64", nullptr },
+        { "", nullptr },
     };
     for (const auto& c : cases) {
         auto image = utlFindImageForInstance(c.instance);

@@ -13,6 +13,7 @@
 int main(int argc, char** argv)
 {
     xlogSetLevels("*:I");
+    // clang-format off
     const std::map<std::string, std::function<std::string()>> probes = {
         { "utlDataDir", [] { return xstrWideToUtf8(utlDataDir()); } },
         { "utlInstallDir", [] { return xstrWideToUtf8(utlInstallDir()); } },
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
         { "xplInstallDir", xplInstallDir },
         { "utlTrimMemoryAllProcs", [] { return std::to_string(utlTrimMemoryAllProcs()); } },
     };
+    // clang-format on
     for (int i = 1; i < argc; ++i) {
         auto probe = probes.find(argv[i]);
         if (probe == probes.end()) {

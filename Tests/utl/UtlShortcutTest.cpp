@@ -6,7 +6,8 @@
 #include "utl/Utl.h"
 #include "xpl/Xstr.h"
 
-namespace {
+namespace
+{
 
 TEST(UtlShortcut, ArgumentsRoundTrip)
 {
@@ -42,7 +43,7 @@ TEST(UtlShortcut, WhatIsNotALinkReadsAsEmpty)
     zqtest::writeFile(dir.file("empty.lnk"), "");
     zqtest::writeFile(dir.file("huge.lnk"), "ZQ-Shortcut 1\nArguments=x\n" + std::string(1 << 20, ' '));
     mkdir(dir.file("folder.lnk").c_str(), 0700);
-    for (const char* name : {"missing.lnk", "text.lnk", "empty.lnk", "huge.lnk", "folder.lnk"})
+    for (const char* name : { "missing.lnk", "text.lnk", "empty.lnk", "huge.lnk", "folder.lnk" })
         EXPECT_EQ(utlGetShortcutArguments(dir.file(name)), L"") << name;
 }
 

@@ -9,7 +9,8 @@
 #include "common/TestUtil.h"
 #include "utl/Utl.h"
 
-namespace {
+namespace
+{
 
 TEST(UtlSystem, HostWithoutGroupsLetsHyperVGo)
 {
@@ -32,8 +33,8 @@ TEST(UtlSystem, GrantStartsTheSiblingProgramWithTheSid)
 
     std::string log;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (((log = zqtest::readFile(records.file("ZQ-Hvutl.log"))).empty() || log.back() != '\n') &&
-           std::chrono::steady_clock::now() < deadline)
+    while (((log = zqtest::readFile(records.file("ZQ-Hvutl.log"))).empty() || log.back() != '\n')
+        && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     unsetenv("WYR_STANDIN_RECORDS");
     EXPECT_EQ(log, "--cmd\taddToHyperVAdmin\t--sid\t" + sid + "\n");

@@ -10,22 +10,27 @@
 
 #include "common/TestUtil.h"
 
-namespace utltest {
+namespace utltest
+{
 
-namespace {
+namespace
+{
 
-class ProcessRegistry : public testing::Environment {
+class ProcessRegistry : public testing::Environment
+{
 public:
     void SetUp() override
     {
         dir_ = std::make_unique<zqtest::TempDir>();
         std::string path = dir_->file("registry.json");
-        writeRegistry(path, {
-            {kProductKey, QJsonObject{{"UserDefinedDir", QString::fromStdString(processDataDir())},
-                                      {"InstallDir", QString::fromStdString(zqtest::binDir())}}},
-            {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
-             QJsonObject{{"CurrentMajorVersionNumber", 10}, {"CurrentMinorVersionNumber", 0}}},
-        });
+        writeRegistry(path,
+            {
+                { kProductKey,
+                    QJsonObject { { "UserDefinedDir", QString::fromStdString(processDataDir()) },
+                        { "InstallDir", QString::fromStdString(zqtest::binDir()) } } },
+                { "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
+                    QJsonObject { { "CurrentMajorVersionNumber", 10 }, { "CurrentMinorVersionNumber", 0 } } },
+            });
         setenv("WYR_REGISTRY_FILE", path.c_str(), 1);
         // Named mutexes of this program stay apart from those of test programs running
         // beside it.
@@ -38,8 +43,8 @@ private:
     std::unique_ptr<zqtest::TempDir> dir_;
 };
 
-[[maybe_unused]] testing::Environment* const processRegistry =
-    testing::AddGlobalTestEnvironment(new ProcessRegistry);
+[[maybe_unused]] testing::Environment* const processRegistry
+    = testing::AddGlobalTestEnvironment(new ProcessRegistry);
 
 } // namespace
 

@@ -5,7 +5,8 @@
 #include <QJsonObject>
 #include <string>
 
-namespace utltest {
+namespace utltest
+{
 
 constexpr const char* kProductKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tallowmers_qim";
 

@@ -50,7 +50,8 @@ public:
     void TearDown() override { root.reset(); }
 };
 
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new ConvertEnvironment);
+[[maybe_unused]] testing::Environment* const environment
+    = testing::AddGlobalTestEnvironment(new ConvertEnvironment);
 
 std::string dir(const std::string& instance)
 {
@@ -77,7 +78,8 @@ void makeVdiInstance(const std::string& instance, bool base)
     zqtest::writeFile(dir(instance) + "/Data.vdi", disk('d'));
     if (base) {
         zqtest::writeFile(dir(instance) + "/Data_orig.vdi", disk('o', 1500));
-        zqtest::writeFile(dir(instance) + "/Android.vorp.in", zqtest::readFile(zqtest::fixturePath("convert/vdi-template.vorp.in")));
+        zqtest::writeFile(dir(instance) + "/Android.vorp.in",
+            zqtest::readFile(zqtest::fixturePath("convert/vdi-template.vorp.in")));
     }
 }
 
@@ -111,7 +113,8 @@ std::map<std::string, std::pair<std::string, std::string>> hardDisks(const std::
     QDomNodeList list = document.elementsByTagName("HardDisk");
     for (int i = 0; i < list.size(); ++i) {
         QDomElement e = list.at(i).toElement();
-        disks[e.attribute("location").toStdString()] = { e.attribute("format").toStdString(), e.attribute("uuid").toStdString() };
+        disks[e.attribute("location").toStdString()]
+            = { e.attribute("format").toStdString(), e.attribute("uuid").toStdString() };
     }
     return disks;
 }
@@ -145,7 +148,8 @@ TEST_F(UtlConvert, BaseInstanceConvertsItsDiskAndThePristineCopy)
     EXPECT_EQ(files.size(), 4u); // no temporary file left
 
     auto disks = hardDisks(dir("Nougat64") + "/Nougat64.vorp");
-    EXPECT_EQ(disks["Data.vhd"], std::make_pair(std::string("VHD"), std::string("{2b7e9d41-5c3f-4e8a-b1d6-0a9c8e7f6d5b}")));
+    EXPECT_EQ(disks["Data.vhd"],
+        std::make_pair(std::string("VHD"), std::string("{2b7e9d41-5c3f-4e8a-b1d6-0a9c8e7f6d5b}")));
     EXPECT_EQ(disks["Other.vdi"].first, "VDI"); // other disks are left alone
     EXPECT_EQ(disks.count("Data.vdi"), 0u);
     EXPECT_NE(files["Nougat64.vorp"].find("\n <Machine"), std::string::npos); // one blank a level
@@ -202,6 +206,7 @@ TEST_F(UtlConvert, FailuresLeaveDiskAndMachineFileUntouched)
         uint64_t freeBytes;
         int error;
     };
+    // clang-format off
     const Case cases[] = {
         { "tool fails", "clonemedium=fail", 1100, XERR_IO },
         { "tool exits non-zero after writing", "clonemedium=exit:3", 1100, XERR_IO },
@@ -212,6 +217,7 @@ TEST_F(UtlConvert, FailuresLeaveDiskAndMachineFileUntouched)
         { "too little space", "", 1099, XERR_NOSPC },
         { "no space at all", "", 0, XERR_NOSPC },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         makeVdiInstance("Nougat64", true);

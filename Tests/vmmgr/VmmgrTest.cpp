@@ -9,10 +9,12 @@
 
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 // Sets WYR_HYPERVISOR_VENDOR for one test and restores it.
-class VendorOverride {
+class VendorOverride
+{
 public:
     explicit VendorOverride(const char* vendor)
     {
@@ -40,12 +42,12 @@ TEST(VmmgrSelect, BackendByExactVendorText)
         const char* vendor;
         const char* backend;
     } cases[] = {
-        {"Microsoft Hv", "hyperv"},
-        {"Microsoft Hv ", "vbox"},  // compared over exactly 12 characters
-        {"Microsoft H", "vbox"},
-        {"microsoft hv", "vbox"},
-        {"KVMKVMKVM", "vbox"},
-        {"", "vbox"},
+        { "Microsoft Hv", "hyperv" },
+        { "Microsoft Hv ", "vbox" }, // compared over exactly 12 characters
+        { "Microsoft H", "vbox" },
+        { "microsoft hv", "vbox" },
+        { "KVMKVMKVM", "vbox" },
+        { "", "vbox" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(vmmgrBackendNameForVendor(c.vendor), c.backend) << "'" << c.vendor << "'";
@@ -54,7 +56,7 @@ TEST(VmmgrSelect, BackendByExactVendorText)
 TEST(VmmgrSelect, VendorListHoldsTheHostVendor)
 {
     VendorOverride vendor("KVMKVMKVM");
-    EXPECT_EQ(vmmgrGetHypervisorVendors(), std::vector<std::string>{"KVMKVMKVM"});
+    EXPECT_EQ(vmmgrGetHypervisorVendors(), std::vector<std::string> { "KVMKVMKVM" });
 }
 
 TEST(VmmgrSelect, MicrosoftHvSelectsHyperv)
@@ -80,6 +82,7 @@ TEST(VmmgrSelect, NoHypervisorLogsNothing)
 
 TEST(VmmgrException, MessageIsTheClassName)
 {
+    // clang-format off
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"VmmgrHypervisorInitFailed", [] { throw VmmgrHypervisorInitFailed(); }},
         {"VmmgrHypervisorMismatch", [] { throw VmmgrHypervisorMismatch(); }},
@@ -97,6 +100,7 @@ TEST(VmmgrException, MessageIsTheClassName)
         {"VmmgrMachineWaitFailed", [] { throw VmmgrMachineWaitFailed(); }},
         {"VmmgrInstanceCreationFailed", [] { throw VmmgrInstanceCreationFailed(); }},
     };
+    // clang-format on
     for (const auto& [name, thrower] : cases) {
         try {
             thrower();

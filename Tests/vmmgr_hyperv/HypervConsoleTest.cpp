@@ -66,13 +66,15 @@ TEST(HypervConsole, EndsWithItsMachine)
 TEST(HypervConsole, APipeThatCannotBeOpenedIsReported)
 {
     LogCapture log;
-    for (const char* name : { "\\\\.\\pipe\\wyr_Nobody_serial_qim", "\\\\.\\pipe\\..", "\\\\.\\pipe\\a/b", "/tmp/x", "" }) {
+    for (const char* name :
+        { "\\\\.\\pipe\\wyr_Nobody_serial_qim", "\\\\.\\pipe\\..", "\\\\.\\pipe\\a/b", "/tmp/x", "" }) {
         SCOPED_TRACE(name);
         auto console = VmmgrHypervConsole::start(name);
         console->stop();
     }
     EXPECT_EQ(log.count("Serial console: cannot open"), 5) << log.text();
-    EXPECT_EQ(xpipePath("\\\\.\\pipe\\wyr_A_serial_qim").substr(xpipePath("\\\\.\\pipe\\wyr_A_serial_qim").rfind('/')),
+    EXPECT_EQ(xpipePath("\\\\.\\pipe\\wyr_A_serial_qim")
+                  .substr(xpipePath("\\\\.\\pipe\\wyr_A_serial_qim").rfind('/')),
         "/wyr_A_serial_qim");
 }
 

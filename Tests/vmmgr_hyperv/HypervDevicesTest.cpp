@@ -82,6 +82,7 @@ TEST(HypervDevices, DetailsReportTheRegisterBarAsBarZero)
         uint32_t count;
         bool ok;
     };
+    // clang-format off
     const Case cases[] = {
         { 0, 4096, 6, true },
         { 1, 4096, 6, true },
@@ -90,8 +91,10 @@ TEST(HypervDevices, DetailsReportTheRegisterBarAsBarZero)
         { 0, 4096, 5, false },
         { 0, 4096, 7, false },
     };
+    // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "BAR " << c.barIndex << " size " << c.size << " count " << c.count);
+        SCOPED_TRACE(
+            testing::Message() << "BAR " << c.barIndex << " size " << c.size << " count " << c.count);
         VmmgrDevice device = TestPciDevice::record(c.barIndex, c.size);
         device.pciConfig[0x0A] = 0x80;
         device.pciConfig[0x0B] = 0x08;
@@ -242,7 +245,8 @@ TEST(HypervDeviceSlots, FewerSlotsThanPciDevicesFailTheStart)
     EXPECT_THROW(machine->start(), VmmgrMachineStartFailed);
     EXPECT_TRUE(log.contains("FlexibleIov has fewer members than the machine has PCI devices"));
 
-    for (const char* slots : { R"({"A": {"EmulatorId": "not-a-guid"}})", R"({"A": {"Id": "x"}})", R"({"A": 5})", "[]" }) {
+    for (const char* slots :
+        { R"({"A": {"EmulatorId": "not-a-guid"}})", R"({"A": {"Id": "x"}})", R"({"A": 5})", "[]" }) {
         SCOPED_TRACE(slots);
         setMember("Nougat64_slots", { "HcsSystem", "VirtualMachine", "Devices", "FlexibleIov" }, slots);
         machine = hypervisor.openMachine("Nougat64_slots");

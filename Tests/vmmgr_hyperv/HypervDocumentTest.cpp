@@ -60,21 +60,24 @@ TEST(HypervDocument, PathsFollowTheImageAndTheInstance)
         const char* instance;
         const char* image;
     };
-    for (const Case& c : { Case { "Pie64", "Pie64" }, Case { "Pie64_2", "Pie64" }, Case { "Nougat64_1_b", "Nougat64" } }) {
+    for (const Case& c :
+        { Case { "Pie64", "Pie64" }, Case { "Pie64_2", "Pie64" }, Case { "Nougat64_1_b", "Nougat64" } }) {
         SCOPED_TRACE(c.instance);
         boost::json::value document = boost::json::parse(zqtest::readFile(engineDir() + "/HypervVm.json"));
         vmmgrHypervFillDocument(document, c.instance, 4, 3072);
         boost::json::value& vm = vmmgrHypervMember(document, { "HcsSystem", "VirtualMachine" });
         const std::string image = engineDir() + "/" + c.image;
         const std::string own = engineDir() + "/" + c.instance;
-        EXPECT_EQ(vmmgrHypervMember(document, { "HcsSystem", "Owner" }).as_string(), std::string(c.instance) + "_qim");
+        EXPECT_EQ(vmmgrHypervMember(document, { "HcsSystem", "Owner" }).as_string(),
+            std::string(c.instance) + "_qim");
         EXPECT_EQ(vmmgrHypervMember(vm, { "ComputeTopology", "Memory", "SizeInMB" }).as_int64(), 3072);
         EXPECT_EQ(vmmgrHypervMember(vm, { "ComputeTopology", "Processor", "Count" }).as_int64(), 4);
         EXPECT_EQ(vmmgrHypervMember(vm, { "Chipset", "LinuxKernelDirect", "KernelFilePath" }).as_string(),
             image + "/bzImage_hyperv");
         EXPECT_EQ(vmmgrHypervMember(vm, { "Chipset", "LinuxKernelDirect", "InitRdPath" }).as_string(),
             image + "/initrd_hyperv.img");
-        boost::json::value& disks = vmmgrHypervMember(vm, { "Devices", "Scsi", "Boot Disk Controller", "Attachments" });
+        boost::json::value& disks
+            = vmmgrHypervMember(vm, { "Devices", "Scsi", "Boot Disk Controller", "Attachments" });
         EXPECT_EQ(vmmgrHypervMember(disks, { "0", "Path" }).as_string(), image + "/Root.vhd");
         EXPECT_EQ(vmmgrHypervMember(disks, { "1", "Path" }).as_string(), own + "/Data.vhd");
         EXPECT_EQ(vmmgrHypervMember(vm, { "Devices", "ComPorts", "0", "NamedPipe" }).as_string(),
@@ -85,7 +88,8 @@ TEST(HypervDocument, PathsFollowTheImageAndTheInstance)
 TEST(HypervDocument, SharedFoldersByName)
 {
     boost::json::value document = boost::json::parse(zqtest::readFile(engineDir() + "/HypervVm.json"));
-    boost::json::value& shares = vmmgrHypervMember(document, { "HcsSystem", "VirtualMachine", "Devices", "Plan9", "Shares" });
+    boost::json::value& shares
+        = vmmgrHypervMember(document, { "HcsSystem", "VirtualMachine", "Devices", "Plan9", "Shares" });
     shares.as_array().push_back(boost::json::parse(R"({"Name": "Music", "Path": "/keep/me", "Port": 564})"));
     vmmgrHypervFillDocument(document, "Nougat64", 2, 1024);
     const auto& list = shares.as_array();
@@ -105,6 +109,7 @@ TEST(HypervDocument, MembersOfTheWrongShapeFailAndLeaveTheFile)
         std::vector<std::string> path;
         const char* value;
     };
+    // clang-format off
     const Case cases[] = {
         { { "HcsSystem" }, "null" },
         { { "HcsSystem", "Owner" }, "7" },
@@ -113,6 +118,7 @@ TEST(HypervDocument, MembersOfTheWrongShapeFailAndLeaveTheFile)
         { { "HcsSystem", "VirtualMachine", "Devices", "Plan9", "Shares" }, "[{\"Path\": \"x\"}]" },
         { { "HcsSystem", "VirtualMachine", "Devices", "ComPorts" }, "{}" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.back() + " = " + c.value);
         makeInstance("Nougat64_bad");
@@ -130,16 +136,18 @@ TEST(HypervDocument, NumbersThePlayerDoesNotOwnKeepTheirText)
     // Doubles Boost.JSON would print otherwise, and integers beyond 64 bits.
     setMember("Nougat64_num", { "HcsSystem", "Opaque" }, "[]");
     std::string text = documentText("Nougat64_num");
-    const std::string opaque = R"([1.10, 2.2222222222222223E108, 1e-7, -0.0, 0.1, 123456789012345678901234, 18446744073709551615, -9223372036854775808, 5])";
+    const std::string opaque
+        = R"([1.10, 2.2222222222222223E108, 1e-7, -0.0, 0.1, 123456789012345678901234, 18446744073709551615, -9223372036854775808, 5])";
     text.replace(text.find("\"Opaque\":[]"), 11, "\"Opaque\":" + opaque);
     writeDocument("Nougat64_num", text);
 
     auto machine = open("Nougat64_num");
     hyperv(machine).configureMachineJson();
     std::string written = documentText("Nougat64_num");
-    for (const char* number : { "1.10", "2.2222222222222223E108", "1e-7", "-0.0", "0.1", "123456789012345678901234",
-             "18446744073709551615", "-9223372036854775808" })
-        EXPECT_NE(written.find(std::string("        ") + number), std::string::npos) << number << "\n" << written;
+    for (const char* number : { "1.10", "2.2222222222222223E108", "1e-7", "-0.0", "0.1",
+             "123456789012345678901234", "18446744073709551615", "-9223372036854775808" })
+        EXPECT_NE(written.find(std::string("        ") + number), std::string::npos) << number << "\n"
+                                                                                     << written;
     // Written twice, still the same text.
     hyperv(machine).configureMachineJson();
     EXPECT_EQ(documentText("Nougat64_num"), written);
@@ -148,7 +156,8 @@ TEST(HypervDocument, NumbersThePlayerDoesNotOwnKeepTheirText)
 TEST(HypervDocument, DoublesWithoutTheirTextStayExact)
 {
     // A member given twice cannot be paired with its text: the value is written exactly.
-    VmmgrHypervDocument document = VmmgrHypervDocument::parse(R"({"a": 1.5, "a": 0.30000000000000004, "b": 1e400})");
+    VmmgrHypervDocument document
+        = VmmgrHypervDocument::parse(R"({"a": 1.5, "a": 0.30000000000000004, "b": 1e400})");
     EXPECT_THROW(document.text(), std::invalid_argument); // never the word "Infinity"
     document = VmmgrHypervDocument::parse(R"({"a": 1.5, "a": 0.30000000000000004})");
     std::string text = document.text();
@@ -159,8 +168,8 @@ TEST(HypervDocument, DoublesWithoutTheirTextStayExact)
 
 TEST(HypervEndpoint, PropertiesGiveThePortAndAddresses)
 {
-    VmmgrHypervEndpointInfo info
-        = vmmgrHypervReadEndpoint(zqtest::readFile(zqtest::fixturePath("hyperv/endpoint-two-nat-policies.json")));
+    VmmgrHypervEndpointInfo info = vmmgrHypervReadEndpoint(
+        zqtest::readFile(zqtest::fixturePath("hyperv/endpoint-two-nat-policies.json")));
     EXPECT_EQ(info.adbPort, 21513);
     EXPECT_EQ(info.dnsServer, "172.27.96.1");
     EXPECT_EQ(info.ipAddress, "172.27.96.2");
@@ -173,6 +182,7 @@ TEST(HypervEndpoint, PropertiesGiveThePortAndAddresses)
         int64_t port;
         const char* firstDns;
     };
+    // clang-format off
     const Case cases[] = {
         { R"([{"Type": "nat", "InternalPort": 5555, "ExternalPort": 21503}])", "1.1.1.1", -1, "" },
         { R"([])", "1.1.1.1", -1, "" },
@@ -181,6 +191,7 @@ TEST(HypervEndpoint, PropertiesGiveThePortAndAddresses)
         { R"([{"Type": "ACL"}, {"Type": "NAT", "InternalPort": 5555, "ExternalPort": 3}])", "", 3, "" },
         { R"([{"Type": "NAT", "InternalPort": 5555, "ExternalPort": 4}])", ",8.8.8.8", 4, "" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.policies);
         std::string text = std::string(R"({"Policies": )") + c.policies + R"(, "DNSServerList": ")" + c.dns

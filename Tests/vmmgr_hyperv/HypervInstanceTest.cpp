@@ -21,9 +21,9 @@ namespace
 std::string endpointId(const std::string& instance)
 {
     boost::json::value document = boost::json::parse(documentText(instance));
-    return std::string(
-        vmmgrHypervMember(document, { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" })
-            .as_string());
+    return std::string(vmmgrHypervMember(
+        document, { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" })
+                           .as_string());
 }
 
 // The document text with its endpoint id blanked.
@@ -46,7 +46,8 @@ TEST(HypervInstance, ACopyDiffersOnlyInItsEndpoint)
     vmmgrHypervCreateInstance("Pie64_11", "Pie64_12", false);
     EXPECT_NE(endpointId("Pie64_12"), endpointId("Pie64_11"));
     EXPECT_EQ(endpointId("Pie64_12").size(), 36u);
-    EXPECT_EQ(boost::json::parse(withoutEndpoint("Pie64_12")), boost::json::parse(withoutEndpoint("Pie64_11")));
+    EXPECT_EQ(
+        boost::json::parse(withoutEndpoint("Pie64_12")), boost::json::parse(withoutEndpoint("Pie64_11")));
     EXPECT_NE(documentText("Pie64_12").find("2.50"), std::string::npos);
     EXPECT_NE(documentText("Pie64_12").find("1e-9"), std::string::npos);
 }

@@ -117,7 +117,8 @@ TEST_F(HypervMachineTest, StartsTheGuestAndTerminatesIt)
     clearRecords();
     machine.reset();
     // The device host goes before the compute system, then the endpoint and the network.
-    std::vector<std::string> expected { "teardownDeviceHost", "closeSystem", "closeEndpoint", "closeNetwork" };
+    std::vector<std::string> expected { "teardownDeviceHost", "closeSystem", "closeEndpoint",
+        "closeNetwork" };
     EXPECT_EQ(ops(), expected);
     EXPECT_EQ(TestPciDevice::teardowns > 0, true);
 }
@@ -155,7 +156,8 @@ TEST_F(HypervMachineTest, EndpointPoliciesDecideTheAdbPort)
     hyperv.configureHcnEndpoint();
     EXPECT_EQ(confGetInstanceI32("status.adb_port"), 21513);
 
-    setMember("Nougat64_4", { "HcnEndpoint", "Policies" }, R"([{"Type": "nat", "InternalPort": 5555, "ExternalPort": 21503}])");
+    setMember("Nougat64_4", { "HcnEndpoint", "Policies" },
+        R"([{"Type": "nat", "InternalPort": 5555, "ExternalPort": 21503}])");
     machine = hypervisor_.openMachine("Nougat64_4");
     auto& lower = static_cast<VmmgrMachineHyperv&>(*machine);
     lower.configureHcnNetwork();
@@ -172,6 +174,7 @@ TEST_F(HypervMachineTest, InjectedPlatformFailures)
         const char* message;
         bool openNetwork = false; // VmmgrMachineStartOpenNetworkFailed instead of ...StartFailed
     };
+    // clang-format off
     const Case cases[] = {
         { "openNetwork", "configureHcnNetwork: Failed to open network: result -2147024891 errStr {", true },
         { "createNetwork", "configureHcnNetwork: Failed to create network: result -2147467259 errStr {" },
@@ -191,6 +194,7 @@ TEST_F(HypervMachineTest, InjectedPlatformFailures)
         { "startSystem", "start: HcsStartComputeSystem failed: result -2147467259" },
         { "startSystemResult", "start: Wait for operation result for compute start failed: result -2147467259 errStr {" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         auto machine = open("Nougat64_fail");
@@ -212,7 +216,8 @@ TEST_F(HypervMachineTest, MissingImageFilesFailTheStart)
     fs::remove(instanceDir("Nougat64_5") + "/Data.vhd");
     LogCapture log;
     EXPECT_THROW(machine->start(), VmmgrMachineStartFailed);
-    EXPECT_TRUE(log.contains("The system cannot find the file specified: " + instanceDir("Nougat64_5") + "/Data.vhd"))
+    EXPECT_TRUE(
+        log.contains("The system cannot find the file specified: " + instanceDir("Nougat64_5") + "/Data.vhd"))
         << log.text();
 }
 
@@ -226,11 +231,13 @@ TEST_F(HypervMachineTest, DevicesWithoutOneSmallRegisterBarFailTheStart)
     twoBars.bars.push_back({ 2, true, 16, nullptr, nullptr });
     VmmgrDevice noBar = TestPciDevice::record();
     noBar.bars.clear();
+    // clang-format off
     const Case cases[] = {
         { TestPciDevice::record(0, 8192), "has 1, size 8192" },
         { twoBars, "has 2" },
         { noBar, "has 0" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         makeInstance("Nougat64_bars");

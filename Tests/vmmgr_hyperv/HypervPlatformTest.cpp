@@ -98,9 +98,10 @@ TEST(HypervPlatform, GuidTextForm)
     EXPECT_EQ(guid.Data3, 0x4f0e);
     EXPECT_EQ(guid.Data4[0], 0x9a);
     EXPECT_EQ(guid.Data4[7], 0x01);
-    for (const char* bad : { "", "{3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f001}", "3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f00",
-             "3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f0011", "3d0a7c5205e1b-4f0e-9a6d-2c71b8e4f001",
-             "3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f00g", "-d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f001" })
+    for (const char* bad :
+        { "", "{3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f001}", "3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f00",
+            "3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f0011", "3d0a7c5205e1b-4f0e-9a6d-2c71b8e4f001",
+            "3d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f00g", "-d0a7c52-5e1b-4f0e-9a6d-2c71b8e4f001" })
         EXPECT_EQ(vmmgrHypervUuidFromString(bad, &guid), 1705) << bad;
 }
 

@@ -64,7 +64,8 @@ public:
     void TearDown() override { root.reset(); }
 };
 
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new HypervEnvironment);
+[[maybe_unused]] testing::Environment* const environment
+    = testing::AddGlobalTestEnvironment(new HypervEnvironment);
 
 int32_t testRead(int64_t offset, void* value, uint32_t size)
 {
@@ -166,7 +167,8 @@ void makeInstance(const std::string& instance)
     fs::remove(instanceDir(instance) + "/HypervVm.json");
     fs::copy_file(engineDir() + "/HypervVm.json", instanceDir(instance) + "/HypervVm.json");
     setMember(instance, { "HcnNetwork", "ID" }, "\"" + utlUuidToString(utlGenerateUuid()) + "\"");
-    setMember(instance, { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" },
+    setMember(instance,
+        { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" },
         "\"" + utlUuidToString(utlGenerateUuid()) + "\"");
     selectInstance(instance);
 }

@@ -82,10 +82,12 @@ TEST_F(GlueTest, UnregisteredServerRunsTheRegistrarOnce)
         int result;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         { "0", 0, "Successfully registered COM server, retrying initialization" },
         { "5", -1, "ZQ-ComRegistrar returned error code 5" },
     };
+    // clang-format on
     const char* savedRecords = std::getenv("WYR_STANDIN_RECORDS");
     std::string records = savedRecords;
     for (const Case& c : cases) {
@@ -133,6 +135,7 @@ TEST_F(GlueTest, ForwardingStopsAtTheFirstFailingRule)
     ASSERT_NE(glue, nullptr);
     clearRecords();
     setFaults("redirect=1");
+    // clang-format off
     const VmmgrGlueForwardRule rules[] = { { 5555, 5555 }, { 5556, 5556 }, { 5557, 5557 } };
     LogCapture log;
     EXPECT_EQ(vmmgrGlueAddForwardPort(glue, rules, 3, false), -1);
@@ -152,12 +155,15 @@ TEST_F(GlueTest, PowerOnErrorTextIsCutToTheGivenSize)
         uint32_t size;
         std::string expected;
     };
+    // clang-format on
+    // clang-format off
     const Case cases[] = {
         { "powerUpProgress=VERR_SVM_DISABLED: AMD-V is disabled", 10, "VERR_SVM_D" },
         { "powerUpProgress=VERR_SVM_DISABLED: AMD-V is disabled", 511,
             "VERR_SVM_DISABLED: AMD-V is disabled" },
         { "powerUp", 511, "" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         setFaults(c.fault);

@@ -101,12 +101,14 @@ TEST_F(InstanceTest, CloneCopiesIntoTheNewInstanceOnly)
         const char* sourceDisk; // made beside the source's machine file
         const char* targetDisk;
     };
+    // clang-format off
     const Case cases[] = {
         { "Nougat64_c1", "Nougat64_c3", false, "Data.vhd", "Data.vhd" },
         { "Nougat64", "Nougat64_c2", false, "Data.vhd", "Data.vhd" },
         { "Nougat32_c4", "Nougat32_c5", true, "Data_orig.vhd", "Data.vhd" },
         { "Nougat64_c6", "Nougat64_c7", false, "Data.vdi", "Data.vdi" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         makeInstance(c.source);
@@ -149,6 +151,7 @@ TEST_F(InstanceTest, CloneRefusals)
         const char* target;
         bool fromOrigDisk;
     };
+    // clang-format off
     const Case cases[] = {
         { "Nougat64_r0", "Nougat64_r1", true }, // no pristine disk
         { "Nougat64_rX", "Nougat64_r1", false }, // no source at all
@@ -158,6 +161,7 @@ TEST_F(InstanceTest, CloneRefusals)
         { "Nougat64_r0", "", false },
         { "../../Nougat64_r0", "Nougat64_r1", false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
         EXPECT_THROW(

@@ -86,7 +86,7 @@ TEST_F(MachineTest, StartConfiguresHandsOverDevicesAndBootsTheGuest)
     // The event loop sees the power-off as an event, or as the state it finds when the VM
     // went off before the loop started listening.
     EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: PoweredOff")
-                || log_.has(XLOG_LEVEL_I, "Machine state before the event loop: PoweredOff"));
+        || log_.has(XLOG_LEVEL_I, "Machine state before the event loop: PoweredOff"));
     machine->stop(); // already off: nothing to do, no failure
 }
 
@@ -99,6 +99,7 @@ TEST_F(MachineTest, SettingsOutsideTheirRangeUseTheDefaultForThisStart)
         const char* ram;
         const char* cpuCount;
         const char* memory;
+        // clang-format off
     } cases[] = {
         { "-7", "1024", "2", "1024" },
         { "9", "1024", "2", "1024" },
@@ -106,6 +107,7 @@ TEST_F(MachineTest, SettingsOutsideTheirRangeUseTheDefaultForThisStart)
         { "8", "-5", "8", "2048" },
         { "1", "600", "1", "600" },
     };
+    // clang-format on
     int run = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cpus) + " " + c.ram);
@@ -173,6 +175,7 @@ TEST_F(MachineTest, PowerOnFailures)
         size_t powerUps;
         bool rawMode;
     };
+    // clang-format off
     const Case cases[] = {
         { "Nougat32_fb1", false, "powerUpHm=VERR_VMX_MSR_ALL_VMX_DISABLED", "ok", 2, true },
         { "Nougat32_fb2", false, "powerUpHm=VERR_SVM_NO_SVM: no AMD-V", "ok", 2, true },
@@ -183,6 +186,7 @@ TEST_F(MachineTest, PowerOnFailures)
         { "Nougat32_fb7", true, "", "ok", 1, true },
         { "Nougat32_fb8", true, "powerUpProgress=VERR_INTERNAL_ERROR", "failed", 1, true },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.instance);
         auto machine = open(c.instance);

@@ -16,13 +16,14 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 // One request line to a control socket; the reply line without its line feed.
 std::string ask(const std::string& path, const std::string& line)
 {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr{};
+    sockaddr_un addr {};
     addr.sun_family = AF_UNIX;
     std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
@@ -40,13 +41,14 @@ std::string ask(const std::string& path, const std::string& line)
 }
 
 // A booted guest with the input client: the player's input path end to end.
-class GuestSimTest : public ::testing::Test {
+class GuestSimTest : public ::testing::Test
+{
 protected:
     void start(GuestSimOptions options)
     {
         vmsgResetState();
         inpResetState();
-        options.defaultPlugins = false;  // the call plug-ins need the real guest-call services
+        options.defaultPlugins = false; // the call plug-ins need the real guest-call services
         options.controlPath = dir_.file("guest.sock");
         machine_ = std::make_unique<SimMachine>(std::move(options));
         machine_->sim.addPlugin(guestSimNewInputPlugin());
@@ -70,7 +72,7 @@ protected:
 
 TEST_F(GuestSimTest, BootsAndReportsInputOverTheControlSocket)
 {
-    start(GuestSimOptions{});
+    start(GuestSimOptions {});
     const std::string path = dir_.file("guest.sock");
     EXPECT_EQ(ask(path, "stage"), "ok booted");
 
@@ -101,12 +103,12 @@ TEST_F(GuestSimTest, ResetShutsTheGuestDownUnlessTold)
     const struct {
         bool honour;
         GuestSimStage stage;
-    } cases[] = {{true, GuestSimStage::PoweredOff}, {false, GuestSimStage::Booted}};
+    } cases[] = { { true, GuestSimStage::PoweredOff }, { false, GuestSimStage::Booted } };
     for (const auto& c : cases) {
         GuestSimOptions options;
         options.honourReset = c.honour;
         start(options);
-        std::atomic<bool> handlerCalled{false};
+        std::atomic<bool> handlerCalled { false };
         sim().setPowerOffHandler([&] { handlerCalled = true; });
         ASSERT_EQ(inpSendReset(), 0);
         ASSERT_TRUE(sim().waitForInputRecords(1, 2s));
@@ -120,7 +122,7 @@ TEST_F(GuestSimTest, ResetShutsTheGuestDownUnlessTold)
 
 TEST_F(GuestSimTest, ConsoleLinesReachTheConsoleHook)
 {
-    start(GuestSimOptions{});
+    start(GuestSimOptions {});
     const auto lines = sim().consoleLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().rfind("Linux version", 0), 0u);
@@ -129,11 +131,11 @@ TEST_F(GuestSimTest, ConsoleLinesReachTheConsoleHook)
 
 TEST_F(GuestSimTest, HostThatBreaksTheRecordContractIsReported)
 {
-    start(GuestSimOptions{});
+    start(GuestSimOptions {});
     // A record written straight into the area, as a faulty host module would.
     uint8_t* area = vmsgAcquireSendBuffer(0);
     ASSERT_NE(area, nullptr);
-    const uint32_t badTouch[3] = {2, 0x8000, 5};
+    const uint32_t badTouch[3] = { 2, 0x8000, 5 };
     std::memcpy(area, badTouch, sizeof badTouch);
     ASSERT_EQ(vmsgSend(0, area), 0);
     // The guest released the area, so the next record goes through.
@@ -147,7 +149,7 @@ TEST_F(GuestSimTest, HostThatBreaksTheRecordContractIsReported)
 
 TEST_F(GuestSimTest, GuestctlSpeaksToTheControlSocket)
 {
-    start(GuestSimOptions{});
+    start(GuestSimOptions {});
     const std::string tool = zqtest::binDir() + "/guestctl";
     if (access(tool.c_str(), X_OK) != 0)
         GTEST_SKIP() << "guestctl not built";
@@ -155,12 +157,14 @@ TEST_F(GuestSimTest, GuestctlSpeaksToTheControlSocket)
         const char* args;
         const char* output;
         int status;
+        // clang-format off
     } cases[] = {
         {"stage", "ok booted\n", 0},
         {"option ack off", "ok ack off\n", 0},
         {"option ack maybe", "err usage: option ack|release|reset on|off\n", 1},
         {"frobnicate now", "err unknown command frobnicate\n", 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const std::string command = tool + " -s " + dir_.file("guest.sock") + " " + c.args;
         FILE* out = popen(command.c_str(), "r");
@@ -178,20 +182,20 @@ TEST_F(GuestSimTest, GuestctlSpeaksToTheControlSocket)
 
 TEST_F(GuestSimTest, OverlongControlLineIsRefused)
 {
-    start(GuestSimOptions{});
+    start(GuestSimOptions {});
     EXPECT_EQ(ask(dir_.file("guest.sock"), std::string(70 * 1024, 'x')), "err line too long");
     EXPECT_EQ(ask(dir_.file("guest.sock"), "stage"), "ok booted");
 }
 
 TEST_F(GuestSimTest, InterruptRaisedTwiceWithoutAcknowledgeIsReported)
 {
-    start(GuestSimOptions{});
+    start(GuestSimOptions {});
     sim().acknowledgeInterrupts = false;
     const uint64_t index = sim().vmsgDevice()->index;
     EXPECT_EQ(sim().setIrq(index, 1), 0);
     EXPECT_EQ(sim().setIrq(index, 1), 0);
     EXPECT_EQ(sim().violations(),
-              std::vector<std::string>{"messaging interrupt raised while the line is still high"});
+        std::vector<std::string> { "messaging interrupt raised while the line is still high" });
     EXPECT_EQ(sim().setIrq(99, 1), 22);
 }
 
@@ -205,7 +209,8 @@ TEST(GuestInpDecode, StrictDriverRefusesMalformedRecords)
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
-        const char* problem;  // empty: accepted
+        const char* problem; // empty: accepted
+        // clang-format off
     } cases[] = {
         {"key", record({0, 0x1E}, 8), ""},
         {"key reserved byte", record({0, 0x011E}, 8), "key record reserved bytes not zero"},
@@ -225,6 +230,7 @@ TEST(GuestInpDecode, StrictDriverRefusesMalformedRecords)
         {"unknown type", record({5}, 8), "unknown record type 5"},
         {"short area", record({1, 0}, 20), "record type 1 needs 136 bytes, area has 20"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         GuestInpRecord decoded;
         std::string problem;

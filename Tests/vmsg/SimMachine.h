@@ -9,12 +9,15 @@
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
 
-class SimMachine : public VmmgrMachine {
+class SimMachine : public VmmgrMachine
+{
 public:
     // apertures: whether createGuestMemoryAperture maps guest RAM (a bus without memory BARs)
     // or returns null like the VirtualBox-derived back end.
     explicit SimMachine(GuestSimOptions options, bool apertures = false)
-        : guest_(std::make_unique<GuestSim>(std::move(options))), sim(*guest_), apertures_(apertures)
+        : guest_(std::make_unique<GuestSim>(std::move(options)))
+        , sim(*guest_)
+        , apertures_(apertures)
     {
     }
     ~SimMachine() override { guest_.reset(); }
@@ -29,20 +32,14 @@ public:
         sim.powerOn();
     }
     void stop() override { sim.powerOff(); }
-    void waitForFinish() override
-    {
-        sim.waitForStage(GuestSimStage::PoweredOff, std::chrono::seconds(30));
-    }
+    void waitForFinish() override { sim.waitForStage(GuestSimStage::PoweredOff, std::chrono::seconds(30)); }
     int setIrq(uint64_t deviceIndex, int32_t level) override { return sim.setIrq(deviceIndex, level); }
     void* createGuestMemoryAperture(uint64_t, uint64_t guestAddress, uint32_t size) override
     {
         ++aperturesCreated;
         return apertures_ ? sim.ram().hostPointer(guestAddress, size) : nullptr;
     }
-    void destroyGuestMemoryAperture(uint64_t, void* hostAddress) override
-    {
-        destroyedAperture = hostAddress;
-    }
+    void destroyGuestMemoryAperture(uint64_t, void* hostAddress) override { destroyedAperture = hostAddress; }
 
 private:
     std::unique_ptr<GuestSim> guest_;

@@ -17,7 +17,8 @@
 using namespace std::chrono_literals;
 using zqtest::LogCapture;
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kInp = 0x00706E69;
 constexpr uint32_t kHcal = 0x6C616368;
@@ -25,9 +26,8 @@ constexpr uint32_t kGcal = 0x6C616367;
 
 // "hcal" stand-in: echoes the request; a request starting with 0xFE claims a response longer
 // than the area.
-std::atomic<int> g_hcalRequests{0};
-int32_t hcalEcho(int32_t, uint8_t* request, uint32_t length, uint8_t* response,
-                 uint32_t* responseLength)
+std::atomic<int> g_hcalRequests { 0 };
+int32_t hcalEcho(int32_t, uint8_t* request, uint32_t length, uint8_t* response, uint32_t* responseLength)
 {
     ++g_hcalRequests;
     if (length > 0 && request[0] == 0xFE) {
@@ -49,7 +49,7 @@ int32_t gcalPending(int32_t, uint8_t*, uint32_t, uint8_t* response, uint32_t* re
     return VMSG_REQUEST_PENDING;
 }
 
-void ignoreConnect(int32_t) {}
+void ignoreConnect(int32_t) { }
 
 // Channels the device reported gone, in order.
 std::mutex g_goneMutex;
@@ -94,7 +94,8 @@ std::vector<uint8_t> padded(const std::string& hex, size_t size)
 }
 
 // Guest side of a channel that keeps the raw bytes of every record and completion.
-class Tap : public GuestVmsgClient {
+class Tap : public GuestVmsgClient
+{
 public:
     void onRecord(const GuestVmsgChannel&, const uint8_t* record, uint32_t areaSize) override
     {
@@ -106,11 +107,11 @@ public:
         records_.emplace_back(record, record + 136);
         cv_.notify_all();
     }
-    void onRequestCompleted(const GuestVmsgChannel&, uint32_t status, const uint8_t* response,
-                            uint32_t length) override
+    void onRequestCompleted(
+        const GuestVmsgChannel&, uint32_t status, const uint8_t* response, uint32_t length) override
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        completions_.push_back({status, std::string(reinterpret_cast<const char*>(response), length)});
+        completions_.push_back({ status, std::string(reinterpret_cast<const char*>(response), length) });
         cv_.notify_all();
     }
     bool waitRecords(size_t n, std::chrono::milliseconds limit = 2000ms)
@@ -153,7 +154,8 @@ private:
 };
 
 // The player's three services on a machine whose guest the test drives by hand.
-class VmsgTest : public ::testing::Test {
+class VmsgTest : public ::testing::Test
+{
 protected:
     void SetUp() override { start(manualGuest(), false); }
 
@@ -205,8 +207,7 @@ protected:
 
     uint32_t sharedWord(uint32_t index)
     {
-        return __atomic_load_n(reinterpret_cast<uint32_t*>(sim().vmsgSharedArea()) + index,
-                               __ATOMIC_ACQUIRE);
+        return __atomic_load_n(reinterpret_cast<uint32_t*>(sim().vmsgSharedArea()) + index, __ATOMIC_ACQUIRE);
     }
 
     std::unique_ptr<SimMachine> machine_;
@@ -218,23 +219,27 @@ TEST_F(VmsgTest, LayoutOfThePlayersServices)
     const struct {
         uint32_t size;
         uint64_t value;
+        // clang-format off
     } reads[] = {{8, 0x15000}, {4, 0x15000}, {2, 0x5000}, {1, 0x00}};
     for (const auto& r : reads) {
         uint64_t value = 0;
         EXPECT_EQ(sim().bus().mmioRead(vmsgIndex(), 0, &value, r.size), 0);
         EXPECT_EQ(value, r.value) << "size " << r.size;
     }
+    // clang-format on
     EXPECT_EQ(sharedWord(0), 4u);
 
     const struct {
         uint32_t service;
         GuestVmsgChannel expected;
+        // clang-format off
     } connects[] = {
         {kInp, {kInp, 0, 0x2000, 0x2000, 0, 4096, 0x1000}},
         {kHcal, {kHcal, 1, 0x3000, 0x7000, 0x4000, 0x4000, 0x100C}},
         {kHcal, {kHcal, 2, 0xB000, 0xF000, 0x4000, 0x4000, 0x1018}},
         {kGcal, {kGcal, 3, 0x13000, 0x14000, 4096, 4096, 0x1024}},
     };
+    // clang-format on
     for (const auto& c : connects) {
         const GuestVmsgChannel ch = connect(c.service);
         EXPECT_EQ(ch.cid, c.expected.cid);
@@ -278,6 +283,7 @@ TEST_F(VmsgTest, InputRecordsHaveTheirExactBytes)
         std::function<int32_t()> send;
         int32_t result;
         std::vector<std::vector<uint8_t>> records;
+        // clang-format off
     } cases[] = {
         {"key press", [] { return inpSendKey(0x1E, true); }, 0, {hexBytes("00000000 1e000000")}},
         {"key release", [] { return inpSendKey(0x1E, false); }, 0, {hexBytes("00000000 9e000000")}},
@@ -296,13 +302,14 @@ TEST_F(VmsgTest, InputRecordsHaveTheirExactBytes)
          {hexBytes("03000000 01000000 10000000 fbffffff 02000000")}},
         {"reset", [] { return inpSendReset(); }, 0, {hexBytes("04000000 00000000")}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         tap.clear();
         EXPECT_EQ(c.send(), c.result) << c.name;
         if (!c.records.empty()) {
             ASSERT_TRUE(tap.waitRecords(c.records.size())) << c.name;
         }
-        std::this_thread::sleep_for(10ms);  // nothing more may arrive
+        std::this_thread::sleep_for(10ms); // nothing more may arrive
         const auto got = tap.records();
         ASSERT_EQ(got.size(), c.records.size()) << c.name;
         for (size_t i = 0; i < got.size(); ++i) {
@@ -335,7 +342,7 @@ TEST_F(VmsgTest, SecondRecordWaitsForTheRelease)
     ASSERT_EQ(inpSendKey(0x1E, true), 0);
     ASSERT_TRUE(tap.waitRecords(1));
 
-    std::atomic<bool> done{false};
+    std::atomic<bool> done { false };
     int32_t result = -2;
     std::thread second([&] {
         result = inpSendKey(0x30, true);
@@ -417,7 +424,7 @@ TEST_F(VmsgTest, SecondInterruptWaitsForTheAcknowledge)
     GuestVmsgResponse response;
     ASSERT_EQ(sim().vmsgRequest(gcal.cid, "x", 1, &response), 0);
 
-    std::atomic<bool> done{false};
+    std::atomic<bool> done { false };
     int result = -2;
     std::thread completer([&] {
         result = vmsgCompleteRequest(int32_t(gcal.cid), 0);
@@ -486,6 +493,7 @@ TEST_F(VmsgTest, HostileRegisterAccessesAreRefusedAndLogged)
         uint64_t value;
         uint32_t size;
         const char* log;
+        // clang-format off
     } cases[] = {
         {"read of register 8", false, 8, 0, 8, "invalid read: offset 8"},
         {"read of 3 bytes", false, 0, 0, 3, "invalid read: offset 0, size 3"},
@@ -506,6 +514,7 @@ TEST_F(VmsgTest, HostileRegisterAccessesAreRefusedAndLogged)
         {"request to a send-only service", true, 48, 0, 4, "service inp takes no requests"},
         {"request on a free channel", true, 48, 2, 4, "cid 2 is not connected"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         LogCapture log;
         uint64_t value = c.value;
@@ -575,13 +584,13 @@ TEST_F(VmsgTest, DisconnectAndTeardownVoidThePendingRequest)
     GuestVmsgChannel gcal = connect(kGcal, &tap);
     ASSERT_EQ(sim().vmsgRequest(gcal.cid, "wait", 4, &response), 0);
     ASSERT_EQ(sim().vmsgDisconnect(gcal.cid), 0);
-    EXPECT_EQ(goneChannels(), std::vector<int32_t>{int32_t(gcal.cid)});
+    EXPECT_EQ(goneChannels(), std::vector<int32_t> { int32_t(gcal.cid) });
     EXPECT_EQ(vmsgCompleteRequest(int32_t(gcal.cid), 0), XERR_NOTCONN);
 
     gcal = connect(kGcal, &tap);
     ASSERT_EQ(sim().vmsgRequest(gcal.cid, "wait", 4, &response), 0);
     vmsgTeardown();
-    EXPECT_EQ(goneChannels(), (std::vector<int32_t>{int32_t(gcal.cid), int32_t(gcal.cid)}));
+    EXPECT_EQ(goneChannels(), (std::vector<int32_t> { int32_t(gcal.cid), int32_t(gcal.cid) }));
     EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "late", 4, 0), XERR_NOTCONN);
     EXPECT_TRUE(tap.completions().empty());
 }
@@ -597,7 +606,7 @@ TEST_F(VmsgTest, OnlyAPendingRequestCanBeCompletedAndOnlyOnce)
     EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "again", 5, 0), XERR_INVAL);
     EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "x", 4097, 0), XERR_MSGSIZE);
     ASSERT_TRUE(tap.waitCompletions(1));
-    EXPECT_EQ(tap.completions(), (std::vector<std::pair<uint32_t, std::string>>{{0u, "hello"}}));
+    EXPECT_EQ(tap.completions(), (std::vector<std::pair<uint32_t, std::string>> { { 0u, "hello" } }));
 }
 
 TEST_F(VmsgTest, TeardownWaitsForTheRecordBeingWritten)
@@ -620,8 +629,8 @@ TEST(VmsgServiceId, TextIsTheBytesUpToTheFirstZero)
     const struct {
         uint32_t id;
         const char* text;
-    } cases[] = {{kInp, "inp"}, {kHcal, "hcal"}, {kGcal, "gcal"}, {0, ""}, {0x41, "A"},
-                 {0x41004200, ""}};
+    } cases[] = { { kInp, "inp" }, { kHcal, "hcal" }, { kGcal, "gcal" }, { 0, "" }, { 0x41, "A" },
+        { 0x41004200, "" } };
     for (const auto& c : cases)
         EXPECT_EQ(vmsgServiceIdToString(c.id), c.text) << std::hex << c.id;
 }

@@ -34,6 +34,7 @@ TEST(Xfile, OpenModes)
         int openResult;
         std::string write; // written after a seek to the start
         std::string content; // of the file afterwards
+        // clang-format off
     } cases[] = {
         { XFILE_MODE_READ, false, XERR_NOENT, "", "" }, { XFILE_MODE_READ, true, 0, "", "old text" },
         { XFILE_MODE_READ_WRITE, false, 0, "new", "new" },
@@ -43,6 +44,7 @@ TEST(Xfile, OpenModes)
         { XFILE_MODE_UPDATE, true, 0, "OLD", "OLD text" },
         { 99, true, 0, "", "old text" }, // unknown modes read
     };
+    // clang-format on
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.existing ? " existing" : " missing"));

@@ -61,6 +61,7 @@ TEST(Xhost, RuntimeDirNotOursIsRefusedWithItsCause)
         std::string runtimeDir;
         std::function<bool(const std::string& runtime)> plant; // false: cannot be made here
         int code;
+        // clang-format off
     } cases[] = {
         { "a planted link", dir.path(),
             [&](const std::string& runtime) {
@@ -83,6 +84,7 @@ TEST(Xhost, RuntimeDirNotOursIsRefusedWithItsCause)
         { "below a missing directory", dir.file("missing/deeper"), [](const std::string&) { return true; },
             XERR_NOENT },
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RuntimeEnv env(c.runtimeDir);
@@ -129,6 +131,7 @@ TEST(Xhost, ProgramAndLibraryNames)
         std::string name;
         std::string program;
         std::string library;
+        // clang-format off
     } cases[] = {
         { "ZQ-LogCollector.exe", install + "/ZQ-LogCollector", "" },
         { "ZQ-GLCheck.EXE", install + "/ZQ-GLCheck", "" },
@@ -148,6 +151,7 @@ TEST(Xhost, ProgramAndLibraryNames)
         { "/", "", "" },
         { "/opt/dir/", "", "" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(xplProgramPath(c.name), c.program);

@@ -34,6 +34,7 @@ TEST(Xjson, Layout)
     struct Case {
         json::value value;
         std::string text;
+        // clang-format off
     } cases[] = {
         { nested, "{\n    \"a\" : 1,\n    \"b\" : [\n        true,\n        null\n    ]\n}\n" },
         { json::array {}, "[\n\n]\n" },
@@ -50,6 +51,7 @@ TEST(Xjson, Layout)
         { json::value(false), "false\n" },
         { json::value(nullptr), "null\n" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(json::serialize(c.value));
         EXPECT_EQ(pretty(c.value), c.text);
@@ -73,6 +75,7 @@ TEST(Xjson, ReadFailures)
     struct Case {
         std::string name;
         std::string content;
+        // clang-format off
     } cases[] = {
         { "trailing-comma.json", "{\"a\": 1,}" },
         { "comment.json", "{\"a\": 1 // note\n}" },
@@ -80,6 +83,7 @@ TEST(Xjson, ReadFailures)
         { "too-deep.json", std::string(33, '[') + std::string(33, ']') },
         { "bad-utf8.json", "\"\xFF\"" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         zqtest::writeFile(dir.file(c.name), c.content);
@@ -167,10 +171,12 @@ TEST(Xjson, WritesThroughSymbolicLinks)
     struct Case {
         const char* link;
         const char* target;
+        // clang-format off
     } cases[] = {
         { "relative.json", "real/doc.json" }, { "chain.json", "real/doc.json" },
         { "dangling.json", "real/new.json" }, // the file the link names is made
     };
+    // clang-format on
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);

@@ -147,6 +147,7 @@ TEST_F(XlogTest, LineLengthLimit)
         std::string message;
         std::string tail; // the line's end, newline included
         size_t length;
+        // clang-format off
     } cases[] = {
         { "5000 characters", std::string(5000, 'a'), "aa\n", 4094 },
         { "fills the line exactly", std::string(4093 - header - 1, 'b') + "Z", "bZ\n", 4094 },
@@ -155,6 +156,7 @@ TEST_F(XlogTest, LineLengthLimit)
         { "only a newline", "\n", "I: \n", header + 1 },
         { "empty", "", "I: \n", header + 1 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string casePath = dir_.file(std::string(c.what) + ".log");
         ASSERT_EQ(xlogLibInit(nullptr, casePath), 0);
@@ -221,6 +223,7 @@ TEST_F(XlogTest, RotationAtStart)
         const char* second; // content of ".2" before
         bool rotated;
         bool movedOnceWritten = false; // not at start, but once the first line took it past the size
+        // clang-format off
     } cases[] = {
         { "exactly 0xA00000", 0xA00000, nullptr, nullptr, true },
         { "0x9FFFFF", 0x9FFFFF, nullptr, nullptr, false, true },
@@ -228,6 +231,7 @@ TEST_F(XlogTest, RotationAtStart)
         { "older files shift", 0xA00001, "one", "two", true },
         { "small file keeps old ones", 10, "one", "two", false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
@@ -294,6 +298,7 @@ TEST_F(XlogTest, LevelSpecs)
         int result;
         int everyModule; // level of the modules not in changed
         Levels changed;
+        // clang-format off
     } cases[] = {
         { "*:D", 0, XLOG_LEVEL_D, {} },
         { "*:E", 0, XLOG_LEVEL_E, {} },
@@ -311,6 +316,7 @@ TEST_F(XlogTest, LevelSpecs)
         { "PLR:V  XFILE:E", XERR_INVAL, kFresh, { { XLOG_MOD_PLR, XLOG_LEVEL_V } } }, // empty token between
         { "*:V PLR:E", 0, XLOG_LEVEL_V, { { XLOG_MOD_PLR, XLOG_LEVEL_E } } },
     };
+    // clang-format on
     for (const Case& c : cases) {
         Reset();
         EXPECT_EQ(xlogSetLevels(c.spec), c.result) << "[" << c.spec << "]";
@@ -445,6 +451,7 @@ TEST_F(XlogTest, MessagesCannotForgeLines)
     struct Case {
         std::string message;
         std::string written; // after "I: "
+        // clang-format off
     } cases[] = {
         { "peer said \"a\nFAKE 1 1 PLR E: forged\"", "peer said \"a\\nFAKE 1 1 PLR E: forged\"" },
         { "cr\rlf\ncrlf\r\n", "cr\\rlf\\ncrlf\\r" }, // the last newline is the line's own end
@@ -467,6 +474,7 @@ TEST_F(XlogTest, MessagesCannotForgeLines)
         { "surrogate \xED\xA0\x80", "surrogate \\xed\\xa0\\x80" },
         { "beyond \xF4\x90\x80\x80", "beyond \\xf4\\x90\\x80\\x80" },
     };
+    // clang-format on
     for (const Case& c : cases)
         XLOGI("%s", c.message.c_str());
     xlogSetTag("Nougat64\n[Running]");
@@ -589,11 +597,13 @@ TEST_F(XlogTest, RecordsReachTheFileHoweverTheProcessEnds)
         const char* how;
         uint32_t code;
         const char* last; // the last line's message
+        // clang-format off
     } cases[] = {
         { "fatal", 128 + SIGABRT, "FATAL: DEBUG BREAK: " },
         { "exception", 128 + SIGABRT, "EXCEPTION: " },
         { "exit", 0, "during exit" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         std::string path = dir_.file(std::string(c.how) + ".log");

@@ -78,6 +78,7 @@ TEST(XmutexNamed, LockFileNamesStayInTheDirectory)
     struct Case {
         std::string name;
         std::string file;
+        // clang-format off
     } cases[] = {
         { "Global\\wyr_conf_qim", "Global%5Cwyr_conf_qim.lock" },
         { "Local\\wyr_conf_qim", "Local%5Cwyr_conf_qim.lock" },
@@ -86,6 +87,7 @@ TEST(XmutexNamed, LockFileNamesStayInTheDirectory)
         { "\xC3\xA9", "%C3%A9.lock" }, { std::string(80, 'x'), std::string(80, 'x') + ".lock" },
         { std::string(90, '/'), "" }, // too long once escaped
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(xmutexLockFileName(c.name), c.file);

@@ -57,11 +57,13 @@ TEST(Xproc, ExitCodes)
     struct Case {
         std::vector<std::string> argv;
         uint32_t code;
+        // clang-format off
     } cases[] = {
         { { kChild, "exit", "0" }, 0 },
         { { kChild, "exit", "7" }, 7 },
         { { kChild, "exit", "255" }, 255 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(xprocCommandLine(c.argv));
         XprocHandle process = nullptr;
@@ -132,6 +134,7 @@ TEST(Xproc, RefusedStarts)
     struct Case {
         std::vector<std::string> argv;
         int err;
+        // clang-format off
     } cases[] = {
         { {}, XERR_INVAL },
         { { "sub/xpl_ProcChild.exe", "exit", "0" }, XERR_INVAL }, // relative paths are never searched
@@ -141,6 +144,7 @@ TEST(Xproc, RefusedStarts)
         { { dir.file("missing.exe") }, XERR_NOENT },
         { { dir.file("plain") }, XERR_ACCES },
     };
+    // clang-format on
     LogCapture log;
     for (const Case& c : cases) {
         SCOPED_TRACE(xprocCommandLine(c.argv));
@@ -179,11 +183,13 @@ TEST(Xproc, CommandLineForLogs)
     struct Case {
         std::vector<std::string> argv;
         std::string line;
+        // clang-format off
     } cases[] = {
         { { "tool.exe", "--cmd", "say \"hi\"" }, R"("tool.exe" "--cmd" "say \"hi\"")" },
         { { "C:\\Apps\\tool.exe" }, R"("C:\\Apps\\tool.exe")" },
         { { "a", "" }, R"("a" "")" },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(xprocCommandLine(c.argv), c.line);
 }

@@ -44,6 +44,7 @@ TEST(Xreg, TypedReadersAndTheirDefaults)
         std::string value;
         std::string text; // xregGetString with default "def"
         int dword; // xregGetDword with default -7
+        // clang-format off
     } cases[] = {
         { HKEY_LOCAL_MACHINE, kProduct, "InstallDir", "/opt/zq/bin", -7 },
         { HKEY_LOCAL_MACHINE, "software\\TALLOWMERS_QIM", "installdir", "/opt/zq/bin", -7 },
@@ -65,6 +66,7 @@ TEST(Xreg, TypedReadersAndTheirDefaults)
         { HKEY_LOCAL_MACHINE, "NotAKey", "x", "def", -7 },
         { static_cast<XregRoot>(99), kProduct, "Count", "def", -7 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + " " + c.value);
         EXPECT_EQ(xregGetString(c.root, c.key, c.value, "def"), c.text);
@@ -95,6 +97,7 @@ TEST(Xreg, FileLocation)
         const char* configHome;
         const char* home;
         std::string path;
+        // clang-format off
     } cases[] = {
         { "/r/registry.json", "/c", "/h", "/r/registry.json" },
         { nullptr, "/c", "/h", "/c/tallowmers/registry.json" },
@@ -102,6 +105,7 @@ TEST(Xreg, FileLocation)
         { nullptr, nullptr, "/h", "/h/.config/tallowmers/registry.json" },
         { nullptr, "relative", "/h", "/h/.config/tallowmers/registry.json" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EnvGuard env;

@@ -15,6 +15,7 @@ TEST(XstrConvert, Utf8ToWide)
     struct Case {
         std::string utf8;
         std::wstring wide;
+        // clang-format off
     } cases[] = {
         { "", L"" }, { "abc", L"abc" }, { "\xC3\xA9", L"\u00E9" }, { "\xE2\x82\xAC", L"\u20AC" },
         { "\xF0\x9F\x98\x80", std::wstring(1, wchar_t(0x1F600)) }, { "\xFF", L"\uFFFD" },
@@ -32,6 +33,7 @@ TEST(XstrConvert, Utf8ToWide)
         { "\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD" }, // above U+10FFFF
         { std::string("ab\0cd", 5), L"ab" }, // stops at the first zero
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(xstrUtf8ToWide(c.utf8), c.wide) << c.utf8;
 }
@@ -41,6 +43,7 @@ TEST(XstrConvert, WideToUtf8)
     struct Case {
         std::wstring wide;
         std::string utf8;
+        // clang-format off
     } cases[] = {
         { L"", "" },
         { L"abc", "abc" },
@@ -50,6 +53,7 @@ TEST(XstrConvert, WideToUtf8)
         { std::wstring(1, wchar_t(0x110000)), "\xEF\xBF\xBD" }, // out of range
         { std::wstring(L"ab\0cd", 5), "ab" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(xstrWideToUtf8(c.wide), c.utf8);
         EXPECT_EQ(xstrWideToUtf8Cstr(c.wide.c_str()), c.utf8);
@@ -84,6 +88,7 @@ TEST(XstrCompare, Predicates)
         Fn fn;
         std::string a, b;
         bool expected;
+        // clang-format off
     } cases[] = {
         { "equalsNoCase", xstrEqualsNoCase, "Hyperv", "HYPERV", true },
         { "equalsNoCase", xstrEqualsNoCase, "abc", "abcd", false },
@@ -106,6 +111,7 @@ TEST(XstrCompare, Predicates)
         { "endsWithNoCase", xstrEndsWithNoCase, "file.APK", ".apk", true },
         { "endsWithNoCase", xstrEndsWithNoCase, "apk", ".apk", false },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(c.fn(c.a, c.b), c.expected) << c.what << "(" << c.a << ", " << c.b << ")";
 }
@@ -128,6 +134,7 @@ TEST(XstrTransform, CaseAndTrim)
     EXPECT_EQ(xstrToUpper("MiXeD 1"), "MIXED 1");
     struct Case {
         std::string in, out;
+        // clang-format off
     } trims[] = {
         { "   ", "" },
         { "", "" },
@@ -135,6 +142,7 @@ TEST(XstrTransform, CaseAndTrim)
         { "\t\n\v\f\r x \r\n", "x" },
         { "x", "x" },
     };
+    // clang-format on
     for (const Case& c : trims)
         EXPECT_EQ(xstrTrim(c.in), c.out) << "[" << c.in << "]";
 }
@@ -145,6 +153,7 @@ TEST(XstrTransform, Split)
     struct Case {
         std::string text, sep;
         V pieces;
+        // clang-format off
     } cases[] = {
         { " *:I  XMEM:D ", " ", V { "", "*:I", "", "XMEM:D", "" } },
         { "a, ,b", ",", V { "a", "", "b" } },
@@ -154,6 +163,7 @@ TEST(XstrTransform, Split)
         { "a::b", "::", V { "a", "b" } },
         { " x _ y ", "_", V { "x", "y" } },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(xstrSplit(c.text, c.sep), c.pieces) << "[" << c.text << "] at [" << c.sep << "]";
 }
@@ -173,6 +183,7 @@ TEST(XstrFormatting, BoundedPrintf)
         size_t size;
         int result;
         std::string written; // bytes from the start of the buffer, terminator included if written
+        // clang-format off
     } cases[] = {
         { 12345, 4, -1, "1234" },
         { 123, 4, 3, std::string("123\0", 4) },
@@ -180,6 +191,7 @@ TEST(XstrFormatting, BoundedPrintf)
         { 5, 1, 1, "5" },
         { 5, 0, -1, "" },
     };
+    // clang-format on
     for (const Case& c : cases) {
         char buffer[8];
         memset(buffer, '#', sizeof buffer);
@@ -237,6 +249,7 @@ TEST(Xstr, FmtWritesEachArgumentAsAStreamWould)
     struct Case {
         std::string got;
         std::string expected;
+        // clang-format off
     } cases[] = {
         { xstrFmt("{} {} {}", 0, -42, INT64_MIN), "0 -42 -9223372036854775808" },
         { xstrFmt("{} {}", 18446744073709551615ull, static_cast<uint16_t>(65535)),
@@ -249,6 +262,7 @@ TEST(Xstr, FmtWritesEachArgumentAsAStreamWould)
         { xstrFmt("only {}", 1, 2), "only 1" },
         { xstrFmt("no placeholders"), "no placeholders" },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.expected);
 }

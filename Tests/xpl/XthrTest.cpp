@@ -47,6 +47,7 @@ TEST(Xthr, StartedThreadCarriesItsNameFromItsFirstInstruction)
     struct Case {
         const char* name;
         std::string seen;
+        // clang-format off
     } cases[] = { { "imap-timer", "imap-timer" }, { "a-name-longer-than-15", "a-name-longer-t" } };
     for (const Case& c : cases) {
         std::string seen;
@@ -57,6 +58,7 @@ TEST(Xthr, StartedThreadCarriesItsNameFromItsFirstInstruction)
         EXPECT_EQ(seen, c.seen);
         EXPECT_EQ(value, 4);
     }
+    // clang-format on
 }
 
 TEST(Xthr, PoolWorkersCarryThePoolsName)
@@ -98,7 +100,7 @@ TEST(XthrPool, OneWorkerRunsTasksInQueueOrderAndShutdownDrains)
 TEST(XthrPool, TasksMayQueueTasksAndEveryTaskRunsBeforeShutdownReturns)
 {
     XthrPool pool;
-    std::atomic<int> ran{0}, queued{0};
+    std::atomic<int> ran { 0 }, queued { 0 };
     ASSERT_EQ(xthrPoolStart(pool, 4), 0);
     for (int i = 0; i < 50; ++i) {
         xthrPoolAddTask(pool, [&] {

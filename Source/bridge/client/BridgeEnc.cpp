@@ -7,7 +7,8 @@
 
 XLOG_MODULE(XLOG_MOD_BRIDGE);
 
-namespace {
+namespace
+{
 
 template <class... Args>
 void sendOneWay(IpcClient* client, const char* fn, BridgeOpcode opcode, const Args&... args)
@@ -20,13 +21,13 @@ void sendOneWay(IpcClient* client, const char* fn, BridgeOpcode opcode, const Ar
 } // namespace
 
 void bridgeOnAppInstalledRpc(IpcClient* client, const std::string& instance, const std::string& package,
-    const std::string& activity, const std::string& appLabel, int32_t versionCode, const std::string& versionName,
-    const std::string& iconFileName, bool isUpdate)
+    const std::string& activity, const std::string& appLabel, int32_t versionCode,
+    const std::string& versionName, const std::string& iconFileName, bool isUpdate)
 {
-    XLOGD("%s(%s, %s, %s, %s, %d, %s, %s, %d)\n", __func__, instance.c_str(), package.c_str(), activity.c_str(),
-        appLabel.c_str(), versionCode, versionName.c_str(), iconFileName.c_str(), isUpdate);
-    sendOneWay(client, __func__, BRIDGE_OP_ON_APP_INSTALLED, instance, package, activity, appLabel, versionCode,
-        versionName, iconFileName, isUpdate);
+    XLOGD("%s(%s, %s, %s, %s, %d, %s, %s, %d)\n", __func__, instance.c_str(), package.c_str(),
+        activity.c_str(), appLabel.c_str(), versionCode, versionName.c_str(), iconFileName.c_str(), isUpdate);
+    sendOneWay(client, __func__, BRIDGE_OP_ON_APP_INSTALLED, instance, package, activity, appLabel,
+        versionCode, versionName, iconFileName, isUpdate);
     XLOGD("returning from %s(%s, %s, %s, %s, %d, %s, %s, %d)\n", __func__, instance.c_str(), package.c_str(),
         activity.c_str(), appLabel.c_str(), versionCode, versionName.c_str(), iconFileName.c_str(), isUpdate);
 }
@@ -53,7 +54,8 @@ void bridgeOnInstanceListUpdatedRpc(IpcClient* client)
     XLOGD("returning from %s()\n", __func__);
 }
 
-void bridgeInstallImageProgressRpc(IpcClient* client, const std::string& imageName, int32_t state, double progress)
+void bridgeInstallImageProgressRpc(
+    IpcClient* client, const std::string& imageName, int32_t state, double progress)
 {
     XLOGD("%s(%s, %d, %lf)\n", __func__, imageName.c_str(), state, progress);
     sendOneWay(client, __func__, BRIDGE_OP_INSTALL_IMAGE_PROGRESS, imageName, state, progress);

@@ -14,7 +14,8 @@ int csmOnInstanceStateChangedRpc(
     IpcPacketBuilder packet = ipcBuildPacket(CSM_OP_ON_INSTANCE_STATE_CHANGED, 0, instance, state, extraData);
     int err = ipcSendToServer(client, packet.data(), packet.size(), true);
     if (err != 0)
-        XLOGE("%s: ipcSendToServer command failed, opcode = %d", __func__, int(CSM_OP_ON_INSTANCE_STATE_CHANGED));
+        XLOGE("%s: ipcSendToServer command failed, opcode = %d", __func__,
+            int(CSM_OP_ON_INSTANCE_STATE_CHANGED));
     XLOGD("returning from %s(%s, %d, %s)\n", __func__, instance.c_str(), state, extraData.c_str());
     return err;
 }

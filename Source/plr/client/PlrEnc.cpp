@@ -9,7 +9,8 @@
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
-namespace {
+namespace
+{
 
 template <class... Args>
 int sendOneWay(IpcClient* client, const char* fn, PlrOpcode opcode, const Args&... args)

@@ -65,7 +65,8 @@ HRESULT HcsCreateComputeSystem(PCWSTR id, PCWSTR configuration, HCS_OPERATION op
 void HcsCloseComputeSystem(HCS_SYSTEM computeSystem);
 HRESULT HcsStartComputeSystem(HCS_SYSTEM computeSystem, HCS_OPERATION operation, PCWSTR options);
 HRESULT HcsTerminateComputeSystem(HCS_SYSTEM computeSystem, HCS_OPERATION operation, PCWSTR options);
-HRESULT HcsGetComputeSystemProperties(HCS_SYSTEM computeSystem, HCS_OPERATION operation, PCWSTR propertyQuery);
+HRESULT HcsGetComputeSystemProperties(
+    HCS_SYSTEM computeSystem, HCS_OPERATION operation, PCWSTR propertyQuery);
 HRESULT HcsSetComputeSystemCallback(
     HCS_SYSTEM computeSystem, uint32_t callbackOptions, const void* context, HCS_EVENT_CALLBACK callback);
 }
@@ -84,7 +85,8 @@ HRESULT HcnQueryNetworkProperties(HCN_NETWORK network, PCWSTR query, PWSTR* prop
 HRESULT HcnCloseNetwork(HCN_NETWORK network);
 HRESULT HcnCreateEndpoint(
     HCN_NETWORK network, const GUID* id, PCWSTR settings, HCN_ENDPOINT* endpoint, PWSTR* errorRecord);
-HRESULT HcnQueryEndpointProperties(HCN_ENDPOINT endpoint, PCWSTR query, PWSTR* properties, PWSTR* errorRecord);
+HRESULT HcnQueryEndpointProperties(
+    HCN_ENDPOINT endpoint, PCWSTR query, PWSTR* properties, PWSTR* errorRecord);
 HRESULT HcnDeleteEndpoint(const GUID* id, PWSTR* errorRecord);
 HRESULT HcnCloseEndpoint(HCN_ENDPOINT endpoint);
 }
@@ -117,15 +119,16 @@ struct HDV_PCI_DEVICE_INTERFACE {
     HRESULT (*Initialize)(void* context);
     void (*Teardown)(void* context);
     HRESULT (*SetConfiguration)(void* context, uint32_t count, const PCWSTR* values);
-    HRESULT (*GetDetails)(void* context, HDV_PCI_PNP_ID* pnpId, uint32_t probedBarsCount, uint32_t* probedBars);
+    HRESULT (*GetDetails)
+    (void* context, HDV_PCI_PNP_ID* pnpId, uint32_t probedBarsCount, uint32_t* probedBars);
     HRESULT (*Start)(void* context);
     void (*Stop)(void* context);
     HRESULT (*ReadConfigSpace)(void* context, uint32_t offset, uint32_t* value);
     HRESULT (*WriteConfigSpace)(void* context, uint32_t offset, uint32_t value);
-    HRESULT (*ReadInterceptedMemory)(
-        void* context, uint32_t barIndex, uint64_t offset, uint64_t length, uint8_t* value);
-    HRESULT (*WriteInterceptedMemory)(
-        void* context, uint32_t barIndex, uint64_t offset, uint64_t length, const uint8_t* value);
+    HRESULT (*ReadInterceptedMemory)
+    (void* context, uint32_t barIndex, uint64_t offset, uint64_t length, uint8_t* value);
+    HRESULT (*WriteInterceptedMemory)
+    (void* context, uint32_t barIndex, uint64_t offset, uint64_t length, const uint8_t* value);
 };
 
 extern "C" {
@@ -143,62 +146,62 @@ HRESULT HdvDestroyGuestMemoryAperture(HDV_DEVICE device, void* mappedAddress);
 // ---- Every entry point bound, per library in binding order ---------------------------------
 // Entry points not declared above are bound and never called.
 
-#define HOSTCOMPUTE_CORE_ENTRIES(X)                                                                                 \
-    X(HcsCreateOperation)                                                                                          \
-    X(HcsCloseOperation)                                                                                           \
-    X(HcsGetOperationContext)                                                                                      \
-    X(HcsSetOperationContext)                                                                                      \
-    X(HcsGetComputeSystemFromOperation)                                                                            \
-    X(HcsGetProcessFromOperation)                                                                                  \
-    X(HcsGetOperationType)                                                                                         \
-    X(HcsGetOperationId)                                                                                           \
-    X(HcsGetOperationResult)                                                                                       \
-    X(HcsGetOperationResultAndProcessInfo)                                                                         \
-    X(HcsWaitForOperationResult)                                                                                   \
-    X(HcsWaitForOperationResultAndProcessInfo)                                                                     \
-    X(HcsSetOperationCallback)                                                                                     \
-    X(HcsCancelOperation)                                                                                          \
-    X(HcsCreateComputeSystem)                                                                                      \
-    X(HcsOpenComputeSystem)                                                                                        \
-    X(HcsCloseComputeSystem)                                                                                       \
-    X(HcsStartComputeSystem)                                                                                       \
-    X(HcsShutDownComputeSystem)                                                                                    \
-    X(HcsTerminateComputeSystem)                                                                                   \
-    X(HcsCrashComputeSystem)                                                                                       \
-    X(HcsPauseComputeSystem)                                                                                       \
-    X(HcsResumeComputeSystem)                                                                                      \
-    X(HcsSaveComputeSystem)                                                                                        \
-    X(HcsGetComputeSystemProperties)                                                                               \
-    X(HcsModifyComputeSystem)                                                                                      \
-    X(HcsSetComputeSystemCallback)                                                                                 \
+#define HOSTCOMPUTE_CORE_ENTRIES(X)                                                                          \
+    X(HcsCreateOperation)                                                                                    \
+    X(HcsCloseOperation)                                                                                     \
+    X(HcsGetOperationContext)                                                                                \
+    X(HcsSetOperationContext)                                                                                \
+    X(HcsGetComputeSystemFromOperation)                                                                      \
+    X(HcsGetProcessFromOperation)                                                                            \
+    X(HcsGetOperationType)                                                                                   \
+    X(HcsGetOperationId)                                                                                     \
+    X(HcsGetOperationResult)                                                                                 \
+    X(HcsGetOperationResultAndProcessInfo)                                                                   \
+    X(HcsWaitForOperationResult)                                                                             \
+    X(HcsWaitForOperationResultAndProcessInfo)                                                               \
+    X(HcsSetOperationCallback)                                                                               \
+    X(HcsCancelOperation)                                                                                    \
+    X(HcsCreateComputeSystem)                                                                                \
+    X(HcsOpenComputeSystem)                                                                                  \
+    X(HcsCloseComputeSystem)                                                                                 \
+    X(HcsStartComputeSystem)                                                                                 \
+    X(HcsShutDownComputeSystem)                                                                              \
+    X(HcsTerminateComputeSystem)                                                                             \
+    X(HcsCrashComputeSystem)                                                                                 \
+    X(HcsPauseComputeSystem)                                                                                 \
+    X(HcsResumeComputeSystem)                                                                                \
+    X(HcsSaveComputeSystem)                                                                                  \
+    X(HcsGetComputeSystemProperties)                                                                         \
+    X(HcsModifyComputeSystem)                                                                                \
+    X(HcsSetComputeSystemCallback)                                                                           \
     X(HcsEnumerateComputeSystems)
 
-#define HOSTCOMPUTE_NETWORK_ENTRIES(X)                                                                              \
-    X(HcnEnumerateNetworks)                                                                                        \
-    X(HcnCreateNetwork)                                                                                            \
-    X(HcnOpenNetwork)                                                                                              \
-    X(HcnModifyNetwork)                                                                                            \
-    X(HcnQueryNetworkProperties)                                                                                   \
-    X(HcnDeleteNetwork)                                                                                            \
-    X(HcnCloseNetwork)                                                                                             \
-    X(HcnEnumerateEndpoints)                                                                                       \
-    X(HcnCreateEndpoint)                                                                                           \
-    X(HcnOpenEndpoint)                                                                                             \
-    X(HcnModifyEndpoint)                                                                                           \
-    X(HcnQueryEndpointProperties)                                                                                  \
-    X(HcnDeleteEndpoint)                                                                                           \
+#define HOSTCOMPUTE_NETWORK_ENTRIES(X)                                                                       \
+    X(HcnEnumerateNetworks)                                                                                  \
+    X(HcnCreateNetwork)                                                                                      \
+    X(HcnOpenNetwork)                                                                                        \
+    X(HcnModifyNetwork)                                                                                      \
+    X(HcnQueryNetworkProperties)                                                                             \
+    X(HcnDeleteNetwork)                                                                                      \
+    X(HcnCloseNetwork)                                                                                       \
+    X(HcnEnumerateEndpoints)                                                                                 \
+    X(HcnCreateEndpoint)                                                                                     \
+    X(HcnOpenEndpoint)                                                                                       \
+    X(HcnModifyEndpoint)                                                                                     \
+    X(HcnQueryEndpointProperties)                                                                            \
+    X(HcnDeleteEndpoint)                                                                                     \
     X(HcnCloseEndpoint)
 
-#define HOSTCOMPUTE_DEVICE_ENTRIES(X)                                                                               \
-    X(HdvCreateDeviceInstance)                                                                                     \
-    X(HdvCreateGuestMemoryAperture)                                                                                \
-    X(HdvDeliverGuestInterrupt)                                                                                    \
-    X(HdvDestroyGuestMemoryAperture)                                                                               \
-    X(HdvInitializeDeviceHost)                                                                                     \
-    X(HdvReadGuestMemory)                                                                                          \
-    X(HdvRegisterDoorbell)                                                                                         \
-    X(HdvTeardownDeviceHost)                                                                                       \
-    X(HdvUnregisterDoorbell)                                                                                       \
+#define HOSTCOMPUTE_DEVICE_ENTRIES(X)                                                                        \
+    X(HdvCreateDeviceInstance)                                                                               \
+    X(HdvCreateGuestMemoryAperture)                                                                          \
+    X(HdvDeliverGuestInterrupt)                                                                              \
+    X(HdvDestroyGuestMemoryAperture)                                                                         \
+    X(HdvInitializeDeviceHost)                                                                               \
+    X(HdvReadGuestMemory)                                                                                    \
+    X(HdvRegisterDoorbell)                                                                                   \
+    X(HdvTeardownDeviceHost)                                                                                 \
+    X(HdvUnregisterDoorbell)                                                                                 \
     X(HdvWriteGuestMemory)
 
 constexpr const char* kHostComputeCoreLibrary = "ComputeCore.dll";

@@ -136,4 +136,5 @@ std::string vmmgrHypervSerialPipe(boost::json::value& document);
 // Sets every instance-specific member of a VM document (owner, memory, processors, kernel,
 // initial RAM disk, serial pipe, disks, shared folders). Throws Boost.JSON's errors for a
 // member that is missing or of another type, leaving the document partly edited.
-void vmmgrHypervFillDocument(boost::json::value& document, const std::string& instance, int64_t cpus, int64_t ramMb);
+void vmmgrHypervFillDocument(
+    boost::json::value& document, const std::string& instance, int64_t cpus, int64_t ramMb);

@@ -41,7 +41,8 @@ void VmmgrHypervConsole::read(const std::string& pipeName)
     XpipeReader pipe;
     int err = pipe.open(pipeName);
     if (err != 0) {
-        XLOGW("Serial console: cannot open %s: err = %d [%s]", pipeName.c_str(), err, xerrToString(err).c_str());
+        XLOGW("Serial console: cannot open %s: err = %d [%s]", pipeName.c_str(), err,
+            xerrToString(err).c_str());
     } else {
         std::string line;
         char buffer[4096];

@@ -93,8 +93,8 @@ const VmmgrDeviceBar* registerBar(const char* caller, const VmmgrDevice& device)
             ++count;
         }
     if (count != 1 || found->size > kMaxRegisterBar) {
-        XLOGFE("{}: device {} needs one register BAR of at most 4096 bytes (has {}, size {})", caller, device.name,
-            count, found ? found->size : 0);
+        XLOGFE("{}: device {} needs one register BAR of at most 4096 bytes (has {}, size {})", caller,
+            device.name, count, found ? found->size : 0);
         return nullptr;
     }
     return found;
@@ -125,7 +125,8 @@ HRESULT getDetails(void* context, HDV_PCI_PNP_ID* pnpId, uint32_t probedBarsCoun
     VmmgrDevice& device = deviceOf(context);
     XLOGFI("{}: probedBarsCount {}", "getDetails", probedBarsCount);
     if (!pnpId || !probedBars || probedBarsCount != kHdvProbedBarCount) {
-        XLOGFE("{}: device {}: {} probed BARs asked for, 6 expected", "getDetails", device.name, probedBarsCount);
+        XLOGFE("{}: device {}: {} probed BARs asked for, 6 expected", "getDetails", device.name,
+            probedBarsCount);
         return kHcInvalidArgument;
     }
     pnpId->VendorID = getConfig<uint16_t>(device, 0x00);
@@ -175,7 +176,8 @@ HRESULT writeConfigSpace(void* context, uint32_t offset, uint32_t value)
     storeConfig(device, offset, value);
     if (offset == kConfigMsi && !(old & kMsiEnableBit) && (value & kMsiEnableBit))
         XLOGFI("{}: device {}: MSI enabled, address {} data {}", "writeConfigSpace", device.name,
-            uint64_t(loadConfig(device, kConfigMsiAddressHigh)) << 32 | loadConfig(device, kConfigMsiAddressLow),
+            uint64_t(loadConfig(device, kConfigMsiAddressHigh)) << 32
+                | loadConfig(device, kConfigMsiAddressLow),
             loadConfig(device, kConfigMsiData) & 0xFFFF);
     return kHcOk;
 }
@@ -185,10 +187,12 @@ HRESULT writeConfigSpace(void* context, uint32_t offset, uint32_t value)
 HRESULT interceptedAccess(const char* caller, VmmgrDevice& device, uint32_t barIndex, uint64_t offset,
     uint64_t length, bool write, uint8_t* bytes)
 {
-    XLOGFD("{}: for device {}, barIndex {}, offset {}, length {}", caller, device.name, barIndex, offset, length);
+    XLOGFD("{}: for device {}, barIndex {}, offset {}, length {}", caller, device.name, barIndex, offset,
+        length);
     VmmgrPciReadFn access = write ? device.pciWriteFn : device.pciReadFn;
     if (barIndex != 0 || length == 0 || length > kMaxAccess || offset > INT64_MAX || !access) {
-        XLOGFE("{}: device {} refuses BAR {} offset {} length {}", caller, device.name, barIndex, offset, length);
+        XLOGFE("{}: device {} refuses BAR {} offset {} length {}", caller, device.name, barIndex, offset,
+            length);
         return kHcInvalidArgument;
     }
     if (access(static_cast<int64_t>(offset), bytes, static_cast<uint32_t>(length)) != 0) {
@@ -198,9 +202,11 @@ HRESULT interceptedAccess(const char* caller, VmmgrDevice& device, uint32_t barI
     return kHcOk;
 }
 
-HRESULT readInterceptedMemory(void* context, uint32_t barIndex, uint64_t offset, uint64_t length, uint8_t* value)
+HRESULT readInterceptedMemory(
+    void* context, uint32_t barIndex, uint64_t offset, uint64_t length, uint8_t* value)
 {
-    return interceptedAccess("readInterceptedMemory", deviceOf(context), barIndex, offset, length, false, value);
+    return interceptedAccess(
+        "readInterceptedMemory", deviceOf(context), barIndex, offset, length, false, value);
 }
 
 HRESULT writeInterceptedMemory(
@@ -210,7 +216,8 @@ HRESULT writeInterceptedMemory(
     uint8_t bytes[kMaxAccess] = {};
     if (value && length <= kMaxAccess)
         std::memcpy(bytes, value, length);
-    return interceptedAccess("writeInterceptedMemory", deviceOf(context), barIndex, offset, length, true, bytes);
+    return interceptedAccess(
+        "writeInterceptedMemory", deviceOf(context), barIndex, offset, length, true, bytes);
 }
 
 const HDV_PCI_DEVICE_INTERFACE kDeviceInterface = {
@@ -243,7 +250,8 @@ std::string vmmgrHypervSerialPipe(boost::json::value& document)
 {
     const boost::json::object& ports
         = vmmgrHypervMember(document, { "HcsSystem", "VirtualMachine", "Devices", "ComPorts" }).as_object();
-    return ports.empty() ? std::string() : std::string(ports.begin()->value().as_object().at("NamedPipe").as_string());
+    return ports.empty() ? std::string()
+                         : std::string(ports.begin()->value().as_object().at("NamedPipe").as_string());
 }
 
 const HDV_PCI_DEVICE_INTERFACE& vmmgrHypervDeviceInterface()
@@ -268,7 +276,8 @@ void VmmgrMachineHyperv::configureHdvHost()
             continue;
         // The document comes with the product's data files: a short one fails the start.
         if (emulatorId == emulatorIds.end()) {
-            XLOGFE("{}: FlexibleIov has fewer members than the machine has PCI devices (at {})", step, device.name);
+            XLOGFE("{}: FlexibleIov has fewer members than the machine has PCI devices (at {})", step,
+                device.name);
             XPL_THROW(VmmgrMachineStartFailed());
         }
         createDeviceInstance(device, deviceHost_, *emulatorId++);
@@ -289,7 +298,8 @@ void VmmgrMachineHyperv::startConsoleReader()
     console_ = VmmgrHypervConsole::start(pipe);
 }
 
-void VmmgrMachineHyperv::createDeviceInstance(VmmgrDevice& device, HDV_HOST deviceHost, const std::string& emulatorId)
+void VmmgrMachineHyperv::createDeviceInstance(
+    VmmgrDevice& device, HDV_HOST deviceHost, const std::string& emulatorId)
 {
     const char* step = "createDeviceInstance";
     // Whole configuration words are read and written atomically.
@@ -309,8 +319,8 @@ void VmmgrMachineHyperv::createDeviceInstance(VmmgrDevice& device, HDV_HOST devi
         XPL_THROW(VmmgrMachineStartFailed());
     }
     HDV_DEVICE handle = nullptr;
-    HRESULT result
-        = HC(HdvCreateDeviceInstance)(deviceHost, kHdvDeviceTypePci, &id, &id, &kDeviceInterface, &device, &handle);
+    HRESULT result = HC(HdvCreateDeviceInstance)(
+        deviceHost, kHdvDeviceTypePci, &id, &id, &kDeviceInterface, &device, &handle);
     if (result != kHcOk) {
         XLOGE("%s: Failed to create device instance for device %s, result %X", step, device.name.c_str(),
             static_cast<unsigned>(result));
@@ -339,13 +349,15 @@ int VmmgrMachineHyperv::setIrq(uint64_t deviceIndex, int32_t level)
     if (!handle)
         return XERR_INVAL;
     VmmgrDevice& device = devices[deviceIndex];
-    uint64_t address = uint64_t(loadConfig(device, kConfigMsiAddressHigh)) << 32 | loadConfig(device, kConfigMsiAddressLow);
+    uint64_t address = uint64_t(loadConfig(device, kConfigMsiAddressHigh)) << 32
+        | loadConfig(device, kConfigMsiAddressLow);
     uint32_t data = loadConfig(device, kConfigMsiData) & 0xFFFF;
     HC(HdvDeliverGuestInterrupt)(handle, address, data);
     return 0;
 }
 
-void* VmmgrMachineHyperv::createGuestMemoryAperture(uint64_t deviceIndex, uint64_t guestAddress, uint32_t size)
+void* VmmgrMachineHyperv::createGuestMemoryAperture(
+    uint64_t deviceIndex, uint64_t guestAddress, uint32_t size)
 {
     HDV_DEVICE handle = deviceHandle("createGuestMemoryAperture", deviceIndex);
     if (!handle)
@@ -369,6 +381,6 @@ void VmmgrMachineHyperv::destroyGuestMemoryAperture(uint64_t deviceIndex, void* 
         return;
     HRESULT result = HC(HdvDestroyGuestMemoryAperture)(handle, hostAddress);
     if (result < 0)
-        XLOGE("Failed in HdvDestroyGuestMemoryAperture device %s addr %p: (hr=%X)", devices[deviceIndex].name.c_str(),
-            hostAddress, static_cast<unsigned>(result));
+        XLOGE("Failed in HdvDestroyGuestMemoryAperture device %s addr %p: (hr=%X)",
+            devices[deviceIndex].name.c_str(), hostAddress, static_cast<unsigned>(result));
 }

@@ -114,13 +114,15 @@ void VmmgrHypervDocument::writeDouble(const boost::json::value& number, std::ost
 
 void VmmgrHypervDocument::write(const std::filesystem::path& file) const
 {
-    xjsonWriteFileWith(root_, file, [this](const boost::json::value& n, std::ostream& out) { writeDouble(n, out); });
+    xjsonWriteFileWith(
+        root_, file, [this](const boost::json::value& n, std::ostream& out) { writeDouble(n, out); });
 }
 
 std::string VmmgrHypervDocument::text() const
 {
     std::ostringstream out;
-    xjsonPrettyPrintWith(root_, out, [this](const boost::json::value& n, std::ostream& o) { writeDouble(n, o); });
+    xjsonPrettyPrintWith(
+        root_, out, [this](const boost::json::value& n, std::ostream& o) { writeDouble(n, o); });
     return out.str();
 }
 

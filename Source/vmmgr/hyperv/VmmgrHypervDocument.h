@@ -44,7 +44,8 @@ private:
 
 // The member at path below value; every step must be an object holding the next name.
 // Throws Boost.JSON's errors ("not an object") or std::out_of_range for a missing member.
-boost::json::value& vmmgrHypervMember(boost::json::value& value, std::initializer_list<std::string_view> path);
+boost::json::value& vmmgrHypervMember(
+    boost::json::value& value, std::initializer_list<std::string_view> path);
 // Replaces an existing string or integer member, keeping its type: throws Boost.JSON's
 // "not a string" / "not an int64" when the member holds another type.
 void vmmgrHypervSetString(boost::json::value& member, const std::string& text);

@@ -35,7 +35,8 @@ std::optional<std::string> shareFolder(std::string_view name)
 
 } // namespace
 
-void vmmgrHypervFillDocument(boost::json::value& document, const std::string& instance, int64_t cpus, int64_t ramMb)
+void vmmgrHypervFillDocument(
+    boost::json::value& document, const std::string& instance, int64_t cpus, int64_t ramMb)
 {
     const fs::path engine = vmmgrHypervEngineDir();
     const fs::path imageDir = engine / vmmgrHypervImageName(instance);
@@ -48,8 +49,10 @@ void vmmgrHypervFillDocument(boost::json::value& document, const std::string& in
     vmmgrHypervSetInt(vmmgrHypervMember(vm, { "ComputeTopology", "Processor", "Count" }), cpus);
     XLOGFI("Successfully set CPU {} and RAM {} MBs", cpus, ramMb);
     boost::json::value& kernel = vmmgrHypervMember(vm, { "Chipset", "LinuxKernelDirect" });
-    vmmgrHypervSetString(vmmgrHypervMember(kernel, { "KernelFilePath" }), pathText(imageDir / "bzImage_hyperv"));
-    vmmgrHypervSetString(vmmgrHypervMember(kernel, { "InitRdPath" }), pathText(imageDir / "initrd_hyperv.img"));
+    vmmgrHypervSetString(
+        vmmgrHypervMember(kernel, { "KernelFilePath" }), pathText(imageDir / "bzImage_hyperv"));
+    vmmgrHypervSetString(
+        vmmgrHypervMember(kernel, { "InitRdPath" }), pathText(imageDir / "initrd_hyperv.img"));
     vmmgrHypervSetString(vmmgrHypervMember(devices, { "ComPorts", "0", "NamedPipe" }),
         "\\\\.\\pipe\\wyr_" + instance + "_serial" + "_qim");
     boost::json::value& disks = vmmgrHypervMember(devices, { "Scsi", "Boot Disk Controller", "Attachments" });

@@ -49,10 +49,12 @@ void makeDocument(const fs::path& source, const std::string& instance)
     try {
         copied = fs::copy_file(source, target, fs::copy_options::none, ec);
         if (!copied || ec)
-            throw fs::filesystem_error("copy", source, target, ec ? ec : std::make_error_code(std::errc::file_exists));
+            throw fs::filesystem_error(
+                "copy", source, target, ec ? ec : std::make_error_code(std::errc::file_exists));
         VmmgrHypervDocument document = VmmgrHypervDocument::read(target);
-        vmmgrHypervSetString(vmmgrHypervMember(document.root(),
-                                 { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" }),
+        vmmgrHypervSetString(
+            vmmgrHypervMember(document.root(),
+                { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" }),
             utlUuidToString(utlGenerateUuid()));
         document.write(target);
     } catch (...) {
@@ -66,7 +68,8 @@ void makeDocument(const fs::path& source, const std::string& instance)
 
 } // namespace
 
-void vmmgrHypervCreateInstance(const std::string& sourceInstance, const std::string& newInstance, bool fromOrigDisk)
+void vmmgrHypervCreateInstance(
+    const std::string& sourceInstance, const std::string& newInstance, bool fromOrigDisk)
 {
     requireValidName(sourceInstance);
     makeDocument(vmmgrHypervDocumentPath(sourceInstance), newInstance);

@@ -32,7 +32,8 @@ GUID parseGuid(const char* step, const char* what, const std::string& text)
 
 // The properties text of a network or an endpoint, logged; the JSON library's error when it is
 // not JSON.
-template <typename Query> std::string queryProperties(const char* step, const char* what, const char* kind, Query query)
+template <typename Query>
+std::string queryProperties(const char* step, const char* what, const char* kind, Query query)
 {
     PWSTR properties = nullptr;
     PWSTR errorRecord = nullptr;
@@ -75,7 +76,8 @@ void VmmgrMachineHyperv::configureHcnNetwork()
 {
     const char* step = "configureHcnNetwork";
     boost::json::value& document = vmDocument_.root();
-    GUID id = parseGuid(step, "Network", std::string(vmmgrHypervMember(document, { "HcnNetwork", "ID" }).as_string()));
+    GUID id = parseGuid(
+        step, "Network", std::string(vmmgrHypervMember(document, { "HcnNetwork", "ID" }).as_string()));
     releaseNetwork();
     PWSTR errorRecord = nullptr;
     HRESULT result = HC(HcnOpenNetwork)(&id, &network_, &errorRecord);
@@ -88,12 +90,14 @@ void VmmgrMachineHyperv::configureHcnNetwork()
             XLOGFE("{}: Failed to create network: result {} errStr {}", step, result, error);
             XPL_THROW(VmmgrMachineStartFailed());
         }
-        XLOGFI("{}: created network {}", step, vmmgrHypervMember(document, { "HcnNetwork", "ID" }).as_string());
+        XLOGFI(
+            "{}: created network {}", step, vmmgrHypervMember(document, { "HcnNetwork", "ID" }).as_string());
     } else if (result != kHcOk) {
         XLOGFE("{}: Failed to open network: result {} errStr {}", step, result, error);
         XPL_THROW(VmmgrMachineStartOpenNetworkFailed());
     } else {
-        XLOGFI("{}: opened network {}", step, vmmgrHypervMember(document, { "HcnNetwork", "ID" }).as_string());
+        XLOGFI(
+            "{}: opened network {}", step, vmmgrHypervMember(document, { "HcnNetwork", "ID" }).as_string());
     }
     queryProperties(step, "network", "HcnNetwork", [this](PWSTR* properties, PWSTR* errorRecord) {
         return HC(HcnQueryNetworkProperties)(network_, nullptr, properties, errorRecord);
@@ -105,8 +109,8 @@ void VmmgrMachineHyperv::configureHcnEndpoint()
     const char* step = "configureHcnEndpoint";
     boost::json::value& document = vmDocument_.root();
     GUID id = parseGuid(step, "Endpoint",
-        std::string(vmmgrHypervMember(
-            document, { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" })
+        std::string(vmmgrHypervMember(document,
+            { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" })
                         .as_string()));
     PWSTR errorRecord = nullptr;
     HRESULT result = HC(HcnDeleteEndpoint)(&id, &errorRecord);
@@ -123,9 +127,10 @@ void VmmgrMachineHyperv::configureHcnEndpoint()
         XLOGFE("{}: Failed to create an endpoint: result {} errStr {}", step, result, error);
         XPL_THROW(VmmgrMachineStartFailed());
     }
-    std::string text = queryProperties(step, "endpoint", "HcnEndpoint", [this](PWSTR* properties, PWSTR* errorRecord) {
-        return HC(HcnQueryEndpointProperties)(endpoint_, nullptr, properties, errorRecord);
-    });
+    std::string text
+        = queryProperties(step, "endpoint", "HcnEndpoint", [this](PWSTR* properties, PWSTR* errorRecord) {
+              return HC(HcnQueryEndpointProperties)(endpoint_, nullptr, properties, errorRecord);
+          });
     VmmgrHypervEndpointInfo info = vmmgrHypervReadEndpoint(text);
     if (info.adbPort < 0) {
         XLOGFE("{}: Failed to find external adb port", step);
@@ -136,6 +141,6 @@ void VmmgrMachineHyperv::configureHcnEndpoint()
     confSetInstanceString("status.ip_guest_addr", info.ipAddress);
     confSetInstanceString("status.ip_gateway_addr", info.gatewayAddress);
     confSetInstanceI64("status.ip_addr_prefix_len", info.prefixLength);
-    XLOGFI("{}: endpoint ready, guest {}/{} gateway {}, host adb port {}", step, info.ipAddress, info.prefixLength,
-        info.gatewayAddress, info.adbPort);
+    XLOGFI("{}: endpoint ready, guest {}/{} gateway {}, host adb port {}", step, info.ipAddress,
+        info.prefixLength, info.gatewayAddress, info.adbPort);
 }

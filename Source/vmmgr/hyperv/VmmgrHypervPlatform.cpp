@@ -31,6 +31,7 @@ constexpr Binding kBindings[] = {
 };
 static_assert(std::size(kBindings) == kVmmgrHypervEntryCount);
 
+// clang-format off
 constexpr const char* kLibraries[] = { kHostComputeCoreLibrary, kHostComputeNetworkLibrary, kHostComputeDeviceLibrary };
 
 // The entry points the back end calls, checked before a machine is opened.
@@ -43,6 +44,7 @@ constexpr VmmgrHypervEntry kCalled[] = {
     kEntry_HdvInitializeDeviceHost, kEntry_HdvTeardownDeviceHost, kEntry_HdvCreateDeviceInstance,
     kEntry_HdvDeliverGuestInterrupt, kEntry_HdvCreateGuestMemoryAperture, kEntry_HdvDestroyGuestMemoryAperture,
 };
+// clang-format on
 
 struct Platform {
     std::mutex mutex;

@@ -13,7 +13,8 @@ XLOG_MODULE(XLOG_MOD_VMMGR);
 namespace
 {
 
-constexpr char16_t kPropertyQuery[] = u" { \"PropertyTypes\": [\"Memory\", \"Statistics\", \"GuestConnection\"] }";
+constexpr char16_t kPropertyQuery[]
+    = u" { \"PropertyTypes\": [\"Memory\", \"Statistics\", \"GuestConnection\"] }";
 
 } // namespace
 
@@ -29,7 +30,8 @@ void VmmgrMachineHyperv::configureHcsSystem()
     std::u16string id = vmmgrHypervWide(instanceName_ + "_qim");
     std::u16string configuration
         = vmmgrHypervWide(boost::json::serialize(vmmgrHypervMember(vmDocument_.root(), { "HcsSystem" })));
-    HRESULT result = HC(HcsCreateComputeSystem)(id.c_str(), configuration.c_str(), operation.handle(), nullptr, &computeSystem_);
+    HRESULT result = HC(HcsCreateComputeSystem)(
+        id.c_str(), configuration.c_str(), operation.handle(), nullptr, &computeSystem_);
     if (result != kHcOk) {
         XLOGFE("{}: Failed to create compute system: result {}", step, result);
         XPL_THROW(VmmgrMachineStartFailed());
