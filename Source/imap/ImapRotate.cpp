@@ -41,6 +41,15 @@ void ImapRotatePrimitive::placeCentre()
     ImapTPSet(centreSlot, x, y, false);
 }
 
+void ImapRotatePrimitive::takeMovingSlot()
+{
+    // Taken when the touch first goes down, not at the press: a slot is only held once a point
+    // is in it, so one chosen earlier could be given to another control meanwhile, and two
+    // controls would then drag the same finger. Kept from then on until the keys are released.
+    if (movingSlot < 0)
+        movingSlot = freeSlotBesides(centreSlot);
+}
+
 int ImapRotatePrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
@@ -52,7 +61,6 @@ int ImapRotatePrimitive::handleKey(ImapKeyCode code, int32_t pressed)
     if (c || a) {
         if (rotateState != 0)
             return 0;
-        movingSlot = ImapTPAlloc();
         theta = startingAngle;
         pressUs = imapNowUs();
         if (exclusive) {
@@ -100,6 +108,7 @@ void ImapRotatePrimitive::handleTimer(int32_t elapsedMs)
     const double px = x + std::cos(angle) * radiusPx * 100 / ctx.glWidth;
     const double py = y - std::sin(angle) * radiusPx * 100 / ctx.glHeight;
     XLOGD("Updated Theta %lf, x %lf, y %lf\n", theta, px, py);
+    takeMovingSlot();
     imapTouchMove(movingSlot, px, py);
     const double turn = double(speed) / 1000 * elapsedMs;
     theta += c ? -turn : turn;

@@ -26,7 +26,7 @@ public:
     std::string xOverlayOffset, yOverlayOffset;
 
     int32_t rotateState = 0; // 0 idle, 1 activating, 2 rotating, 3 waiting for exclusivity
-    int32_t movingSlot = -1;
+    int32_t movingSlot = -1; // taken by the first position, held until the release
     int32_t centreSlot = -1;
     double theta = 0;
     double radiusPx = 0;
@@ -40,6 +40,7 @@ public:
 
 private:
     void placeCentre();
+    void takeMovingSlot();
 };
 
 int ImapRotateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

@@ -121,13 +121,12 @@ TEST_F(ImapGestureTest, RotateCirclesTheCentreWithASecondTouchThere)
     tick();
     const double r = 76.8;
     EXPECT_EQ(
-        touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50, 50 - r * 100 / 720 }, { 1, 50, 50 } }) }));
+        touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50, 50 }, { 1, 50, 50 - r * 100 / 720 } }) }));
     tick();
     const float theta = float((90 - 0.96) * M_PI / 180);
     EXPECT_EQ(touches(),
-        (std::vector<Touch> { touchAtPercent(
-            { { 0, 50 + std::cos(theta) * r * 100 / 1280, 50 - std::sin(theta) * r * 100 / 720 },
-                { 1, 50, 50 } }) }));
+        (std::vector<Touch> { touchAtPercent({ { 0, 50, 50 },
+            { 1, 50 + std::cos(theta) * r * 100 / 1280, 50 - std::sin(theta) * r * 100 / 720 } }) }));
     release("E");
     EXPECT_EQ(lastTouch(touches()), lifted);
     // No centre touch under Tweaks 1, and nothing before the activation time.
@@ -136,6 +135,48 @@ TEST_F(ImapGestureTest, RotateCirclesTheCentreWithASecondTouchThere)
     EXPECT_TRUE(touches().empty());
     tick();
     EXPECT_EQ(touches(), (std::vector<Touch> { touchAtPercent({ { 0, 50, 50 - r * 100 / 720 } }) }));
+}
+
+// Each moving Rotate touch is a finger of its own that stays down from its first position to
+// the release, whatever else takes slots between the press and the first step.
+TEST_F(ImapGestureTest, RotatesPressedTogetherEachDragTheirOwnTouch)
+{
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Rotate", "KeyClock": "F1", "X": 20, "Y": 20, "Tweaks": 1},
+        {"Type": "Rotate", "KeyClock": "F2", "X": 40, "Y": 20, "Tweaks": 1},
+        {"Type": "Rotate", "KeyAntiClock": "F3", "X": 60, "Y": 20, "Tweaks": 1},
+        {"Type": "Tap", "Key": "T", "X": 90, "Y": 90}])")),
+        0);
+    for (const char* key : { "F1", "F2", "F3", "T" })
+        press(key);
+    EXPECT_EQ(touches(), (std::vector<Touch> { touchAtPercent({ { 0, 90, 90 } }) }));
+    const double dy = 76.8 * 100 / 720;
+    auto circling = [&](double turn) {
+        const float cw = float((90 - turn) * M_PI / 180), acw = float((90 + turn) * M_PI / 180);
+        const double rx = 76.8 * 100 / 1280;
+        return touchAtPercent({ { 0, 90, 90 }, { 1, 20 + std::cos(cw) * rx, 20 - std::sin(cw) * dy },
+            { 2, 40 + std::cos(cw) * rx, 20 - std::sin(cw) * dy },
+            { 3, 60 + std::cos(acw) * rx, 20 - std::sin(acw) * dy } });
+    };
+    // A finger that went down stays down in every later record: no slot lifts between steps.
+    std::array<bool, 4> down {};
+    for (int step = 0; step < 3; ++step) {
+        tick();
+        const auto records = touches();
+        ASSERT_FALSE(records.empty());
+        for (const Touch& record : records)
+            for (size_t slot = 0; slot < down.size(); ++slot) {
+                const bool held = record[2 * slot] != kImapLifted;
+                EXPECT_TRUE(held || !down[slot]) << "step " << step << " slot " << slot;
+                down[slot] = held;
+            }
+        EXPECT_EQ(records.back(), circling(0.96 * step));
+    }
+    release("F2");
+    EXPECT_EQ(touches(), (std::vector<Touch> { [&] {
+        Touch t = circling(0.96 * 2);
+        t[4] = t[5] = kImapLifted;
+        return t;
+    }() }));
 }
 
 TEST_F(ImapGestureTest, TiltSendsTheFlatDeviceAtLoadAndTiltsAtItsSpeed)
