@@ -35,8 +35,9 @@ using TouchArray = std::array<ImapTouchPoint, kImapTouchSlots>;
 
 // A timer tick's sends are gathered into one record (imapTPBeginBatch) as long as the guest
 // sees the same thing: every slot passes through the same states, and touches go down and up
-// in the same order, one such change a record. What merges are moves of held touches (the
-// controls that move every tick) with at most one touch going down or up.
+// in the same order. The guest reports the slots of one record in slot order, so downs (or ups)
+// of rising slots share a record; a down and an up, or a change below one already gathered,
+// start a new one. Moves of held touches (the controls that move every tick) merge with them.
 int g_batchDepth = 0;
 bool g_pending = false;
 TouchArray g_pendingArray {}; // the array of the last send asked for, not yet sent
@@ -73,19 +74,30 @@ void sendArray(const TouchArray& points)
 }
 
 // Whether one record of the pending and the next array would show the guest something else
-// than two records: a slot that changes in both, or a touch down or up in both.
+// than two records: a slot that changes in both, a down beside an up, or a touch going down or
+// up in a slot below one the pending record already puts down or lifts.
 bool mergeChangesWhatTheGuestSees(const TouchArray& next)
 {
-    bool pendingDownOrUp = false;
-    bool nextDownOrUp = false;
+    int pendingLast = -1; // the highest slot the pending record puts down or lifts
+    bool pendingDown = false;
     for (size_t slot = 0; slot < next.size(); ++slot) {
         const bool pendingChanged = !samePoint(g_pendingArray[slot], g_sentArray[slot]);
         if (pendingChanged && !samePoint(next[slot], g_pendingArray[slot]))
             return true;
-        pendingDownOrUp |= held(g_pendingArray[slot]) != held(g_sentArray[slot]);
-        nextDownOrUp |= held(next[slot]) != held(g_pendingArray[slot]);
+        if (held(g_pendingArray[slot]) != held(g_sentArray[slot])) {
+            pendingLast = int(slot);
+            pendingDown = held(g_pendingArray[slot]);
+        }
     }
-    return pendingDownOrUp && nextDownOrUp;
+    if (pendingLast < 0)
+        return false;
+    for (size_t slot = 0; slot < next.size(); ++slot) {
+        if (held(next[slot]) == held(g_pendingArray[slot]))
+            continue;
+        if (int(slot) < pendingLast || held(next[slot]) != pendingDown)
+            return true;
+    }
+    return false;
 }
 
 int32_t scaled(double percent)

@@ -382,7 +382,8 @@ TEST_F(ImapGamepadTest, UnpluggedPadsReleaseWhatTheyHeld)
     pads_->setPad(0, kA);
     joystick->state = pressed({ 2 }); // the row's B: slot 1
     tick();
-    EXPECT_EQ(touches().size(), 2u);
+    EXPECT_EQ(touches(),
+        (std::vector<imaptest::Touch> { imaptest::touchAtPercent({ { 0, 50, 50 }, { 1, 20, 20 } }) }));
     keys();
     pads_->pads[0].reset();
     pads_->unplug(joystick);

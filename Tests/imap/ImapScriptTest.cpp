@@ -117,7 +117,7 @@ TEST_F(ImapScriptTest, WorkedExampleOfTheThreeSections)
     EXPECT_EQ(events(), (Events { "0:16383,16383 1:24575,24575" }));
     release("F");
     tick();
-    EXPECT_EQ(events(), (Events { "1:24575,24575", "-" }));
+    EXPECT_EQ(events(), (Events { "-" })); // both lift in one record, the lower slot first
     EXPECT_FALSE(s->active);
     EXPECT_TRUE(s->finished);
     // The release blocked the mouse: moving does not start the section again.
@@ -340,7 +340,7 @@ TEST_F(ImapScriptTest, MouseAndTouchCommands)
     // clang-format off
     const Case cases[] = {
         { { "mousedown 50 50", "mousedown 10 10", "mouseup" },
-            { "0:16383,16383", "0:16383,16383 1:3276,3276", "1:3276,3276" } },
+            { "0:16383,16383 1:3276,3276", "1:3276,3276" } },
         { { "mousedown 50 50", "mousemove 10 10" }, { "0:16383,16383", "0:3276,3276" } },
         { { "mouseup", "mousemove 10 10" }, {} }, // nothing held: nothing changes, nothing is sent
         { { "touch 10 10 20 20", "touch 30 30", "touch" },

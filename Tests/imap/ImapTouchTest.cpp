@@ -176,8 +176,9 @@ TEST_F(ImapTouch, NativeGamepadKeysAndAxes)
 }
 
 // Inside a batch (a timer tick) the sends asked for merge into as few records as keep what the
-// guest sees: moves of held touches and one touch going down or up share a record; two downs or
-// ups, or a slot changing twice, are sent apart, in order; a key goes after the touches before it.
+// guest sees: moves of held touches and downs (or ups) in rising slots share a record; a down
+// beside an up, a down or up below one already gathered, or a slot changing twice are sent
+// apart, in order; a key goes after the touches before it.
 TEST_F(ImapTouch, ABatchMergesSendsOnlyWhereTheGuestSeesTheSame)
 {
     using Step = std::function<void()>;
@@ -210,6 +211,11 @@ TEST_F(ImapTouch, ABatchMergesSendsOnlyWhereTheGuestSeesTheSame)
         { "moves and one down", { 0 }, { set(0, 20), set(1, 20) }, { 2 } },
         { "moves and one up", { 0, 1 }, { set(0, 20), lift(1) }, { 2 } },
         { "two downs keep their order", {}, { set(1, 20), set(0, 20) }, { 2, 2 } },
+        { "downs in rising slots, with moves", { 0, 4 }, { set(1, 20), set(0, 20), set(2, 20), set(4, 20),
+            set(3, 20) }, { 2 } },
+        { "a down below one gathered", {}, { set(0, 20), set(2, 20), set(1, 20) }, { 2, 2 } },
+        { "ups in rising slots, with a move", { 0, 1, 2 }, { lift(0), set(2, 20), lift(1) }, { 2 } },
+        { "a down and a higher up", { 2 }, { set(1, 20), lift(2) }, { 2, 2 } },
         { "an up and a down", { 0 }, { lift(0), set(1, 20) }, { 2, 2 } },
         { "a slot moved twice", { 0 }, { set(0, 20), set(0, 30) }, { 2, 2 } },
         { "a slot lifted and taken again", { 0, 1 }, { lift(0), set(1, 30), set(0, 40) }, { 2, 2 } },
