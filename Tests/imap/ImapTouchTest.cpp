@@ -5,6 +5,7 @@
 #include "imap/ImapContext.h"
 #include "vmsg/VmsgInp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -261,4 +262,35 @@ TEST_F(ImapTouch, ABatchMergesSendsOnlyWhereTheGuestSeesTheSame)
         EXPECT_EQ(types, c.types) << c.what;
         EXPECT_EQ(last, expectedLast) << c.what;
     }
+}
+
+// Ten controls moving at once, as a game's camera, zoom and look controls do: each holds its own
+// finger down from tick to tick, and a tick reaches the guest as one record (the two TapRepeats
+// go down and up together in it).
+TEST_F(ImapTouch, ATickOfTenMovingControlsIsOneRecordAndNoFingerLifts)
+{
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Rotate", "KeyClock": "F1", "X": 20, "Y": 20, "Tweaks": 1},
+        {"Type": "Rotate", "KeyClock": "F2", "X": 40, "Y": 20, "Tweaks": 1},
+        {"Type": "Rotate", "KeyAntiClock": "F3", "X": 60, "Y": 20, "Tweaks": 1},
+        {"Type": "Zoom", "KeyIn": "F4"}, {"Type": "Zoom", "KeyIn": "F5", "Y1": 70, "Y2": 70},
+        {"Type": "FreeLook", "KeyRight": "F6", "X": 10, "Y": 90, "Delay": 0},
+        {"Type": "FreeLook", "KeyDown": "F7", "X": 90, "Y": 10, "Delay": 0},
+        {"Type": "TapRepeat", "Key": "F8", "X": 5, "Y": 5}, {"Type": "TapRepeat", "Key": "F9", "X": 95, "Y": 5}])")),
+        0);
+    for (const char* key : { "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9" })
+        press(key);
+    tick();
+    touches();
+    // Sixty ticks, before either FreeLook reaches the screen's edge and starts again.
+    std::vector<bool> alwaysHeld(kImapTouchSlots, true);
+    for (int step = 0; step < 60; ++step) {
+        tick();
+        const auto records = touches();
+        ASSERT_EQ(records.size(), 1u) << "tick " << step;
+        for (int slot = 0; slot < kImapTouchSlots; ++slot)
+            alwaysHeld[size_t(slot)]
+                = alwaysHeld[size_t(slot)] && records[0][size_t(2 * slot)] != kImapLifted;
+    }
+    // Three Rotates, two Zooms of two fingers each, two FreeLooks.
+    EXPECT_EQ(std::count(alwaysHeld.begin(), alwaysHeld.end(), true), 9);
 }
