@@ -1,9 +1,11 @@
 // The input mapper's control types on their hot paths, each beside a baseline in the same run:
 //  - one timer tick over 100 loaded controls of mixed types, 10 of them moving a touch, beside
-//    an empty tick (no controls); the touch records each tick sends are counted;
+//    an empty tick (no controls); the touch records each tick sends are counted, and so are the
+//    ticks that wait for the guest (a second record waits for it to free the response area);
 //  - a key press or release to its touch record in the guest's input area for a Dpad and for a
-//    Pan, beside the same for a Tap. As a real key does, each meets the guest's interrupt
-//    thread asleep (it spins 50 us after an interrupt, then sleeps).
+//    Pan, beside the same for a Tap.
+// As a real tick and a real key do, each meets the guest's interrupt thread asleep (it spins
+// 50 us after an interrupt, then sleeps).
 // A record that never reaches the guest fails the run instead of hanging it.
 #include <benchmark/benchmark.h>
 
@@ -120,13 +122,36 @@ Rig& rig()
     return r;
 }
 
-// One tick; the touch records it sends are in the guest's input area when it returns.
+// One tick, 16 ms after the last on the engine's clock. Real ticks are 16 ms apart, so each
+// meets the guest's interrupt thread asleep: so does this one.
 double timedTick()
 {
+    std::this_thread::sleep_for(kPause);
     g_nowUs += 16000;
     const auto begin = Clock::now();
     imapTimerTick();
     return elapsedNs(begin);
+}
+
+const char kMarker[] = "<end of the tick>";
+
+// The records the guest received since the last call, proven complete by a marker record sent
+// behind them (it waits its turn for the response area); -1 when the marker never came.
+int64_t recordsOfTheTick(GuestSim& sim)
+{
+    if (inpSendText(kMarker) != 0)
+        return -1;
+    const auto limit = Clock::now() + kRecordLimit;
+    for (;;) {
+        const std::vector<GuestInpRecord> records = sim.inputRecords();
+        if (!records.empty() && records.back().type == INP_MSG_TEXT && records.back().text == kMarker) {
+            sim.clearInputRecords();
+            return int64_t(records.size()) - 1;
+        }
+        if (Clock::now() > limit)
+            return -1;
+        sim.waitForInputRecords(sim.inputRecordCount() + 1, std::chrono::milliseconds(100));
+    }
 }
 
 void BM_ImapTimerTickMixedBesideEmpty(benchmark::State& state)
@@ -140,11 +165,18 @@ void BM_ImapTimerTickMixedBesideEmpty(benchmark::State& state)
     ImapContext& ctx = imapCtx();
     std::vector<ImapPrimitivePtr> empty;
     Samples mixed, none;
-    uint64_t records = 0, ticks = 0, movingSlots = 0;
+    uint64_t records = 0, ticks = 0, movingSlots = 0, roundTripTicks = 0;
+    recordsOfTheTick(sim);
     for (auto _ : state) {
-        const uint64_t before = sim.inputRecordCount();
         mixed.add(timedTick());
-        records += sim.inputRecordCount() - before;
+        const int64_t sent = recordsOfTheTick(sim);
+        if (sent < 0) {
+            state.SkipWithError("a tick's records never reached the guest");
+            break;
+        }
+        records += uint64_t(sent);
+        // A second record in one tick waits for the guest to give the response area back.
+        roundTripTicks += sent > 1;
         ++ticks;
         imapLock();
         for (const ImapTouchPoint& point : ctx.touchPoints)
@@ -157,13 +189,13 @@ void BM_ImapTimerTickMixedBesideEmpty(benchmark::State& state)
         imapLock();
         std::swap(ctx.primitives, empty);
         imapUnlock();
-        sim.clearInputRecords();
     }
     mixed.report(state, "mixed_tick");
     none.report(state, "empty_tick");
     state.counters["p50_ratio"] = zqbench::ratio(mixed.percentile(0.5), none.percentile(0.5));
     state.counters["records_per_tick"] = ticks ? double(records) / double(ticks) : 0;
     state.counters["held_touches_per_tick"] = ticks ? double(movingSlots) / double(ticks) : 0;
+    state.counters["ticks_waiting_for_guest"] = ticks ? double(roundTripTicks) / double(ticks) : 0;
     zqbench::reportLoad(state);
     imapLock();
     imapUnloadCfg();
