@@ -15,7 +15,8 @@ void ImapTPSet(int slot, double x, double y, bool snap);
 // Lifts the slot (when not -1) and sets the caller's slot to -1.
 void ImapTPFree(int* slot);
 // Sends the array when it changed since the last send; inside a batch the send waits for the
-// batch's end (or for a change that would otherwise hide one of a slot's states).
+// batch's end (or for a change that would otherwise hide one of a slot's states or change the
+// order in which touches go down and up).
 void ImapTPSend();
 // A batch (a timer tick): the sends asked for inside it go out as one record at its end, each
 // slot passing through the same states; any other record to the guest goes after the touches
