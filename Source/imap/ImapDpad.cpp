@@ -116,9 +116,10 @@ bool ImapDpadPrimitive::touchState(bool active)
         if (!active)
             return true;
         if (exclusive) {
+            // No slot yet: it is taken when the touch goes down after the wait, so that no
+            // other control is given the same one meanwhile.
             ImapExclusiveReset(this);
             touchDownUs = now;
-            touchSlot = ImapTPAlloc();
             currentX = x + deadzoneOffsetX;
             currentY = y + deadzoneOffsetY;
             lastActivityUs = now;
@@ -221,7 +222,7 @@ void ImapDpadPrimitive::handleTimer(int32_t elapsedMs)
         if (!imapExclusiveWaitDone(this))
             return;
         startMoving(touchDownUs);
-        imapTouchMove(touchSlot, currentX, currentY);
+        imapTouchAt(touchSlot, currentX, currentY);
         imapExclusiveTake(this);
         return;
     }

@@ -65,7 +65,6 @@ void ImapFreeLookPrimitive::startMouseLook(ImapKeyCode code)
     carryX = carryY = 0;
     ctx.pointerX = anchorX;
     ctx.pointerY = anchorY;
-    touchSlot = ImapTPAlloc();
     if (exclusive) {
         imapExclusiveBegin(this);
         lookState = 3;
@@ -73,7 +72,7 @@ void ImapFreeLookPrimitive::startMouseLook(ImapKeyCode code)
     }
     imapHostRawInput(true);
     imapHostShowCursor(false);
-    imapTouchMove(touchSlot, x, y);
+    imapTouchAt(touchSlot, x, y);
     lookState = 1;
 }
 
@@ -104,12 +103,11 @@ void ImapFreeLookPrimitive::keyLookKey(ImapKeyCode code)
             return;
         currentX = x;
         currentY = y;
-        touchSlot = ImapTPAlloc();
         if (exclusive) {
             imapExclusiveBegin(this);
             lookState = 3;
         } else {
-            imapTouchMove(touchSlot, x, y);
+            imapTouchAt(touchSlot, x, y);
             lookState = 1;
         }
     } else {
@@ -121,7 +119,7 @@ void ImapFreeLookPrimitive::keyLookKey(ImapKeyCode code)
 
 void ImapFreeLookPrimitive::touchAfterExclusivity()
 {
-    imapTouchMove(touchSlot, currentX, currentY);
+    imapTouchAt(touchSlot, currentX, currentY);
     lookState = 1;
     imapExclusiveTake(this);
 }
@@ -129,12 +127,13 @@ void ImapFreeLookPrimitive::touchAfterExclusivity()
 bool ImapFreeLookPrimitive::recentre(double& posX, double& posY)
 {
     imapTouchLift(touchSlot);
-    touchSlot = ImapTPAlloc();
     if (delayMs != 0) {
         lookState = 2;
         retouchUs = imapNowUs();
         return false;
     }
+    // Put down again in this same step: the caller sets the point at once.
+    touchSlot = ImapTPAlloc();
     posX = x;
     posY = y;
     return true;
@@ -166,7 +165,7 @@ int ImapFreeLookPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, 
         ctx.pointerY = anchorY;
         currentX = x;
         currentY = y;
-        imapTouchMove(touchSlot, x, y);
+        imapTouchAt(touchSlot, x, y);
         return 0;
     }
     if (ctx.glWidth <= 0 || ctx.glHeight <= 0)
@@ -203,6 +202,8 @@ void ImapFreeLookPrimitive::handleTimer(int32_t elapsedMs)
         currentX = x;
         currentY = y;
         lookState = 1;
+        // The touch goes down again in this step (or is lifted at once, unseen, beyond an edge).
+        touchSlot = ImapTPAlloc();
     }
     const double step = speed * elapsedMs / 1000;
     const int dx = int(imapFieldHeld(right)) - int(imapFieldHeld(left));

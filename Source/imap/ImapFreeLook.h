@@ -26,7 +26,7 @@ public:
     ImapCoordExpr xExpr, yExpr;
     std::string xOverlayOffset, yOverlayOffset;
 
-    int32_t touchSlot = -1;
+    int32_t touchSlot = -1; // taken when the touch goes down; -1 while the look waits
     int32_t lookState = 0; // 0 off, 1 touching, 2 waiting to touch again, 3 waiting for exclusivity
     double carryX = 0, carryY = 0;
     double currentX = 0, currentY = 0;

@@ -73,7 +73,8 @@ int ImapMobaDpadPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, 
     case 0:
         if (message != kRightDown)
             break;
-        touchSlot = ImapTPAlloc();
+        // The slot is taken when the touch goes down: one chosen while waiting for exclusivity
+        // could be given to another control meanwhile.
         touchX = x;
         touchY = y;
         stopRequested = false;
@@ -85,7 +86,7 @@ int ImapMobaDpadPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, 
             dragState = 3;
             break;
         }
-        imapTouchMove(touchSlot, x, y);
+        imapTouchAt(touchSlot, x, y);
         rightButtonDown(px, py);
         dragState = 1;
         break;
@@ -133,7 +134,7 @@ void ImapMobaDpadPrimitive::handleTimer(int32_t elapsedMs)
     if (dragState == 3) {
         if (!imapExclusiveWaitDone(this))
             return;
-        imapTouchMove(touchSlot, touchX, touchY);
+        imapTouchAt(touchSlot, touchX, touchY);
         rightButtonDown(keptX, keptY);
         dragState = 1;
         imapExclusiveTake(this);

@@ -67,15 +67,16 @@ int ImapScrollPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, in
     }
     if (scrollState != 0)
         return 0;
+    // The slot is taken when the touch goes down: one chosen while waiting for exclusivity could
+    // be given to another control meanwhile.
     x = px;
-    touchSlot = ImapTPAlloc();
     currentY = startY;
     if (exclusive) {
         imapExclusiveBegin(this);
         scrollState = 3;
         return 0;
     }
-    imapTouchMove(touchSlot, x, startY);
+    imapTouchAt(touchSlot, x, startY);
     scrollState = 1;
     return 0;
 }
@@ -88,7 +89,7 @@ void ImapScrollPrimitive::handleTimer(int32_t elapsedMs)
     if (scrollState == 3) {
         if (!imapExclusiveWaitDone(this))
             return;
-        imapTouchMove(touchSlot, x, currentY);
+        imapTouchAt(touchSlot, x, currentY);
         scrollState = 1;
         imapExclusiveTake(this);
         return;

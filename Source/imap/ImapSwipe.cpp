@@ -61,7 +61,8 @@ int ImapSwipePrimitive::handleKey(ImapKeyCode code, int32_t)
     case 0:
         if (!down)
             break;
-        touchSlot = ImapTPAlloc();
+        // The slot is taken when the touch goes down: one chosen while waiting for exclusivity
+        // could be given to another control meanwhile.
         currentX = x1;
         currentY = y1;
         if (exclusive) {
@@ -70,7 +71,7 @@ int ImapSwipePrimitive::handleKey(ImapKeyCode code, int32_t)
             break;
         }
         swipeState = hold ? 2 : 1;
-        imapTouchMove(touchSlot, x1, y1);
+        imapTouchAt(touchSlot, x1, y1);
         break;
     case 1:
         if (down) {
@@ -112,7 +113,7 @@ void ImapSwipePrimitive::handleTimer(int32_t elapsedMs)
     if (swipeState == 4) {
         if (!imapExclusiveWaitDone(this))
             return;
-        imapTouchMove(touchSlot, currentX, currentY);
+        imapTouchAt(touchSlot, currentX, currentY);
         swipeState = hold ? 2 : 1;
         imapExclusiveTake(this);
         return;
