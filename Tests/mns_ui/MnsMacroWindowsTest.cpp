@@ -377,6 +377,11 @@ TEST_F(MacroWindows, MergeWindowChecksTheNameAndBuildsANewMergedMacro)
     type(window, "mergeDelay_0", "x1", true);
     EXPECT_EQ(role(MnsMergeConfigrationListModel::DelayNextScriptRole), 7);
     type(window, "mergeDelay_0", "7", true);
+    click(window, "mergeSpeed_0"); // the list opens on 1x; the next entry is taken
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(model->data(first, MnsMergeConfigrationListModel::AccelerationRole).toDouble(), 1.5);
     expectPicture(window, "merge-window-filled");
 
     // The settings of a new merged macro are kept until it is made.
@@ -402,6 +407,7 @@ TEST_F(MacroWindows, MergeWindowChecksTheNameAndBuildsANewMergedMacro)
     EXPECT_EQ(farm.MergeConfigurations[0]->LoopIterations, 4);
     EXPECT_EQ(farm.MergeConfigurations[0]->LoopInterval, 5);
     EXPECT_EQ(farm.MergeConfigurations[0]->DelayNextScript, 7);
+    EXPECT_EQ(farm.MergeConfigurations[0]->Acceleration, 1.5);
     EXPECT_EQ(indexRecord(folder(), "Farm")["MergeConfigurations"].toArray().size(), 2);
 }
 

@@ -553,6 +553,8 @@ Window {
                     width: 96
                     pSize: UiTheme.comboBoxes.sizes.small
                     model: mergeWindow.pSpeeds
+                    // The list stays inside the window (above the box on the lower rows).
+                    popup.margins: 8
                     currentIndex: Math.max(0, Math.min(mergeWindow.pSpeeds.length - 1,
                                                        Math.round((row.pRoles.acceleration - 0.5) * 2)))
                     onActivated: row.pRoles.acceleration = index / 2 + 0.5
