@@ -504,27 +504,27 @@ Window {
             }
 
             // The row's loop settings.
-            Grid {
+            Column {
                 id: options
                 objectName: "mergeOptionsPanel_" + index
                 visible: row.pOptionsOpen
                 anchors.top: rowHeader.bottom
                 x: 36
-                columns: 2
-                columnSpacing: 12
-                rowSpacing: 8
+                spacing: 8
                 bottomPadding: 12
-                verticalItemAlignment: Grid.AlignVCenter
 
                 FieldLabel {
                     text: qsTranslate("QObject", "Loop")
                     font: UiTheme.fonts.titleSmallest
                     color: UiTheme.colors.primary10
                 }
-                Row {
-                    spacing: 8
+                Grid {
+                    columns: 2
+                    columnSpacing: 12
+                    rowSpacing: 8
+                    verticalItemAlignment: Grid.AlignVCenter
+
                     FieldLabel {
-                        height: parent.height
                         text: qsTranslate("QObject", "Count")
                     }
                     NumberField {
@@ -535,8 +535,6 @@ Window {
                         onCommitted: row.pRoles.loopIterations = value
                     }
                     FieldLabel {
-                        height: parent.height
-                        leftPadding: 8
                         text: qsTranslate("QObject", "Interval(sec)")
                     }
                     NumberField {
@@ -544,30 +542,30 @@ Window {
                         pValue: row.pRoles.loopInterval
                         onCommitted: row.pRoles.loopInterval = value
                     }
-                }
-                FieldLabel {
-                    text: qsTranslate("QObject", "Execution Speed")
-                }
-                UiComboBox {
-                    objectName: "mergeSpeed_" + index
-                    width: 96
-                    pSize: UiTheme.comboBoxes.sizes.small
-                    model: mergeWindow.pSpeeds
-                    // The list stays inside the window (above the box on the lower rows).
-                    popup.margins: 8
-                    currentIndex: Math.max(0, Math.min(mergeWindow.pSpeeds.length - 1,
-                                                       Math.round((row.pRoles.acceleration - 0.5) * 2)))
-                    onActivated: row.pRoles.acceleration = index / 2 + 0.5
-                }
-                FieldLabel {
-                    visible: !row.pLast
-                    text: qsTranslate("QObject", "Delay next script by(sec)")
-                }
-                NumberField {
-                    objectName: "mergeDelay_" + index
-                    visible: !row.pLast
-                    pValue: row.pRoles.delayNextScript
-                    onCommitted: row.pRoles.delayNextScript = value
+                    FieldLabel {
+                        text: qsTranslate("QObject", "Execution Speed")
+                    }
+                    UiComboBox {
+                        objectName: "mergeSpeed_" + index
+                        width: 96
+                        pSize: UiTheme.comboBoxes.sizes.small
+                        model: mergeWindow.pSpeeds
+                        // The list stays inside the window (above the box on the lower rows).
+                        popup.margins: 8
+                        currentIndex: Math.max(0, Math.min(mergeWindow.pSpeeds.length - 1,
+                                                           Math.round((row.pRoles.acceleration - 0.5) * 2)))
+                        onActivated: row.pRoles.acceleration = index / 2 + 0.5
+                    }
+                    FieldLabel {
+                        visible: !row.pLast
+                        text: qsTranslate("QObject", "Delay next script by(sec)")
+                    }
+                    NumberField {
+                        objectName: "mergeDelay_" + index
+                        visible: !row.pLast
+                        pValue: row.pRoles.delayNextScript
+                        onCommitted: row.pRoles.delayNextScript = value
+                    }
                 }
             }
         }
