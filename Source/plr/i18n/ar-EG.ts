@@ -2243,4 +2243,179 @@
             <translation>استئناف المزامنة</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>اختيار المجلد</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>تصدير الماكرو</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>اختر مجلد الوجهة</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>تحديد الكل</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>تصدير</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>استيراد ماكرو</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>يوجد ماكرو بالاسم نفسه.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>استبدال</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>إعادة تسمية</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>وحدات ماكرو غير متوافقة</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>استيراد</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>تعديل الماكرو المدمج</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>دمج وحدات الماكرو</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>أدخل عددًا صحيحًا صالحًا</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>وحدات الماكرو الموجودة</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>كيف تدمج وحدات الماكرو؟</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>انقر على + لإضافة وحدات ماكرو من القائمة على اليسار.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>أعد ترتيب وحدات الماكرو بسحبها بالترتيب المطلوب.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>أعطِ الماكرو المدمج اسمًا وانقر على دمج.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>وحدات الماكرو المراد دمجها</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>اسم الماكرو المدمج</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>الإعدادات</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>توحيد</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>تحديث</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>دمج</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>اسحب للترتيب</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>تجميع</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>فك التجميع</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>خيارات</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>إزالة</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>تكرار</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>العدد</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>أدخل عددًا صحيحًا صالحًا أكبر من 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>الفاصل الزمني (ثانية)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>سرعة التنفيذ</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>تأخير البرنامج النصي التالي (ثانية)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>توحيد %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>لن تتمكن من ضبط إعدادات الماكرو الموحّد</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>لا يمكن أن يكون الاسم فارغًا</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>يوجد ماكرو بالاسم نفسه بالفعل</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>لا يمكن أن يحتوي اسم الماكرو على الأحرف التالية \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>هذا اسم ملف محجوز</translation>
+        </message>
+    </context>
 </TS>

@@ -2243,4 +2243,179 @@
             <translation>Synchronisierung fortsetzen</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Ordner auswählen</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Makro exportieren</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Zielordner auswählen</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Alle auswählen</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Makro importieren</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Ein Makro mit demselben Namen existiert bereits.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Ersetzen</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Umbenennen</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Inkompatible Makros</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Zusammengeführtes Makro bearbeiten</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Makros zusammenführen</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Geben Sie eine gültige ganze Zahl ein</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Vorhandene Makros</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>Wie führt man Makros zusammen?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Klicken Sie auf +, um Makros aus der Liste links hinzuzufügen.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Ordnen Sie die Makros per Ziehen in die gewünschte Reihenfolge.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Geben Sie dem zusammengeführten Makro einen Namen und klicken Sie auf Zusammenführen.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Zusammenzuführende Makros</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Name des zusammengeführten Makros</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Vereinen</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Zusammenführen</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Zum Sortieren ziehen</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppieren</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Gruppierung aufheben</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Optionen</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Schleife</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Anzahl</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>Geben Sie eine gültige ganze Zahl größer als 0 ein</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Intervall (Sek.)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Ausführungsgeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Nächstes Skript verzögern um (Sek.)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>%1 vereinen</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>Für ein vereintes Makro können Sie keine Einstellungen mehr vornehmen</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Der Name darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Ein Makro mit demselben Namen existiert bereits</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>Der Makroname darf folgende Zeichen nicht enthalten \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Dies ist ein reservierter Dateiname</translation>
+        </message>
+    </context>
 </TS>

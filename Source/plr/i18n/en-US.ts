@@ -2243,4 +2243,179 @@
             <translation>Resume syncing</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Select folder</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Export macro</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Select destination folder</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Select all</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Import Macro</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Macro with the same name exists.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Replace</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Incompatible macros</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Edit merged macro</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Merge macros</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Enter a valid integer</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Existing macros</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>How to merge macros?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Click + to add macros from the list on the left.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Reorder macros by dragging them in the desired order.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Give the merged macro a name and click merge.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Macros to merge</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Name of merged macro</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unify</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Update</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Merge</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Drag to sort</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Ungroup</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Loop</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Count</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>Enter a valid integer greater than 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Interval(sec)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Execution Speed</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Delay next script by(sec)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>Unify %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>You will not be able to configure settings for a unified macro</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Name cannot be empty</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>A macro with same name already exists</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>This is a reserved file name</translation>
+        </message>
+    </context>
 </TS>

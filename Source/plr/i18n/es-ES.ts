@@ -2243,4 +2243,179 @@
             <translation>Reanudar sincronización</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Seleccionar carpeta</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Exportar macro</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Seleccionar carpeta de destino</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Seleccionar todo</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Importar macro</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Ya existe una macro con el mismo nombre.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Reemplazar</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Cambiar nombre</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Macros incompatibles</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Editar macro combinada</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Combinar macros</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Introduce un número entero válido</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Macros existentes</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>¿Cómo combinar macros?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Haz clic en + para añadir macros de la lista de la izquierda.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Arrastra las macros para ordenarlas como quieras.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Pon un nombre a la macro combinada y haz clic en combinar.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Macros para combinar</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Nombre de la macro combinada</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unificar</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Combinar</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Arrastra para ordenar</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Agrupar</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Desagrupar</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opciones</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Quitar</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Bucle</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>Introduce un número entero válido mayor que 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Intervalo (s)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Velocidad de ejecución</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Retrasar el siguiente script (s)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>Unificar %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>No podrás configurar los ajustes de una macro unificada</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>El nombre no puede estar vacío</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Ya existe una macro con el mismo nombre</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>El nombre de la macro no puede contener los siguientes caracteres \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Este es un nombre de archivo reservado</translation>
+        </message>
+    </context>
 </TS>

@@ -2243,4 +2243,179 @@
             <translation>Reprendre la synchronisation</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Sélectionner le dossier</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Exporter la macro</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Sélectionner le dossier de destination</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Tout sélectionner</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Importer une macro</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Une macro du même nom existe déjà.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Renommer</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Macros incompatibles</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Modifier la macro fusionnée</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Fusionner des macros</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Saisissez un nombre entier valide</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Macros existantes</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>Comment fusionner des macros ?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Cliquez sur + pour ajouter des macros de la liste de gauche.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Faites glisser les macros pour les mettre dans l'ordre voulu.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Donnez un nom à la macro fusionnée et cliquez sur Fusionner.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Macros à fusionner</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Nom de la macro fusionnée</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unifier</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Fusionner</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Faire glisser pour trier</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Grouper</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Dissocier</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Boucle</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>Saisissez un nombre entier valide supérieur à 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Intervalle (s)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Vitesse d'exécution</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Retarder le script suivant de (s)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>Unifier %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>Vous ne pourrez plus configurer les paramètres d'une macro unifiée</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Le nom ne peut pas être vide</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Une macro du même nom existe déjà</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>Le nom de la macro ne peut pas contenir les caractères suivants \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Ce nom de fichier est réservé</translation>
+        </message>
+    </context>
 </TS>

@@ -2243,4 +2243,179 @@
             <translation>Lanjutkan sinkronisasi</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Pilih folder</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Ekspor makro</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Pilih folder tujuan</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Pilih semua</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Ekspor</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Impor Makro</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Makro dengan nama yang sama sudah ada.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Ganti</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Ganti nama</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Makro tidak kompatibel</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Impor</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Edit makro gabungan</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Gabungkan makro</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Masukkan bilangan bulat yang valid</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Makro yang ada</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>Bagaimana cara menggabungkan makro?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Klik + untuk menambahkan makro dari daftar di sebelah kiri.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Urutkan makro dengan menyeretnya sesuai urutan yang diinginkan.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Beri nama makro gabungan lalu klik gabungkan.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Makro yang akan digabungkan</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Nama makro gabungan</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Pengaturan</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Satukan</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Perbarui</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Gabungkan</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Seret untuk mengurutkan</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Kelompokkan</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Pisahkan kelompok</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opsi</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Hapus</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Ulangi</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Jumlah</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>Masukkan bilangan bulat yang valid lebih dari 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Interval (detik)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Kecepatan eksekusi</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Tunda skrip berikutnya selama (detik)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>Satukan %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>Anda tidak akan dapat mengatur pengaturan untuk makro yang disatukan</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Nama tidak boleh kosong</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Makro dengan nama yang sama sudah ada</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>Nama makro tidak boleh berisi karakter berikut \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Ini adalah nama file yang dicadangkan</translation>
+        </message>
+    </context>
 </TS>

@@ -2243,4 +2243,179 @@
             <translation>Riprendi sincronizzazione</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Seleziona cartella</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Esporta macro</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Seleziona la cartella di destinazione</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Seleziona tutto</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Importa macro</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Esiste già una macro con lo stesso nome.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Sostituisci</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rinomina</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Macro incompatibili</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importa</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Modifica macro unita</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Unisci macro</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Inserisci un numero intero valido</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Macro esistenti</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>Come unire le macro?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Fai clic su + per aggiungere macro dall'elenco a sinistra.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Trascina le macro per metterle nell'ordine desiderato.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Dai un nome alla macro unita e fai clic su Unisci.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Macro da unire</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Nome della macro unita</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unifica</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aggiorna</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Unisci</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Trascina per ordinare</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Raggruppa</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Separa</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opzioni</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Rimuovi</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Ciclo</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Numero</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>Inserisci un numero intero valido maggiore di 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Intervallo (s)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Velocità di esecuzione</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Ritarda lo script successivo di (s)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>Unifica %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>Non potrai configurare le impostazioni di una macro unificata</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Il nome non può essere vuoto</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Esiste già una macro con lo stesso nome</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>Il nome della macro non può contenere i seguenti caratteri \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Questo è un nome di file riservato</translation>
+        </message>
+    </context>
 </TS>

@@ -2243,4 +2243,179 @@
             <translation>同期を再開</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>フォルダーを選択</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>マクロをエクスポート</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>保存先フォルダーを選択</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>すべて選択</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>エクスポート</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>マクロをインポート</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>同じ名前のマクロがあります。</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>置き換える</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>名前を変更</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>互換性のないマクロ</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>インポート</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>結合マクロを編集</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>マクロを結合</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>有効な整数を入力してください</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>既存のマクロ</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>マクロを結合するには？</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>+ をクリックして左のリストからマクロを追加します。</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>マクロをドラッグして希望の順に並べ替えます。</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>結合マクロに名前を付けて結合をクリックします。</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>結合するマクロ</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>結合マクロの名前</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>統合</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>結合</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>ドラッグして並べ替え</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>グループ化</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>グループ解除</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>オプション</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>ループ</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>回数</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>0 より大きい有効な整数を入力してください</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>間隔(秒)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>実行速度</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>次のスクリプトまでの遅延(秒)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>%1 を統合</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>統合したマクロの設定は変更できなくなります</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>名前を入力してください</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>同じ名前のマクロが既にあります</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>マクロ名に次の文字は使用できません \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>予約済みのファイル名です</translation>
+        </message>
+    </context>
 </TS>

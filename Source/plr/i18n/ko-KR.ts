@@ -2243,4 +2243,179 @@
             <translation>동기화 재개</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>폴더 선택</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>매크로 내보내기</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>대상 폴더 선택</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>모두 선택</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>내보내기</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>매크로 가져오기</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>같은 이름의 매크로가 있습니다.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>바꾸기</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>이름 바꾸기</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>호환되지 않는 매크로</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>가져오기</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>병합 매크로 편집</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>매크로 병합</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>올바른 정수를 입력하세요</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>기존 매크로</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>매크로를 병합하는 방법</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>+를 클릭하여 왼쪽 목록에서 매크로를 추가하세요.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>매크로를 끌어서 원하는 순서로 정렬하세요.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>병합 매크로의 이름을 입력하고 병합을 클릭하세요.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>병합할 매크로</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>병합 매크로 이름</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>설정</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>통합</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>업데이트</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>병합</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>끌어서 정렬</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>그룹화</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>그룹 해제</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>옵션</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>제거</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>반복</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>횟수</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>0보다 큰 올바른 정수를 입력하세요</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>간격(초)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>실행 속도</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>다음 스크립트 지연(초)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>%1 통합</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>통합된 매크로는 설정을 변경할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>이름을 입력하세요</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>같은 이름의 매크로가 이미 있습니다</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>매크로 이름에는 다음 문자를 사용할 수 없습니다 \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>예약된 파일 이름입니다</translation>
+        </message>
+    </context>
 </TS>

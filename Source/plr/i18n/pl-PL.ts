@@ -2243,4 +2243,179 @@
             <translation>Wznów synchronizację</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Wybierz folder</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Eksportuj makro</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Wybierz folder docelowy</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Zaznacz wszystko</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Eksportuj</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Importuj makro</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Makro o tej samej nazwie już istnieje.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Zastąp</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Zmień nazwę</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Niezgodne makra</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importuj</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Edytuj scalone makro</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Scal makra</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Wpisz prawidłową liczbę całkowitą</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Istniejące makra</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>Jak scalić makra?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Kliknij +, aby dodać makra z listy po lewej.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Przeciągnij makra, aby ułożyć je w wybranej kolejności.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Nadaj scalonemu makru nazwę i kliknij Scal.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Makra do scalenia</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Nazwa scalonego makra</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Ujednolić</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualizuj</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Scal</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Przeciągnij, aby posortować</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Grupuj</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Rozgrupuj</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opcje</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Pętla</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Liczba</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>Wpisz prawidłową liczbę całkowitą większą od 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Odstęp (s)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Szybkość wykonywania</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Opóźnij następny skrypt o (s)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>Ujednolić %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>Nie będzie można zmieniać ustawień ujednoliconego makra</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Nazwa nie może być pusta</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Makro o tej samej nazwie już istnieje</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>Nazwa makra nie może zawierać następujących znaków \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>To jest zarezerwowana nazwa pliku</translation>
+        </message>
+    </context>
 </TS>

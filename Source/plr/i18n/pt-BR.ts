@@ -2243,4 +2243,179 @@
             <translation>Retomar sincronização</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Selecionar pasta</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Exportar macro</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Selecionar pasta de destino</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Selecionar tudo</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Importar macro</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Já existe uma macro com o mesmo nome.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Substituir</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Renomear</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Macros incompatíveis</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Editar macro mesclada</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Mesclar macros</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Digite um número inteiro válido</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Macros existentes</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>Como mesclar macros?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Clique em + para adicionar macros da lista à esquerda.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Arraste as macros para colocá-las na ordem desejada.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Dê um nome à macro mesclada e clique em mesclar.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Macros a mesclar</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Nome da macro mesclada</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unificar</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Atualizar</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Mesclar</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Arraste para ordenar</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Agrupar</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Desagrupar</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opções</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remover</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Repetição</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Quantidade</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>Digite um número inteiro válido maior que 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Intervalo (s)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Velocidade de execução</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Atrasar o próximo script em (s)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>Unificar %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>Você não poderá configurar as opções de uma macro unificada</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>O nome não pode ficar vazio</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Já existe uma macro com o mesmo nome</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>O nome da macro não pode conter os seguintes caracteres \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Este é um nome de arquivo reservado</translation>
+        </message>
+    </context>
 </TS>

@@ -2243,4 +2243,179 @@
             <translation>Возобновить синхронизацию</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Выбрать папку</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Экспорт макроса</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Выберите папку назначения</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Импорт макроса</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Макрос с таким именем уже есть.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Заменить</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Несовместимые макросы</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Импорт</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Изменить объединённый макрос</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Объединить макросы</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Введите допустимое целое число</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Существующие макросы</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>Как объединить макросы?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Нажмите +, чтобы добавить макросы из списка слева.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Перетащите макросы, чтобы расставить их в нужном порядке.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Дайте имя объединённому макросу и нажмите «Объединить».</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Макросы для объединения</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Имя объединённого макроса</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Унифицировать</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Объединить</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Перетащите для сортировки</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Сгруппировать</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Разгруппировать</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Параметры</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Убрать</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Повтор</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Количество</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>Введите допустимое целое число больше 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Интервал (с)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Скорость выполнения</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Задержка перед следующим скриптом (с)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>Унифицировать %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>Вы не сможете изменять настройки унифицированного макроса</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Имя не может быть пустым</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Макрос с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>Имя макроса не может содержать следующие символы \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Это зарезервированное имя файла</translation>
+        </message>
+    </context>
 </TS>

@@ -2243,4 +2243,179 @@
             <translation>ซิงค์ต่อ</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>เลือกโฟลเดอร์</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>ส่งออกมาโคร</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>เลือกโฟลเดอร์ปลายทาง</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>เลือกทั้งหมด</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>ส่งออก</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>นำเข้ามาโคร</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>มีมาโครชื่อเดียวกันอยู่แล้ว</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>แทนที่</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>เปลี่ยนชื่อ</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>มาโครที่ใช้ร่วมกันไม่ได้</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>นำเข้า</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>แก้ไขมาโครที่รวมแล้ว</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>รวมมาโคร</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>ป้อนจำนวนเต็มที่ถูกต้อง</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>มาโครที่มีอยู่</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>จะรวมมาโครได้อย่างไร</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>คลิก + เพื่อเพิ่มมาโครจากรายการทางซ้าย</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>ลากมาโครเพื่อจัดเรียงตามลำดับที่ต้องการ</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>ตั้งชื่อมาโครที่รวมแล้วและคลิกรวม</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>มาโครที่จะรวม</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>ชื่อมาโครที่รวมแล้ว</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>การตั้งค่า</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>ผสาน</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>อัปเดต</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>รวม</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>ลากเพื่อจัดเรียง</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>จัดกลุ่ม</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>ยกเลิกการจัดกลุ่ม</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>ตัวเลือก</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>นำออก</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>วนซ้ำ</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>จำนวน</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>ป้อนจำนวนเต็มที่ถูกต้องซึ่งมากกว่า 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>ช่วงเวลา (วินาที)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>ความเร็วในการทำงาน</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>หน่วงสคริปต์ถัดไป (วินาที)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>ผสาน %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>คุณจะไม่สามารถกำหนดการตั้งค่าของมาโครที่ผสานแล้วได้</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>ชื่อต้องไม่ว่างเปล่า</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>มีมาโครชื่อเดียวกันอยู่แล้ว</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>ชื่อมาโครต้องไม่มีอักขระต่อไปนี้ \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>นี่คือชื่อไฟล์ที่สงวนไว้</translation>
+        </message>
+    </context>
 </TS>

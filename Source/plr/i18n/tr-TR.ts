@@ -2243,4 +2243,179 @@
             <translation>Senkronizasyonu sürdür</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Klasör seç</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Makroyu dışa aktar</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Hedef klasörü seçin</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Tümünü seç</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Dışa aktar</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Makro içe aktar</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Aynı adda bir makro var.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Değiştir</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Yeniden adlandır</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Uyumsuz makrolar</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>İçe aktar</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Birleştirilmiş makroyu düzenle</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Makroları birleştir</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Geçerli bir tam sayı girin</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Mevcut makrolar</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>Makrolar nasıl birleştirilir?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Soldaki listeden makro eklemek için + simgesine tıklayın.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Makroları sürükleyerek istediğiniz sıraya koyun.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Birleştirilmiş makroya bir ad verin ve birleştir'e tıklayın.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Birleştirilecek makrolar</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Birleştirilmiş makronun adı</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ayarlar</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Tekleştir</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Güncelle</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Birleştir</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Sıralamak için sürükleyin</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Grupla</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Grubu çöz</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Seçenekler</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Kaldır</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Döngü</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Sayı</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>0'dan büyük geçerli bir tam sayı girin</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Aralık (sn)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Çalıştırma hızı</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Sonraki betiği geciktir (sn)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>%1 tekleştir</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>Tekleştirilmiş bir makronun ayarlarını değiştiremezsiniz</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Ad boş olamaz</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Aynı adda bir makro zaten var</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>Makro adı şu karakterleri içeremez \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Bu ayrılmış bir dosya adıdır</translation>
+        </message>
+    </context>
 </TS>

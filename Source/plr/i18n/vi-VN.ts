@@ -2243,4 +2243,179 @@
             <translation>Tiếp tục đồng bộ</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>Chọn thư mục</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>Xuất macro</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>Chọn thư mục đích</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Chọn tất cả</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Xuất</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>Nhập macro</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>Đã có macro cùng tên.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Thay thế</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Đổi tên</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>Macro không tương thích</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Nhập</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Sửa macro đã gộp</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Gộp macro</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>Nhập một số nguyên hợp lệ</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>Macro hiện có</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>Cách gộp macro?</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>Nhấp + để thêm macro từ danh sách bên trái.</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>Kéo các macro để sắp xếp theo thứ tự mong muốn.</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>Đặt tên cho macro đã gộp rồi nhấp gộp.</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>Macro cần gộp</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>Tên macro đã gộp</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Hợp nhất</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Cập nhật</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Gộp</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>Kéo để sắp xếp</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Nhóm</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>Bỏ nhóm</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Tùy chọn</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Bỏ</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>Lặp</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Số lần</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>Nhập một số nguyên hợp lệ lớn hơn 0</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>Khoảng cách (giây)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>Tốc độ thực thi</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>Trì hoãn kịch bản tiếp theo (giây)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>Hợp nhất %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>Bạn sẽ không thể cấu hình cài đặt cho macro đã hợp nhất</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Tên không được để trống</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Đã có macro cùng tên</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>Tên macro không được chứa các ký tự sau \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Đây là tên tệp dành riêng</translation>
+        </message>
+    </context>
 </TS>

@@ -2243,4 +2243,179 @@
             <translation>繼續同步</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Select folder</source>
+            <translation>選擇資料夾</translation>
+        </message>
+        <message>
+            <source>Export macro</source>
+            <translation>匯出巨集</translation>
+        </message>
+        <message>
+            <source>Select destination folder</source>
+            <translation>選擇目的地資料夾</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>匯出</translation>
+        </message>
+        <message>
+            <source>Import Macro</source>
+            <translation>匯入巨集</translation>
+        </message>
+        <message>
+            <source>Macro with the same name exists.</source>
+            <translation>已有同名的巨集。</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>取代</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>重新命名</translation>
+        </message>
+        <message>
+            <source>Incompatible macros</source>
+            <translation>不相容的巨集</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>匯入</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>編輯合併巨集</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>合併巨集</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer</source>
+            <translation>請輸入有效的整數</translation>
+        </message>
+        <message>
+            <source>Existing macros</source>
+            <translation>現有巨集</translation>
+        </message>
+        <message>
+            <source>How to merge macros?</source>
+            <translation>如何合併巨集？</translation>
+        </message>
+        <message>
+            <source>Click + to add macros from the list on the left.</source>
+            <translation>按一下 + 從左側清單加入巨集。</translation>
+        </message>
+        <message>
+            <source>Reorder macros by dragging them in the desired order.</source>
+            <translation>拖曳巨集以依所需順序排列。</translation>
+        </message>
+        <message>
+            <source>Give the merged macro a name and click merge.</source>
+            <translation>為合併巨集命名，然後按一下合併。</translation>
+        </message>
+        <message>
+            <source>Macros to merge</source>
+            <translation>要合併的巨集</translation>
+        </message>
+        <message>
+            <source>Name of merged macro</source>
+            <translation>合併巨集的名稱</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>統一</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>合併</translation>
+        </message>
+        <message>
+            <source>Drag to sort</source>
+            <translation>拖曳以排序</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>群組</translation>
+        </message>
+        <message>
+            <source>Ungroup</source>
+            <translation>取消群組</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>選項</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>移除</translation>
+        </message>
+        <message>
+            <source>Loop</source>
+            <translation>循環</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>次數</translation>
+        </message>
+        <message>
+            <source>Enter a valid integer greater than 0</source>
+            <translation>請輸入大於 0 的有效整數</translation>
+        </message>
+        <message>
+            <source>Interval(sec)</source>
+            <translation>間隔(秒)</translation>
+        </message>
+        <message>
+            <source>Execution Speed</source>
+            <translation>執行速度</translation>
+        </message>
+        <message>
+            <source>Delay next script by(sec)</source>
+            <translation>延遲下一個腳本(秒)</translation>
+        </message>
+        <message>
+            <source>Unify %1</source>
+            <translation>統一 %1</translation>
+        </message>
+        <message>
+            <source>You will not be able to configure settings for a unified macro</source>
+            <translation>統一後的巨集將無法再設定</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>名稱不可為空白</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>已有同名的巨集</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters \ / | ? * &lt; &gt; : &quot;</source>
+            <translation>巨集名稱不可包含下列字元 \ / | ? * &lt; &gt; : &quot;</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>這是保留的檔案名稱</translation>
+        </message>
+    </context>
 </TS>

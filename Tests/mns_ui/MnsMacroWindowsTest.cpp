@@ -1,0 +1,683 @@
+// The merge, import and export macro windows driven as a user drives them: clicks and keys on
+// real windows over the real backend, macro list and list models; pictures against references.
+// QtTest's mouse helpers must use the GUI application, not the widgets one.
+#undef QT_WIDGETS_LIB
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QtTest/QTest>
+
+#include <memory>
+
+#include "../mns/MnsFakeRoot.h"
+#include "../mns/MnsTestSupport.h"
+#include "../ui/UiTestEnv.h"
+#include "conf/Conf.h"
+#include "mns/MnsBackend.h"
+#include "mns/MnsState.h"
+#include "mns/MnsStore.h"
+#include "ui/Ui.h"
+#include "ui/UiDialogModels.h"
+
+// The macro windows' compiled QML, registered as the player registers it.
+static void initMacroQml()
+{
+    Q_INIT_RESOURCE(MnsQml);
+}
+
+namespace
+{
+
+// The settings window is another window's work: the merge window opens a stand-in that keeps
+// what it was given and saves when told.
+class SettingsStandIn : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl& url, DataType) override
+    {
+        if (url.fileName() == "MnsMacroSettingsWindow.qml")
+            return QUrl::fromLocalFile(QStringLiteral(ZQ_MNS_UI_QML_DIR "/MnsMacroSettingsWindow.qml"));
+        return url;
+    }
+};
+
+MnsFakeRoot& root()
+{
+    static MnsFakeRoot* root = new MnsFakeRoot();
+    return *root;
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QWindow* topLevel(const QString& name)
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Lays the lists out at once after their models changed, as the next frame would.
+void layOut(QQuickItem* item)
+{
+    if (item->metaObject()->indexOfMethod("forceLayout()") >= 0)
+        QMetaObject::invokeMethod(item, "forceLayout");
+    for (QQuickItem* child : item->childItems())
+        layOut(child);
+}
+
+// Lets the windows settle: queued work, list layouts, and the delegates a model change dropped.
+void settle()
+{
+    uitest::settle(30);
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            layOut(quick->contentItem());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString text(QQuickItem* item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
+// A merge configuration list as text: rows split by commas, grouped names joined by "+".
+QString rowsOf(const MnsMergeConfigrationListModel* model)
+{
+    QStringList rows;
+    for (const MnsMergeConfigrationRef& configuration : model->configrations())
+        rows.append(configuration->MacrosToRun->stringList().join("+"));
+    return rows.join(",");
+}
+
+QString rowsOf(const MnsMacroInfo& record)
+{
+    MnsMergeConfigrationListModel model;
+    model.setConfigrations(record.MergeConfigurations);
+    return rowsOf(&model);
+}
+
+// The record of a macro in the index file.
+QJsonObject indexRecord(const std::string& folder, const QString& name)
+{
+    const QJsonObject index
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(folder + "/MetaData.json")))
+              .object();
+    for (const QJsonValue& record : index["Macros"].toArray())
+        if (record["Name"].toString() == name)
+            return record.toObject();
+    return {};
+}
+
+class MacroWindows : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        initMacroQml();
+        confSetString("wyr.startup_macro", "");
+        QDir().mkpath(QString::fromStdString(folder()));
+        for (const char* name : { "A", "B", "C" })
+            zqtest::writeFile(folder() + "/" + name + ".json", mnsKeyEventsFile({ 0, 100 }));
+        zqtest::writeFile(folder() + "/MetaData.json",
+            mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B"), mnsIndexRecord("C"),
+                mnsIndexRecord(
+                    "M", { mnsMergeStep({ "A" }, 2, 1, 0, 1.0), mnsMergeStep({ "B" }, 1, 0, 0, 1.0) }) }));
+        mnsSetMacroFolder(folder());
+        mnsSetSiblingNotifier([] {});
+        root().clear();
+        ASSERT_EQ(mnsInit("Nougat64", &root()), 0);
+        backend = mnsState().backend;
+        list = mnsState().macroList.get();
+        uiGetQmlEngine()->setUrlInterceptor(&standIn_);
+    }
+
+    void TearDown() override
+    {
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isVisible() && window->objectName() != "")
+                window->close();
+        settle();
+        uiGetQmlEngine()->setUrlInterceptor(nullptr);
+        mnsFlushSiblingNotifications();
+        mnsSetMacroFolder("");
+        EXPECT_EQ(uitest::qmlWarnings(log_), 0);
+    }
+
+    std::string folder() const { return dir_.path() + "/UserScripts"; }
+
+    QQuickWindow* open(const QString& file, const QVariantMap& properties = {})
+    {
+        QString errors;
+        QObject* object = uitest::create("qrc:/" + file, properties, &errors);
+        auto* window = qobject_cast<QQuickWindow*>(object);
+        EXPECT_TRUE(window) << errors.toStdString();
+        // As made by the manager's QML: the window may destroy itself, and its parent keeps the
+        // garbage collector from taking it.
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
+        object->setParent(&holder_);
+        if (!window)
+            return nullptr;
+        window->show();
+        window->requestActivate();
+        EXPECT_TRUE(uitest::waitFor([&] { return window->isExposed() && window->isActive(); }));
+        settle();
+        return window;
+    }
+
+    static QQuickItem* item(QQuickWindow* window, const QString& name)
+    {
+        return findItem(window->contentItem(), name);
+    }
+
+    static bool shown(QQuickWindow* window, const QString& name)
+    {
+        QQuickItem* found = item(window, name);
+        return found && found->isVisible();
+    }
+
+    static bool enabled(QQuickWindow* window, const QString& name)
+    {
+        QQuickItem* found = item(window, name);
+        return found && found->isEnabled();
+    }
+
+    static QPoint centre(QQuickItem* item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    static void click(QQuickWindow* window, const QString& name)
+    {
+        QQuickItem* target = item(window, name);
+        ASSERT_TRUE(target && target->isVisible()) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(target));
+        settle();
+    }
+
+    // Replaces a field's text by typing, as a user does; Return ends the editing when asked.
+    static void type(QQuickWindow* window, const QString& field, const QString& typed, bool enter = false)
+    {
+        click(window, field);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Backspace);
+        for (const QChar c : typed)
+            QTest::keyClick(window, c.toLatin1());
+        if (enter)
+            QTest::keyClick(window, Qt::Key_Return);
+        settle();
+    }
+
+    // Drags a row by its handle onto the row of another handle.
+    static void drag(QQuickWindow* window, const QString& handle, const QString& onto)
+    {
+        QQuickItem* from = item(window, handle);
+        QQuickItem* to = item(window, onto);
+        ASSERT_TRUE(from && to);
+        const QPoint start = centre(from);
+        const QPoint end = centre(to);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(window, start + (end - start) * step / 8);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end);
+        settle();
+    }
+
+    static void waitGone(QPointer<QQuickWindow>& window)
+    {
+        EXPECT_TRUE(uitest::waitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return window.isNull();
+        }));
+    }
+
+    static void expectPicture(QWindow* window, const char* name)
+    {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        ASSERT_TRUE(quick);
+        uitest::settle(200);
+        quick->requestUpdate();
+        uitest::settle(100);
+        const QImage picture = quick->grabWindow();
+        ASSERT_FALSE(picture.isNull());
+        const QString reference = QString(ZQ_FIXTURES_DIR) + "/mns/" + name + ".png";
+        if (qEnvironmentVariableIsSet("ZQ_UPDATE_UI_REFERENCES")) {
+            ASSERT_TRUE(picture.save(reference));
+            return;
+        }
+        const QImage expected(reference);
+        ASSERT_FALSE(expected.isNull()) << "no reference " << reference.toStdString();
+        const double share = uitest::differingShare(picture, expected, 24);
+        if (share > 0.005)
+            picture.save(QString::fromStdString(::testing::TempDir()) + "/" + name + ".png");
+        EXPECT_LE(share, 0.005) << "differs from " << reference.toStdString();
+    }
+
+    MnsBackend* backend = nullptr;
+    MnsMacroViewModel* list = nullptr;
+    zqtest::LogCapture log_;
+
+private:
+    zqtest::TempDir dir_;
+    SettingsStandIn standIn_;
+    QObject holder_;
+};
+
+// The merge window's list model of a window (its own for a new merged macro).
+MnsMergeConfigrationListModel* listModelOf(QQuickWindow* window)
+{
+    return qobject_cast<MnsMergeConfigrationListModel*>(window->property("pModel").value<QObject*>());
+}
+
+TEST_F(MacroWindows, MergeWindowChecksTheNameAndBuildsANewMergedMacro)
+{
+    QPointer<QQuickWindow> window = open("MnsMergeMacroWindow.qml",
+        { { "pEditMode", false }, { "pRow", -1 }, { "pMacroName", backend->getNewMacroName() },
+            { "pAllowedNames", list->allowedMergeConfigrations(-1) } });
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "Merge macros");
+    EXPECT_EQ(text(item(window, "mergeNameField")), "Macro (1)");
+    EXPECT_TRUE(shown(window, "mergeHowTo"));
+    EXPECT_FALSE(shown(window, "mergeUnifyButton"));
+    EXPECT_EQ(text(item(window, "mergeButton")), "Merge");
+    EXPECT_FALSE(enabled(window, "mergeButton")); // nothing to merge yet
+    expectPicture(window, "merge-window-empty");
+
+    MnsMergeConfigrationListModel* model = listModelOf(window);
+    ASSERT_TRUE(model);
+    for (const char* name : { "mergeAdd_A", "mergeAdd_B", "mergeAdd_C" })
+        click(window, name);
+    EXPECT_EQ(rowsOf(model), "A,B,C");
+    EXPECT_FALSE(shown(window, "mergeHowTo"));
+    EXPECT_TRUE(enabled(window, "mergeButton"));
+
+    // Every edit of the name is checked; Merge stays off while it fails.
+    struct NameCase {
+        const char* typed;
+        int code;
+        const char* error;
+    } names[] = {
+        { "", 1, "Name cannot be empty" },
+        { "con", 10, "This is a reserved file name" },
+        { "NUL", 10, "This is a reserved file name" },
+        { "a:b", 4, "Macro name cannot contain following characters \\ / | ? * < > : \"" },
+        { "b", 2, "A macro with same name already exists" },
+        { "   ", 1, "Name cannot be empty" },
+        { "  Farm  ", 0, "" },
+    };
+    for (const NameCase& c : names) {
+        type(window, "mergeNameField", c.typed);
+        EXPECT_EQ(window->property("pNameCode").toInt(), c.code) << c.typed;
+        EXPECT_EQ(enabled(window, "mergeButton"), c.code == 0) << c.typed;
+        EXPECT_EQ(shown(window, "mergeNameError"), c.code != 0) << c.typed;
+        EXPECT_EQ(text(item(window, "mergeNameError")), c.error) << c.typed;
+    }
+
+    // Group, ungroup, drag and remove go through the list model.
+    EXPECT_FALSE(shown(window, "mergeGroup_0"));
+    click(window, "mergeGroup_1");
+    EXPECT_EQ(rowsOf(model), "A+B,C");
+    EXPECT_TRUE(shown(window, "mergeUngroup_0"));
+    EXPECT_FALSE(shown(window, "mergeUngroup_1"));
+    click(window, "mergeUngroup_0");
+    EXPECT_EQ(rowsOf(model), "A,B,C");
+    drag(window, "mergeHandle_2", "mergeHandle_0");
+    EXPECT_EQ(rowsOf(model), "C,A,B");
+    click(window, "mergeRemove_1");
+    EXPECT_EQ(rowsOf(model), "C,B");
+
+    // One row's options at a time; the last row has no delay.
+    click(window, "mergeOptions_1");
+    EXPECT_TRUE(shown(window, "mergeOptionsPanel_1"));
+    EXPECT_FALSE(shown(window, "mergeDelay_1"));
+    click(window, "mergeOptions_0");
+    EXPECT_TRUE(shown(window, "mergeOptionsPanel_0"));
+    EXPECT_FALSE(shown(window, "mergeOptionsPanel_1"));
+    EXPECT_TRUE(shown(window, "mergeDelay_0"));
+
+    // A field writes its value only when it is valid and only when its editing ends.
+    const QModelIndex first = model->index(0);
+    auto role = [&](int r) { return model->data(first, r).toInt(); };
+    type(window, "mergeCount_0", "0", true);
+    EXPECT_EQ(role(MnsMergeConfigrationListModel::LoopIterationsRole), 1);
+    type(window, "mergeCount_0", "4");
+    EXPECT_EQ(role(MnsMergeConfigrationListModel::LoopIterationsRole), 1); // still editing
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(role(MnsMergeConfigrationListModel::LoopIterationsRole), 4);
+    type(window, "mergeInterval_0", "100000", true);
+    EXPECT_EQ(role(MnsMergeConfigrationListModel::LoopIntervalRole), 0);
+    type(window, "mergeInterval_0", "5", true);
+    EXPECT_EQ(role(MnsMergeConfigrationListModel::LoopIntervalRole), 5);
+    type(window, "mergeDelay_0", "7");
+    EXPECT_EQ(role(MnsMergeConfigrationListModel::DelayNextScriptRole), 0);
+    click(window, "mergeCount_0"); // the delay field loses the focus: its editing ends
+    EXPECT_EQ(role(MnsMergeConfigrationListModel::DelayNextScriptRole), 7);
+    type(window, "mergeDelay_0", "x1", true);
+    EXPECT_EQ(role(MnsMergeConfigrationListModel::DelayNextScriptRole), 7);
+    type(window, "mergeDelay_0", "7", true);
+    click(window, "mergeSpeed_0"); // the list opens on 1x; the next entry is taken
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(model->data(first, MnsMergeConfigrationListModel::AccelerationRole).toDouble(), 1.5);
+    expectPicture(window, "merge-window-filled");
+
+    // The settings of a new merged macro are kept until it is made.
+    click(window, "mergeSettingsButton");
+    QWindow* settings = topLevel("macroSettingsStandIn");
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->property("pRow").toInt(), -1);
+    EXPECT_FALSE(settings->property("pStored").toBool());
+    EXPECT_EQ(settings->property("pMacroName").toString(), "Farm");
+    QMetaObject::invokeMethod(settings, "fSave", Q_ARG(QVariant, 7));
+    settle();
+    EXPECT_FALSE(list->hasMacro("Farm"));
+
+    const int before = list->count();
+    click(window, "mergeButton");
+    waitGone(window);
+    ASSERT_EQ(list->count(), before + 1);
+    ASSERT_TRUE(list->hasMacro("Farm"));
+    const MnsMacroInfo& farm = list->at(list->indexOfMacro("Farm"));
+    EXPECT_EQ(farm.Name, "Farm"); // trimmed
+    EXPECT_EQ(rowsOf(farm), "C,B");
+    EXPECT_EQ(farm.LoopIterations, 7);
+    EXPECT_EQ(farm.MergeConfigurations[0]->LoopIterations, 4);
+    EXPECT_EQ(farm.MergeConfigurations[0]->LoopInterval, 5);
+    EXPECT_EQ(farm.MergeConfigurations[0]->DelayNextScript, 7);
+    EXPECT_EQ(farm.MergeConfigurations[0]->Acceleration, 1.5);
+    EXPECT_EQ(indexRecord(folder(), "Farm")["MergeConfigurations"].toArray().size(), 2);
+}
+
+TEST_F(MacroWindows, MergeWindowInEditModeUndoesOnCloseAndSettlesOnUpdateAndUnify)
+{
+    QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
+    auto openEdit = [&](std::unique_ptr<MnsMergeConfigrationListModel>& model) {
+        const int row = list->indexOfMacro("M");
+        model.reset(backend->getMergeConfigrationListModel(row));
+        return QPointer<QQuickWindow>(open("MnsMergeMacroWindow.qml",
+            { { "pEditMode", true }, { "pRow", row }, { "pMacroName", "M" },
+                { "pListModel", QVariant::fromValue<QObject*>(model.get()) },
+                { "pAllowedNames", list->allowedMergeConfigrations(row) } }));
+    };
+    auto m = [&]() -> MnsMacroInfo& { return list->at(list->indexOfMacro("M")); };
+
+    // Closing without Update undoes the edits made on the stored configurations.
+    std::unique_ptr<MnsMergeConfigrationListModel> model;
+    QPointer<QQuickWindow> window = openEdit(model);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "Edit merged macro");
+    EXPECT_EQ(text(item(window, "mergeButton")), "Update");
+    EXPECT_TRUE(shown(window, "mergeUnifyButton"));
+    EXPECT_FALSE(enabled(window, "mergeNameField"));
+    EXPECT_FALSE(item(window, "mergeAdd_M")); // a macro cannot run itself
+    click(window, "mergeOptions_0");
+    type(window, "mergeCount_0", "5", true);
+    EXPECT_EQ(m().MergeConfigurations[0]->LoopIterations, 5); // shared with the stored record
+    click(window, "mergeCloseButton");
+    waitGone(window);
+    EXPECT_EQ(removed.count(), 1); // resetMergeConfigrations
+    EXPECT_EQ(m().MergeConfigurations[0]->LoopIterations, 2);
+
+    // Update keeps the new order.
+    window = openEdit(model);
+    ASSERT_TRUE(window);
+    drag(window, "mergeHandle_1", "mergeHandle_0");
+    EXPECT_EQ(rowsOf(model.get()), "B,A");
+    removed.clear();
+    click(window, "mergeButton");
+    waitGone(window);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(rowsOf(m()), "B,A");
+    const QJsonArray stored = indexRecord(folder(), "M")["MergeConfigurations"].toArray();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0]["MacrosToRun"].toArray().first().toString(), "B");
+
+    // Settings of a stored merged macro are stored at once; Unify asks first and then settles.
+    window = openEdit(model);
+    ASSERT_TRUE(window);
+    click(window, "mergeSettingsButton");
+    QWindow* settings = topLevel("macroSettingsStandIn");
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->property("pRow").toInt(), list->indexOfMacro("M"));
+    EXPECT_TRUE(settings->property("pStored").toBool());
+    EXPECT_EQ(settings->property("pMacroName").toString(), "M");
+    QMetaObject::invokeMethod(settings, "fSave", Q_ARG(QVariant, 9));
+    settle();
+    EXPECT_EQ(m().LoopIterations, 9);
+    EXPECT_EQ(indexRecord(folder(), "M")["LoopIterations"].toInt(), 9);
+
+    click(window, "mergeUnifyButton");
+    auto* prompt = qobject_cast<UiDialogWindow*>(topLevel("mergeUnifyPrompt"));
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->title(), "Unify M");
+    EXPECT_EQ(prompt->description(), "You will not be able to configure settings for a unified macro");
+    EXPECT_EQ(prompt->transientParent(), window.data());
+    ASSERT_TRUE(uitest::waitFor([&] { return prompt->isExposed(); }));
+    expectPicture(prompt, "merge-unify-prompt");
+    const QList<UiDialogButtonModel*> buttons = prompt->buttonsList()->buttonList();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons[0]->text(), "Unify");
+    EXPECT_EQ(buttons[1]->text(), "Cancel");
+    emit buttons[1]->clicked();
+    settle();
+    EXPECT_FALSE(window.isNull());
+    EXPECT_FALSE(m().MergeConfigurations.empty());
+
+    click(window, "mergeUnifyButton");
+    prompt = qobject_cast<UiDialogWindow*>(topLevel("mergeUnifyPrompt"));
+    ASSERT_TRUE(prompt);
+    removed.clear();
+    root().clear();
+    emit prompt->buttonsList()->buttonList()[0]->clicked();
+    waitGone(window);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_TRUE(m().MergeConfigurations.empty());
+    EXPECT_TRUE(root().calls().contains("fShowMacroMessageToast(12)"));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(folder() + "/M.json")));
+}
+
+class MacroImportWindow : public MacroWindows
+{
+protected:
+    // Scans the files as the manager's Import does and waits for the scan's end.
+    void scan(const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        QList<QUrl> urls;
+        for (const auto& [name, bytes] : files) {
+            zqtest::writeFile(source_.file(name), bytes);
+            urls.append(QUrl::fromLocalFile(QString::fromStdString(source_.file(name))));
+        }
+        root().clear();
+        backend->setImportMacrosModel(urls);
+        ASSERT_TRUE(uitest::waitFor([] { return root().calls().contains("fImportMacros()"); }));
+    }
+
+    zqtest::TempDir source_;
+};
+
+TEST_F(MacroImportWindow, RenameChoicesAreCheckedBeforeImport)
+{
+    // A macro file as export writes it.
+    QJsonObject exported = mnsIndexRecord("");
+    exported.remove("Name");
+    exported["Events"]
+        = QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 0, 50 }))).object()["Events"];
+    exported["MacroSchemaVersion"] = 3;
+    const std::string macro = QJsonDocument(exported).toJson().toStdString();
+    scan({ { "A.json", macro }, { "b.json", macro }, { "New.json", macro }, { "junk.json", "not a macro" } });
+    QPointer<QQuickWindow> window = open("MnsMacroImportWindow.qml");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "Import Macro");
+    EXPECT_EQ(text(item(window, "importRenameCheck_0")), "A");
+    EXPECT_EQ(text(item(window, "importRenameCheck_1")), "b");
+    EXPECT_EQ(text(item(window, "importValidCheck_0")), "New");
+    EXPECT_TRUE(shown(window, "importIncompatible"));
+    EXPECT_EQ(text(item(window, "importInvalid_0")), "junk");
+    EXPECT_FALSE(shown(window, "importNewName_0")); // Replace is the default
+    EXPECT_TRUE(enabled(window, "importButton"));
+
+    MnsImportMacroViewModel* renames = backend->renameImportModel();
+    auto roleOf = [&](int row, int role) { return renames->data(renames->index(row), role); };
+    click(window, "importRename_0");
+    EXPECT_TRUE(roleOf(0, MnsImportMacroViewModel::IsRenameRole).toBool());
+    EXPECT_TRUE(shown(window, "importNewName_0"));
+    EXPECT_EQ(text(item(window, "importNewName_0")), "A (1)");
+    EXPECT_TRUE(enabled(window, "importButton"));
+
+    // The new name is checked against the stored macros and every other name to be imported.
+    struct NameCase {
+        const char* typed;
+        int code;
+        const char* error;
+    } names[] = {
+        { "b", 2, "A macro with same name already exists" }, // row 1 replaces b
+        { "NEW", 2, "A macro with same name already exists" }, // the valid row's name
+        { "C", 2, "A macro with same name already exists" }, // a stored macro
+        { "com1", 10, "This is a reserved file name" },
+        { "", 1, "Name cannot be empty" },
+        { "x|y", 4, "Macro name cannot contain following characters \\ / | ? * < > : \"" },
+        { " Fresh ", 0, "" },
+    };
+    for (const NameCase& c : names) {
+        type(window, "importNewName_0", c.typed);
+        EXPECT_EQ(enabled(window, "importButton"), c.code == 0) << c.typed;
+        EXPECT_EQ(shown(window, "importNameError_0"), c.code != 0) << c.typed;
+        EXPECT_EQ(text(item(window, "importNameError_0")), c.error) << c.typed;
+    }
+    EXPECT_EQ(roleOf(0, MnsImportMacroViewModel::NewNameRole).toString(), "Fresh");
+
+    // Two rows renamed to one name both fail; the unchecked one is no longer checked.
+    click(window, "importRename_1");
+    EXPECT_EQ(text(item(window, "importNewName_1")), "b (1)");
+    type(window, "importNewName_1", "fresh");
+    EXPECT_TRUE(shown(window, "importNameError_0"));
+    EXPECT_TRUE(shown(window, "importNameError_1"));
+    EXPECT_FALSE(enabled(window, "importButton"));
+    expectPicture(window, "import-window");
+    click(window, "importRenameCheck_1");
+    EXPECT_FALSE(roleOf(1, MnsImportMacroViewModel::IsCheckedRole).toBool());
+    EXPECT_FALSE(shown(window, "importNameError_0"));
+    EXPECT_FALSE(shown(window, "importNameError_1"));
+    EXPECT_TRUE(enabled(window, "importButton"));
+    type(window, "importNewName_1", "Other");
+    click(window, "importRenameCheck_1");
+
+    // Select all: off unchecks every row (nothing to import), on checks them again.
+    EXPECT_TRUE(item(window, "importSelectAll")->property("checked").toBool());
+    click(window, "importSelectAll");
+    EXPECT_EQ(backend->selectedImportMacroCount(), 0);
+    EXPECT_FALSE(enabled(window, "importButton"));
+    click(window, "importSelectAll");
+    EXPECT_EQ(backend->selectedImportMacroCount(), 3);
+    EXPECT_TRUE(enabled(window, "importButton"));
+
+    click(window, "importButton");
+    waitGone(window);
+    EXPECT_TRUE(root().calls().contains("fShowMacroImportSuccessToast(7,3)"));
+    for (const char* name : { "Fresh", "Other", "New", "A", "B" })
+        EXPECT_TRUE(list->hasMacro(name)) << name;
+    EXPECT_EQ(renames->rowCount(), 0); // closing empties the lists
+    EXPECT_EQ(backend->invalidImportModel()->rowCount(), 0);
+}
+
+TEST_F(MacroImportWindow, NothingToImportAndClosingEmptiesTheLists)
+{
+    scan({ { "junk.json", "{" }, { "MetaData.json", "{\"Macros\": []}" } });
+    QPointer<QQuickWindow> window = open("MnsMacroImportWindow.qml");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(text(item(window, "importInvalid_0")), "junk");
+    EXPECT_EQ(text(item(window, "importInvalid_1")), "MetaData");
+    EXPECT_FALSE(enabled(window, "importSelectAll"));
+    EXPECT_FALSE(enabled(window, "importButton"));
+    const int before = list->count();
+    click(window, "importCloseButton");
+    waitGone(window);
+    EXPECT_EQ(backend->invalidImportModel()->rowCount(), 0);
+    EXPECT_EQ(list->count(), before);
+    EXPECT_FALSE(root().calls().join(" ").contains("fShowMacroImportSuccessToast"));
+}
+
+TEST_F(MacroWindows, ExportWritesTheMacrosInTheOrderTheyWereChecked)
+{
+    QPointer<QQuickWindow> window = open("MnsMacroExportWindow.qml");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "Export macro");
+    for (const char* name : { "exportCheck_A", "exportCheck_B", "exportCheck_C", "exportCheck_M" })
+        EXPECT_FALSE(item(window, name)->property("checked").toBool()) << name;
+    EXPECT_FALSE(enabled(window, "exportButton"));
+
+    auto checked = [&] { return window->property("pChecked").toStringList().join(","); };
+    for (const char* name :
+        { "exportCheck_C", "exportCheck_A", "exportCheck_M", "exportCheck_A", "exportCheck_A" })
+        click(window, name);
+    EXPECT_EQ(checked(), "C,M,A");
+    EXPECT_TRUE(enabled(window, "exportButton"));
+    click(window, "exportSelectAll"); // the rest follow in list order
+    EXPECT_EQ(checked(), "C,M,A,B");
+    click(window, "exportSelectAll"); // all ticked: off unticks every row
+    EXPECT_EQ(checked(), "");
+    EXPECT_FALSE(enabled(window, "exportButton"));
+    click(window, "exportCheck_C");
+    click(window, "exportSelectAll");
+    EXPECT_EQ(checked(), "C,A,B,M");
+    click(window, "exportCheck_A");
+    click(window, "exportCheck_B");
+    EXPECT_EQ(checked(), "C,M");
+    click(window, "exportCheck_A");
+    EXPECT_EQ(checked(), "C,M,A");
+    expectPicture(window, "export-window");
+
+    // Without a folder dialog of the platform, the folder's path is typed in a window of its own.
+    zqtest::TempDir destination;
+    zqtest::writeFile(destination.file("A.json"), "old");
+    click(window, "exportButton");
+    auto* dialog = qobject_cast<QQuickWindow*>(topLevel("folderPathDialog"));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), "Select destination folder");
+    EXPECT_EQ(dialog->transientParent(), window.data());
+    dialog->requestActivate();
+    ASSERT_TRUE(uitest::waitFor([&] { return dialog->isExposed() && dialog->isActive(); }));
+    type(dialog, "folderPathField", "relative/path");
+    EXPECT_FALSE(enabled(dialog, "folderPathAccept"));
+    type(dialog, "folderPathField", "/home/user/Macros");
+    expectPicture(dialog, "export-folder-dialog");
+    type(dialog, "folderPathField", QString::fromStdString(destination.path()));
+    root().clear();
+    click(dialog, "folderPathAccept");
+    waitGone(window);
+    EXPECT_EQ(root().calls(),
+        (QStringList {
+            "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)" }));
+    for (const char* name : { "C", "M", "A" }) {
+        const QJsonObject exported = QJsonDocument::fromJson(
+            QByteArray::fromStdString(zqtest::readFile(destination.file(name + std::string(".json")))))
+                                         .object();
+        EXPECT_EQ(exported["MacroSchemaVersion"].toInt(), 3) << name;
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(destination.file("B.json"))));
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+// Stands in for the macro settings window in the merge window's tests: it keeps what it was
+// opened with and reports a save when the test asks for one.
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+Window {
+    id: standIn
+    objectName: "macroSettingsStandIn"
+
+    property var pSettings
+    property int pRow: -1
+    property string pMacroName: ""
+    property bool pStored: false
+
+    signal settingsSaved(var settings, int row)
+
+    function fSave(loopNumber) {
+        var settings = pSettings
+        settings.loopNumber = loopNumber
+        settingsSaved(settings, pRow)
+        close()
+    }
+
+    width: 120
+    height: 80
+    onClosing: standIn.destroy()
+}
