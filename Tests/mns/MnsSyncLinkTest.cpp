@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,85 @@ TEST_F(MnsSyncSocket, TheQueuesEndWithinTheGraceWhileATargetHangs)
     mnsSyncStopQueues(); // returns although the target never reads
     EXPECT_EQ(log.count("took nothing before the sync queues ended"), 1) << log.text();
     EXPECT_TRUE(mnsSyncFlush(0));
+}
+
+// An instance that lives but takes no connection until told to: every send is Busy until then.
+struct BusyTransport : MnsSyncTransport {
+    std::mutex mutex;
+    std::condition_variable attempted;
+    bool accepting = false;
+    int attempts = 0;
+    std::vector<std::string> sent;
+
+    struct Link : MnsSyncLink {
+        BusyTransport& transport;
+        explicit Link(BusyTransport& transport)
+            : transport(transport)
+        {
+        }
+        Result send(const MnsSyncMessage& m) override
+        {
+            std::lock_guard lock(transport.mutex);
+            ++transport.attempts;
+            transport.attempted.notify_all();
+            if (!transport.accepting)
+                return Result::Busy;
+            transport.sent.push_back(keyLine(m.a, m.b != 0));
+            return Result::Sent;
+        }
+        void stop() override { }
+    };
+    std::unique_ptr<MnsSyncLink> open(const std::string&) override { return std::make_unique<Link>(*this); }
+    void accept()
+    {
+        std::lock_guard lock(mutex);
+        accepting = true;
+    }
+    void waitForAttempts(int count)
+    {
+        std::unique_lock lock(mutex);
+        attempted.wait(lock, [&] { return attempts >= count; });
+    }
+};
+
+class MnsSyncBusy : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mnsSyncResetForTests();
+        mnsSyncSetTransport(&transport);
+    }
+    void TearDown() override
+    {
+        mnsSyncResetForTests();
+        mnsSyncSetTransport(nullptr);
+    }
+    BusyTransport transport;
+};
+
+TEST_F(MnsSyncBusy, ATargetThatTakesNoConnectionIsAskedAgainAndGetsEverythingInOrder)
+{
+    std::vector<std::string> expected;
+    for (int i = 0; i < 20; ++i) {
+        mnsSyncPost("B", key(i, i % 2 == 0));
+        expected.push_back(keyLine(i, i % 2 == 0));
+    }
+    transport.waitForAttempts(2); // the first message was refused once and asked again
+    transport.accept();
+    ASSERT_TRUE(mnsSyncFlush(10000));
+    EXPECT_EQ(transport.sent, expected);
+}
+
+TEST_F(MnsSyncBusy, TheQueuesEndWhileATargetTakesNoConnection)
+{
+    for (int i = 0; i < 5; ++i)
+        mnsSyncPost("B", key(i, true));
+    transport.waitForAttempts(1);
+    zqtest::LogCapture log;
+    mnsSyncStopQueues(); // the back-off's sleep ends at once
+    EXPECT_EQ(log.count("took nothing before the sync queues ended"), 1) << log.text();
+    EXPECT_TRUE(transport.sent.empty());
 }
 
 } // namespace
