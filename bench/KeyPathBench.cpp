@@ -36,8 +36,9 @@ constexpr int kSamples = 200; // each side
 constexpr int kRecordLimitMs = 2000;
 constexpr auto kStartLimit = 120s;
 constexpr char kPackage[] = "com.example.game";
-constexpr char kCfg[] = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Selected": true,
-  "Images": [], "GameControls": [{"Type": "Tap", "Key": "A", "X": 25, "Y": 75}]}]})";
+constexpr char kCfg[] = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Bench",
+  "BuiltIn": false, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "Key": "A",
+  "Key_alt1": "", "X": 25, "Y": 75}]}], "Strings": {}})";
 
 int64_t steadyNs()
 {

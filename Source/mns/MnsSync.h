@@ -94,7 +94,8 @@ void mnsSyncMirror(const MnsInputEvent& event);
 void mnsSyncSetMirrorTargets(std::vector<std::string> targets);
 // Waits until every queue is empty and idle (tests); false after timeoutMs.
 bool mnsSyncFlush(int timeoutMs);
-// Sends what is queued, then ends every queue's thread (at exit and in tests).
+// Sends what is queued, then ends every queue's thread (at exit and in tests); an instance that
+// takes nothing within kMnsSyncStopGraceMs loses the rest of its queue.
 void mnsSyncStopQueues();
 // Back to no sync at all: roles, table, rows and queues (tests; nothing may be in flight).
 void mnsSyncResetForTests();
