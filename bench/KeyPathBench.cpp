@@ -36,8 +36,9 @@ constexpr int kSamples = 200; // each side
 constexpr int kRecordLimitMs = 2000;
 constexpr auto kStartLimit = 120s;
 constexpr char kPackage[] = "com.example.game";
-constexpr char kCfg[] = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Selected": true,
-  "Images": [], "GameControls": [{"Type": "Tap", "Key": "A", "X": 25, "Y": 75}]}]})";
+constexpr char kCfg[] = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Bench",
+  "BuiltIn": false, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "Key": "A",
+  "Key_alt1": "", "X": 25, "Y": 75}]}], "Strings": {}})";
 
 int64_t steadyNs()
 {
@@ -111,6 +112,20 @@ Window findNamed(Display* display, Window top, const char* name)
     if (children)
         XFree(children);
     return found;
+}
+
+// The window named name once it is viewable (the player shows its input window when the guest
+// displays its first app, a little after the key mapping is loaded); 0 after the start limit.
+Window waitForWindow(Display* display, const char* name)
+{
+    const auto deadline = Clock::now() + kStartLimit;
+    for (;;) {
+        if (const Window found = findNamed(display, DefaultRootWindow(display), name))
+            return found;
+        if (Clock::now() > deadline)
+            return 0;
+        std::this_thread::sleep_for(10ms);
+    }
 }
 
 // The key goes to this window: the focus and the pointer are in it, and the server has
@@ -200,7 +215,7 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
         return stop();
     }
     Display* display = XOpenDisplay(x.display().toLatin1().constData());
-    const Window input = display ? findNamed(display, DefaultRootWindow(display), "plrNativeInputWindow") : 0;
+    const Window input = display ? waitForWindow(display, "plrNativeInputWindow") : 0;
     if (!input) {
         state.SkipWithError("the player's input window was not found");
         if (display)

@@ -48,6 +48,10 @@ namespace
 using zqbench::Samples;
 
 constexpr int kKeysPerRun = 100;
+// Each side's presses in one repetition of the stopped target's benchmark: enough for a p99
+// that is not one sample, and past what the target's socket holds, so the queue's thread ends
+// up waiting on the socket as it does while a user types on.
+constexpr int kPressesWhileStopped = 1000;
 constexpr const char* kTarget = "Nougat32";
 
 // One command line to a simulated guest's control socket, one reply line.
@@ -323,7 +327,7 @@ void BM_OwnKeyWhileTargetStopped(benchmark::State& state)
     };
     Samples syncing, paused;
     for (auto _ : state) {
-        for (int i = 0; i < kKeysPerRun; ++i) {
+        for (int i = 0; i < kPressesWhileStopped; ++i) {
             syncing.add(press());
             mnsOnSyncPauseResume();
             paused.add(press());

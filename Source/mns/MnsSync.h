@@ -58,12 +58,32 @@ struct MnsSyncMessage {
     std::string targets; // start: the target names joined by single blanks
 };
 
-// Sends one message to an instance ("plr_" + name); runs on that instance's queue thread.
-// The default speaks the player requests; tests record or hold.
+// The one connection to an instance ("plr_" + name) that its queue thread keeps and uses alone.
+// The default speaks the player requests over the local socket; tests record or hold.
+class MnsSyncLink
+{
+public:
+    enum class Result {
+        Sent, // every byte handed over
+        NoListener, // nobody serves the name: the instance has ended (or not begun)
+        Busy, // the instance lives but takes no new connection now: try again later
+        Stopping, // the queues end and the instance took nothing within the grace
+    };
+    virtual ~MnsSyncLink() = default;
+    // Sends one message, connecting first when not connected. While the instance does not read,
+    // it sleeps on the socket until it does (no time-out: a stopped instance is waited for).
+    virtual Result send(const MnsSyncMessage& message) = 0;
+    // Any thread: from now on a send waits at most kMnsSyncStopGraceMs in all.
+    virtual void stop() = 0;
+};
+constexpr int kMnsSyncStopGraceMs = 1000;
+
 struct MnsSyncTransport {
     virtual ~MnsSyncTransport() = default;
-    virtual void send(const std::string& instance, const MnsSyncMessage& message) = 0;
+    virtual std::unique_ptr<MnsSyncLink> open(const std::string& instance) = 0;
 };
+// The player requests over one kept local-socket connection.
+std::unique_ptr<MnsSyncLink> mnsSyncOpenSocketLink(const std::string& instance);
 void mnsSyncSetTransport(MnsSyncTransport* transport); // null: the player requests
 
 // The send queues (inside the module and for tests).
@@ -74,7 +94,8 @@ void mnsSyncMirror(const MnsInputEvent& event);
 void mnsSyncSetMirrorTargets(std::vector<std::string> targets);
 // Waits until every queue is empty and idle (tests); false after timeoutMs.
 bool mnsSyncFlush(int timeoutMs);
-// Sends what is queued, then ends every queue's thread (at exit and in tests).
+// Sends what is queued, then ends every queue's thread (at exit and in tests); an instance that
+// takes nothing within kMnsSyncStopGraceMs loses the rest of its queue.
 void mnsSyncStopQueues();
 // Back to no sync at all: roles, table, rows and queues (tests; nothing may be in flight).
 void mnsSyncResetForTests();

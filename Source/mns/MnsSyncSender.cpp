@@ -1,6 +1,7 @@
 // The per-instance send queues of input synchronisation: every request to another instance
 // (start, stop, pause, mirrored input) waits in that instance's ordered queue and one thread per
-// instance sends it, so a target that hangs or ends costs the source's input path nothing.
+// instance sends it over the one connection it keeps, so a target that hangs or ends costs the
+// source's input path nothing.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,10 +12,8 @@
 #include <set>
 #include <thread>
 
-#include "ipc/IpcClient.h"
 #include "mns/MnsModel.h"
 #include "mns/MnsSync.h"
-#include "plr/client/PlrEnc.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
@@ -32,45 +31,21 @@ bool isMirrored(MnsSyncMessage::Kind kind)
         && kind != MnsSyncMessage::PauseResume;
 }
 
-// The player requests, over one connection per request.
-struct IpcTransport : MnsSyncTransport {
-    void send(const std::string& instance, const MnsSyncMessage& m) override
+// The player requests over one kept connection to each instance.
+struct SocketTransport : MnsSyncTransport {
+    std::unique_ptr<MnsSyncLink> open(const std::string& instance) override
     {
-        IpcClient client;
-        ipcClientInit(&client, utlObjectName("plr_" + instance));
-        switch (m.kind) {
-        case MnsSyncMessage::Start:
-            plrMnsSyncStartRpc(&client, m.text, m.targets);
-            break;
-        case MnsSyncMessage::Stop:
-            plrMnsSyncStopRpc(&client, m.text);
-            break;
-        case MnsSyncMessage::PauseResume:
-            plrMnsSyncPauseResumeRpc(&client);
-            break;
-        case MnsSyncMessage::Key:
-            plrMnsSyncKeyEventRpc(&client, m.a, m.b != 0);
-            break;
-        case MnsSyncMessage::Mouse:
-            plrMnsSyncMouseEventRpc(&client, m.a, m.x, m.y, m.b);
-            break;
-        case MnsSyncMessage::Ime:
-            plrMnsSyncImeEventRpc(&client, m.text);
-            break;
-        case MnsSyncMessage::Ui:
-            plrMnsSyncUiEventRpc(&client, m.a);
-            break;
-        case MnsSyncMessage::Volume:
-            plrMnsSyncUiVolumeEventRpc(&client, m.flag, m.a, m.b);
-            break;
-        case MnsSyncMessage::ReleaseHeld:
-            break;
-        }
+        return mnsSyncOpenSocketLink(instance);
     }
 };
 
-IpcTransport g_ipcTransport;
-std::atomic<MnsSyncTransport*> g_transport { &g_ipcTransport };
+SocketTransport g_socketTransport;
+std::atomic<MnsSyncTransport*> g_transport { &g_socketTransport };
+
+// A target that lives but takes no connection is asked again after a pause that doubles from
+// the first to the last of these.
+constexpr auto kFirstBackOff = std::chrono::milliseconds(50);
+constexpr auto kLastBackOff = std::chrono::milliseconds(1600);
 
 // One instance's queue and its thread. What the instance was sent of keys and the left button
 // is kept so that a drop can be followed by their release.
@@ -83,10 +58,12 @@ struct Outbox {
     bool dropLogged = false;
     std::condition_variable wake;
     std::thread thread;
+    MnsSyncLink* link = nullptr; // the thread's connection while it runs
     // Sender thread only.
     std::set<int32_t> heldKeys;
     bool buttonHeld = false;
     double lastX = 0, lastY = 0;
+    bool lossLogged = false; // since the last message that reached the instance
 };
 
 struct Registry {
@@ -120,57 +97,106 @@ void track(Outbox& box, const MnsSyncMessage& m)
     }
 }
 
-void sendReleases(Outbox& box, MnsSyncTransport& transport)
+using Result = MnsSyncLink::Result;
+
+// The release of every key and the button the instance holds; each is forgotten once sent.
+Result sendReleases(Outbox& box, MnsSyncLink& link)
 {
-    for (int32_t key : box.heldKeys) {
+    while (!box.heldKeys.empty()) {
         MnsSyncMessage up;
         up.kind = MnsSyncMessage::Key;
-        up.a = key;
-        transport.send(box.instance, up);
+        up.a = *box.heldKeys.begin();
+        if (Result result = link.send(up); result != Result::Sent)
+            return result;
+        box.heldKeys.erase(box.heldKeys.begin());
     }
-    box.heldKeys.clear();
     if (box.buttonHeld) {
         MnsSyncMessage up;
         up.kind = MnsSyncMessage::Mouse;
         up.a = kMouseLeftUp;
         up.x = box.lastX;
         up.y = box.lastY;
-        transport.send(box.instance, up);
+        if (Result result = link.send(up); result != Result::Sent)
+            return result;
         box.buttonHeld = false;
     }
+    return Result::Sent;
+}
+
+Result deliver(Outbox& box, MnsSyncLink& link, const MnsSyncMessage& m)
+{
+    if (m.kind == MnsSyncMessage::ReleaseHeld)
+        return sendReleases(box, link);
+    const Result result = link.send(m);
+    if (result == Result::Sent)
+        track(box, m);
+    return result;
+}
+
+// A message that could not be sent (registry mutex held). An instance that does not listen
+// has ended: what it is sent is lost, one message at a time, as it comes, so that an instance
+// that listens again gets what follows. When the queues end, what an instance did not take
+// in time is dropped with the rest of its queue.
+void lostLocked(Outbox& box, const MnsSyncMessage& m, Result result)
+{
+    size_t lost = 1;
+    if (result != Result::NoListener) {
+        lost += box.queue.size();
+        box.queue.clear();
+        box.mirrored = 0;
+    }
+    if (!box.lossLogged)
+        XLOGW("mnsSyncSend: %s %s: %zu request(s) dropped, the first of kind %d", box.instance.c_str(),
+            result == Result::NoListener ? "does not listen" : "took nothing before the sync queues ended",
+            lost, int(m.kind));
+    box.lossLogged = true;
 }
 
 void outboxLoop(Outbox* box)
 {
     Registry& r = registry();
+    const std::unique_ptr<MnsSyncLink> link = g_transport.load()->open(box->instance);
     std::unique_lock lock(r.mutex);
+    box->link = link.get();
+    if (r.stopping)
+        link->stop();
+    auto backOff = kFirstBackOff;
     for (;;) {
         box->waiting = true;
         box->wake.wait(lock, [&] { return r.stopping || !box->queue.empty(); });
         box->waiting = false;
         if (box->queue.empty())
-            return; // stopping, and everything was sent
+            break; // stopping, and everything was sent
         MnsSyncMessage m = std::move(box->queue.front());
         box->queue.pop_front();
         if (isMirrored(m.kind) && m.kind != MnsSyncMessage::ReleaseHeld)
             --box->mirrored;
         box->sending = true;
         lock.unlock();
-        MnsSyncTransport& transport = *g_transport.load();
-        if (m.kind == MnsSyncMessage::ReleaseHeld) {
-            sendReleases(*box, transport);
-            lock.lock();
-            box->dropLogged = false; // a later overflow is logged again
-            lock.unlock();
-        } else {
-            track(*box, m);
-            transport.send(box->instance, m);
-        }
+        Result result = deliver(*box, *link, m);
         lock.lock();
+        // A live instance that takes no connection now is asked again after a pause; what is
+        // posted meanwhile waits in the queue (bounded as ever).
+        while (result == Result::Busy && !r.stopping) {
+            box->wake.wait_for(lock, backOff, [&] { return r.stopping; });
+            backOff = std::min<std::chrono::milliseconds>(backOff * 2, kLastBackOff);
+            lock.unlock();
+            result = deliver(*box, *link, m);
+            lock.lock();
+        }
+        if (result == Result::Sent) {
+            backOff = kFirstBackOff;
+            box->lossLogged = false;
+        } else {
+            lostLocked(*box, m, result);
+        }
+        if (m.kind == MnsSyncMessage::ReleaseHeld)
+            box->dropLogged = false; // a later overflow is logged again
         box->sending = false;
         if (box->queue.empty())
             r.idle.notify_all();
     }
+    box->link = nullptr;
 }
 
 // The queue of instance, made with its thread on first use (registry mutex held).
@@ -250,7 +276,7 @@ bool messageOf(const MnsInputEvent& event, MnsSyncMessage& m)
 
 void mnsSyncSetTransport(MnsSyncTransport* transport)
 {
-    g_transport.store(transport ? transport : &g_ipcTransport);
+    g_transport.store(transport ? transport : &g_socketTransport);
 }
 
 void mnsSyncPost(const std::string& instance, MnsSyncMessage message)
@@ -296,8 +322,11 @@ void mnsSyncStopQueues()
     {
         std::lock_guard lock(r.mutex);
         r.stopping = true;
-        for (auto& [name, box] : r.outboxes)
+        for (auto& [name, box] : r.outboxes) {
             box->wake.notify_one();
+            if (box->link)
+                box->link->stop();
+        }
     }
     // The threads end once their queues are empty; the boxes stay theirs until joined.
     for (auto& [name, box] : r.outboxes)

@@ -53,6 +53,7 @@ bool uiDispatchMsg(const UiMsg& msg);
 using UiWindowProc = std::function<bool(const UiMsg&)>;
 // Sets the window's procedure; an empty one removes it.
 void uiSetWindowProc(UiHwnd window, UiWindowProc proc);
+bool uiHasWindowProc(UiHwnd window);
 // Passes a message to its window's procedure; false when the window has none.
 bool uiCallWindowProc(const UiMsg& msg);
 

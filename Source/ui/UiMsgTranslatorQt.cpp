@@ -389,6 +389,13 @@ protected:
         QWindow* window = applicationWindow(receiver);
         if (!window)
             return false;
+        // A window with a procedure takes every key itself, as it would on a host without
+        // application shortcuts (the player's own come from the key messages): taking the
+        // override spares each press the lookup in Qt's shortcut map.
+        if (event->type() == QEvent::ShortcutOverride && uiHasWindowProc(hwndOf(window))) {
+            event->accept();
+            return true;
+        }
         std::vector<UiMsg> messages = uiTranslateEvent(window, event);
         bool handled = false;
         for (const UiMsg& msg : messages) {

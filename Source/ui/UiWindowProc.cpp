@@ -23,6 +23,11 @@ void uiSetWindowProc(UiHwnd window, UiWindowProc proc)
         procedures().erase(window);
 }
 
+bool uiHasWindowProc(UiHwnd window)
+{
+    return procedures().count(window) != 0;
+}
+
 bool uiCallWindowProc(const UiMsg& msg)
 {
     auto it = procedures().find(msg.hwnd);

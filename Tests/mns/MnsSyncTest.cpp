@@ -43,7 +43,26 @@ struct RecordingTransport : MnsSyncTransport {
     bool holding = false;
     std::vector<std::string> sent;
 
-    void send(const std::string& instance, const MnsSyncMessage& m) override
+    struct Link : MnsSyncLink {
+        RecordingTransport& transport;
+        std::string instance;
+        Link(RecordingTransport& transport, std::string instance)
+            : transport(transport)
+            , instance(std::move(instance))
+        {
+        }
+        Result send(const MnsSyncMessage& m) override
+        {
+            transport.send(instance, m);
+            return Result::Sent;
+        }
+        void stop() override { }
+    };
+    std::unique_ptr<MnsSyncLink> open(const std::string& instance) override
+    {
+        return std::make_unique<Link>(*this, instance);
+    }
+    void send(const std::string& instance, const MnsSyncMessage& m)
     {
         std::unique_lock lock(mutex);
         sent.push_back(instance + " " + describe(m));

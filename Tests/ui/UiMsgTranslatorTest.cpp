@@ -10,6 +10,9 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <private/qguiapplication_p.h>
+#include <private/qshortcutmap_p.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <utility>
@@ -321,6 +324,59 @@ TEST(TranslatorPath, AWindowEventReachesTheCallbackAndAConsumedKeyNeverTheWindow
     uitest::calls().consume = false;
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier);
     QGuiApplication::sendEvent(&window, &release);
+    for (uint32_t vk = 0; vk < 256; ++vk)
+        uiHostSetKeyDown(vk, false);
+}
+
+// Owner of an application-wide shortcut: counts the shortcut events it gets.
+class ShortcutOwner : public QObject
+{
+public:
+    int shortcuts = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return QObject::event(event);
+        ++shortcuts;
+        return true;
+    }
+};
+
+TEST(TranslatorPath, AWindowWithAProcedureGetsItsKeysBeforeTheApplicationsShortcuts)
+{
+    uitest::recordCallbacks();
+    QWindow plain, withProcedure;
+    plain.create();
+    withProcedure.create();
+    int procedureKeys = 0;
+    uiSetWindowProc(withProcedure.winId(), [&](const UiMsg& msg) {
+        procedureKeys += msg.message == WM_KEYDOWN;
+        return true;
+    });
+    ShortcutOwner owner;
+    QShortcutMap& shortcuts = QGuiApplicationPrivate::instance()->shortcutMap;
+    const int id = shortcuts.addShortcut(&owner, QKeySequence(Qt::Key_K), Qt::ApplicationShortcut,
+        [](QObject*, Qt::ShortcutContext) { return true; });
+    // What the window system does with a press before it delivers it: true when a shortcut took it.
+    const auto press = [](QWindow* window) {
+        return QWindowSystemInterface::handleShortcutEvent(
+            window, 0, Qt::Key_K, Qt::NoModifier, 0, 0, 0, "k");
+    };
+
+    EXPECT_TRUE(press(&plain));
+    EXPECT_EQ(owner.shortcuts, 1);
+    EXPECT_FALSE(press(&withProcedure)) << "the key goes on to the window";
+    EXPECT_EQ(owner.shortcuts, 1);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, "k");
+    QGuiApplication::sendEvent(&withProcedure, &key);
+    EXPECT_EQ(procedureKeys, 1);
+
+    shortcuts.removeShortcut(id, &owner);
+    uiSetWindowProc(withProcedure.winId(), nullptr);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier);
+    QGuiApplication::sendEvent(&withProcedure, &release);
     for (uint32_t vk = 0; vk < 256; ++vk)
         uiHostSetKeyDown(vk, false);
 }
