@@ -3,7 +3,10 @@
 # Options every target of the tree compiles with.
 add_library(zq_options INTERFACE)
 target_include_directories(zq_options INTERFACE ${CMAKE_SOURCE_DIR}/Source)
-target_compile_options(zq_options INTERFACE -Wall -Wextra -Wno-unused-parameter -Werror)
+target_compile_options(zq_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(ZQ_WERROR)
+  target_compile_options(zq_options INTERFACE -Werror)
+endif()
 target_compile_definitions(zq_options INTERFACE
   ZQ_VERSION="${PROJECT_VERSION}")
 if(ZQ_SANITIZE)

@@ -159,7 +159,7 @@ void kmmEditorSelectScheme(KmmCfg& cfg, const std::shared_ptr<KmmScheme>& scheme
         scheme->Selected = true;
 }
 
-void kmmEditorKeepUntilItemsGone(std::shared_ptr<void> object)
+void kmmEditorKeepUntilItemsGone(const std::shared_ptr<void>& object)
 {
     if (!object || !QCoreApplication::instance())
         return;
