@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "BenchSupport.h"
+#include "common/QuietLog.h"
 #include "conf/Conf.h"
 #include "conf/ConfState.h"
 #include "xpl/Xpl.h"
@@ -28,24 +29,6 @@ using namespace std::chrono_literals;
 using zqbench::Clock;
 using zqbench::Samples;
 
-// Only errors are logged, to stderr: a failing set-up says why.
-int quietIsEnabled(int, int level)
-{
-    return level == XLOG_LEVEL_E;
-}
-
-int quietLog(int, int, const char*, const char*, int, const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int length = vfprintf(stderr, format, args);
-    va_end(args);
-    fputc('\n', stderr);
-    return length;
-}
-
-const XlogLogger kQuietLogger = { quietIsEnabled, quietLog };
-
 // A store on a file of every global and every property of `instances` instances (Pie64 and
 // I0001, I0002, ...), all at their defaults; Pie64 is the current instance.
 class Store
@@ -55,7 +38,7 @@ public:
         : scratch_("conf")
         , path_(scratch_.file("tallowmers.conf"))
     {
-        if (xplLibInit(&kQuietLogger, "") != 0 || confInit("", false) != 0)
+        if (xplLibInit(&zqtest::errorsOnlyLogger(), "") != 0 || confInit("", false) != 0)
             std::abort();
         std::map<std::string, std::string> lines;
         for (const auto& [name, prop] : confState().globalDir)

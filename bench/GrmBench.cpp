@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "common/QuietLog.h"
 #include "conf/Conf.h"
 #include "grm/Grm.h"
 #include "xpl/Xpl.h"
@@ -20,17 +21,6 @@ namespace
 using zqbench::Clock;
 using zqbench::Samples;
 
-int quietIsEnabled(int, int level)
-{
-    return level == XLOG_LEVEL_E;
-}
-
-int quietLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
-const XlogLogger kQuietLogger = { quietIsEnabled, quietLog };
 constexpr int kRuleSets = 20;
 
 std::string rules()
@@ -50,7 +40,7 @@ void BM_LaunchCheck20RuleSets(benchmark::State& state)
     zqbench::ScratchDir scratch("grm");
     std::string conf = scratch.file("tallowmers.conf");
     std::ofstream(conf) << "wyr.instance.Pie64.max_fps=\"60\"\n";
-    if (xplLibInit(&kQuietLogger, "") != 0 || confInit(conf, false) != 0
+    if (xplLibInit(&zqtest::errorsOnlyLogger(), "") != 0 || confInit(conf, false) != 0
         || confSetCurrentInstance("Pie64") != 0)
         std::abort();
     grmResetForTest("Pie64");

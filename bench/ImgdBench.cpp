@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "common/QuietLog.h"
 #include "gr/Gr.h"
 #include "imgd/Imgd.h"
 #include "imgd/ImgdState.h"
@@ -21,21 +22,9 @@ namespace
 using zqbench::Clock;
 using zqbench::Samples;
 
-int quietIsEnabled(int, int level)
-{
-    return level == XLOG_LEVEL_E;
-}
-
-int quietLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
-const XlogLogger kQuietLogger = { quietIsEnabled, quietLog };
-
 void BM_TextureCrc2048VsMemcpy(benchmark::State& state)
 {
-    xplLibInit(&kQuietLogger, "");
+    xplLibInit(&zqtest::errorsOnlyLogger(), "");
     std::vector<uint8_t> pixels(2048 * 2048 * 4);
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
@@ -71,7 +60,7 @@ constexpr int kBatch = 1000;
 
 void BM_UnarmedDrawHookVsEmptyCall(benchmark::State& state)
 {
-    xplLibInit(&kQuietLogger, "");
+    xplLibInit(&zqtest::errorsOnlyLogger(), "");
     GrHooks hooks {};
     imgdRegisterRendererHooks(nullptr, &hooks);
     static char context;

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "BenchSupport.h"
+#include "common/QuietLog.h"
 #include "ipc/IpcClient.h"
 #include "ipc/IpcName.h"
 #include "ipc/IpcPacket.h"
@@ -210,22 +211,12 @@ void BM_RoundTripRatio(benchmark::State& state)
 }
 BENCHMARK(BM_RoundTripRatio)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-int noLevel(int, int)
-{
-    return 0;
-}
-
-int noLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     // Logging is measured by its own benchmark; here only the transport counts.
-    *xlogGetLogger() = XlogLogger { noLevel, noLog };
+    zqtest::silenceLog();
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--serve-ipc") == 0)
         return serveIpc(argv[2]);

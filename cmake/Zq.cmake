@@ -4,6 +4,9 @@
 add_library(zq_options INTERFACE)
 target_include_directories(zq_options INTERFACE ${CMAKE_SOURCE_DIR}/Source)
 target_compile_options(zq_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(ZQ_WERROR)
+  target_compile_options(zq_options INTERFACE -Werror)
+endif()
 target_compile_definitions(zq_options INTERFACE
   ZQ_VERSION="${PROJECT_VERSION}")
 if(ZQ_SANITIZE)
@@ -49,6 +52,7 @@ function(zq_bench name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE zq_options ${ARG_LIBS} benchmark::benchmark_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
 endfunction()
 
 # zq_fuzz(<name> SOURCES ... [LIBS ...]): a libFuzzer target in build/fuzz.
@@ -59,6 +63,7 @@ function(zq_fuzz name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE zq_options ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
 endfunction()
 
 # zq_plugin(<target> SOURCES ... [DEPS ...] [OUTPUT_NAME name]): a shared library of

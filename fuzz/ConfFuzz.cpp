@@ -7,28 +7,17 @@
 #include <string>
 #include <unistd.h>
 
+#include "common/QuietLog.h"
 #include "conf/Conf.h"
 #include "xpl/Xpl.h"
 
 namespace
 {
 
-int quietIsEnabled(int, int)
-{
-    return 0;
-}
-
-int quietLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
-const XlogLogger kQuietLogger = { quietIsEnabled, quietLog };
-
 // One file per fuzzer process, in memory, removed at exit.
 struct ConfFile {
     std::string path = "/dev/shm/conf-fuzz-" + std::to_string(getpid()) + ".conf";
-    ConfFile() { xplLibInit(&kQuietLogger, ""); }
+    ConfFile() { xplLibInit(&zqtest::silentLogger(), ""); }
     ~ConfFile()
     {
         std::remove(path.c_str());

@@ -4,21 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/QuietLog.h"
 #include "csm/CsmInternal.h"
 #include "xpl/Xlog.h"
 
 namespace
 {
-
-int noLevel(int, int)
-{
-    return 0;
-}
-
-int noLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
 
 // Reads the decoded values the way the handler would, so a bad pointer or length shows up.
 volatile size_t g_sink;
@@ -34,7 +25,7 @@ void touch(const std::string& instance, int32_t state, const std::string& extraD
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
-        *xlogGetLogger() = XlogLogger { noLevel, noLog };
+        zqtest::silenceLog();
         csmSetMessageHandler(touch);
         return true;
     }();

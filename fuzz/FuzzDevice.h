@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "common/QuietLog.h"
 #include "vmmgr/Vmmgr.h"
 #include "xpl/Xlog.h"
 
@@ -25,16 +26,7 @@ protected:
     virtual void* aperture(uint32_t size) = 0;
 };
 
-// Log records cost more than the inputs: none are written.
-inline int fuzzNoRecords(int, int)
-{
-    return 0;
-}
-inline int fuzzDropRecord(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
 inline void fuzzSilenceLog()
 {
-    *xlogGetLogger() = XlogLogger { fuzzNoRecords, fuzzDropRecord };
+    zqtest::silenceLog();
 }

@@ -8,27 +8,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/QuietLog.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
 
 namespace fuzzsupport
 {
 
-inline int quietEnabled(int, int)
-{
-    return 0;
-}
-
-inline int quietLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
 // Silences the log and makes the application object Qt's threads and files expect.
 inline void initQuietQt()
 {
-    static XlogLogger quiet { quietEnabled, quietLog };
-    xplLibInit(&quiet, "");
+    xplLibInit(&zqtest::silentLogger(), "");
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = { name, nullptr };

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include "cld/Cld.h"
+#include "common/QuietLog.h"
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
@@ -19,16 +20,6 @@
 
 namespace
 {
-
-int quietEnabled(int, int)
-{
-    return 0;
-}
-
-int quietLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
 
 // Waits until the worker ran what this input queued, so the queue never outgrows the run.
 void drainWorker()
@@ -49,8 +40,7 @@ bool plrIsAppLaunchAllowed(const std::string&)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static XlogLogger quiet { quietEnabled, quietLog };
-    xlogLibInit(&quiet, "");
+    xlogLibInit(&zqtest::silentLogger(), "");
     char dir[] = "/tmp/hcallfuzz-XXXXXX";
     if (!mkdtemp(dir))
         abort();

@@ -10,22 +10,13 @@
 
 #include "conf/Conf.h"
 
+#include "common/QuietLog.h"
 #include "ipc/IpcPacket.h"
 #include "plr/PlrDec.h"
 #include "xpl/Xlog.h"
 
 namespace plrfuzz
 {
-
-inline int noLevel(int, int)
-{
-    return 0;
-}
-
-inline int noLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
 
 // Reads every decoded value, so a bad pointer or count shows up.
 inline uint64_t touchArguments(uint32_t opcode, const IpcArgs& args)
@@ -63,7 +54,7 @@ inline void loadConfiguration()
 inline void setUp()
 {
     static const bool ready = [] {
-        *xlogGetLogger() = XlogLogger { noLevel, noLog };
+        zqtest::silenceLog();
         loadConfiguration();
         plrSetRequestDispatch(touchArguments);
         return true;

@@ -3,26 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/QuietLog.h"
 #include "ser/Ser.h"
 #include "xpl/Xlog.h"
 
 namespace
 {
-int quiet(int, int)
-{
-    return 0;
-}
-int drop(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool once = [] {
-        XlogLogger silent { quiet, drop };
-        xlogLibInit(&silent, "");
+        xlogLibInit(&zqtest::silentLogger(), "");
         return true;
     }();
     (void)once;

@@ -16,20 +16,12 @@
 
 #include <boost/json/parse.hpp>
 
+#include "common/QuietLog.h"
 #include "vmmgr/hyperv/VmmgrHyperv.h"
 #include "xpl/Xlog.h"
 
 namespace
 {
-
-int quiet(int, int)
-{
-    return 0;
-}
-int drop(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
 
 std::string registryPath()
 {
@@ -75,8 +67,7 @@ void readDocument(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool once = [] {
-        XlogLogger silent { quiet, drop };
-        xlogLibInit(&silent, "");
+        xlogLibInit(&zqtest::silentLogger(), "");
         installRegistry();
         return true;
     }();

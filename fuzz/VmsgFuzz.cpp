@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/QuietLog.h"
 #include "vmmgr/Vmmgr.h"
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
@@ -52,15 +53,6 @@ int32_t onRequest(int32_t, uint8_t* request, uint32_t length, uint8_t* response,
     return int32_t(sum % 3);
 }
 
-int noLog(int, int)
-{
-    return 0;
-}
-int dropLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
 void setUpDevice(FuzzMachine& machine)
 {
     vmsgResetState();
@@ -81,7 +73,7 @@ void setUpDevice(FuzzMachine& machine)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool quiet = [] {
-        *xlogGetLogger() = XlogLogger { noLog, dropLog };
+        zqtest::silenceLog();
         return true;
     }();
     (void)quiet;

@@ -5,28 +5,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/QuietLog.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xreg.h"
 
 namespace
 {
 
-int silentIsEnabled(int, int)
-{
-    return 0;
-}
-
-int silentLog(int, int, const char*, const char*, int, const char*, ...)
-{
-    return 0;
-}
-
 struct Silence {
-    Silence()
-    {
-        const XlogLogger silent { silentIsEnabled, silentLog };
-        xlogLibInit(&silent, "");
-    }
+    Silence() { xlogLibInit(&zqtest::silentLogger(), ""); }
 };
 
 } // namespace

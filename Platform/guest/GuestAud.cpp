@@ -86,10 +86,8 @@ void GuestAudDriver::attach(GuestSim& sim)
     if (!device_)
         return;
     sim.setIrqHandler(device_->index, [this] { onInterrupt(); });
-    sim.addCommand("tone", "play a 440 Hz tone through the sound device (48 kHz, 16 bits, stereo): tone [MS]",
-        [this](GuestSim&, const std::string& args) { return toneCommand(args); });
-    sim.addCommand("record", "record through the sound device: record [MS]",
-        [this](GuestSim&, const std::string& args) { return recordCommand(args); });
+    sim.addCommand("tone", [this](GuestSim&, const std::string& args) { return toneCommand(args); });
+    sim.addCommand("record", [this](GuestSim&, const std::string& args) { return recordCommand(args); });
 }
 
 void GuestAudDriver::boot(GuestSim& sim)

@@ -30,8 +30,7 @@ void GuestCamDriver::attach(GuestSim& sim)
     if (!device_)
         return;
     sim.setIrqHandler(device_->index, [this] { onInterrupt(); });
-    sim.addCommand("frame", "take one 640x480 camera frame: frame [SLOT]",
-        [this](GuestSim&, const std::string& args) { return frameCommand(args); });
+    sim.addCommand("frame", [this](GuestSim&, const std::string& args) { return frameCommand(args); });
 }
 
 void GuestCamDriver::boot(GuestSim& sim)

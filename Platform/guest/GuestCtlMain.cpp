@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "GuestSimHelp.h"
+
 namespace
 {
 
@@ -29,6 +31,11 @@ int main(int argc, char** argv)
     if (argc > 2 && std::strcmp(argv[1], "-s") == 0) {
         path = argv[2];
         first = 3;
+    }
+    // The list of commands needs no simulator: it answers with or without a running player.
+    if (first + 1 == argc && std::strcmp(argv[first], "help") == 0) {
+        std::printf("ok %s\n", guestSimHelpText().c_str());
+        return 0;
     }
     if (first >= argc || path.empty())
         return usage();

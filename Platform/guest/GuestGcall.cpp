@@ -141,27 +141,24 @@ std::string guestGcallToJson(const GuestGcallMessage& message)
 void GuestGcallClient::attach(GuestSim& sim)
 {
     sim_ = &sim;
-    sim.addCommand(
-        "gcalls", "the host-to-guest messages received, a JSON array", [this](GuestSim&, const std::string&) {
-            std::string text = "[";
-            for (const GuestGcallMessage& m : messages())
-                text += (text.size() > 1 ? "," : "") + guestGcallToJson(m);
-            return GuestSimReply { true, text + "]" };
-        });
-    sim.addCommand("gcalls-clear", "forgets the messages received", [this](GuestSim&, const std::string&) {
+    sim.addCommand("gcalls", [this](GuestSim&, const std::string&) {
+        std::string text = "[";
+        for (const GuestGcallMessage& m : messages())
+            text += (text.size() > 1 ? "," : "") + guestGcallToJson(m);
+        return GuestSimReply { true, text + "]" };
+    });
+    sim.addCommand("gcalls-clear", [this](GuestSim&, const std::string&) {
         clear();
         return GuestSimReply { true, "" };
     });
-    sim.addCommand("gcall-wait",
-        "<count> [timeout ms]: waits until count messages arrived since the last clear",
-        [this](GuestSim&, const std::string& args) {
-            unsigned long long count = 0, timeoutMs = 5000;
-            if (sscanf(args.c_str(), "%llu %llu", &count, &timeoutMs) < 1)
-                return GuestSimReply { false, "usage: gcall-wait <count> [timeout ms]" };
-            if (!waitForMessages(count, std::chrono::milliseconds(timeoutMs)))
-                return GuestSimReply { false, "timeout" };
-            return GuestSimReply { true, std::to_string(count) };
-        });
+    sim.addCommand("gcall-wait", [this](GuestSim&, const std::string& args) {
+        unsigned long long count = 0, timeoutMs = 5000;
+        if (sscanf(args.c_str(), "%llu %llu", &count, &timeoutMs) < 1)
+            return GuestSimReply { false, "usage: gcall-wait <count> [timeout ms]" };
+        if (!waitForMessages(count, std::chrono::milliseconds(timeoutMs)))
+            return GuestSimReply { false, "timeout" };
+        return GuestSimReply { true, std::to_string(count) };
+    });
 }
 
 void GuestGcallClient::boot(GuestSim& sim)

@@ -167,10 +167,8 @@ bool parseHex(const std::string& text, std::vector<uint8_t>& bytes)
 
 void GuestHcallClient::attach(GuestSim& sim)
 {
-    sim.addCommand("hcall", "<call name or opcode> <JSON array of arguments; out areas by size>",
-        [this](GuestSim& s, const std::string& args) { return commandCall(s, args); });
-    sim.addCommand("hcall-raw", "<request bytes in hex>: sends them as they are on hcal's second channel",
-        [this](GuestSim& s, const std::string& args) { return commandRaw(s, args); });
+    sim.addCommand("hcall", [this](GuestSim& s, const std::string& args) { return commandCall(s, args); });
+    sim.addCommand("hcall-raw", [this](GuestSim& s, const std::string& args) { return commandRaw(s, args); });
 }
 
 int GuestHcallClient::connect(GuestSim& sim)

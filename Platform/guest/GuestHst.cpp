@@ -422,6 +422,5 @@ GuestSimReply GuestHstDriver::pipeCommand(const std::string& args)
 
 void GuestHstDriver::addCommands(GuestSim& sim)
 {
-    sim.addCommand("pipe", "render pipes: open CID [NAME] | echo CID BYTES | close CID | list",
-        [this](GuestSim&, const std::string& args) { return pipeCommand(args); });
+    sim.addCommand("pipe", [this](GuestSim&, const std::string& args) { return pipeCommand(args); });
 }

@@ -415,9 +415,9 @@ std::vector<std::string> GuestSim::violations() const
     return violations_;
 }
 
-void GuestSim::addCommand(const std::string& name, const std::string& help, GuestSimCommandFn fn)
+void GuestSim::addCommand(const std::string& name, GuestSimCommandFn fn)
 {
-    control_->add(name, help, std::move(fn));
+    control_->add(name, std::move(fn));
 }
 
 GuestSimReply GuestSim::runCommand(const std::string& line)

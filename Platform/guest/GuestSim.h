@@ -333,7 +333,7 @@ public:
     std::vector<std::string> violations() const;
 
     // Control commands (also served on the control socket, one line each way).
-    void addCommand(const std::string& name, const std::string& help, GuestSimCommandFn fn);
+    void addCommand(const std::string& name, GuestSimCommandFn fn);
     GuestSimReply runCommand(const std::string& line);
     std::string controlPath() const;
 

@@ -72,64 +72,60 @@ GuestSimReply setOption(GuestSim& sim, const std::string& args)
 
 void GuestSim::addBuiltinCommands()
 {
-    addCommand("help", "list the commands", [this](GuestSim&, const std::string&) {
+    addCommand("help", [this](GuestSim&, const std::string&) {
         return GuestSimReply { true, control_->help() };
     });
-    addCommand("touches", "touch records, each 32 values", [](GuestSim& sim, const std::string&) {
+    addCommand("touches", [](GuestSim& sim, const std::string&) {
         return recordsOf(sim, 2, [](const GuestInpRecord& r) { return ints(r.touch, 32); });
     });
-    addCommand("keys", "scan-code bytes of key records", [](GuestSim& sim, const std::string&) {
+    addCommand("keys", [](GuestSim& sim, const std::string&) {
         return recordsOf(sim, 0, [](const GuestInpRecord& r) { return json::value(r.scanCode); });
     });
-    addCommand("text", "text records", [](GuestSim& sim, const std::string&) {
+    addCommand("text", [](GuestSim& sim, const std::string&) {
         return recordsOf(sim, 1, [](const GuestInpRecord& r) { return json::value(r.text); });
     });
-    addCommand("gamepad", "gamepad records: event, code, value, pad", [](GuestSim& sim, const std::string&) {
+    addCommand("gamepad", [](GuestSim& sim, const std::string&) {
         return recordsOf(sim, 3, [](const GuestInpRecord& r) { return ints(r.gamepad, 4); });
     });
-    addCommand("stamps", "every input record as [type, steady-clock us when received]",
-        [](GuestSim& sim, const std::string&) {
-            json::array out;
-            for (const GuestInpRecord& r : sim.inputRecords())
-                out.push_back(json::array { r.type, r.receivedUs });
-            return GuestSimReply { true, json::serialize(out) };
-        });
-    addCommand("resets", "number of reset records", [](GuestSim& sim, const std::string&) {
+    addCommand("stamps", [](GuestSim& sim, const std::string&) {
+        json::array out;
+        for (const GuestInpRecord& r : sim.inputRecords())
+            out.push_back(json::array { r.type, r.receivedUs });
+        return GuestSimReply { true, json::serialize(out) };
+    });
+    addCommand("resets", [](GuestSim& sim, const std::string&) {
         size_t n = 0;
         for (const GuestInpRecord& r : sim.inputRecords())
             n += r.type == 4;
         return GuestSimReply { true, std::to_string(n) };
     });
-    addCommand("inputwait",
-        "inputwait COUNT MS: waits until COUNT input records arrived in all; their count and the "
-        "last one's arrival on the steady clock in ns",
-        [](GuestSim& sim, const std::string& args) {
-            uint64_t count = 0;
-            long ms = 0;
-            if (std::sscanf(args.c_str(), "%lu %ld", &count, &ms) != 2 || ms < 0 || ms > 60000)
-                return GuestSimReply { false, "usage: inputwait COUNT MS (MS at most 60000)" };
-            int64_t arrival = 0;
-            if (!sim.waitForInputRecords(count, std::chrono::milliseconds(ms), &arrival))
-                return GuestSimReply { false, "only " + std::to_string(sim.inputRecordCount()) + " records" };
-            json::array out { json::value(sim.inputRecordCount()), json::value(arrival) };
-            return GuestSimReply { true, json::serialize(out) };
-        });
-    addCommand("clear", "forget the input records", [](GuestSim& sim, const std::string&) {
+    addCommand("inputwait", [](GuestSim& sim, const std::string& args) {
+        uint64_t count = 0;
+        long ms = 0;
+        if (std::sscanf(args.c_str(), "%lu %ld", &count, &ms) != 2 || ms < 0 || ms > 60000)
+            return GuestSimReply { false, "usage: inputwait COUNT MS (MS at most 60000)" };
+        int64_t arrival = 0;
+        if (!sim.waitForInputRecords(count, std::chrono::milliseconds(ms), &arrival))
+            return GuestSimReply { false, "only " + std::to_string(sim.inputRecordCount()) + " records" };
+        json::array out { json::value(sim.inputRecordCount()), json::value(arrival) };
+        return GuestSimReply { true, json::serialize(out) };
+    });
+    addCommand("clear", [](GuestSim& sim, const std::string&) {
         sim.clearInputRecords();
         return GuestSimReply { true, {} };
     });
-    addCommand("violations", "what the host did wrong", [](GuestSim& sim, const std::string&) {
+    addCommand("violations", [](GuestSim& sim, const std::string&) {
         json::array out;
         for (const std::string& v : sim.violations())
             out.push_back(json::value(v));
         return GuestSimReply { true, json::serialize(out) };
     });
-    addCommand("stage", "boot stage", [](GuestSim& sim, const std::string&) {
+    addCommand("stage", [](GuestSim& sim, const std::string&) {
         return GuestSimReply { true, stageName(sim.stage()) };
     });
-    addCommand("console", "write a line to the serial console", [](GuestSim& sim, const std::string& text) {
+    addCommand("console", [](GuestSim& sim, const std::string& text) {
         sim.consoleWrite(text + "\n");
         return GuestSimReply { true, {} };
     });
-    addCommand("option", "ack|release|reset on|off", setOption);
+    addCommand("option", setOption);
 }

@@ -1,5 +1,6 @@
 // The control socket: an owner-only AF_UNIX stream socket; each request and reply is one line.
 #include "GuestSimControl.h"
+#include "GuestSimHelp.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -90,10 +91,13 @@ GuestSimControl::~GuestSimControl()
     stop();
 }
 
-void GuestSimControl::add(const std::string& name, const std::string& help, GuestSimCommandFn fn)
+void GuestSimControl::add(const std::string& name, GuestSimCommandFn fn)
 {
+    const char* help = guestSimCommandHelp(name);
+    if (!help)
+        XLOGE("guestsim: command %s has no help text", name.c_str());
     std::lock_guard<std::mutex> lock(mutex_);
-    commands_[name] = Command { help, std::move(fn) };
+    commands_[name] = Command { help ? help : "", std::move(fn) };
 }
 
 GuestSimReply GuestSimControl::run(const std::string& line)

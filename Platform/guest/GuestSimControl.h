@@ -17,10 +17,11 @@ public:
     }
     ~GuestSimControl();
 
-    void add(const std::string& name, const std::string& help, GuestSimCommandFn fn);
+    // Its help comes from the list of every command (GuestSimHelp.h).
+    void add(const std::string& name, GuestSimCommandFn fn);
     // Runs "<name> <args>"; an unknown name is an error reply.
     GuestSimReply run(const std::string& line);
-    // "name - help" lines, sorted.
+    // "name - help" of the commands added, sorted, joined by "; ".
     std::string help() const;
 
     // Listens on path (owner-only; peers of another user are refused). 0 or an XERR code.

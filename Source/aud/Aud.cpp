@@ -381,7 +381,6 @@ int audMmErrToXerr(uint32_t result)
     case AUD_MMSYSERR_NOMEM:
         return XERR_NOMEM;
     case AUD_WAVERR_BADFORMAT:
-        return XERR_INVAL;
     case AUD_WAVERR_SYNC:
         return XERR_INVAL;
     default:

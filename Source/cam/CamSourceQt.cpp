@@ -9,10 +9,22 @@
 #include "cam/CamSource.h"
 #include "xpl/Xlog.h"
 
-static_assert(CAM_FORMAT_INVALID == QVideoFrame::Format_Invalid
-    && CAM_FORMAT_ARGB32 == QVideoFrame::Format_ARGB32 && CAM_FORMAT_RGB32 == QVideoFrame::Format_RGB32
-    && CAM_FORMAT_RGB24 == QVideoFrame::Format_RGB24 && CAM_FORMAT_RGB565 == QVideoFrame::Format_RGB565
-    && CAM_FORMAT_BGR24 == QVideoFrame::Format_BGR24);
+namespace
+{
+
+constexpr bool sameFormat(CamPixelFormat ours, QVideoFrame::PixelFormat qts)
+{
+    return int(ours) == int(qts);
+}
+
+} // namespace
+
+static_assert(sameFormat(CAM_FORMAT_INVALID, QVideoFrame::Format_Invalid)
+    && sameFormat(CAM_FORMAT_ARGB32, QVideoFrame::Format_ARGB32)
+    && sameFormat(CAM_FORMAT_RGB32, QVideoFrame::Format_RGB32)
+    && sameFormat(CAM_FORMAT_RGB24, QVideoFrame::Format_RGB24)
+    && sameFormat(CAM_FORMAT_RGB565, QVideoFrame::Format_RGB565)
+    && sameFormat(CAM_FORMAT_BGR24, QVideoFrame::Format_BGR24));
 
 namespace
 {

@@ -69,7 +69,7 @@ QNetworkRequest* cldMakeRequest(const std::string& path);
 QUrlQuery* cldMakeCommonQuery();
 // url with the short identity parameters added to its query (percent-encoded), for pages
 // opened in the user's browser.
-std::string cldAppendUrlParams(std::string url);
+std::string cldAppendUrlParams(const std::string& url);
 
 // The senders own what they are given from now on and return 0.
 int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback callback);
@@ -102,12 +102,12 @@ int cldGetDeviceProfileListAsync(CldReplyCallback callback);
 // The package's key-mapping configuration file: asks "/get_cfg_info" for its address, then
 // downloads it. (0, file) after both steps; the download's failure status; -1 when the first
 // step failed or named no file.
-int cldGetPackageCfgAsync(int parserVersion, std::string package, CldReplyCallback callback);
+int cldGetPackageCfgAsync(int parserVersion, const std::string& package, CldReplyCallback callback);
 int cldGetPromotionsAsync(int frameHeight, int frameWidth, const std::list<std::string>& packages,
-    std::string package, CldReplyCallback callback);
+    const std::string& package, CldReplyCallback callback);
 // Sends a JPEG of the guest screen for translation; the answer is the translated JPEG.
 int cldTranslateImageAsync(QByteArray jpeg, CldReplyCallback callback);
-int cldGetCaCodeAsync(std::string imageName, CldReplyCallback callback);
+int cldGetCaCodeAsync(const std::string& imageName, CldReplyCallback callback);
 
 // ---- Usage statistics (sent without a callback) -----------------------------------------
 

@@ -111,7 +111,7 @@ int cldGetDeviceProfileListAsync(CldReplyCallback callback)
     return cldPostAsync(request, query, std::move(callback));
 }
 
-int cldGetPackageCfgAsync(int parserVersion, std::string package, CldReplyCallback callback)
+int cldGetPackageCfgAsync(int parserVersion, const std::string& package, CldReplyCallback callback)
 {
     QNetworkRequest* request = cldMakeBaseRequest("/get_cfg_info");
     QUrlQuery* query = cldMakeCommonQuery();
@@ -125,7 +125,7 @@ int cldGetPackageCfgAsync(int parserVersion, std::string package, CldReplyCallba
 }
 
 int cldGetPromotionsAsync(int frameHeight, int frameWidth, const std::list<std::string>& packages,
-    std::string package, CldReplyCallback callback)
+    const std::string& package, CldReplyCallback callback)
 {
     QNetworkRequest* request = cldMakeRequest("/kv3/promotions");
     QUrlQuery* query = cldMakeCommonQuery();
@@ -160,7 +160,7 @@ int cldTranslateImageAsync(QByteArray jpeg, CldReplyCallback callback)
     return cldPostMultipartAsync(request, files, texts, std::move(callback));
 }
 
-int cldGetCaCodeAsync(std::string imageName, CldReplyCallback callback)
+int cldGetCaCodeAsync(const std::string& imageName, CldReplyCallback callback)
 {
     QNetworkRequest* request = cldMakeBaseRequest("/api/getcacode");
     QUrlQuery* query = cldMakeCommonQuery();

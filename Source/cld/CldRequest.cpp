@@ -85,7 +85,7 @@ QUrlQuery* cldMakeCommonQuery()
     return query;
 }
 
-std::string cldAppendUrlParams(std::string url)
+std::string cldAppendUrlParams(const std::string& url)
 {
     QUrl target(QString::fromStdString(url), QUrl::TolerantMode);
     QUrlQuery query(target);

@@ -174,7 +174,7 @@ void finishReply(QNetworkReply* reply, CldKind kind, QByteArray& body, const Cld
 using CldStart = std::function<QNetworkReply*(QNetworkAccessManager&, const QNetworkRequest&)>;
 
 // maxBytes: the cap of this answer, 0 for the limits' cap of answers held in memory.
-void sendOnThread(std::shared_ptr<QNetworkRequest> request, CldKind kind, CldStart start,
+void sendOnThread(const std::shared_ptr<QNetworkRequest>& request, CldKind kind, CldStart start,
     CldReplyCallback callback, qint64 maxBytes = 0)
 {
     cldRunOnThread([request, kind, start = std::move(start), callback = std::move(callback), maxBytes](

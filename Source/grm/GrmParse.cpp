@@ -100,7 +100,7 @@ int grmParseRequirements(GrmModel* model, const QJsonDocument& requirements)
         XLOGW("Grm Requirements has incorrect format");
         return -1;
     }
-    for (const QJsonValue& element : requirements.array()) {
+    for (const QJsonValue element : requirements.array()) {
         if (!element.isObject()) {
             XLOGW("Grm Requirements array has incorrect format");
             continue;
@@ -113,7 +113,7 @@ int grmParseRequirements(GrmModel* model, const QJsonDocument& requirements)
             continue;
         auto requirement = std::make_unique<GrmRequirement>();
         bool wellFormed = true;
-        for (const QJsonValue& ruleSet : ruleSets) {
+        for (const QJsonValue ruleSet : ruleSets) {
             if (!ruleSet.isObject()) {
                 XLOGW("Grm Requirements ruleSet object has incorrect format");
                 wellFormed = false;
@@ -145,7 +145,7 @@ std::unique_ptr<GrmRuleSet> grmParseRuleSet(
     QJsonArray rules;
     if (!getArray(object, "rules", rules, UTL_JSON_SITE(__func__)))
         return nullptr;
-    for (const QJsonValue& rule : rules) {
+    for (const QJsonValue rule : rules) {
         if (!rule.isObject()) {
             XLOGW("Rule in GRM Requirement RuleSet %s has incorrect format", set->ruleId.c_str());
             return nullptr;
@@ -179,7 +179,7 @@ int grmParseRule(
     if (!getArray(object, "expressions", expressions, UTL_JSON_SITE(__func__)))
         return -1;
     auto rule = std::make_unique<GrmRule>();
-    for (const QJsonValue& expression : expressions) {
+    for (const QJsonValue expression : expressions) {
         if (!expression.isObject()) {
             XLOGW("Expression in GRM Requirement RuleSet %s has incorrect format", ruleSet.ruleId.c_str());
             return -1;
@@ -202,7 +202,7 @@ std::unique_ptr<GrmMessageWindow> grmParseMessageWindow(const QJsonObject& objec
         || !utlJsonGetBool(object, "dontShowOption", window->dontShowOption, UTL_JSON_SITE(__func__))
         || !getArray(object, "buttons", buttons, UTL_JSON_SITE(__func__)))
         return nullptr;
-    for (const QJsonValue& button : buttons) {
+    for (const QJsonValue button : buttons) {
         if (!button.isObject()) {
             XLOGW("Cannot parse Message Window for GRM for ruleID : %s", ruleId.c_str());
             return nullptr;
@@ -223,7 +223,7 @@ std::unique_ptr<GrmButton> grmParseButton(const QJsonObject& object)
         || !getText(object, "buttonStringKey", button->buttonStringKey, UTL_JSON_SITE(__func__))
         || !getArray(object, "actions", actions, UTL_JSON_SITE(__func__)))
         return nullptr;
-    for (const QJsonValue& element : actions) {
+    for (const QJsonValue element : actions) {
         if (!element.isObject())
             return nullptr;
         QJsonObject action = element.toObject();

@@ -108,7 +108,7 @@ int ImapLoadImage(json_t* object, int64_t index)
     image->positionWanted = ctx.exprImageNames.count(image->imageId) > 0;
     ctx.images.push_back(image.get());
     ctx.imagesById.emplace(image->imageId, image.get());
-    image.release();
+    (void)image.release(); // the lists own it now
     return 0;
 }
 

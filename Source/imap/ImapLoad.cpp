@@ -133,7 +133,9 @@ json_t* readCfgJson(const std::string& package)
 {
     const std::string name = package + ".cfg";
     const std::string dir = imapCfgDir();
-    for (const std::string& path : { dir + "UserFiles/" + name, dir + name }) {
+    const std::string userPath = dir + "UserFiles/" + name;
+    const std::string builtInPath = dir + name;
+    for (const std::string& path : { userPath, builtInPath }) {
         if (json_t* root = loadFile(path)) {
             XLOGI("package %s: using cfg %s", package.c_str(), path.c_str());
             return root;

@@ -281,6 +281,7 @@ void onFrameEnd(void* ctx)
     }
     if (send && callback) {
         std::vector<const char*> ids;
+        ids.reserve(report.size());
         for (const std::string& id : report)
             ids.push_back(id.c_str());
         callback(const_cast<char*>(""), ids.data(), static_cast<int>(ids.size()));

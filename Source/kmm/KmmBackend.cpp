@@ -91,7 +91,7 @@ QVariantList KmmBackend::exportSchemesModel() const
     return kmmGetExportSchemesModel();
 }
 
-void KmmBackend::setActiveScheme(QString schemeName)
+void KmmBackend::setActiveScheme(const QString& schemeName)
 {
     ::kmmSetActiveScheme(schemeName);
 }
@@ -142,7 +142,7 @@ void KmmBackend::kmmEditorDeleteControl(QObject* control)
     ::kmmEditorDeleteControl(control);
 }
 
-void KmmBackend::getNewControl(QQuickItem* visualItem, QString type)
+void KmmBackend::getNewControl(QQuickItem* visualItem, const QString& type)
 {
     kmmEditorGetNewControl(visualItem, type);
 }
@@ -152,22 +152,22 @@ void KmmBackend::onOpenUserfilesFolderClick()
     kmmOpenUserfilesFolder();
 }
 
-void KmmBackend::onSchemesExport(QUrl dest, QVariantList schemes)
+void KmmBackend::onSchemesExport(const QUrl& dest, const QVariantList& schemes)
 {
     kmmExportSchemes(dest, schemes);
 }
 
-bool KmmBackend::getImportSchemesModel(QUrl src)
+bool KmmBackend::getImportSchemesModel(const QUrl& src)
 {
     return kmmImportSchemesModel(src);
 }
 
-bool KmmBackend::onImportClick(QVariantList schemes)
+bool KmmBackend::onImportClick(const QVariantList& schemes)
 {
     return kmmImportSchemes(schemes);
 }
 
-QStringList KmmBackend::deleteScheme(QStringList schemeModel, QString schemeName, int index)
+QStringList KmmBackend::deleteScheme(QStringList schemeModel, const QString& schemeName, int index)
 {
     if (index >= 0 && index < schemeModel.size())
         schemeModel.removeAt(index);
@@ -175,12 +175,12 @@ QStringList KmmBackend::deleteScheme(QStringList schemeModel, QString schemeName
     return schemeModel;
 }
 
-QVariantList KmmBackend::cloneScheme(QString schemeName)
+QVariantList KmmBackend::cloneScheme(const QString& schemeName)
 {
     return kmmEditorCloneScheme(schemeName);
 }
 
-void KmmBackend::schemeChanged(QString schemeName)
+void KmmBackend::schemeChanged(const QString& schemeName)
 {
     kmmEditorSchemeChanged(schemeName);
 }
@@ -205,12 +205,12 @@ void KmmBackend::kmmEditorResetAndReload()
     ::kmmEditorResetAndReload();
 }
 
-QVariantList KmmBackend::onSchemeNameChanged(QString schemeName, QString newName)
+QVariantList KmmBackend::onSchemeNameChanged(const QString& schemeName, const QString& newName)
 {
     return kmmEditorRenameScheme(schemeName, newName);
 }
 
-QQuickItem* KmmBackend::kmmEditorCreateVisualItem(QString type, QVariant kmmControl)
+QQuickItem* KmmBackend::kmmEditorCreateVisualItem(const QString& type, const QVariant& kmmControl)
 {
     return ::kmmEditorCreateVisualItem(type, kmmControl);
 }
@@ -225,12 +225,12 @@ void KmmBackend::onUpdateCfgClicked()
     kmmOnUpdateCfgClicked();
 }
 
-std::string KmmBackend::keyToUnicodeKey(std::string key)
+std::string KmmBackend::keyToUnicodeKey(const std::string& key)
 {
     return kmmKeyToUnicodeKey(key);
 }
 
-QString KmmBackend::getKeyList(QString key)
+QString KmmBackend::getKeyList(const QString& key)
 {
     return kmmGetKeyList(key);
 }
@@ -255,7 +255,7 @@ void KmmBackend::kmmEditorHideScriptTooltip()
     ::kmmEditorHideScriptTooltip();
 }
 
-void KmmBackend::kmmEditorValidateScriptCommands(QString commands)
+void KmmBackend::kmmEditorValidateScriptCommands(const QString& commands)
 {
     ::kmmEditorValidateScriptCommands(commands);
 }

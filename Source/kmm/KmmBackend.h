@@ -52,7 +52,7 @@ signals:
     void gamepadControlsSelectedChanged();
 
 public slots:
-    void setActiveScheme(QString schemeName);
+    void setActiveScheme(const QString& schemeName);
     void saveOverlayOpacityInConf(int opacity);
     void toggleOverlayVisibility(bool show, bool saveConf = true);
     void setOverlayTransparency(int opacity);
@@ -62,29 +62,29 @@ public slots:
     bool hasPanControl();
     void setMouseSensitivity(double x, double y);
     void kmmEditorDeleteControl(QObject* control);
-    void getNewControl(QQuickItem* visualItem, QString type);
+    void getNewControl(QQuickItem* visualItem, const QString& type);
     void onOpenUserfilesFolderClick();
-    void onSchemesExport(QUrl dest, QVariantList schemes);
-    bool getImportSchemesModel(QUrl src);
-    bool onImportClick(QVariantList schemes);
-    QStringList deleteScheme(QStringList schemeModel, QString schemeName, int index);
-    QVariantList cloneScheme(QString schemeName);
-    void schemeChanged(QString schemeName);
+    void onSchemesExport(const QUrl& dest, const QVariantList& schemes);
+    bool getImportSchemesModel(const QUrl& src);
+    bool onImportClick(const QVariantList& schemes);
+    QStringList deleteScheme(QStringList schemeModel, const QString& schemeName, int index);
+    QVariantList cloneScheme(const QString& schemeName);
+    void schemeChanged(const QString& schemeName);
     void kmmEditorSave();
     void kmmEditorSaveAndReload();
     void kmmEditorClose();
     void kmmEditorResetAndReload();
-    QVariantList onSchemeNameChanged(QString schemeName, QString newName);
-    QQuickItem* kmmEditorCreateVisualItem(QString type, QVariant kmmControl);
+    QVariantList onSchemeNameChanged(const QString& schemeName, const QString& newName);
+    QQuickItem* kmmEditorCreateVisualItem(const QString& type, const QVariant& kmmControl);
     void kmmEditorDeleteVisualItem(QQuickItem* visualItem);
     void onUpdateCfgClicked();
-    std::string keyToUnicodeKey(std::string key);
-    QString getKeyList(QString key);
+    std::string keyToUnicodeKey(const std::string& key);
+    QString getKeyList(const QString& key);
     QString getCurrentCombo();
     void isEditing(bool isEditing);
     void kmmEditorSetVisibility(bool visible);
     void kmmEditorHideScriptTooltip();
-    void kmmEditorValidateScriptCommands(QString commands);
+    void kmmEditorValidateScriptCommands(const QString& commands);
     void setFocusedVisualItem(QQuickItem* visualItem);
     void setFocusedWindow(QQuickWindow* focusedWindow);
 

@@ -94,7 +94,7 @@ bool readImages(const QJsonObject& object, KmmScheme& scheme)
     QJsonArray images;
     if (!readArray(object, "Images", images, __LINE__))
         return false;
-    for (const QJsonValue& element : images) {
+    for (const QJsonValue element : images) {
         KmmImage image;
         if (!readImage(elementObject(element), image))
             return false;
@@ -114,13 +114,13 @@ bool readControls(
             qUtf8Printable(scheme->Name), int(controls.size()), kImapMaxControlsPerScheme);
         return false;
     }
-    for (const QJsonValue& element : controls) {
+    for (const QJsonValue element : controls) {
         std::unique_ptr<KmmControl> control(kmmControlFromJsonObj(elementObject(element), cfg, scheme));
         if (!control)
             return false;
         control->owner = cfg;
         scheme->GameControls.push_back(control.get());
-        control.release();
+        (void)control.release(); // the scheme owns it now
     }
     return true;
 }
@@ -239,7 +239,7 @@ std::shared_ptr<KmmCfg> kmmCfgFromJsonDoc(const QJsonDocument& document, bool* v
         XLOGE("%s: %d schemes, more than %zu: refused", kReader, int(schemes.size()), kImapMaxSchemesPerFile);
         return nullptr;
     }
-    for (const QJsonValue& element : schemes) {
+    for (const QJsonValue element : schemes) {
         std::shared_ptr<KmmScheme> scheme = readScheme(elementObject(element), cfg);
         if (!scheme)
             return nullptr;

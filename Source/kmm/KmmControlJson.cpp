@@ -115,7 +115,7 @@ bool takeValue(const KmmField& field, const QJsonValue& value, void* at)
     case KmmFieldKind::Strings: {
         auto& texts = *static_cast<std::vector<QString>*>(at);
         texts.clear();
-        for (const QJsonValue& element : value.toArray())
+        for (const QJsonValue element : value.toArray())
             texts.push_back(element.toString());
         return true;
     }

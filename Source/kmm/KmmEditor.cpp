@@ -24,11 +24,6 @@ static void kmmEditorInitResources()
 namespace
 {
 
-bool isOpen()
-{
-    return !kmmEditor().window.isNull();
-}
-
 // Property writes of a control report here; only edits of the open editor's copy count.
 void onControlEdited()
 {
@@ -164,7 +159,7 @@ void kmmEditorSelectScheme(KmmCfg& cfg, const std::shared_ptr<KmmScheme>& scheme
         scheme->Selected = true;
 }
 
-void kmmEditorKeepUntilItemsGone(std::shared_ptr<void> object)
+void kmmEditorKeepUntilItemsGone(const std::shared_ptr<void>& object)
 {
     if (!object || !QCoreApplication::instance())
         return;

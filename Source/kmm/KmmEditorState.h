@@ -60,7 +60,7 @@ void kmmEditorSendSchemeList();
 // Makes `scheme` the selected scheme of cfg (the previous one loses its flag).
 void kmmEditorSelectScheme(KmmCfg& cfg, const std::shared_ptr<KmmScheme>& scheme);
 // Keeps an object of the model alive until the items deleted before this call are gone.
-void kmmEditorKeepUntilItemsGone(std::shared_ptr<void> object);
+void kmmEditorKeepUntilItemsGone(const std::shared_ptr<void>& object);
 // Drops the editing copy after the event loop has deleted the items that show its controls.
 void kmmEditorDropCfg();
 // Parents a new item to the editor window's content item and shows it.

@@ -87,7 +87,7 @@ std::shared_ptr<KmmScheme> kmmCloneScheme(const KmmScheme& source, const std::sh
     for (const KmmControl* control : source.GameControls) {
         std::unique_ptr<KmmControl> clone(control->clone(owner));
         copy->GameControls.push_back(clone.get());
-        clone.release();
+        (void)clone.release(); // the copy owns it now
     }
     return copy;
 }

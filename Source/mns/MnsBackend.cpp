@@ -88,7 +88,7 @@ void MnsBackend::onMacroStopped()
     mnsStopMacro();
 }
 
-void MnsBackend::onMacroPlayClick(QString macroName)
+void MnsBackend::onMacroPlayClick(const QString& macroName)
 {
     mnsPlayMacro(macroName.toStdString());
 }
@@ -108,7 +108,7 @@ void MnsBackend::onMacroDeleteClick(QString macroName)
     mnsClearStartupMacro(macroName);
 }
 
-void MnsBackend::onMacroUnify(QString macroName, bool unifyOnDeletingDependent)
+void MnsBackend::onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent)
 {
     const int row = macroList_->indexOfMacro(macroName);
     if (row >= macroList_->count())
@@ -146,7 +146,7 @@ void MnsBackend::applyStartupMacroRule(MnsMacroInfo& record)
     confSetString(kStartupMacroKey, record.Name.toStdString());
 }
 
-void MnsBackend::onMacroSettingsSave(MnsMacroSettings macroSettings, int index)
+void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index)
 {
     if (!isRow(index))
         return;
@@ -195,7 +195,7 @@ void MnsBackend::onRenameMacro(QString macroName, int index)
     mnsSaveToMacroMetaData(changes);
 }
 
-int MnsBackend::isMacroNameValid(QString macroName, int index)
+int MnsBackend::isMacroNameValid(const QString& macroName, int index)
 {
     if (macroName.isEmpty())
         return MnsNameEmpty;
@@ -209,7 +209,7 @@ int MnsBackend::isMacroNameValid(QString macroName, int index)
     return MnsNameOk;
 }
 
-void MnsBackend::onMacroExport(QUrl dest, QStringList macros)
+void MnsBackend::onMacroExport(const QUrl& dest, const QStringList& macros)
 {
     mnsExportMacros(*macroList_, dest, macros);
 }
@@ -221,7 +221,7 @@ void MnsBackend::clearImportMacroModels()
             model->clearSilently();
 }
 
-void MnsBackend::setImportMacrosModel(QList<QUrl> files)
+void MnsBackend::setImportMacrosModel(const QList<QUrl>& files)
 {
     rename_ = std::make_unique<MnsImportMacroViewModel>();
     valid_ = std::make_unique<MnsImportMacroViewModel>();
@@ -279,7 +279,7 @@ QString MnsBackend::importOne(const QString& filePath, const QString& macroName,
     return macroName;
 }
 
-void MnsBackend::convertAndAddMacro(QString filePath, QString macroName, bool isNewMacro)
+void MnsBackend::convertAndAddMacro(const QString& filePath, const QString& macroName, bool isNewMacro)
 {
     const QString added = importOne(filePath, macroName, isNewMacro);
     if (!added.isEmpty())
@@ -317,7 +317,7 @@ void MnsBackend::importMacros()
         mnsInvokeQml("fShowMacroImportSuccessToast", { int(ToastImportedMany), count });
 }
 
-int MnsBackend::validateImportMacroName(QString macroName)
+int MnsBackend::validateImportMacroName(const QString& macroName)
 {
     const QString name = macroName.trimmed();
     if (name.isEmpty())
@@ -364,7 +364,7 @@ MnsMergeConfigrationListModel* MnsBackend::getMergeConfigrationListModel(int ind
 }
 
 void MnsBackend::createMergeMacro(
-    QString macroName, MnsMergeConfigrationListModel* model, MnsMacroSettings macroSettings)
+    const QString& macroName, MnsMergeConfigrationListModel* model, const MnsMacroSettings& macroSettings)
 {
     if (!model || !mnsIsSafeMacroName(macroName))
         return;
@@ -403,7 +403,7 @@ void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListMod
     mnsSaveToMacroMetaData({ updateOf(record) });
 }
 
-void MnsBackend::resetMergeConfigrations(QString macroName)
+void MnsBackend::resetMergeConfigrations(const QString& macroName)
 {
     macroList_->removeMacro(macroName);
     for (std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
@@ -423,7 +423,7 @@ QString MnsBackend::getShortcutKeyPressed()
     return QString::fromStdString(mnsGetShortcutKeyPressed());
 }
 
-bool MnsBackend::validateShortcut(QString shortcut)
+bool MnsBackend::validateShortcut(const QString& shortcut)
 {
     for (int row = 0; row < macroList_->count(); ++row)
         if (macroList_->at(row).Shortcut == shortcut)
@@ -437,7 +437,7 @@ void MnsBackend::updateMacroShortcut(int index)
         mnsSaveToMacroMetaData({ updateOf(macroList_->at(index)) });
 }
 
-void MnsBackend::syncInstances(QVariant instances)
+void MnsBackend::syncInstances(const QVariant& instances)
 {
     mnsSyncInstances(instances);
 }

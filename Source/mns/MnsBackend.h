@@ -46,29 +46,29 @@ public slots:
     void onOpenMacroFolderClick();
     void onMacroPaused();
     void onMacroStopped();
-    void onMacroPlayClick(QString macroName);
+    void onMacroPlayClick(const QString& macroName);
     void onMacroDeleteClick(QString macroName);
-    void onMacroUnify(QString macroName, bool unifyOnDeletingDependent);
-    void onMacroSettingsSave(MnsMacroSettings macroSettings, int index);
+    void onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent);
+    void onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index);
     void onRenameMacro(QString macroName, int index);
-    int isMacroNameValid(QString macroName, int index);
-    void onMacroExport(QUrl dest, QStringList macros);
+    int isMacroNameValid(const QString& macroName, int index);
+    void onMacroExport(const QUrl& dest, const QStringList& macros);
     void clearImportMacroModels();
-    void setImportMacrosModel(QList<QUrl> files);
-    void convertAndAddMacro(QString filePath, QString macroName, bool isNewMacro);
+    void setImportMacrosModel(const QList<QUrl>& files);
+    void convertAndAddMacro(const QString& filePath, const QString& macroName, bool isNewMacro);
     void importMacros();
-    int validateImportMacroName(QString macroName);
+    int validateImportMacroName(const QString& macroName);
     int selectedImportMacroCount();
     MnsMergeConfigrationListModel* getMergeConfigrationListModel(int index);
-    void createMergeMacro(QString macroName, MnsMergeConfigrationListModel* mergeConfigrationListModel,
-        MnsMacroSettings macroSettings);
+    void createMergeMacro(const QString& macroName, MnsMergeConfigrationListModel* mergeConfigrationListModel,
+        const MnsMacroSettings& macroSettings);
     void updateMergeConfigrations(int index, MnsMergeConfigrationListModel* mergeConfigrationListModel);
-    void resetMergeConfigrations(QString macroName);
+    void resetMergeConfigrations(const QString& macroName);
     void setEditingShortcutMode(bool value);
     QString getShortcutKeyPressed();
-    bool validateShortcut(QString shortcut);
+    bool validateShortcut(const QString& shortcut);
     void updateMacroShortcut(int index);
-    void syncInstances(QVariant instances);
+    void syncInstances(const QVariant& instances);
     void onSyncPaused();
     void onSyncStopped();
 

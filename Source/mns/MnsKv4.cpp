@@ -49,7 +49,7 @@ bool loadCurrentForm(const QJsonObject& object, MnsMacro& macro)
         return false;
     }
     macro.info = std::move(info);
-    for (const QJsonValue& element : events) {
+    for (const QJsonValue element : events) {
         std::unique_ptr<MnsInputEvent> event = mnsConvertJsonObjToEvent(element.toObject());
         if (!event)
             return false;
@@ -90,7 +90,7 @@ bool loadKv4Merged(const QJsonObject& object, MnsMacro& macro)
     if (!mnsJsonArray({ "mnsLoadKv4Macro", __LINE__ }, object, "SourceRecordings", &sources))
         return false;
     MnsKv4Recordings table;
-    for (const QJsonValue& source : sources) {
+    for (const QJsonValue source : sources) {
         const QJsonObject recording = QJsonDocument::fromJson(source.toString().toUtf8()).object();
         QString name;
         if (!mnsJsonString({ "mnsLoadKv4Macro", __LINE__ }, recording, "Name", &name))
@@ -106,7 +106,7 @@ bool unifySingle(const QJsonObject& object, MnsMacro& target, double acceleratio
     QJsonArray elements;
     if (!mnsJsonArray({ "mnsUnifyKv4SingleMacroEvents", __LINE__ }, object, "Events", &elements))
         return false;
-    for (const QJsonValue& element : elements) {
+    for (const QJsonValue element : elements) {
         QJsonObject checked;
         double timestamp = 0;
         if (!mnsCheckKv4MacroEvents(element, &checked)
@@ -152,7 +152,7 @@ bool runConfiguration(const QJsonObject& configuration, MnsMacro& target, int64_
         QJsonArray names;
         if (!stepAllowed(walk, fn) || !mnsJsonArray({ fn, __LINE__ }, configuration, "MacrosToRun", &names))
             return false;
-        for (const QJsonValue& name : names) {
+        for (const QJsonValue name : names) {
             const auto found = table.find(name.toString());
             const QJsonObject recording = found == table.end() ? QJsonObject() : found->second;
             if (recording.contains(QLatin1String("MergedMacroConfigurations"))) {
@@ -188,7 +188,7 @@ bool unifyMerge(const QJsonObject& object, MnsMacro& target, int64_t& offset, co
     ++walk.depth;
     if (!stepAllowed(walk, "mnsUnifyKv4MergeMacroEvents"))
         return false;
-    for (const QJsonValue& configuration : configurations)
+    for (const QJsonValue configuration : configurations)
         if (!runConfiguration(configuration.toObject(), target, offset, table, walk))
             return false;
     --walk.depth;
@@ -263,7 +263,7 @@ std::unique_ptr<MnsMacro> mnsLoadKv4Macro(const QJsonObject& object)
         XLOGE("%s: %d events, more than a macro may hold", __func__, static_cast<int>(elements.size()));
         return nullptr;
     }
-    for (const QJsonValue& element : elements) {
+    for (const QJsonValue element : elements) {
         QJsonObject checked;
         if (!mnsCheckKv4MacroEvents(element, &checked))
             return nullptr;

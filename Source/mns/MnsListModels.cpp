@@ -2,6 +2,7 @@
 #include "mns/MnsListModels.h"
 
 #include <QStringListModel>
+#include <utility>
 
 MnsMergeConfigrationListModel::MnsMergeConfigrationListModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -108,7 +109,7 @@ void MnsMergeConfigrationListModel::insertConfigration(int row, MnsMergeConfigra
 
 void MnsMergeConfigrationListModel::addMergeConfigration(QString macroName)
 {
-    insertConfigration(count(), std::make_shared<MnsMergeConfigration>(QStringList { macroName }));
+    insertConfigration(count(), std::make_shared<MnsMergeConfigration>(QStringList { std::move(macroName) }));
 }
 
 void MnsMergeConfigrationListModel::removeMergeConfigration(int index)

@@ -349,7 +349,7 @@ MnsMacroSettings MnsMacroViewModel::copyMacroSettings(MnsMacroSettings macroSett
     return macroSettings;
 }
 
-bool MnsMacroViewModel::compareMacroSettings(MnsMacroSettings macroSettings, int index)
+bool MnsMacroViewModel::compareMacroSettings(const MnsMacroSettings& macroSettings, int index)
 {
     if (index < 0 || index >= count())
         return false;

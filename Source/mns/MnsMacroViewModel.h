@@ -117,7 +117,7 @@ public slots:
     QStringList allowedMergeConfigrations(int index);
     MnsMacroSettings getMacroSettings(int index);
     MnsMacroSettings copyMacroSettings(MnsMacroSettings macroSettings);
-    bool compareMacroSettings(MnsMacroSettings macroSettings, int index);
+    bool compareMacroSettings(const MnsMacroSettings& macroSettings, int index);
 
 signals:
     void scrollToViewEnd();

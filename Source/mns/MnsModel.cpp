@@ -357,7 +357,7 @@ std::unique_ptr<MnsMergeConfigration> mnsConvertJsonObjToMergeConfigration(const
         || !mnsJsonArray(MNS_SITE, object, "MacrosToRun", &names))
         return nullptr;
     QStringList list;
-    for (const QJsonValue& name : names)
+    for (const QJsonValue name : names)
         list.append(name.toString());
     configuration->MacrosToRun->setStringList(list);
     return configuration;
@@ -386,7 +386,7 @@ std::unique_ptr<MnsMacroInfo> mnsConvertJsonObjToMacroInfo(const QJsonObject& ob
         QJsonArray configurations;
         if (!mnsJsonArray(MNS_SITE, object, "MergeConfigurations", &configurations))
             return nullptr;
-        for (const QJsonValue& element : configurations) {
+        for (const QJsonValue element : configurations) {
             std::unique_ptr<MnsMergeConfigration> configuration
                 = mnsConvertJsonObjToMergeConfigration(element.toObject());
             if (!configuration)

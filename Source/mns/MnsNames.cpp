@@ -68,7 +68,7 @@ QString mnsMakeUniqueMacroName(const QString& base)
     for (const QString& file : QDir(QString::fromStdString(mnsMacroFolder())).entryList(QDir::Files))
         taken.insert(file.toLower());
     for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(n);
+        QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(n);
         if (!taken.contains((candidate + QLatin1String(".json")).toLower()))
             return candidate;
     }

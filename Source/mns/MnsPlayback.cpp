@@ -146,7 +146,7 @@ void threadEnded()
     s.condition.notify_all();
 }
 
-void timerThread(std::shared_ptr<Plan> plan)
+void timerThread(const std::shared_ptr<Plan>& plan)
 {
     const MnsMacroInfo& settings = plan->settings;
     const int64_t restartSeconds = int64_t(settings.RestartPlayerAfterMinutes) * 60;
@@ -204,7 +204,7 @@ void endPlayback(const std::shared_ptr<Plan>& plan, bool completed)
     XLOGI("%s: %s %s", __func__, plan->name.c_str(), completed ? "completed" : "stopped");
 }
 
-void playbackThread(std::shared_ptr<Plan> plan)
+void playbackThread(const std::shared_ptr<Plan>& plan)
 {
     mnsSetCurrentPlayback(plan.get());
     const MnsMacroInfo& settings = plan->settings;

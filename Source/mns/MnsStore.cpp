@@ -56,7 +56,7 @@ XmutexNamed& indexMutex()
     static XmutexNamed* mutex = [] {
         auto* m = new XmutexNamed();
         if (m->init(utlGlobalObjectName("mns_macros")) != 0)
-            XLOGE("%s: the macro index lock cannot be made; index writes go unguarded", __func__);
+            XLOGE("indexMutex: the macro index lock cannot be made; index writes go unguarded");
         return m;
     }();
     return *mutex;
@@ -133,7 +133,7 @@ MnsInfoList mnsLoadMacroMetadata()
     if (!readArrayFile(indexPath(), "Macros", "mnsLoadMacroMetadata", &rows))
         return {};
     MnsInfoList infos;
-    for (const QJsonValue& row : rows) {
+    for (const QJsonValue row : rows) {
         std::unique_ptr<MnsMacroInfo> info = mnsConvertJsonObjToMacroInfo(row.toObject());
         if (!info)
             return {};
@@ -166,7 +166,7 @@ MnsEventList mnsLoadMacroEvents(const std::string& name)
     }
     MnsEventList events;
     events.reserve(elements.size());
-    for (const QJsonValue& element : elements) {
+    for (const QJsonValue element : elements) {
         std::unique_ptr<MnsInputEvent> event = mnsConvertJsonObjToEvent(element.toObject());
         if (!event)
             return {};

@@ -340,6 +340,8 @@ void mnsOnConfChanged()
     });
 }
 
+// Takes its strings by value: it is the sibling monitor's callback type.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void mnsOnInstanceStateChanged(std::string name, int32_t state, std::string extraData)
 {
     MnsState& s = mnsState();

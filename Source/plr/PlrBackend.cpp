@@ -192,7 +192,7 @@ void PlrBackend::setPinToTop(bool isTopmost)
     kmmOverlaySetPinToTop(isTopmost);
 }
 
-void PlrBackend::logUIAction(QString buttonLocation, QString buttonName)
+void PlrBackend::logUIAction(const QString& buttonLocation, const QString& buttonName)
 {
     XLOGI("%s: %s clicked", buttonLocation.toUtf8().constData(), buttonName.toUtf8().constData());
 }

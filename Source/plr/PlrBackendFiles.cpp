@@ -133,7 +133,7 @@ void onTranslatedImage(int status, const QByteArray& body)
     });
 }
 
-void uploadForTranslation(QImage shot)
+void uploadForTranslation(const QImage& shot)
 {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
@@ -253,7 +253,7 @@ void plrShowFolder(const QString& folder)
     host().showFolder(folder, QString());
 }
 
-void PlrBackend::openMediaFolder(QString filename)
+void PlrBackend::openMediaFolder(const QString& filename)
 {
     QString folder = storedMediaFolder();
     if (folder.isEmpty()) {
@@ -279,12 +279,12 @@ void PlrBackend::takeScreenshot(QString mediaFolder)
     gcallPost("gcallTakeScreenshotRpc", gcallTakeScreenshotRpc);
 }
 
-void PlrBackend::onInstallApkClicked(QString apkfilePath)
+void PlrBackend::onInstallApkClicked(const QString& apkfilePath)
 {
     xthrStart("plr-installapk", plrInstallApk, apkfilePath.toStdString()).detach();
 }
 
-bool PlrBackend::isDirWritable(QString dirPath)
+bool PlrBackend::isDirWritable(const QString& dirPath)
 {
     QTemporaryFile probe(dirPath + "/qt_temp.XXXXXX");
     return probe.open();
@@ -330,12 +330,12 @@ void PlrBackend::checkForUpdate()
 
 // ---- App survey and feedback list ------------------------------------------------------------
 
-void PlrBackend::openAppSurvey(QString package)
+void PlrBackend::openAppSurvey(const QString& package)
 {
     plrOpenUserUrl(QUrl(plrAppSurveyUrl(package), QUrl::TolerantMode));
 }
 
-void PlrBackend::addToFeedbackPopupIgnoredList(QString package)
+void PlrBackend::addToFeedbackPopupIgnoredList(const QString& package)
 {
     std::list<std::string> packages = confGetList(kFeedbackIgnoredKey);
     packages.push_back(package.toStdString());
@@ -343,7 +343,7 @@ void PlrBackend::addToFeedbackPopupIgnoredList(QString package)
     confCommitKey(kFeedbackIgnoredKey);
 }
 
-bool PlrBackend::checkInFeedbackPopupIgnoredList(QString package)
+bool PlrBackend::checkInFeedbackPopupIgnoredList(const QString& package)
 {
     const std::string wanted = package.toStdString();
     for (const std::string& entry : confGetList(kFeedbackIgnoredKey))
@@ -411,7 +411,7 @@ QString PlrBackend::getShortcutCombo()
     return utf8(plrShortcutGetCombo());
 }
 
-QString PlrBackend::getDisplayComboFromNameCombo(QString nameCombo)
+QString PlrBackend::getDisplayComboFromNameCombo(const QString& nameCombo)
 {
     if (nameCombo.isEmpty())
         return QString();
@@ -437,7 +437,7 @@ void PlrBackend::updateShortcutList()
     plrShortcutListReinit();
 }
 
-void PlrBackend::revertDefaultShortcuts(QList<QString> confProp)
+void PlrBackend::revertDefaultShortcuts(const QList<QString>& confProp)
 {
     XLOGI("Restoring default shortcuts");
     confDiscard();

@@ -84,7 +84,7 @@ void PlrBackend::shake()
     xthrStart("plr-shake", plrShakeWindow).detach();
 }
 
-void PlrBackend::setMouseCursor(QString cursorStyle)
+void PlrBackend::setMouseCursor(const QString& cursorStyle)
 {
     plrSetCustomMouseCursor(cursorStyle.toStdString());
 }
@@ -103,7 +103,7 @@ int PlrBackend::getPgaIsHwAstcSupported()
     return supported && supported() ? 1 : 0;
 }
 
-void PlrBackend::setPgaAstcConfig(QString astcDecoding)
+void PlrBackend::setPgaAstcConfig(const QString& astcDecoding)
 {
     if (auto setMode = renderSlot(&GrApi::setAstcDecodingMode))
         setMode(astcDecoding.toLocal8Bit().constData());
@@ -123,7 +123,7 @@ void PlrBackend::enableVsync(bool enable)
     confSetInstanceBool("enable_vsync", enable);
 }
 
-bool PlrBackend::isGraphicsEngineSupported(QString vmName, QString graphicsEngine)
+bool PlrBackend::isGraphicsEngineSupported(const QString& vmName, const QString& graphicsEngine)
 {
     auto image = utlFindImageForInstance(vmName.toStdString());
     if (image == utlAndroidImages().end())
@@ -225,7 +225,7 @@ bool PlrBackend::getShowGuestPointerLocation()
     return plrCtx().showPointerLocation;
 }
 
-void PlrBackend::setPlayerLocale(QString locale)
+void PlrBackend::setPlayerLocale(const QString& locale)
 {
     PlrMainContext& ctx = plrCtx();
     {
@@ -235,14 +235,14 @@ void PlrBackend::setPlayerLocale(QString locale)
     gcallPost(__func__, [text = locale.toStdString()] { return gcallSetLocaleRpc(text); });
 }
 
-void PlrBackend::clearAppData(QString packageList)
+void PlrBackend::clearAppData(const QString& packageList)
 {
     gcallPost(__func__, [list = packageList.toStdString()] { return gcallClearAppDataRpc(list); });
 }
 
 // ---- Device profile ----------------------------------------------------------------------
 
-void PlrBackend::setDeviceProfile(QString pcode, QString caSelector)
+void PlrBackend::setDeviceProfile(const QString& pcode, const QString& caSelector)
 {
     gcallPost(__func__, [pcode = pcode.toStdString(), ca = caSelector.toStdString()] {
         return gcallSetDeviceProfileRpc(pcode, ca);

@@ -73,7 +73,7 @@ QPointer<QObject> showLoadingWindow(const QString& text)
     return window;
 }
 
-void closeLoadingWindow(QPointer<QObject> window)
+void closeLoadingWindow(const QPointer<QObject>& window)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || !window)

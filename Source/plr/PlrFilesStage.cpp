@@ -99,7 +99,7 @@ bool ensureSharedFolder()
 // The guest is told through the guest-call queue: no caller (the IPC server thread, the GUI
 // thread, the drop thread) waits for the guest. When the guest cannot be told, what was staged
 // for it is removed again, since no completion will ever come for it.
-void tellGuest(const char* what, std::function<int(const std::string&)> send, std::string name,
+void tellGuest(const char* what, const std::function<int(const std::string&)>& send, const std::string& name,
     bool (*unstage)(const std::string&, std::error_code*))
 {
     auto sendOrUnstage = [what, send, name, unstage] {

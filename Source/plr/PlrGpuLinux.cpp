@@ -72,6 +72,7 @@ std::vector<PlrGpuInfo> plrListGpus(
     }
     std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<PlrGpuInfo> gpus;
+    gpus.reserve(cards.size());
     for (auto& card : cards)
         gpus.push_back(std::move(card.second));
     return gpus;

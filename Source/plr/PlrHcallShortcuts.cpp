@@ -32,7 +32,7 @@ QString desktopFolder()
 }
 
 // The characters a link name may not hold on any desktop the product supports.
-QString withoutForbiddenCharacters(QString name)
+QString withoutForbiddenCharacters(const QString& name)
 {
     static const QString forbidden = QStringLiteral("\\/|?*<>:\"");
     QString out;

@@ -65,7 +65,7 @@ std::shared_ptr<PlrBootPromotionBundle> plrGetPromotionBundleFromJsonObj(
     if (!utlJsonCheck(images, QJsonValue::Array, "boot_promotion_images", UTL_JSON_SITE(kBuildFunction)))
         return nullptr;
     bundle->id = id.toStdString();
-    for (const QJsonValue& element : images.toArray()) {
+    for (const QJsonValue element : images.toArray()) {
         if (!element.isObject()) {
             XLOGW("boot_promotion_images does not contain object");
             return nullptr;

@@ -86,8 +86,8 @@ int utlCheckProductDirs(std::string* problem)
             return XERR_NOENT;
         }
         if (!isRooted(path)) {
-            *problem = std::string("the ") + dir.what + " directory '" + path + "' is not an absolute path"
-                + where;
+            problem->assign("the ").append(dir.what).append(" directory '").append(path);
+            problem->append("' is not an absolute path").append(where);
             return XERR_INVAL;
         }
     }

@@ -365,7 +365,8 @@ size_t appendMessage(char* buffer, size_t pos, const char* format, va_list args)
     if (n < 0) {
         // Never what vsnprintf left behind: it need not be defined.
         size_t length = std::min(strlen(kUnformattable), room);
-        memcpy(out, kUnformattable, length);
+        // The caller ends the record by its length and a newline, not by a NUL.
+        memcpy(out, kUnformattable, length); // NOLINT(bugprone-not-null-terminated-result)
         return pos + length;
     }
     size_t length = std::min(static_cast<size_t>(n), room);

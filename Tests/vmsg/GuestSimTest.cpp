@@ -180,6 +180,38 @@ TEST_F(GuestSimTest, GuestctlSpeaksToTheControlSocket)
     EXPECT_FALSE(sim().acknowledgeInterrupts.load());
 }
 
+// guestctl lists the commands without a simulator; a running one lists those it has, each
+// with its help.
+TEST_F(GuestSimTest, EveryCommandHasItsHelpWithOrWithoutASimulator)
+{
+    const std::string tool = zqtest::binDir() + "/guestctl";
+    if (access(tool.c_str(), X_OK) != 0)
+        GTEST_SKIP() << "guestctl not built";
+    FILE* out = popen(("WYR_GUEST_CONTROL= " + tool + " help").c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string offline;
+    char buf[4096];
+    while (fgets(buf, sizeof buf, out))
+        offline += buf;
+    EXPECT_EQ(WEXITSTATUS(pclose(out)), 0);
+    for (const char* name :
+        { "stage - ", "inputwait - ", "gcall-wait - ", "hcall - ", "pipe - ", "frame - " })
+        EXPECT_NE(offline.find(name), std::string::npos) << name << " in " << offline;
+
+    start(GuestSimOptions {});
+    const std::string running = sim().runCommand("help").text;
+    size_t at = 0;
+    while (at < running.size()) {
+        size_t end = running.find("; ", at);
+        const std::string entry = running.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        const size_t dash = entry.find(" - ");
+        ASSERT_NE(dash, std::string::npos) << entry;
+        EXPECT_GT(entry.size(), dash + 3) << "no help for " << entry;
+        EXPECT_NE(offline.find(entry), std::string::npos) << entry;
+        at = end == std::string::npos ? running.size() : end + 2;
+    }
+}
+
 TEST_F(GuestSimTest, OverlongControlLineIsRefused)
 {
     start(GuestSimOptions {});

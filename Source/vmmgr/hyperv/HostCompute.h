@@ -119,16 +119,20 @@ struct HDV_PCI_DEVICE_INTERFACE {
     HRESULT (*Initialize)(void* context);
     void (*Teardown)(void* context);
     HRESULT (*SetConfiguration)(void* context, uint32_t count, const PCWSTR* values);
-    HRESULT (*GetDetails)
-    (void* context, HDV_PCI_PNP_ID* pnpId, uint32_t probedBarsCount, uint32_t* probedBars);
+    // clang-format off
+    HRESULT (*GetDetails)(void* context, HDV_PCI_PNP_ID* pnpId, uint32_t probedBarsCount,
+        uint32_t* probedBars);
+    // clang-format on
     HRESULT (*Start)(void* context);
     void (*Stop)(void* context);
     HRESULT (*ReadConfigSpace)(void* context, uint32_t offset, uint32_t* value);
     HRESULT (*WriteConfigSpace)(void* context, uint32_t offset, uint32_t value);
-    HRESULT (*ReadInterceptedMemory)
-    (void* context, uint32_t barIndex, uint64_t offset, uint64_t length, uint8_t* value);
-    HRESULT (*WriteInterceptedMemory)
-    (void* context, uint32_t barIndex, uint64_t offset, uint64_t length, const uint8_t* value);
+    // clang-format off
+    HRESULT (*ReadInterceptedMemory)(void* context, uint32_t barIndex, uint64_t offset,
+        uint64_t length, uint8_t* value);
+    HRESULT (*WriteInterceptedMemory)(void* context, uint32_t barIndex, uint64_t offset,
+        uint64_t length, const uint8_t* value);
+    // clang-format on
 };
 
 extern "C" {

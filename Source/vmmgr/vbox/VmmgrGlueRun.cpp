@@ -64,8 +64,9 @@ void copyProgressErrorText(VboxProgress* progress, char* errorText, uint32_t siz
         return;
     }
     std::string utf8 = vmmgrTakeUtf8(text);
-    if (size != 0)
-        std::memcpy(errorText, utf8.data(), std::min<size_t>(utf8.size(), size));
+    // The caller's buffer has one zeroed byte more than size: the text stays terminated.
+    const size_t length = std::min<size_t>(utf8.size(), size);
+    std::memcpy(errorText, utf8.data(), length); // NOLINT(bugprone-not-null-terminated-result)
 }
 
 // What one state-changed event means to the loop: its state, or -1 when it was skipped.
