@@ -15,6 +15,7 @@
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
+#include "plr/PlrHcall.h"
 #include "xpl/Xlog.h"
 
 namespace
@@ -69,6 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* argv[] = { name, nullptr };
     new QCoreApplication(argc, argv);
     cldInit("Fuzz", false);
+    hcallSetSink(plrHcallSink());
     hcallServiceStart();
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "plr/PlrConvert.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrGuiThread.h"
+#include "plr/PlrHcall.h"
 #include "plr/PlrImage.h"
 #include "plr/PlrStop.h"
 #include "ser/Ser.h"
@@ -185,6 +186,7 @@ void startDevices(VmmgrMachine& machine)
     XLOGI("Initializing hst...");
     hstLibInit(machine);
     XLOGI("Initializing hcall...");
+    hcallSetSink(plrHcallSink());
     hcallServiceStart();
     XLOGI("Initializing gcall...");
     gcallInit();
