@@ -147,8 +147,12 @@ template <auto Handler, typename... K> bool run(HcallArgs& a, const HcallCall& c
     if (!a.begin(answersByte ? 1 : sizeof(int32_t)))
         return false;
     constexpr int kXlogModule = XLOG_MOD_HCALL;
-    auto logged = std::apply([](auto... v) { return std::tuple_cat(K::logged(v)...); }, wire);
-    std::apply([&](const auto&... v) { XLOGI(call.logLine, handlerName(call).data(), cstr(v)...); }, logged);
+    if (xlogGetLogger()->isEnabled(kXlogModule, XLOG_LEVEL_I)) {
+        // Masked copies are made only for a line that is written.
+        auto logged = std::apply([](auto... v) { return std::tuple_cat(K::logged(v)...); }, wire);
+        std::apply(
+            [&](const auto&... v) { XLOGI(call.logLine, handlerName(call).data(), cstr(v)...); }, logged);
+    }
     if (call.runs == HcallRuns::LogOnly)
         return a.end(0);
     if (call.runs == HcallRuns::OnWorker) {
