@@ -44,7 +44,7 @@ constexpr int kSamplesPerPair = 300;
 // thread runs the event loop the dispatch posts the window's part to, as the GUI thread does.
 int serveIpc(const std::string& name)
 {
-    plrCtx().mainWindowHandle = kHandle; // what bring-to-front answers
+    plrCtx().objects.mainWindowHandle = kHandle; // what bring-to-front answers
     IpcServerThread* server = nullptr;
     if (ipcServerInit(&server, name, plrDecodeAll) != 0)
         return 1;

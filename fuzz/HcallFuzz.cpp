@@ -16,6 +16,7 @@
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
+#include "plr/PlrHcall.h"
 #include "xpl/Xlog.h"
 
 namespace
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* argv[] = { name, nullptr };
     new QCoreApplication(argc, argv);
     cldInit("Fuzz", false);
+    hcallSetSink(plrHcallSink());
     hcallServiceStart();
     return 0;
 }

@@ -1,7 +1,10 @@
-// The guest-to-host call service "hcal": registration, request layout and the decoder.
+// The guest-to-host call service "hcal": registration, request layout, the decoder and the
+// sink through which the guest's calls reach the player.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 // Request area, little-endian (the guest driver packs it this way):
 //   0  i32 opcode, 1 to 38
@@ -58,6 +61,63 @@ enum HcallOp : int32_t {
     HCALL_OP_ON_CLEAR_APP_DATA_COMPLETED = 37,
     HCALL_OP_ON_IMPORT_FILES_COMPLETED = 38,
 };
+
+// The player's reactions to the guest's calls, handed in at start with hcallSetSink. A member
+// left empty does nothing and answers false or 0 (programs without a player).
+struct HcallSink {
+    // Device-callback thread, messaging-device lock held: these never send to the guest and
+    // never wait for the GUI thread. Strings are copies the reaction may keep.
+    //
+    // data is the props area, len its usable size (never more than the area), length the
+    // size the text needs including its NUL; the result goes back to the guest.
+    std::function<int32_t(char* data, int32_t len, int32_t& length)> getProps;
+    // tzbuf holds tzlen bytes (never more than the area).
+    std::function<void(char* tzbuf, int32_t tzlen)> getTimeZone;
+    std::function<bool(const std::string& package)> isAppLaunchAllowed;
+    std::function<void(int32_t x, int32_t y)> onCursorLocationChanged;
+
+    // Guest-call worker: may send to the guest and post to the GUI thread.
+    std::function<void(bool showTouches, bool showPointerLocation)> initInputDebuggingStatus;
+    std::function<void(const std::string& imeName)> onImeChanged; // also at the guest's start
+    std::function<void(bool mute, int32_t volume, int32_t maxVolume)> initVolume;
+    std::function<void(const std::string& jsonData)> syncInstalledApps;
+    std::function<void(int32_t orientation)> onOrientationChanged;
+    std::function<void(bool isTextEditMode)> onTextEditModeChanged;
+    std::function<void(const std::string& package, const std::string& activity)> onActivityDisplayed;
+    std::function<void(const std::string& filename)> onScreenshotSaved;
+    std::function<void(const std::string& package, const std::string& activity, const std::string& appLabel,
+        int32_t versionCode, const std::string& versionName, const std::string& iconFileName,
+        const std::string& source, bool isUpdate)>
+        onAppInstalled;
+    // The desktop link of an app just installed, when the user wants one for every new app.
+    std::function<void(
+        const std::string& package, const std::string& appName, const std::string& iconFileName)>
+        createInstalledAppShortcut;
+    std::function<void(const std::string& package)> onAppUninstalled;
+    std::function<void(const std::string& folder)> exportFiles;
+    std::function<void()> startImportFiles;
+    std::function<void(const std::string& text)> setClipboardText;
+    std::function<void(bool mute, int32_t volume)> onVolumeChanged;
+    std::function<void(const std::string& emailId)> onGoogleLoginCompleted;
+    std::function<void(const std::string& package, bool macrosDisabled, bool showFeedbackPopup,
+        const std::string& mouseCursorStyle, bool nativeGamepad)>
+        setAppConfigDbParams;
+    std::function<void(const std::string& emailId, int32_t action)> googleAccountListUpdated;
+    std::function<void(const std::string& package)> createDesktopShortcut;
+    std::function<void()> launchQyv;
+    std::function<void(int32_t status)> onSetDeviceProfileCompleted;
+    std::function<void(int32_t status)> onSetLocaleCompleted;
+    std::function<void(int32_t status)> onRootDeviceCompleted;
+    std::function<void(int32_t status)> onEnableInputDebuggingCompleted;
+    std::function<void(int32_t status, const std::string& apkFileName)> onInstallApkCompleted;
+    std::function<void(int32_t status)> onEnableAdbCompleted;
+    std::function<void(int32_t status)> onClearAppDataCompleted;
+    std::function<void(int32_t status, const std::string& folder)> onImportFilesCompleted;
+};
+
+// Replaces the sink for the calls that follow (tasks already queued use the new one too);
+// returns the previous one. The player hands its sink in before hcallServiceStart.
+HcallSink hcallSetSink(HcallSink sink);
 
 // Starts the one-worker guest-call task pool and registers "hcal" with the messaging
 // device. Called once by the core-service thread before the device builds its channels.

@@ -1,6 +1,8 @@
-// The "hcal" service: its registration, its channel callbacks and the guest-call task pool.
+// The "hcal" service: its registration, its channel callbacks, the player's sink and the
+// guest-call task pool.
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "conf/Conf.h"
@@ -37,6 +39,14 @@ struct HcallWorker {
 HcallWorker& gWorker = *new HcallWorker;
 // Only remembered: every request is answered before its callback returns.
 std::atomic<int32_t> gHcallLastCid { -1 };
+
+// The sink is swapped whole; a call that already holds the previous one finishes with it.
+struct HcallSinkSlot {
+    std::mutex mutex;
+    std::shared_ptr<const HcallSink> sink = std::make_shared<const HcallSink>();
+};
+// Never destroyed, like the worker: guest work may still run while the process ends.
+HcallSinkSlot& gSinkSlot = *new HcallSinkSlot;
 
 void taskFinished()
 {
@@ -105,6 +115,21 @@ void runPendingSaves()
 }
 
 } // namespace
+
+HcallSink hcallSetSink(HcallSink sink)
+{
+    auto next = std::make_shared<const HcallSink>(std::move(sink));
+    std::lock_guard<std::mutex> lock(gSinkSlot.mutex);
+    HcallSink previous = *gSinkSlot.sink;
+    gSinkSlot.sink = std::move(next);
+    return previous;
+}
+
+std::shared_ptr<const HcallSink> hcallCurrentSink()
+{
+    std::lock_guard<std::mutex> lock(gSinkSlot.mutex);
+    return gSinkSlot.sink;
+}
 
 bool hcallQueueTask(std::function<void()> task)
 {

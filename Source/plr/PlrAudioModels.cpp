@@ -34,10 +34,13 @@ const char* deviceKey(bool output)
     return output ? "wyr.speaker_device" : "wyr.microphone_device";
 }
 
+// The two lists, made once on the GUI thread; guarded by plrAudioModelsLock().
+PlrDevicesViewModel* gSpeakerModel = nullptr;
+PlrDevicesViewModel* gMicModel = nullptr;
+
 PlrDevicesViewModel*& modelSlot(bool output)
 {
-    PlrMainContext& ctx = plrCtx();
-    return output ? ctx.speakerDevicesModel : ctx.micDevicesModel;
+    return output ? gSpeakerModel : gMicModel;
 }
 
 // Creates and publishes one list with its default row; the devices follow with the first refresh.
@@ -55,7 +58,7 @@ void createModel(bool output, const char* property)
 // Under the player-state lock and the models' lock: the staged choice, handed to the audio device.
 void selectDevice(bool output, int row)
 {
-    std::lock_guard state(plrCtx().stateLock);
+    std::lock_guard state(plrCtx().locked.stateLock);
     std::lock_guard models(plrAudioModelsLock());
     PlrDevicesViewModel* model = modelSlot(output);
     if (!model)

@@ -75,33 +75,33 @@ void PlrBackend::setBackendUiParams(
     int glContainerLeft, int glContainerTop, int glContainerRight, int glContainerBottom, int minimumWidth)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.glContainerLeft = glContainerLeft;
-    ctx.glContainerTop = glContainerTop;
-    ctx.glContainerRight = glContainerRight;
-    ctx.glContainerBottom = glContainerBottom;
-    ctx.minimumWidth = minimumWidth;
+    ctx.gui.glContainerLeft = glContainerLeft;
+    ctx.gui.glContainerTop = glContainerTop;
+    ctx.gui.glContainerRight = glContainerRight;
+    ctx.gui.glContainerBottom = glContainerBottom;
+    ctx.gui.minimumWidth = minimumWidth;
 }
 
 void PlrBackend::onMaximizeClicked()
 {
-    plrCtx().windowMaximized = true;
+    plrCtx().gui.windowMaximized = true;
     plrCallMainWindow("fUiShowMaximized");
 }
 
 void PlrBackend::onRestoreClicked()
 {
-    plrCtx().windowMaximized = false;
+    plrCtx().gui.windowMaximized = false;
     plrCallMainWindow("fUiShowNormal");
 }
 
 void PlrBackend::setWindowMaximizedState(bool isMaximized)
 {
-    plrCtx().windowMaximized = isMaximized;
+    plrCtx().gui.windowMaximized = isMaximized;
 }
 
 void PlrBackend::setWindowMinimizedState(bool isMinimized)
 {
-    plrCtx().windowMinimized = isMinimized;
+    plrCtx().gui.windowMinimized = isMinimized;
 }
 
 void PlrBackend::onCloseClicked()
@@ -112,21 +112,21 @@ void PlrBackend::onCloseClicked()
 void PlrBackend::onFullscreenClicked()
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.fullscreen = !ctx.fullscreen;
-    if (ctx.fullscreen)
+    ctx.gui.fullscreen = !ctx.gui.fullscreen;
+    if (ctx.gui.fullscreen)
         plrCallMainWindow("fUiShowFullscreen");
     else
-        plrCallMainWindow(ctx.windowMaximized ? "fUiShowMaximized" : "fUiShowNormal");
+        plrCallMainWindow(ctx.gui.windowMaximized ? "fUiShowMaximized" : "fUiShowNormal");
     // The insets changed: the display is laid out again also when the window keeps its size
     // (full screen entered from a maximized window on a screen without panels).
     plrPostToGui([] { plrPlaceInputWindow(); });
-    imapEnableScrollOnEdge(ctx.fullscreen || ctx.mouseCursorLocked);
-    plrClipCursor(ctx.mouseCursorLocked);
+    imapEnableScrollOnEdge(ctx.gui.fullscreen || ctx.gui.mouseCursorLocked);
+    plrClipCursor(ctx.gui.mouseCursorLocked);
 }
 
 void PlrBackend::onSidebarVisibilityChanged()
 {
-    if (plrCtx().windowMaximized)
+    if (plrCtx().gui.windowMaximized)
         plrPlaceInputWindow();
 }
 
@@ -149,16 +149,16 @@ void PlrBackend::onLockMouseCursorClicked()
 void PlrBackend::setSettingsWindowObject()
 {
     PlrMainContext& ctx = plrCtx();
-    QObject* found = ctx.mainWindow ? plrFindMainWindowChild("settingsWindow") : nullptr;
+    QObject* found = ctx.objects.mainWindow ? plrFindMainWindowChild("settingsWindow") : nullptr;
     if (!found)
         XLOGE("settings window object not found!!");
-    ctx.settingsWindow = found;
+    ctx.gui.settingsWindow = found;
     plrAudioDevicesWatch(found != nullptr);
 }
 
 void PlrBackend::clearSettingsWindowObject()
 {
-    plrCtx().settingsWindow = nullptr;
+    plrCtx().gui.settingsWindow = nullptr;
     plrAudioDevicesWatch(false);
 }
 
@@ -166,14 +166,14 @@ int PlrBackend::getOrientation()
 {
     const PlrMainContext& ctx = plrCtx();
     // A zero height counts as portrait rather than dividing by zero.
-    if (ctx.fbHeight <= 0)
+    if (ctx.start.fbHeight <= 0)
         return 1;
-    return double(ctx.fbWidth) / double(ctx.fbHeight) > 1.0 ? 0 : 1;
+    return double(ctx.start.fbWidth) / double(ctx.start.fbHeight) > 1.0 ? 0 : 1;
 }
 
 QString PlrBackend::getVmName()
 {
-    return QString::fromStdString(plrCtx().instanceName);
+    return QString::fromStdString(plrCtx().start.instanceName);
 }
 
 int PlrBackend::getInstancesCount()
@@ -216,7 +216,7 @@ void plrShrinkForTaskbar(const PlrRectL& m, const PlrRectL& w, double dpr, int* 
 
 void PlrBackend::setMainWindowGeometryOnMaximized(int x, int y, int width, int height)
 {
-    QQuickWindow* window = plrCtx().mainWindow;
+    QQuickWindow* window = plrCtx().objects.mainWindow;
     if (!window)
         return;
     QScreen* screen = window->screen();
@@ -270,8 +270,8 @@ void PlrBackend::requestSetVolume(bool isMuted, int volume, int maxVolume)
 void PlrBackend::forceMuteUnmute(bool isMute)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.muted = isMute;
-    int level = ctx.volume;
+    ctx.shared.muted = isMute;
+    int level = ctx.shared.volume;
     // Queued: QML never waits for the guest.
     gcallPost(__func__, [isMute, level] { return gcallSetVolumeRpc(isMute, level); });
 }
@@ -279,7 +279,7 @@ void PlrBackend::forceMuteUnmute(bool isMute)
 void PlrBackend::muteUnmuteVolume()
 {
     const PlrMainContext& ctx = plrCtx();
-    bool mute = !ctx.muted;
-    int level = ctx.volume;
+    bool mute = !ctx.shared.muted;
+    int level = ctx.shared.volume;
     gcallPost(__func__, [mute, level] { return gcallSetVolumeRpc(mute, level); });
 }

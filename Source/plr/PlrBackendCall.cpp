@@ -13,7 +13,7 @@ QObject* g_replacement = nullptr;
 
 QObject* plrBackendObject()
 {
-    return g_replacement ? g_replacement : plrCtx().plrBackend;
+    return g_replacement ? g_replacement : plrCtx().objects.plrBackend;
 }
 
 void plrSetBackendObject(QObject* object)

@@ -112,9 +112,12 @@ QRect guestDisplayRect(QQuickWindow* window)
     const double dpr = window->devicePixelRatio() > 0 ? window->devicePixelRatio() : 1.0;
     const int physicalWidth = int(std::lround(geometry.width() * dpr));
     const int physicalHeight = int(std::lround(geometry.height() * dpr));
-    const int width = int(int(physicalWidth - dpr * (ctx.glContainerLeft + ctx.glContainerRight)) / dpr);
-    const int height = int(int(physicalHeight - dpr * (ctx.glContainerTop + ctx.glContainerBottom)) / dpr);
-    return QRect(geometry.x() + ctx.glContainerLeft, geometry.y() + ctx.glContainerTop, width, height);
+    const int width
+        = int(int(physicalWidth - dpr * (ctx.gui.glContainerLeft + ctx.gui.glContainerRight)) / dpr);
+    const int height
+        = int(int(physicalHeight - dpr * (ctx.gui.glContainerTop + ctx.gui.glContainerBottom)) / dpr);
+    return QRect(
+        geometry.x() + ctx.gui.glContainerLeft, geometry.y() + ctx.gui.glContainerTop, width, height);
 }
 
 void onTranslatedImage(int status, const QByteArray& body)
@@ -127,7 +130,7 @@ void onTranslatedImage(int status, const QByteArray& body)
     // A body that is no JPEG image leaves an empty image; the window still hears of the answer.
     QImage image = QImage::fromData(body, "JPG");
     plrPostToGui([image] {
-        if (UiImageProvider* provider = plrCtx().translatedImageProvider)
+        if (UiImageProvider* provider = plrCtx().gui.translatedImageProvider)
             provider->setImage(image);
         plrCallMainWindow("fTranslatedImageResponse", { true });
     });
@@ -150,7 +153,7 @@ void uploadForTranslation(const QImage& shot)
 // hands the picture to a detached thread that encodes and uploads it.
 void captureForTranslation()
 {
-    QQuickWindow* window = plrCtx().mainWindow;
+    QQuickWindow* window = plrCtx().objects.mainWindow;
     QScreen* screen = window ? window->screen() : nullptr;
     QImage shot;
     if (screen) {
@@ -212,7 +215,7 @@ QString plrAppSurveyUrl(const QString& package)
         versionName = utf8(app.versionName);
         versionCode = app.versionCode;
     }
-    const std::string instance = plrCtx().instanceName;
+    const std::string instance = plrCtx().start.instanceName;
     QUrl url(
         utf8(cldAppendUrlParams(confGetString("wyr.tallowmers_cloud_url") + "/app_player/open_app_survey")),
         QUrl::TolerantMode);
@@ -317,9 +320,9 @@ void PlrBackend::onTrimMemoryClicked()
 void PlrBackend::getTranslatedImage()
 {
     PlrMainContext& ctx = plrCtx();
-    if (!ctx.translatedImageProvider)
-        ctx.translatedImageProvider = new UiImageProvider();
-    uiSetContextProperty("LiveImageProvider", ctx.translatedImageProvider);
+    if (!ctx.gui.translatedImageProvider)
+        ctx.gui.translatedImageProvider = new UiImageProvider();
+    uiSetContextProperty("LiveImageProvider", ctx.gui.translatedImageProvider);
     plrPostToGuiQueued(captureForTranslation);
 }
 
@@ -360,8 +363,8 @@ void PlrBackend::discordSettingToggle()
     std::string package;
     {
         PlrMainContext& ctx = plrCtx();
-        std::lock_guard lock(ctx.stateLock);
-        package = ctx.currentPackage;
+        std::lock_guard lock(ctx.locked.stateLock);
+        package = ctx.locked.currentPackage;
     }
     dcrdUpdateActivity(package);
 }

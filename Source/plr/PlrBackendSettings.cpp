@@ -63,7 +63,7 @@ template <typename Slot> Slot renderSlot(Slot GrApi::*slot)
 // The automatic mode follows the preference of the app in front.
 int effectiveGamepadMode(int mode)
 {
-    return mode == kPlrNativeGamepadAutomatic ? int(plrCtx().nativeGamepadMode) : mode;
+    return mode == kPlrNativeGamepadAutomatic ? int(plrCtx().shared.nativeGamepadMode) : mode;
 }
 
 } // namespace
@@ -72,7 +72,7 @@ int effectiveGamepadMode(int mode)
 
 void PlrBackend::onRotateClicked()
 {
-    int orientation = plrCtx().orientation == 0 ? 1 : 0;
+    int orientation = plrCtx().shared.orientation == 0 ? 1 : 0;
     plrApplyOrientation(orientation);
     XLOGD("Orientation : %d", orientation & 1);
     gcallPost(__func__, [orientation] { return gcallSetPreferredOrientationRpc(orientation & 1); });
@@ -163,27 +163,27 @@ void PlrBackend::enableEcoMode(bool enable, int fps)
 {
     PlrMainContext& ctx = plrCtx();
     if (enable) {
-        if (!ctx.muted) {
-            sendVolume(true, ctx.volume);
-            ctx.ecoModeMutedGuest = true;
+        if (!ctx.shared.muted) {
+            sendVolume(true, ctx.shared.volume);
+            ctx.gui.ecoModeMutedGuest = true;
         }
         confSetInstanceI32("eco_mode_max_fps", fps);
         confCommit();
         sendMaxFps(fps);
     } else {
-        if (ctx.ecoModeMutedGuest && ctx.muted)
-            sendVolume(false, ctx.volume);
-        ctx.ecoModeMutedGuest = false;
+        if (ctx.gui.ecoModeMutedGuest && ctx.shared.muted)
+            sendVolume(false, ctx.shared.volume);
+        ctx.gui.ecoModeMutedGuest = false;
         sendMaxFps(confGetInstanceI32("max_fps"));
     }
-    ctx.ecoModeEnabled = enable;
+    ctx.gui.ecoModeEnabled = enable;
 }
 
 // ---- Guest settings ----------------------------------------------------------------------
 
 void PlrBackend::enableAdbAccess(bool enable)
 {
-    plrCtx().adbAccessEnabled = enable;
+    plrCtx().shared.adbAccessEnabled = enable;
     gcallPost(__func__, [enable] { return gcallEnableAdbRpc(enable); });
 }
 
@@ -191,7 +191,7 @@ void plrOnAdbAccessAnswered(int status)
 {
     if (status != 0)
         return;
-    confSetBool("wyr.enable_adb_access", plrCtx().adbAccessEnabled);
+    confSetBool("wyr.enable_adb_access", plrCtx().shared.adbAccessEnabled);
     confCommit();
 }
 
@@ -208,8 +208,8 @@ bool PlrBackend::getRootAccessEnabled()
 void PlrBackend::setEnableInputDebugging(bool showTouchPoints, bool showPointerLocation)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.showTouchPoints = showTouchPoints;
-    ctx.showPointerLocation = showPointerLocation;
+    ctx.shared.showTouchPoints = showTouchPoints;
+    ctx.shared.showPointerLocation = showPointerLocation;
     gcallPost(__func__, [showTouchPoints, showPointerLocation] {
         return gcallEnableInputDebuggingRpc(showTouchPoints, showPointerLocation);
     });
@@ -217,20 +217,20 @@ void PlrBackend::setEnableInputDebugging(bool showTouchPoints, bool showPointerL
 
 bool PlrBackend::getShowGuestTouchPoints()
 {
-    return plrCtx().showTouchPoints;
+    return plrCtx().shared.showTouchPoints;
 }
 
 bool PlrBackend::getShowGuestPointerLocation()
 {
-    return plrCtx().showPointerLocation;
+    return plrCtx().shared.showPointerLocation;
 }
 
 void PlrBackend::setPlayerLocale(const QString& locale)
 {
     PlrMainContext& ctx = plrCtx();
     {
-        std::lock_guard lock(ctx.stateLock);
-        ctx.playerLocale = locale;
+        std::lock_guard lock(ctx.locked.stateLock);
+        ctx.locked.playerLocale = locale;
     }
     gcallPost(__func__, [text = locale.toStdString()] { return gcallSetLocaleRpc(text); });
 }

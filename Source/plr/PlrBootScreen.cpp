@@ -81,7 +81,7 @@ void plrCallMainWindow(const char* function, const QVariantList& args)
         XLOGD("%s: no application for %s", __func__, function);
         return;
     }
-    plrPostToGui([function, args] { plrInvokeQml(plrCtx().mainWindow, function, args); });
+    plrPostToGui([function, args] { plrInvokeQml(plrCtx().objects.mainWindow, function, args); });
 }
 
 void plrApplyBootPromotion()
@@ -111,7 +111,7 @@ void plrSetDefaultAppSpecificBootBanner(
 
 QObject* plrMainWindowObject()
 {
-    return plrCtx().mainWindow;
+    return plrCtx().objects.mainWindow;
 }
 
 QObject* plrFindMainWindowChild(const char* objectName)

@@ -36,7 +36,7 @@ void plrOnClipboardChanged()
     if (plrGetState() == Ready && !g_settingFromGuest && !clipboard->ownsClipboard())
         plrSendClipboardToGuest();
     // The script editor offers Paste from the key-mapping backend's copy.
-    if (KmmBackend* kmm = plrCtx().kmmBackend)
+    if (KmmBackend* kmm = plrCtx().objects.kmmBackend)
         kmm->setClipboardText(clipboard->text());
 }
 

@@ -49,7 +49,7 @@ std::unique_ptr<XmutexNamed> g_decisionMutex;
 
 std::string instanceObject(const std::string& suffix)
 {
-    return utlGlobalObjectName("plr_" + plrCtx().instanceName + suffix);
+    return utlGlobalObjectName("plr_" + plrCtx().start.instanceName + suffix);
 }
 
 // Reads one optional string field of the URL's JSON object. False on a value of another type.
@@ -91,7 +91,7 @@ bool isConfiguredInstance(const std::string& name)
 
 std::string option(const char* name)
 {
-    return plrCtx().cmdParser.value(name).toStdString();
+    return plrCtx().start.cmdParser.value(name).toStdString();
 }
 
 void performLocal(const std::string& cmd)
@@ -157,7 +157,7 @@ int reportOwnershipFailure(const std::string& name, int err)
 void takeDontHandover(PlrMainContext& ctx)
 {
     std::lock_guard decision(*g_decisionMutex);
-    ctx.dontHandoverMutex.lock();
+    ctx.start.dontHandoverMutex.lock();
 }
 
 // The takeover lock is ours (taken under the decision lock, which is held on entry and let go
@@ -166,7 +166,7 @@ int becomeOwner(PlrMainContext& ctx)
 {
     XLOGI("Waiting for lifetime mutex");
     if (g_lifetimeMutex->try_lock()) {
-        ctx.dontHandoverMutex.lock();
+        ctx.start.dontHandoverMutex.lock();
         g_decisionMutex->unlock();
         XLOGI("Acquired lifetime mutex waiting donthandover");
     } else {
@@ -264,7 +264,7 @@ bool plrIsValidPackageName(const std::string& name)
 
 PlrCmdLineResult plrReadCommandLine(const QStringList& arguments)
 {
-    QCommandLineParser& parser = plrCtx().cmdParser;
+    QCommandLineParser& parser = plrCtx().start.cmdParser;
     for (const char* name :
         { "cmd", "filepath", "hidden", "instance", "package", "query", "store", "url", "warmup" }) {
         bool flag = std::string(name) == "hidden" || std::string(name) == "warmup";
@@ -298,9 +298,9 @@ PlrCmdLineResult plrReadCommandLine(const QStringList& arguments)
         return PlrCmdLineResult::InstanceMissing;
     }
     PlrMainContext& ctx = plrCtx();
-    ctx.instanceName = parser.value("instance").toStdString();
-    ctx.warmup = parser.isSet("warmup");
-    ctx.hidden = parser.isSet("hidden");
+    ctx.start.instanceName = parser.value("instance").toStdString();
+    ctx.start.warmup = parser.isSet("warmup");
+    ctx.shared.hidden = parser.isSet("hidden");
     return PlrCmdLineResult::Ok;
 }
 
@@ -315,7 +315,7 @@ int plrTakeInstanceOwnership()
         const char* suffix;
         // clang-format off
     } locks[] = { { g_decisionMutex.get(), "_decision" }, { g_lifetimeMutex.get(), "" },
-        { &ctx.takeoverMutex, "_takeover" }, { &ctx.dontHandoverMutex, "_dontHandover" } };
+        { &ctx.start.takeoverMutex, "_takeover" }, { &ctx.start.dontHandoverMutex, "_dontHandover" } };
     for (const auto& lock : locks) {
         int err = lock.mutex->init(instanceObject(lock.suffix));
         if (err != 0) {
@@ -327,7 +327,7 @@ int plrTakeInstanceOwnership()
 
     g_decisionMutex->lock();
     XLOGI("Trying to take takeover mutex");
-    if (ctx.takeoverMutex.try_lock())
+    if (ctx.start.takeoverMutex.try_lock())
         return becomeOwner(ctx);
     XLOGI("Takeover mutex failed, checking waiting lock");
     bool ownerListens = false;
@@ -362,17 +362,17 @@ void plrReleaseHandoverLocks()
     if (!g_decisionMutex)
         return;
     std::lock_guard decision(*g_decisionMutex);
-    if (ctx.takeoverMutex.heldByThisThread())
-        ctx.takeoverMutex.unlockAndRemove();
-    if (ctx.dontHandoverMutex.heldByThisThread())
-        ctx.dontHandoverMutex.unlockAndRemove();
+    if (ctx.start.takeoverMutex.heldByThisThread())
+        ctx.start.takeoverMutex.unlockAndRemove();
+    if (ctx.start.dontHandoverMutex.heldByThisThread())
+        ctx.start.dontHandoverMutex.unlockAndRemove();
 }
 
 void plrReleaseLifetimeMutex()
 {
     // A start-up that failed before any stop still holds the hand-over locks.
     plrReleaseHandoverLocks();
-    std::lock_guard lock(plrCtx().stateLock);
+    std::lock_guard lock(plrCtx().locked.stateLock);
     if (g_lifetimeMutex && g_lifetimeMutex->heldByThisThread())
         g_lifetimeMutex->unlockAndRemove();
 }
@@ -393,7 +393,7 @@ void plrReleaseStatusMutex()
 int plrPerformCommandLineAction(bool remote)
 {
     PlrMainContext& ctx = plrCtx();
-    std::string server = utlObjectName("plr_" + ctx.instanceName);
+    std::string server = utlObjectName("plr_" + ctx.start.instanceName);
     auto client = std::make_unique<IpcClient>();
     int err = ipcClientInit(client.get(), server);
     if (err != 0) {
@@ -408,11 +408,11 @@ int plrPerformCommandLineAction(bool remote)
         return XERR_TIMEDOUT;
     }
 
-    if (!ctx.cmdParser.isSet("cmd")) {
+    if (!ctx.start.cmdParser.isSet("cmd")) {
         XLOGI("No optional args provided");
         if (!remote)
             return 0;
-        if (ctx.hidden) {
+        if (ctx.shared.hidden) {
             XLOGI("Will not bring already running instance to front as current instance is hidden");
         } else {
             XLOGI("No optional args provided, calling bringToFrontRPC");
@@ -422,7 +422,7 @@ int plrPerformCommandLineAction(bool remote)
     }
 
     std::string cmd = option("cmd");
-    if ((cmd == "installApp" || cmd == "searchApp") && !ctx.cmdParser.isSet("store")) {
+    if ((cmd == "installApp" || cmd == "searchApp") && !ctx.start.cmdParser.isSet("store")) {
         XLOGE("store not set for %s option", cmd.c_str());
         return 0;
     }

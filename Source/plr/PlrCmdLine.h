@@ -32,7 +32,7 @@ struct PlrUrlStart {
 PlrUrlStart plrParseUrlStart(
     const QString& url, const std::function<bool(const std::string&)>& isKnownInstance);
 
-// Defines the nine options on plrCtx().cmdParser, takes the URL-protocol path or the plain
+// Defines the nine options on plrCtx().start.cmdParser, takes the URL-protocol path or the plain
 // arguments, and stores instanceName, warmup and hidden.
 PlrCmdLineResult plrReadCommandLine(const QStringList& arguments);
 

@@ -15,22 +15,22 @@ PlrMainContext& plrCtx()
 void plrSetCoreSvcErr(int err)
 {
     int none = 0;
-    plrCtx().coreSvcErr.compare_exchange_strong(none, err);
+    plrCtx().shared.coreSvcErr.compare_exchange_strong(none, err);
 }
 
 PlrState plrGetState()
 {
     PlrMainContext& ctx = plrCtx();
-    std::lock_guard lock(ctx.stateLock);
-    return ctx.state;
+    std::lock_guard lock(ctx.locked.stateLock);
+    return ctx.locked.state;
 }
 
 void plrSetState(PlrState newState)
 {
     PlrMainContext& ctx = plrCtx();
-    std::lock_guard lock(ctx.stateLock);
-    ctx.state = newState;
-    xlogSetTag(xstrFmt("{} [{}]", ctx.instanceName, plrStateToString(newState)));
+    std::lock_guard lock(ctx.locked.stateLock);
+    ctx.locked.state = newState;
+    xlogSetTag(xstrFmt("{} [{}]", ctx.start.instanceName, plrStateToString(newState)));
 }
 
 std::string plrStateToString(PlrState state)

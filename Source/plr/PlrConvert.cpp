@@ -57,14 +57,14 @@ struct Answer {
 QPointer<QObject> showLoadingWindow(const QString& text)
 {
     PlrMainContext& ctx = plrCtx();
-    QQmlEngine* engine = ctx.rootObject ? qmlEngine(ctx.rootObject) : nullptr;
+    QQmlEngine* engine = ctx.objects.rootObject ? qmlEngine(ctx.objects.rootObject) : nullptr;
     if (!engine) {
         XLOGI("Loading window: %s (no player window in this build)", text.toUtf8().constData());
         return nullptr;
     }
     QQmlComponent component(engine, QUrl("qrc:/UiLoadingPopup.qml"));
     QObject* window = component.createWithInitialProperties({ { "pText", text },
-        { "transientParent", QVariant::fromValue(static_cast<QWindow*>(ctx.mainWindow)) } });
+        { "transientParent", QVariant::fromValue(static_cast<QWindow*>(ctx.objects.mainWindow)) } });
     if (!window) {
         XLOGW("Loading window cannot be shown: %s", component.errorString().toUtf8().constData());
         return nullptr;
@@ -106,7 +106,7 @@ void convertSibling(const std::string& instance)
 // Every instance of this instance's image; the result of this instance's own conversion.
 int convertImageInstances()
 {
-    const std::string& own = plrCtx().instanceName;
+    const std::string& own = plrCtx().start.instanceName;
     auto image = plrFindImageForInstance(own);
     int result = 0;
     for (const std::string& instance : confGetInstanceNames()) {
@@ -154,7 +154,7 @@ int waitForAnswer(const std::shared_ptr<Answer>& answer)
 bool plrConvertDataDiskIfNeeded(
     const std::string& hypervisor, const std::function<void(const QString& article)>& openHelpArticle)
 {
-    const std::string& instance = plrCtx().instanceName;
+    const std::string& instance = plrCtx().start.instanceName;
     fs::path disk = fs::path(xstrWideToUtf8(utlDataDir())) / "Engine" / instance / "Data.vdi";
     std::error_code ec;
     bool present = fs::exists(disk, ec);

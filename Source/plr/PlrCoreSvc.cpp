@@ -25,6 +25,7 @@
 #include "plr/PlrConvert.h"
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrGuiThread.h"
+#include "plr/PlrHcall.h"
 #include "plr/PlrImage.h"
 #include "plr/PlrStop.h"
 #include "ser/Ser.h"
@@ -52,7 +53,7 @@ void quitApplication()
 // The front end's UiBackend is a QML context object: its help actions are invoked by name.
 void invokeUiBackend(const char* method, const QString* argument = nullptr)
 {
-    auto* backend = reinterpret_cast<QObject*>(plrCtx().uiBackend);
+    auto* backend = reinterpret_cast<QObject*>(plrCtx().objects.uiBackend);
     if (!backend) {
         XLOGI("%s: no front end to show help in this build", method);
         return;
@@ -159,9 +160,9 @@ void showUnexpectedShutdownPopup()
 // be checked and is refused the same way.
 void checkImage(const std::string& hypervisor)
 {
-    auto image = plrFindImageForInstance(plrCtx().instanceName);
+    auto image = plrFindImageForInstance(plrCtx().start.instanceName);
     if (image == utlAndroidImages().end()) {
-        XLOGFE("No Android image record for instance {}", plrCtx().instanceName);
+        XLOGFE("No Android image record for instance {}", plrCtx().start.instanceName);
         XPL_THROW(VmmgrHypervisorMismatch());
     }
     for (const std::string& supported : image->supportedHypervisors)
@@ -185,6 +186,7 @@ void startDevices(VmmgrMachine& machine)
     XLOGI("Initializing hst...");
     hstLibInit(machine);
     XLOGI("Initializing hcall...");
+    hcallSetSink(plrHcallSink());
     hcallServiceStart();
     XLOGI("Initializing gcall...");
     gcallInit();
@@ -205,8 +207,8 @@ void publishAdbPort()
 void endRunningPhase()
 {
     PlrMainContext& ctx = plrCtx();
-    std::lock_guard lock(ctx.stateLock);
-    ctx.runningMachine.reset();
+    std::lock_guard lock(ctx.locked.stateLock);
+    ctx.locked.runningMachine.reset();
     plrSetState(Stopping);
 }
 
@@ -233,8 +235,8 @@ private:
 bool powerOn(std::unique_ptr<VmmgrMachine> machine)
 {
     PlrMainContext& ctx = plrCtx();
-    std::unique_lock lock(ctx.stateLock);
-    if (ctx.state == Stopping) {
+    std::unique_lock lock(ctx.locked.stateLock);
+    if (ctx.locked.state == Stopping) {
         plrSetCoreSvcErr(-1);
         XLOGI("Not starting VM because we are shutting down");
         quitApplication();
@@ -242,7 +244,7 @@ bool powerOn(std::unique_ptr<VmmgrMachine> machine)
     }
     XLOGI("Player state: starting kernel");
     machine->start();
-    ctx.runningMachine = std::move(machine);
+    ctx.locked.runningMachine = std::move(machine);
     plrSetState(StartingKernel);
     return true;
 }
@@ -272,20 +274,20 @@ void runUntilVmEnds()
     postVmStartedStatistic();
     std::shared_ptr<VmmgrMachine> machine;
     {
-        std::lock_guard lock(ctx.stateLock);
-        machine = ctx.runningMachine;
+        std::lock_guard lock(ctx.locked.stateLock);
+        machine = ctx.locked.runningMachine;
     }
     machine->waitForFinish();
     machine.reset();
 
-    std::unique_lock lock(ctx.stateLock);
-    if (ctx.state == Stopping) {
+    std::unique_lock lock(ctx.locked.stateLock);
+    if (ctx.locked.state == Stopping) {
         XLOGI("VM is powered off");
         phase.end();
         quitApplication();
         return;
     }
-    PlrState state = ctx.state;
+    PlrState state = ctx.locked.state;
     lock.unlock();
     XLOGE("FATAL: Unexpected shutdown. PlrState: %d", static_cast<int>(state));
     plrSetCoreSvcErr(-1);
@@ -308,7 +310,7 @@ void runCoreService()
         return;
 
     XLOGI("Trying to find instance...");
-    std::unique_ptr<VmmgrMachine> machine = hypervisor->openMachine(plrCtx().instanceName);
+    std::unique_ptr<VmmgrMachine> machine = hypervisor->openMachine(plrCtx().start.instanceName);
     startDevices(*machine);
     publishAdbPort();
     if (!powerOn(std::move(machine)))

@@ -33,7 +33,7 @@ void confine(bool clip)
 
 void plrClipCursor(bool clip)
 {
-    if (!clip && plrCtx().mouseCursorLocked)
+    if (!clip && plrCtx().gui.mouseCursorLocked)
         return; // a locked cursor stays in the display whatever the input mapper releases
     confine(clip);
 }
@@ -51,7 +51,7 @@ void plrShowCursor(bool show)
 void plrUpdateEdgeScroll()
 {
     PlrMainContext& ctx = plrCtx();
-    imapEnableScrollOnEdge(ctx.fullscreen || ctx.mouseCursorLocked);
+    imapEnableScrollOnEdge(ctx.gui.fullscreen || ctx.gui.mouseCursorLocked);
 }
 
 void plrToggleMouseCursorLock()
@@ -59,21 +59,21 @@ void plrToggleMouseCursorLock()
     if (!ready())
         return;
     PlrMainContext& ctx = plrCtx();
-    ctx.mouseCursorLocked = !ctx.mouseCursorLocked;
+    ctx.gui.mouseCursorLocked = !ctx.gui.mouseCursorLocked;
     plrUpdateEdgeScroll();
-    confine(ctx.mouseCursorLocked);
-    plrCallMainWindow("fUiEnableMouseCursorLock", { ctx.mouseCursorLocked });
+    confine(ctx.gui.mouseCursorLocked);
+    plrCallMainWindow("fUiEnableMouseCursorLock", { ctx.gui.mouseCursorLocked });
 }
 
 bool plrHandleEscapeKey()
 {
     PlrMainContext& ctx = plrCtx();
-    if (ctx.fullscreen && confGetBool("wyr.enable_esc_fullscreen")) {
+    if (ctx.gui.fullscreen && confGetBool("wyr.enable_esc_fullscreen")) {
         if (ready())
             plrCallBackend("onFullscreenClicked");
         return true;
     }
-    if (ctx.mouseCursorLocked && confGetBool("wyr.enable_esc_mousecursor")) {
+    if (ctx.gui.mouseCursorLocked && confGetBool("wyr.enable_esc_mousecursor")) {
         plrToggleMouseCursorLock();
         return true;
     }
@@ -95,13 +95,13 @@ void plrEnableEcoMode(bool enable)
 
 void plrSetMute(bool mute)
 {
-    if (mute != plrCtx().muted)
+    if (mute != plrCtx().shared.muted)
         plrCallBackend("muteUnmuteVolume");
 }
 
 void plrOpenVolumePopup()
 {
-    if (plrCtx().fullscreen)
+    if (plrCtx().gui.fullscreen)
         return; // no side bar in full screen
     plrCallMainWindowChild("sidebar", "fOpenVolumePopup", { true });
 }

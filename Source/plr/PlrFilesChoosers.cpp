@@ -86,7 +86,7 @@ bool claimChooser(const char* caller)
 void releaseChooser()
 {
     g_chooserOpen = false;
-    if (QQuickWindow* window = plrCtx().mainWindow)
+    if (QQuickWindow* window = plrCtx().objects.mainWindow)
         window->requestActivate();
 }
 

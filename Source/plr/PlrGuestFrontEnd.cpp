@@ -29,11 +29,11 @@ PlrHcallFrontEnd plrHcallPlayerFrontEnd()
     f.stopPlayer = plrStopPlayer;
     f.sendClipboardToGuest = plrSendClipboardToGuest;
     f.launchCompanionLauncher = [] {
-        if (PlrBackend* backend = plrCtx().plrBackend)
+        if (PlrBackend* backend = plrCtx().objects.plrBackend)
             backend->launchTallowmersX();
     };
     f.mediaFolder = []() -> std::string {
-        PlrBackend* backend = plrCtx().plrBackend;
+        PlrBackend* backend = plrCtx().objects.plrBackend;
         return backend ? backend->getMediaFolder().toStdString() : std::string();
     };
     f.sharedFolder = plrGetSharedFolderPath;

@@ -35,6 +35,9 @@ constexpr char kLatinImePrefix[] = "com.android.inputmethod.latin";
 // The input mapper's states while the guest has a text field focused or not.
 constexpr int kImapKeyMapping = 2, kImapHostIme = 3, kImapGuestIme = 4;
 
+// Whether the guest's input method is its Latin keyboard; the guest-call worker's own.
+std::atomic<bool> gLatinImeActive { false };
+
 } // namespace
 
 AppcAppInfo plrHcallCachedApp(const std::string& package)
@@ -73,8 +76,8 @@ int32_t plrGetPropsHcall(char* data, int32_t len, int32_t& length)
         return err;
     // Every answered property request means the guest's user space runs.
     PlrMainContext& ctx = plrCtx();
-    std::lock_guard lock(ctx.stateLock);
-    if (ctx.state != Stopping) {
+    std::lock_guard lock(ctx.locked.stateLock);
+    if (ctx.locked.state != Stopping) {
         XLOGI("Player state: starting android");
         plrSetState(StartingAndroid);
     }
@@ -132,8 +135,8 @@ void plrOnSetDeviceProfileCompletedHcall(int32_t status)
         }
     });
     PlrMainContext& ctx = plrCtx();
-    if (ctx.bridgeClient)
-        bridgeOnInstanceConfigurationChangedRpc(ctx.bridgeClient, ctx.instanceName);
+    if (ctx.shared.bridgeClient)
+        bridgeOnInstanceConfigurationChangedRpc(ctx.shared.bridgeClient, ctx.start.instanceName);
 }
 
 void plrOnClearAppDataCompletedHcall(int32_t status)
@@ -145,7 +148,7 @@ void plrOnEnableAdbCompletedHcall(int32_t status)
 {
     // The setting follows what the guest did, never what was only asked.
     if (status == 0)
-        plrHcallStoreBool("wyr.enable_adb_access", plrCtx().adbAccessEnabled);
+        plrHcallStoreBool("wyr.enable_adb_access", plrCtx().shared.adbAccessEnabled);
     plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
 }
 
@@ -157,8 +160,8 @@ void plrOnEnableInputDebuggingCompletedHcall(int32_t status)
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.showTouchPoints = showTouches;
-    ctx.showPointerLocation = showPointerLocation;
+    ctx.shared.showTouchPoints = showTouches;
+    ctx.shared.showPointerLocation = showPointerLocation;
 }
 
 void plrOnSetLocaleCompletedHcall(int32_t status)
@@ -172,8 +175,8 @@ void plrOnSetLocaleCompletedHcall(int32_t status)
         QString locale;
         {
             PlrMainContext& ctx = plrCtx();
-            std::lock_guard lock(ctx.stateLock);
-            locale = ctx.playerLocale;
+            std::lock_guard lock(ctx.locked.stateLock);
+            locale = ctx.locked.playerLocale;
         }
         frontEnd.removeTranslation();
         frontEnd.loadTranslations(locale);
@@ -187,15 +190,15 @@ void plrOnSetLocaleCompletedHcall(int32_t status)
 void plrInitVolume(bool mute, int32_t volume, int32_t maxVolume)
 {
     XLOGI("%s: mute: %d, volume: %d, maxVolume: %d", "plrInitVolume", mute, volume, maxVolume);
-    plrCtx().maxVolume = maxVolume;
+    plrCtx().shared.maxVolume = maxVolume;
     plrCallMainWindowChild("sidebar", "fInitVolume", { mute, volume, maxVolume });
 }
 
 void plrOnVolumeChangedHcall(bool mute, int32_t volume)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.muted = mute;
-    ctx.volume = volume;
+    ctx.shared.muted = mute;
+    ctx.shared.volume = volume;
     plrCallMainWindowChild("sidebar", "fVolumeChangedCb", { mute, volume });
     // Unmuting one instance ends the mute-all-instances mode.
     if (!mute && confGetBool("wyr.mute_all_instances"))
@@ -206,14 +209,14 @@ void plrOnVolumeChangedHcall(bool mute, int32_t volume)
 
 void plrOnImeChangedHcall(const std::string& imeName)
 {
-    plrCtx().latinImeActive = imeName.rfind(kLatinImePrefix, 0) == 0;
+    gLatinImeActive = imeName.rfind(kLatinImePrefix, 0) == 0;
 }
 
 void plrOnTextEditModeChangedHcall(bool isTextEditMode)
 {
     int state = kImapKeyMapping;
     if (isTextEditMode)
-        state = plrCtx().latinImeActive ? kImapHostIme : kImapGuestIme;
+        state = gLatinImeActive ? kImapHostIme : kImapGuestIme;
     imapSetState(state);
     // The input window answers the input method by the mapper's state: it asks again.
     plrPostToGui([isTextEditMode] {
@@ -233,7 +236,7 @@ void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisable
     const std::string& mouseCursorStyle, bool nativeGamepad)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.nativeGamepadMode = nativeGamepad ? 1 : 0;
+    ctx.shared.nativeGamepadMode = nativeGamepad ? 1 : 0;
     if (confGetI32("wyr.enable_native_gamepad") == kPlrNativeGamepadAutomatic)
         ImapSetGamepadMode(nativeGamepad ? 1 : 0);
     plrCallMainWindowChild("sidebar", "fUpdateMacroBtnEnabled", { !macrosDisabled });
@@ -242,7 +245,7 @@ void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisable
         { QString::fromStdString(package), QString::fromStdString(app.appLabel), showFeedbackPopup });
     // The style is read and the cursor set on the GUI thread, which owns both.
     plrPostToGui([mouseCursorStyle] {
-        plrCtx().cursorStyle = mouseCursorStyle;
+        plrCtx().gui.cursorStyle = mouseCursorStyle;
         plrHcallGetFrontEnd().setCustomMouseCursor(mouseCursorStyle);
     });
 }
@@ -255,6 +258,6 @@ void plrOnOrientationChangedHcall(int32_t orientation)
     if (!statSent.exchange(true))
         cldSendEngineBootStats("orientation_changed_hcall_received", "");
     // The window is turned on the GUI thread, which owns it.
-    if (orientation != plrCtx().orientation)
+    if (orientation != plrCtx().shared.orientation)
         plrPostToGui([orientation] { plrHcallGetFrontEnd().applyOrientation(orientation); });
 }

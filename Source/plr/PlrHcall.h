@@ -1,8 +1,14 @@
-// The front end's reactions to guest-to-host calls, as the guest-call handlers reach them.
+// The front end's reactions to guest-to-host calls, and the sink that hands them to the
+// guest-call service.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "hcall/Hcall.h"
+
+// The player's reactions as the guest-call service's sink; handed in before the service starts.
+HcallSink plrHcallSink();
 
 // Device-callback thread, messaging-device lock held: these never send to the guest and
 // never wait for the GUI thread.

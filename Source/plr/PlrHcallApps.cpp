@@ -49,12 +49,12 @@ void onBootCompleted()
     plrCallMainWindow("fUiHideBootProgressBar", {});
     // The clipboard belongs to the GUI thread.
     plrPostToGui([] { plrHcallGetFrontEnd().sendClipboardToGuest(); });
-    if (ctx.memOptMode & kTrimAfterBoot) {
+    if (ctx.start.memOptMode & kTrimAfterBoot) {
         XLOGD("Trimming memory after boot completed");
         utlTrimMemory();
     }
     XLOGI("Initializing kmm ...");
-    int err = kmmInit(ctx.rootObject, plrForceRelayout);
+    int err = kmmInit(ctx.objects.rootObject, plrForceRelayout);
     if (err != 0)
         XLOGE("FATAL: kmm init failed: err %d", err);
     int gamepad = confGetI32("wyr.enable_native_gamepad");
@@ -75,8 +75,8 @@ void trimForLaunch(const std::string& package)
         xtimerAdd(xtimeMsToUs(seconds * 1000), [package] {
             PlrMainContext& ctx = plrCtx();
             {
-                std::lock_guard lock(ctx.stateLock);
-                if (ctx.currentPackage != package)
+                std::lock_guard lock(ctx.locked.stateLock);
+                if (ctx.locked.currentPackage != package)
                     return; // another app came to the front meanwhile
             }
             XLOGD("Trimming memory from timer thread for app launch: %s", package.c_str());
@@ -106,9 +106,9 @@ void plrForceRelayout()
     // Two layouts, the first one unit narrower, so the display surface is laid out afresh.
     PlrMainContext& ctx = plrCtx();
     PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
-    ctx.glContainerRight += 1;
+    ctx.gui.glContainerRight += 1;
     frontEnd.placeInputWindow();
-    ctx.glContainerRight -= 1;
+    ctx.gui.glContainerRight -= 1;
     frontEnd.placeInputWindow();
 }
 
@@ -122,18 +122,18 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
     PlrMainContext& ctx = plrCtx();
     bool bootCompleted = false;
     {
-        std::unique_lock lock(ctx.stateLock);
-        if (package == ctx.currentPackage)
+        std::unique_lock lock(ctx.locked.stateLock);
+        if (package == ctx.locked.currentPackage)
             return;
-        ctx.currentPackage = package;
-        if (ctx.state == StartingAndroid && !isSystemPackage(package)) {
+        ctx.locked.currentPackage = package;
+        if (ctx.locked.state == StartingAndroid && !isSystemPackage(package)) {
             XLOGI("Player state: ready");
             plrSetState(Ready);
             if (confGetBool("wyr.status.raw_mode"))
                 plrCallMainWindow("fUpdateForRawMode", {});
             PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
             frontEnd.performCommandLineAction(false);
-            if (ctx.warmup) {
+            if (ctx.start.warmup) {
                 XLOGI("In warmup mode: Stopping player.");
                 frontEnd.stopPlayer(false, "", false);
             } else {
@@ -148,10 +148,10 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
         // engine lock, so that lock is not held here.
         kmmSetActivePackage(package);
         showPanHintOnce(package);
-        if (ctx.memOptMode & kTrimAfterLaunch)
+        if (ctx.start.memOptMode & kTrimAfterLaunch)
             trimForLaunch(package);
-        if (ctx.bridgeClient)
-            bridgeOnAppDisplayedRpc(ctx.bridgeClient, ctx.instanceName, package);
+        if (ctx.shared.bridgeClient)
+            bridgeOnAppDisplayedRpc(ctx.shared.bridgeClient, ctx.start.instanceName, package);
         dcrdUpdateActivity(package);
     }
     AppcAppInfo app = plrHcallCachedApp(package);
@@ -167,9 +167,9 @@ void plrOnAppInstalledHcall(const std::string& package, const std::string& activ
     if (AppcInstance* cache = appcGetInstance())
         cache->addPackage(package, activity, appLabel, versionCode, versionName, iconFileName);
     PlrMainContext& ctx = plrCtx();
-    if (ctx.bridgeClient)
-        bridgeOnAppInstalledRpc(ctx.bridgeClient, ctx.instanceName, package, activity, appLabel, versionCode,
-            versionName, iconFileName, isUpdate);
+    if (ctx.shared.bridgeClient)
+        bridgeOnAppInstalledRpc(ctx.shared.bridgeClient, ctx.start.instanceName, package, activity, appLabel,
+            versionCode, versionName, iconFileName, isUpdate);
     cldSendAppInstallStats(appLabel, package, versionCode, source, isUpdate);
     kmmFetchCfgForPackage(package);
 }
@@ -182,8 +182,8 @@ void plrOnAppUninstalledHcall(const std::string& package)
     if (AppcInstance* cache = appcGetInstance())
         cache->removePackage(package);
     PlrMainContext& ctx = plrCtx();
-    if (ctx.bridgeClient)
-        bridgeOnAppUninstalledRpc(ctx.bridgeClient, ctx.instanceName, package);
+    if (ctx.shared.bridgeClient)
+        bridgeOnAppUninstalledRpc(ctx.shared.bridgeClient, ctx.start.instanceName, package);
     cldSendAppUninstallStats(app.appLabel, package, app.versionCode);
     plrRemoveDesktopShortcuts(package);
 }
@@ -207,8 +207,8 @@ void plrOnGoogleLoginCompletedHcall(const std::string& emailId)
 void plrGoogleAccountListUpdatedHcall(const std::string& emailId, int32_t action)
 {
     PlrMainContext& ctx = plrCtx();
-    if (ctx.bridgeClient)
-        bridgeOnAccountListUpdatedRpc(ctx.bridgeClient, ctx.instanceName, emailId, action);
+    if (ctx.shared.bridgeClient)
+        bridgeOnAccountListUpdatedRpc(ctx.shared.bridgeClient, ctx.start.instanceName, emailId, action);
 }
 
 void plrLaunchQyvHcall()
@@ -225,5 +225,5 @@ void plrLaunchQyvHcall()
 bool plrHcallIsFirstInstalledInstance()
 {
     std::list<std::string> images = confGetList("wyr.installed_images");
-    return !images.empty() && images.front() == plrCtx().instanceName;
+    return !images.empty() && images.front() == plrCtx().start.instanceName;
 }

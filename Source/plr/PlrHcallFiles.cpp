@@ -93,8 +93,8 @@ void plrOnInstallApkCompletedHcall(int32_t status, const std::string& apkFileNam
         XLOGE("Failed to delete apk file from path %s. Err = %d", path.c_str(), error.value());
     }
     PlrMainContext& ctx = plrCtx();
-    if (ctx.bridgeClient)
-        bridgeOnApkInstallCompletedRpc(ctx.bridgeClient, ctx.instanceName, status, apkFileName);
+    if (ctx.shared.bridgeClient)
+        bridgeOnApkInstallCompletedRpc(ctx.shared.bridgeClient, ctx.start.instanceName, status, apkFileName);
     if (status == kInstallFailure)
         plrCallMainWindow("fShowInstallApkFailureMsg", {});
 }

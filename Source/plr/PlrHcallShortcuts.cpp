@@ -110,7 +110,7 @@ void plrCreateDesktopShortcut(
     }
     const std::string target = xstrWideToUtf8(utlInstallDir()) + "/" + kProgramName;
     const std::string arguments
-        = "--instance " + ctx.instanceName + " --cmd launchApp --package \"" + package + "\"";
+        = "--instance " + ctx.start.instanceName + " --cmd launchApp --package \"" + package + "\"";
     const std::string linkPath = (desktop + QStringLiteral("/") + link).toStdString();
     if (utlCreateShortcut(target, linkPath, arguments, iconFile.toStdString()) == 0)
         XLOGI("Shortcut created for app: %s", appName.c_str());
@@ -121,7 +121,7 @@ void plrCreateDesktopShortcut(
 void plrRemoveDesktopShortcuts(const std::string& package)
 {
     const std::string quoted = "\"" + package + "\"";
-    const std::string& instance = plrCtx().instanceName;
+    const std::string& instance = plrCtx().start.instanceName;
     const QDir desktop(desktopFolder());
     for (const QString& file :
         desktop.entryList(QStringList { QString::fromLatin1(kLinkPattern) }, QDir::Files)) {

@@ -65,7 +65,7 @@ void character(char16_t unit)
         text = { unit };
     }
     g_highSurrogate = 0;
-    bool composing = plrCtx().imeComposing;
+    bool composing = plrCtx().gui.imeComposing;
     if (unit == kBackspace)
         send("", true, false, composing);
     else if (unit == kEnter)
@@ -77,7 +77,7 @@ void character(char16_t unit)
 bool characterMessage(const UiMsg& msg)
 {
     auto unit = static_cast<char16_t>(msg.wParam);
-    if (!textEditing() || plrCtx().imeComposing || unit == kTab || unit == kEscape)
+    if (!textEditing() || plrCtx().gui.imeComposing || unit == kTab || unit == kEscape)
         return false;
     // Ctrl+letter is a command, not text; Ctrl with Alt is AltGr and types.
     if (uiHostIsKeyDown(VK_CONTROL) && !uiHostIsKeyDown(VK_MENU))
@@ -89,12 +89,12 @@ bool characterMessage(const UiMsg& msg)
 QPoint lastClick(const QRect& rect)
 {
     const PlrMainContext& ctx = plrCtx();
-    return QPoint(int(rect.width() * ctx.imeCandidateX), int(rect.height() * ctx.imeCandidateY));
+    return QPoint(int(rect.width() * ctx.gui.imeCandidateX), int(rect.height() * ctx.gui.imeCandidateY));
 }
 
 bool startComposition(const UiMsg& msg)
 {
-    plrCtx().imeComposing = true;
+    plrCtx().gui.imeComposing = true;
     if (!textEditing())
         return false;
     if (plrImeHasContext(msg.hwnd))
@@ -107,7 +107,7 @@ bool startComposition(const UiMsg& msg)
 
 bool endComposition()
 {
-    plrCtx().imeComposing = false;
+    plrCtx().gui.imeComposing = false;
     if (!textOrDisabled())
         return false;
     plrImeSendCompositionState(false);
@@ -163,14 +163,14 @@ void plrImeGetCompositionString(UiHwnd window, int selector)
     std::u16string text = uiImeGetCompositionString(window, static_cast<uint32_t>(selector));
     if (text.empty())
         return;
-    bool composing = selector == static_cast<int>(GCS_COMPSTR) && plrCtx().imeComposing;
+    bool composing = selector == static_cast<int>(GCS_COMPSTR) && plrCtx().gui.imeComposing;
     send(utf8(text), false, false, composing);
 }
 
 void plrImeMoveCandidateWindow(UiHwnd window, int x, int y)
 {
     PlrMainContext& ctx = plrCtx();
-    if (!ctx.imeComposing)
+    if (!ctx.gui.imeComposing)
         return;
     if (!plrImeHasContext(window)) {
         XLOGE("%s: Failed to get Imm context", __func__);
@@ -181,15 +181,15 @@ void plrImeMoveCandidateWindow(UiHwnd window, int x, int y)
     if (x < 0 || y < 0) {
         point = lastClick(rect);
     } else {
-        int w = ctx.fbWidth, h = ctx.fbHeight;
+        int w = ctx.start.fbWidth, h = ctx.start.fbHeight;
         // A rotated guest reports its cursor in the rotated frame.
-        if (h > 0 && std::fabs(ctx.fbAspect - float(w) / float(h)) > 0.1f)
+        if (h > 0 && std::fabs(ctx.gui.fbAspect - float(w) / float(h)) > 0.1f)
             std::swap(w, h);
         if (w <= 0 || h <= 0 || rect.isEmpty())
             return;
         point = QPoint(int(int64_t(x + 40) * rect.width() / w), int(int64_t(y) * rect.height() / h));
-        ctx.imeCandidateX = double(point.x()) / rect.width();
-        ctx.imeCandidateY = double(point.y()) / rect.height();
+        ctx.gui.imeCandidateX = double(point.x()) / rect.width();
+        ctx.gui.imeCandidateY = double(point.y()) / rect.height();
     }
     plrImeSetCandidateWindow(window, point);
 }

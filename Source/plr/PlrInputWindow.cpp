@@ -98,8 +98,8 @@ void mouse(const UiMsg& msg)
     QRect rect = plrInputWindowScreenRect();
     if (msg.message == WM_LBUTTONDOWN && rect.width() > 0 && rect.height() > 0) {
         PlrMainContext& ctx = plrCtx();
-        ctx.imeCandidateX = double(msg.ptX - rect.left()) / rect.width();
-        ctx.imeCandidateY = double(msg.ptY - rect.top() + 20) / rect.height();
+        ctx.gui.imeCandidateX = double(msg.ptX - rect.left()) / rect.width();
+        ctx.gui.imeCandidateY = double(msg.ptY - rect.top() + 20) / rect.height();
     }
     int code = mouseCode(msg);
     if (code == 0)
@@ -168,10 +168,10 @@ void size(const UiMsg& msg)
 int plrInputWindowHitTest(int x, int y)
 {
     PlrMainContext& ctx = plrCtx();
-    if (ctx.fullscreen || ctx.mouseCursorLocked)
+    if (ctx.gui.fullscreen || ctx.gui.mouseCursorLocked)
         return 0;
     QRect parent = plrInputWindowParentRect();
-    int b = ctx.resizeBorder;
+    int b = ctx.gui.resizeBorder;
     int left = parent.left(), top = parent.top();
     int right = left + parent.width(), bottom = top + parent.height();
     bool band = (x >= left && x < left + b) || (x >= right - b && x < right) || (y >= top && y < top + b)

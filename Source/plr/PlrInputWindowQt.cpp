@@ -142,13 +142,13 @@ int plrCreateInputWindow(PlrWindowHandle parent, int x, int y, int width, int he
     window->create();
     g_window = window;
     PlrWindowHandle handle = window->winId();
-    plrCtx().inputWindowHandle = handle;
+    plrCtx().gui.inputWindowHandle = handle;
     uiSetWindowProc(handle, plrInputWindowProc);
     QObject::connect(window, &QObject::destroyed, [handle] {
         uiSetWindowProc(handle, nullptr);
         uiDragAcceptFiles(handle, false);
-        if (plrCtx().inputWindowHandle == handle)
-            plrCtx().inputWindowHandle = 0;
+        if (plrCtx().gui.inputWindowHandle == handle)
+            plrCtx().gui.inputWindowHandle = 0;
     });
     window->refreshRects();
     // The input mapper shows and hides the cursor over the display through the window.
@@ -160,7 +160,7 @@ int plrCreateInputWindow(PlrWindowHandle parent, int x, int y, int width, int he
 
 PlrWindowHandle plrGetInputWindowHandle()
 {
-    return plrCtx().inputWindowHandle;
+    return plrCtx().gui.inputWindowHandle;
 }
 
 void plrShowInputWindow()
@@ -232,7 +232,7 @@ void plrInputWindowShowResizeCursor(QPoint point, bool band)
     QRect parent = plrInputWindowParentRect();
     bool widthDriven = false;
     int hit = plrHitTestFor(point.x(), point.y(), parent.left(), parent.top(), parent.left() + parent.width(),
-        parent.top() + parent.height(), plrCtx().resizeBorder, &widthDriven);
+        parent.top() + parent.height(), plrCtx().gui.resizeBorder, &widthDriven);
     g_window->setCursor(band ? QCursor(plrCursorForHit(hit)) : ownCursor());
 }
 
@@ -261,7 +261,7 @@ void plrImeSetCandidateWindow(UiHwnd window, QPoint point)
 int plrSetCustomMouseCursor(const std::string& style)
 {
     QCursor cursor(Qt::ArrowCursor);
-    const std::string& appStyle = plrCtx().cursorStyle;
+    const std::string& appStyle = plrCtx().gui.cursorStyle;
     if (confGetBool("wyr.custom_cursor_enabled") && appStyle != "default" && style != "moba") {
         QString path = QString::fromStdString(utlGetDataDir()) + "Client/Assets/Mouse_cursor.cur";
         QPixmap picture(path);

@@ -45,8 +45,8 @@ void sendToGuest(const char* handler, std::function<int()> send)
 bool hiddenOrStopping()
 {
     PlrMainContext& ctx = plrCtx();
-    std::lock_guard lock(ctx.stateLock);
-    return ctx.hidden || ctx.state == Stopping;
+    std::lock_guard lock(ctx.locked.stateLock);
+    return ctx.shared.hidden || ctx.locked.state == Stopping;
 }
 
 } // namespace
@@ -305,6 +305,6 @@ void plrLocaleChangedClbk(const char* locale)
         XLOGE("%s: locale refused, err = %d [%s]", __func__, err, xerrToString(err).c_str());
         return;
     }
-    if (PlrBackend* backend = plrCtx().plrBackend)
+    if (PlrBackend* backend = plrCtx().objects.plrBackend)
         backend->setPlayerLocale(QString::fromUtf8(locale));
 }

@@ -30,12 +30,13 @@ constexpr auto kShakeStepTime = std::chrono::milliseconds(30);
 PlrInsets insets()
 {
     const PlrMainContext& ctx = plrCtx();
-    return { ctx.glContainerLeft, ctx.glContainerTop, ctx.glContainerRight, ctx.glContainerBottom };
+    return { ctx.gui.glContainerLeft, ctx.gui.glContainerTop, ctx.gui.glContainerRight,
+        ctx.gui.glContainerBottom };
 }
 
 double aspect()
 {
-    return double(plrCtx().fbAspect);
+    return double(plrCtx().gui.fbAspect);
 }
 
 QRect physicalFrame(const QQuickWindow* window)
@@ -58,7 +59,7 @@ QScreen* screenNamed(const QString& name)
 
 double plrDevicePixelRatio()
 {
-    QQuickWindow* window = plrCtx().mainWindow;
+    QQuickWindow* window = plrCtx().objects.mainWindow;
     return window ? window->devicePixelRatio() : 1.0;
 }
 
@@ -76,7 +77,7 @@ void plrComputeDisplayRect(int* x, int* y, int* width, int* height)
 {
     const PlrMainContext& ctx = plrCtx();
     PlrRect r;
-    if (QQuickWindow* window = ctx.mainWindow) {
+    if (QQuickWindow* window = ctx.objects.mainWindow) {
         const QRect frame = physicalFrame(window);
         int screenWidth = 0, screenHeight = 0;
         if (QScreen* screen = window->screen()) {
@@ -84,7 +85,7 @@ void plrComputeDisplayRect(int* x, int* y, int* width, int* height)
             screenHeight = qRound(screen->geometry().height() * screen->devicePixelRatio());
         }
         r = plrDisplayRectFor(frame.width(), frame.height(), insets(), aspect(), plrDevicePixelRatio(),
-            ctx.fullscreen || ctx.windowMaximized, screenWidth, screenHeight);
+            ctx.gui.fullscreen || ctx.gui.windowMaximized, screenWidth, screenHeight);
     }
     *x = r.x;
     *y = r.y;
@@ -95,30 +96,30 @@ void plrComputeDisplayRect(int* x, int* y, int* width, int* height)
 void plrPlaceInputWindow()
 {
     PlrMainContext& ctx = plrCtx();
-    if (!ctx.mainWindow)
+    if (!ctx.objects.mainWindow)
         return;
     int x, y, width, height;
     plrComputeDisplayRect(&x, &y, &width, &height);
-    imapHandleOrientation(ctx.orientation);
+    imapHandleOrientation(ctx.shared.orientation);
     GrApi* api = grGetApi();
     if (api && api->setDisplayLayout)
-        api->setDisplayLayout(1.0f, 1.0f, ctx.orientation);
+        api->setDisplayLayout(1.0f, 1.0f, ctx.shared.orientation);
     plrMoveInputWindow(x, y, width, height);
     const double dpr = plrDevicePixelRatio();
-    if (ctx.plrBackend)
-        ctx.plrBackend->setGlWinRect(
-            ctx.glContainerLeft, ctx.glContainerTop, int(width / dpr), int(height / dpr));
+    if (ctx.objects.plrBackend)
+        ctx.objects.plrBackend->setGlWinRect(
+            ctx.gui.glContainerLeft, ctx.gui.glContainerTop, int(width / dpr), int(height / dpr));
     // The key overlay lies over the display: logical pixels, the display's offset inside the window.
     const int offsetX = int(x / dpr), offsetY = int(y / dpr);
     kmmOverlaySetOffset(offsetX, offsetY);
-    kmmOverlaySetGeometry(
-        ctx.mainWindow->x() + offsetX, ctx.mainWindow->y() + offsetY, int(width / dpr), int(height / dpr));
+    kmmOverlaySetGeometry(ctx.objects.mainWindow->x() + offsetX, ctx.objects.mainWindow->y() + offsetY,
+        int(width / dpr), int(height / dpr));
 }
 
 void plrRestoreGeometry()
 {
     PlrMainContext& ctx = plrCtx();
-    if (!ctx.mainWindow)
+    if (!ctx.objects.mainWindow)
         return;
     QScreen* screen = screenNamed(QString::fromStdString(confGetInstanceString("gl_win_screen")));
     if (!screen)
@@ -126,17 +127,17 @@ void plrRestoreGeometry()
     const QRect a = screen->availableGeometry();
     PlrSavedGeometry saved { confGetInstanceI32("gl_win_x"), confGetInstanceI32("gl_win_y"),
         confGetInstanceI32("gl_win_height") };
-    PlrRect r = plrRestoredGeometry(saved, { a.x(), a.y(), a.width(), a.height() }, insets(), ctx.fbWidth,
-        ctx.fbHeight, aspect(), ctx.minimumWidth);
-    ctx.mainWindow->setPosition(r.x, r.y);
-    ctx.mainWindow->resize(r.width, r.height);
+    PlrRect r = plrRestoredGeometry(saved, { a.x(), a.y(), a.width(), a.height() }, insets(),
+        ctx.start.fbWidth, ctx.start.fbHeight, aspect(), ctx.gui.minimumWidth);
+    ctx.objects.mainWindow->setPosition(r.x, r.y);
+    ctx.objects.mainWindow->resize(r.width, r.height);
 }
 
 void plrSaveGeometry()
 {
     PlrMainContext& ctx = plrCtx();
-    QQuickWindow* window = ctx.mainWindow;
-    if (!window || ctx.windowMaximized || ctx.fullscreen || ctx.windowMinimized)
+    QQuickWindow* window = ctx.objects.mainWindow;
+    if (!window || ctx.gui.windowMaximized || ctx.gui.fullscreen || ctx.gui.windowMinimized)
         return;
     QScreen* screen = QGuiApplication::screenAt(window->mapToGlobal(QPoint(window->width() / 2, 0)));
     if (!screen)
@@ -144,9 +145,9 @@ void plrSaveGeometry()
     if (!screen)
         return;
     const QRect a = screen->availableGeometry();
-    const int x = ctx.glContainerLeft + window->x() - a.x();
-    const int y = ctx.glContainerTop + window->y() - a.y();
-    const int height = window->height() - ctx.glContainerBottom - ctx.glContainerTop;
+    const int x = ctx.gui.glContainerLeft + window->x() - a.x();
+    const int y = ctx.gui.glContainerTop + window->y() - a.y();
+    const int height = window->height() - ctx.gui.glContainerBottom - ctx.gui.glContainerTop;
     confSetInstanceI32("gl_win_x", x);
     confSetInstanceI32("gl_win_y", y);
     confSetInstanceI32("gl_win_height", height);
@@ -158,18 +159,18 @@ void plrSaveGeometry()
 void plrApplyOrientation(int orientation)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.orientation = orientation;
-    ctx.fbAspect = float(orientation % 2 ? plrSafeAspect(ctx.fbHeight, ctx.fbWidth)
-                                         : plrSafeAspect(ctx.fbWidth, ctx.fbHeight));
-    QQuickWindow* window = ctx.mainWindow;
+    ctx.shared.orientation = orientation;
+    ctx.gui.fbAspect = float(orientation % 2 ? plrSafeAspect(ctx.start.fbHeight, ctx.start.fbWidth)
+                                             : plrSafeAspect(ctx.start.fbWidth, ctx.start.fbHeight));
+    QQuickWindow* window = ctx.objects.mainWindow;
     if (!window)
         return;
-    if (ctx.fullscreen || ctx.windowMaximized) {
+    if (ctx.gui.fullscreen || ctx.gui.windowMaximized) {
         plrPlaceInputWindow();
         return;
     }
     const QRect frame = physicalFrame(window);
-    const int newWidth = int(std::floor(float(frame.height()) * ctx.fbAspect));
+    const int newWidth = int(std::floor(float(frame.height()) * ctx.gui.fbAspect));
     int screenX = 0, screenWidth = frame.width();
     if (QScreen* screen = window->screen()) {
         screenX = screen->geometry().x();
@@ -183,7 +184,7 @@ void plrApplyOrientation(int orientation)
     const double dpr = plrDevicePixelRatio();
     window->setGeometry(qRound(left / dpr), window->y(), qRound(width / dpr), qRound(height / dpr));
     plrPlaceInputWindow();
-    if (ctx.mouseCursorLocked)
+    if (ctx.gui.mouseCursorLocked)
         plrClipCursor(true);
 }
 
@@ -192,13 +193,13 @@ void plrResizeWindow(int x, int y, int width, int height)
     // Every step touches the window or its state flags: all of it runs on the GUI thread.
     plrPostToGuiQueued([x, y, width, height] {
         PlrMainContext& ctx = plrCtx();
-        QQuickWindow* window = ctx.mainWindow;
-        if (!window || !ctx.plrBackend)
+        QQuickWindow* window = ctx.objects.mainWindow;
+        if (!window || !ctx.objects.plrBackend)
             return;
-        if (ctx.fullscreen)
-            ctx.plrBackend->onFullscreenClicked();
-        if (ctx.windowMaximized)
-            ctx.plrBackend->onRestoreClicked();
+        if (ctx.gui.fullscreen)
+            ctx.objects.plrBackend->onFullscreenClicked();
+        if (ctx.gui.windowMaximized)
+            ctx.objects.plrBackend->onRestoreClicked();
         int w = width;
         if (window->height() > 0 && double(window->width()) / double(window->height()) < 1.0)
             w = plrWidthForHeight(height);
@@ -209,7 +210,7 @@ void plrResizeWindow(int x, int y, int width, int height)
 
 void plrSetMainWindowGeometry(int x, int y, int width, int height)
 {
-    if (QQuickWindow* window = plrCtx().mainWindow) {
+    if (QQuickWindow* window = plrCtx().objects.mainWindow) {
         window->setPosition(x, y);
         window->resize(width, height);
     }
@@ -218,15 +219,15 @@ void plrSetMainWindowGeometry(int x, int y, int width, int height)
 bool plrShowNormal()
 {
     PlrMainContext& ctx = plrCtx();
-    bool was = ctx.windowMaximized;
-    ctx.windowMaximized = false;
+    bool was = ctx.gui.windowMaximized;
+    ctx.gui.windowMaximized = false;
     plrCallMainWindow("fUiShowNormal");
     return was;
 }
 
 void plrShowMaximized()
 {
-    plrCtx().windowMaximized = true;
+    plrCtx().gui.windowMaximized = true;
     plrCallMainWindow("fUiShowMaximized");
 }
 
@@ -234,37 +235,37 @@ std::uintptr_t plrBringCurrentWindowToFront()
 {
     PlrMainContext& ctx = plrCtx();
     {
-        std::lock_guard lock(ctx.stateLock);
-        ctx.hidden = false;
-        if (ctx.state == Stopping) {
+        std::lock_guard lock(ctx.locked.stateLock);
+        ctx.shared.hidden = false;
+        if (ctx.locked.state == Stopping) {
             XLOGI("Player on stopping state, ignore PLR_OP_BRING_TO_FRONT request");
-            return ctx.mainWindowHandle;
+            return ctx.objects.mainWindowHandle;
         }
     }
     plrPostToGui([] {
         PlrMainContext& c = plrCtx();
-        QQuickWindow* window = c.mainWindow;
-        if (!window || !c.plrBackend)
+        QQuickWindow* window = c.objects.mainWindow;
+        if (!window || !c.objects.plrBackend)
             return;
-        if (c.windowMaximized) {
-            c.plrBackend->onRestoreClicked();
-        } else if (c.windowMinimized) {
-            c.windowMinimized = false;
-            c.plrBackend->onRestoreClicked();
-        } else if (c.fullscreen) {
-            c.plrBackend->onFullscreenClicked();
+        if (c.gui.windowMaximized) {
+            c.objects.plrBackend->onRestoreClicked();
+        } else if (c.gui.windowMinimized) {
+            c.gui.windowMinimized = false;
+            c.objects.plrBackend->onRestoreClicked();
+        } else if (c.gui.fullscreen) {
+            c.objects.plrBackend->onFullscreenClicked();
         } else {
             window->show();
         }
         window->raise();
         window->requestActivate();
     });
-    return ctx.mainWindowHandle;
+    return ctx.objects.mainWindowHandle;
 }
 
 void plrShakeWindow()
 {
-    QQuickWindow* window = plrCtx().mainWindow;
+    QQuickWindow* window = plrCtx().objects.mainWindow;
     QScreen* screen = window ? window->screen() : nullptr;
     const int step = int((screen ? screen->devicePixelRatio() : 1.0) * 4.0);
     for (int i = 0; i < kShakeSteps; ++i) {
@@ -283,20 +284,20 @@ void plrShakeWindow()
 int plrResizeHitTest(int screenX, int screenY)
 {
     PlrMainContext& ctx = plrCtx();
-    QQuickWindow* window = ctx.mainWindow;
-    if (!window || ctx.fullscreen || ctx.windowMaximized)
+    QQuickWindow* window = ctx.objects.mainWindow;
+    if (!window || ctx.gui.fullscreen || ctx.gui.windowMaximized)
         return 0;
     const QRect frame = physicalFrame(window);
-    bool widthDriven = ctx.resizeByWidth;
+    bool widthDriven = ctx.gui.resizeByWidth;
     int hit = plrHitTestFor(screenX, screenY, frame.left(), frame.top(), frame.left() + frame.width(),
-        frame.top() + frame.height(), ctx.resizeBorder, &widthDriven);
-    ctx.resizeByWidth = widthDriven;
+        frame.top() + frame.height(), ctx.gui.resizeBorder, &widthDriven);
+    ctx.gui.resizeByWidth = widthDriven;
     return hit;
 }
 
 bool plrStartSystemResize(int hit)
 {
-    QQuickWindow* window = plrCtx().mainWindow;
+    QQuickWindow* window = plrCtx().objects.mainWindow;
     if (!window || hit == 0)
         return false;
     Qt::Edges edges;
@@ -336,6 +337,6 @@ void plrApplySizeRule(int* width, int* height)
 {
     const PlrMainContext& ctx = plrCtx();
     const double dpr = plrDevicePixelRatio();
-    plrSizeRuleFor(
-        width, height, ctx.resizeByWidth, int(std::lround(dpr * ctx.minimumWidth)), insets(), aspect(), dpr);
+    plrSizeRuleFor(width, height, ctx.gui.resizeByWidth, int(std::lround(dpr * ctx.gui.minimumWidth)),
+        insets(), aspect(), dpr);
 }

@@ -101,10 +101,10 @@ std::uint64_t readMemOptMode()
 void showImageLabel()
 {
     PlrMainContext& ctx = plrCtx();
-    auto image = plrFindImageForInstance(ctx.instanceName);
-    if (image == utlAndroidImages().end() || !ctx.mainWindow)
+    auto image = plrFindImageForInstance(ctx.start.instanceName);
+    if (image == utlAndroidImages().end() || !ctx.objects.mainWindow)
         return;
-    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.mainWindow), "fSetImageName",
+    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.objects.mainWindow), "fSetImageName",
         Q_ARG(QVariant, QVariant(QString::fromStdString(image->shortDisplayName))));
 }
 
@@ -115,7 +115,7 @@ void startSubsystems(PlrStartup& s)
     XLOGI("Player initializing");
 
     XLOGI("Initializing cld ...");
-    int err = cldInit(ctx.instanceName, ctx.warmup);
+    int err = cldInit(ctx.start.instanceName, ctx.start.warmup);
     if (err != 0) {
         XLOGE("FATAL: cld init failed: err %d", err);
         showFatalPopup(kPlrExitCloud);
@@ -133,12 +133,12 @@ void startSubsystems(PlrStartup& s)
         return;
     }
     xlogSetLevels(confGetString("wyr.log_levels"));
-    ctx.translator = new QTranslator();
+    ctx.objects.translator = new QTranslator();
     plrLoadTranslations(QString::fromStdString(confGetString("wyr.locale")));
-    ctx.memOptMode = readMemOptMode();
+    ctx.start.memOptMode = readMemOptMode();
 
     XLOGI("Setting configuration instance ...");
-    err = confSetCurrentInstance(ctx.instanceName);
+    err = confSetCurrentInstance(ctx.start.instanceName);
     if (err != 0) {
         // A typo, another letter case, an instance deleted behind an old shortcut.
         XLOGE("FATAL: setting configuration instance failed: err %d", err);
@@ -174,8 +174,8 @@ void startSubsystems(PlrStartup& s)
     XLOGI("Initializing graphics ...");
     GrHooks* hooks = grGetHooks();
     imgdRegisterRendererHooks(imapSetTags, hooks);
-    if ((err = grLibInit(
-             plrGetInputWindowHandle(), 0, 0, ctx.fbWidth, ctx.fbHeight, ctx.instanceName, "plus", hooks))
+    if ((err = grLibInit(plrGetInputWindowHandle(), 0, 0, ctx.start.fbWidth, ctx.start.fbHeight,
+             ctx.start.instanceName, "plus", hooks))
         != 0) {
         XLOGE("FATAL: graphics init failed: err %d", err);
         showFailurePopup(QCoreApplication::translate("main", "Cannot start Tallowmers"),
@@ -186,7 +186,8 @@ void startSubsystems(PlrStartup& s)
     }
 
     XLOGI("Initializing ipc ...");
-    if ((err = ipcServerInit(&s.ipcServer, utlObjectName("plr_" + ctx.instanceName), plrDecodeAll)) != 0) {
+    if ((err = ipcServerInit(&s.ipcServer, utlObjectName("plr_" + ctx.start.instanceName), plrDecodeAll))
+        != 0) {
         XLOGE("FATAL: Plr IPC init failed: err %d", err);
         showFatalPopup(err);
         s.result = err;
@@ -194,7 +195,7 @@ void startSubsystems(PlrStartup& s)
     }
 
     XLOGI("Initializing csm ...");
-    if ((err = csmInit(ctx.instanceName)) != 0) {
+    if ((err = csmInit(ctx.start.instanceName)) != 0) {
         XLOGE("FATAL: csmLib init failed: err %d", err);
         plrSetCoreSvcErr(err);
         showFatalPopup(err);
@@ -203,8 +204,11 @@ void startSubsystems(PlrStartup& s)
     }
 
     XLOGI("Initializing launcher bridge ipc ...");
-    ctx.bridgeClient = new IpcClient();
-    if ((err = ipcClientInit(ctx.bridgeClient, utlObjectName("launcher_bridge"))) != 0) {
+    // The guest's reactions may run already: they see the client only once it is set up.
+    auto* bridgeClient = new IpcClient();
+    err = ipcClientInit(bridgeClient, utlObjectName("launcher_bridge"));
+    ctx.shared.bridgeClient = bridgeClient;
+    if (err != 0) {
         XLOGE("FATAL: Plr bridge IPC client init failed: err %d", err);
         showFatalPopup(err);
         s.result = err;
@@ -213,7 +217,7 @@ void startSubsystems(PlrStartup& s)
 
     XLOGI("Initializing mns ...");
     mnsSetHostHooks({ plrInjectUiEvent, plrInjectUiVolumeSetEvent, plrRestartPlayer });
-    mnsInit(ctx.instanceName, ctx.mainWindow);
+    mnsInit(ctx.start.instanceName, ctx.objects.mainWindow);
     plrLoadQmlProbe();
     XLOGI("Initializing shortcuts ...");
     plrShortcutInit();
@@ -258,9 +262,9 @@ void stopOnSignal(const char* signalName)
 int teardown(PlrStartup& s, int argc, char** argv)
 {
     PlrMainContext& ctx = plrCtx();
-    if (ctx.mainWindow) {
+    if (ctx.objects.mainWindow) {
         kmmOverlayShow(false);
-        ctx.mainWindow->hide();
+        ctx.objects.mainWindow->hide();
     }
     ipcServerFini(s.ipcServer);
     if (s.coreSvcThread.joinable()) {
@@ -275,17 +279,17 @@ int teardown(PlrStartup& s, int argc, char** argv)
 
     XLOGI("Releasing global instance lock");
     plrReleaseLifetimeMutex();
-    if (s.result != 0 || ctx.coreSvcErr != 0)
+    if (s.result != 0 || ctx.shared.coreSvcErr != 0)
         plrStartLogCollector();
 
-    if (ctx.restartRequested) {
+    if (ctx.shared.restartRequested) {
         XLOGI("Player state : Restarting");
         int err = xprocCreate(nullptr, plrRelaunchCommand(argc, argv));
         if (err != 0)
             XLOGE("Relaunching the player failed: err %d [%s]", err, xerrToString(err).c_str());
     }
 
-    int coreSvcErr = ctx.coreSvcErr.load();
+    int coreSvcErr = ctx.shared.coreSvcErr.load();
     XLOGI("Player state : Exiting err: %d, coreSvcErr: %d", s.result, coreSvcErr);
     int exitCode = s.result != 0 ? s.result : coreSvcErr;
     plrReleaseStatusMutex();
@@ -301,10 +305,10 @@ void plrActivatePackageInFront()
     for (;;) {
         std::string package;
         {
-            std::lock_guard lock(ctx.stateLock);
-            if (ctx.state != Ready)
+            std::lock_guard lock(ctx.locked.stateLock);
+            if (ctx.locked.state != Ready)
                 return;
-            package = ctx.currentPackage;
+            package = ctx.locked.currentPackage;
         }
         // Read again after each activation: an app displayed in between may have been
         // activated before this one.
@@ -342,8 +346,8 @@ int plrMain(int argc, char** argv)
     }
 
     {
-        std::lock_guard lock(plrCtx().stateLock);
-        xlogSetTag(xstrFmt("[{}]", plrStateToString(plrCtx().state)));
+        std::lock_guard lock(plrCtx().locked.stateLock);
+        xlogSetTag(xstrFmt("[{}]", plrStateToString(plrCtx().locked.state)));
     }
     if (utlRegisterCrashHandler() != 0)
         XLOGI("Failed to register custom crash handler");
@@ -363,7 +367,7 @@ int plrMain(int argc, char** argv)
     xthrStart("plr-sysinfo", plrLogSystemInfo).detach();
 
     PlrMainContext& ctx = plrCtx();
-    if (!ctx.warmup) {
+    if (!ctx.start.warmup) {
         bool installerRunning = false;
         if ((err = utlCheckInstallerRunning(&installerRunning)) != 0) {
             XLOGE("Cannot check for a running installer: err %d [%s]. Exiting.", err,

@@ -39,7 +39,7 @@ UiDialogWindow* createDialog(int type, const QString& title, const QString& subt
     const QString& description, const QString& hyperlink)
 {
     UiDialogWindow* dialog = uiCreateMessageDialog(type, title.toStdString(), subtitle.toStdString(),
-        image.toStdString(), description.toStdString(), hyperlink.toStdString(), plrCtx().mainWindow);
+        image.toStdString(), description.toStdString(), hyperlink.toStdString(), plrCtx().objects.mainWindow);
     if (!dialog)
         XLOGE("%s: the message dialog could not be created: '%s'", "plrShowPopupDialog",
             title.toUtf8().constData());
@@ -100,7 +100,7 @@ void showPopup(PlrPopupRequest request)
 {
     logPopup(request);
     // Without a window there is nobody to answer: the close action is the answer.
-    if (plrCtx().hidden) {
+    if (plrCtx().shared.hidden) {
         run(request.closeAction);
         return;
     }

@@ -24,10 +24,11 @@ PlrPromotionsState& plrPromotionsState()
 std::string plrPromotionsOrientation()
 {
     const PlrMainContext& ctx = plrCtx();
-    if (ctx.fbHeight <= 0)
-        return ctx.fbWidth > 0 ? "landscape" : "portrait";
-    return static_cast<double>(ctx.fbWidth) / static_cast<double>(ctx.fbHeight) > 1.0 ? "landscape"
-                                                                                      : "portrait";
+    if (ctx.start.fbHeight <= 0)
+        return ctx.start.fbWidth > 0 ? "landscape" : "portrait";
+    return static_cast<double>(ctx.start.fbWidth) / static_cast<double>(ctx.start.fbHeight) > 1.0
+        ? "landscape"
+        : "portrait";
 }
 
 std::string plrPromotionsFolder()
@@ -53,9 +54,9 @@ void plrPromotionsThread()
     PlrMainContext& ctx = plrCtx();
     std::string package;
     std::string command
-        = ctx.cmdParser.isSet("cmd") ? ctx.cmdParser.value("cmd").toStdString() : std::string();
+        = ctx.start.cmdParser.isSet("cmd") ? ctx.start.cmdParser.value("cmd").toStdString() : std::string();
     if (command == "installApp" || command == "launchApp")
-        package = ctx.cmdParser.value("package").toStdString();
+        package = ctx.start.cmdParser.value("package").toStdString();
     if (package.empty()) {
         if (std::shared_ptr<PlrBootPromotionBundle> bundle = plrLoadPromotionBundleFromFile()) {
             PlrPromotionsState& state = plrPromotionsState();

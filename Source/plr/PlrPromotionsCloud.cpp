@@ -287,7 +287,7 @@ void plrGetPromotionsFromCloudAsync(const std::string& package)
         for (const auto& [name, app] : cache->getAllApps())
             packages.push_back(name);
     const PlrMainContext& ctx = plrCtx();
-    cldGetPromotionsAsync(ctx.fbHeight, ctx.fbWidth, packages, package,
+    cldGetPromotionsAsync(ctx.start.fbHeight, ctx.start.fbWidth, packages, package,
         [package](int status, const QByteArray& body) { onPromotionsAnswer(package, status, body); });
 }
 

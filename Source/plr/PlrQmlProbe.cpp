@@ -24,5 +24,5 @@ void plrLoadQmlProbe()
         XLOGE("%s: %s", __func__, component.errorString().toUtf8().constData());
         return;
     }
-    probe->setParent(plrCtx().rootObject);
+    probe->setParent(plrCtx().objects.rootObject);
 }

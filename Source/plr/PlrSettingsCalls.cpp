@@ -40,7 +40,7 @@ void callIfDefined(QObject* target, const char* function, const QVariantList& ar
 
 void plrCallSettingsWindow(const char* function, const QVariantList& args)
 {
-    plrPostToGui([function, args] { callIfDefined(plrCtx().settingsWindow, function, args); });
+    plrPostToGui([function, args] { callIfDefined(plrCtx().gui.settingsWindow, function, args); });
 }
 
 void plrCallSettingsPage(const char* page, const char* function, const QVariantList& args)

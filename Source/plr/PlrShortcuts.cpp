@@ -62,7 +62,7 @@ void toggleGameControls()
 void toggleKeyOverlay()
 {
     bool show = !confGetBool("wyr.key_controls_overlay_enabled");
-    if (KmmBackend* kmm = plrCtx().kmmBackend)
+    if (KmmBackend* kmm = plrCtx().objects.kmmBackend)
         kmm->toggleOverlayVisibility(show, true);
     plrCallMainWindowChild("sidebar", "fToggleGameControlsVisibility", { show });
 }
@@ -195,7 +195,7 @@ void plrShortcutListReinit()
     add("shake", [] { backend("shake"); });
     add("show_hide_on_screen_controls", toggleKeyOverlay);
     add("take_screenshot", [] { sidebar("fHandleScreenshotBtnClicked"); });
-    add("toggle_eco_mode", [] { plrEnableEcoMode(!plrCtx().ecoModeEnabled); });
+    add("toggle_eco_mode", [] { plrEnableEcoMode(!plrCtx().gui.ecoModeEnabled); });
     add("toggle_fullscreen", [] { backend("onFullscreenClicked"); });
     add("toggle_mouse_cursor_lock", [] { backend("onLockMouseCursorClicked"); });
     add("trim_memory", [] { sidebar("fTrimMemoryClick"); });

@@ -52,8 +52,8 @@ void stopMachine(VmmgrMachine& machine)
 std::shared_ptr<VmmgrMachine> runningMachine()
 {
     PlrMainContext& ctx = plrCtx();
-    std::lock_guard lock(ctx.stateLock);
-    return ctx.runningMachine;
+    std::lock_guard lock(ctx.locked.stateLock);
+    return ctx.locked.runningMachine;
 }
 
 void powerDownWatchdog()
@@ -68,15 +68,15 @@ void powerDownWatchdog()
 void closeWindows()
 {
     PlrMainContext& ctx = plrCtx();
-    if (!ctx.mainWindow)
+    if (!ctx.objects.mainWindow)
         return;
     kmmEditorClose();
     kmmOverlayShow(false);
-    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.mainWindow), "fCloseMacroManagerWindow");
-    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.mainWindow), "fCloseSyncWindow");
-    if (ctx.settingsWindow)
-        QMetaObject::invokeMethod(ctx.settingsWindow, "hide");
-    ctx.mainWindow->hide();
+    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.objects.mainWindow), "fCloseMacroManagerWindow");
+    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.objects.mainWindow), "fCloseSyncWindow");
+    if (ctx.gui.settingsWindow)
+        QMetaObject::invokeMethod(ctx.gui.settingsWindow, "hide");
+    ctx.objects.mainWindow->hide();
 }
 
 // The window and guest work of a stop, on the GUI thread.
@@ -118,15 +118,15 @@ void stopOnGuiThread(PlrState oldState)
 void plrStopPlayer(bool onlyIfHidden, const std::string& reason, bool discardConf)
 {
     PlrMainContext& ctx = plrCtx();
-    if (onlyIfHidden && !ctx.hidden)
+    if (onlyIfHidden && !ctx.shared.hidden)
         return;
     if (discardConf)
         confDiscard();
 
     PlrState oldState;
     {
-        std::lock_guard lock(ctx.stateLock);
-        oldState = ctx.state;
+        std::lock_guard lock(ctx.locked.stateLock);
+        oldState = ctx.locked.state;
         if (oldState == Stopping)
             return;
         XLOGFI("{}: reason {}, Player state: {} -> Player state: {}", "plrStopPlayer", reason, oldState,
@@ -138,7 +138,7 @@ void plrStopPlayer(bool onlyIfHidden, const std::string& reason, bool discardCon
 
 void plrRestartPlayer()
 {
-    plrCtx().restartRequested = true;
+    plrCtx().shared.restartRequested = true;
     plrStopPlayer(false, "", false);
 }
 
@@ -146,8 +146,8 @@ void plrStartLogCollector()
 {
     XLOGI("Sending problem report as one of the core service failed");
     int err = xprocCreate(nullptr,
-        { utlGetInstallDir() + "/ZQ-LogCollector.exe", "-instance=" + plrCtx().instanceName, "-bootFailure",
-            "-dontBoot" });
+        { utlGetInstallDir() + "/ZQ-LogCollector.exe", "-instance=" + plrCtx().start.instanceName,
+            "-bootFailure", "-dontBoot" });
     if (err != 0)
         XLOGE("%s: Failed to launch silent LogCollector for boot failure reporting: err %d",
             "plrStartLogCollector", err);
@@ -156,6 +156,6 @@ void plrStartLogCollector()
 int plrNotifyInstanceConfigChanged()
 {
     PlrMainContext& ctx = plrCtx();
-    bridgeOnInstanceConfigurationChangedRpc(ctx.bridgeClient, ctx.instanceName);
+    bridgeOnInstanceConfigurationChangedRpc(ctx.shared.bridgeClient, ctx.start.instanceName);
     return 0;
 }

@@ -26,13 +26,13 @@ void plrLoadTranslationOnGuiThread(const QString& path, const QString& locale)
 {
     plrInitResources();
     PlrMainContext& ctx = plrCtx();
-    if (!ctx.translator)
-        ctx.translator = new QTranslator();
-    if (!ctx.translator->load(path, QString(), QString(), QString())) {
+    if (!ctx.objects.translator)
+        ctx.objects.translator = new QTranslator();
+    if (!ctx.objects.translator->load(path, QString(), QString(), QString())) {
         XLOGE("Failed to load translation : %s", locale.toUtf8().constData());
         return;
     }
-    QCoreApplication::installTranslator(ctx.translator);
+    QCoreApplication::installTranslator(ctx.objects.translator);
     if (QQmlApplicationEngine* engine = uiGetQmlEngine())
         engine->retranslate();
     uiRetranslateKeyNames();
@@ -44,14 +44,14 @@ void plrLoadTranslationOnGuiThread(const QString& path, const QString& locale)
 void plrRemoveTranslation()
 {
     plrPostToGui([] {
-        if (QTranslator* translator = plrCtx().translator)
+        if (QTranslator* translator = plrCtx().objects.translator)
             QCoreApplication::removeTranslator(translator);
     });
 }
 
 QObject* plrFindSettingsPage(const QString& objectName)
 {
-    QObject* window = plrCtx().settingsWindow;
+    QObject* window = plrCtx().gui.settingsWindow;
     if (!window)
         return nullptr;
     auto* items
@@ -72,9 +72,9 @@ void plrReloadWindowTitle()
     plrPostToGui([title] {
         XLOGI("Window title: %s", title.toUtf8().constData());
         PlrMainContext& ctx = plrCtx();
-        if (ctx.plrBackend)
-            ctx.plrBackend->setTitle(title);
-        if (ctx.mainWindow)
-            ctx.mainWindow->setTitle(title);
+        if (ctx.objects.plrBackend)
+            ctx.objects.plrBackend->setTitle(title);
+        if (ctx.objects.mainWindow)
+            ctx.objects.mainWindow->setTitle(title);
     });
 }

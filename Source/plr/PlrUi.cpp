@@ -66,8 +66,9 @@ bool onMouse(int event, int x, int y, int reserved)
     if (event != UI_MOUSE_MOVE && event != UI_MOUSE_LBUTTON_DOWN && event != UI_MOUSE_RBUTTON_DOWN)
         return false;
     PlrMainContext& ctx = plrCtx();
-    const double dpr = ctx.mainWindow ? ctx.mainWindow->devicePixelRatio() : 1.0;
-    const QVector<QVariant> rect = ctx.plrBackend ? ctx.plrBackend->glWinRect() : QVector<QVariant>();
+    const double dpr = ctx.objects.mainWindow ? ctx.objects.mainWindow->devicePixelRatio() : 1.0;
+    const QVector<QVariant> rect
+        = ctx.objects.plrBackend ? ctx.objects.plrBackend->glWinRect() : QVector<QVariant>();
     if (rect.size() != 4 || dpr <= 0)
         return false;
     kmmEditorOnMouseEvent(event, x / dpr, y / dpr, rect[0].toDouble(), rect[1].toDouble(), rect[2].toDouble(),
@@ -78,7 +79,7 @@ bool onMouse(int event, int x, int y, int reserved)
 bool onDeviceChange()
 {
     ImapGamepadStartEnumThread();
-    if (plrCtx().settingsWindow)
+    if (plrCtx().gui.settingsWindow)
         plrStartAudioDeviceRefresh(false);
     return false;
 }
@@ -101,7 +102,7 @@ void setEditorHooks()
             plrShowMaximized();
     };
     hooks.activatePlayerWindow = [] {
-        if (QQuickWindow* window = plrCtx().mainWindow)
+        if (QQuickWindow* window = plrCtx().objects.mainWindow)
             window->requestActivate();
     };
     hooks.showOverlay = [](bool show) { kmmToggleOverlayVisibility(show, false); };
@@ -119,29 +120,29 @@ int loadMainWindow()
     QQmlApplicationEngine* engine = uiGetQmlEngine();
     engine->load(QUrl(QString::fromLatin1(kMainWindowUrl)));
     const QList<QObject*> roots = engine->rootObjects();
-    ctx.rootObject = roots.isEmpty() ? nullptr : roots.first();
-    ctx.mainWindow = qobject_cast<QQuickWindow*>(ctx.rootObject);
-    if (!ctx.mainWindow) {
+    ctx.objects.rootObject = roots.isEmpty() ? nullptr : roots.first();
+    ctx.objects.mainWindow = qobject_cast<QQuickWindow*>(ctx.objects.rootObject);
+    if (!ctx.objects.mainWindow) {
         XLOGE("%s: %s gave no window", __func__, kMainWindowUrl);
         return -1;
     }
-    ctx.mainWindow->setTitle(ctx.plrBackend->title());
-    kmmSetRootObject(ctx.rootObject);
+    ctx.objects.mainWindow->setTitle(ctx.objects.plrBackend->title());
+    kmmSetRootObject(ctx.objects.rootObject);
     return 0;
 }
 
 void createBackends()
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.uiBackend = new UiBackend();
-    ctx.plrBackend = new PlrBackend();
-    ctx.plrBackend->setVersion(QString::fromLatin1(kPlayerVersion));
-    ctx.plrBackend->setTitle(QString::fromStdString(confGetInstanceString("display_name")));
-    uiSetContextProperty(QStringLiteral("plrBackend"), ctx.plrBackend);
-    uiSetContextProperty(QStringLiteral("uiBackend"), ctx.uiBackend);
+    ctx.objects.uiBackend = new UiBackend();
+    ctx.objects.plrBackend = new PlrBackend();
+    ctx.objects.plrBackend->setVersion(QString::fromLatin1(kPlayerVersion));
+    ctx.objects.plrBackend->setTitle(QString::fromStdString(confGetInstanceString("display_name")));
+    uiSetContextProperty(QStringLiteral("plrBackend"), ctx.objects.plrBackend);
+    uiSetContextProperty(QStringLiteral("uiBackend"), ctx.objects.uiBackend);
     kmmUiInit();
-    ctx.kmmBackend = new KmmBackend();
-    uiSetContextProperty(QStringLiteral("kmmBackend"), ctx.kmmBackend);
+    ctx.objects.kmmBackend = new KmmBackend();
+    uiSetContextProperty(QStringLiteral("kmmBackend"), ctx.objects.kmmBackend);
     kmmSetPlayerWindowCalls({ plrShowNormal, plrSetMainWindowGeometry });
     // Pad connections reach the window's message and key mapping through the front end.
     ImapFrontEndHooks hooks = imapFrontEndHooks();
@@ -160,7 +161,7 @@ public:
 public slots:
     void onBootCompleteChanged()
     {
-        QObject* root = plrCtx().rootObject;
+        QObject* root = plrCtx().objects.rootObject;
         if (root && root->property("pIsBootComplete").toBool()) {
             XLOGI("Boot screen: progress bar hidden");
             plrShowInputWindow();
@@ -188,45 +189,47 @@ int plrUiInit(int fbWidth, int fbHeight)
     plrInitResources();
     plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
     PlrMainContext& ctx = plrCtx();
-    ctx.fbWidth = fbWidth;
-    ctx.fbHeight = fbHeight;
+    ctx.start.fbWidth = fbWidth;
+    ctx.start.fbHeight = fbHeight;
     uiSetQtRenderer(confGetString("wyr.qt_renderer"));
     if (fbWidth <= 0 || fbHeight <= 0)
         XLOGW("%s: guest display %dx%d has no size: laid out as a square", __func__, fbWidth, fbHeight);
-    ctx.fbAspect = float(plrSafeAspect(fbWidth, fbHeight));
-    ctx.nativeEventFilter = new PlrNativeEventFilter();
-    QCoreApplication::instance()->installNativeEventFilter(ctx.nativeEventFilter);
+    ctx.gui.fbAspect = float(plrSafeAspect(fbWidth, fbHeight));
+    ctx.objects.nativeEventFilter = new PlrNativeEventFilter();
+    QCoreApplication::instance()->installNativeEventFilter(ctx.objects.nativeEventFilter);
     uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivation);
     setEditorHooks();
     createBackends();
     if (loadMainWindow() != 0)
         return -1;
-    QObject::connect(
-        ctx.mainWindow, &QWindow::screenChanged, ctx.mainWindow, [](QScreen*) { plrPlaceInputWindow(); });
+    QObject::connect(ctx.objects.mainWindow, &QWindow::screenChanged, ctx.objects.mainWindow,
+        [](QScreen*) { plrPlaceInputWindow(); });
     plrConnectClipboard();
-    QObject::connect(ctx.rootObject, SIGNAL(pIsBootCompleteChanged()), new PlrBootWatcher(ctx.rootObject),
-        SLOT(onBootCompleteChanged()));
+    QObject::connect(ctx.objects.rootObject, SIGNAL(pIsBootCompleteChanged()),
+        new PlrBootWatcher(ctx.objects.rootObject), SLOT(onBootCompleteChanged()));
     // The start-up's last visible step: measured from outside by this line.
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
-    *firstFrame = QObject::connect(ctx.mainWindow, &QQuickWindow::frameSwapped, ctx.mainWindow, [firstFrame] {
-        QObject::disconnect(*firstFrame);
-        XLOGI("Main window: first frame");
-        // Reading the icon looks through the image plug-ins, which the first frame need not wait for.
-        QGuiApplication::setWindowIcon(
-            QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
-    });
-    ctx.resizeBorder = int(std::lround(ctx.mainWindow->devicePixelRatio() * kResizeBorderDip));
-    if (!ctx.hidden)
-        ctx.mainWindow->show();
+    *firstFrame = QObject::connect(
+        ctx.objects.mainWindow, &QQuickWindow::frameSwapped, ctx.objects.mainWindow, [firstFrame] {
+            QObject::disconnect(*firstFrame);
+            XLOGI("Main window: first frame");
+            // Reading the icon looks through the image plug-ins, which the first frame need not wait for.
+            QGuiApplication::setWindowIcon(
+                QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
+        });
+    ctx.gui.resizeBorder = int(std::lround(ctx.objects.mainWindow->devicePixelRatio() * kResizeBorderDip));
+    if (!ctx.shared.hidden)
+        ctx.objects.mainWindow->show();
     plrRestoreGeometry();
-    ctx.mainWindowHandle = ctx.mainWindow->winId();
-    const double dpr = ctx.mainWindow->devicePixelRatio();
-    int err = plrCreateInputWindow(ctx.mainWindowHandle, int(std::lround(dpr * ctx.glContainerLeft)),
-        int(std::lround(dpr * ctx.glContainerTop)), fbWidth, fbHeight);
+    ctx.objects.mainWindowHandle = ctx.objects.mainWindow->winId();
+    const double dpr = ctx.objects.mainWindow->devicePixelRatio();
+    int err
+        = plrCreateInputWindow(ctx.objects.mainWindowHandle, int(std::lround(dpr * ctx.gui.glContainerLeft)),
+            int(std::lround(dpr * ctx.gui.glContainerTop)), fbWidth, fbHeight);
     plrPlaceInputWindow();
-    appcInit(ctx.instanceName);
-    plrPromotionsInit(ctx.instanceName);
-    plrGameRulesInit(ctx.instanceName);
+    appcInit(ctx.start.instanceName);
+    plrPromotionsInit(ctx.start.instanceName);
+    plrGameRulesInit(ctx.start.instanceName);
     return err;
 }
 

@@ -27,7 +27,7 @@ void pressAndRelease(uint32_t scanCode)
 void stepVolume(int delta)
 {
     const PlrMainContext& ctx = plrCtx();
-    const int level = ctx.volume, max = ctx.maxVolume;
+    const int level = ctx.shared.volume, max = ctx.shared.maxVolume;
     if (delta > 0 && level >= max) {
         XLOGW("Current volume already maximum!");
         return;
@@ -80,7 +80,7 @@ int plrScaleVolume(int level, int maxLevel, int guestMax)
 
 void plrInjectUiVolumeSetEvent(bool mute, int level, int maxLevel)
 {
-    const int volume = plrScaleVolume(level, maxLevel, plrCtx().maxVolume);
+    const int volume = plrScaleVolume(level, maxLevel, plrCtx().shared.maxVolume);
     gcallPost(__func__, [mute, volume] { return gcallSetVolumeRpc(mute, volume); });
 }
 

@@ -56,7 +56,7 @@ void onActivate(bool active)
         XLOGI("Main window active: key mapping on");
         return;
     }
-    if (ctx.mouseCursorLocked)
+    if (ctx.gui.mouseCursorLocked)
         plrToggleMouseCursorLock();
     // Key mapping pauses while the window is in the background, unless a macro plays or input
     // is synchronised: those feed the mapping without the window.
@@ -70,7 +70,7 @@ void onActivate(bool active)
 // The window system applies a size first; the guest's aspect is restored right after it.
 void enforceSizeRule()
 {
-    QQuickWindow* window = plrCtx().mainWindow;
+    QQuickWindow* window = plrCtx().objects.mainWindow;
     if (!window)
         return;
     const double dpr = plrDevicePixelRatio();
@@ -81,7 +81,7 @@ void enforceSizeRule()
     if (std::abs(wantWidth - width) <= 1 && std::abs(wantHeight - height) <= 1)
         return;
     plrPostToGuiQueued([wantWidth, wantHeight] {
-        if (QQuickWindow* w = plrCtx().mainWindow) {
+        if (QQuickWindow* w = plrCtx().objects.mainWindow) {
             const double r = plrDevicePixelRatio();
             w->resize(qRound(wantWidth / r), qRound(wantHeight / r));
         }
@@ -93,14 +93,14 @@ void enforceSizeRule()
 bool plrFilterMainWindowMessage(const UiMsg& msg)
 {
     PlrMainContext& ctx = plrCtx();
-    if (!ctx.mainWindow || msg.hwnd != ctx.mainWindowHandle)
+    if (!ctx.objects.mainWindow || msg.hwnd != ctx.objects.mainWindowHandle)
         return false;
     switch (msg.message) {
     case WM_SIZE:
-        if (msg.wParam == SIZE_RESTORED && !ctx.fullscreen && !ctx.windowMaximized)
+        if (msg.wParam == SIZE_RESTORED && !ctx.gui.fullscreen && !ctx.gui.windowMaximized)
             enforceSizeRule();
         else
-            ctx.resizeByWidth = false;
+            ctx.gui.resizeByWidth = false;
         plrPlaceInputWindow();
         return false;
     case WM_ACTIVATE:
@@ -115,8 +115,8 @@ bool plrFilterMainWindowMessage(const UiMsg& msg)
     case WM_MOUSEMOVE: {
         // The frameless window shows the resize cursor over its band.
         int hit = plrResizeHitTest(msg.ptX, msg.ptY);
-        if (hit || ctx.mainWindow->cursor().shape() != Qt::ArrowCursor)
-            ctx.mainWindow->setCursor(plrCursorForHit(hit));
+        if (hit || ctx.objects.mainWindow->cursor().shape() != Qt::ArrowCursor)
+            ctx.objects.mainWindow->setCursor(plrCursorForHit(hit));
         return false;
     }
     case WM_LBUTTONDOWN:

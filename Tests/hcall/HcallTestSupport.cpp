@@ -1,4 +1,4 @@
-// Test support of the guest-call service, and the game-rule answer the handlers ask for.
+// Test support of the guest-call service, and the sink the guest's calls reach.
 #include "hcall/HcallTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +108,37 @@ std::string lastLaunchPackage()
     return gLaunchPackage;
 }
 
+namespace
+{
+
+// The player's answers the decoder's tests look at: the configured properties and the
+// launch check; every other reaction does nothing.
+class SinkEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        HcallSink sink;
+        sink.getProps = [](char* data, int32_t len, int32_t& length) {
+            int needed = 0;
+            int err = confGetInstanceAllConfigs(data, len, &needed);
+            length = needed;
+            return err;
+        };
+        sink.isAppLaunchAllowed = [](const std::string& package) {
+            std::lock_guard<std::mutex> lock(gLaunchMutex);
+            gLaunchPackage = package;
+            return gLaunchAllowed;
+        };
+        hcallSetSink(std::move(sink));
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const gSinkEnvironment
+    = ::testing::AddGlobalTestEnvironment(new SinkEnvironment);
+
+} // namespace
+
 void startService()
 {
     static std::once_flag started;
@@ -129,11 +160,3 @@ bool drainWorker()
 }
 
 } // namespace hcalltest
-
-// The game rules' launch check as the front end answers it, set by each test.
-bool plrIsAppLaunchAllowed(const std::string& package)
-{
-    std::lock_guard<std::mutex> lock(hcalltest::gLaunchMutex);
-    hcalltest::gLaunchPackage = package;
-    return hcalltest::gLaunchAllowed;
-}

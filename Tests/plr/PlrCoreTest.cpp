@@ -76,12 +76,14 @@ TEST(PlrStop, StopsOnceAndOnlyHiddenPlayersWhenAsked)
 {
     LogCapture log;
     PlrMainContext& ctx = plrCtx();
-    ctx.instanceName = "StopTest" + std::to_string(getpid());
-    ASSERT_EQ(ctx.takeoverMutex.init("Global\\wyr_plr_" + ctx.instanceName + "_takeover_qim"), 0);
-    ASSERT_EQ(ctx.dontHandoverMutex.init("Global\\wyr_plr_" + ctx.instanceName + "_dontHandover_qim"), 0);
-    ctx.takeoverMutex.lock();
-    ctx.dontHandoverMutex.lock();
-    ctx.hidden = false;
+    ctx.start.instanceName = "StopTest" + std::to_string(getpid());
+    ASSERT_EQ(ctx.start.takeoverMutex.init("Global\\wyr_plr_" + ctx.start.instanceName + "_takeover_qim"), 0);
+    ASSERT_EQ(
+        ctx.start.dontHandoverMutex.init("Global\\wyr_plr_" + ctx.start.instanceName + "_dontHandover_qim"),
+        0);
+    ctx.start.takeoverMutex.lock();
+    ctx.start.dontHandoverMutex.lock();
+    ctx.shared.hidden = false;
     plrSetState(Initializing);
 
     plrStopPlayer(true, "Close_by_MIM", false); // a visible player ignores a hidden-only stop
@@ -97,7 +99,7 @@ TEST(PlrStop, StopsOnceAndOnlyHiddenPlayersWhenAsked)
     EXPECT_EQ(log.count("Released takeover lock before stopping"), 1);
     // The successor can now take the instance.
     XmutexNamed successor;
-    successor.init("Global\\wyr_plr_" + ctx.instanceName + "_takeover_qim");
+    successor.init("Global\\wyr_plr_" + ctx.start.instanceName + "_takeover_qim");
     EXPECT_TRUE(successor.try_lock());
     successor.unlock();
 }

@@ -128,11 +128,11 @@ TEST(PlrGpus, AdaptersComeFromTheDrmCardsWithTheirDrivers)
 TEST(PlrCoreSvcErr, TheFirstFailureStays)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.coreSvcErr = 0;
+    ctx.shared.coreSvcErr = 0;
     plrSetCoreSvcErr(7); // a start-up step, e.g. the sibling-state monitor
     plrSetCoreSvcErr(-1); // the refused power-on in the teardown that follows
-    EXPECT_EQ(ctx.coreSvcErr.load(), 7);
-    ctx.coreSvcErr = 0;
+    EXPECT_EQ(ctx.shared.coreSvcErr.load(), 7);
+    ctx.shared.coreSvcErr = 0;
 }
 
 namespace

@@ -170,7 +170,7 @@ TEST_F(PlrBackendFilesTest, FeedbackIgnoredListKeepsDuplicatesAndCommitsOnlyItse
 
 TEST_F(PlrBackendFilesTest, SurveyAddressCarriesEveryValuePercentEncoded)
 {
-    plrCtx().instanceName = "Nougat64_2";
+    plrCtx().start.instanceName = "Nougat64_2";
     confSetString("wyr.tallowmers_cloud_url", "https://cloud.example.invalid");
     confSetString("wyr.tallowmers_account_id", "\xfb\xff user@example.com");
     confSetString("wyr.country", "A&B=C#");
@@ -271,12 +271,12 @@ TEST_F(PlrBackendFilesTest, ScreenTranslationShowsTheAnswerOrReportsTheFailure)
         ASSERT_TRUE(window.waitForCall("fTranslatedImageResponse", 30000)) << c.response;
         EXPECT_EQ(window.qmlCalls(), QStringList { c.response });
         EXPECT_TRUE(server.waitForRequests("/translate/postimage", ++requests));
-        ASSERT_NE(plrCtx().translatedImageProvider, nullptr);
+        ASSERT_NE(plrCtx().gui.translatedImageProvider, nullptr);
         if (c.image.isValid())
-            EXPECT_EQ(plrCtx().translatedImageProvider->image().size(), c.image) << c.response;
+            EXPECT_EQ(plrCtx().gui.translatedImageProvider->image().size(), c.image) << c.response;
     }
     EXPECT_EQ(uiGetQmlEngine()->rootContext()->contextProperty("LiveImageProvider").value<QObject*>(),
-        plrCtx().translatedImageProvider);
+        plrCtx().gui.translatedImageProvider);
 }
 
 TEST_F(PlrBackendFilesTest, UpdateCheckAsksTheCloud)

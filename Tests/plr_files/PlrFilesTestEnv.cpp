@@ -41,15 +41,15 @@ MainWindowFixture::MainWindowFixture()
     if (!window_)
         qFatal("the test main window did not load: %s", qPrintable(errors));
     PlrMainContext& ctx = plrCtx();
-    ctx.rootObject = window_;
-    ctx.mainWindow = window_;
+    ctx.objects.rootObject = window_;
+    ctx.objects.mainWindow = window_;
 }
 
 MainWindowFixture::~MainWindowFixture()
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.rootObject = nullptr;
-    ctx.mainWindow = nullptr;
+    ctx.objects.rootObject = nullptr;
+    ctx.objects.mainWindow = nullptr;
     delete window_;
 }
 

@@ -155,7 +155,7 @@ protected:
         appcGetInstance()->syncInstalledApps(R"({"apps": [
             {"package": "com.example.game", "activity": ".Play", "appLabel": "Race: Night/Day", "versionCode": 3,
              "versionName": "3"}]})");
-        confSetList("wyr.installed_images", { plrCtx().instanceName });
+        confSetList("wyr.installed_images", { plrCtx().start.instanceName });
     }
     std::vector<std::string> links()
     {
@@ -181,9 +181,9 @@ TEST_F(DesktopLinks, LinksAreNamedAfterTheAppAndNeverReplaceOneAnother)
     plrCreateDesktopShortcut("com.example.game", "Race: Night/Day", "");
     EXPECT_EQ(links(), (Calls { "Race NightDay (1).lnk", "Race NightDay (2).lnk", "Race NightDay.lnk" }));
     EXPECT_EQ(arguments("Race NightDay.lnk"),
-        "--instance " + plrCtx().instanceName + " --cmd launchApp --package \"com.example.game\"");
+        "--instance " + plrCtx().start.instanceName + " --cmd launchApp --package \"com.example.game\"");
 
-    confSetList("wyr.installed_images", { "Other", plrCtx().instanceName });
+    confSetList("wyr.installed_images", { "Other", plrCtx().start.instanceName });
     confSetInstanceString("display_name", "Room/2");
     plrCreateDesktopShortcutHcall("com.example.game");
     EXPECT_TRUE(contains(links(), "Race NightDay - Room2.lnk")) << links().size();
@@ -212,9 +212,10 @@ TEST_F(DesktopLinks, UninstallRemovesOnlyThisInstancesLinksOfThePackage)
         0);
     ASSERT_EQ(
         utlCreateShortcut("/x", desktop + "/other-package.lnk",
-            "--instance " + plrCtx().instanceName + " --cmd launchApp --package \"com.example.gam\"", ""),
+            "--instance " + plrCtx().start.instanceName + " --cmd launchApp --package \"com.example.gam\"",
+            ""),
         0);
-    zqtest::writeFile(desktop + "/notes.lnk", "com.example.game " + plrCtx().instanceName);
+    zqtest::writeFile(desktop + "/notes.lnk", "com.example.game " + plrCtx().start.instanceName);
     plrOnAppUninstalledHcall("com.example.game");
     EXPECT_EQ(links(), (Calls { "notes.lnk", "other-instance.lnk", "other-package.lnk" }));
 }

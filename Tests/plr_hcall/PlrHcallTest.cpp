@@ -76,7 +76,7 @@ TEST_F(Reactions, APropertyRequestThatFitsStartsAndroidUnlessStopping)
     std::vector<char> area(static_cast<size_t>(length));
     EXPECT_EQ(plrGetPropsHcall(area.data(), length, length), 0);
     EXPECT_EQ(plrGetState(), StartingAndroid);
-    plrCtx().state = Stopping;
+    plrCtx().locked.state = Stopping;
     EXPECT_EQ(plrGetPropsHcall(area.data(), length, length), 0);
     EXPECT_EQ(plrGetState(), Stopping);
 }
@@ -85,7 +85,7 @@ TEST_F(Reactions, APropertyRequestThatFitsStartsAndroidUnlessStopping)
 
 TEST_F(Reactions, TheFirstRealAppEndsTheBootOnceAndSystemAppsDoNot)
 {
-    plrCtx().state = StartingAndroid;
+    plrCtx().locked.state = StartingAndroid;
     plrOnActivityDisplayedHcall("com.android.systemui", ".Bar");
     EXPECT_EQ(plrGetState(), StartingAndroid);
     EXPECT_FALSE(called("fUiHideBootProgressBar()"));
@@ -98,7 +98,7 @@ TEST_F(Reactions, TheFirstRealAppEndsTheBootOnceAndSystemAppsDoNot)
     EXPECT_LT(at("@performCommandLineAction(0)"), at("fUiHideBootProgressBar()"));
     EXPECT_LT(at("fUiHideBootProgressBar()"), at("@sendClipboardToGuest()"));
     // The relayout: one unit narrower first, then as before.
-    const int right = plrCtx().glContainerRight;
+    const int right = plrCtx().gui.glContainerRight;
     EXPECT_LT(at("@placeInputWindow(" + std::to_string(right + 1) + ")"),
         at("@placeInputWindow(" + std::to_string(right) + ")"));
     EXPECT_LT(at("@placeInputWindow(" + std::to_string(right) + ")"), static_cast<long>(seen.size()));
@@ -107,7 +107,7 @@ TEST_F(Reactions, TheFirstRealAppEndsTheBootOnceAndSystemAppsDoNot)
     plrOnActivityDisplayedHcall("com.tallowmers.launcher", ".Main"); // the same app again
     plrOnActivityDisplayedHcall("com.example.game", ".Play");
     EXPECT_EQ(calls(), std::vector<std::string> {}) << "the boot steps run once";
-    EXPECT_EQ(plrCtx().currentPackage, "com.example.game");
+    EXPECT_EQ(plrCtx().locked.currentPackage, "com.example.game");
 }
 
 // The guest boots beside the player's start-up: a game it shows before the input mapper has
@@ -115,7 +115,7 @@ TEST_F(Reactions, TheFirstRealAppEndsTheBootOnceAndSystemAppsDoNot)
 TEST_F(Reactions, AnAppShownBeforeTheInputMapperStartedIsActiveOnceItHas)
 {
     imapLibFini();
-    plrCtx().state = StartingAndroid;
+    plrCtx().locked.state = StartingAndroid;
     zqtest::LogCapture log;
     plrOnActivityDisplayedHcall("com.tallowmers.launcher", ".Main");
     plrOnActivityDisplayedHcall("com.example.early", ".Play");
@@ -131,10 +131,10 @@ TEST_F(Reactions, AnAppShownBeforeTheInputMapperStartedIsActiveOnceItHas)
 
 TEST_F(Reactions, AWarmUpStartStopsAtTheFirstAppInsteadOfShowingIt)
 {
-    plrCtx().state = StartingAndroid;
-    plrCtx().warmup = true;
+    plrCtx().locked.state = StartingAndroid;
+    plrCtx().start.warmup = true;
     plrOnActivityDisplayedHcall("com.example.game", ".Play");
-    plrCtx().warmup = false;
+    plrCtx().start.warmup = false;
     EXPECT_TRUE(called("@stopPlayer()"));
     EXPECT_FALSE(called("fUiHideBootProgressBar()"));
 }
@@ -163,7 +163,7 @@ TEST_F(Reactions, SettingsResultsReachTheOpenWindowOrPageAndNothingWhenClosed)
 
 TEST_F(Reactions, ADeviceProfileResultWithoutItsPageCommitsOrDiscardsTheStagedProfile)
 {
-    const std::string key = "wyr.instance." + plrCtx().instanceName + ".device_profile_code";
+    const std::string key = "wyr.instance." + plrCtx().start.instanceName + ".device_profile_code";
     confSetString(key, "first");
     confCommitKey(key);
     confSetString(key, "staged-ok");
@@ -184,7 +184,7 @@ TEST_F(Reactions, AdbAccessIsStoredOnlyWhenTheGuestSucceeded)
     openSettings();
     confSetBool("wyr.enable_adb_access", false);
     confCommitKey("wyr.enable_adb_access");
-    plrCtx().adbAccessEnabled = true;
+    plrCtx().shared.adbAccessEnabled = true;
     plrOnEnableAdbCompletedHcall(1);
     confReload();
     EXPECT_FALSE(confGetBool("wyr.enable_adb_access"));
@@ -192,7 +192,7 @@ TEST_F(Reactions, AdbAccessIsStoredOnlyWhenTheGuestSucceeded)
     confReload();
     EXPECT_TRUE(confGetBool("wyr.enable_adb_access"));
     EXPECT_EQ(settingsCalls(), (Calls { "fAdvanceSettingChangedClbk(1)", "fAdvanceSettingChangedClbk(0)" }));
-    plrCtx().adbAccessEnabled = false;
+    plrCtx().shared.adbAccessEnabled = false;
 }
 
 TEST_F(Reactions, ALocaleResultLoadsThePendingLocaleOrDropsTheStagedOne)
@@ -201,8 +201,8 @@ TEST_F(Reactions, ALocaleResultLoadsThePendingLocaleOrDropsTheStagedOne)
     confSetString("wyr.locale", "en-US");
     confCommitKey("wyr.locale");
     {
-        std::lock_guard lock(plrCtx().stateLock);
-        plrCtx().playerLocale = "de-DE";
+        std::lock_guard lock(plrCtx().locked.stateLock);
+        plrCtx().locked.playerLocale = "de-DE";
     }
     confSetString("wyr.locale", "de-DE");
     plrOnSetLocaleCompletedHcall(0);
@@ -225,11 +225,11 @@ TEST_F(Reactions, ALocaleResultLoadsThePendingLocaleOrDropsTheStagedOne)
 TEST_F(Reactions, InputDebuggingAtBootIsWhatTheBackendReports)
 {
     plrInitInputDebuggingStatusHcall(true, false);
-    EXPECT_TRUE(plrCtx().showTouchPoints);
-    EXPECT_FALSE(plrCtx().showPointerLocation);
+    EXPECT_TRUE(plrCtx().shared.showTouchPoints);
+    EXPECT_FALSE(plrCtx().shared.showPointerLocation);
     plrInitInputDebuggingStatusHcall(false, true);
-    EXPECT_FALSE(plrCtx().showTouchPoints);
-    EXPECT_TRUE(plrCtx().showPointerLocation);
+    EXPECT_FALSE(plrCtx().shared.showTouchPoints);
+    EXPECT_TRUE(plrCtx().shared.showPointerLocation);
 }
 
 // ---- Volume ---------------------------------------------------------------------------------
@@ -237,12 +237,12 @@ TEST_F(Reactions, InputDebuggingAtBootIsWhatTheBackendReports)
 TEST_F(Reactions, VolumeReportsMoveTheSideBarAndUnmutingEndsMuteAll)
 {
     plrInitVolume(false, 6, 15);
-    EXPECT_EQ(plrCtx().maxVolume, 15);
+    EXPECT_EQ(plrCtx().shared.maxVolume, 15);
     confSetBool("wyr.mute_all_instances", true);
     confCommitKey("wyr.mute_all_instances");
     plrOnVolumeChangedHcall(true, 4);
-    EXPECT_TRUE(plrCtx().muted);
-    EXPECT_EQ(plrCtx().volume, 4);
+    EXPECT_TRUE(plrCtx().shared.muted);
+    EXPECT_EQ(plrCtx().shared.volume, 4);
     confReload();
     EXPECT_TRUE(confGetBool("wyr.mute_all_instances")) << "muting keeps the mode";
     plrOnVolumeChangedHcall(false, 9);
@@ -292,13 +292,13 @@ TEST_F(Reactions, PerAppParametersReachTheBarsTheCursorAndTheGamepad)
             "topbar.fShowFeedbackPopup(com.example.game|Game|true)", "@setCustomMouseCursor(moba)",
             "sidebar.fUpdateMacroBtnEnabled(true)", "topbar.fShowFeedbackPopup(com.example.other||false)",
             "@setCustomMouseCursor(default)" }));
-    EXPECT_EQ(plrCtx().cursorStyle, "default");
-    EXPECT_EQ(plrCtx().nativeGamepadMode, 0);
+    EXPECT_EQ(plrCtx().gui.cursorStyle, "default");
+    EXPECT_EQ(plrCtx().shared.nativeGamepadMode, 0);
 }
 
 TEST_F(Reactions, OrientationIsAppliedOnlyWhenItChanges)
 {
-    plrCtx().orientation = 0;
+    plrCtx().shared.orientation = 0;
     plrOnOrientationChangedHcall(0);
     plrOnOrientationChangedHcall(1);
     EXPECT_EQ(calls(), (Calls { "@applyOrientation(1)" }));
@@ -335,7 +335,7 @@ namespace
 
 TEST_F(Reactions, AppCallsWithNamesOutsideThePackageGrammarChangeNothing)
 {
-    plrCtx().state = StartingAndroid;
+    plrCtx().locked.state = StartingAndroid;
     appcGetInstance()->syncInstalledApps(
         R"({"apps": [{"package": "com.example.game", "activity": ".Play", "appLabel": "Game", "versionCode": 3, "versionName": "3"}]})");
     zqtest::LogCapture log;
@@ -347,7 +347,7 @@ TEST_F(Reactions, AppCallsWithNamesOutsideThePackageGrammarChangeNothing)
     }
     EXPECT_EQ(log.count("refused: not a package name"), 15) << log.text();
     EXPECT_EQ(plrGetState(), StartingAndroid);
-    EXPECT_EQ(plrCtx().currentPackage, "");
+    EXPECT_EQ(plrCtx().locked.currentPackage, "");
     EXPECT_EQ(appcGetInstance()->getAllApps().size(), 1u);
     EXPECT_EQ(calls(), Calls {});
 }

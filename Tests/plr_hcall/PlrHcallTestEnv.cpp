@@ -53,11 +53,11 @@ void settle()
 void Reactions::SetUp()
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.instanceName = cldtest::kInstance;
-    ctx.state = StartingKernel;
-    ctx.currentPackage.clear();
-    ctx.warmup = false;
-    ctx.settingsWindow = nullptr;
+    ctx.start.instanceName = cldtest::kInstance;
+    ctx.locked.state = StartingKernel;
+    ctx.locked.currentPackage.clear();
+    ctx.start.warmup = false;
+    ctx.gui.settingsWindow = nullptr;
     appcInit(cldtest::kInstance);
     mediaFolder_
         = cldtest::dataDir() + "Media-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -72,7 +72,7 @@ void Reactions::SetUp()
         return it == settings_.end() ? nullptr : it->second.get();
     };
     f.placeInputWindow
-        = [this] { record("@placeInputWindow(" + std::to_string(plrCtx().glContainerRight) + ")"); };
+        = [this] { record("@placeInputWindow(" + std::to_string(plrCtx().gui.glContainerRight) + ")"); };
     f.moveImeCandidateWindow = [this](int x, int y) {
         record("@moveImeCandidateWindow(" + std::to_string(x) + "|" + std::to_string(y) + ")");
     };
@@ -102,7 +102,7 @@ void Reactions::TearDown()
     settle();
     plrSetQmlCallSink(nullptr);
     plrHcallSetFrontEnd(previous_);
-    plrCtx().settingsWindow = nullptr;
+    plrCtx().gui.settingsWindow = nullptr;
     settings_.clear();
 }
 
@@ -142,7 +142,7 @@ QObject* Reactions::openSettings(const std::string& page)
     EXPECT_TRUE(object) << component.errorString().toStdString();
     settings_[page].reset(object);
     if (page.empty())
-        plrCtx().settingsWindow = object;
+        plrCtx().gui.settingsWindow = object;
     return object;
 }
 

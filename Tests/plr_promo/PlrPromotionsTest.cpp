@@ -76,9 +76,9 @@ protected:
         useCloud(server);
         plrPromotionsReset();
         PlrMainContext& ctx = plrCtx();
-        ctx.fbWidth = 1600;
-        ctx.fbHeight = 900;
-        ctx.state = StartingKernel;
+        ctx.start.fbWidth = 1600;
+        ctx.start.fbHeight = 900;
+        ctx.locked.state = StartingKernel;
         setCommandLine({});
         appcInit(instance);
         ASSERT_EQ(
@@ -104,7 +104,7 @@ protected:
     void TearDown() override
     {
         // Changes still scheduled hand out nothing, and nothing of this test runs on later.
-        plrCtx().state = Ready;
+        plrCtx().locked.state = Ready;
         plrPromotionsReset();
         settle();
         plrSetQmlCallSink(nullptr);
@@ -114,7 +114,7 @@ protected:
 
     void setCommandLine(const QStringList& args)
     {
-        QCommandLineParser& parser = plrCtx().cmdParser;
+        QCommandLineParser& parser = plrCtx().start.cmdParser;
         static const bool defined = parser.addOption(QCommandLineOption("cmd", "", "cmd"))
             && parser.addOption(QCommandLineOption("package", "", "package"));
         ASSERT_TRUE(defined);
@@ -277,10 +277,10 @@ TEST_F(PlrPromotions, StoredBundleOfTheOtherOrientationIsNotShown)
 
 TEST_F(PlrPromotions, SquareFrameBufferIsPortrait)
 {
-    plrCtx().fbWidth = 1080;
-    plrCtx().fbHeight = 1080;
+    plrCtx().start.fbWidth = 1080;
+    plrCtx().start.fbHeight = 1080;
     EXPECT_EQ(plrPromotionsOrientation(), "portrait");
-    plrCtx().fbWidth = 1081;
+    plrCtx().start.fbWidth = 1081;
     EXPECT_EQ(plrPromotionsOrientation(), "landscape");
 }
 
@@ -525,7 +525,7 @@ TEST_F(PlrPromotions, ImagesTakeTurnsUntilReady)
     EXPECT_EQ(all,
         (std::vector<std::string> { show("BootPromotion_1.png"), show("BootPromotion_2.png"),
             show("BootPromotion_3.png"), show("BootPromotion_1.png"), show("BootPromotion_2.png") }));
-    plrCtx().state = Ready;
+    plrCtx().locked.state = Ready;
     g_fakeNowUs += 3000000;
     xtimerSetClock(fakeClock);
     settle();

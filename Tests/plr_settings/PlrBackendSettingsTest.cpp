@@ -81,7 +81,7 @@ TEST_F(BackendSettings, SlotsRememberWhatTheCompletionsAndGettersRead)
     EXPECT_FALSE(backend.getShowGuestTouchPoints());
     EXPECT_TRUE(backend.getShowGuestPointerLocation());
     backend.setPlayerLocale("fr-FR");
-    EXPECT_EQ(plrCtx().playerLocale, "fr-FR");
+    EXPECT_EQ(plrCtx().locked.playerLocale, "fr-FR");
     // Guest settings are only sent: the pages stage and commit their own keys.
     backend.enableAdbAccess(true);
     backend.setEnableRootAccess(true);
@@ -111,13 +111,13 @@ TEST_F(BackendSettings, RotatingSwitchesBetweenLandscapeAndPortrait)
 {
     const std::pair<int, int> cases[] = { { 0, 1 }, { 1, 0 }, { 3, 0 }, { 2, 0 } };
     for (auto [from, to] : cases) {
-        plrCtx().orientation = from;
+        plrCtx().shared.orientation = from;
         backend.onRotateClicked();
-        EXPECT_EQ(plrCtx().orientation, to) << "from " << from;
+        EXPECT_EQ(plrCtx().shared.orientation, to) << "from " << from;
         EXPECT_EQ(sentToGuest(), QStringList { QString("setPreferredOrientation(%1)").arg(to) })
             << "from " << from;
     }
-    plrCtx().orientation = 0;
+    plrCtx().shared.orientation = 0;
 }
 
 // Ending eco mode restores the instance's own frame rate.
@@ -147,39 +147,39 @@ TEST_F(BackendSettings, EcoModeUnmutesOnlyTheGuestItMuted)
     };
     // clang-format on
     PlrMainContext& ctx = plrCtx();
-    ctx.volume = 9;
+    ctx.shared.volume = 9;
     commitMaxFps(30);
     for (const Case& c : cases) {
-        ctx.muted = c.mutedBefore;
+        ctx.shared.muted = c.mutedBefore;
         backend.enableEcoMode(true, 10);
-        EXPECT_TRUE(ctx.ecoModeEnabled);
+        EXPECT_TRUE(ctx.gui.ecoModeEnabled);
         EXPECT_EQ(sentToGuest(), c.sentOn) << "muted before: " << c.mutedBefore;
         EXPECT_FALSE(confIsModified());
         EXPECT_TRUE(plrsettings::stored("wyr.instance.Nougat64.eco_mode_max_fps", "10"));
 
-        ctx.muted = c.mutedAtEnd;
+        ctx.shared.muted = c.mutedAtEnd;
         backend.enableEcoMode(false, 99);
-        EXPECT_FALSE(ctx.ecoModeEnabled);
+        EXPECT_FALSE(ctx.gui.ecoModeEnabled);
         EXPECT_EQ(sentToGuest(), c.sentOff)
             << "muted before: " << c.mutedBefore << ", at end: " << c.mutedAtEnd;
     }
-    ctx.muted = false;
+    ctx.shared.muted = false;
 }
 
 TEST_F(BackendSettings, EcoModeTurnedOnTwiceStillUnmutesTheGuestItMuted)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.volume = 4;
-    ctx.muted = false;
+    ctx.shared.volume = 4;
+    ctx.shared.muted = false;
     commitMaxFps(30);
     backend.enableEcoMode(true, 10);
-    ctx.muted = true; // the guest's report
+    ctx.shared.muted = true; // the guest's report
     backend.enableEcoMode(true, 15);
     backend.enableEcoMode(false, 0);
     EXPECT_EQ(sentToGuest(),
         (QStringList {
             "setVolume(1,4)", "setMaxFps(10)", "setMaxFps(15)", "setVolume(0,4)", "setMaxFps(30)" }));
-    ctx.muted = false;
+    ctx.shared.muted = false;
 }
 
 TEST_F(BackendSettings, AdbAccessIsCommittedOnlyWhenTheGuestAnswersSuccess)
@@ -315,7 +315,7 @@ TEST_F(BackendSettings, NativeGamepadModeReachesTheMapperOnlyWithDetectionOn)
     // clang-format on
     for (const Case& c : cases) {
         confSetBool("wyr.enable_gamepad_detection", c.detection);
-        ctx.nativeGamepadMode = uint8_t(c.appMode);
+        ctx.shared.nativeGamepadMode = uint8_t(c.appMode);
         imapCtx().requestedGamepadMode = -1; // the mapper has not been told yet
         zqtest::LogCapture log;
         backend.plrSetNativeGamepadMode(c.mode);
@@ -324,13 +324,13 @@ TEST_F(BackendSettings, NativeGamepadModeReachesTheMapperOnlyWithDetectionOn)
         else
             EXPECT_FALSE(log.contains("ImapSetGamepadMode")) << c.mode << "\n" << log.text();
     }
-    ctx.nativeGamepadMode = 0;
+    ctx.shared.nativeGamepadMode = 0;
 }
 
 TEST_F(BackendSettings, GamepadDetectionTurnedOnAppliesTheConfiguredMode)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.nativeGamepadMode = 1;
+    ctx.shared.nativeGamepadMode = 1;
     confSetI32("wyr.enable_native_gamepad", 2);
     imapCtx().requestedGamepadMode = -1;
     {
@@ -343,7 +343,7 @@ TEST_F(BackendSettings, GamepadDetectionTurnedOnAppliesTheConfiguredMode)
     backend.plrGamepadDetectionToggle(true);
     EXPECT_TRUE(imapCtx().gamepadDetection.load());
     EXPECT_TRUE(log.contains("ImapSetGamepadMode: 1")) << log.text();
-    ctx.nativeGamepadMode = 0;
+    ctx.shared.nativeGamepadMode = 0;
 }
 
 // ---- Device profile list -----------------------------------------------------------------

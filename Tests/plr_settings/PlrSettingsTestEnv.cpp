@@ -124,14 +124,14 @@ SettingsWindow::SettingsWindow(const QStringList& pageNames)
         list.append(&list, element);
     }
     window_->setProperty("pSettingsItems", QVariant::fromValue<QObject*>(items));
-    plrCtx().settingsWindow = window_;
+    plrCtx().gui.settingsWindow = window_;
     previousFrontEnd_ = plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
 }
 
 SettingsWindow::~SettingsWindow()
 {
     plrHcallSetFrontEnd(previousFrontEnd_);
-    plrCtx().settingsWindow = nullptr;
+    plrCtx().gui.settingsWindow = nullptr;
     delete window_;
 }
 

@@ -50,9 +50,9 @@ protected:
     void TearDown() override
     {
         PlrMainContext& ctx = plrCtx();
-        ctx.fullscreen = ctx.mouseCursorLocked = ctx.imeComposing = false;
-        ctx.imeCandidateX = 0.3;
-        ctx.imeCandidateY = 0.7;
+        ctx.gui.fullscreen = ctx.gui.mouseCursorLocked = ctx.gui.imeComposing = false;
+        ctx.gui.imeCandidateX = 0.3;
+        ctx.gui.imeCandidateY = 0.7;
         setState(Initializing);
         imapLibFini();
         uiHostSetKeyDown(VK_CONTROL, false);
@@ -66,7 +66,7 @@ protected:
     }
     static void setState(PlrState state)
     {
-        std::lock_guard lock(plrCtx().stateLock);
+        std::lock_guard lock(plrCtx().locked.stateLock);
         plrSetState(state);
     }
 
@@ -147,8 +147,8 @@ TEST_F(InputWindow, EscapeLeavesFullScreenOrUnlocksTheCursorBeforeTheGuestSeesIt
     for (const Case& c : cases) {
         confSetBool("wyr.enable_esc_fullscreen", c.escFullscreen);
         confSetBool("wyr.enable_esc_mousecursor", c.escCursor);
-        ctx.fullscreen = c.fullscreen;
-        ctx.mouseCursorLocked = c.locked;
+        ctx.gui.fullscreen = c.fullscreen;
+        ctx.gui.mouseCursorLocked = c.locked;
         main.backend().calls.clear();
         taps.keys.clear();
         key(VK_ESCAPE, true);
@@ -160,14 +160,14 @@ TEST_F(InputWindow, EscapeLeavesFullScreenOrUnlocksTheCursorBeforeTheGuestSeesIt
         SCOPED_TRACE(testing::Message() << "fullscreen " << c.fullscreen << " locked " << c.locked);
         EXPECT_EQ(taps.keys, expected) << "the release always reaches the guest";
         EXPECT_EQ(main.backend().calls.join(","), c.backendCall);
-        EXPECT_EQ(ctx.mouseCursorLocked, c.lockedAfter);
+        EXPECT_EQ(ctx.gui.mouseCursorLocked, c.lockedAfter);
     }
 }
 
 TEST_F(InputWindow, EscapeInFullScreenIsTakenEvenBeforeTheGuestIsReady)
 {
     confSetBool("wyr.enable_esc_fullscreen", true);
-    plrCtx().fullscreen = true;
+    plrCtx().gui.fullscreen = true;
     key(VK_ESCAPE, true);
     EXPECT_TRUE(taps.keys.empty());
     EXPECT_TRUE(main.backend().calls.isEmpty()) << "full screen is left only when Ready";
@@ -241,8 +241,8 @@ TEST_F(InputWindow, TheCaptureLastsUntilAMessageComesWithNothingHeld)
 TEST_F(InputWindow, ALeftClickIsWhereTheCandidateWindowGoesLater)
 {
     plrInputWindowProc(mouse(WM_LBUTTONDOWN, 200, 100, MK_LBUTTON));
-    EXPECT_DOUBLE_EQ(plrCtx().imeCandidateX, 0.25);
-    EXPECT_DOUBLE_EQ(plrCtx().imeCandidateY, 120.0 / 450.0) << "20 pixels below the click";
+    EXPECT_DOUBLE_EQ(plrCtx().gui.imeCandidateX, 0.25);
+    EXPECT_DOUBLE_EQ(plrCtx().gui.imeCandidateY, 120.0 / 450.0) << "20 pixels below the click";
 }
 
 TEST_F(InputWindow, TheWheelIsPassedAtItsPositionInTheWindow)
@@ -276,7 +276,7 @@ TEST_F(InputWindow, RawInputTakesOnlyMouseRecords)
 TEST_F(InputWindow, TheResizeBandOfTheMainWindowSeesThrough)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.resizeBorder = 6;
+    ctx.gui.resizeBorder = 6;
     QRect parent = plrInputWindowParentRect();
     int right = parent.left() + parent.width(), bottom = parent.top() + parent.height();
     int midX = parent.left() + parent.width() / 2, midY = parent.top() + parent.height() / 2;
@@ -300,8 +300,8 @@ TEST_F(InputWindow, TheResizeBandOfTheMainWindowSeesThrough)
     };
     // clang-format on
     for (const Case& c : cases) {
-        ctx.fullscreen = c.fullscreen;
-        ctx.mouseCursorLocked = c.locked;
+        ctx.gui.fullscreen = c.fullscreen;
+        ctx.gui.mouseCursorLocked = c.locked;
         EXPECT_EQ(plrInputWindowHitTest(c.x, c.y), c.expected) << c.x << "," << c.y;
     }
 }
@@ -361,28 +361,28 @@ TEST_F(InputWindow, ACompositionSendsStartTextResultAndEndInOrder)
     };
     // clang-format on
     EXPECT_EQ(taps.texts, expected);
-    EXPECT_FALSE(plrCtx().imeComposing);
+    EXPECT_FALSE(plrCtx().gui.imeComposing);
 }
 
 TEST_F(InputWindow, TheCandidateWindowFollowsTheGuestCursorOrTheLastClick)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.fbWidth = 1600;
-    ctx.fbHeight = 900;
-    ctx.fbAspect = 1600.0f / 900.0f;
+    ctx.start.fbWidth = 1600;
+    ctx.start.fbHeight = 900;
+    ctx.gui.fbAspect = 1600.0f / 900.0f;
     plrImeMoveCandidateWindow(hwnd, 760, 450);
-    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 0.3) << "nothing while no composition runs";
-    ctx.imeComposing = true;
+    EXPECT_DOUBLE_EQ(ctx.gui.imeCandidateX, 0.3) << "nothing while no composition runs";
+    ctx.gui.imeComposing = true;
     plrImeMoveCandidateWindow(hwnd, 760, 450);
-    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 400.0 / 800.0);
-    EXPECT_DOUBLE_EQ(ctx.imeCandidateY, 225.0 / 450.0);
-    ctx.fbAspect = 900.0f / 1600.0f; // portrait: the guest's frame is turned
+    EXPECT_DOUBLE_EQ(ctx.gui.imeCandidateX, 400.0 / 800.0);
+    EXPECT_DOUBLE_EQ(ctx.gui.imeCandidateY, 225.0 / 450.0);
+    ctx.gui.fbAspect = 900.0f / 1600.0f; // portrait: the guest's frame is turned
     plrImeMoveCandidateWindow(hwnd, 185, 1200);
-    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 200.0 / 800.0);
-    EXPECT_DOUBLE_EQ(ctx.imeCandidateY, 337.0 / 450.0) << "truncated to whole pixels";
+    EXPECT_DOUBLE_EQ(ctx.gui.imeCandidateX, 200.0 / 800.0);
+    EXPECT_DOUBLE_EQ(ctx.gui.imeCandidateY, 337.0 / 450.0) << "truncated to whole pixels";
     plrImeMoveCandidateWindow(hwnd, -1, -1);
-    EXPECT_DOUBLE_EQ(ctx.imeCandidateX, 200.0 / 800.0) << "the last click stays where it was";
-    ctx.fbWidth = ctx.fbHeight = 0;
+    EXPECT_DOUBLE_EQ(ctx.gui.imeCandidateX, 200.0 / 800.0) << "the last click stays where it was";
+    ctx.start.fbWidth = ctx.start.fbHeight = 0;
     plrImeMoveCandidateWindow(hwnd, 10, 10); // no display size yet: nothing, and no division by zero
 }
 

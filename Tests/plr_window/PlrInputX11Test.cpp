@@ -65,9 +65,9 @@ protected:
     }
     void TearDown() override
     {
-        std::lock_guard lock(plrCtx().stateLock);
+        std::lock_guard lock(plrCtx().locked.stateLock);
         plrSetState(Initializing);
-        plrCtx().mouseCursorLocked = false;
+        plrCtx().gui.mouseCursorLocked = false;
         plrClipCursor(false);
         imapLibFini();
     }
@@ -154,14 +154,14 @@ TEST_F(X11InputWindow, ALockedCursorStaysInTheDisplayUntilEscUnlocksIt)
 {
     confSetBool("wyr.enable_esc_mousecursor", true);
     {
-        std::lock_guard lock(plrCtx().stateLock);
+        std::lock_guard lock(plrCtx().locked.stateLock);
         plrSetState(Ready);
     }
     QRect rect = plrInputWindowScreenRect();
     ASSERT_TRUE(
         xdotool({ "mousemove", QString::number(rect.left() + 100), QString::number(rect.top() + 100) }));
     plrToggleMouseCursorLock();
-    EXPECT_TRUE(plrCtx().mouseCursorLocked);
+    EXPECT_TRUE(plrCtx().gui.mouseCursorLocked);
     EXPECT_EQ(main.qmlCalls(), QStringList { "fUiEnableMouseCursorLock(true)" });
     ASSERT_TRUE(xdotool({ "mousemove_relative", "--", "-500", "0" }));
     uitest::settle(200);
@@ -174,7 +174,7 @@ TEST_F(X11InputWindow, ALockedCursorStaysInTheDisplayUntilEscUnlocksIt)
 
     taps.keys.clear();
     ASSERT_TRUE(xdotool({ "key", "Escape" }));
-    ASSERT_TRUE(arrive([&] { return !plrCtx().mouseCursorLocked && keyCount() >= 1; }));
+    ASSERT_TRUE(arrive([&] { return !plrCtx().gui.mouseCursorLocked && keyCount() >= 1; }));
     std::vector<std::pair<int, bool>> expected = { { 0x1B, false } };
     EXPECT_EQ(taps.keys, expected) << "the Esc press went to the unlocking only";
     ASSERT_TRUE(xdotool({ "mousemove_relative", "--", "-500", "0" }));

@@ -96,7 +96,7 @@ protected:
     {
         for (UiDialogWindow* dialog : openDialogs())
             delete dialog;
-        plrCtx().hidden = false;
+        plrCtx().shared.hidden = false;
     }
 
     void showTwo(Ran& ran)
@@ -199,7 +199,7 @@ TEST_F(Popups, FromAnotherThreadTheDialogShowsOnTheNextTurnOfTheEventLoop)
 
 TEST_F(Popups, AHiddenPlayerAnswersWithTheCloseActionOnTheCallingThread)
 {
-    plrCtx().hidden = true;
+    plrCtx().shared.hidden = true;
     Ran ran;
     std::thread::id closedOn;
     std::thread caller([&] {

@@ -59,7 +59,7 @@ protected:
         plrShortcutSetEnabled(true);
         plrShortcutSetEditingMode(false);
         plrShortcutListReinit();
-        std::lock_guard lock(plrCtx().stateLock);
+        std::lock_guard lock(plrCtx().locked.stateLock);
         plrSetState(Initializing);
     }
     bool press(int k, bool ctrl, bool alt, bool shift, bool win = false)
@@ -111,7 +111,7 @@ TEST_F(Shortcuts, DefaultCombinationsRunTheirActionsAndOthersPassOn)
 TEST_F(Shortcuts, StateAndFeatureDependentShortcuts)
 {
     {
-        std::lock_guard lock(plrCtx().stateLock);
+        std::lock_guard lock(plrCtx().locked.stateLock);
         plrSetState(Ready);
     }
     press(kL, true, false, true);
@@ -123,12 +123,12 @@ TEST_F(Shortcuts, StateAndFeatureDependentShortcuts)
     EXPECT_TRUE(press(k7, true, false, true));
     EXPECT_EQ(main.qmlCalls(), QStringList { "fOpenMacroManagerWindow()" });
 
-    plrCtx().fullscreen = true;
+    plrCtx().gui.fullscreen = true;
     main.clearQmlCalls();
     press(key("Up"), true, false, true);
     EXPECT_TRUE(main.qmlCalls().isEmpty()) << "no volume popup in full screen";
     EXPECT_EQ(main.backend().calls.last(), "onVolumeUp");
-    plrCtx().fullscreen = false;
+    plrCtx().gui.fullscreen = false;
 }
 
 TEST_F(Shortcuts, CombinationTextsParseWhateverTheirSpacingAndOrder)

@@ -61,16 +61,16 @@ WindowFixture::WindowFixture()
     if (!window_)
         qFatal("the test main window did not load: %s", qPrintable(errors));
     PlrMainContext& ctx = plrCtx();
-    ctx.rootObject = window_;
-    ctx.mainWindow = window_;
+    ctx.objects.rootObject = window_;
+    ctx.objects.mainWindow = window_;
     plrSetBackendObject(&backend_);
 }
 
 WindowFixture::~WindowFixture()
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.rootObject = nullptr;
-    ctx.mainWindow = nullptr;
+    ctx.objects.rootObject = nullptr;
+    ctx.objects.mainWindow = nullptr;
     plrSetBackendObject(nullptr);
     delete window_;
 }

@@ -230,11 +230,11 @@ TEST(PlrDecHandlers, HandlersLogTheirDecodedValues)
 TEST(PlrDecHandlers, ResizeIsIgnoredWhileHidden)
 {
     PlrMainContext& ctx = plrCtx();
-    ctx.hidden = true;
+    ctx.shared.hidden = true;
     LogCapture log;
     std::string packet = bytesOf(ipcBuildPacket(2004, 0, 0, 0, 800, 600));
     EXPECT_TRUE(plrDecode(nullptr, packet.data(), uint32_t(packet.size()), nullptr, 0));
-    ctx.hidden = false;
+    ctx.shared.hidden = false;
     EXPECT_TRUE(log.contains("plrResizeWindowClbk: x = 0, y = 0, width = 800, height = 600")) << log.text();
     EXPECT_TRUE(log.contains("Ignore plrResizeWindowClbk function call  as Player is hidden or stopping"))
         << log.text();

@@ -30,7 +30,7 @@ namespace
 
 QQuickWindow* settingsWindow()
 {
-    return qobject_cast<QQuickWindow*>(plrCtx().settingsWindow);
+    return qobject_cast<QQuickWindow*>(plrCtx().gui.settingsWindow);
 }
 
 QList<UiSettingElementModel*> elements()

@@ -35,10 +35,10 @@ QRect g_geometry;
 
 void bringUp()
 {
-    plrCtx().instanceName = "Nougat64";
+    plrCtx().start.instanceName = "Nougat64";
     plrLoadTranslations("en-US");
     g_result = plrUiInit(1280, 720);
-    if (QQuickWindow* window = plrCtx().mainWindow)
+    if (QQuickWindow* window = plrCtx().objects.mainWindow)
         g_geometry = window->geometry();
 }
 
@@ -54,7 +54,7 @@ int bringUpResult()
 
 QQuickWindow* mainWindow()
 {
-    return plrCtx().mainWindow;
+    return plrCtx().objects.mainWindow;
 }
 
 QObject* child(const char* objectName)

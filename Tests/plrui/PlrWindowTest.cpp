@@ -28,7 +28,8 @@ namespace
 std::vector<int> insets()
 {
     const PlrMainContext& c = plrCtx();
-    return { c.glContainerLeft, c.glContainerTop, c.glContainerRight, c.glContainerBottom, c.minimumWidth };
+    return { c.gui.glContainerLeft, c.gui.glContainerTop, c.gui.glContainerRight, c.gui.glContainerBottom,
+        c.gui.minimumWidth };
 }
 
 bool hasFunction(QObject* object, const QString& name, int arguments)
@@ -48,17 +49,18 @@ TEST(PlrWindow, BringUpShowsTheWindowWithTheInputWindowOverTheDisplay)
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->flags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->title(), "Nougat64");
-    EXPECT_EQ(plrCtx().plrBackend->title(), "Nougat64");
-    EXPECT_EQ(plrCtx().plrBackend->version(), "5.3.100.1064");
-    EXPECT_EQ(plrCtx().mainWindowHandle, window->winId());
-    EXPECT_NE(plrCtx().inputWindowHandle, 0u);
+    EXPECT_EQ(plrCtx().objects.plrBackend->title(), "Nougat64");
+    EXPECT_EQ(plrCtx().objects.plrBackend->version(), "5.3.100.1064");
+    EXPECT_EQ(plrCtx().objects.mainWindowHandle, window->winId());
+    EXPECT_NE(plrCtx().gui.inputWindowHandle, 0u);
     EXPECT_EQ(insets(), (std::vector<int> { 1, 33, 33, 1, 244 }));
     // First start on a 1280x1024 screen: 80 percent of its width, the height from the aspect,
     // centred on the screen.
     EXPECT_EQ(plrtest::bringUpGeometry(), QRect((1280 - 1024) / 2, (1024 - 590) / 2, 1024, 590));
     const int width = window->width(), height = window->height();
-    EXPECT_EQ(plrCtx().plrBackend->glWinRect(), (QVector<QVariant> { 1, 33, width - 34, height - 34 }));
-    EXPECT_EQ(plrCtx().resizeBorder, 6);
+    EXPECT_EQ(
+        plrCtx().objects.plrBackend->glWinRect(), (QVector<QVariant> { 1, 33, width - 34, height - 34 }));
+    EXPECT_EQ(plrCtx().gui.resizeBorder, 6);
 }
 
 TEST(PlrWindow, EveryNameNativeCodeCallsExists)
@@ -191,7 +193,7 @@ TEST(PlrWindow, HidingTheSidebarNarrowsTheWindowAndMovesTheRightInset)
     uitest::settle(100);
     // The display keeps its size: the aspect rule has nothing to correct.
     EXPECT_EQ(window->width(), width - 32);
-    EXPECT_EQ(plrCtx().plrBackend->glWinRect()[2].toInt(), width - 34);
+    EXPECT_EQ(plrCtx().objects.plrBackend->glWinRect()[2].toInt(), width - 34);
 
     QMetaObject::invokeMethod(window, "fShowSidebar");
     EXPECT_TRUE(uitest::waitFor([&] { return window->width() == width; }));
@@ -201,9 +203,9 @@ TEST(PlrWindow, HidingTheSidebarNarrowsTheWindowAndMovesTheRightInset)
 
 TEST(PlrWindow, FullscreenDropsTheInsetsAndComesBack)
 {
-    PlrBackend* backend = plrCtx().plrBackend;
+    PlrBackend* backend = plrCtx().objects.plrBackend;
     backend->onFullscreenClicked();
-    EXPECT_TRUE(plrCtx().fullscreen);
+    EXPECT_TRUE(plrCtx().gui.fullscreen);
     EXPECT_EQ(insets(), (std::vector<int> { 0, 0, 0, 0, 194 }));
     EXPECT_FALSE(child("sidebar")->property("visible").toBool());
     // Without the border no resize band is offered.
@@ -211,7 +213,7 @@ TEST(PlrWindow, FullscreenDropsTheInsetsAndComesBack)
     EXPECT_EQ(plrResizeHitTest(window->x(), window->y() + 100), 0);
 
     backend->onFullscreenClicked();
-    EXPECT_FALSE(plrCtx().fullscreen);
+    EXPECT_FALSE(plrCtx().gui.fullscreen);
     EXPECT_EQ(insets(), (std::vector<int> { 1, 33, 33, 1, 244 }));
     EXPECT_TRUE(child("sidebar")->property("visible").toBool());
     EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Windowed; }));
@@ -251,11 +253,11 @@ TEST(PlrWindow, GeometryIsSavedFromTheNormalStateOnly)
     EXPECT_EQ(confGetInstanceI32("gl_win_height"), window->height() - 34);
     EXPECT_EQ(confGetInstanceI32("gl_win_x"), window->x() + 1);
 
-    plrCtx().windowMaximized = true;
+    plrCtx().gui.windowMaximized = true;
     confSetInstanceI32("gl_win_height", 77);
     plrSaveGeometry();
     EXPECT_EQ(confGetInstanceI32("gl_win_height"), 77);
-    plrCtx().windowMaximized = false;
+    plrCtx().gui.windowMaximized = false;
     confDiscard();
 }
 
@@ -269,11 +271,11 @@ TEST(PlrWindow, TranslationsAndTitle)
     plrLoadTranslationOnGuiThread(":/i18n.en-US.qm", "en-US");
     EXPECT_EQ(QCoreApplication::translate("PlrSidebar", "Settings"), "Settings");
 
-    QSignalSpy titleChanged(plrCtx().plrBackend, &PlrBackend::titleChanged);
+    QSignalSpy titleChanged(plrCtx().objects.plrBackend, &PlrBackend::titleChanged);
     confSetInstanceString("display_name", "Second game");
     plrReloadWindowTitle();
     EXPECT_EQ(mainWindow()->title(), "Second game");
-    EXPECT_EQ(plrCtx().plrBackend->title(), "Second game");
+    EXPECT_EQ(plrCtx().objects.plrBackend->title(), "Second game");
     EXPECT_EQ(titleChanged.count(), 1);
     confSetInstanceString("display_name", "Nougat64");
     plrReloadWindowTitle();
@@ -321,17 +323,17 @@ TEST(PlrBackendObject, BootDurationAndOrientationAnswers)
     }
     confDiscard();
     PlrMainContext& ctx = plrCtx();
-    const int width = ctx.fbWidth, height = ctx.fbHeight;
+    const int width = ctx.start.fbWidth, height = ctx.start.fbHeight;
     struct Shape {
         int w, h, orientation;
     } shapes[] = { { 1920, 1080, 0 }, { 1080, 1920, 1 }, { 1000, 1000, 1 }, { 1280, 0, 1 } };
     for (const Shape& s : shapes) {
-        ctx.fbWidth = s.w;
-        ctx.fbHeight = s.h;
+        ctx.start.fbWidth = s.w;
+        ctx.start.fbHeight = s.h;
         EXPECT_EQ(backend.getOrientation(), s.orientation) << s.w << "x" << s.h;
     }
-    ctx.fbWidth = width;
-    ctx.fbHeight = height;
+    ctx.start.fbWidth = width;
+    ctx.start.fbHeight = height;
     EXPECT_EQ(backend.getVmName(), "Nougat64");
 }
 
@@ -339,14 +341,14 @@ TEST(PlrUiActions, VolumeStepsStopAtTheEndsOfTheScale)
 {
     PlrMainContext& ctx = plrCtx();
     zqtest::LogCapture log;
-    ctx.volume = 15;
-    ctx.maxVolume = 15;
+    ctx.shared.volume = 15;
+    ctx.shared.maxVolume = 15;
     plrInjectUiEvent(PLR_UI_VOLUME_UP);
     EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Current volume already maximum!"));
-    ctx.volume = 0;
+    ctx.shared.volume = 0;
     plrInjectUiEvent(PLR_UI_VOLUME_DOWN);
     EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Current volume already minimum!"));
-    ctx.volume = 7;
+    ctx.shared.volume = 7;
     EXPECT_EQ(plrUiActionName(PLR_UI_BACK), std::string("UiBack"));
     EXPECT_EQ(plrUiActionName(PLR_UI_VOLUME_DOWN), std::string("UiVolumeDown"));
     EXPECT_EQ(plrUiActionName(7), nullptr);

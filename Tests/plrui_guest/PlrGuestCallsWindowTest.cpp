@@ -50,8 +50,8 @@ TEST(PlrGuestCallsWindow, TheFirstAppEndsTheBootScreenAndShowsTheInputWindow)
     QObject* window = mainWindow();
     ASSERT_FALSE(prop(window, "pIsBootComplete").toBool());
     {
-        std::lock_guard lock(plrCtx().stateLock);
-        plrCtx().state = StartingAndroid;
+        std::lock_guard lock(plrCtx().locked.stateLock);
+        plrCtx().locked.state = StartingAndroid;
     }
     EXPECT_TRUE(
         fromWorker([] { plrOnActivityDisplayedHcall("com.android.systemui", ".Bar"); }, [] { return true; }));
@@ -98,7 +98,7 @@ TEST(PlrGuestCallsWindow, AnOrientationChangeTurnsTheWindow)
     ASSERT_TRUE(landscape);
     EXPECT_TRUE(fromWorker(
         [] { plrOnOrientationChangedHcall(1); }, [window] { return window->height() > window->width(); }));
-    EXPECT_EQ(plrCtx().orientation, 1);
+    EXPECT_EQ(plrCtx().shared.orientation, 1);
     EXPECT_TRUE(fromWorker(
         [] { plrOnOrientationChangedHcall(0); }, [window] { return window->width() > window->height(); }));
 }

@@ -52,8 +52,8 @@ int main(int argc, char** argv)
         plrtest::bringUp();
         grSetLibraryDir(ZQ_BIN_DIR_DEFAULT);
         PlrMainContext& ctx = plrCtx();
-        if (grLibInit(plrGetInputWindowHandle(), 0, 0, ctx.fbWidth, ctx.fbHeight, ctx.instanceName, "plus",
-                grGetHooks())
+        if (grLibInit(plrGetInputWindowHandle(), 0, 0, ctx.start.fbWidth, ctx.start.fbHeight,
+                ctx.start.instanceName, "plus", grGetHooks())
             != 0) {
             std::fprintf(stderr, "the render library did not start\n");
             return 1;

@@ -219,7 +219,7 @@ TEST(PlrWindowUnderWm, AMenuEntryClickedRunsItsAction)
 
 TEST(PlrWindowUnderWm, TheEcoModePopupShowsWholeFramesPerSecond)
 {
-    plrCtx().plrBackend->setEcoModeMaxFps(5);
+    plrCtx().objects.plrBackend->setEcoModeMaxFps(5);
     QObject* sidebar = plrtest::child("sidebar");
     QMetaObject::invokeMethod(sidebar, "fOpenEcoModePopup");
     QWindow* popup = waitForWindow("ecoModePopup");
@@ -238,7 +238,7 @@ TEST(PlrWindowUnderWm, TheEcoModePopupShowsWholeFramesPerSecond)
     EXPECT_EQ(box->property("realValue").toInt(), 6);
     // Closed with eco mode off, nothing is stored.
     closeWindow(popup);
-    EXPECT_EQ(plrCtx().plrBackend->getEcoModeMaxFps(), 5);
+    EXPECT_EQ(plrCtx().objects.plrBackend->getEcoModeMaxFps(), 5);
 }
 
 // A second press on a side bar element closes its open popup, as does a press on a menu's
@@ -306,18 +306,18 @@ TEST(PlrWindowUnderWm, ADoubleClickOnTheTopBarMaximizesAndRestores)
     const QPoint empty = plrwm::globalRect(topbar).center();
     plrwm::click(empty, 2);
     EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Maximized; }));
-    EXPECT_TRUE(plrCtx().windowMaximized);
+    EXPECT_TRUE(plrCtx().gui.windowMaximized);
     settleWindows();
     plrwm::click(plrwm::globalRect(topbar).center(), 2);
     EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Windowed; }));
     EXPECT_TRUE(uitest::waitFor([&] { return window->geometry() == normal; }));
-    EXPECT_FALSE(plrCtx().windowMaximized);
+    EXPECT_FALSE(plrCtx().gui.windowMaximized);
 }
 
 TEST(PlrWindowUnderWm, FullScreenFromMaximizedFitsTheDisplayToTheScreen)
 {
     QQuickWindow* window = mainWindow();
-    PlrBackend* backend = plrCtx().plrBackend;
+    PlrBackend* backend = plrCtx().objects.plrBackend;
     backend->onMaximizeClicked();
     ASSERT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Maximized; }));
     settleWindows();
