@@ -1,0 +1,203 @@
+// The macro manager window over the player window: its list and empty state, the checks of
+// rename, shortcut, play and delete before they reach the backend, the delete question and its
+// "Do not show again" across a reload of the configuration, and pictures against references.
+#undef QT_WIDGETS_LIB
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QtTest/QTest>
+
+#include "../ui/UiTestEnv.h"
+#include "MnsManagerTestSupport.h"
+#include "PlrUiTestEnv.h"
+#include "conf/Conf.h"
+#include "mns/Mns.h"
+#include "mns/MnsMacroViewModel.h"
+#include "mns/MnsState.h"
+#include "ui/Ui.h"
+
+using namespace mnstest;
+
+namespace
+{
+
+class MnsManagerWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder_ = dir_.path() + "/UserScripts";
+        QJsonObject timed = record("Timed", "20240305T070810");
+        timed["LoopType"] = "TillTime";
+        useMacros(
+            folder_, { record("Alpha", "20240305T070809", "F2"), timed, record("Gamma", "20240306T100000") });
+        ASSERT_TRUE(openManager());
+    }
+    void TearDown() override
+    {
+        for (const char* name : { "macroDeleteDialog", "macroSettingsWindow", "macroDiscardDialog" })
+            if (QQuickWindow* window = shownWindow(name))
+                window->close();
+        if (QQuickWindow* window = managerWindow())
+            window->close();
+        uitest::waitFor([] { return managerWindow() == nullptr; });
+    }
+    QString toast() const { return managerWindow()->property("pToastText").toString(); }
+    bool exists(const char* file) const
+    {
+        return QFile::exists(QString::fromStdString(folder_ + "/" + file));
+    }
+    QStringList names() const
+    {
+        QStringList result;
+        MnsMacroViewModel* list = mnsState().macroList.get();
+        for (int row = 0; row < list->rowCount(); ++row)
+            result << list->data(list->index(row), 2).toString();
+        return result;
+    }
+
+    zqtest::TempDir dir_;
+    std::string folder_;
+};
+
+TEST_F(MnsManagerWindow, ListsMacrosWithTheirShortcutsAndShowsTheEmptyList)
+{
+    QQuickWindow* window = managerWindow();
+    EXPECT_EQ(window->title(), "Tallowmers macro manager");
+    ASSERT_TRUE(rowItem("Alpha", "macroShortcutField"));
+    EXPECT_EQ(rowItem("Alpha", "macroShortcutField")->property("text").toString(), "F2");
+    EXPECT_FALSE(findItem(window->contentItem(), "macroEmptyList")->isVisible());
+    const QString listProblem = pictureProblem(window, "macro-manager-list");
+    EXPECT_TRUE(listProblem.isEmpty()) << listProblem.toStdString();
+
+    // A reload of the list destroys the open window and opens a new one on the new list.
+    useMacros(dir_.path() + "/Empty", {});
+    QQuickWindow* reopened = managerWindow();
+    ASSERT_TRUE(reopened);
+    uitest::waitFor([reopened] { return reopened->isExposed(); });
+    QQuickItem* empty = findItem(reopened->contentItem(), "macroEmptyList");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_FALSE(findItem(reopened->contentItem(), "macroMergeButton")->isEnabled());
+    EXPECT_FALSE(findItem(reopened->contentItem(), "macroExportButton")->isEnabled());
+    const QString emptyProblem = pictureProblem(reopened, "macro-manager-empty");
+    EXPECT_TRUE(emptyProblem.isEmpty()) << emptyProblem.toStdString();
+}
+
+TEST_F(MnsManagerWindow, RenameChecksTheNameFirst)
+{
+    struct Case {
+        QString typed;
+        QString toast; // "" when no toast is wanted
+        QString kept;
+    };
+    const Case cases[] = {
+        { "   ", "Please provide a name for the macro. Changes were not saved.", "Alpha" },
+        { "con", "This is a reserved file name", "Alpha" },
+        { "a:b", "Macro name cannot contain following characters \\ / | ? * < > : \"", "Alpha" },
+        { "gamma", "A macro with same name already exists", "Alpha" },
+        { " Alpha ", "", "Alpha" },
+        { "  Beta ", "", "Beta" },
+    };
+    QString current = "Alpha";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        managerWindow()->setProperty("pToastText", "");
+        QQuickItem* rename = rowItem(current, "macroRenameButton");
+        ASSERT_TRUE(rename);
+        click(rename);
+        typeAndEnter(managerWindow(), c.typed);
+        EXPECT_EQ(toast(), c.toast);
+        if (c.typed == "con") {
+            const QString problem = pictureProblem(managerWindow(), "macro-manager-rename-error");
+            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        }
+        EXPECT_EQ(names().at(0), c.kept);
+        current = c.kept;
+    }
+    EXPECT_TRUE(exists("Beta.json"));
+    EXPECT_FALSE(exists("Alpha.json"));
+}
+
+TEST_F(MnsManagerWindow, ShortcutFieldTakesTheCapturedKeyAndRefusesATakenOne)
+{
+    QQuickItem* field = rowItem("Gamma", "macroShortcutField");
+    ASSERT_TRUE(field);
+    QQuickWindow* window = managerWindow();
+    auto press = [&](Qt::Key key, const char* captured) {
+        if (captured)
+            mnsHandleShortcutKey(int(uiGetKeyIndex(captured)), false, false, false);
+        QTest::keyClick(window, key);
+        uitest::settle();
+    };
+    auto stored = [&] { return mnsState().macroList->data(mnsState().macroList->index(2), 3).toString(); };
+
+    click(field);
+    press(Qt::Key_Shift, nullptr); // a modifier alone chooses nothing
+    EXPECT_EQ(field->property("text").toString(), "");
+    press(Qt::Key_F2, "F2"); // Alpha's key
+    EXPECT_EQ(field->property("pValid").toBool(), false);
+    press(Qt::Key_Return, nullptr);
+    EXPECT_EQ(stored(), "");
+
+    click(field);
+    press(Qt::Key_F7, "F7");
+    EXPECT_TRUE(field->property("pValid").toBool());
+    EXPECT_EQ(field->property("text").toString(), "F7");
+    press(Qt::Key_Return, nullptr);
+    EXPECT_EQ(stored(), "F7");
+    EXPECT_NE(zqtest::readFile(folder_ + "/MetaData.json").find("\"F7\""), std::string::npos);
+
+    click(field);
+    press(Qt::Key_Backspace, nullptr);
+    press(Qt::Key_Return, nullptr);
+    EXPECT_EQ(stored(), "");
+    EXPECT_FALSE(mnsState().shortcutEditing);
+}
+
+TEST_F(MnsManagerWindow, PlayRefusesALoopThatRunsNothing)
+{
+    QQuickItem* play = rowItem("Timed", "macroPlayButton");
+    ASSERT_TRUE(play);
+    click(play);
+    EXPECT_EQ(toast(), "No timer set to run macro");
+    EXPECT_TRUE(managerWindow());
+    std::lock_guard lock(mnsState().mutex);
+    EXPECT_EQ(mnsState().playbackThreads, 0);
+}
+
+TEST_F(MnsManagerWindow, DeleteAsksUntilDoNotShowAgainAlsoAfterTheConfigurationIsReread)
+{
+    // Another window's staged change stays staged: the check box commits its own key alone.
+    confSetBool("wyr.show_macro_delete_warning", true);
+    ASSERT_EQ(confCommit(), 0);
+    confSetBool("wyr.show_gamepad_detection_message", false);
+    click(rowItem("Alpha", "macroDeleteButton"));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") != nullptr; }));
+    QQuickWindow* dialog = shownWindow("macroDeleteDialog");
+    uitest::waitFor([dialog] { return dialog->isExposed(); });
+    const QString problem = pictureProblem(dialog, "macro-delete-question");
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    click(findItem(dialog->contentItem(), "dialogCheckBox"));
+    EXPECT_TRUE(confIsPropModified("wyr.show_gamepad_detection_message"));
+    EXPECT_NE(
+        zqtest::readFile(uitest::Environment::current().confPath()).find("show_macro_delete_warning=\"0\""),
+        std::string::npos);
+    EXPECT_EQ(zqtest::readFile(uitest::Environment::current().confPath())
+                  .find("show_gamepad_detection_message=\"0\""),
+        std::string::npos);
+    confDiscard();
+    click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));
+    uitest::waitFor([] { return shownWindow("macroDeleteDialog") == nullptr; });
+    EXPECT_EQ(names(), QStringList({ "Timed", "Gamma" }));
+
+    // The configuration read again from its file: no question.
+    ASSERT_EQ(confInit(uitest::Environment::current().confPath(), false), 0);
+    ASSERT_EQ(confSetCurrentInstance("Nougat64"), 0);
+    click(rowItem("Gamma", "macroDeleteButton"));
+    EXPECT_EQ(shownWindow("macroDeleteDialog"), nullptr);
+    EXPECT_EQ(names(), QStringList({ "Timed" }));
+    EXPECT_FALSE(exists("Gamma.json"));
+}
+
+} // namespace
