@@ -29,8 +29,9 @@ protected:
         folder_ = dir_.path() + "/UserScripts";
         QJsonObject timed = record("Timed", "20240305T070810");
         timed["LoopType"] = "TillTime";
-        useMacros(
-            folder_, { record("Alpha", "20240305T070809", "F2"), timed, record("Gamma", "20240306T100000") });
+        QJsonObject gamma = record("Gamma", "20240306T100000");
+        gamma["Acceleration"] = 2.5;
+        useMacros(folder_, { record("Alpha", "20240305T070809", "F2"), timed, gamma });
         ASSERT_TRUE(openManager());
     }
     void TearDown() override
@@ -198,6 +199,107 @@ TEST_F(MnsManagerWindow, DeleteAsksUntilDoNotShowAgainAlsoAfterTheConfigurationI
     EXPECT_EQ(shownWindow("macroDeleteDialog"), nullptr);
     EXPECT_EQ(names(), QStringList({ "Timed" }));
     EXPECT_FALSE(exists("Gamma.json"));
+}
+
+} // namespace
+
+namespace
+{
+
+QQuickItem* settingsItem(const char* name)
+{
+    QQuickWindow* window = shownWindow("macroSettingsWindow");
+    return window ? findItem(window->contentItem(), name) : nullptr;
+}
+
+QQuickWindow* openSettings(const QString& macroName)
+{
+    click(rowItem(macroName, "macroSettingsButton"));
+    uitest::waitFor([] { return shownWindow("macroSettingsWindow") != nullptr; });
+    QQuickWindow* window = shownWindow("macroSettingsWindow");
+    if (window)
+        uitest::waitFor([window] { return window->isExposed(); });
+    return window;
+}
+
+TEST_F(MnsManagerWindow, SettingsFieldsAcceptTheirRangesAndSaveTheSpeedAndDuration)
+{
+    QQuickWindow* window = openSettings("Gamma");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "Gamma - Settings");
+    EXPECT_EQ(settingsItem("macroSpeedBox")->property("currentIndex").toInt(), 4); // 2.5x
+    const QString problem = pictureProblem(window, "macro-settings");
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+
+    struct Case {
+        const char* field;
+        const char* text;
+        bool canSave;
+    };
+    const Case cases[] = {
+        { "macroCountField", "0", false },
+        { "macroCountField", "", false },
+        { "macroCountField", "1x", false },
+        { "macroCountField", "100000", false },
+        { "macroCountField", "99999", true },
+        { "macroRestartField", "0", false },
+        { "macroRestartField", "1", true },
+        { "macroHoursField", "", true },
+        { "macroHoursField", "100000", false },
+        { "macroSecondsField", "-1", false },
+        { "macroIntervalMinutesField", "99999", true },
+    };
+    QQuickItem* save = settingsItem("macroSettingsSaveButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " '" + c.text + "'");
+        QQuickItem* field = settingsItem(c.field);
+        ASSERT_TRUE(field);
+        const QString before = field->property("text").toString();
+        field->setProperty("text", c.text);
+        EXPECT_EQ(save->isEnabled(), c.canSave);
+        if (!c.canSave)
+            field->setProperty("text", before);
+    }
+
+    settingsItem("macroDurationRadio")->setProperty("checked", true);
+    settingsItem("macroHoursField")->setProperty("text", "1");
+    settingsItem("macroMinutesField")->setProperty("text", "2");
+    settingsItem("macroSecondsField")->setProperty("text", "3");
+    settingsItem("macroIntervalMinutesField")->setProperty("text", "1");
+    settingsItem("macroSpeedBox")->setProperty("currentIndex", 9);
+    click(save);
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
+    MnsMacroViewModel* list = mnsState().macroList.get();
+    const QModelIndex gamma = list->index(2);
+    EXPECT_EQ(list->data(gamma, 4).toInt(), 1); // loop type: for a duration
+    EXPECT_EQ(list->data(gamma, 6).toInt(), 3723);
+    EXPECT_EQ(list->data(gamma, 7).toInt(), 60 + 0);
+    EXPECT_EQ(list->data(gamma, 8).toDouble(), 5.0);
+    EXPECT_EQ(list->data(gamma, 5).toInt(), 99999);
+}
+
+TEST_F(MnsManagerWindow, SettingsDiscardClosesWithoutSavingAndKeepsOtherStagedSettings)
+{
+    // Unchanged: closes without a question.
+    ASSERT_TRUE(openSettings("Alpha"));
+    click(settingsItem("macroSettingsCloseButton"));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
+    EXPECT_EQ(shownWindow("macroDiscardDialog"), nullptr);
+
+    confSetBool("wyr.show_gamepad_detection_message", false);
+    ASSERT_TRUE(openSettings("Alpha"));
+    settingsItem("macroCountField")->setProperty("text", "5");
+    click(settingsItem("macroSettingsCloseButton"));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDiscardDialog") != nullptr; }));
+    EXPECT_TRUE(shownWindow("macroSettingsWindow"));
+    QQuickWindow* dialog = shownWindow("macroDiscardDialog");
+    uitest::waitFor([dialog] { return dialog->isExposed(); });
+    click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
+    EXPECT_TRUE(confIsPropModified("wyr.show_gamepad_detection_message"));
+    confDiscard();
+    MnsMacroViewModel* list = mnsState().macroList.get();
+    EXPECT_EQ(list->data(list->index(0), 5).toInt(), 1);
 }
 
 } // namespace
