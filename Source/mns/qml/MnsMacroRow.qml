@@ -107,7 +107,7 @@ Rectangle {
                 id: shortcutLabel
                 x: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTranslate("QObject", "Alt + Shift +")
+                text: "Alt + Shift +"
                 font: UiTheme.fonts.bodyMedium
             }
             MnsShortcutField {
