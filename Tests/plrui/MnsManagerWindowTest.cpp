@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QtTest/QTest>
 
 #include "../ui/UiTestEnv.h"
@@ -300,6 +301,80 @@ TEST_F(MnsManagerWindow, SettingsDiscardClosesWithoutSavingAndKeepsOtherStagedSe
     confDiscard();
     MnsMacroViewModel* list = mnsState().macroList.get();
     EXPECT_EQ(list->data(list->index(0), 5).toInt(), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MnsManagerWindow, ImportChosenFileShowsTheLoadingScreenThenImportsAndToasts)
+{
+    QJsonObject macro = record("ignored", "20240307T080000");
+    macro["MacroSchemaVersion"] = 3;
+    macro["MergeConfigurations"] = QJsonArray {};
+    macro["Events"]
+        = QJsonArray { QJsonObject { { "EventType", "KeyDown" }, { "KeyName", "B" }, { "Timestamp", 0 } },
+              QJsonObject { { "EventType", "KeyUp" }, { "KeyName", "B" }, { "Timestamp", 5 } } };
+    const std::string file = dir_.path() + "/Imported.json";
+    zqtest::writeFile(file, QJsonDocument(macro).toJson().toStdString());
+
+    click(findItem(managerWindow()->contentItem(), "macroImportButton"));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroFileDialog") != nullptr; }));
+    QQuickWindow* chooser = shownWindow("macroFileDialog");
+    uitest::waitFor([chooser] { return chooser->isExposed(); });
+    QQuickItem* accept = findItem(chooser->contentItem(), "macroFileImportButton");
+    EXPECT_FALSE(accept->isEnabled()); // no JSON file named yet
+    findItem(chooser->contentItem(), "macroFilePaths")
+        ->setProperty("text", QString::fromStdString(file) + "\nnotes.txt");
+    ASSERT_TRUE(accept->isEnabled());
+    click(accept);
+    ASSERT_TRUE(uitest::waitFor([this] { return toast() == "1 macro imported successfully."; }))
+        << toast().toStdString();
+    EXPECT_EQ(managerWindow()->property("pLoadingScreen").value<QObject*>(), nullptr);
+    EXPECT_EQ(names(), QStringList({ "Alpha", "Timed", "Gamma", "Imported" }));
+    EXPECT_TRUE(rowItem("Imported", "macroNewMarker")->isVisible());
+    EXPECT_TRUE(exists("Imported.json"));
+}
+
+TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
+{
+    QQuickWindow* main = plrtest::mainWindow();
+    QMetaObject::invokeMethod(main, "fShowMacroMessageToast", Q_ARG(QVariant, 5));
+    EXPECT_EQ(toast(), "No operation was performed");
+    QMetaObject::invokeMethod(main, "fShowMacroImportSuccessToast", Q_ARG(QVariant, 7), Q_ARG(QVariant, 3));
+    EXPECT_EQ(toast(), "3 macros imported successfully.");
+    managerWindow()->close();
+    ASSERT_TRUE(uitest::waitFor([] { return managerWindow() == nullptr; }));
+    QMetaObject::invokeMethod(main, "fShowMacroMessageToast", Q_ARG(QVariant, 12)); // nothing to show it
+    QMetaObject::invokeMethod(main, "fImportMacros");
+}
+
+TEST_F(MnsManagerWindow, RunningRowStopsThePlayback)
+{
+    const QJsonArray held { QJsonObject {
+                                { "EventType", "KeyDown" }, { "KeyName", "A" }, { "Timestamp", 0 } },
+        QJsonObject { { "EventType", "KeyUp" }, { "KeyName", "A" }, { "Timestamp", 600000 } } };
+    zqtest::writeFile(
+        folder_ + "/Gamma.json", QJsonDocument(QJsonObject { { "Events", held } }).toJson().toStdString());
+    mnsPlayMacro("Gamma");
+    ASSERT_TRUE(uitest::waitFor([] {
+        QQuickItem* stop = rowItem("Gamma", "macroStopButton");
+        return stop && stop->isVisible();
+    }));
+    EXPECT_TRUE(rowItem("Gamma", "macroRunningText")->isVisible());
+    EXPECT_FALSE(rowItem("Gamma", "macroPlayButton")->isVisible());
+    EXPECT_TRUE(rowItem("Alpha", "macroPlayButton")->isVisible());
+    EXPECT_FALSE(rowItem("Alpha", "macroRenameButton")->isVisible());
+    EXPECT_FALSE(rowItem("Alpha", "macroShortcutField")->isEnabled());
+    EXPECT_FALSE(findItem(managerWindow()->contentItem(), "macroRecordButton")->isEnabled());
+    click(rowItem("Gamma", "macroStopButton"));
+    ASSERT_TRUE(uitest::waitFor([] {
+        std::lock_guard lock(mnsState().mutex);
+        return mnsState().playbackThreads == 0;
+    }));
+    ASSERT_TRUE(uitest::waitFor([] { return !rowItem("Gamma", "macroStopButton")->isVisible(); }));
+    EXPECT_TRUE(findItem(managerWindow()->contentItem(), "macroRecordButton")->isEnabled());
 }
 
 } // namespace
