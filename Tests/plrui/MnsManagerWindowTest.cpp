@@ -378,3 +378,20 @@ TEST_F(MnsManagerWindow, RunningRowStopsThePlayback)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(MnsManagerWindow, ReloadOfTheListClosesTheSettingsWindowWithoutSaving)
+{
+    ASSERT_TRUE(openSettings("Alpha"));
+    settingsItem("macroCountField")->setProperty("text", "7");
+    useMacros(folder_, { record("Alpha", "20240305T070809"), record("Other", "20240306T100000") });
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
+    EXPECT_EQ(shownWindow("macroDiscardDialog"), nullptr);
+    ASSERT_TRUE(managerWindow());
+    MnsMacroViewModel* list = mnsState().macroList.get();
+    EXPECT_EQ(list->data(list->index(0), 5).toInt(), 1);
+}
+
+} // namespace

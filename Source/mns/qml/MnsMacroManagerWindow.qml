@@ -116,15 +116,15 @@ Window {
         managerWindow.close()
     }
 
+    // A new merged macro starts from an empty list that lives with the merge window.
     function fOpenMergeWindow() {
-        var window = fOpenChildWindow("MnsMergeMacroWindow.qml", {
-                                          "pEditMode": false,
-                                          "pRow": -1,
-                                          "pMacroName": mnsBackend.getNewMacroName(),
-                                          "pAllowedNames": pMacroViewModel.allowedMergeConfigrations(-1)
-                                      })
-        if (window && !window.pListModel)
-            window.pListModel = newMergeList.createObject(window)
+        fOpenChildWindow("MnsMergeMacroWindow.qml", {
+                             "pEditMode": false,
+                             "pRow": -1,
+                             "pMacroName": mnsBackend.getNewMacroName(),
+                             "pListModel": newMergeList.createObject(null),
+                             "pAllowedNames": pMacroViewModel.allowedMergeConfigrations(-1)
+                         })
     }
 
     function fOpenMergeSettings(row, name) {
@@ -237,11 +237,23 @@ Window {
             pDialog.show()
     }
 
-    onClosing: {
-        if (pLoadingScreen)
+    // The windows opened from here name rows of this list: they go with it when a reload of
+    // the list replaces both, without asking and without saving.
+    function fCloseChildWindows() {
+        if (pLoadingScreen) {
             pLoadingScreen.destroy()
-        managerWindow.destroy()
+            pLoadingScreen = null
+        }
+        if (pDialog)
+            pDialog.close()
+        if (pChildWindow) {
+            if (pChildWindow.pStored !== undefined)
+                pChildWindow.pStored = false
+            pChildWindow.close()
+        }
     }
+
+    onClosing: managerWindow.destroy()
 
     Component {
         id: newMergeList

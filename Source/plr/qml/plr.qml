@@ -406,6 +406,7 @@ ApplicationWindow {
             return
         var window = pMacroManagerWindow
         pMacroManagerWindow = null
+        window.fCloseChildWindows()
         window.destroy()
     }
     function fUpdateSyncUiState(visible, source) {
