@@ -333,6 +333,8 @@ TEST_F(MnsManagerWindow, ImportChosenFileShowsTheLoadingScreenThenImportsAndToas
         << toast().toStdString();
     EXPECT_EQ(managerWindow()->property("pLoadingScreen").value<QObject*>(), nullptr);
     EXPECT_EQ(names(), QStringList({ "Alpha", "Timed", "Gamma", "Imported" }));
+    // The list makes the new row's delegate when it next lays itself out.
+    ASSERT_TRUE(uitest::waitFor([] { return rowItem("Imported", "macroNewMarker") != nullptr; }));
     EXPECT_TRUE(rowItem("Imported", "macroNewMarker")->isVisible());
     EXPECT_TRUE(exists("Imported.json"));
 }
@@ -392,6 +394,35 @@ TEST_F(MnsManagerWindow, ReloadOfTheListClosesTheSettingsWindowWithoutSaving)
     ASSERT_TRUE(managerWindow());
     MnsMacroViewModel* list = mnsState().macroList.get();
     EXPECT_EQ(list->data(list->index(0), 5).toInt(), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MnsManagerWindow, DeletingAMacroThatAMergedMacroRunsAsksOnItsOwnAndUnifiesTheMergedOne)
+{
+    QJsonObject combo = record("Combo", "20240307T080000");
+    combo["MergeConfigurations"] = QJsonArray { QJsonObject { { "MacrosToRun", QJsonArray { "Alpha" } },
+        { "LoopIterations", 1 }, { "LoopInterval", 0 }, { "DelayNextScript", 0 }, { "Acceleration", 1.0 } } };
+    useMacros(folder_, { record("Alpha", "20240305T070809"), combo });
+    ASSERT_TRUE(managerWindow());
+    uitest::waitFor([] { return managerWindow()->isExposed(); });
+    ASSERT_TRUE(rowItem("Combo", "macroMergeSettingsButton"));
+    // Asked even while the general delete question is off.
+    confSetBool("wyr.show_macro_delete_warning", false);
+    click(rowItem("Alpha", "macroDeleteButton"));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") != nullptr; }));
+    QQuickWindow* dialog = shownWindow("macroDeleteDialog");
+    uitest::waitFor([dialog] { return dialog->isExposed(); });
+    EXPECT_EQ(findItem(dialog->contentItem(), "dialogTitle")->property("text").toString(),
+        "Delete a dependent macro?");
+    click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") == nullptr; }));
+    EXPECT_EQ(names(), QStringList({ "Combo" }));
+    EXPECT_TRUE(rowItem("Combo", "macroSettingsButton")); // a plain macro now
+    confDiscard();
 }
 
 } // namespace
