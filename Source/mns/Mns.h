@@ -16,6 +16,8 @@ struct MnsInputEvent;
 // Starts the macro subsystem on the GUI thread: the macro list from the macro folder, the
 // backend published as "mnsBackend" with qmlRoot as parent. qmlRoot may be null (no QML calls).
 int mnsInit(const std::string& instanceName, QObject* qmlRoot);
+// Makes the macro windows' QML reachable under "qrc:/" (before the player window loads).
+void mnsInitResources();
 
 // The taps on the road of host input: each hands the input on first (the result is not used),
 // then records it while a recording runs and mirrors it while this instance is a sync source.

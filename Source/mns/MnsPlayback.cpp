@@ -11,6 +11,7 @@
 #include <cmath>
 #include <thread>
 
+#include "imap/Imap.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsState.h"
 #include "mns/MnsStore.h"
@@ -269,6 +270,10 @@ void mnsPlayMacro(const std::string& name)
     std::shared_ptr<Plan> plan = mnsMakePlaybackPlan(*s.macroList, name);
     if (!plan)
         return;
+    // A macro feeds the mapping without the player window: started while another window (the
+    // macro manager) has the focus, the mapping paused for the background runs again. The input
+    // mapper's lock comes before the mns mutex.
+    imapEnable(true);
     std::lock_guard lock(s.mutex);
     if (s.recorderState != Idle)
         return;

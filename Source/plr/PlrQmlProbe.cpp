@@ -4,6 +4,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QUrl>
+#include <QVariant>
 
 #include "plr/PlrContext.h"
 #include "ui/Ui.h"
@@ -25,4 +26,6 @@ void plrLoadQmlProbe()
         return;
     }
     probe->setParent(plrCtx().objects.rootObject);
+    // A probe that declares pRoot reaches the player window through it.
+    probe->setProperty("pRoot", QVariant::fromValue(plrCtx().objects.rootObject));
 }

@@ -180,6 +180,7 @@ void plrInitResources()
     done = true;
     Q_INIT_RESOURCE(PlrQml);
     Q_INIT_RESOURCE(PlrI18n);
+    mnsInitResources();
 }
 
 // ---- Bring-up --------------------------------------------------------------------------------

@@ -98,6 +98,11 @@ void UiBackend::confCommit()
     ::confCommit();
 }
 
+void UiBackend::confCommitKey(const QString& key)
+{
+    ::confCommitKey(key.toStdString());
+}
+
 void UiBackend::confDiscard()
 {
     ::confDiscard();

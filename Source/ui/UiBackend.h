@@ -24,6 +24,8 @@ public slots:
     void confSetInstance(const QString& vmName);
     QString confGetInstance();
     void confCommit();
+    // Commits the staged change of this key alone; other staged changes stay staged.
+    void confCommitKey(const QString& key);
     void confDiscard();
     void confReload();
     bool confIsModified();

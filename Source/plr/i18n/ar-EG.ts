@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>هذا اسم ملف محجوز</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>تحديد الملفات</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>ملفات JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>اسم الماكرو</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>تاريخ الإنشاء</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>الاختصار</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>الإجراءات</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>مدير وحدات الماكرو في %1</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>يجب تشغيل حلقة الماكرو مرة واحدة على الأقل</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>لم يتم ضبط مؤقت لتشغيل الماكرو</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>يرجى إدخال اسم للماكرو. لم يتم حفظ التغييرات.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>لا يمكن أن يحتوي اسم الماكرو على الأحرف التالية</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>لم يتم تنفيذ أي عملية</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>يرجى إيقاف الماكرو قيد التشغيل لبدء ماكرو آخر</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>تم استيراد %1 من وحدات الماكرو بنجاح.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>تم تصدير وحدات الماكرو بنجاح.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>تعذر استيراد ملف الماكرو</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>تم استيراد %1 ماكرو بنجاح.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>تم توحيد الماكرو بنجاح</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>جارٍ معالجة وحدات الماكرو</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>هل تريد حذف ماكرو تعتمد عليه وحدات أخرى؟</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>حذف على أي حال</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>عدم الحذف</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>حذف الماكرو</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>هل تريد حذف الماكرو المحدد؟</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>عدم الإظهار مرة أخرى</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>تسجيل ماكرو جديد</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>فتح المجلد</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>لا توجد وحدات ماكرو</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>سجّل وحدات الماكرو أو استوردها لأتمتة المهام المملة داخل اللعبة. يمكنك أيضًا استيراد وحدات الماكرو من Tallowmers 4</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>تسجيل</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>تنفيذ الماكرو عند بدء المشغّل</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>تشغيل</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>إعدادات الدمج</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>إيقاف</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>قيد التشغيل</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>مسجّل الماكرو في Tallowmers</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>هل تريد تجاهل التغييرات وإغلاق هذه النافذة؟</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>تجاهل التغييرات</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>لا</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>تكرار التنفيذ</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>تكرار الإجراء</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>مرة (مرات)</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>لمدة</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>سس</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>دد</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>ثث</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>بلا حدود حتى الإيقاف</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>الفاصل الزمني بين مرات التنفيذ</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>دقائق</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>ثوانٍ</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>سرعة التشغيل</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>إعدادات أخرى</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>بعد</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>دقيقة، أعد تشغيل Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>عدم إظهار نافذة الماكرو عند انتهاء التنفيذ</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>هذا الاختصار مستخدم بالفعل لماكرو آخر</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>يرجى إيقاف التسجيل أولاً</translation>
+        </message>
     </context>
 </TS>

@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>Dies ist ein reservierter Dateiname</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Dateien auswählen</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>JSON-Dateien (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Makroname</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Erstellt am</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Tastenkürzel</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>Aktionen</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>%1-Makro-Manager</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>Die Makroschleife muss mindestens einmal ausgeführt werden</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>Kein Timer zum Ausführen des Makros festgelegt</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Bitte geben Sie einen Namen für das Makro ein. Die Änderungen wurden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Der Makroname darf folgende Zeichen nicht enthalten</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>Es wurde keine Aktion ausgeführt</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Bitte beenden Sie das laufende Makro, um ein anderes zu starten</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 Makros erfolgreich importiert.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Makros erfolgreich exportiert.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>Makrodatei kann nicht importiert werden</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 Makro erfolgreich importiert.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Makro erfolgreich vereinheitlicht</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Makros werden verarbeitet</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>Ein abhängiges Makro löschen?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Trotzdem löschen</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>Nicht löschen</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Makro löschen</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>Möchten Sie das ausgewählte Makro löschen?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Nicht mehr anzeigen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Neues Makro aufnehmen</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Ordner öffnen</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>Keine Makros</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Nehmen Sie Makros auf oder importieren Sie sie, um langweilige Aufgaben im Spiel zu automatisieren. Sie können auch Makros aus Tallowmers 4 importieren</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Aufnehmen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Makro beim Start des Players ausführen</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Abspielen</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Zusammenführungseinstellungen</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Läuft</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Tallowmers-Makrorekorder</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>Änderungen verwerfen und dieses Fenster schließen?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Änderungen verwerfen</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Ausführung wiederholen</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Aktion wiederholen</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>Mal</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>Für eine Dauer von</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>HH</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>SS</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>Endlos bis zum Stoppen</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Intervall zwischen Ausführungen</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>Minuten</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>Sekunden</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Wiedergabegeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Weitere Einstellungen</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Nach</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>Minuten Tallowmers neu starten</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>Makrofenster nach Ende der Ausführung nicht anzeigen</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>Dieses Tastenkürzel wird bereits für ein anderes Makro verwendet</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Bitte beenden Sie zuerst die Aufnahme</translation>
+        </message>
     </context>
 </TS>

@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>This is a reserved file name</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Select files</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>JSON files (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Macro name</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Created on</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Shortcut</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>Actions</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>%1 macro manager</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>The macro loop must be run atleast once</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>No timer set to run macro</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Please provide a name for the macro. Changes were not saved.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Macro name cannot contain following characters</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>No operation was performed</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Please stop the currently running macro to launch another one</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 macros imported successfully.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macros exported successfully.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>Cannot import macro file</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 macro imported successfully.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unified successfully</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Processing macros</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>Delete a dependent macro?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Delete anyway</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>Don’t delete</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Delete Macro</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>Would you like to delete selected macro ?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Do not show again</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Record new macro</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Open folder</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>No macros</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Record</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Execute macro when player starts</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Merge settings</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Running</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Tallowmers macro recorder</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>Discard changes and close this window?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Discard changes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Repeat execution</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Repeat action</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>time(s)</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>For a duration of</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>HH</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>SS</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>Infinitely until stopped</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Interval between executions</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>minutes</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>seconds</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Playback speed</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Other settings</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>After</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>minutes, restart Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>Don’t show macro window when execution finishes</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>This shortcut is already being used for another macro</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Please stop the recording first</translation>
+        </message>
     </context>
 </TS>

@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>Este es un nombre de archivo reservado</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Seleccionar archivos</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>Archivos JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Nombre de la macro</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Creada el</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Atajo</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>Acciones</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>Administrador de macros de %1</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>El bucle de la macro debe ejecutarse al menos una vez</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>No hay temporizador para ejecutar la macro</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Indica un nombre para la macro. Los cambios no se guardaron.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>El nombre de la macro no puede contener los siguientes caracteres</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>No se realizó ninguna operación</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Detén la macro en ejecución para iniciar otra</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 macros importadas correctamente.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macros exportadas correctamente.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>No se puede importar el archivo de macro</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 macro importada correctamente.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unificada correctamente</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Procesando macros</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>¿Eliminar una macro dependiente?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Eliminar de todos modos</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>No eliminar</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Eliminar macro</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>¿Quieres eliminar la macro seleccionada?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>No volver a mostrar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Grabar nueva macro</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Abrir carpeta</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>No hay macros</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Graba o importa macros para automatizar tareas aburridas en el juego. También puedes importar macros de Tallowmers 4</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Grabar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Ejecutar la macro al iniciar el reproductor</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Reproducir</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Ajustes de combinación</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>En ejecución</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Grabador de macros de Tallowmers</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>¿Descartar los cambios y cerrar esta ventana?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Descartar cambios</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Repetir ejecución</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Repetir acción</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>vez/veces</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>Durante</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>HH</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>SS</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>Indefinidamente hasta que se detenga</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Intervalo entre ejecuciones</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>minutos</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>segundos</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Velocidad de reproducción</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Otros ajustes</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Después de</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>minutos, reiniciar Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>No mostrar la ventana de macros al terminar la ejecución</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>Este atajo ya se usa para otra macro</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Detén primero la grabación</translation>
+        </message>
     </context>
 </TS>

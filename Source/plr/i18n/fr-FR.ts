@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>Ce nom de fichier est réservé</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Sélectionner des fichiers</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>Fichiers JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Nom de la macro</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Créée le</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Raccourci</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>Actions</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>Gestionnaire de macros %1</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>La boucle de la macro doit être exécutée au moins une fois</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>Aucune minuterie définie pour exécuter la macro</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Veuillez indiquer un nom pour la macro. Les modifications n&apos;ont pas été enregistrées.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Le nom de la macro ne peut pas contenir les caractères suivants</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>Aucune opération n&apos;a été effectuée</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Veuillez arrêter la macro en cours pour en lancer une autre</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 macros importées avec succès.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macros exportées avec succès.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>Impossible d&apos;importer le fichier de macro</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 macro importée avec succès.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unifiée avec succès</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Traitement des macros</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>Supprimer une macro dépendante ?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Supprimer quand même</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>Ne pas supprimer</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Supprimer la macro</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>Voulez-vous supprimer la macro sélectionnée ?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Ne plus afficher</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Enregistrer une nouvelle macro</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Ouvrir le dossier</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>Aucune macro</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Enregistrez ou importez des macros pour automatiser les tâches répétitives en jeu. Vous pouvez aussi importer des macros depuis Tallowmers 4</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Exécuter la macro au démarrage du lecteur</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Lire</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Paramètres de fusion</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>En cours</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Enregistreur de macros Tallowmers</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>Ignorer les modifications et fermer cette fenêtre ?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Ignorer les modifications</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Répéter l&apos;exécution</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Répéter l&apos;action</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>fois</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>Pendant une durée de</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>HH</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>SS</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>Indéfiniment jusqu&apos;à l&apos;arrêt</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Intervalle entre les exécutions</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>minutes</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>secondes</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Vitesse de lecture</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Autres paramètres</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Après</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>minutes, redémarrer Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>Ne pas afficher la fenêtre des macros à la fin de l&apos;exécution</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>Ce raccourci est déjà utilisé pour une autre macro</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Veuillez d&apos;abord arrêter l&apos;enregistrement</translation>
+        </message>
     </context>
 </TS>

@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>Ini adalah nama file yang dicadangkan</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Pilih file</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>File JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Nama makro</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Dibuat pada</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Pintasan</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>Tindakan</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>Pengelola makro %1</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>Perulangan makro harus dijalankan setidaknya sekali</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>Tidak ada pengatur waktu untuk menjalankan makro</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Berikan nama untuk makro. Perubahan tidak disimpan.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Nama makro tidak boleh berisi karakter berikut</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>Tidak ada operasi yang dilakukan</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Hentikan makro yang sedang berjalan untuk menjalankan makro lain</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 makro berhasil diimpor.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Makro berhasil diekspor.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>Tidak dapat mengimpor file makro</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 makro berhasil diimpor.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Makro berhasil disatukan</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Memproses makro</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>Hapus makro dependen?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Tetap hapus</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>Jangan hapus</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Hapus Makro</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>Apakah Anda ingin menghapus makro yang dipilih?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Jangan tampilkan lagi</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Hapus</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Rekam makro baru</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Buka folder</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>Tidak ada makro</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Rekam atau impor makro untuk mengotomatiskan tugas membosankan dalam game. Anda juga dapat mengimpor makro dari Tallowmers 4</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Rekam</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Simpan</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Jalankan makro saat pemutar dimulai</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Putar</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Pengaturan gabungan</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Hentikan</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Berjalan</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Perekam makro Tallowmers</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>Buang perubahan dan tutup jendela ini?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Buang perubahan</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Tidak</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Ulangi eksekusi</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Ulangi tindakan</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>kali</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>Selama</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>JJ</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>DD</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>Terus-menerus hingga dihentikan</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Jeda antar-eksekusi</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>menit</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>detik</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Kecepatan pemutaran</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Pengaturan lainnya</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Setelah</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>menit, mulai ulang Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>Jangan tampilkan jendela makro saat eksekusi selesai</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>Pintasan ini sudah digunakan untuk makro lain</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Hentikan perekaman terlebih dahulu</translation>
+        </message>
     </context>
 </TS>

@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>Questo è un nome di file riservato</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Seleziona file</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>File JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Nome macro</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Creata il</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Scorciatoia</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>Azioni</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>Gestore macro di %1</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>Il ciclo della macro deve essere eseguito almeno una volta</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>Nessun timer impostato per eseguire la macro</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Specifica un nome per la macro. Le modifiche non sono state salvate.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Il nome della macro non può contenere i seguenti caratteri</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>Non è stata eseguita alcuna operazione</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Interrompi la macro in esecuzione per avviarne un&apos;altra</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 macro importate correttamente.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macro esportate correttamente.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>Impossibile importare il file della macro</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 macro importata correttamente.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unificata correttamente</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Elaborazione delle macro</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>Eliminare una macro dipendente?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Elimina comunque</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>Non eliminare</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Elimina macro</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>Vuoi eliminare la macro selezionata?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Non mostrare più</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Registra nuova macro</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Apri cartella</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>Nessuna macro</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Registra o importa macro per automatizzare le attività noiose nel gioco. Puoi anche importare macro da Tallowmers 4</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Registra</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Esegui la macro all&apos;avvio del player</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Riproduci</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Impostazioni unione</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Interrompi</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>In esecuzione</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Registratore macro di Tallowmers</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>Annullare le modifiche e chiudere questa finestra?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Annulla modifiche</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Ripeti esecuzione</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Ripeti azione</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>volta/e</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>Per una durata di</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>HH</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>SS</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>All&apos;infinito fino all&apos;interruzione</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Intervallo tra le esecuzioni</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>minuti</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>secondi</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Velocità di riproduzione</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Altre impostazioni</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Dopo</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>minuti, riavvia Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>Non mostrare la finestra delle macro al termine dell&apos;esecuzione</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>Questa scorciatoia è già usata per un&apos;altra macro</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Interrompi prima la registrazione</translation>
+        </message>
     </context>
 </TS>

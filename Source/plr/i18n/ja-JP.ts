@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>予約済みのファイル名です</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>ファイルを選択</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>JSON ファイル (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>マクロ名</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>作成日</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>ショートカット</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>操作</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>%1 マクロマネージャー</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>マクロのループは少なくとも 1 回実行する必要があります</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>マクロを実行するタイマーが設定されていません</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>マクロの名前を入力してください。変更は保存されませんでした。</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>マクロ名に次の文字は使用できません</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>操作は行われませんでした</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>別のマクロを起動するには、実行中のマクロを停止してください</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 個のマクロをインポートしました。</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>マクロをエクスポートしました。</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>マクロファイルをインポートできません</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 個のマクロをインポートしました。</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>マクロを統合しました</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>マクロを処理しています</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>依存しているマクロを削除しますか？</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>削除する</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>削除しない</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>マクロを削除</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>選択したマクロを削除しますか？</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>今後表示しない</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>新しいマクロを記録</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>フォルダーを開く</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>マクロはありません</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>マクロを記録またはインポートして、ゲーム内の退屈な作業を自動化しましょう。Tallowmers 4 のマクロもインポートできます</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>記録</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>プレーヤーの起動時にマクロを実行</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>再生</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>結合の設定</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>実行中</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Tallowmers マクロレコーダー</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>変更を破棄してこのウィンドウを閉じますか？</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>変更を破棄</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>実行の繰り返し</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>操作を繰り返す</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>回</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>次の時間実行</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>時</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>停止するまで無制限</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>実行間隔</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>再生速度</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>その他の設定</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>経過後</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>分後に Tallowmers を再起動</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>実行終了時にマクロウィンドウを表示しない</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>このショートカットは既に別のマクロで使用されています</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>先に記録を停止してください</translation>
+        </message>
     </context>
 </TS>

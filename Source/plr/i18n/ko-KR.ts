@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>예약된 파일 이름입니다</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>파일 선택</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>JSON 파일(*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>매크로 이름</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>생성일</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>단축키</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>작업</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>%1 매크로 관리자</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>매크로 반복은 최소 한 번 실행되어야 합니다</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>매크로를 실행할 타이머가 설정되지 않았습니다</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>매크로 이름을 입력하세요. 변경 사항이 저장되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>매크로 이름에는 다음 문자를 사용할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>수행된 작업이 없습니다</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>다른 매크로를 실행하려면 실행 중인 매크로를 중지하세요</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>매크로 %1개를 가져왔습니다.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>매크로를 내보냈습니다.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>매크로 파일을 가져올 수 없습니다</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>매크로 %1개를 가져왔습니다.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>매크로를 통합했습니다</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>매크로 처리 중</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>종속 매크로를 삭제할까요?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>그래도 삭제</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>삭제 안 함</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>매크로 삭제</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>선택한 매크로를 삭제할까요?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>다시 표시 안 함</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>삭제</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>새 매크로 녹화</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>폴더 열기</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>매크로 없음</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>매크로를 녹화하거나 가져와 게임 속 지루한 작업을 자동화하세요. Tallowmers 4의 매크로도 가져올 수 있습니다</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>녹화</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>저장</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>플레이어 시작 시 매크로 실행</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>재생</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>병합 설정</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>중지</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>실행 중</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Tallowmers 매크로 녹화기</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>변경 사항을 취소하고 이 창을 닫을까요?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>변경 사항 취소</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>아니요</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>실행 반복</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>작업 반복</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>회</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>다음 시간 동안</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>시</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>분</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>초</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>중지할 때까지 무한 반복</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>실행 간격</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>분</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>초</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>재생 속도</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>기타 설정</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>다음 시간 후</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>분 후 Tallowmers 다시 시작</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>실행이 끝나면 매크로 창 표시 안 함</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>이 단축키는 이미 다른 매크로에 사용되고 있습니다</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>먼저 녹화를 중지하세요</translation>
+        </message>
     </context>
 </TS>

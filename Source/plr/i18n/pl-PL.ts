@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>To jest zarezerwowana nazwa pliku</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Wybierz pliki</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>Pliki JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Nazwa makra</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Utworzono</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Skrót</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>Akcje</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>Menedżer makr %1</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>Pętla makra musi zostać wykonana co najmniej raz</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>Nie ustawiono czasu wykonywania makra</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Podaj nazwę makra. Zmiany nie zostały zapisane.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Nazwa makra nie może zawierać następujących znaków</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>Nie wykonano żadnej operacji</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Zatrzymaj uruchomione makro, aby uruchomić inne</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>Zaimportowano makra: %1.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Makra zostały wyeksportowane.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>Nie można zaimportować pliku makra</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>Zaimportowano makro: %1.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Makro zostało ujednolicone</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Przetwarzanie makr</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>Usunąć makro zależne?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Usuń mimo to</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>Nie usuwaj</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Usuń makro</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>Czy chcesz usunąć wybrane makro?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Nie pokazuj ponownie</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Nagraj nowe makro</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Otwórz folder</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>Brak makr</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Nagrywaj lub importuj makra, aby zautomatyzować nudne zadania w grze. Możesz też importować makra z Tallowmers 4</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Nagraj</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Uruchom makro przy starcie odtwarzacza</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Odtwórz</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Ustawienia scalania</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Zatrzymaj</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Uruchomione</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Rejestrator makr Tallowmers</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>Odrzucić zmiany i zamknąć to okno?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Odrzuć zmiany</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nie</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Powtarzanie wykonania</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Powtórz akcję</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>raz(y)</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>Przez czas</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>GG</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>SS</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>Bez końca do zatrzymania</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Odstęp między wykonaniami</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>minut</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>sekund</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Szybkość odtwarzania</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Inne ustawienia</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Po</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>minut uruchom ponownie Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>Nie pokazuj okna makr po zakończeniu wykonania</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>Ten skrót jest już używany przez inne makro</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Najpierw zatrzymaj nagrywanie</translation>
+        </message>
     </context>
 </TS>

@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>Este é um nome de arquivo reservado</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Selecionar arquivos</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>Arquivos JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Nome da macro</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Criada em</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Atalho</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>Ações</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>Gerenciador de macros do %1</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>O loop da macro deve ser executado pelo menos uma vez</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>Nenhum temporizador definido para executar a macro</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Informe um nome para a macro. As alterações não foram salvas.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>O nome da macro não pode conter os seguintes caracteres</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>Nenhuma operação foi realizada</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Pare a macro em execução para iniciar outra</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 macros importadas com sucesso.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macros exportadas com sucesso.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>Não é possível importar o arquivo de macro</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 macro importada com sucesso.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unificada com sucesso</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Processando macros</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>Excluir uma macro dependente?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Excluir mesmo assim</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>Não excluir</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Excluir macro</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>Deseja excluir a macro selecionada?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Não mostrar novamente</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Excluir</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Gravar nova macro</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Abrir pasta</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>Nenhuma macro</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Grave ou importe macros para automatizar tarefas chatas no jogo. Você também pode importar macros do Tallowmers 4</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Gravar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Executar a macro ao iniciar o player</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Reproduzir</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Configurações de mesclagem</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Parar</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Em execução</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Gravador de macros do Tallowmers</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>Descartar as alterações e fechar esta janela?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Descartar alterações</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Não</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Repetir execução</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Repetir ação</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>vez(es)</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>Por uma duração de</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>HH</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>MM</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>SS</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>Infinitamente até ser parada</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Intervalo entre execuções</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>minutos</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>segundos</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Velocidade de reprodução</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Outras configurações</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Após</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>minutos, reiniciar o Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>Não mostrar a janela de macros ao fim da execução</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>Este atalho já está sendo usado por outra macro</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Pare a gravação primeiro</translation>
+        </message>
     </context>
 </TS>

@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>Это зарезервированное имя файла</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Выбор файлов</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>Файлы JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Имя макроса</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Создан</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Сочетание клавиш</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>Действия</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>Диспетчер макросов %1</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>Цикл макроса должен выполниться хотя бы один раз</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>Не задано время выполнения макроса</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Укажите имя макроса. Изменения не сохранены.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Имя макроса не может содержать следующие символы</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>Никаких действий не выполнено</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Остановите выполняемый макрос, чтобы запустить другой</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>Импортировано макросов: %1.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Макросы экспортированы.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>Не удаётся импортировать файл макроса</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>Импортирован макрос: %1.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Макрос объединён</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Обработка макросов</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>Удалить зависимый макрос?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Всё равно удалить</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>Не удалять</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Удалить макрос</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>Удалить выбранный макрос?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Больше не показывать</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Записать новый макрос</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Открыть папку</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>Нет макросов</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Записывайте или импортируйте макросы, чтобы автоматизировать рутинные действия в игре. Можно также импортировать макросы из Tallowmers 4</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Записать</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Выполнять макрос при запуске проигрывателя</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Воспроизвести</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Параметры объединения</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Остановить</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Выполняется</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Запись макросов Tallowmers</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>Отменить изменения и закрыть это окно?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Отменить изменения</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Повтор выполнения</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Повторить действие</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>раз(а)</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>В течение</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>ЧЧ</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>ММ</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>СС</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>Бесконечно до остановки</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Интервал между выполнениями</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>мин</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Скорость воспроизведения</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Другие настройки</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Через</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>мин перезапустить Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>Не показывать окно макросов по окончании выполнения</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>Это сочетание клавиш уже используется другим макросом</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Сначала остановите запись</translation>
+        </message>
     </context>
 </TS>

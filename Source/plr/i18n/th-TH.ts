@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>นี่คือชื่อไฟล์ที่สงวนไว้</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>เลือกไฟล์</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>ไฟล์ JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>ชื่อมาโคร</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>สร้างเมื่อ</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>ทางลัด</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>การดำเนินการ</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>ตัวจัดการมาโคร %1</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>ต้องเรียกใช้ลูปมาโครอย่างน้อยหนึ่งครั้ง</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>ไม่ได้ตั้งเวลาสำหรับเรียกใช้มาโคร</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>โปรดตั้งชื่อมาโคร ระบบไม่ได้บันทึกการเปลี่ยนแปลง</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>ชื่อมาโครต้องไม่มีอักขระต่อไปนี้</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>ไม่มีการดำเนินการใด ๆ</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>โปรดหยุดมาโครที่กำลังทำงานเพื่อเรียกใช้มาโครอื่น</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>นำเข้ามาโคร %1 รายการสำเร็จ</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>ส่งออกมาโครสำเร็จ</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>ไม่สามารถนำเข้าไฟล์มาโคร</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>นำเข้ามาโคร %1 รายการสำเร็จ</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>รวมมาโครสำเร็จ</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>กำลังประมวลผลมาโคร</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>ลบมาโครที่มีการใช้งานร่วมหรือไม่</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>ลบต่อไป</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>ไม่ลบ</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>ลบมาโคร</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>คุณต้องการลบมาโครที่เลือกหรือไม่</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>ไม่ต้องแสดงอีก</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>ลบ</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>บันทึกมาโครใหม่</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>เปิดโฟลเดอร์</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>ไม่มีมาโคร</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>บันทึกหรือนำเข้ามาโครเพื่อทำงานที่น่าเบื่อในเกมโดยอัตโนมัติ คุณยังนำเข้ามาโครจาก Tallowmers 4 ได้ด้วย</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>บันทึก</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>บันทึก</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>เรียกใช้มาโครเมื่อเริ่มเพลเยอร์</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>เล่น</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>การตั้งค่าการรวม</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>หยุด</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>กำลังทำงาน</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>ตัวบันทึกมาโคร Tallowmers</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>ยกเลิกการเปลี่ยนแปลงและปิดหน้าต่างนี้หรือไม่</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>ยกเลิกการเปลี่ยนแปลง</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>ไม่</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>ทำซ้ำการเรียกใช้</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>ทำซ้ำการดำเนินการ</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>ครั้ง</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>เป็นเวลา</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>ชม.</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>นาที</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>วินาที</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>ไม่จำกัดจนกว่าจะหยุด</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>ช่วงเวลาระหว่างการเรียกใช้</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>นาที</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>วินาที</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>ความเร็วในการเล่น</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>การตั้งค่าอื่น ๆ</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>หลังจาก</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>นาที ให้รีสตาร์ท Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>ไม่ต้องแสดงหน้าต่างมาโครเมื่อเรียกใช้เสร็จ</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>ทางลัดนี้ถูกใช้กับมาโครอื่นแล้ว</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>โปรดหยุดการบันทึกก่อน</translation>
+        </message>
     </context>
 </TS>

@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>Bu ayrılmış bir dosya adıdır</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Dosya seç</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>JSON dosyaları (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Makro adı</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Oluşturulma</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Kısayol</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>İşlemler</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>%1 makro yöneticisi</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>Makro döngüsü en az bir kez çalıştırılmalıdır</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>Makroyu çalıştırmak için süre ayarlanmadı</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Lütfen makro için bir ad girin. Değişiklikler kaydedilmedi.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Makro adı şu karakterleri içeremez</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>Hiçbir işlem yapılmadı</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Başka bir makro başlatmak için çalışan makroyu durdurun</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 makro başarıyla içe aktarıldı.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Makrolar başarıyla dışa aktarıldı.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>Makro dosyası içe aktarılamıyor</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 makro başarıyla içe aktarıldı.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Makro başarıyla birleştirildi</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Makrolar işleniyor</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>Bağımlı bir makro silinsin mi?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Yine de sil</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>Silme</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Makroyu Sil</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>Seçili makroyu silmek istiyor musunuz?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Bir daha gösterme</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Sil</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Yeni makro kaydet</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Klasörü aç</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>Makro yok</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Oyundaki sıkıcı işleri otomatikleştirmek için makro kaydedin veya içe aktarın. Tallowmers 4&apos;ten de makro içe aktarabilirsiniz</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Oynatıcı başladığında makroyu çalıştır</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Oynat</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Birleştirme ayarları</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Durdur</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Çalışıyor</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Tallowmers makro kaydedici</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>Değişiklikler atılıp bu pencere kapatılsın mı?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Değişiklikleri at</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Hayır</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Yürütmeyi tekrarla</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Eylemi tekrarla</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>kez</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>Şu süre boyunca</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>SS</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>DD</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>SN</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>Durdurulana kadar sonsuz</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Yürütmeler arası süre</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>dakika</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>saniye</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Oynatma hızı</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Diğer ayarlar</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Şu süreden sonra</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>dakika sonra Tallowmers&apos;ı yeniden başlat</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>Yürütme bitince makro penceresini gösterme</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>Bu kısayol zaten başka bir makro için kullanılıyor</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Lütfen önce kaydı durdurun</translation>
+        </message>
     </context>
 </TS>

@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>Đây là tên tệp dành riêng</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>Chọn tệp</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>Tệp JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>Tên macro</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>Ngày tạo</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Phím tắt</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>Thao tác</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>Trình quản lý macro %1</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>Vòng lặp macro phải chạy ít nhất một lần</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>Chưa đặt hẹn giờ để chạy macro</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>Vui lòng đặt tên cho macro. Các thay đổi chưa được lưu.</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Tên macro không được chứa các ký tự sau</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>Không có thao tác nào được thực hiện</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>Vui lòng dừng macro đang chạy để chạy macro khác</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>Đã nhập thành công %1 macro.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Đã xuất macro thành công.</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>Không thể nhập tệp macro</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>Đã nhập thành công %1 macro.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Đã hợp nhất macro thành công</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>Đang xử lý macro</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>Xóa macro phụ thuộc?</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>Vẫn xóa</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>Không xóa</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>Xóa macro</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>Bạn có muốn xóa macro đã chọn không?</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Không hiển thị lại</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Xóa</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Ghi macro mới</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Mở thư mục</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>Không có macro</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>Ghi hoặc nhập macro để tự động hóa các tác vụ nhàm chán trong trò chơi. Bạn cũng có thể nhập macro từ Tallowmers 4</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Ghi</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Lưu</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>Chạy macro khi trình phát khởi động</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Phát</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>Cài đặt gộp</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Dừng</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Đang chạy</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Trình ghi macro Tallowmers</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>Hủy thay đổi và đóng cửa sổ này?</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Hủy thay đổi</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Không</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>Lặp lại thực thi</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>Lặp lại thao tác</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>lần</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>Trong khoảng thời gian</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>GG</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>PP</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>GG</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>Vô hạn cho đến khi dừng</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>Khoảng cách giữa các lần thực thi</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>phút</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>giây</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Tốc độ phát</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>Cài đặt khác</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Sau</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>phút, khởi động lại Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>Không hiển thị cửa sổ macro khi thực thi xong</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>Phím tắt này đã được dùng cho macro khác</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>Vui lòng dừng ghi trước</translation>
+        </message>
     </context>
 </TS>

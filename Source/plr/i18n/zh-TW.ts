@@ -2417,5 +2417,241 @@
             <source>This is a reserved file name</source>
             <translation>這是保留的檔案名稱</translation>
         </message>
+        <message>
+            <source>Select files</source>
+            <translation>選取檔案</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>JSON 檔案 (*.json)</translation>
+        </message>
+        <message>
+            <source>Macro name</source>
+            <translation>巨集名稱</translation>
+        </message>
+        <message>
+            <source>Created on</source>
+            <translation>建立時間</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>快速鍵</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <translation>動作</translation>
+        </message>
+        <message>
+            <source>%1 macro manager</source>
+            <translation>%1 巨集管理員</translation>
+        </message>
+        <message>
+            <source>The macro loop must be run atleast once</source>
+            <translation>巨集循環至少必須執行一次</translation>
+        </message>
+        <message>
+            <source>No timer set to run macro</source>
+            <translation>未設定執行巨集的計時器</translation>
+        </message>
+        <message>
+            <source>Please provide a name for the macro. Changes were not saved.</source>
+            <translation>請為巨集提供名稱。變更未儲存。</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>巨集名稱不能包含下列字元</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>未執行任何操作</translation>
+        </message>
+        <message>
+            <source>Please stop the currently running macro to launch another one</source>
+            <translation>請先停止目前執行中的巨集，再啟動另一個</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>已成功匯入 %1 個巨集。</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>已成功匯出巨集。</translation>
+        </message>
+        <message>
+            <source>Cannot import macro file</source>
+            <translation>無法匯入巨集檔案</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>已成功匯入 %1 個巨集。</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>已成功統一巨集</translation>
+        </message>
+        <message>
+            <source>Processing macros</source>
+            <translation>正在處理巨集</translation>
+        </message>
+        <message>
+            <source>Delete a dependent macro?</source>
+            <translation>要刪除相依的巨集嗎？</translation>
+        </message>
+        <message>
+            <source>Delete anyway</source>
+            <translation>仍要刪除</translation>
+        </message>
+        <message>
+            <source>Don’t delete</source>
+            <translation>不要刪除</translation>
+        </message>
+        <message>
+            <source>Delete Macro</source>
+            <translation>刪除巨集</translation>
+        </message>
+        <message>
+            <source>Would you like to delete selected macro ?</source>
+            <translation>要刪除選取的巨集嗎？</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>不再顯示</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>錄製新巨集</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>開啟資料夾</translation>
+        </message>
+        <message>
+            <source>No macros</source>
+            <translation>沒有巨集</translation>
+        </message>
+        <message>
+            <source>Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4</source>
+            <translation>錄製或匯入巨集，自動完成遊戲中的繁瑣工作。您也可以從 Tallowmers 4 匯入巨集</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>錄製</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
+        <message>
+            <source>Execute macro when player starts</source>
+            <translation>播放器啟動時執行巨集</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>播放</translation>
+        </message>
+        <message>
+            <source>Merge settings</source>
+            <translation>合併設定</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>執行中</translation>
+        </message>
+        <message>
+            <source>Tallowmers macro recorder</source>
+            <translation>Tallowmers 巨集錄製器</translation>
+        </message>
+        <message>
+            <source>Discard changes and close this window?</source>
+            <translation>要捨棄變更並關閉此視窗嗎？</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>捨棄變更</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Repeat execution</source>
+            <translation>重複執行</translation>
+        </message>
+        <message>
+            <source>Repeat action</source>
+            <translation>重複動作</translation>
+        </message>
+        <message>
+            <source>time(s)</source>
+            <translation>次</translation>
+        </message>
+        <message>
+            <source>For a duration of</source>
+            <translation>持續時間</translation>
+        </message>
+        <message>
+            <source>HH</source>
+            <translation>時</translation>
+        </message>
+        <message>
+            <source>MM</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>SS</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Infinitely until stopped</source>
+            <translation>無限執行直到停止</translation>
+        </message>
+        <message>
+            <source>Interval between executions</source>
+            <translation>執行間隔</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>分鐘</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>播放速度</translation>
+        </message>
+        <message>
+            <source>Other settings</source>
+            <translation>其他設定</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>經過</translation>
+        </message>
+        <message>
+            <source>minutes, restart Tallowmers</source>
+            <translation>分鐘後重新啟動 Tallowmers</translation>
+        </message>
+        <message>
+            <source>Don’t show macro window when execution finishes</source>
+            <translation>執行完成時不顯示巨集視窗</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another macro</source>
+            <translation>此快速鍵已用於其他巨集</translation>
+        </message>
+        <message>
+            <source>Please stop the recording first</source>
+            <translation>請先停止錄製</translation>
+        </message>
     </context>
 </TS>

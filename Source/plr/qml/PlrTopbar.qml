@@ -285,6 +285,7 @@ Rectangle {
                 }
             }
             PlrBarButton {
+                objectName: "topbarMacroStop"
                 pIcon: "PlrClose"
                 pToolTip: qsTr("Stop")
                 onClicked: {

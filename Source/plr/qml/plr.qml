@@ -32,7 +32,7 @@ ApplicationWindow {
     property var pFullscreenHint: null
     property var pToast: null
     property var pGamepadMessage: null
-    property var pMacroManagerWindow: null
+    property QtObject pMacroManagerWindow: null
     property var pSyncWindow: null
     // This instance's role in input synchronisation, as the engine reports it.
     property bool pSyncSource: false
@@ -292,7 +292,37 @@ ApplicationWindow {
         pLoadingScreen.show()
     }
 
-    function fOpenMacroManagerWindow() { console.info("macro manager unavailable in this build") }
+    // One manager window at a time, bound to the current macro list; not while recording.
+    function fOpenMacroManagerWindow() {
+        if (pMacroManagerWindow || !sidebar.pIsMacroEnabled || typeof mnsBackend === "undefined")
+            return
+        if (!mnsBackend.onOpenMacroManagerWindow()) {
+            fShowHint(qsTranslate("QObject", "Please stop the recording first"))
+            return
+        }
+        var component = Qt.createComponent("MnsMacroManagerWindow.qml")
+        if (component.status !== Component.Ready) {
+            console.info("macro manager unavailable: " + component.errorString())
+            return
+        }
+        var window = component.createObject(null, {
+                                                "transientParent": mainWindow,
+                                                "visible": false,
+                                                "pMacroViewModel": mnsBackend.pMacroViewModel,
+                                                "pRunningMacroName": Qt.binding(function() {
+                                                    return mainWindow.pIsMacroRunning && !topbar.pMacroRecordingInProcess
+                                                           ? topbar.pCurrentRunningMacroName : ""
+                                                })
+                                            })
+        if (!window)
+            return
+        window.stopMacro.connect(fStopMacro)
+        pMacroManagerWindow = window
+        window.x = x + (width - window.width) / 2
+        window.y = y + (height - window.height) / 2
+        window.show()
+        window.requestActivate()
+    }
     // One sync window at a time, opened with the current sync state; not on a target.
     function fOpenSyncOperationsWindow() {
         if (pSyncTarget)
@@ -357,11 +387,28 @@ ApplicationWindow {
     function fTopbarMacroControlIterationUpdate(count) {
         topbar.pMacroIterationText = qsTr("%1 time").arg(fOrdinal(count))
     }
-    function fShowMacroMessageToast(code) {}
-    function fShowMacroImportSuccessToast(code, count) {}
-    function fImportMacros() {}
+    // The engine's messages for the manager reach it only while it is open.
+    function fShowMacroMessageToast(code) {
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.fShowMacroMessageToast(code)
+    }
+    function fShowMacroImportSuccessToast(code, count) {
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.fShowMacroImportSuccessToast(code, count)
+    }
+    function fImportMacros() {
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.fImportMacros()
+    }
     function fCloseMacroManagerWindow() { if (pMacroManagerWindow) pMacroManagerWindow.close() }
-    function fDestroyMacroManagerWindow() { if (pMacroManagerWindow) pMacroManagerWindow.destroy() }
+    function fDestroyMacroManagerWindow() {
+        if (!pMacroManagerWindow)
+            return
+        var window = pMacroManagerWindow
+        pMacroManagerWindow = null
+        window.fCloseChildWindows()
+        window.destroy()
+    }
     function fUpdateSyncUiState(visible, source) {
         pSyncSource = visible && source
         pSyncTarget = visible && !source

@@ -1,0 +1,454 @@
+// The macro manager: the stored macros with their shortcuts and actions, and the toolbar that
+// records, merges, imports, exports and opens the macro folder. Its dialogs, toasts and child
+// windows are windows of their own, so they show above the guest display.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+import DialogButtonModelList 1.0
+import DialogButtonModel 1.0
+import MergeConfigrationListModel 1.0
+
+Window {
+    id: managerWindow
+    objectName: "macroManagerWindow"
+
+    property var pMacroViewModel: null
+    // The macro that plays now ("" when none); its row shows Stop and Running.
+    property string pRunningMacroName: ""
+    readonly property bool pIsMacroRunning: pRunningMacroName !== ""
+    readonly property int pCount: listView.count
+    // The last toast shown, for whoever watches the window.
+    property string pToastText: ""
+    property var pLoadingScreen: null
+    property var pDialog: null
+    property var pChildWindow: null
+    readonly property int pContentWidth: 860
+    readonly property int pContentHeight: 520
+
+    signal stopMacro()
+
+    title: qsTranslate("QObject", "%1 macro manager").arg("Tallowmers")
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: "transparent"
+    width: pContentWidth + 2 * shadow.shadowThickness
+    height: pContentHeight + 2 * shadow.shadowThickness
+
+    // The toast texts by message code.
+    function fMessageText(code) {
+        switch (code) {
+        case 0: return qsTranslate("QObject", "The macro loop must be run atleast once")
+        case 1: return qsTranslate("QObject", "No timer set to run macro")
+        case 2: return qsTranslate("QObject", "A macro with same name already exists")
+        case 3: return qsTranslate("QObject", "Please provide a name for the macro. Changes were not saved.")
+        case 4: return qsTranslate("QObject", "Macro name cannot contain following characters") + " \\ / | ? * < > : \""
+        case 5: return qsTranslate("QObject", "No operation was performed")
+        case 6: return qsTranslate("QObject", "Please stop the currently running macro to launch another one")
+        case 7: return qsTranslate("QObject", "%1 macros imported successfully.")
+        case 8: return qsTranslate("QObject", "Macros exported successfully.")
+        case 9: return qsTranslate("QObject", "Cannot import macro file")
+        case 10: return qsTranslate("QObject", "This is a reserved file name")
+        case 11: return qsTranslate("QObject", "%1 macro imported successfully.")
+        case 12: return qsTranslate("QObject", "Macro unified successfully")
+        }
+        return ""
+    }
+
+    function fShowToast(text) {
+        pToastText = text
+        toast.fShow(text, 4000)
+    }
+
+    function fShowMacroMessageToast(code) {
+        var text = fMessageText(Number(code))
+        if (text !== "")
+            fShowToast(text)
+    }
+
+    function fShowMacroImportSuccessToast(code, count) {
+        var text = fMessageText(Number(code))
+        if (text !== "")
+            fShowToast(text.arg(count))
+    }
+
+    // The import scan is done: the loading screen goes; rows to rename or files that cannot be
+    // imported are shown to the user, otherwise everything valid is imported at once.
+    function fImportMacros() {
+        if (pLoadingScreen) {
+            pLoadingScreen.close()
+            pLoadingScreen.destroy()
+            pLoadingScreen = null
+        }
+        var rename = mnsBackend.pRenameImportMacroModel
+        var invalid = mnsBackend.pInValidImportMacroModel
+        if ((rename && rename.rowCount() > 0) || (invalid && invalid.rowCount() > 0)) {
+            fOpenChildWindow("MnsMacroImportWindow.qml", {})
+        } else {
+            mnsBackend.importMacros()
+            mnsBackend.clearImportMacroModels()
+        }
+    }
+
+    // Opens one of the macro windows of this folder over the manager; a window that cannot be
+    // made is logged and nothing opens.
+    function fOpenChildWindow(file, properties) {
+        var component = Qt.createComponent(file)
+        if (component.status !== Component.Ready) {
+            console.info("macro window " + file + " unavailable: " + component.errorString())
+            return null
+        }
+        properties.transientParent = managerWindow
+        properties.visible = false
+        var window = component.createObject(null, properties)
+        if (!window) {
+            console.info("macro window " + file + " could not be made")
+            return null
+        }
+        window.x = managerWindow.x + (managerWindow.width - window.width) / 2
+        window.y = managerWindow.y + (managerWindow.height - window.height) / 2
+        pChildWindow = window
+        window.show()
+        window.requestActivate()
+        return window
+    }
+
+    function fRecordNewMacro() {
+        mnsBackend.onMacroRecordClick()
+        managerWindow.close()
+    }
+
+    // A new merged macro starts from an empty list that lives with the merge window.
+    function fOpenMergeWindow() {
+        fOpenChildWindow("MnsMergeMacroWindow.qml", {
+                             "pEditMode": false,
+                             "pRow": -1,
+                             "pMacroName": mnsBackend.getNewMacroName(),
+                             "pListModel": newMergeList.createObject(null),
+                             "pAllowedNames": pMacroViewModel.allowedMergeConfigrations(-1)
+                         })
+    }
+
+    function fOpenMergeSettings(row, name) {
+        var list = mnsBackend.getMergeConfigrationListModel(row)
+        fOpenChildWindow("MnsMergeMacroWindow.qml", {
+                             "pEditMode": true,
+                             "pRow": row,
+                             "pMacroName": name,
+                             "pListModel": list,
+                             "pAllowedNames": pMacroViewModel.allowedMergeConfigrations(row)
+                         })
+    }
+
+    function fOpenSettings(row, name) {
+        var window = fOpenChildWindow("MnsMacroSettingsWindow.qml", {
+                                          "pSettings": pMacroViewModel.getMacroSettings(row),
+                                          "pRow": row,
+                                          "pMacroName": name,
+                                          "pStored": true
+                                      })
+        if (window)
+            window.settingsSaved.connect(function(settings, savedRow) {
+                mnsBackend.onMacroSettingsSave(settings, savedRow)
+            })
+    }
+
+    function fOpenImportDialog() {
+        fileDialog.fOpen()
+    }
+
+    function fImportFiles(files) {
+        if (files.length === 0)
+            return
+        if (!pLoadingScreen) {
+            var component = Qt.createComponent("UiLoadingScreen.qml")
+            pLoadingScreen = component.createObject(null, {
+                                                        "transientParent": managerWindow,
+                                                        "pText": qsTranslate("QObject", "Processing macros")
+                                                    })
+            if (pLoadingScreen) {
+                pLoadingScreen.x = managerWindow.x + (managerWindow.width - pLoadingScreen.width) / 2
+                pLoadingScreen.y = managerWindow.y + (managerWindow.height - pLoadingScreen.height) / 2
+                pLoadingScreen.show()
+            }
+        }
+        mnsBackend.setImportMacrosModel(files)
+    }
+
+    // Play refuses a loop that would run nothing.
+    function fPlay(name, loopType, loopNumber, loopTime) {
+        if (loopType === 0 && loopNumber < 1) {
+            fShowMacroMessageToast(0)
+            return false
+        }
+        if (loopType === 1 && loopTime < 1) {
+            fShowMacroMessageToast(1)
+            return false
+        }
+        mnsBackend.onMacroPlayClick(name)
+        managerWindow.close()
+        return true
+    }
+
+    // The name the row keeps after a rename to text: the new name, or the old one with a toast
+    // saying why not.
+    function fRename(row, oldName, text) {
+        var name = text.trim()
+        if (name === "") {
+            fShowMacroMessageToast(3)
+            return oldName
+        }
+        var code = mnsBackend.isMacroNameValid(name, row)
+        if (code !== 0) {
+            fShowMacroMessageToast(code)
+            return oldName
+        }
+        if (name !== oldName)
+            mnsBackend.onRenameMacro(name, row)
+        return name
+    }
+
+    // Delete, after the question that fits: a macro that merged macros run, or any macro while
+    // the warning is wanted.
+    function fDelete(name, isDependent) {
+        if (isDependent === true) {
+            fAsk(qsTranslate("QObject", "Delete a dependent macro?"), "", "", qsTranslate("QObject", "Delete anyway"),
+                 qsTranslate("QObject", "Don’t delete"), name)
+        } else if (uiBackend.confGetBool("wyr.show_macro_delete_warning")) {
+            fAsk(qsTranslate("QObject", "Delete Macro"), qsTranslate("QObject", "Would you like to delete selected macro ?"),
+                 qsTranslate("QObject", "Do not show again"), qsTranslate("QObject", "Delete"),
+                 qsTranslate("QObject", "Cancel"), name)
+        } else {
+            mnsBackend.onMacroDeleteClick(name)
+        }
+    }
+
+    function fAsk(title, description, checkText, yesText, noText, name) {
+        if (pDialog)
+            pDialog.close()
+        pDialog = deleteDialog.createObject(null, {
+                                                "transientParent": managerWindow,
+                                                "title": title,
+                                                "pDescription": description,
+                                                "pCheckBoxText": checkText,
+                                                "pYesText": yesText,
+                                                "pNoText": noText,
+                                                "pMacroName": name
+                                            })
+        if (pDialog)
+            pDialog.show()
+    }
+
+    // The windows opened from here name rows of this list: they go with it when a reload of
+    // the list replaces both, without asking and without saving.
+    function fCloseChildWindows() {
+        if (pLoadingScreen) {
+            pLoadingScreen.destroy()
+            pLoadingScreen = null
+        }
+        if (pDialog)
+            pDialog.close()
+        if (pChildWindow) {
+            if (pChildWindow.pStored !== undefined)
+                pChildWindow.pStored = false
+            pChildWindow.close()
+        }
+    }
+
+    onClosing: managerWindow.destroy()
+
+    Component {
+        id: newMergeList
+        MergeConfigrationListModel {}
+    }
+
+    Component {
+        id: deleteDialog
+        UiMessageDialog {
+            id: dialog
+            objectName: "macroDeleteDialog"
+            property string pMacroName: ""
+            property string pYesText: ""
+            property string pNoText: ""
+            pDialogType: 1
+            onCheckBoxClicked: {
+                uiBackend.confSetBool("wyr.show_macro_delete_warning", !checked)
+                uiBackend.confCommitKey("wyr.show_macro_delete_warning")
+            }
+            onClosed: if (managerWindow.pDialog === dialog) managerWindow.pDialog = null
+            pButtonsList: DialogButtonModelList {
+                pButtons: [
+                    DialogButtonModel {
+                        pText: dialog.pYesText
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.danger
+                        onClicked: {
+                            var name = dialog.pMacroName
+                            dialog.close()
+                            mnsBackend.onMacroDeleteClick(name)
+                        }
+                    },
+                    DialogButtonModel {
+                        pText: dialog.pNoText
+                        pSize: UiTheme.buttons.sizes.medium
+                        pColor: UiTheme.buttons.colors.secondary
+                        onClicked: dialog.close()
+                    }
+                ]
+            }
+        }
+    }
+
+    MnsMacroFileDialog {
+        id: fileDialog
+        transientParent: managerWindow
+        onFilesAccepted: managerWindow.fImportFiles(files)
+    }
+
+    UiShadowContainer {
+        id: shadow
+        anchors.fill: parent
+
+        Rectangle {
+            id: frame
+            width: managerWindow.pContentWidth
+            height: managerWindow.pContentHeight
+            color: UiTheme.colors.primary80
+            border.color: UiTheme.colors.primary60
+
+            Item {
+                id: header
+                x: 1
+                y: 1
+                width: parent.width - 2
+                height: 48
+
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: managerWindow.startSystemMove()
+                }
+                UiText {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: managerWindow.title
+                    font: UiTheme.fonts.titleLarge
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 16
+                    UiImageButton {
+                        objectName: "macroHelpButton"
+                        asset: "InfoIcon"
+                        onClicked: uiBackend.openHelpArticle("Macro_Help")
+                    }
+                    UiImageButton {
+                        objectName: "macroCloseButton"
+                        asset: "CloseIcon"
+                        onClicked: managerWindow.close()
+                    }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: UiTheme.colors.primary60
+                }
+            }
+
+            Row {
+                id: toolbar
+                x: 24
+                y: header.y + header.height + 12
+                spacing: 8
+                UiButton {
+                    objectName: "macroRecordButton"
+                    text: qsTranslate("QObject", "Record new macro")
+                    enabled: !managerWindow.pIsMacroRunning
+                    onClicked: managerWindow.fRecordNewMacro()
+                }
+                UiButton {
+                    objectName: "macroMergeButton"
+                    pColor: UiTheme.buttons.colors.tertiary
+                    text: qsTranslate("QObject", "Merge macros")
+                    enabled: managerWindow.pCount > 0
+                    onClicked: managerWindow.fOpenMergeWindow()
+                }
+                UiButton {
+                    objectName: "macroImportButton"
+                    pColor: UiTheme.buttons.colors.tertiary
+                    text: qsTranslate("QObject", "Import")
+                    onClicked: managerWindow.fOpenImportDialog()
+                }
+                UiButton {
+                    objectName: "macroExportButton"
+                    pColor: UiTheme.buttons.colors.tertiary
+                    text: qsTranslate("QObject", "Export")
+                    enabled: managerWindow.pCount > 0
+                    onClicked: managerWindow.fOpenChildWindow("MnsMacroExportWindow.qml", {})
+                }
+                UiButton {
+                    objectName: "macroFolderButton"
+                    pColor: UiTheme.buttons.colors.tertiary
+                    text: qsTranslate("QObject", "Open folder")
+                    onClicked: mnsBackend.onOpenMacroFolderClick()
+                }
+            }
+
+            MnsMacroList {
+                id: listView
+                x: 24
+                y: toolbar.y + toolbar.height + 16
+                width: parent.width - 48
+                height: parent.height - y - 24
+                visible: count > 0
+                pManager: managerWindow
+                model: managerWindow.pMacroViewModel
+            }
+
+            Column {
+                objectName: "macroEmptyList"
+                anchors.centerIn: listView
+                visible: listView.count === 0
+                spacing: 12
+                UiText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTranslate("QObject", "No macros")
+                    font: UiTheme.fonts.titleMedium
+                }
+                UiText {
+                    width: 420
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: qsTranslate("QObject",
+                                      "Record or import macros to automate boring tasks in-game. You can also import macros from Tallowmers 4")
+                    font: UiTheme.fonts.bodyMedium
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 8
+                    UiButton {
+                        objectName: "macroEmptyRecordButton"
+                        text: qsTranslate("QObject", "Record")
+                        enabled: !managerWindow.pIsMacroRunning
+                        onClicked: managerWindow.fRecordNewMacro()
+                    }
+                    UiButton {
+                        objectName: "macroEmptyImportButton"
+                        pColor: UiTheme.buttons.colors.tertiary
+                        text: qsTranslate("QObject", "Import")
+                        onClicked: managerWindow.fOpenImportDialog()
+                    }
+                }
+            }
+
+            UiToast {
+                id: toast
+                objectName: "macroToast"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 24
+            }
+        }
+    }
+}

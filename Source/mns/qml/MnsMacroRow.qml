@@ -1,0 +1,189 @@
+// One row of the macro manager's list: the name (renamed in place), the creation time, the
+// Alt + Shift shortcut field and the row's actions.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import UiToolTipControl 1.0 as Tip
+
+Rectangle {
+    id: row
+    objectName: "macroRow_" + model.name
+
+    property var pManager: null
+    property var pColumns: [220, 150, 210, 280]
+    readonly property bool pRunning: pManager !== null && pManager.pRunningMacroName !== ""
+                                     && pManager.pRunningMacroName.toLowerCase() === model.name.toLowerCase()
+    readonly property bool pAnyRunning: pManager !== null && pManager.pIsMacroRunning
+    property bool pRenaming: false
+
+    function fStartRename() {
+        nameField.text = model.name
+        pRenaming = true
+        nameField.forceActiveFocus()
+        nameField.selectAll()
+    }
+
+    function fFinishRename() {
+        if (!pRenaming)
+            return
+        pRenaming = false
+        var kept = pManager.fRename(index, model.name, nameField.text)
+        if (kept !== model.name)
+            model.name = kept
+    }
+
+    height: 44
+    color: hover.containsMouse ? UiTheme.colors.primary70 : UiTheme.colors.primary90
+
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        onContainsMouseChanged: if (containsMouse && model.isNew) model.isNew = false
+    }
+
+    Row {
+        anchors.fill: parent
+        Item {
+            width: row.pColumns[0]
+            height: row.height
+            Rectangle {
+                objectName: "macroNewMarker"
+                x: 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: 6
+                height: 6
+                radius: 3
+                color: UiTheme.colors.accentNormal
+                visible: model.isNew
+            }
+            UiText {
+                objectName: "macroName"
+                x: 14
+                width: parent.width - 84
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !row.pRenaming
+                text: model.name
+            }
+            UiTextField {
+                id: nameField
+                objectName: "macroNameField"
+                x: 8
+                width: parent.width - 80
+                anchors.verticalCenter: parent.verticalCenter
+                pSize: UiTheme.textFields.sizes.small
+                visible: row.pRenaming
+                onEditingFinished: row.fFinishRename()
+                Keys.onEscapePressed: {
+                    row.pRenaming = false
+                    nameField.focus = false
+                }
+            }
+            UiButton {
+                objectName: "macroRenameButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                pSize: UiTheme.buttons.sizes.small
+                pColor: UiTheme.buttons.colors.transparent
+                visible: !row.pAnyRunning
+                text: row.pRenaming ? qsTranslate("QObject", "Save") : qsTranslate("QObject", "Rename")
+                onClicked: row.pRenaming ? row.fFinishRename() : row.fStartRename()
+            }
+        }
+        UiText {
+            objectName: "macroCreationTime"
+            width: row.pColumns[1]
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 8
+            text: model.creationTime
+            font: UiTheme.fonts.bodyMedium
+            color: UiTheme.colors.primary20
+        }
+        Item {
+            width: row.pColumns[2]
+            height: row.height
+            UiText {
+                id: shortcutLabel
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Alt + Shift +"
+                font: UiTheme.fonts.bodyMedium
+            }
+            MnsShortcutField {
+                objectName: "macroShortcutField"
+                anchors.left: shortcutLabel.right
+                anchors.leftMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - shortcutLabel.width - 24
+                enabled: !row.pAnyRunning
+                pRow: index
+                pShortcut: model.shortcut
+                onShortcutChosen: {
+                    model.shortcut = shortcut
+                    mnsBackend.updateMacroShortcut(index)
+                }
+            }
+        }
+        Row {
+            width: row.pColumns[3]
+            height: row.height
+            spacing: 8
+            leftPadding: 8
+            Rectangle {
+                objectName: "macroStartupMarker"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10
+                height: 10
+                radius: 5
+                color: model.isPlayOnStart ? UiTheme.colors.success : "transparent"
+                border.color: model.isPlayOnStart ? UiTheme.colors.success : UiTheme.colors.primary40
+                visible: !row.pRunning
+                Tip.UiToolTip.text: qsTranslate("QObject", "Execute macro when player starts")
+            }
+            UiButton {
+                objectName: "macroPlayButton"
+                anchors.verticalCenter: parent.verticalCenter
+                pSize: UiTheme.buttons.sizes.small
+                visible: !row.pRunning
+                text: qsTranslate("QObject", "Play")
+                onClicked: row.pManager.fPlay(model.name, model.loopType, model.loopNumber, model.loopTime)
+            }
+            UiButton {
+                objectName: model.isMergeMacro ? "macroMergeSettingsButton" : "macroSettingsButton"
+                anchors.verticalCenter: parent.verticalCenter
+                pSize: UiTheme.buttons.sizes.small
+                pColor: UiTheme.buttons.colors.tertiary
+                visible: !row.pRunning
+                text: model.isMergeMacro ? qsTranslate("QObject", "Merge settings") : qsTranslate("QObject", "Settings")
+                onClicked: model.isMergeMacro ? row.pManager.fOpenMergeSettings(index, model.name)
+                                              : row.pManager.fOpenSettings(index, model.name)
+            }
+            UiButton {
+                objectName: "macroDeleteButton"
+                anchors.verticalCenter: parent.verticalCenter
+                pSize: UiTheme.buttons.sizes.small
+                pColor: UiTheme.buttons.colors.danger
+                visible: !row.pRunning
+                text: qsTranslate("QObject", "Delete")
+                onClicked: row.pManager.fDelete(model.name, model.isDependentMacro === true)
+            }
+            UiButton {
+                objectName: "macroStopButton"
+                anchors.verticalCenter: parent.verticalCenter
+                pSize: UiTheme.buttons.sizes.small
+                pColor: UiTheme.buttons.colors.danger
+                visible: row.pRunning
+                text: qsTranslate("QObject", "Stop")
+                onClicked: row.pManager.stopMacro()
+            }
+            UiText {
+                objectName: "macroRunningText"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.pRunning
+                text: qsTranslate("QObject", "Running")
+                color: UiTheme.colors.success
+            }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+// The macro manager window tests' folder of macros, engine start and item helpers.
+#undef QT_WIDGETS_LIB
+#include "MnsManagerTestSupport.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QtTest/QTest>
+
+#include "../ui/UiTestEnv.h"
+#include "PlrUiTestEnv.h"
+#include "mns/Mns.h"
+#include "mns/MnsState.h"
+#include "mns/MnsStore.h"
+
+namespace mnstest
+{
+
+QJsonObject record(const QString& name, const QString& created, const QString& shortcut)
+{
+    return QJsonObject { { "Name", name }, { "Shortcut", shortcut }, { "CreationTime", created },
+        { "LoopType", "TillLoopNumber" }, { "LoopIterations", 1 }, { "LoopDuration", 0 },
+        { "LoopInterval", 0 }, { "Acceleration", 1 }, { "DoNotShowWindowOnFinish", true },
+        { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 } };
+}
+
+void useMacros(const std::string& folder, const QJsonArray& records)
+{
+    QDir().mkpath(QString::fromStdString(folder));
+    const QJsonArray events { QJsonObject {
+                                  { "EventType", "KeyDown" }, { "KeyName", "A" }, { "Timestamp", 0 } },
+        QJsonObject { { "EventType", "KeyUp" }, { "KeyName", "A" }, { "Timestamp", 10 } } };
+    for (const QJsonValue& value : records) {
+        const QString name = value.toObject()["Name"].toString();
+        if (!value.toObject().contains("MergeConfigurations"))
+            zqtest::writeFile(folder + "/" + name.toStdString() + ".json",
+                QJsonDocument(QJsonObject { { "Events", events } }).toJson().toStdString());
+    }
+    zqtest::writeFile(folder + "/MetaData.json",
+        QJsonDocument(QJsonObject { { "Macros", records } }).toJson().toStdString());
+    mnsSetMacroFolder(folder);
+    static bool started = false;
+    if (!started) {
+        started = true;
+        mnsSetSiblingNotifier([] {});
+        mnsInit("Nougat64", plrtest::mainWindow());
+    } else {
+        mnsReloadMacroList();
+    }
+}
+
+QQuickWindow* managerWindow()
+{
+    return qobject_cast<QQuickWindow*>(
+        plrtest::mainWindow()->property("pMacroManagerWindow").value<QObject*>());
+}
+
+QQuickWindow* openManager()
+{
+    if (QQuickWindow* open = managerWindow()) {
+        open->close();
+        uitest::waitFor([] { return managerWindow() == nullptr; });
+    }
+    QMetaObject::invokeMethod(plrtest::mainWindow(), "fOpenMacroManagerWindow");
+    QQuickWindow* window = managerWindow();
+    if (window)
+        uitest::waitFor([window] { return window->isExposed(); });
+    uitest::settle(100);
+    return window;
+}
+
+QQuickWindow* shownWindow(const char* objectName)
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->objectName() == objectName && window->isVisible())
+            return qobject_cast<QQuickWindow*>(window);
+    return nullptr;
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    return nullptr;
+}
+
+QQuickItem* rowItem(const QString& macroName, const char* objectName)
+{
+    QQuickWindow* window = managerWindow();
+    QQuickItem* row = window ? findItem(window->contentItem(), "macroRow_" + macroName) : nullptr;
+    return row ? findItem(row, objectName) : nullptr;
+}
+
+void click(QQuickItem* item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    uitest::settle();
+}
+
+void typeAndEnter(QQuickWindow* window, const QString& text)
+{
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    for (QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+    QTest::keyClick(window, Qt::Key_Return);
+    uitest::settle();
+}
+
+QString pictureProblem(QQuickWindow* window, const char* name)
+{
+    uitest::settle(200);
+    window->requestUpdate();
+    uitest::settle(100);
+    const QImage picture = window->grabWindow();
+    if (picture.isNull())
+        return "no picture";
+    return plrtest::matchesReference(picture, name);
+}
+
+} // namespace mnstest

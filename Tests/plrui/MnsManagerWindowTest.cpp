@@ -1,0 +1,428 @@
+// The macro manager window over the player window: its list and empty state, the checks of
+// rename, shortcut, play and delete before they reach the backend, the delete question and its
+// "Do not show again" across a reload of the configuration, and pictures against references.
+#undef QT_WIDGETS_LIB
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QtTest/QTest>
+
+#include "../ui/UiTestEnv.h"
+#include "MnsManagerTestSupport.h"
+#include "PlrUiTestEnv.h"
+#include "conf/Conf.h"
+#include "mns/Mns.h"
+#include "mns/MnsMacroViewModel.h"
+#include "mns/MnsState.h"
+#include "ui/Ui.h"
+
+using namespace mnstest;
+
+namespace
+{
+
+class MnsManagerWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder_ = dir_.path() + "/UserScripts";
+        QJsonObject timed = record("Timed", "20240305T070810");
+        timed["LoopType"] = "TillTime";
+        QJsonObject gamma = record("Gamma", "20240306T100000");
+        gamma["Acceleration"] = 2.5;
+        useMacros(folder_, { record("Alpha", "20240305T070809", "F2"), timed, gamma });
+        ASSERT_TRUE(openManager());
+    }
+    void TearDown() override
+    {
+        for (const char* name : { "macroDeleteDialog", "macroSettingsWindow", "macroDiscardDialog" })
+            if (QQuickWindow* window = shownWindow(name))
+                window->close();
+        if (QQuickWindow* window = managerWindow())
+            window->close();
+        uitest::waitFor([] { return managerWindow() == nullptr; });
+    }
+    QString toast() const { return managerWindow()->property("pToastText").toString(); }
+    bool exists(const char* file) const
+    {
+        return QFile::exists(QString::fromStdString(folder_ + "/" + file));
+    }
+    QStringList names() const
+    {
+        QStringList result;
+        MnsMacroViewModel* list = mnsState().macroList.get();
+        for (int row = 0; row < list->rowCount(); ++row)
+            result << list->data(list->index(row), 2).toString();
+        return result;
+    }
+
+    zqtest::TempDir dir_;
+    std::string folder_;
+};
+
+TEST_F(MnsManagerWindow, ListsMacrosWithTheirShortcutsAndShowsTheEmptyList)
+{
+    QQuickWindow* window = managerWindow();
+    EXPECT_EQ(window->title(), "Tallowmers macro manager");
+    ASSERT_TRUE(rowItem("Alpha", "macroShortcutField"));
+    EXPECT_EQ(rowItem("Alpha", "macroShortcutField")->property("text").toString(), "F2");
+    EXPECT_FALSE(findItem(window->contentItem(), "macroEmptyList")->isVisible());
+    const QString listProblem = pictureProblem(window, "macro-manager-list");
+    EXPECT_TRUE(listProblem.isEmpty()) << listProblem.toStdString();
+
+    // A reload of the list destroys the open window and opens a new one on the new list.
+    useMacros(dir_.path() + "/Empty", {});
+    QQuickWindow* reopened = managerWindow();
+    ASSERT_TRUE(reopened);
+    uitest::waitFor([reopened] { return reopened->isExposed(); });
+    QQuickItem* empty = findItem(reopened->contentItem(), "macroEmptyList");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_FALSE(findItem(reopened->contentItem(), "macroMergeButton")->isEnabled());
+    EXPECT_FALSE(findItem(reopened->contentItem(), "macroExportButton")->isEnabled());
+    const QString emptyProblem = pictureProblem(reopened, "macro-manager-empty");
+    EXPECT_TRUE(emptyProblem.isEmpty()) << emptyProblem.toStdString();
+}
+
+TEST_F(MnsManagerWindow, RenameChecksTheNameFirst)
+{
+    struct Case {
+        QString typed;
+        QString toast; // "" when no toast is wanted
+        QString kept;
+    };
+    const Case cases[] = {
+        { "   ", "Please provide a name for the macro. Changes were not saved.", "Alpha" },
+        { "con", "This is a reserved file name", "Alpha" },
+        { "a:b", "Macro name cannot contain following characters \\ / | ? * < > : \"", "Alpha" },
+        { "gamma", "A macro with same name already exists", "Alpha" },
+        { " Alpha ", "", "Alpha" },
+        { "  Beta ", "", "Beta" },
+    };
+    QString current = "Alpha";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        managerWindow()->setProperty("pToastText", "");
+        QQuickItem* rename = rowItem(current, "macroRenameButton");
+        ASSERT_TRUE(rename);
+        click(rename);
+        typeAndEnter(managerWindow(), c.typed);
+        EXPECT_EQ(toast(), c.toast);
+        if (c.typed == "con") {
+            const QString problem = pictureProblem(managerWindow(), "macro-manager-rename-error");
+            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        }
+        EXPECT_EQ(names().at(0), c.kept);
+        current = c.kept;
+    }
+    EXPECT_TRUE(exists("Beta.json"));
+    EXPECT_FALSE(exists("Alpha.json"));
+}
+
+TEST_F(MnsManagerWindow, ShortcutFieldTakesTheCapturedKeyAndRefusesATakenOne)
+{
+    QQuickItem* field = rowItem("Gamma", "macroShortcutField");
+    ASSERT_TRUE(field);
+    QQuickWindow* window = managerWindow();
+    auto press = [&](Qt::Key key, const char* captured) {
+        if (captured)
+            mnsHandleShortcutKey(int(uiGetKeyIndex(captured)), false, false, false);
+        QTest::keyClick(window, key);
+        uitest::settle();
+    };
+    auto stored = [&] { return mnsState().macroList->data(mnsState().macroList->index(2), 3).toString(); };
+
+    click(field);
+    press(Qt::Key_Shift, nullptr); // a modifier alone chooses nothing
+    EXPECT_EQ(field->property("text").toString(), "");
+    press(Qt::Key_F2, "F2"); // Alpha's key
+    EXPECT_EQ(field->property("pValid").toBool(), false);
+    press(Qt::Key_Return, nullptr);
+    EXPECT_EQ(stored(), "");
+
+    click(field);
+    press(Qt::Key_F7, "F7");
+    EXPECT_TRUE(field->property("pValid").toBool());
+    EXPECT_EQ(field->property("text").toString(), "F7");
+    press(Qt::Key_Return, nullptr);
+    EXPECT_EQ(stored(), "F7");
+    EXPECT_NE(zqtest::readFile(folder_ + "/MetaData.json").find("\"F7\""), std::string::npos);
+
+    click(field);
+    press(Qt::Key_Backspace, nullptr);
+    press(Qt::Key_Return, nullptr);
+    EXPECT_EQ(stored(), "");
+    EXPECT_FALSE(mnsState().shortcutEditing);
+}
+
+TEST_F(MnsManagerWindow, PlayRefusesALoopThatRunsNothing)
+{
+    QQuickItem* play = rowItem("Timed", "macroPlayButton");
+    ASSERT_TRUE(play);
+    click(play);
+    EXPECT_EQ(toast(), "No timer set to run macro");
+    EXPECT_TRUE(managerWindow());
+    std::lock_guard lock(mnsState().mutex);
+    EXPECT_EQ(mnsState().playbackThreads, 0);
+}
+
+TEST_F(MnsManagerWindow, DeleteAsksUntilDoNotShowAgainAlsoAfterTheConfigurationIsReread)
+{
+    // Another window's staged change stays staged: the check box commits its own key alone.
+    confSetBool("wyr.show_macro_delete_warning", true);
+    ASSERT_EQ(confCommit(), 0);
+    confSetBool("wyr.show_gamepad_detection_message", false);
+    click(rowItem("Alpha", "macroDeleteButton"));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") != nullptr; }));
+    QQuickWindow* dialog = shownWindow("macroDeleteDialog");
+    uitest::waitFor([dialog] { return dialog->isExposed(); });
+    const QString problem = pictureProblem(dialog, "macro-delete-question");
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    click(findItem(dialog->contentItem(), "dialogCheckBox"));
+    EXPECT_TRUE(confIsPropModified("wyr.show_gamepad_detection_message"));
+    EXPECT_NE(
+        zqtest::readFile(uitest::Environment::current().confPath()).find("show_macro_delete_warning=\"0\""),
+        std::string::npos);
+    EXPECT_EQ(zqtest::readFile(uitest::Environment::current().confPath())
+                  .find("show_gamepad_detection_message=\"0\""),
+        std::string::npos);
+    confDiscard();
+    click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));
+    uitest::waitFor([] { return shownWindow("macroDeleteDialog") == nullptr; });
+    EXPECT_EQ(names(), QStringList({ "Timed", "Gamma" }));
+
+    // The configuration read again from its file: no question.
+    ASSERT_EQ(confInit(uitest::Environment::current().confPath(), false), 0);
+    ASSERT_EQ(confSetCurrentInstance("Nougat64"), 0);
+    click(rowItem("Gamma", "macroDeleteButton"));
+    EXPECT_EQ(shownWindow("macroDeleteDialog"), nullptr);
+    EXPECT_EQ(names(), QStringList({ "Timed" }));
+    EXPECT_FALSE(exists("Gamma.json"));
+}
+
+} // namespace
+
+namespace
+{
+
+QQuickItem* settingsItem(const char* name)
+{
+    QQuickWindow* window = shownWindow("macroSettingsWindow");
+    return window ? findItem(window->contentItem(), name) : nullptr;
+}
+
+QQuickWindow* openSettings(const QString& macroName)
+{
+    click(rowItem(macroName, "macroSettingsButton"));
+    uitest::waitFor([] { return shownWindow("macroSettingsWindow") != nullptr; });
+    QQuickWindow* window = shownWindow("macroSettingsWindow");
+    if (window)
+        uitest::waitFor([window] { return window->isExposed(); });
+    return window;
+}
+
+TEST_F(MnsManagerWindow, SettingsFieldsAcceptTheirRangesAndSaveTheSpeedAndDuration)
+{
+    QQuickWindow* window = openSettings("Gamma");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "Gamma - Settings");
+    EXPECT_EQ(settingsItem("macroSpeedBox")->property("currentIndex").toInt(), 4); // 2.5x
+    const QString problem = pictureProblem(window, "macro-settings");
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+
+    struct Case {
+        const char* field;
+        const char* text;
+        bool canSave;
+    };
+    const Case cases[] = {
+        { "macroCountField", "0", false },
+        { "macroCountField", "", false },
+        { "macroCountField", "1x", false },
+        { "macroCountField", "100000", false },
+        { "macroCountField", "99999", true },
+        { "macroRestartField", "0", false },
+        { "macroRestartField", "1", true },
+        { "macroHoursField", "", true },
+        { "macroHoursField", "100000", false },
+        { "macroSecondsField", "-1", false },
+        { "macroIntervalMinutesField", "99999", true },
+    };
+    QQuickItem* save = settingsItem("macroSettingsSaveButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " '" + c.text + "'");
+        QQuickItem* field = settingsItem(c.field);
+        ASSERT_TRUE(field);
+        const QString before = field->property("text").toString();
+        field->setProperty("text", c.text);
+        EXPECT_EQ(save->isEnabled(), c.canSave);
+        if (!c.canSave)
+            field->setProperty("text", before);
+    }
+
+    settingsItem("macroDurationRadio")->setProperty("checked", true);
+    settingsItem("macroHoursField")->setProperty("text", "1");
+    settingsItem("macroMinutesField")->setProperty("text", "2");
+    settingsItem("macroSecondsField")->setProperty("text", "3");
+    settingsItem("macroIntervalMinutesField")->setProperty("text", "1");
+    settingsItem("macroSpeedBox")->setProperty("currentIndex", 9);
+    click(save);
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
+    MnsMacroViewModel* list = mnsState().macroList.get();
+    const QModelIndex gamma = list->index(2);
+    EXPECT_EQ(list->data(gamma, 4).toInt(), 1); // loop type: for a duration
+    EXPECT_EQ(list->data(gamma, 6).toInt(), 3723);
+    EXPECT_EQ(list->data(gamma, 7).toInt(), 60 + 0);
+    EXPECT_EQ(list->data(gamma, 8).toDouble(), 5.0);
+    EXPECT_EQ(list->data(gamma, 5).toInt(), 99999);
+}
+
+TEST_F(MnsManagerWindow, SettingsDiscardClosesWithoutSavingAndKeepsOtherStagedSettings)
+{
+    // Unchanged: closes without a question.
+    ASSERT_TRUE(openSettings("Alpha"));
+    click(settingsItem("macroSettingsCloseButton"));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
+    EXPECT_EQ(shownWindow("macroDiscardDialog"), nullptr);
+
+    confSetBool("wyr.show_gamepad_detection_message", false);
+    ASSERT_TRUE(openSettings("Alpha"));
+    settingsItem("macroCountField")->setProperty("text", "5");
+    click(settingsItem("macroSettingsCloseButton"));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDiscardDialog") != nullptr; }));
+    EXPECT_TRUE(shownWindow("macroSettingsWindow"));
+    QQuickWindow* dialog = shownWindow("macroDiscardDialog");
+    uitest::waitFor([dialog] { return dialog->isExposed(); });
+    click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
+    EXPECT_TRUE(confIsPropModified("wyr.show_gamepad_detection_message"));
+    confDiscard();
+    MnsMacroViewModel* list = mnsState().macroList.get();
+    EXPECT_EQ(list->data(list->index(0), 5).toInt(), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MnsManagerWindow, ImportChosenFileShowsTheLoadingScreenThenImportsAndToasts)
+{
+    QJsonObject macro = record("ignored", "20240307T080000");
+    macro["MacroSchemaVersion"] = 3;
+    macro["MergeConfigurations"] = QJsonArray {};
+    macro["Events"]
+        = QJsonArray { QJsonObject { { "EventType", "KeyDown" }, { "KeyName", "B" }, { "Timestamp", 0 } },
+              QJsonObject { { "EventType", "KeyUp" }, { "KeyName", "B" }, { "Timestamp", 5 } } };
+    const std::string file = dir_.path() + "/Imported.json";
+    zqtest::writeFile(file, QJsonDocument(macro).toJson().toStdString());
+
+    click(findItem(managerWindow()->contentItem(), "macroImportButton"));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroFileDialog") != nullptr; }));
+    QQuickWindow* chooser = shownWindow("macroFileDialog");
+    uitest::waitFor([chooser] { return chooser->isExposed(); });
+    QQuickItem* accept = findItem(chooser->contentItem(), "macroFileImportButton");
+    EXPECT_FALSE(accept->isEnabled()); // no JSON file named yet
+    findItem(chooser->contentItem(), "macroFilePaths")
+        ->setProperty("text", QString::fromStdString(file) + "\nnotes.txt");
+    ASSERT_TRUE(accept->isEnabled());
+    click(accept);
+    ASSERT_TRUE(uitest::waitFor([this] { return toast() == "1 macro imported successfully."; }))
+        << toast().toStdString();
+    EXPECT_EQ(managerWindow()->property("pLoadingScreen").value<QObject*>(), nullptr);
+    EXPECT_EQ(names(), QStringList({ "Alpha", "Timed", "Gamma", "Imported" }));
+    // The list makes the new row's delegate when it next lays itself out.
+    ASSERT_TRUE(uitest::waitFor([] { return rowItem("Imported", "macroNewMarker") != nullptr; }));
+    EXPECT_TRUE(rowItem("Imported", "macroNewMarker")->isVisible());
+    EXPECT_TRUE(exists("Imported.json"));
+}
+
+TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
+{
+    QQuickWindow* main = plrtest::mainWindow();
+    QMetaObject::invokeMethod(main, "fShowMacroMessageToast", Q_ARG(QVariant, 5));
+    EXPECT_EQ(toast(), "No operation was performed");
+    QMetaObject::invokeMethod(main, "fShowMacroImportSuccessToast", Q_ARG(QVariant, 7), Q_ARG(QVariant, 3));
+    EXPECT_EQ(toast(), "3 macros imported successfully.");
+    managerWindow()->close();
+    ASSERT_TRUE(uitest::waitFor([] { return managerWindow() == nullptr; }));
+    QMetaObject::invokeMethod(main, "fShowMacroMessageToast", Q_ARG(QVariant, 12)); // nothing to show it
+    QMetaObject::invokeMethod(main, "fImportMacros");
+}
+
+TEST_F(MnsManagerWindow, RunningRowStopsThePlayback)
+{
+    const QJsonArray held { QJsonObject {
+                                { "EventType", "KeyDown" }, { "KeyName", "A" }, { "Timestamp", 0 } },
+        QJsonObject { { "EventType", "KeyUp" }, { "KeyName", "A" }, { "Timestamp", 600000 } } };
+    zqtest::writeFile(
+        folder_ + "/Gamma.json", QJsonDocument(QJsonObject { { "Events", held } }).toJson().toStdString());
+    mnsPlayMacro("Gamma");
+    ASSERT_TRUE(uitest::waitFor([] {
+        QQuickItem* stop = rowItem("Gamma", "macroStopButton");
+        return stop && stop->isVisible();
+    }));
+    EXPECT_TRUE(rowItem("Gamma", "macroRunningText")->isVisible());
+    EXPECT_FALSE(rowItem("Gamma", "macroPlayButton")->isVisible());
+    EXPECT_TRUE(rowItem("Alpha", "macroPlayButton")->isVisible());
+    EXPECT_FALSE(rowItem("Alpha", "macroRenameButton")->isVisible());
+    EXPECT_FALSE(rowItem("Alpha", "macroShortcutField")->isEnabled());
+    EXPECT_FALSE(findItem(managerWindow()->contentItem(), "macroRecordButton")->isEnabled());
+    click(rowItem("Gamma", "macroStopButton"));
+    ASSERT_TRUE(uitest::waitFor([] {
+        std::lock_guard lock(mnsState().mutex);
+        return mnsState().playbackThreads == 0;
+    }));
+    ASSERT_TRUE(uitest::waitFor([] { return !rowItem("Gamma", "macroStopButton")->isVisible(); }));
+    EXPECT_TRUE(findItem(managerWindow()->contentItem(), "macroRecordButton")->isEnabled());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MnsManagerWindow, ReloadOfTheListClosesTheSettingsWindowWithoutSaving)
+{
+    ASSERT_TRUE(openSettings("Alpha"));
+    settingsItem("macroCountField")->setProperty("text", "7");
+    useMacros(folder_, { record("Alpha", "20240305T070809"), record("Other", "20240306T100000") });
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
+    EXPECT_EQ(shownWindow("macroDiscardDialog"), nullptr);
+    ASSERT_TRUE(managerWindow());
+    MnsMacroViewModel* list = mnsState().macroList.get();
+    EXPECT_EQ(list->data(list->index(0), 5).toInt(), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MnsManagerWindow, DeletingAMacroThatAMergedMacroRunsAsksOnItsOwnAndUnifiesTheMergedOne)
+{
+    QJsonObject combo = record("Combo", "20240307T080000");
+    combo["MergeConfigurations"] = QJsonArray { QJsonObject { { "MacrosToRun", QJsonArray { "Alpha" } },
+        { "LoopIterations", 1 }, { "LoopInterval", 0 }, { "DelayNextScript", 0 }, { "Acceleration", 1.0 } } };
+    useMacros(folder_, { record("Alpha", "20240305T070809"), combo });
+    ASSERT_TRUE(managerWindow());
+    uitest::waitFor([] { return managerWindow()->isExposed(); });
+    ASSERT_TRUE(rowItem("Combo", "macroMergeSettingsButton"));
+    // Asked even while the general delete question is off.
+    confSetBool("wyr.show_macro_delete_warning", false);
+    click(rowItem("Alpha", "macroDeleteButton"));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") != nullptr; }));
+    QQuickWindow* dialog = shownWindow("macroDeleteDialog");
+    uitest::waitFor([dialog] { return dialog->isExposed(); });
+    EXPECT_EQ(findItem(dialog->contentItem(), "dialogTitle")->property("text").toString(),
+        "Delete a dependent macro?");
+    click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") == nullptr; }));
+    EXPECT_EQ(names(), QStringList({ "Combo" }));
+    EXPECT_TRUE(rowItem("Combo", "macroSettingsButton")); // a plain macro now
+    confDiscard();
+}
+
+} // namespace
