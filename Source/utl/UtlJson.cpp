@@ -6,6 +6,21 @@
 
 #include "xpl/Xlog.h"
 
+namespace
+{
+
+// An integral double clamped to 32 bits; NaN gives the lowest value.
+int32_t clampToI32(double integral)
+{
+    if (!(integral > std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    if (!(integral < std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(integral);
+}
+
+} // namespace
+
 const char* utlJsonTypeName(QJsonValue::Type type)
 {
     switch (type) {
@@ -77,21 +92,6 @@ bool utlJsonGetRoundedI32(const QJsonObject& object, const char* key, int32_t& o
     out = utlJsonRoundToI32(value.toDouble());
     return true;
 }
-
-namespace
-{
-
-// An integral double clamped to 32 bits; NaN gives the lowest value.
-int32_t clampToI32(double integral)
-{
-    if (!(integral > std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    if (!(integral < std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(integral);
-}
-
-} // namespace
 
 int32_t utlJsonRoundToI32(double value)
 {
