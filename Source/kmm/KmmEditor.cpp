@@ -24,11 +24,6 @@ static void kmmEditorInitResources()
 namespace
 {
 
-bool isOpen()
-{
-    return !kmmEditor().window.isNull();
-}
-
 // Property writes of a control report here; only edits of the open editor's copy count.
 void onControlEdited()
 {
