@@ -2,11 +2,11 @@
 // and mouse input, configuration loading and the found-images callback.
 //
 // Results: 0, XERR_NOENT (2) when the engine is not initialised, XERR_INVAL (22) for invalid
-// arguments (each function says where it differs). Every entry that touches the controls or the touch slots
-// takes the engine's recursive lock; other subsystems may hold it (imapLock) around calls that must see a
-// consistent engine. Lock order: the engine lock before the messaging device's locks and before image
-// detection's lock. Guest input is sent with the engine lock held; the senders wait for the guest at most the
-// messaging device's guest wait limit.
+// arguments (each function says where it differs). Every entry that touches the controls or the
+// touch slots takes the engine's recursive lock; other subsystems may hold it (imapLock) around
+// calls that must see a consistent engine. Lock order: the engine lock before the messaging
+// device's locks and before image detection's lock. Guest input is sent with the engine lock
+// held; the senders wait for the guest at most the messaging device's guest wait limit.
 #pragma once
 
 #include <cstdint>
