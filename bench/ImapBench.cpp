@@ -76,7 +76,7 @@ struct Rig {
         imapUnlock();
         json_decref(root);
         for (int i = 0; i < 10; ++i) {
-            ImapImage* image = ImapGetImageObj("Img" + std::to_string(i));
+            ImgdImage* image = ImapGetImageObj("Img" + std::to_string(i));
             image->foundX = 10 + i;
             image->foundY = 20;
         }

@@ -73,7 +73,7 @@ void driveControls()
     for (ImapKeyCode code : keys)
         imapHandleKey(code, 0);
     std::vector<const char*> ids;
-    for (ImapImage* image : ctx.images)
+    for (ImgdImage* image : ctx.images)
         ids.push_back(image->imageId);
     imapSetTags(nullptr, ids.data(), int(ids.size()));
     imapSetTags(nullptr, ids.data(), 0);

@@ -1,16 +1,51 @@
 // The input mapping engine's entry points: start and stop, the engine lock and state, host key
 // and mouse input, configuration loading and the found-images callback.
 //
-// Results: 0, 2 when the engine is not initialised, 22 for invalid arguments (each function
-// says where it differs). Every entry that touches the controls or the touch slots takes the
-// engine's recursive lock; other subsystems may hold it (imapLock) around calls that must see
-// a consistent engine. Lock order: the engine lock before the messaging device's locks and
-// before image detection's lock. Guest input is sent with the engine lock held; the senders
-// wait for the guest at most the messaging device's guest wait limit.
+// Results: 0, XERR_NOENT (2) when the engine is not initialised, XERR_INVAL (22) for invalid
+// arguments (each function says where it differs). Every entry that touches the controls or the
+// touch slots takes the engine's recursive lock; other subsystems may hold it (imapLock) around
+// calls that must see a consistent engine. Lock order: the engine lock before the messaging
+// device's locks and before image detection's lock. Guest input is sent with the engine lock
+// held; the senders wait for the guest at most the messaging device's guest wait limit.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// ---- Limits -----------------------------------------------------------------------------
+
+// The version of the key-mapping file format the engine writes and asks the cloud for, and the
+// oldest "MetaData"."ParserVersion" it reads.
+constexpr int kImapParserVersion = 17;
+constexpr int kImapMinParserVersion = 14;
+// Configuration files larger than this are refused before parsing.
+constexpr long kImapMaxCfgBytes = 8L << 20;
+
+// The engine's states (imapSetState, imapGetState).
+enum ImapState : int {
+    IMAP_STATE_OFF = 1, // keys only tracked
+    IMAP_STATE_MAPPING = 2,
+    IMAP_STATE_TEXT = 3, // the guest edits text: keys go to it as they are
+    IMAP_STATE_PASS_THROUGH = 4,
+};
+
+// The mouse messages of imapHandleMouse and imapHandleEventMouse (the host's window message
+// numbers; the X buttons use the small numbers of the raw button flags).
+enum ImapMouseMessage : int {
+    IMAP_MOUSE_X1_UP = 1,
+    IMAP_MOUSE_X1_DOWN = 2,
+    IMAP_MOUSE_X2_UP = 3,
+    IMAP_MOUSE_X2_DOWN = 4,
+    IMAP_MOUSE_MOVE = 512,
+    IMAP_MOUSE_LEFT_DOWN = 513,
+    IMAP_MOUSE_LEFT_UP = 514,
+    IMAP_MOUSE_RIGHT_DOWN = 516,
+    IMAP_MOUSE_RIGHT_UP = 517,
+    IMAP_MOUSE_MIDDLE_DOWN = 519,
+    IMAP_MOUSE_MIDDLE_UP = 520,
+    IMAP_MOUSE_WHEEL = 522,
+};
 
 // ---- Start, stop, lock ------------------------------------------------------------------
 
@@ -28,9 +63,12 @@ void imapTimerTick();
 
 // ---- State ------------------------------------------------------------------------------
 
-// 1 off (keys only tracked), 2 mapping, 3 text entry, 4 pass-through; other values are refused.
+// One of ImapState; other values are refused.
 void imapSetState(int state);
 int imapGetState();
+// imapLibInit has run and imapLibFini not since (takes the engine lock; a caller that acts on
+// the answer holds it around both).
+bool imapIsInitialized();
 // Off: remembers the state, releases held keys and host input, state 1. On: restores it.
 void imapEnable(bool on);
 // The state imapEnable(true) restores; -1 none.
@@ -56,8 +94,7 @@ void imapSetGamepadButtonForward(bool on);
 
 // A key code went down (pressed non-zero) or up. 2 before init, else 0.
 int imapHandleKey(int code, int pressed);
-// A mouse message (512 move, 513/514 left, 516/517 right, 519/520 middle, 522 wheel; 2/1
-// and 4/3 the X buttons) at render-window pixels. 2 before init.
+// A mouse message (ImapMouseMessage) at render-window pixels. 2 before init.
 int imapHandleMouse(int message, int x, int y, int wheel);
 // A mouse event of an automatic source 0-3 (1: instance synchronisation) in percent of the
 // guest display; 22 for another source.
@@ -92,3 +129,24 @@ int imapUnloadCfg();
 int imapValidateScriptCommands(const char* text, int* errorIndex, int* failed);
 // Image detection's callback with the ids of the images it sees in the current frame.
 void imapSetTags(void* context, const char* const* tags, int count);
+
+// ---- Key overlay ------------------------------------------------------------------------
+
+// One loaded control as the key overlay shows it; -1.0 marks a point not computed.
+struct ImapControlPlacement {
+    uint8_t selected = 0;
+    double x = 0;
+    double y = 0;
+    double lookAroundX = 0;
+    double lookAroundY = 0;
+    double shootX = 0;
+    double shootY = 0;
+    double cancelX = 0;
+    double cancelY = 0;
+    uint8_t shootShown = 0;
+    uint8_t lookAroundShown = 0;
+    uint8_t cancelShown = 0;
+};
+// The placements of the loaded controls, one per control in loading order (empty when nothing
+// is loaded). With imapLock held; valid until it is released.
+const std::vector<ImapControlPlacement>& imapControlPlacements();

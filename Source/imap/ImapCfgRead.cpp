@@ -6,6 +6,7 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapSelect.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -33,7 +34,7 @@ int ImapCfgRead::wrongType(const char* key, json_t* value) const
 {
     IMAP_LOG_AS(XLOG_LEVEL_E, function_, "Unexpected type %d for %s at index %d\n", int(json_typeof(value)),
         key, int(index_));
-    return 22;
+    return XERR_INVAL;
 }
 
 int ImapCfgRead::number(const char* key, double& value) const
@@ -85,7 +86,7 @@ int ImapCfgRead::string(const char* key, const char** value) const
 int ImapCfgRead::nonEmptyString(const char* key, const char** value) const
 {
     if (string(key, value) != 0)
-        return 22;
+        return XERR_INVAL;
     if (*value && !**value)
         *value = nullptr;
     return 0;
@@ -162,7 +163,7 @@ int ImapCfgRead::text(const char* key, std::string& value) const
 {
     const char* text = nullptr;
     if (string(key, &text) != 0)
-        return 22;
+        return XERR_INVAL;
     if (!text)
         return 0;
     value = text;
@@ -174,7 +175,7 @@ int ImapCfgRead::expr(const char* key, ImapCoordExpr& expr) const
 {
     const char* text = nullptr;
     if (string(key, &text) != 0)
-        return 22;
+        return XERR_INVAL;
     if (!text)
         return 0;
     expr.text = text;
@@ -185,7 +186,7 @@ int ImapCfgRead::expr(const char* key, ImapCoordExpr& expr) const
 int ImapCfgRead::position(const char* xKey, const char* yKey, ImapCoordExpr& x, ImapCoordExpr& y) const
 {
     if (expr(xKey, x) != 0 || expr(yKey, y) != 0)
-        return 22;
+        return XERR_INVAL;
     for (ImapCoordExpr* e : { &x, &y }) {
         e->vars.clear();
         ImapExprCollectVars(e->tree.get(), e->vars);

@@ -13,10 +13,11 @@
 #include <string>
 
 #include "imap/ImapPrimitive.h"
+#include "xpl/Xerr.h"
 
 // A reader's result for a key or stick name the engine does not know: this control is rejected
 // (logged), and the rest of the configuration loads on.
-constexpr int kImapSkipControl = -22;
+constexpr int kImapSkipControl = -XERR_INVAL;
 
 // Logs with the given function name in the record's function column.
 #define IMAP_LOG_AS(level, function, ...)                                                                    \

@@ -1,5 +1,4 @@
-// The engine's one context, its recursive lock, and the records it shares with image detection
-// and the key overlay.
+// The engine's one context and its recursive lock.
 //
 // The context is created before main and never destroyed; imapLibInit gives it its working
 // values and imapLibFini returns it to its constructed state. Every field is guarded by the
@@ -16,13 +15,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "imap/Imap.h"
 #include "imap/ImapPrimitive.h"
+#include "imgd/ImgdImage.h"
 
 constexpr int kImapTouchSlots = 16;
 constexpr int32_t kImapLifted = 0x7FFFFFFF;
 constexpr int32_t kImapTouchMax = 0x7FFF;
-constexpr int kImapParserVersion = 17;
-constexpr int kImapMinParserVersion = 14;
 
 // The engine's recursive lock. The last release by a thread tells the timer thread, while it
 // sleeps, to look whether the change made under the lock needs ticks (a key went down, a control
@@ -36,43 +35,6 @@ public:
 
 private:
     std::recursive_mutex mutex_;
-};
-
-// One tracked image of the loaded scheme. The field order and widths are a contract with
-// image detection, which reads the records in place and writes foundX/foundY.
-struct ImapImage {
-    char* imageId = nullptr;
-    char* imageType = nullptr;
-    uint32_t textureCrc = 0xFFFFFFFF;
-    int32_t textureIndex = -1;
-    float* textureCoord = nullptr;
-    int32_t vertexIndex = -1;
-    float* vertexRect = nullptr;
-    int32_t imageTypeLength = 0;
-    int32_t textureCoordCount = 0;
-    int32_t imageIdLength = 0;
-    int32_t vertexRectCount = 0;
-    double foundX = 50;
-    double foundY = 50;
-    double offsetX = 0;
-    double offsetY = 0;
-    bool positionWanted = false;
-};
-
-// One loaded control as the key overlay shows it; -1.0 marks a point not computed.
-struct ImapControlPlacement {
-    uint8_t selected = 0;
-    double x = 0;
-    double y = 0;
-    double lookAroundX = 0;
-    double lookAroundY = 0;
-    double shootX = 0;
-    double shootY = 0;
-    double cancelX = 0;
-    double cancelY = 0;
-    uint8_t shootShown = 0;
-    uint8_t lookAroundShown = 0;
-    uint8_t cancelShown = 0;
 };
 
 struct ImapTouchPoint {
@@ -105,13 +67,6 @@ struct ImapCurvePoint {
     double intercept = 0;
 };
 
-enum ImapState : int {
-    IMAP_STATE_OFF = 1,
-    IMAP_STATE_MAPPING = 2,
-    IMAP_STATE_TEXT = 3,
-    IMAP_STATE_PASS_THROUGH = 4,
-};
-
 struct ImapContext {
     int32_t initialized = 0;
     std::atomic<int32_t> state { 0 };
@@ -121,7 +76,7 @@ struct ImapContext {
     int32_t gamepadMode = 0; // 0 mapped, 1 native
     int32_t requestedGamepadMode = 0;
     std::vector<ImapPrimitivePtr> primitives;
-    std::vector<ImapImage*> images; // owned; the array is handed to image detection
+    std::vector<ImgdImage*> images; // owned; the array is handed to image detection
     std::string package;
     bool imageDetectionOff = false;
     std::map<ImapKeyCode, bool> pressedKeys;
@@ -166,7 +121,7 @@ struct ImapContext {
     std::map<ImapKeyCode, std::vector<ImapKeyCode>> keyPairs;
     std::map<std::string, ImapFoundPosition> foundImages;
     std::set<std::string> exprImageNames;
-    std::unordered_map<std::string, ImapImage*> imagesById;
+    std::unordered_map<std::string, ImgdImage*> imagesById;
     std::set<ImapPrimitive*> exclusiveActive;
     std::array<ImapPrimitive*, 2> orientationSequences {};
     std::vector<ImapControlPlacement> placements;

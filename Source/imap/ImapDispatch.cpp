@@ -8,6 +8,7 @@
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -15,19 +16,6 @@ XLOG_MODULE(XLOG_MOD_IMAP);
 namespace
 {
 
-// Window messages of the mouse, and the engine's own numbers for the X buttons.
-constexpr int kMouseMove = 512;
-constexpr int kLeftDown = 513;
-constexpr int kLeftUp = 514;
-constexpr int kRightDown = 516;
-constexpr int kRightUp = 517;
-constexpr int kMiddleDown = 519;
-constexpr int kMiddleUp = 520;
-constexpr int kWheel = 522;
-constexpr int kX1Down = 2;
-constexpr int kX1Up = 1;
-constexpr int kX2Down = 4;
-constexpr int kX2Up = 3;
 constexpr int64_t kMoveIntervalUs = 8000;
 constexpr int kSources = 4;
 
@@ -100,7 +88,7 @@ void mappingKey(ImapContext& ctx, ImapKeyCode code, int pressed, bool newPress)
     // By index and all of them, even after one consumed the key: a handler may re-enter.
     for (size_t i = 0; i < ctx.primitives.size(); ++i) {
         ImapPrimitive* primitive = ctx.primitives[i].get();
-        if (primitive->enabled && primitive->handleKey(code, pressed) != 22)
+        if (primitive->enabled && primitive->handleKey(code, pressed) != XERR_INVAL)
             consumed = true;
     }
     if (consumed && newPress)
@@ -118,18 +106,18 @@ bool leftButtonTouch(ImapContext& ctx, int message, int x, int y)
     const double px = x * 100.0 / ctx.glWidth;
     const double py = y * 100.0 / ctx.glHeight;
     switch (message) {
-    case kLeftDown:
+    case IMAP_MOUSE_LEFT_DOWN:
         ImapTPFree(&ctx.mouseTouchSlot);
         ImapTPSend();
         ctx.mouseTouchSlot = ImapTPAlloc();
         ImapTPSet(ctx.mouseTouchSlot, px, py, false);
         ImapTPSend();
         break;
-    case kLeftUp:
+    case IMAP_MOUSE_LEFT_UP:
         ImapTPFree(&ctx.mouseTouchSlot);
         ImapTPSend();
         break;
-    case kMouseMove: {
+    case IMAP_MOUSE_MOVE: {
         if (!ctx.leftDown)
             break;
         const int64_t now = imapNowUs();
@@ -149,31 +137,31 @@ bool leftButtonTouch(ImapContext& ctx, int message, int x, int y)
 void buttonsAsKeys(int message, int wheel)
 {
     switch (message) {
-    case kRightDown:
+    case IMAP_MOUSE_RIGHT_DOWN:
         imapHandleKey(kImapKeyMouseRButton, 1);
         break;
-    case kRightUp:
+    case IMAP_MOUSE_RIGHT_UP:
         imapHandleKey(kImapKeyMouseRButton, 0);
         break;
-    case kMiddleDown:
+    case IMAP_MOUSE_MIDDLE_DOWN:
         imapHandleKey(kImapKeyMouseMButton, 1);
         break;
-    case kMiddleUp:
+    case IMAP_MOUSE_MIDDLE_UP:
         imapHandleKey(kImapKeyMouseMButton, 0);
         break;
-    case kX1Down:
+    case IMAP_MOUSE_X1_DOWN:
         imapHandleKey(kImapKeyMouseXButton1, 1);
         break;
-    case kX1Up:
+    case IMAP_MOUSE_X1_UP:
         imapHandleKey(kImapKeyMouseXButton1, 0);
         break;
-    case kX2Down:
+    case IMAP_MOUSE_X2_DOWN:
         imapHandleKey(kImapKeyMouseXButton2, 1);
         break;
-    case kX2Up:
+    case IMAP_MOUSE_X2_UP:
         imapHandleKey(kImapKeyMouseXButton2, 0);
         break;
-    case kWheel: {
+    case IMAP_MOUSE_WHEEL: {
         const ImapKeyCode key = wheel < 0 ? kImapKeyWheelDown : kImapKeyWheelUp;
         imapHandleKey(key, 1);
         imapHandleKey(key, 0);
@@ -199,7 +187,7 @@ int imapHandleKey(int code, int pressed)
 {
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     ImapLockGuard lock(ctx.lock);
     std::string name;
     ImapKeyCodeToName(code, name);
@@ -239,27 +227,27 @@ int imapHandleMouse(int message, int x, int y, int wheel)
 {
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     ImapLockGuard lock(ctx.lock);
     ctx.mouseX = x;
     ctx.mouseY = y;
     switch (message) {
-    case kLeftDown:
+    case IMAP_MOUSE_LEFT_DOWN:
         ctx.leftDown = true;
         break;
-    case kLeftUp:
+    case IMAP_MOUSE_LEFT_UP:
         ctx.leftDown = false;
         break;
-    case kRightDown:
+    case IMAP_MOUSE_RIGHT_DOWN:
         ctx.rightDown = true;
         break;
-    case kRightUp:
+    case IMAP_MOUSE_RIGHT_UP:
         ctx.rightDown = false;
         break;
-    case kMiddleDown:
+    case IMAP_MOUSE_MIDDLE_DOWN:
         ctx.middleDown = true;
         break;
-    case kMiddleUp:
+    case IMAP_MOUSE_MIDDLE_UP:
         ctx.middleDown = false;
         break;
     default:
@@ -294,36 +282,36 @@ int imapHandleEventMouse(int source, int message, float x, float y, int wheel)
 {
     if (source < 0 || source >= kSources) {
         XLOGE("%s: Invalid auto mouse event src %d", "imapHandleEventMouse", source);
-        return 22;
+        return XERR_INVAL;
     }
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     ImapLockGuard lock(ctx.lock);
     int32_t& slot = ctx.sourceTouchSlots[size_t(source)];
     switch (message) {
-    case kLeftDown:
+    case IMAP_MOUSE_LEFT_DOWN:
         if (slot != -1)
             break;
         slot = ImapTPAlloc();
         ImapTPSet(slot, x, y, false);
         ImapTPSend();
         break;
-    case kLeftUp:
+    case IMAP_MOUSE_LEFT_UP:
         if (slot == -1)
             break;
         ImapTPFree(&slot);
         ImapTPSend();
         break;
-    case kMouseMove:
+    case IMAP_MOUSE_MOVE:
         if (slot == -1)
             break;
         ImapTPSet(slot, x, y, false);
         ImapTPSend();
         break;
-    case kRightDown:
-    case kRightUp:
-    case kWheel:
+    case IMAP_MOUSE_RIGHT_DOWN:
+    case IMAP_MOUSE_RIGHT_UP:
+    case IMAP_MOUSE_WHEEL:
         imapHandleMouse(message, toPixels(ctx.glWidth, x), toPixels(ctx.glHeight, y), wheel);
         break;
     default:

@@ -11,6 +11,7 @@
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -147,7 +148,7 @@ bool ImapDpadPrimitive::touchState(bool active)
 int ImapDpadPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     XLOGD("Got DPAD with Key 0x%x X %lf Y %lf Key Pressed %d\n", code, x, y, pressed);
     const bool l = ImapAreKeysPressed(this, left, code);
     const bool r = ImapAreKeysPressed(this, right, code);
@@ -185,7 +186,7 @@ int ImapDpadPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 int ImapDpadPrimitive::handleGamepadAnalog(const ImapAnalog& analog)
 {
     if (gamepadStick == 0)
-        return 22;
+        return XERR_INVAL;
     int index = 0;
     double fx = 0, fy = 0;
     if (!imapStickOf(gamepadStick, analog, &index, &fx, &fy))

@@ -4,6 +4,7 @@
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapMotion.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -29,7 +30,7 @@ int imapReadEventList(const ImapCfgRead& reader, const char* key, std::vector<Im
     if (!list) {
         IMAP_LOG_AS(XLOG_LEVEL_E, reader.function(), "%s not defined for primitive at index %d\n", key,
             int(reader.index()));
-        return 22;
+        return XERR_INVAL;
     }
     if (!json_is_array(list))
         return 0;
@@ -38,7 +39,7 @@ int imapReadEventList(const ImapCfgRead& reader, const char* key, std::vector<Im
         if (!json_is_object(element)) {
             IMAP_LOG_AS(XLOG_LEVEL_E, reader.function(), "Unexpected json type %d, index %d\n",
                 int(json_typeof(element)), int(i));
-            return 22;
+            return XERR_INVAL;
         }
         ImapEvent event;
         if (int err = ImapLoadEvent(element, int64_t(i), event); err != 0)

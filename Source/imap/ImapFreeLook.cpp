@@ -8,14 +8,13 @@
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
 namespace
 {
-
-constexpr int kMouseMove = 512;
 
 bool outside(double v)
 {
@@ -27,7 +26,7 @@ bool outside(double v)
 int ImapFreeLookPrimitive::handleKey(ImapKeyCode code, int32_t)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     if (deviceType == 1)
         mouseLookKey(code);
     else if (deviceType == 0)
@@ -143,7 +142,7 @@ int ImapFreeLookPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, 
 {
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     if (deviceType != 1)
         return 0;
     if (lookState == 3) {
@@ -154,7 +153,7 @@ int ImapFreeLookPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, 
         }
         return 0;
     }
-    if ((lookState != 1 && lookState != 2) || message != kMouseMove)
+    if ((lookState != 1 && lookState != 2) || message != IMAP_MOUSE_MOVE)
         return 0;
     if (lookState == 2) {
         if (imapNowUs() < retouchUs + int64_t(delayMs) * 1000)

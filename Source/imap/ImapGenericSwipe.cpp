@@ -9,6 +9,7 @@
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapMotion.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -16,7 +17,6 @@ XLOG_MODULE(XLOG_MOD_IMAP);
 namespace
 {
 
-constexpr int kLeftDown = 513;
 constexpr double kStartStep = 0.5;
 // Clicks come in pairs across every GenericSwipe of the process: the first of a pair is the
 // hero's position, the second the target's.
@@ -69,7 +69,7 @@ std::string ImapGenericSwipePrimitive::calibrationText() const
 int ImapGenericSwipePrimitive::handleKey(ImapKeyCode code, int32_t)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     ImapContext& ctx = imapCtx();
     if (held(Activate) && swipeActive == 0) {
         currentX = x;
@@ -111,7 +111,7 @@ int ImapGenericSwipePrimitive::handleKey(ImapKeyCode code, int32_t)
 int ImapGenericSwipePrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, int32_t)
 {
     double px = 0, py = 0;
-    if (message != kLeftDown || swipeActive != 1 || !imapGlPercent(mx, my, &px, &py))
+    if (message != IMAP_MOUSE_LEFT_DOWN || swipeActive != 1 || !imapGlPercent(mx, my, &px, &py))
         return 0;
     const int32_t count = g_clicks.fetch_add(1);
     if (count % 2 == 0) {

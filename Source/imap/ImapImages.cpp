@@ -6,6 +6,7 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
 #include "imgd/Imgd.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -16,7 +17,7 @@ namespace
 constexpr const char* kLoadImage = "ImapLoadImage";
 
 struct ImageDeleter {
-    void operator()(ImapImage* image) const
+    void operator()(ImgdImage* image) const
     {
         delete[] image->imageId;
         delete[] image->imageType;
@@ -25,7 +26,7 @@ struct ImageDeleter {
         delete image;
     }
 };
-using ImagePtr = std::unique_ptr<ImapImage, ImageDeleter>;
+using ImagePtr = std::unique_ptr<ImgdImage, ImageDeleter>;
 
 // A NUL-terminated copy the record owns.
 char* copyText(const std::string& text, int32_t* length)
@@ -62,7 +63,7 @@ int readFloats(const ImapCfgRead& reader, const char* key, float** values, int32
         if (!json_is_number(value)) {
             IMAP_LOG_AS(XLOG_LEVEL_E, kLoadImage, "Unexpected json type %d in real array for index %d\n",
                 int(json_typeof(value)), int(i));
-            return 22;
+            return XERR_INVAL;
         }
         out[i] = float(json_number_value(value));
     }
@@ -71,7 +72,7 @@ int readFloats(const ImapCfgRead& reader, const char* key, float** values, int32
     return 0;
 }
 
-void freeImage(ImapImage* image)
+void freeImage(ImgdImage* image)
 {
     ImageDeleter()(image);
 }
@@ -82,29 +83,29 @@ int ImapLoadImage(json_t* object, int64_t index)
 {
     ImapContext& ctx = imapCtx();
     const ImapCfgRead reader(object, index, nullptr, kLoadImage);
-    ImagePtr image(new ImapImage());
+    ImagePtr image(new ImgdImage());
     // An image without an id is kept under the empty id: it can never be reported as seen.
     std::string text;
     if (reader.text("ImageId", text) != 0)
-        return 22;
+        return XERR_INVAL;
     image->imageId = copyText(text, &image->imageIdLength);
     if (reader.number("OffsetX", image->offsetX) != 0 || reader.number("OffsetY", image->offsetY) != 0)
-        return 22;
+        return XERR_INVAL;
     text.clear();
     if (reader.text("ImageType", text) != 0)
-        return 22;
+        return XERR_INVAL;
     image->imageType = copyText(text, &image->imageTypeLength);
     if (json_t* crc = reader.member("TextureCRC")) {
         if (!json_is_string(crc))
-            return 22;
+            return XERR_INVAL;
         image->textureCrc = parseCrc(json_string_value(crc));
     }
     reader.integer("TextureIndex", image->textureIndex);
     if (readFloats(reader, "TextureCoord", &image->textureCoord, &image->textureCoordCount) != 0)
-        return 22;
+        return XERR_INVAL;
     reader.integer("VertexIndex", image->vertexIndex);
     if (readFloats(reader, "VertexRect", &image->vertexRect, &image->vertexRectCount) != 0)
-        return 22;
+        return XERR_INVAL;
     image->positionWanted = ctx.exprImageNames.count(image->imageId) > 0;
     ctx.images.push_back(image.get());
     ctx.imagesById.emplace(image->imageId, image.get());
@@ -116,7 +117,7 @@ int ImapClearImages()
 {
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     ImapLockGuard lock(ctx.lock);
     // Image detection lets go of the records before they are freed.
     imgdUpdateTrackedImageInfo(nullptr, 0, nullptr);
@@ -129,9 +130,9 @@ int ImapClearImages()
     return 0;
 }
 
-ImapImage* ImapGetImageObj(const std::string& id)
+ImgdImage* ImapGetImageObj(const std::string& id)
 {
-    for (ImapImage* image : imapCtx().images) {
+    for (ImgdImage* image : imapCtx().images) {
         if (id == image->imageId)
             return image;
     }

@@ -5,6 +5,7 @@
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -12,7 +13,7 @@ XLOG_MODULE(XLOG_MOD_IMAP);
 int ImapKeyEventPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     XLOGI("Got KeyEvent with Key %d, pressed %d", code, pressed);
     if (ImapOneKeyUp(this, key, code)) {
         releaseUs = imapNowUs();

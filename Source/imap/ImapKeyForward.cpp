@@ -8,6 +8,7 @@
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -60,7 +61,7 @@ int readKeyMap(json_t* control, int64_t index, ImapPrimitiveType type, ImapPrimi
 int ImapKeyMapPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (code != keyIn || keyIn == 0)
-        return 22;
+        return XERR_INVAL;
     if (type == IMAP_PRIM_KEY_INPUT) {
         XLOGI("Got KeyInput with Key %d, pressed %d, sending key %d", keyIn, pressed, keyOut);
         if (keyOut != 0)

@@ -19,6 +19,7 @@
 #include "imap/ImapTouch.h"
 #include "imgd/Imgd.h"
 #include "utl/Utl.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -84,14 +85,14 @@ int selectedScheme(json_t* schemes, json_t** scheme)
         json_t* candidate = json_array_get(schemes, i);
         if (!json_is_object(candidate)) {
             XLOGE("Unexpected json type %d, index %d\n", int(json_typeof(candidate)), int(i));
-            return 22;
+            return XERR_INVAL;
         }
         json_t* selected = json_object_get(candidate, "Selected");
         if (!selected || json_is_false(selected))
             continue;
         if (!json_is_true(selected)) {
             XLOGE("Unexpected type %d of Selected at index %d\n", int(json_typeof(selected)), int(i));
-            return 22;
+            return XERR_INVAL;
         }
         *scheme = candidate;
         return 0;
@@ -175,7 +176,7 @@ int imapLoadCfgRead(const ImapCfgFile& file)
 {
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     int result = -1;
     {
         ImapLockGuard lock(ctx.lock);
@@ -184,7 +185,7 @@ int imapLoadCfgRead(const ImapCfgFile& file)
         setPackageFlags(ctx, file.package);
         if (!file.validName) {
             XLOGE("package %s: not a valid package name, no cfg read", file.package.c_str());
-            result = 22;
+            result = XERR_INVAL;
         } else if (file.root) {
             result = imapLoadCfgFromJson(file.root.get());
         } else {
@@ -198,7 +199,7 @@ int imapLoadCfgRead(const ImapCfgFile& file)
 int imapLoadCfg(const std::string& package)
 {
     if (!imapCtx().initialized)
-        return 2;
+        return XERR_NOENT;
     const ImapCfgFile file = imapReadCfgFile(package);
     return imapLoadCfgRead(file);
 }
@@ -214,7 +215,7 @@ int imapLoadCfgFromJson(json_t* root)
     ImapContext& ctx = imapCtx();
     ImapLockGuard lock(ctx.lock);
     if (!json_is_object(root) || ImapCheckParserVersion(root) != 0)
-        return 22;
+        return XERR_INVAL;
     json_t* schemes = json_object_get(root, "ControlSchemes");
     if (!schemes) {
         XLOGE("Object \"ControlSchemes\" not found\n");
@@ -222,12 +223,12 @@ int imapLoadCfgFromJson(json_t* root)
     }
     if (!json_is_array(schemes)) {
         XLOGE("Unexpected json type %d for object \"ControlSchemes\"\n", int(json_typeof(schemes)));
-        return 22;
+        return XERR_INVAL;
     }
     if (json_array_size(schemes) > kImapMaxSchemesPerFile) {
         XLOGE("package %s: the cfg holds %zu schemes, more than %zu: refused", ctx.package.c_str(),
             json_array_size(schemes), kImapMaxSchemesPerFile);
-        return 22;
+        return XERR_INVAL;
     }
     json_t* scheme = nullptr;
     if (int err = selectedScheme(schemes, &scheme); err != 0 || !scheme)
@@ -245,22 +246,22 @@ int ImapReadGameControls(json_t* scheme)
     json_t* controls = json_object_get(scheme, "GameControls");
     if (!controls) {
         XLOGE("Object \"GameControls\" not found\n");
-        return 22;
+        return XERR_INVAL;
     }
     if (!json_is_array(controls)) {
         XLOGE("Unexpected json type %d for object \"GameControls\"\n", int(json_typeof(controls)));
-        return 22;
+        return XERR_INVAL;
     }
     if (json_array_size(controls) > kImapMaxControlsPerScheme) {
         XLOGE("package %s: the selected scheme holds %zu controls, more than %zu: refused",
             ctx.package.c_str(), json_array_size(controls), kImapMaxControlsPerScheme);
-        return 22;
+        return XERR_INVAL;
     }
     for (size_t i = 0; i < json_array_size(controls); ++i) {
         json_t* control = json_array_get(controls, i);
         if (!json_is_object(control)) {
             XLOGE("Unexpected json type %d, index %d\n", int(json_typeof(control)), int(i));
-            return 22;
+            return XERR_INVAL;
         }
         if (int err = ImapLoadPrimitive(control, int64_t(i)); err != 0)
             return err;
@@ -278,11 +279,11 @@ int ImapReadImages(json_t* scheme)
     json_t* images = json_object_get(scheme, "Images");
     if (!images) {
         XLOGE("Object \"Images\" not found\n");
-        return 22;
+        return XERR_INVAL;
     }
     if (!json_is_array(images)) {
         XLOGE("Unexpected json type %d for object \"Images\"\n", int(json_typeof(images)));
-        return 22;
+        return XERR_INVAL;
     }
     for (size_t i = 0; i < json_array_size(images); ++i) {
         json_t* image = json_array_get(images, i);
@@ -290,7 +291,7 @@ int ImapReadImages(json_t* scheme)
             XLOGE(
                 "Unexpected json type %d, index %d for object \"Images\"\n", int(json_typeof(image)), int(i));
             ImapClearImages();
-            return 22;
+            return XERR_INVAL;
         }
         if (ImapLoadImage(image, int64_t(i)) != 0) {
             // One bad image disables detection for the scheme; its controls stay.
@@ -345,10 +346,10 @@ int imapUnloadCfg()
 int imapValidateScriptCommands(const char* text, int* errorIndex, int* failed)
 {
     if (!failed)
-        return 22;
+        return XERR_INVAL;
     if (!text) {
         XLOGE("cmdObj passed is NULL!");
-        return 22;
+        return XERR_INVAL;
     }
     *failed = 0;
     ImapLockGuard lock(imapCtx().lock);
@@ -357,20 +358,20 @@ int imapValidateScriptCommands(const char* text, int* errorIndex, int* failed)
     if (!root) {
         XLOGE("Failed loading json string, err line %d, column %d, position %d, source %s, text %s\n",
             error.line, error.column, error.position, error.source, error.text);
-        return 22;
+        return XERR_INVAL;
     }
     if (!json_is_object(root.get())) {
         XLOGE("Invalid json type %d for input cmd obj", int(json_typeof(root.get())));
-        return 22;
+        return XERR_INVAL;
     }
     json_t* commands = json_object_get(root.get(), "Commands");
     if (!commands) {
         XLOGE("Couldn't find object Commands");
-        return 22;
+        return XERR_INVAL;
     }
     if (!json_is_array(commands)) {
         XLOGE("Invalid json type %d for Commands array", int(json_typeof(commands)));
-        return 22;
+        return XERR_INVAL;
     }
     const int err = ImapScriptLoadCmds(commands, nullptr, true, errorIndex);
     if (err != 0)

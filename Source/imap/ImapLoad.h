@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-// Configuration files larger than this are refused before parsing.
-constexpr long kImapMaxCfgBytes = 8L << 20;
+#include "imap/Imap.h"
+
 // A file with more schemes, or a scheme with more controls, is refused: no game needs that many,
 // and each one costs the engine work while it holds its lock.
 constexpr size_t kImapMaxSchemesPerFile = 32;
@@ -47,5 +47,5 @@ int ImapReadImages(json_t* scheme);
 int ImapLoadImage(json_t* object, int64_t index);
 // Withdraws the images from image detection, then frees them. 2 before init, else 0.
 int ImapClearImages();
-struct ImapImage;
-ImapImage* ImapGetImageObj(const std::string& id);
+struct ImgdImage;
+ImgdImage* ImapGetImageObj(const std::string& id);

@@ -24,6 +24,7 @@
 #include "imap/ImapTap.h"
 #include "imap/ImapTilt.h"
 #include "imap/ImapZoom.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
 
@@ -139,24 +140,24 @@ int imapReadCommonKeys(const ImapCfgRead& reader, ImapPrimitive& primitive)
             if (!json_is_string(tag)) {
                 IMAP_LOG_AS(XLOG_LEVEL_E, kLoadPrimitive, "Unexpected json type %d in Tags for index %d\n",
                     int(json_typeof(tag)), index);
-                return 22;
+                return XERR_INVAL;
             }
             primitive.tags.emplace_back(json_string_value(tag));
         }
     }
     reader.integer("Tweaks", primitive.tweaks);
     if (reader.flag("Exclusive", primitive.exclusive) != 0)
-        return 22;
+        return XERR_INVAL;
     reader.integer("ExclusiveDelay", primitive.exclusiveDelayMs);
     ImapCoordExpr condition;
     if (json_object_get(reader.object(), "StartCondition")) {
         if (reader.expr("StartCondition", condition) != 0)
-            return 22;
+            return XERR_INVAL;
         primitive.startCondition = std::move(condition.tree);
     }
     if (json_object_get(reader.object(), "EnableCondition")) {
         if (reader.expr("EnableCondition", condition) != 0)
-            return 22;
+            return XERR_INVAL;
         primitive.enableCondition = std::move(condition.tree);
     }
     return 0;
@@ -167,12 +168,12 @@ int ImapLoadPrimitive(json_t* control, int64_t index)
     json_t* type = json_object_get(control, "Type");
     if (!type) {
         IMAP_LOG_AS(XLOG_LEVEL_E, kLoadPrimitive, "Type not defined for index %d\n", int(index));
-        return 22;
+        return XERR_INVAL;
     }
     if (!json_is_string(type)) {
         IMAP_LOG_AS(XLOG_LEVEL_E, kLoadPrimitive, "Unexpected json type %d for key \"Type\" index %d\n",
             int(json_typeof(type)), int(index));
-        return 22;
+        return XERR_INVAL;
     }
     IMAP_LOG_AS(XLOG_LEVEL_D, kLoadPrimitive, "PRIM TYPE %s", json_string_value(type));
     const ImapTypeRow* row = findRow(json_string_value(type));
@@ -181,10 +182,10 @@ int ImapLoadPrimitive(json_t* control, int64_t index)
     ImapPrimitivePtr primitive;
     try {
         if (int err = row->load(control, index, primitive); err != 0)
-            return err == kImapSkipControl ? 0 : 22;
+            return err == kImapSkipControl ? 0 : XERR_INVAL;
         const ImapCfgRead common(control, index, primitive.get());
         if (imapReadCommonKeys(common, *primitive) != 0)
-            return 22;
+            return XERR_INVAL;
     } catch (const std::bad_alloc&) {
         IMAP_LOG_AS(XLOG_LEVEL_E, kLoadPrimitive, "%s", row->allocFailText);
         return 12;
@@ -200,7 +201,7 @@ int ImapLoadPoint(json_t* object, int64_t index, ImapEvent& event)
     const ImapCfgRead reader(object, index, nullptr, "ImapLoadPoint");
     ImapPoint point;
     if (reader.number("X", point.x) != 0 || reader.number("Y", point.y) != 0)
-        return 22;
+        return XERR_INVAL;
     event.points.push_back(point);
     return 0;
 }
@@ -209,18 +210,18 @@ int ImapLoadEvent(json_t* object, int64_t index, ImapEvent& event)
 {
     const ImapCfgRead reader(object, index, nullptr, "ImapLoadEvent");
     if (reader.text("EventType", event.eventType) != 0)
-        return 22;
+        return XERR_INVAL;
     reader.integer("Timestamp", event.timestamp);
     if (reader.number("X", event.x) != 0 || reader.number("Y", event.y) != 0)
-        return 22;
+        return XERR_INVAL;
     reader.integer("Delta", event.delta);
     if (reader.text("KeyName", event.keyName) != 0)
-        return 22;
+        return XERR_INVAL;
     if (reader.number("Ax", event.ax) != 0 || reader.number("Ay", event.ay) != 0
         || reader.number("Az", event.az) != 0)
-        return 22;
+        return XERR_INVAL;
     if (reader.text("Msg", event.msg) != 0)
-        return 22;
+        return XERR_INVAL;
     json_t* points = reader.member("Points");
     if (!json_is_array(points))
         return 0;

@@ -10,6 +10,7 @@
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -17,9 +18,6 @@ XLOG_MODULE(XLOG_MOD_IMAP);
 namespace
 {
 
-constexpr int kMouseMove = 512;
-constexpr int kRightDown = 516;
-constexpr int kRightUp = 517;
 constexpr int64_t kClickUs = 200000;
 constexpr double kArrived = 0.01;
 // A walk never lasts longer than a day; the product stays inside the clock's range.
@@ -71,7 +69,7 @@ int ImapMobaDpadPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, 
     const int64_t now = imapNowUs();
     switch (dragState) {
     case 0:
-        if (message != kRightDown)
+        if (message != IMAP_MOUSE_RIGHT_DOWN)
             break;
         // The slot is taken when the touch goes down: one chosen while waiting for exclusivity
         // could be given to another control meanwhile.
@@ -92,17 +90,17 @@ int ImapMobaDpadPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, 
         break;
     case 1:
     case 2:
-        if (message == kRightUp) {
+        if (message == IMAP_MOUSE_RIGHT_UP) {
             // A click lets the character walk the whole way; a held button walks while held.
             if (now - lastPressUs <= kClickUs && walkEndUs > now)
                 releasePending = true;
             else
                 release();
-        } else if (message == kRightDown) {
+        } else if (message == IMAP_MOUSE_RIGHT_DOWN) {
             rightButtonDown(px, py);
             releasePending = false;
             dragState = 1;
-        } else if (message == kMouseMove && ctx.rightDown) {
+        } else if (message == IMAP_MOUSE_MOVE && ctx.rightDown) {
             setTarget(px, py);
             if (dragState == 2) {
                 touchX = targetX;
@@ -120,7 +118,7 @@ int ImapMobaDpadPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, 
 int ImapMobaDpadPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     const bool accepts
         = ImapSoleKeyFree(cancel.main, code, pressed) || ImapSoleKeyFree(cancel.alt1, code, pressed);
     if (accepts && ImapKeyInList(this, cancel, code) && ImapAreKeysPressed(this, cancel, code))

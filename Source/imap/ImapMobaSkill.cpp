@@ -13,6 +13,7 @@
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -30,9 +31,6 @@ enum : int32_t {
     kStickAiming = 6,
 };
 
-constexpr int kMouseMove = 512;
-constexpr int kLeftDown = 513;
-constexpr int kLeftUp = 514;
 constexpr int64_t kDragDelayUs = 20000;
 constexpr double kArrived = 0.01;
 constexpr int32_t kStickTouch = 0x1;
@@ -90,7 +88,7 @@ int readExtraData(const ImapCfgRead& r, std::vector<float>& out)
         if (!json_is_number(value)) {
             IMAP_LOG_AS(XLOG_LEVEL_E, r.function(), "Unexpected json type %d in real array for index %d\n",
                 int(json_typeof(value)), int(i));
-            return 22;
+            return XERR_INVAL;
         }
         out.push_back(float(json_number_value(value)));
     }
@@ -262,7 +260,7 @@ void ImapMobaSkillPrimitive::cancelStep(int32_t elapsedMs)
 int ImapMobaSkillPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     bool accepts = false;
     for (const ImapKeyField* field : { &activate, &cancel, &autocast })
         accepts = accepts || ImapSoleKeyFree(field->main, code, pressed)
@@ -333,14 +331,14 @@ int ImapMobaSkillPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my,
     if (skillState == kDragging) {
         skillCoords(mx, my, false, &aimX, &aimY);
     } else if (skillState == kAiming) {
-        if (message == kMouseMove || message == kLeftDown) {
+        if (message == IMAP_MOUSE_MOVE || message == IMAP_MOUSE_LEFT_DOWN) {
             if (castMode == 0 || castMode == 2 || (castMode == 1 && ctx.leftDown)) {
                 skillCoords(mx, my, false, &aimX, &aimY);
                 touchX = aimX;
                 touchY = aimY;
                 imapTouchMove(touchSlot, touchX, touchY);
             }
-        } else if (message == kLeftUp) {
+        } else if (message == IMAP_MOUSE_LEFT_UP) {
             release();
         }
     }
@@ -406,7 +404,7 @@ void ImapMobaSkillPrimitive::handleTimer(int32_t elapsedMs)
 int ImapMobaSkillPrimitive::handleGamepadAnalog(const ImapAnalog& analog)
 {
     if (gamepadStick == 0)
-        return 22;
+        return XERR_INVAL;
     int index = 0;
     double sx = 0, sy = 0;
     if (!imapStickOf(gamepadStick, analog, &index, &sx, &sy) || (skillState == kIdle && tweaks == 0))

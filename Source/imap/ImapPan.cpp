@@ -13,6 +13,7 @@
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -55,9 +56,6 @@ constexpr int32_t kFreeFireCurve = 0x4000;
 constexpr int32_t kIdleTap = 0x8000;
 constexpr int32_t kStartWithSwipe = 0x10000;
 
-constexpr int kMouseMove = 512;
-constexpr int kLeftDown = 513;
-constexpr int kLeftUp = 514;
 constexpr int64_t kThrottleUs = 8000;
 constexpr int64_t kRecentreUpUs = 20000;
 constexpr int64_t kLookResumeUs = 50000;
@@ -207,7 +205,7 @@ void ImapPanPrimitive::engineEnable()
 int ImapPanPrimitive::handleKey(ImapKeyCode code, int32_t)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     const ImapContext& ctx = imapCtx();
     const auto downIn = [&](const ImapKeyField& field) {
         return ImapKeyInList(this, field, code) && ImapAreKeysPressed(this, field, code);
@@ -275,25 +273,25 @@ int ImapPanPrimitive::handleMouse(int32_t message, int32_t px, int32_t py, int32
 int ImapPanPrimitive::pointer(int32_t message, int32_t px, int32_t py, double sensitivityNow)
 {
     if (!imapCtx().initialized)
-        return 2;
+        return XERR_NOENT;
     if (panState != kPanning && panState != kLooking && panState != kLookReleased && panState != kFirePanning
         && panState != kRecentredUp)
         return 0;
-    if (message == kLeftDown && fireSlot == -1) {
+    if (message == IMAP_MOUSE_LEFT_DOWN && fireSlot == -1) {
         if (tweaks & kFireMovesCentre) {
             stop(kFireSwitch, startFlag);
             start(kFirePanning, startFlag);
         } else {
             imapTouchAt(fireSlot, lButtonX, lButtonY);
         }
-    } else if (message == kLeftUp) {
+    } else if (message == IMAP_MOUSE_LEFT_UP) {
         if (tweaks & kFireMovesCentre) {
             stop(kFireSwitch, startFlag);
             start(resumeState(), startFlag);
         } else {
             imapTouchLift(fireSlot);
         }
-    } else if (message == kMouseMove) {
+    } else if (message == IMAP_MOUSE_MOVE) {
         const int64_t now = imapNowUs();
         if ((tweaks & kThrottle8ms) && now - lastMoveUs < kThrottleUs)
             return 0;
@@ -417,7 +415,7 @@ void ImapPanPrimitive::move(int32_t px, int32_t py, double sensitivityNow)
 int ImapPanPrimitive::handleGamepadAnalog(const ImapAnalog& analog)
 {
     if (gamepadStick == 0)
-        return 22;
+        return XERR_INVAL;
     int index = 0;
     double sx = 0, sy = 0;
     if (!imapStickOf(gamepadStick, analog, &index, &sx, &sy))
@@ -446,7 +444,7 @@ int ImapPanPrimitive::handleGamepadAnalog(const ImapAnalog& analog)
     }
     ctx.pointerX += dx;
     ctx.pointerY += dy;
-    pointer(kMouseMove, ctx.pointerX, ctx.pointerY, gamepadSensitivity);
+    pointer(IMAP_MOUSE_MOVE, ctx.pointerX, ctx.pointerY, gamepadSensitivity);
     return 0;
 }
 

@@ -126,7 +126,7 @@ int imapHandleRawInput(const ImapRawMouse* record)
 {
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     ImapLockGuard lock(ctx.lock);
     if (!record) {
         XLOGE("Invalid buffer passed\n");
@@ -163,7 +163,7 @@ int imapHandleRawInput(const ImapRawMouse* record)
     ctx.pointerX = int32_t(uint32_t(ctx.pointerX) + uint32_t(movement(record->lastX, "X")));
     ctx.pointerY = int32_t(uint32_t(ctx.pointerY) + uint32_t(movement(record->lastY, "Y")));
     if (buttons == 0) {
-        imapHandleMouse(512, ctx.pointerX, ctx.pointerY, wheel);
+        imapHandleMouse(IMAP_MOUSE_MOVE, ctx.pointerX, ctx.pointerY, wheel);
         return 0;
     }
     for (int bit = 0; bit < 16; ++bit) {

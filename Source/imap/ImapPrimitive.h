@@ -16,6 +16,7 @@
 
 #include "imap/ImapExpr.h"
 #include "imap/ImapKeys.h"
+#include "xpl/Xerr.h"
 
 enum ImapPrimitiveType : int32_t {
     IMAP_PRIM_ALIAS = 0,
@@ -161,13 +162,13 @@ public:
 
     // A key went down (pressed non-zero) or up: 22 when it is not this primitive's business,
     // any other value when the primitive consumed it.
-    virtual int handleKey(ImapKeyCode code, int32_t pressed) { return 22; }
+    virtual int handleKey(ImapKeyCode code, int32_t pressed) { return XERR_INVAL; }
     // Mouse messages in render-window pixels; only offered when takesMouse().
     virtual bool takesMouse() const { return false; }
     virtual int handleMouse(int32_t message, int32_t x, int32_t y, int32_t wheel) { return 0; }
     // Stick and trigger values; only offered when takesGamepadAnalog().
     virtual bool takesGamepadAnalog() const { return false; }
-    virtual int handleGamepadAnalog(const ImapAnalog& analog) { return 22; }
+    virtual int handleGamepadAnalog(const ImapAnalog& analog) { return XERR_INVAL; }
     // One timer step of elapsedMs (always 16).
     virtual void handleTimer(int32_t elapsedMs) { }
     // Whether the timer must keep ticking for it while it is enabled: a loaded control always,

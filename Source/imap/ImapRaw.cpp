@@ -4,6 +4,7 @@
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -11,7 +12,7 @@ XLOG_MODULE(XLOG_MOD_IMAP);
 int ImapRawPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     XLOGI("Got Raw with Key %d, pressed %d", code, pressed);
     if (ImapAreKeysPressed(this, key, code))
         play();

@@ -9,6 +9,7 @@
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -53,7 +54,7 @@ void ImapRotatePrimitive::takeMovingSlot()
 int ImapRotatePrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     XLOGD("Got Rotate with Key 0x%x ( OriginX %lf OriginY %lf ), Radius %lf, Key Pressed %d\n", code, x, y,
         radiusPx, pressed);
     const bool c = ImapAreKeysPressed(this, clockwise, code);

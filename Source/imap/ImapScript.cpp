@@ -6,6 +6,7 @@
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -260,7 +261,7 @@ void ImapScriptPrimitive::unload()
 int ImapScriptHandleKey(ImapScriptPrimitive* control, ImapKeyCode key, bool pressed)
 {
     if (!ImapPrimHasKey(control, key))
-        return 22;
+        return XERR_INVAL;
     if (!acceptsEvent(control, key, pressed))
         return 0;
     if (ImapAreKeysPressed(control, control->key, key)) {

@@ -2,6 +2,7 @@
 #include "imap/ImapScriptCfg.h"
 
 #include "imap/ImapCfgRead.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -15,14 +16,14 @@ int ImapScriptLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     json_t* commands = json_object_get(control, "Commands");
     if (!commands) {
         XLOGE("json object Commands not found!");
-        return 22;
+        return XERR_INVAL;
     }
     if (!json_is_array(commands)) {
         XLOGE("Unexpected object type (%d) for commands array!", int(json_typeof(commands)));
-        return 22;
+        return XERR_INVAL;
     }
     if (ImapScriptLoadCmds(commands, script.get(), false, nullptr) != 0)
-        return 22;
+        return XERR_INVAL;
     out = std::move(script);
     return 0;
 }

@@ -19,7 +19,6 @@ XLOG_MODULE(XLOG_MOD_IMAP);
 namespace
 {
 
-constexpr int kWheelMessage = 522;
 constexpr int kWheelUnit = 120;
 // A swipe has reached its point when closer than this (percent).
 constexpr double kSwipeArrived = 0.01;
@@ -182,7 +181,7 @@ void ImapMouseHandleCmd(ImapScriptPrimitive* c, int s)
     case IMAP_SCRIPT_MOUSEWHEEL:
         // A host wheel event: it also reaches the other controls and the script's own
         // mouse-move door.
-        imapHandleMouse(kWheelMessage, toPixels(ctx.glWidth, p.x), toPixels(ctx.glHeight, p.y),
+        imapHandleMouse(IMAP_MOUSE_WHEEL, toPixels(ctx.glWidth, p.x), toPixels(ctx.glHeight, p.y),
             cmd.intArgs[1] * kWheelUnit);
         return;
     default:

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "imap/ImapScript.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -444,7 +445,7 @@ int ImapScriptFixupCmds(ImapScriptPrimitive* control, int* errorIndex)
             XLOGE("No loop begin for the loopEnd");
             if (errorIndex)
                 *errorIndex = int(k);
-            return 22;
+            return XERR_INVAL;
         }
         cmd.loopPartner = loops.back();
         loops.pop_back();
@@ -464,7 +465,7 @@ int ImapScriptFixupCmds(ImapScriptPrimitive* control, int* errorIndex)
             XLOGE("Endless loop on line %d never waits", loop.line);
             if (errorIndex)
                 *errorIndex = loop.line;
-            return 22;
+            return XERR_INVAL;
         }
     }
     return 0;
@@ -489,7 +490,7 @@ int ImapScriptLoadCmds(json_t* commands, ImapPrimitive* control, bool validateOn
         if (!stored) {
             if (errorIndex)
                 *errorIndex = int(i);
-            return 22;
+            return XERR_INVAL;
         }
         if (script->commands.size() > before)
             script->commands.back().line = int(i);

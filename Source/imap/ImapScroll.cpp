@@ -17,7 +17,6 @@ XLOG_MODULE(XLOG_MOD_IMAP);
 namespace
 {
 
-constexpr int kWheel = 522;
 constexpr double kNotch = 120;
 constexpr double kMinAmplitude = 5;
 constexpr double kArrived = 0.01;
@@ -37,7 +36,7 @@ ImapKeyCode ctrlCode()
 int ImapScrollPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, int32_t wheel)
 {
     ImapContext& ctx = imapCtx();
-    if (message != kWheel || ctx.mouseZoomActive)
+    if (message != IMAP_MOUSE_WHEEL || ctx.mouseZoomActive)
         return 0;
     if (imapKeyHeld(ctrlCode())) {
         // Ctrl with the wheel belongs to MouseZoom.

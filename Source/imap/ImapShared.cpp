@@ -11,6 +11,7 @@
 
 #include "imap/ImapContext.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -41,7 +42,7 @@ int ImapHandleGamepadAnalog(const ImapAnalog& analog)
 {
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     ImapLockGuard lock(ctx.lock);
     if (ctx.state == 0 || ctx.state == IMAP_STATE_OFF)
         return 0;
@@ -50,7 +51,7 @@ int ImapHandleGamepadAnalog(const ImapAnalog& analog)
             analog.rawLeftX, analog.rawLeftY, analog.rawRightX, analog.rawRightY);
         return 0;
     }
-    int result = 22;
+    int result = XERR_INVAL;
     for (size_t i = 0; i < ctx.primitives.size(); ++i) {
         ImapPrimitive* primitive = ctx.primitives[i].get();
         if (primitive->enabled && primitive->takesGamepadAnalog())
@@ -97,7 +98,7 @@ int ImapSetTouchPoints(const int32_t points[32])
 {
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     for (int32_t slot : ctx.pointTouchSlots) {
         int lifted = slot;
         ImapTPFree(&lifted);
@@ -125,20 +126,20 @@ int ImapCheckParserVersion(json_t* root)
     json_t* meta = json_object_get(root, "MetaData");
     if (!meta) {
         XLOGE("Object \"MetaData\" not found\n");
-        return 22;
+        return XERR_INVAL;
     }
     if (!json_is_object(meta)) {
         XLOGE("Unexpected json type %d for object \"MetaData\"\n", int(json_typeof(meta)));
-        return 22;
+        return XERR_INVAL;
     }
     json_t* version = json_object_get(meta, "ParserVersion");
     if (!version) {
         XLOGE("Object parserversion not found");
-        return 22;
+        return XERR_INVAL;
     }
     if (!json_is_string(version)) {
         XLOGE("Unexpected json type %d for ParserVersion", int(json_typeof(version)));
-        return 22;
+        return XERR_INVAL;
     }
     const int value = readVersion(json_string_value(version));
     const bool initialized = imapCtx().initialized != 0;
@@ -146,7 +147,7 @@ int ImapCheckParserVersion(json_t* root)
         return 0;
     XLOGE("Parser version of config %d lower than Imap parser version %d", value,
         initialized ? kImapParserVersion : kUninitialisedMinVersion);
-    return 22;
+    return XERR_INVAL;
 }
 
 int ImapGetMinParserVersion()

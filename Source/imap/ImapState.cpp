@@ -14,6 +14,7 @@
 #include "imap/ImapTimer.h"
 #include "imap/ImapTouch.h"
 #include "vmsg/VmsgInp.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -40,18 +41,18 @@ const char* const kExtendedKeyNames[] = {
 void fillRawButtonMessages(std::map<int32_t, int32_t>& table)
 {
     table = {
-        { 0x0, 512 },
-        { 0x1, 513 },
-        { 0x2, 514 },
-        { 0x4, 516 },
-        { 0x8, 517 },
-        { 0x10, 519 },
-        { 0x20, 520 },
-        { 0x40, 2 },
-        { 0x80, 1 },
-        { 0x100, 4 },
-        { 0x200, 3 },
-        { 0x400, 522 },
+        { 0x0, IMAP_MOUSE_MOVE },
+        { 0x1, IMAP_MOUSE_LEFT_DOWN },
+        { 0x2, IMAP_MOUSE_LEFT_UP },
+        { 0x4, IMAP_MOUSE_RIGHT_DOWN },
+        { 0x8, IMAP_MOUSE_RIGHT_UP },
+        { 0x10, IMAP_MOUSE_MIDDLE_DOWN },
+        { 0x20, IMAP_MOUSE_MIDDLE_UP },
+        { 0x40, IMAP_MOUSE_X1_DOWN },
+        { 0x80, IMAP_MOUSE_X1_UP },
+        { 0x100, IMAP_MOUSE_X2_DOWN },
+        { 0x200, IMAP_MOUSE_X2_UP },
+        { 0x400, IMAP_MOUSE_WHEEL },
     };
 }
 
@@ -258,6 +259,18 @@ int imapGetState()
     return imapCtx().state.load();
 }
 
+bool imapIsInitialized()
+{
+    ImapContext& ctx = imapCtx();
+    ImapLockGuard lock(ctx.lock);
+    return ctx.initialized != 0;
+}
+
+const std::vector<ImapControlPlacement>& imapControlPlacements()
+{
+    return imapCtx().placements;
+}
+
 void imapEnable(bool on)
 {
     ImapContext& ctx = imapCtx();
@@ -289,7 +302,7 @@ int imapHandleOrientation(int orientation)
     ImapLockGuard lock(ctx.lock);
     if (orientation < 0 || orientation > 3) {
         XLOGE("Invalid orientation %d", orientation);
-        return 22;
+        return XERR_INVAL;
     }
     ctx.orientation = orientation;
     // The package that needs it gets an accelerometer sequence for portrait and landscape.
@@ -323,7 +336,7 @@ int imapHandleImeText(const std::string& text)
 {
     ImapContext& ctx = imapCtx();
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     ImapLockGuard lock(ctx.lock);
     // A text record holds 125 bytes: longer text goes out in pieces that end on a character.
     for (size_t from = 0; from < text.size();) {
@@ -352,7 +365,7 @@ int ImapSetGamepadMode(int mode)
         return 0;
     XLOGI("ImapSetGamepadMode: %d", mode);
     if (!ctx.initialized)
-        return 2;
+        return XERR_NOENT;
     ImapLockGuard lock(ctx.lock);
     ctx.gamepadMouse = false;
     ctx.gamepadMode = mode;

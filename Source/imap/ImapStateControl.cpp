@@ -4,6 +4,7 @@
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapSelect.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -29,7 +30,7 @@ void setTag(const std::string& name, bool on)
 int ImapStatePrimitive::handle(ImapKeyCode code, int32_t pressed, bool deferrable)
 {
     if (code == 0 || (code != key && code != keyAlt1))
-        return 22;
+        return XERR_INVAL;
     if (deferrable && delayMs != 0) {
         if (delayed.size() < kMaxDelayed)
             delayed.push_back({ code, pressed != 0, imapNowUs() });
@@ -45,7 +46,7 @@ int ImapStatePrimitive::handle(ImapKeyCode code, int32_t pressed, bool deferrabl
         }
     } else {
         XLOGE("Unexpected Model %s\n", model.c_str());
-        return 22;
+        return XERR_INVAL;
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -54,7 +55,7 @@ void ImapSwipePrimitive::exclusiveReset()
 int ImapSwipePrimitive::handleKey(ImapKeyCode code, int32_t)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     const bool down = ImapAreKeysPressed(this, key, code);
     const bool broken = ImapOneKeyUp(this, key, code);
     switch (swipeState) {

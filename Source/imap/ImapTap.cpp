@@ -9,6 +9,7 @@
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -72,7 +73,7 @@ void ImapTapActivate(ImapPrimitive* primitive, bool active)
 int ImapTapPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     if (!acceptsEvent(this, key, code, pressed))
         return 0;
     if (ImapAreKeysPressed(this, key, code)) {
@@ -126,7 +127,7 @@ void ImapTapRepeatActivate(ImapPrimitive* primitive, bool active)
 int ImapTapRepeatPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     if (!acceptsEvent(this, key, code, pressed))
         return 0;
     if (!repeatUntilKeyUp && count <= 0) {

@@ -7,6 +7,7 @@
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -35,7 +36,7 @@ void ImapTiltSendAccelerometer(const ImapTiltPrimitive& tilt)
 int ImapTiltPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     XLOGD("Got Tilt with Key 0x%x, Speed %lf, Pressed %d\n", code, speed, pressed);
     const bool l = ImapAreKeysPressed(this, left, code);
     const bool r = ImapAreKeysPressed(this, right, code);

@@ -10,6 +10,7 @@
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -18,7 +19,6 @@ namespace
 {
 
 constexpr int32_t kAroundPointer = 0x1;
-constexpr int kWheel = 522;
 constexpr double kNotch = 120;
 constexpr double kArrived = 0.01;
 constexpr double kClosest = 10;
@@ -94,7 +94,7 @@ void ImapZoomPrimitive::startStroke()
 int ImapZoomPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
 {
     if (!ImapPrimHasKey(this, code))
-        return 22;
+        return XERR_INVAL;
     XLOGD("Got ZOOM with Key 0x%x ( X1 %lf Y1 %lf ),  (X2 %1f Y2 %1f ) Key Pressed %d\n", code, x1, y1, x2,
         y2, pressed);
     const bool i = ImapAreKeysPressed(this, keyIn, code);
@@ -202,7 +202,7 @@ void ImapMouseZoomPrimitive::putDown()
 int ImapMouseZoomPrimitive::handleMouse(int32_t message, int32_t mx, int32_t my, int32_t wheel)
 {
     double px = 0, py = 0;
-    if (message != kWheel || !imapGlPercent(mx, my, &px, &py))
+    if (message != IMAP_MOUSE_WHEEL || !imapGlPercent(mx, my, &px, &py))
         return 0;
     const double g = std::min(std::fabs(wheel / kNotch) * amplitude, 100.0) / 2;
     double b1 = t1y, b2 = t2y;

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 struct GrHooks;
-struct ImapImage;
+struct ImgdImage;
 
 // The found-images callback: a context pointer, the ids of the images seen in a frame and
 // their count. The ids are valid during the call only.
@@ -20,7 +20,7 @@ using ImgdFoundImagesFn = void (*)(void* context, const char* const* tags, int c
 void imgdRegisterRendererHooks(ImgdFoundImagesFn foundImages, GrHooks* hooks);
 // The engine's tracked images (kept by reference until the next call) and the package; a
 // call with no list ends tracking.
-void imgdUpdateTrackedImageInfo(ImapImage* const* images, int count, const char* package);
+void imgdUpdateTrackedImageInfo(ImgdImage* const* images, int count, const char* package);
 // The picker: the texture coordinates of the drawn image under a screen point (percent of the
 // screen, top left origin) written over x and y by the next armed frame. 0 when answered; -1
 // for a null point or a pick already pending; XERR_TIMEDOUT when no frame answered in time.

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "gr/Gr.h"
-#include "imap/ImapContext.h"
+#include "imgd/ImgdImage.h"
 #include "imgd/ImgdState.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
@@ -145,7 +145,7 @@ void onBindTexture(void* ctx, unsigned target, unsigned)
 }
 
 // Where the image's triangle is drawn, in percent of the screen.
-bool position(const ImgdContext& context, ImgdDrawCall& draw, const ImapImage& image,
+bool position(const ImgdContext& context, ImgdDrawCall& draw, const ImgdImage& image,
     const int64_t triangle[3], double& x, double& y)
 {
     ImgdVec4 mean;
@@ -161,7 +161,7 @@ bool position(const ImgdContext& context, ImgdDrawCall& draw, const ImapImage& i
 
 // Searches the draw for image i; true when found (and its position stored when wanted).
 bool detectImage(
-    const ImgdContext& context, ImapImage& image, int i, unsigned texture, unsigned mode, ImgdDrawCall& draw)
+    const ImgdContext& context, ImgdImage& image, int i, unsigned texture, unsigned mode, ImgdDrawCall& draw)
 {
     if (image.textureCoordCount != 2 || !image.textureCoord) {
         XLOGE("Error: Bad cfg. TextureCoordLen = %d. Image '%s' won't be detected\n", image.textureCoordCount,
@@ -209,7 +209,7 @@ void imageDetect(ImgdContext& context, bool isArrays, unsigned mode, int count, 
         return;
     int limit = std::min(state.imageCount, kImgdTrackerCapacity);
     for (int i = 0; i < limit; ++i) {
-        ImapImage* image = state.images[i];
+        ImgdImage* image = state.images[i];
         if (tracker.matched[i] || !image || image->textureCrc != bound->crc)
             continue;
         XLOGD("matched texCRC = %x\n", bound->crc);
@@ -332,7 +332,7 @@ void imgdRegisterRendererHooks(ImgdFoundImagesFn foundImages, GrHooks* hooks)
     hooks->onEglDestroyContext = onEglDestroyContext;
 }
 
-void imgdUpdateTrackedImageInfo(ImapImage* const* images, int count, const char* package)
+void imgdUpdateTrackedImageInfo(ImgdImage* const* images, int count, const char* package)
 {
     XLOGI("xxxxxxxxxxxxxx number of images to track from IMAP = %d for pkgName = %s", count,
         package ? package : "");

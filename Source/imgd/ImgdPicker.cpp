@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "imap/ImapContext.h"
+#include "imgd/ImgdImage.h"
 #include "imgd/ImgdState.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"

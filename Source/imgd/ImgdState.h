@@ -57,7 +57,7 @@ struct ImgdState {
     ImgdGlFunctions gl;
     std::string pickedImageDir;
     std::map<std::string, std::string> samplerNames;
-    ImapImage* const* images = nullptr;
+    ImgdImage* const* images = nullptr;
     int imageCount = 0;
     char package[101] = {};
 

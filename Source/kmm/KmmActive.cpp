@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "imap/Imap.h"
-#include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmState.h"
@@ -179,7 +178,7 @@ int kmmSetActivePackage(const std::string& package)
             return 0;
         // Without the engine there is nothing to hand a configuration to, and its files' folder may
         // not be known yet; the next display after its start loads the package.
-        if (!imapCtx().initialized) {
+        if (!imapIsInitialized()) {
             XLOGW("%s: package %s: input mapper not started, no cfg loaded", __func__, package.c_str());
             return 0;
         }

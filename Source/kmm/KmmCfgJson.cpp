@@ -19,7 +19,8 @@ constexpr int kImportableVersion = 16;
 KmmMember member(const QJsonObject& object, const char* key, QJsonValue::Type type, bool required,
     QJsonValue* out, int line)
 {
-    return kmmJsonMember(object, key, type, required, kReader, line, out);
+    return kmmJsonMember(
+        object, key, type, required, UtlJsonSite { kXlogModule, kReader, __FILE__, line }, out);
 }
 
 // An element that is not an object reads as an empty one (and fails at its first required
@@ -56,7 +57,7 @@ bool readFlag(const QJsonObject& object, const char* key, bool required, bool& o
 bool readInt(const QJsonObject& object, const char* key, int32_t& out, int line)
 {
     return readScalar(object, key, QJsonValue::Double, false, out, line,
-        [](const QJsonValue& v) { return kmmRoundToInt(v.toDouble()); });
+        [](const QJsonValue& v) { return utlJsonRoundToI32(v.toDouble()); });
 }
 
 bool readDoubles(const QJsonObject& object, const char* key, std::vector<double>& out, int line)

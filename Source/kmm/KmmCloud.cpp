@@ -10,7 +10,6 @@
 
 #include "cld/Cld.h"
 #include "imap/Imap.h"
-#include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapShared.h"

@@ -23,7 +23,7 @@ constexpr const char* kEngineOnlyTypes[] = { "GenericSwipe", "Raw", "KeyEvent", 
 KmmMember member(
     const QJsonObject& record, const char* key, QJsonValue::Type type, bool required, QJsonValue* out)
 {
-    return kmmJsonMember(record, key, type, required, kReader, __LINE__, out);
+    return kmmJsonMember(record, key, type, required, UTL_JSON_SITE(kReader), out);
 }
 // clang-format on
 
@@ -101,10 +101,10 @@ bool takeValue(const KmmField& field, const QJsonValue& value, void* at)
         *static_cast<double*>(at) = value.toDouble();
         return true;
     case KmmFieldKind::Int:
-        *static_cast<int*>(at) = kmmRoundToInt(value.toDouble());
+        *static_cast<int*>(at) = utlJsonRoundToI32(value.toDouble());
         return true;
     case KmmFieldKind::IntTruncated:
-        *static_cast<int*>(at) = kmmTruncateToInt(value.toDouble());
+        *static_cast<int*>(at) = utlJsonTruncateToI32(value.toDouble());
         return true;
     case KmmFieldKind::Bool:
         *static_cast<bool*>(at) = value.toBool();

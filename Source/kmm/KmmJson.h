@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "utl/UtlJson.h"
+
 // The result of reading one member.
 enum class KmmMember {
     Absent, // no member, or JSON null
@@ -18,18 +20,14 @@ enum class KmmMember {
 
 // Reads key of object, expecting type. A required key that is absent is logged
 // ("<function>: <line>: json value <key>: Not defined") and rejected; a value of another type
-// is logged ("... Invalid type <found> expected <name>") and rejected, required or not.
+// is logged ("... Invalid type <found> expected <name>") and rejected, required or not; both
+// from the site (utlJsonCheck).
 KmmMember kmmJsonMember(const QJsonObject& object, const char* key, QJsonValue::Type type, bool required,
-    const char* function, int line, QJsonValue* out);
+    const UtlJsonSite& site, QJsonValue* out);
 
 // Every element of the array as a number: false (logged "Invalid cfg file: <key> should be
 // array of type double") at the first element that is not one.
 bool kmmJsonDoubles(const QJsonArray& array, const char* key, std::vector<double>& out);
-
-// A number as the file's integers: nearest, halves away from zero; or with the fraction
-// dropped. Both clamp to the 32-bit range.
-int32_t kmmRoundToInt(double value);
-int32_t kmmTruncateToInt(double value);
 
 // A double as written: an integral value without fraction or exponent (50, not 50.0 or 5e1).
 QJsonValue kmmJsonNumber(double value);

@@ -18,7 +18,6 @@
 
 #include "conf/Conf.h"
 #include "imap/Imap.h"
-#include "imap/ImapContext.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmOverlayLayout.h"
 #include "ui/Ui.h"
@@ -91,7 +90,7 @@ Snapshot takeSnapshot()
     held.start();
     const std::shared_ptr<KmmCfg> cfg = kmmGetActiveCfg();
     const std::shared_ptr<KmmScheme> scheme = cfg ? cfg->selected : nullptr;
-    const std::vector<ImapControlPlacement>& placements = imapCtx().placements;
+    const std::vector<ImapControlPlacement>& placements = imapControlPlacements();
     snapshot.hasScheme = scheme != nullptr;
     snapshot.hasPlacements = !placements.empty();
     if (scheme && !placements.empty()) {

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "imap/ImapContext.h"
+#include "imap/Imap.h"
 #include "kmm/KmmModel.h"
 
 // The five item components, in the order of their files.

@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
-#include "imap/ImapContext.h"
+#include "imap/Imap.h"
 #include "imap/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmFile.h"

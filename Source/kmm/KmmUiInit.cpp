@@ -1,5 +1,5 @@
 // The key-mapping layer's part of the UI bring-up: its QML resources and the engine's hooks.
-#include "imap/ImapContext.h"
+#include "imap/Imap.h"
 #include "imap/ImapSeams.h"
 #include "kmm/Kmm.h"
 

@@ -33,9 +33,6 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
-constexpr int kImapStateMapping = 2;
-constexpr int kImapStatePassThrough = 4;
-
 void sendMaxFps(int fps)
 {
     gcallPost("setMaxFps", [fps] { return gcallSetMaxFpsRpc(fps); });
@@ -292,14 +289,14 @@ void PlrBackend::openMediaManager()
 
 void PlrBackend::setKeyMappingState(bool enable)
 {
-    imapSetResumeState(enable ? kImapStateMapping : kImapStatePassThrough);
+    imapSetResumeState(enable ? IMAP_STATE_MAPPING : IMAP_STATE_PASS_THROUGH);
     kmmSetKeyMappingEnabled(enable);
 }
 
 bool PlrBackend::toggleKeymappingState()
 {
     const bool enabled = kmmIsKeyMappingEnabled();
-    imapSetState(enabled ? kImapStatePassThrough : kImapStateMapping);
+    imapSetState(enabled ? IMAP_STATE_PASS_THROUGH : IMAP_STATE_MAPPING);
     kmmSetKeyMappingEnabled(!enabled);
     return !enabled;
 }

@@ -18,7 +18,6 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
-constexpr int kImapDisabled = 1, kImapTextEditing = 3;
 constexpr char16_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
 
 // The high half of a surrogate pair waits for its low half, so that characters outside the
@@ -27,13 +26,13 @@ char16_t g_highSurrogate = 0;
 
 bool textEditing()
 {
-    return imapGetState() == kImapTextEditing;
+    return imapGetState() == IMAP_STATE_TEXT;
 }
 
 bool textOrDisabled()
 {
     int state = imapGetState();
-    return state == kImapTextEditing || state == kImapDisabled;
+    return state == IMAP_STATE_TEXT || state == IMAP_STATE_OFF;
 }
 
 void send(const std::string& text, bool deletion, bool enter, bool composing)

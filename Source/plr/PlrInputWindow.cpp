@@ -20,9 +20,6 @@ namespace
 
 constexpr uint32_t VK_BACK = 0x08, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_F4 = 0x73;
 
-// The input mapper's text-editing state: text reaches the guest as text commands.
-constexpr int kImapTextEditing = 3;
-
 // Raw input: a mouse record is a 24-byte header and 24 bytes of mouse data.
 constexpr uint32_t kRawHeaderSize = 24, kRawMouseSize = 48;
 
@@ -31,7 +28,7 @@ constexpr int kMouseWheel = 522;
 
 bool textEditing()
 {
-    return imapGetState() == kImapTextEditing;
+    return imapGetState() == IMAP_STATE_TEXT;
 }
 
 // Backspace and Enter arrive as text while a guest text field has the focus.

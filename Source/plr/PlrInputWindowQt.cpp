@@ -28,8 +28,6 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
-constexpr int kImapTextEditing = 3;
-
 // The rectangles other threads read (cursor placement from the input mapper's threads).
 QMutex g_rectLock;
 QRect g_windowRect, g_parentRect;
@@ -103,7 +101,7 @@ private:
     void answerInputMethod(QInputMethodQueryEvent* query)
     {
         if (query->queries() & Qt::ImEnabled)
-            query->setValue(Qt::ImEnabled, imapGetState() == kImapTextEditing);
+            query->setValue(Qt::ImEnabled, imapGetState() == IMAP_STATE_TEXT);
         if (query->queries() & Qt::ImCursorRectangle) {
             qreal dpr = devicePixelRatio();
             query->setValue(Qt::ImCursorRectangle, QRectF(candidate_.x() / dpr, candidate_.y() / dpr, 1, 1));

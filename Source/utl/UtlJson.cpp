@@ -6,6 +6,21 @@
 
 #include "xpl/Xlog.h"
 
+namespace
+{
+
+// An integral double clamped to 32 bits; NaN gives the lowest value.
+int32_t clampToI32(double integral)
+{
+    if (!(integral > std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    if (!(integral < std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(integral);
+}
+
+} // namespace
+
 const char* utlJsonTypeName(QJsonValue::Type type)
 {
     switch (type) {
@@ -81,10 +96,10 @@ bool utlJsonGetRoundedI32(const QJsonObject& object, const char* key, int32_t& o
 int32_t utlJsonRoundToI32(double value)
 {
     // std::round rounds halves away from zero; the clamp keeps huge numbers defined.
-    double rounded = std::round(value);
-    if (!(rounded > std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    if (!(rounded < std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(rounded);
+    return clampToI32(std::round(value));
+}
+
+int32_t utlJsonTruncateToI32(double value)
+{
+    return clampToI32(std::trunc(value));
 }

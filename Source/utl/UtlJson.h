@@ -34,6 +34,8 @@ bool utlJsonGetRoundedI32(const QJsonObject& object, const char* key, int32_t& o
 
 // The rounding rule of the product's JSON files on its own.
 int32_t utlJsonRoundToI32(double value);
+// The fraction dropped (toward zero), clamped to 32 bits; NaN gives the lowest value.
+int32_t utlJsonTruncateToI32(double value);
 
 // A JSON value type's name in the shared messages ("String", "Double", ...).
 const char* utlJsonTypeName(QJsonValue::Type type);

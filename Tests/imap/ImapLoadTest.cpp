@@ -206,7 +206,7 @@ TEST_F(ImapLoad, EveryKeyOfTapAndTapRepeatAndTheirImages)
 
     const auto& images = imapCtx().images;
     ASSERT_EQ(images.size(), 3u);
-    const ImapImage& door = *images[0];
+    const ImgdImage& door = *images[0];
     EXPECT_STREQ(door.imageId, "Door");
     EXPECT_EQ(door.imageIdLength, 4);
     EXPECT_STREQ(door.imageType, "button");
@@ -222,7 +222,7 @@ TEST_F(ImapLoad, EveryKeyOfTapAndTapRepeatAndTheirImages)
     EXPECT_EQ(door.offsetY, -3.5);
     EXPECT_EQ(door.foundX, 50);
     EXPECT_TRUE(door.positionWanted);
-    const ImapImage& banner = *images[1];
+    const ImgdImage& banner = *images[1];
     EXPECT_EQ(banner.textureCrc, 0xFFFFFFFFu); // the digits without "0x" match nothing
     EXPECT_EQ(banner.textureCoordCount, 3);
     EXPECT_FALSE(banner.positionWanted);

@@ -25,7 +25,7 @@ class ImapSelect : public imaptest::ImapTest
 protected:
     void found(const char* id, double x, double y)
     {
-        ImapImage* image = ImapGetImageObj(id);
+        ImgdImage* image = ImapGetImageObj(id);
         ASSERT_NE(image, nullptr);
         image->foundX = x;
         image->foundY = y;

@@ -16,10 +16,10 @@
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "gr/Gr.h"
-#include "imap/ImapContext.h"
 #include "imgd/Imgd.h"
 #include "imgd/ImgdDraw.h"
 #include "imgd/ImgdGl.h"
+#include "imgd/ImgdImage.h"
 #include "imgd/ImgdState.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
@@ -86,7 +86,7 @@ struct Image {
     std::string name;
     float coord[2];
     float rect[4];
-    ImapImage image;
+    ImgdImage image;
 };
 
 QJsonArray numbers(std::initializer_list<double> values)
@@ -189,7 +189,7 @@ protected:
     void TearDown() override { imgdUpdateTrackedImageInfo(nullptr, 0, nullptr); }
 
     // Plays the scene with the images tracked; the reports in order.
-    std::vector<std::vector<std::string>> play(const std::string& scene, std::vector<ImapImage*> images,
+    std::vector<std::vector<std::string>> play(const std::string& scene, std::vector<ImgdImage*> images,
         const std::function<void(int)>& onFrame = {})
     {
         std::string error;
@@ -261,7 +261,7 @@ TEST_F(ImgdScene, OnlyTwoHundredImagesAreTracked)
     SceneBuilder scene;
     renderSceneLoad(scene.json(), nullptr);
     std::vector<std::unique_ptr<Image>> images;
-    std::vector<ImapImage*> pointers;
+    std::vector<ImgdImage*> pointers;
     for (int i = 0; i < 201; ++i) {
         // Only the last one matches the texture.
         images.push_back(std::make_unique<Image>("i" + std::to_string(i), i == 200 ? crc() : 1, 0.4f, 0.1f));

@@ -81,7 +81,7 @@ EngineView engineLoad(const QByteArray& text)
     for (const ImapPrimitivePtr& primitive : ctx.primitives)
         view.text += describe(*primitive) + "\n";
     // Fractional indices are the engine's 0 but this layer's rounded integer: ids and shapes only.
-    for (const ImapImage* image : ctx.images) {
+    for (const ImgdImage* image : ctx.images) {
         view.imageIds.push_back(image->imageId);
         view.text += std::string("image ") + image->imageId + " " + image->imageType + " crc "
             + std::to_string(image->textureCrc) + " coords " + std::to_string(image->textureCoordCount) + "/"
