@@ -205,13 +205,16 @@ void BM_ImapTimerTickMixedBesideEmpty(benchmark::State& state)
 }
 
 // Times a key event until the guest holds one more record than before; -1 when none came.
-double keyToGuest(GuestSim& sim, int code, int pressed)
+// With engine, also how long imapHandleKey itself took (the rest is the guest's wake-up).
+double keyToGuest(GuestSim& sim, int code, int pressed, Samples* engine = nullptr)
 {
     std::this_thread::sleep_for(kPause);
     const uint64_t target = sim.inputRecordCount() + 1;
     const auto begin = Clock::now();
     const auto limit = begin + kRecordLimit;
     imapHandleKey(code, pressed);
+    if (engine)
+        engine->add(elapsedNs(begin));
     while (sim.inputRecordCount() < target) {
         if (Clock::now() > limit)
             return -1;
@@ -237,14 +240,14 @@ void BM_ImapKeyToTouchDpadAndPanBesideTap(benchmark::State& state)
         {"Type": "Tap", "Key": "T"}, {"Type": "Dpad", "KeyUp": "W"}, {"Type": "Pan", "KeyStartStop": "P"}],
         "Images": []}]})");
     const int tap = keyCode("T"), dpad = keyCode("W"), pan = keyCode("P");
-    Samples tapSamples, dpadSamples, panSamples;
+    Samples tapSamples, dpadSamples, panSamples, tapEngine;
     for (auto _ : state) {
         // Far enough apart that the Dpad's quick-retouch rule never holds a press back.
         g_nowUs += 100000;
-        bool ok = add(state, tapSamples, keyToGuest(sim, tap, 1))
+        bool ok = add(state, tapSamples, keyToGuest(sim, tap, 1, &tapEngine))
             && add(state, dpadSamples, keyToGuest(sim, dpad, 1))
             && add(state, panSamples, keyToGuest(sim, pan, 1))
-            && add(state, tapSamples, keyToGuest(sim, tap, 0))
+            && add(state, tapSamples, keyToGuest(sim, tap, 0, &tapEngine))
             && add(state, dpadSamples, keyToGuest(sim, dpad, 0));
         // The second press stops panning.
         imapHandleKey(pan, 0);
@@ -255,6 +258,7 @@ void BM_ImapKeyToTouchDpadAndPanBesideTap(benchmark::State& state)
             break;
     }
     tapSamples.report(state, "tap");
+    tapEngine.report(state, "tap_engine");
     dpadSamples.report(state, "dpad");
     panSamples.report(state, "pan");
     state.counters["dpad_p99_ratio"]

@@ -2,6 +2,8 @@
 // sources, and the offer of every event to the enabled primitives.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
@@ -44,29 +46,41 @@ ImapKeyCode foldModifier(ImapKeyCode code)
     return code;
 }
 
+// Under the engine lock. The names are looked up again only when the list changed, not on
+// every key.
 bool alwaysForwarded(ImapKeyCode code)
 {
-    for (const std::string& name : imapCtx().alwaysForwardKeys) {
-        if (codeOf(name.c_str()) == code)
-            return true;
+    static std::vector<std::string> names;
+    static std::vector<ImapKeyCode> codes;
+    const std::vector<std::string>& current = imapCtx().alwaysForwardKeys;
+    if (current != names) {
+        names = current;
+        codes.clear();
+        for (const std::string& name : names)
+            codes.push_back(codeOf(name.c_str()));
     }
-    return false;
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-void countPress(ImapContext& ctx, const std::string& name, int state)
+// code is the key as it came, before its modifier was folded.
+void countPress(ImapContext& ctx, ImapKeyCode code, int state)
 {
     if (state >= IMAP_STATE_MAPPING && state <= IMAP_STATE_PASS_THROUGH)
         ++ctx.keyPresses;
     if (state == IMAP_STATE_TEXT)
         ++ctx.keyPressesForwarded;
-    if (state == IMAP_STATE_MAPPING || state == IMAP_STATE_PASS_THROUGH)
+    if (state == IMAP_STATE_MAPPING || state == IMAP_STATE_PASS_THROUGH) {
+        std::string name;
+        ImapKeyCodeToName(code, name);
         ++ctx.keyPressCounts[name];
+    }
 }
 
 void textEntryKey(ImapKeyCode code, int pressed)
 {
-    if (ImapIsCharacterKey(code)
-        && !ImapIsShortcutCharKey(code, imapKeyHeld(codeOf("Ctrl")), imapKeyHeld(codeOf("Alt"))))
+    static const int ctrl = codeOf("Ctrl");
+    static const int alt = codeOf("Alt");
+    if (ImapIsCharacterKey(code) && !ImapIsShortcutCharKey(code, imapKeyHeld(ctrl), imapKeyHeld(alt)))
         return;
     ImapSendKeyToGuest(code, pressed);
 }
@@ -189,9 +203,9 @@ int imapHandleKey(int code, int pressed)
     if (!ctx.initialized)
         return XERR_NOENT;
     ImapLockGuard lock(ctx.lock);
-    std::string name;
-    ImapKeyCodeToName(code, name);
     if (ctx.gamepadForward && imapIsGamepadKey(code)) {
+        std::string name;
+        ImapKeyCodeToName(code, name);
         XLOGD("Sending gamepadbutton keyname %s", name.c_str());
         if (imapFrontEndHooks().gamepadKey)
             imapFrontEndHooks().gamepadKey(name.c_str(), pressed != 0);
@@ -200,7 +214,7 @@ int imapHandleKey(int code, int pressed)
     const int state = ctx.state;
     const bool newPress = pressed && !imapKeyHeld(key);
     if (newPress)
-        countPress(ctx, name, state);
+        countPress(ctx, code, state);
     if (state == IMAP_STATE_OFF) {
         ctx.pressedKeys[key] = pressed != 0;
         return 0;

@@ -128,7 +128,6 @@ VmsgChannel* channelOf(const char* caller, int64_t cid)
     return s.channels[size_t(cid)].get();
 }
 
-// Under the device mutex: waits (limited) for the acknowledge, then raises with value.
 // Under the device mutex: waits (limited) until the guest acknowledged the previous
 // interrupt. 0 when an interrupt for value may be raised now.
 int awaitAcknowledge(std::unique_lock<std::mutex>& lock, uint32_t value)
@@ -150,22 +149,26 @@ int awaitAcknowledge(std::unique_lock<std::mutex>& lock, uint32_t value)
     return 0;
 }
 
-// Under the device mutex, after awaitAcknowledge.
-void raiseNow(uint32_t value)
+// Under the device mutex, after awaitAcknowledge: the interrupt for value is announced; the
+// line goes up with raiseLine. Later raisers wait for its acknowledge from here on.
+void announceInterrupt(uint32_t value)
 {
     VmsgState& s = state();
     storeShared(kWordInterruptValue * 4, value);
-    s.machine->setIrq(uint64_t(s.deviceIndex), 1);
     s.interruptAcknowledged = false;
 }
 
-// Under the device mutex: waits (limited) for the acknowledge, then raises with value.
-int raiseInterrupt(std::unique_lock<std::mutex>& lock, uint32_t value)
+void raiseLine()
 {
-    const int err = awaitAcknowledge(lock, value);
-    if (err == 0)
-        raiseNow(value);
-    return err;
+    VmsgState& s = state();
+    s.machine->setIrq(uint64_t(s.deviceIndex), 1);
+}
+
+// Under the device mutex, after awaitAcknowledge.
+void raiseNow(uint32_t value)
+{
+    announceInterrupt(value);
+    raiseLine();
 }
 
 int refuse(const char* what, int64_t offset, uint64_t value, uint32_t size)
@@ -581,7 +584,17 @@ int vmsgSend(int32_t cid, const void* buffer)
     int err;
     {
         std::unique_lock<std::mutex> lock(s.mutex);
-        err = raiseInterrupt(lock, uint32_t(cid));
+        err = awaitAcknowledge(lock, uint32_t(cid));
+        if (err == 0)
+            announceInterrupt(uint32_t(cid));
+    }
+    // The line goes up outside the device mutex: the guest's interrupt thread, woken by it,
+    // acknowledges at once and must not find the mutex still held by this sender. The record
+    // stays in flight until then, so teardown cannot take the area from under the interrupt.
+    if (err == 0)
+        raiseLine();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
         if (s.sendersInFlight > 0 && --s.sendersInFlight == 0)
             s.sendersDone.notify_all();
     }

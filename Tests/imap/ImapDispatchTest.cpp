@@ -7,6 +7,7 @@
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTap.h"
+#include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
 
 using imaptest::Touch;
@@ -50,6 +51,31 @@ TEST_F(ImapDispatch, EscapeAlwaysGoesToTheGuest)
     EXPECT_EQ(sent[0].type, 0u);
     EXPECT_EQ(sent[0].scanCode, 0x01);
     EXPECT_EQ(sent[1].scanCode, 0x81);
+}
+
+TEST_F(ImapDispatch, KeysForwardedUntouchedFollowTheirList)
+{
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tap", "Key": "Esc"}, {"Type": "Tap", "Key": "T"}])")), 0);
+    press("Esc"); // looks the list up once
+    release("Esc");
+    imapLock();
+    imapCtx().alwaysForwardKeys = { "T" };
+    imapUnlock();
+    press("T");
+    release("T");
+    press("Esc");
+    release("Esc");
+    imapLock();
+    imapCtx().alwaysForwardKeys = { "Esc" };
+    imapUnlock();
+    // Esc, T to the guest, then Esc to its Tap.
+    const auto sent = records();
+    ASSERT_EQ(sent.size(), 6u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(sent[i].scanCode, (std::vector<int> { 0x01, 0x81, 0x14, 0x94 })[i]);
+    EXPECT_EQ(sent[4].type, uint32_t(INP_MSG_TOUCH));
+    EXPECT_EQ(sent[4].touch[0], 16383);
+    EXPECT_EQ(sent[5].touch[0], kImapLifted);
 }
 
 TEST_F(ImapDispatch, TextEntrySendsCharactersOnlyAsShortcuts)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "GuestSim.h"
@@ -33,7 +34,13 @@ public:
     }
     void stop() override { sim.powerOff(); }
     void waitForFinish() override { sim.waitForStage(GuestSimStage::PoweredOff, std::chrono::seconds(30)); }
-    int setIrq(uint64_t deviceIndex, int32_t level) override { return sim.setIrq(deviceIndex, level); }
+    int setIrq(uint64_t deviceIndex, int32_t level) override
+    {
+        const int result = sim.setIrq(deviceIndex, level);
+        if (onSetIrq)
+            onSetIrq(deviceIndex, level);
+        return result;
+    }
     void* createGuestMemoryAperture(uint64_t, uint64_t guestAddress, uint32_t size) override
     {
         ++aperturesCreated;
@@ -45,6 +52,8 @@ private:
     std::unique_ptr<GuestSim> guest_;
 
 public:
+    // Runs after every line change, on the caller's thread (a test's look at the raiser).
+    std::function<void(uint64_t deviceIndex, int32_t level)> onSetIrq;
     int aperturesCreated = 0;
     void* destroyedAperture = nullptr;
     GuestSim& sim;

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -437,6 +438,32 @@ TEST_F(VmsgTest, SecondInterruptWaitsForTheAcknowledge)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(sharedWord(7), gcal.cid);
     EXPECT_EQ(machine_->sim.irqLevel(vmsgIndex()), 1);
+}
+
+// The guest's interrupt thread acknowledges as soon as the line goes up: the sender must no
+// longer hold the device then, or the woken thread would have to sleep again until it does.
+TEST_F(VmsgTest, GuestAcknowledgesWhileTheSenderRaisesTheLine)
+{
+    Tap tap;
+    connect(kInp, &tap);
+    sim().acknowledgeInterrupts = false; // the acknowledge comes from the test's own thread
+    std::promise<int> acknowledged;
+    std::future<int> acknowledge = acknowledged.get_future();
+    std::thread guest;
+    bool acknowledgedDuringRaise = false;
+    machine_->onSetIrq = [&](uint64_t, int32_t level) {
+        if (level != 1 || guest.joinable())
+            return;
+        guest = std::thread([&] { acknowledged.set_value(sim().vmsgWriteRegister(40, 0, 4)); });
+        acknowledgedDuringRaise = acknowledge.wait_for(2s) == std::future_status::ready;
+    };
+    EXPECT_EQ(inpSendKey(0x1E, true), 0);
+    guest.join();
+    machine_->onSetIrq = nullptr;
+    EXPECT_TRUE(acknowledgedDuringRaise);
+    EXPECT_EQ(acknowledge.get(), 0);
+    EXPECT_EQ(machine_->sim.irqLevel(vmsgIndex()), 0);
+    EXPECT_EQ(sharedWord(7), 0xFFFFFFFFu);
 }
 
 TEST_F(VmsgTest, PendingRequestCompletesLaterWithItsResponse)
