@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -30,6 +31,7 @@
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrGameRules.h"
 #include "plr/PlrGeometry.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrHcallFrontEnd.h"
 #include "plr/PlrPromotions.h"
 #include "plr/PlrUiFilter.h"
@@ -206,15 +208,26 @@ int plrUiInit(int fbWidth, int fbHeight)
     plrConnectClipboard();
     QObject::connect(ctx.rootObject, SIGNAL(pIsBootCompleteChanged()), new PlrBootWatcher(ctx.rootObject),
         SLOT(onBootCompleteChanged()));
-    // The start-up's last visible step: measured from outside by this line.
+    // The start-up's last visible step, measured from outside by this line. It is logged on the
+    // thread that swapped the frame (the render thread of a threaded render loop), once: the frame
+    // is on the screen then, whatever the GUI thread is busy with.
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
-    *firstFrame = QObject::connect(ctx.mainWindow, &QQuickWindow::frameSwapped, ctx.mainWindow, [firstFrame] {
-        QObject::disconnect(*firstFrame);
-        XLOGI("Main window: first frame");
-        // Reading the icon looks through the image plug-ins, which the first frame need not wait for.
-        QGuiApplication::setWindowIcon(
-            QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
-    });
+    auto logged = std::make_shared<std::atomic_bool>(false);
+    *firstFrame = QObject::connect(
+        ctx.mainWindow, &QQuickWindow::frameSwapped, ctx.mainWindow,
+        [firstFrame, logged] {
+            if (logged->exchange(true))
+                return;
+            XLOGI("Main window: first frame");
+            plrPostToGui([firstFrame] {
+                QObject::disconnect(*firstFrame);
+                // Reading the icon looks through the image plug-ins, which the first frame need not
+                // wait for.
+                QGuiApplication::setWindowIcon(
+                    QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
+            });
+        },
+        Qt::DirectConnection);
     ctx.resizeBorder = int(std::lround(ctx.mainWindow->devicePixelRatio() * kResizeBorderDip));
     if (!ctx.hidden)
         ctx.mainWindow->show();
