@@ -198,13 +198,10 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
         }
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("DISPLAY", x->display());
-        // Each program takes the X platform's default scene graph (OpenGL where the server has GLX).
-        env.remove("QT_QUICK_BACKEND");
-    } else {
-        // The offscreen platform has no OpenGL: the player takes the software scene graph by
-        // itself, the two baseline programs are told to.
-        env.insert("QT_QUICK_BACKEND", "software");
     }
+    // The three render with the software scene graph on both platforms (the offscreen one has no
+    // OpenGL), so the figures compare window work rather than OpenGL drivers.
+    env.insert("QT_QUICK_BACKEND", "software");
     state.SetLabel(state.range(0) == 1 ? "xcb under Xvfb" : "offscreen");
     const std::string line = "Main window: first frame";
     zqbench::Samples player, bare, qml;

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMetaObject>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -114,12 +115,18 @@ void setEditorHooks()
     kmmEditorSetHooks(hooks);
 }
 
+// The window's types compiling in the background since plrPreloadMainWindow; loading the
+// window finishes them first.
+QQmlComponent* g_preload = nullptr;
+
 // The window's bring-up stops here when the resource yields no window: a failed start.
 int loadMainWindow()
 {
     PlrMainContext& ctx = plrCtx();
     QQmlApplicationEngine* engine = uiGetQmlEngine();
     engine->load(QUrl(QString::fromLatin1(kMainWindowUrl)));
+    delete g_preload;
+    g_preload = nullptr;
     const QList<QObject*> roots = engine->rootObjects();
     ctx.rootObject = roots.isEmpty() ? nullptr : roots.first();
     ctx.mainWindow = qobject_cast<QQuickWindow*>(ctx.rootObject);
@@ -184,6 +191,15 @@ void plrInitResources()
 }
 
 // ---- Bring-up --------------------------------------------------------------------------------
+
+void plrPreloadMainWindow()
+{
+    plrInitResources();
+    if (g_preload || !uiGetQmlEngine())
+        return;
+    g_preload = new QQmlComponent(
+        uiGetQmlEngine(), QUrl(QString::fromLatin1(kMainWindowUrl)), QQmlComponent::Asynchronous);
+}
 
 int plrUiInit(int fbWidth, int fbHeight)
 {
