@@ -199,6 +199,9 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("DISPLAY", x->display());
     }
+    // The three render with the software scene graph on both platforms (the offscreen one has no
+    // OpenGL), so the figures compare window work rather than OpenGL drivers.
+    env.insert("QT_QUICK_BACKEND", "software");
     state.SetLabel(state.range(0) == 1 ? "xcb under Xvfb" : "offscreen");
     const std::string line = "Main window: first frame";
     zqbench::Samples player, bare, qml;

@@ -385,6 +385,7 @@ int plrMain(int argc, char** argv)
     plrHandleStopSignals(stopOnSignal);
 
     uiLibInit();
+    plrPreloadMainWindow();
     // Keys captured for the key-mapping editor are named as the UI names them.
     kmmSetKeyNameSource([](int keyIndex) { return uiGetKeyName(static_cast<unsigned>(keyIndex)); });
     // The desktop's application id plays the part of the process's AppUserModelID here.

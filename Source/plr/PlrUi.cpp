@@ -6,9 +6,11 @@
 #include <QIcon>
 #include <QMetaObject>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -30,6 +32,7 @@
 #include "plr/PlrFrontEnd.h"
 #include "plr/PlrGameRules.h"
 #include "plr/PlrGeometry.h"
+#include "plr/PlrGuiThread.h"
 #include "plr/PlrHcallFrontEnd.h"
 #include "plr/PlrPromotions.h"
 #include "plr/PlrUiFilter.h"
@@ -113,12 +116,18 @@ void setEditorHooks()
     kmmEditorSetHooks(hooks);
 }
 
+// The window's types compiling in the background since plrPreloadMainWindow; loading the
+// window finishes them first.
+QQmlComponent* g_preload = nullptr;
+
 // The window's bring-up stops here when the resource yields no window: a failed start.
 int loadMainWindow()
 {
     PlrMainContext& ctx = plrCtx();
     QQmlApplicationEngine* engine = uiGetQmlEngine();
     engine->load(QUrl(QString::fromLatin1(kMainWindowUrl)));
+    delete g_preload;
+    g_preload = nullptr;
     const QList<QObject*> roots = engine->rootObjects();
     ctx.objects.rootObject = roots.isEmpty() ? nullptr : roots.first();
     ctx.objects.mainWindow = qobject_cast<QQuickWindow*>(ctx.objects.rootObject);
@@ -185,6 +194,15 @@ void plrInitResources()
 
 // ---- Bring-up --------------------------------------------------------------------------------
 
+void plrPreloadMainWindow()
+{
+    plrInitResources();
+    if (g_preload || !uiGetQmlEngine())
+        return;
+    g_preload = new QQmlComponent(
+        uiGetQmlEngine(), QUrl(QString::fromLatin1(kMainWindowUrl)), QQmlComponent::Asynchronous);
+}
+
 int plrUiInit(int fbWidth, int fbHeight)
 {
     plrInitResources();
@@ -208,16 +226,26 @@ int plrUiInit(int fbWidth, int fbHeight)
     plrConnectClipboard();
     QObject::connect(ctx.objects.rootObject, SIGNAL(pIsBootCompleteChanged()),
         new PlrBootWatcher(ctx.objects.rootObject), SLOT(onBootCompleteChanged()));
-    // The start-up's last visible step: measured from outside by this line.
+    // The start-up's last visible step, measured from outside by this line. It is logged on the
+    // thread that swapped the frame (the render thread of a threaded render loop), once: the frame
+    // is on the screen then, whatever the GUI thread is busy with.
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    auto logged = std::make_shared<std::atomic_bool>(false);
     *firstFrame = QObject::connect(
-        ctx.objects.mainWindow, &QQuickWindow::frameSwapped, ctx.objects.mainWindow, [firstFrame] {
-            QObject::disconnect(*firstFrame);
+        ctx.objects.mainWindow, &QQuickWindow::frameSwapped, ctx.objects.mainWindow,
+        [firstFrame, logged] {
+            if (logged->exchange(true))
+                return;
             XLOGI("Main window: first frame");
-            // Reading the icon looks through the image plug-ins, which the first frame need not wait for.
-            QGuiApplication::setWindowIcon(
-                QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
-        });
+            plrPostToGui([firstFrame] {
+                QObject::disconnect(*firstFrame);
+                // Reading the icon looks through the image plug-ins, which the first frame need not
+                // wait for.
+                QGuiApplication::setWindowIcon(
+                    QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
+            });
+        },
+        Qt::DirectConnection);
     ctx.gui.resizeBorder = int(std::lround(ctx.objects.mainWindow->devicePixelRatio() * kResizeBorderDip));
     if (!ctx.shared.hidden)
         ctx.objects.mainWindow->show();

@@ -1,6 +1,8 @@
 // UI module bring-up: the process's QML engine, the dialog and theme components, the theme.
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -69,8 +71,14 @@ int uiLibInit()
     // Adding the fonts first reads the host's font configuration: a worker does it while the
     // engine starts (the font database locks itself); it is done before any QML item exists.
     std::thread fonts = xthrStart("ui-fonts", [] {
-        QFontDatabase::addApplicationFont(":/fonts/Rubik-Regular.ttf");
+        const int family = QFontDatabase::addApplicationFont(":/fonts/Rubik-Regular.ttf");
         QFontDatabase::addApplicationFont(":/fonts/Rubik-Medium.ttf");
+        // The first text in a family asks the host's font configuration for the family's
+        // fallbacks, which the font database keeps for the process: asked here, the window's
+        // first texts find them.
+        const QStringList names = QFontDatabase::applicationFontFamilies(family);
+        if (!names.isEmpty())
+            QFontMetrics(QFont(names.first())).height();
     });
     uiRegisterQmlTypes();
     s.engine = new QQmlApplicationEngine();

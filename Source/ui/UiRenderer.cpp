@@ -51,6 +51,16 @@ bool isSoftwareAdapter(const UiGraphicsAdapter& adapter)
     return adapter.vendorId == kSoftwareAdapterVendor && adapter.deviceId == kSoftwareAdapterDevice;
 }
 
+// The software scene graph chosen by the environment (QT_QUICK_BACKEND, else QMLSCENE_DEVICE, as
+// Qt reads them). Qt then renders with it whatever backend is set by API, so no OpenGL is probed.
+bool environmentChoosesSoftware()
+{
+    QByteArray chosen = qgetenv("QT_QUICK_BACKEND");
+    if (chosen.isEmpty())
+        chosen = qgetenv("QMLSCENE_DEVICE");
+    return chosen == "software" || chosen == "softwarecontext";
+}
+
 } // namespace
 
 int uiRendererNameToApi(const std::string& name)
@@ -72,6 +82,10 @@ const char* uiRendererApiName(int api)
 
 void uiChooseDefaultSceneGraph()
 {
+    if (environmentChoosesSoftware()) {
+        XLOGI("Qt Quick windows render with the software scene graph: the environment chose it");
+        return;
+    }
     std::string problem;
     if (uiGlContextsWork(&problem)) {
         XLOGI("Qt Quick windows may render with OpenGL: a context can be made on the platform '%s'",
@@ -87,7 +101,11 @@ void uiSetQtRenderer(const std::string& name)
     int api = uiRendererNameToApi(name);
     std::string problem;
     // Every backend but the software one renders through OpenGL on this host.
-    if (api != kApiSoftware && !uiGlContextsWork(&problem)) {
+    if (api != kApiSoftware && environmentChoosesSoftware()) {
+        XLOGI("Setting qt renderer: %s (instead of %s: the environment chose it)",
+            uiRendererApiName(kApiSoftware), uiRendererApiName(api));
+        api = kApiSoftware;
+    } else if (api != kApiSoftware && !uiGlContextsWork(&problem)) {
         XLOGI("Setting qt renderer: %s (instead of %s: %s)", uiRendererApiName(kApiSoftware),
             uiRendererApiName(api), problem.c_str());
         api = kApiSoftware;

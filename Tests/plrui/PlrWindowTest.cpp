@@ -182,6 +182,41 @@ TEST(PlrWindow, MenusShowTheStateOfTheMomentTheyOpen)
     }
 }
 
+// The top-level windows with this title that are visible now.
+QList<QWindow*> shownWithTitle(const QString& title)
+{
+    QList<QWindow*> found;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->title() == title && window->isVisible())
+            found << window;
+    return found;
+}
+
+// Dialogs are made from files of their own when they are asked for, not with the window: each
+// still opens from its function, once per call, and goes when closed.
+TEST(PlrWindow, DialogsAreMadeFromTheirFilesWhenAsked)
+{
+    struct Case {
+        const char* object;
+        const char* function;
+        QString title;
+    };
+    const Case cases[] = {
+        { nullptr, "fShowInstallApkFailureMsg", "Installation error" },
+        { nullptr, "fShowRawModeWarning", "Critical performance warning" },
+        { "topbar", "fShowClosePlrMsg", "Close Nougat64" },
+    };
+    for (const Case& c : cases) {
+        QObject* target = c.object ? child(c.object) : mainWindow();
+        ASSERT_TRUE(target) << c.function;
+        ASSERT_TRUE(shownWithTitle(c.title).isEmpty()) << c.function;
+        QMetaObject::invokeMethod(target, c.function);
+        ASSERT_TRUE(uitest::waitFor([&] { return shownWithTitle(c.title).size() == 1; })) << c.function;
+        shownWithTitle(c.title).first()->close();
+        EXPECT_TRUE(uitest::waitFor([&] { return shownWithTitle(c.title).isEmpty(); })) << c.function;
+    }
+}
+
 TEST(PlrWindow, HidingTheSidebarNarrowsTheWindowAndMovesTheRightInset)
 {
     QQuickWindow* window = mainWindow();

@@ -7,6 +7,7 @@
 
 #include "common/LogCapture.h"
 #include "ui/Ui.h"
+#include "ui/UiLibState.h"
 
 namespace
 {
@@ -106,6 +107,46 @@ TEST_F(Graphics, WithoutOpenGlEveryNameGetsTheSoftwareSceneGraph)
     uiSetQtRenderer("Software");
     EXPECT_TRUE(log.has(XLOG_LEVEL_I, "Setting qt renderer: Software")) << log.text();
     EXPECT_EQ(log.text().find("instead of"), std::string::npos) << log.text();
+}
+
+// A software scene graph the environment chose is what Qt renders with whatever is asked: no
+// OpenGL is probed for it (on X that would load the GL driver for nothing).
+TEST_F(Graphics, TheEnvironmentsSoftwareSceneGraphNeedsNoProbe)
+{
+    static int probes = 0;
+    uiSetGlProbe([](std::string*) {
+        ++probes;
+        return true;
+    });
+    const QByteArray previousBackend = qgetenv("QT_QUICK_BACKEND");
+    for (const char* chosen : { "software", "softwarecontext" }) {
+        qputenv("QT_QUICK_BACKEND", chosen);
+        for (const char* name : { "", "OpenGL", "Software" }) {
+            SCOPED_TRACE(std::string(chosen) + " / " + name);
+            zqtest::LogCapture log;
+            uiSetQtRenderer(name);
+            const std::string asked = uiRendererApiName(uiRendererNameToApi(name));
+            EXPECT_TRUE(log.has(XLOG_LEVEL_I,
+                asked == "Software"
+                    ? std::string("Setting qt renderer: Software")
+                    : "Setting qt renderer: Software (instead of " + asked + ": the environment chose it)"))
+                << log.text();
+        }
+        zqtest::LogCapture log;
+        uiChooseDefaultSceneGraph();
+        EXPECT_TRUE(log.has(
+            XLOG_LEVEL_I, "Qt Quick windows render with the software scene graph: the environment chose it"))
+            << log.text();
+    }
+    EXPECT_EQ(probes, 0);
+    // Another choice of the environment is probed as before.
+    qputenv("QT_QUICK_BACKEND", "opengl");
+    uiSetQtRenderer("OpenGL");
+    EXPECT_EQ(probes, 1);
+    if (previousBackend.isEmpty())
+        qunsetenv("QT_QUICK_BACKEND");
+    else
+        qputenv("QT_QUICK_BACKEND", previousBackend);
 }
 
 TEST_F(Graphics, AutoTakesDirect3D11OnlyOnHardwareReachingLevel11_1)

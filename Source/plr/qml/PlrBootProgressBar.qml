@@ -145,16 +145,16 @@ Rectangle {
         }
     }
 
-    UiButton {
+    // The promotion's button is made only once a promotion offers one.
+    Loader {
         id: promotionButton
-        objectName: "promotionButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: band.top
         anchors.bottomMargin: 24
-        visible: boot.pPromotionButtonText !== "" && !boot.pPromotionClicked && boot.height > 225
-        pSize: UiTheme.buttons.sizes.large
-        text: boot.pPromotionButtonText
-        onClicked: boot.fPromotionClicked()
+        active: boot.pPromotionButtonText !== ""
+        visible: active && !boot.pPromotionClicked && boot.height > 225
+        source: "PlrPromotionButton.qml"
+        onLoaded: item.pBoot = boot
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -183,14 +183,24 @@ Rectangle {
         return null
     }
 
+    // The popups are made from their files when they open, next to their element.
+    function fCreatePopup(file, elementId) {
+        return pMainWindow ? pMainWindow.fCreateFromFile(file, null, { "transientParent": pMainWindow,
+                                                                       "pOpener": elementItem(elementId),
+                                                                       "pSidebar": sidebar })
+                           : null
+    }
+
     function fOpenVolumePopup(startTimer) {
         if (volumePopup.item) {
             volumePopup.item.close()
             return
         }
-        var popup = volumePopupComponent.createObject(null, { "transientParent": pMainWindow,
-                                                              "pOpener": elementItem("volume") })
+        var popup = fCreatePopup("PlrVolumePopup.qml", "volume")
+        if (!popup)
+            return
         volumePopup.item = popup
+        popup.closePopup.connect(function() { volumePopup.item = null })
         fShowPopupAt(popup, "volume")
         if (startTimer)
             popup.fStartCloseTimer()
@@ -201,9 +211,11 @@ Rectangle {
             ecoPopup.item.close()
             return
         }
-        var popup = ecoPopupComponent.createObject(null, { "transientParent": pMainWindow,
-                                                           "pOpener": elementItem("ecoMode") })
+        var popup = fCreatePopup("PlrEcoModePopup.qml", "ecoMode")
+        if (!popup)
+            return
         ecoPopup.item = popup
+        popup.closePopup.connect(function() { ecoPopup.item = null })
         fShowPopupAt(popup, "ecoMode")
     }
 
@@ -352,173 +364,12 @@ Rectangle {
             moreButton.pPopupClosedByPress = false
             return null
         }
-        var menu = moreMenuComponent.createObject(null, { "transientParent": pMainWindow, "pOpener": moreButton,
-                                                          "pMoreElements": fMoreElements() })
-        menu.fShowLeftOf(moreButton)
+        var menu = pMainWindow ? pMainWindow.fCreateFromFile("PlrSidebarMoreMenu.qml", null, {
+                                     "transientParent": pMainWindow, "pOpener": moreButton, "pSidebar": sidebar,
+                                     "pMoreElements": fMoreElements() })
+                               : null
+        if (menu)
+            menu.fShowLeftOf(moreButton)
         return menu
-    }
-
-    Component {
-        id: moreMenuComponent
-        UiWindowedPopup {
-            id: moreMenu
-            objectName: "sidebarMoreMenu"
-            property var pMoreElements: []
-            shadowVisibility: false
-            contentWidth: sidebar.pElementSize * Math.ceil(pMoreElements.length / 4)
-            contentHeight: sidebar.pElementSize * Math.min(4, pMoreElements.length)
-            Rectangle {
-                width: moreMenu.contentWidth
-                height: moreMenu.contentHeight
-                color: UiTheme.colors.primary90
-                Flow {
-                    anchors.fill: parent
-                    flow: Flow.TopToBottom
-                    Repeater {
-                        model: moreMenu.pMoreElements
-                        delegate: PlrBarButton {
-                            pIcon: modelData.id === "volume" ? (sidebar.pIsMuted ? "PlrVolumeMuted" : "PlrVolume")
-                                                             : modelData.icon
-                            pToolTip: modelData.tip !== "" ? modelData.tip : qsTr("Volume")
-                            pShortcutName: modelData.shortcut
-                            enabled: sidebar.fIsEnabled(modelData)
-                            // The element's action first: closing ends the menu's own code.
-                            onClicked: {
-                                sidebar.fPress(modelData, Qt.LeftButton)
-                                moreMenu.close()
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: volumePopupComponent
-        UiWindowedPopup {
-            id: popup
-            objectName: "volumePopup"
-            contentWidth: 180
-            contentHeight: 48
-            property bool pHovered: hover.containsMouse
-            function fStartCloseTimer() { closeTimer.start() }
-            onClosePopup: volumePopup.item = null
-            // The popup's own ground, so it reads the same with or without a glow round it.
-            Rectangle {
-                width: popup.contentWidth
-                height: popup.contentHeight
-                color: UiTheme.colors.primary80
-                border.color: UiTheme.colors.primary60
-            }
-            Timer {
-                id: closeTimer
-                interval: 2000
-                onTriggered: if (!popup.pHovered) popup.close()
-            }
-            MouseArea {
-                id: hover
-                width: popup.contentWidth
-                height: popup.contentHeight
-                hoverEnabled: true
-                acceptedButtons: Qt.NoButton
-                onContainsMouseChanged: if (!containsMouse && closeTimer.running === false && popup.visible) closeTimer.restart()
-            }
-            Row {
-                x: (popup.contentWidth - width) / 2
-                y: (popup.contentHeight - height) / 2
-                spacing: 8
-                PlrBarButton {
-                    pIcon: sidebar.pIsMuted ? "PlrVolumeMuted" : "PlrVolume"
-                    pToolTip: qsTr("Mute/Unmute")
-                    pShortcutName: "mute_unmute"
-                    onClicked: sidebar.fRequestMuteUnmute()
-                }
-                UiSlider {
-                    width: 120
-                    anchors.verticalCenter: parent.verticalCenter
-                    from: 0
-                    to: sidebar.pMaxVolumeLevel
-                    stepSize: 1
-                    value: sidebar.pCurrentVolumeLevel
-                    live: false
-                    onMoved: {
-                        if (value !== sidebar.pCurrentVolumeLevel)
-                            plrBackend.requestSetVolume(false, value, sidebar.pMaxVolumeLevel)
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: ecoPopupComponent
-        UiWindowedPopup {
-            id: popup
-            objectName: "ecoModePopup"
-            contentWidth: 180
-            contentHeight: 100
-            property bool pSoundOn: sidebar.pIsEcoModeEnabled && !sidebar.pIsMuted
-            onClosePopup: {
-                if (sidebar.pIsEcoModeEnabled)
-                    plrBackend.setEcoModeMaxFps(fpsBox.realValue)
-                ecoPopup.item = null
-            }
-            // The popup's own ground, so it reads the same with or without a glow round it.
-            Rectangle {
-                width: popup.contentWidth
-                height: popup.contentHeight
-                color: UiTheme.colors.primary80
-                border.color: UiTheme.colors.primary60
-            }
-            Column {
-                anchors.fill: parent
-                anchors.margins: 10
-                spacing: 6
-                Row {
-                    width: parent.width
-                    UiText { text: qsTr("Eco mode"); width: parent.width - ecoToggle.width }
-                    UiToggleButton {
-                        id: ecoToggle
-                        checked: sidebar.pIsEcoModeEnabled
-                        onToggled: {
-                            plrBackend.enableEcoMode(checked, checked ? fpsBox.realValue : 0)
-                            if (!checked)
-                                popup.pSoundOn = false
-                        }
-                    }
-                }
-                Row {
-                    width: parent.width
-                    UiText { text: qsTr("Sound"); width: parent.width - soundToggle.width }
-                    UiToggleButton {
-                        id: soundToggle
-                        enabled: ecoToggle.checked
-                        checked: popup.pSoundOn
-                        onToggled: plrBackend.forceMuteUnmute(!checked)
-                    }
-                }
-                Row {
-                    width: parent.width
-                    UiText {
-                        text: qsTr("Eco FPS(1-30)")
-                        width: parent.width - fpsBox.width
-                        anchors.verticalCenter: parent.verticalCenter
-                        wrapMode: Text.Wrap
-                    }
-                    // Whole frames per second: the box holds no decimals.
-                    UiSpinBox {
-                        id: fpsBox
-                        objectName: "ecoFpsBox"
-                        width: 56
-                        decimalPlaces: 0
-                        realFrom: 1
-                        realTo: 30
-                        realStepSize: 1
-                        realValue: Math.min(30, Math.max(1, plrBackend.getEcoModeMaxFps()))
-                    }
-                }
-            }
-        }
     }
 }

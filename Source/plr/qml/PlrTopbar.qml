@@ -4,8 +4,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
-import DialogButtonModelList 1.0
-import DialogButtonModel 1.0
 
 Rectangle {
     id: topbar
@@ -109,15 +107,22 @@ Rectangle {
             var title = pTopActivityAppLabel !== ""
                         ? qsTr("Enjoyed playing %1 on %2?").arg(pTopActivityAppLabel).arg(displayName())
                         : qsTr("Enjoyed playing on %1?").arg(displayName())
-            feedbackDialogComponent.createObject(null, {
+            fShowDialog("PlrFeedbackDialog.qml", {
                 "title": title, "pSubtitle": qsTr("Tell us about your experience. We're listening!"),
-                "transientParent": pMainWindow, "pPackage": pTopActivityAppPackage }).show()
+                "transientParent": pMainWindow, "pPackage": pTopActivityAppPackage, "pDisplayName": displayName() })
             return
         }
-        closeDialogComponent.createObject(null, {
+        fShowDialog("PlrCloseDialog.qml", {
             "title": qsTr("Close %1").arg(displayName()),
             "pDescription": qsTr("Would you like to exit %1 ?").arg(displayName()),
-            "transientParent": pMainWindow }).show()
+            "transientParent": pMainWindow })
+    }
+
+    // The dialogs and menus of the bar are made from their files when they open.
+    function fShowDialog(file, properties) {
+        var dialog = pMainWindow ? pMainWindow.fCreateFromFile(file, null, properties) : null
+        if (dialog)
+            dialog.show()
     }
 
     onWidthChanged: fReloadTopbarElements()
@@ -422,9 +427,10 @@ Rectangle {
             button.pPopupClosedByPress = false
             return null
         }
-        var menu = menuComponent.createObject(null, { "transientParent": pMainWindow, "pEntries": entries,
-                                                      "pOpener": button })
-        menu.fShowBelow(button)
+        var menu = pMainWindow.fCreateFromFile("UiMenuWindow.qml", null, { "transientParent": pMainWindow,
+                                                                           "pEntries": entries, "pOpener": button })
+        if (menu)
+            menu.fShowBelow(button)
         return menu
     }
 
@@ -453,11 +459,6 @@ Rectangle {
         ]
     }
 
-    Component {
-        id: menuComponent
-        UiMenuWindow {}
-    }
-
     function fApplyPinToTop(pinned, store) {
         if (!pMainWindow)
             return
@@ -469,65 +470,6 @@ Rectangle {
         if (store) {
             uiBackend.confSetInstanceBool("pin_to_top", pinned)
             uiBackend.confCommit()
-        }
-    }
-
-    Component {
-        id: closeDialogComponent
-        UiMessageDialog {
-            id: closeDialog
-            pDialogType: 0
-            pButtonsList: DialogButtonModelList {
-                pButtons: [
-                    DialogButtonModel {
-                        pText: qsTr("Close")
-                        pSize: UiTheme.buttons.sizes.medium
-                        pColor: UiTheme.buttons.colors.danger
-                        onClicked: {
-                            closeDialog.close()
-                            plrBackend.onCloseClicked()
-                        }
-                    },
-                    DialogButtonModel {
-                        pText: qsTr("Cancel")
-                        pSize: UiTheme.buttons.sizes.medium
-                        pColor: UiTheme.buttons.colors.secondary
-                        onClicked: closeDialog.close()
-                    }
-                ]
-            }
-        }
-    }
-
-    Component {
-        id: feedbackDialogComponent
-        UiMessageDialog {
-            id: feedbackDialog
-            property string pPackage: ""
-            pDialogType: 3
-            pButtonsList: DialogButtonModelList {
-                pButtons: [
-                    DialogButtonModel {
-                        pText: qsTr("Share feedback")
-                        pSize: UiTheme.buttons.sizes.medium
-                        pColor: UiTheme.buttons.colors.accent
-                        onClicked: {
-                            feedbackDialog.close()
-                            plrBackend.openAppSurvey(feedbackDialog.pPackage)
-                            plrBackend.onCloseClicked()
-                        }
-                    },
-                    DialogButtonModel {
-                        pText: qsTr("Close %1").arg(topbar.displayName())
-                        pSize: UiTheme.buttons.sizes.medium
-                        pColor: UiTheme.buttons.colors.secondary
-                        onClicked: {
-                            feedbackDialog.close()
-                            plrBackend.onCloseClicked()
-                        }
-                    }
-                ]
-            }
         }
     }
 }

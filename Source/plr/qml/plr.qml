@@ -5,10 +5,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
-import DialogButtonModelList 1.0
-import DialogButtonModel 1.0
-import SettingElementModelList 1.0
-import SettingElementModel 1.0
 
 ApplicationWindow {
     id: mainWindow
@@ -39,6 +35,8 @@ ApplicationWindow {
     property bool pSyncTarget: false
     property var pScreenTranslateWindow: null
     property var pLaunchWindow: null
+    // The settings window's pages, made when the settings window first opens.
+    property var pSettingsPages: null
 
     readonly property int pTopbarHeight: 32
 
@@ -146,6 +144,17 @@ ApplicationWindow {
 
     // ---- Hints, toasts and dialogs -----------------------------------------------------------
 
+    // Dialogs and child windows come from files of their own, compiled and made when first
+    // needed: the first frame waits for none of them. Null when the file gives no object.
+    function fCreateFromFile(file, parent, properties) {
+        var component = Qt.createComponent(file)
+        if (component.status !== Component.Ready) {
+            console.warn(file + ": " + component.errorString())
+            return null
+        }
+        return component.createObject(parent, properties)
+    }
+
     function fShowHint(message) {
         if (pFullscreenHint)
             pFullscreenHint.fClosePopup()
@@ -189,7 +198,7 @@ ApplicationWindow {
     }
 
     function fShowDialog(type, title, description, buttonText, image) {
-        var dialog = okDialogComponent.createObject(null, {
+        var dialog = fCreateFromFile("PlrOkDialog.qml", null, {
             "pDialogType": type, "title": title, "pDescription": description, "pButtonText": buttonText,
             "pDialogImageSource": image || "", "transientParent": mainWindow })
         if (dialog)
@@ -219,7 +228,7 @@ ApplicationWindow {
             return
         var defaultInstance = plrBackend.getVmName().indexOf("_") < 0
         if (defaultInstance && uiBackend.confGetBool("wyr.show_gamepad_detection_message")) {
-            pGamepadMessage = gamepadDialogComponent.createObject(null, { "transientParent": mainWindow })
+            pGamepadMessage = fCreateFromFile("PlrGamepadDialog.qml", null, { "transientParent": mainWindow })
             if (pGamepadMessage) {
                 pGamepadMessage.closed.connect(function() { pGamepadMessage = null })
                 pGamepadMessage.show()
@@ -230,7 +239,7 @@ ApplicationWindow {
     }
 
     function fShowRawModeWarning() {
-        var dialog = rawModeDialogComponent.createObject(null, { "transientParent": mainWindow })
+        var dialog = fCreateFromFile("PlrRawModeDialog.qml", null, { "transientParent": mainWindow })
         if (dialog)
             dialog.show()
     }
@@ -240,14 +249,12 @@ ApplicationWindow {
     function fOpenSettingsWindow() {
         if (pSettingsWindow)
             return
-        var component = Qt.createComponent("UiSettingsWindow.qml")
-        if (component.status !== Component.Ready) {
-            console.warn("settings window unavailable: " + component.errorString())
-            return
-        }
+        if (!pSettingsPages)
+            pSettingsPages = fCreateFromFile("PlrSettingsItems.qml", mainWindow, {})
         // Made a child of this window, so native code finds it by its object name.
-        var window = component.createObject(mainWindow, { "pParentWindow": "plr", "pSettingsItems": settingsItems,
-                                                          "transientParent": mainWindow, "visible": false })
+        var window = fCreateFromFile("UiSettingsWindow.qml", mainWindow, { "pParentWindow": "plr",
+                                     "pSettingsItems": pSettingsPages, "transientParent": mainWindow,
+                                     "visible": false })
         if (!window)
             return
         pSettingsWindow = window
@@ -513,130 +520,6 @@ ApplicationWindow {
                 pIsBootComplete: mainWindow.pIsBootComplete
                 pIsSyncEnable: !mainWindow.pSyncTarget
                 onCollapseClicked: mainWindow.fHideSidebar()
-            }
-        }
-    }
-
-    // The settings window's pages, in tab order.
-    SettingElementModelList {
-        id: settingsItems
-        SettingElementModel {
-            pButtonText: qsTr("Performance")
-            pQmlSource: "UiPerformanceSetting.qml"
-            pComponentArgs: ({ "pParentWindow": "plr", "pVmName": plrBackend.getVmName() })
-        }
-        SettingElementModel {
-            pButtonText: qsTr("Display")
-            pQmlSource: "UiDisplaySetting.qml"
-            pComponentArgs: ({ "pParentWindow": "plr" })
-        }
-        SettingElementModel {
-            pButtonText: qsTr("Graphics")
-            pQmlSource: "UiGraphicsSetting.qml"
-            pComponentArgs: ({ "pParentWindow": "plr", "pVmName": plrBackend.getVmName() })
-        }
-        SettingElementModel {
-            pButtonText: qsTr("Audio")
-            pQmlSource: "PlrAudioSetting.qml"
-            pComponentArgs: ({ "pParentWindow": "plr" })
-        }
-        SettingElementModel {
-            pButtonText: qsTr("Gamepad")
-            pQmlSource: "PlrGamepadSetting.qml"
-            pComponentArgs: ({ "pParentWindow": "plr" })
-        }
-        SettingElementModel {
-            pButtonText: qsTr("Preferences")
-            pQmlSource: "PlrPreferencesSetting.qml"
-            pComponentArgs: ({ "pParentWindow": "plr" })
-        }
-        SettingElementModel {
-            pButtonText: qsTr("Device settings")
-            pQmlSource: "PlrDeviceSetting.qml"
-            pComponentArgs: ({ "pParentWindow": "plr" })
-        }
-        SettingElementModel {
-            pButtonId: "shortcuts"
-            pButtonText: qsTr("Shortcuts")
-            pQmlSource: "PlrShortcutsSetting.qml"
-            pComponentArgs: ({ "pParentWindow": "plr" })
-        }
-        SettingElementModel {
-            pButtonText: qsTr("Advanced")
-            pQmlSource: "PlrAdvancedSetting.qml"
-            pComponentArgs: ({ "pParentWindow": "plr" })
-        }
-        SettingElementModel {
-            pButtonText: qsTr("About")
-            pQmlSource: "PlrAboutSetting.qml"
-            pComponentArgs: ({ "pParentWindow": "plr" })
-        }
-    }
-
-    Component {
-        id: okDialogComponent
-        UiMessageDialog {
-            id: okDialog
-            property string pButtonText: ""
-            pButtonsList: DialogButtonModelList {
-                pButtons: [
-                    DialogButtonModel {
-                        pText: okDialog.pButtonText
-                        pSize: UiTheme.buttons.sizes.medium
-                        pColor: UiTheme.buttons.colors.accent
-                        onClicked: okDialog.close()
-                    }
-                ]
-            }
-        }
-    }
-
-    Component {
-        id: gamepadDialogComponent
-        UiMessageDialog {
-            id: gamepadDialog
-            pDialogType: 3
-            title: qsTr("Gamepad detected")
-            pDescription: qsTr("You can play your favorite games using gamepad on Tallowmers.")
-            pHyperlink: qsTr("Learn more")
-            pCheckBoxText: qsTr("Do not show again")
-            onHyperlinkClicked: uiBackend.openHelpArticle("gamepad_detection")
-            onCheckBoxClicked: {
-                uiBackend.confSetBool("wyr.show_gamepad_detection_message", !checked)
-                uiBackend.confCommit()
-            }
-            pButtonsList: DialogButtonModelList {
-                pButtons: [
-                    DialogButtonModel {
-                        pText: qsTr("Okay")
-                        pSize: UiTheme.buttons.sizes.medium
-                        pColor: UiTheme.buttons.colors.accent
-                        onClicked: gamepadDialog.close()
-                    }
-                ]
-            }
-        }
-    }
-
-    Component {
-        id: rawModeDialogComponent
-        UiMessageDialog {
-            id: rawModeDialog
-            pDialogType: 3
-            title: qsTr("Critical performance warning")
-            pDescription: qsTr("Tallowmers is currently limited to using 1 CPU core since hardware-assisted virtualization is disabled.")
-            pButtonsList: DialogButtonModelList {
-                pButtons: [
-                    DialogButtonModel {
-                        pText: qsTr("View solution")
-                        pSize: UiTheme.buttons.sizes.medium
-                        pColor: UiTheme.buttons.colors.accent
-                        onClicked: {
-                            uiBackend.openRawModeHelp()
-                            rawModeDialog.close()
-                        }
-                    }
-                ]
             }
         }
     }

@@ -1,0 +1,28 @@
+// The notice that a gamepad is connected, with a help link and "Do not show again".
+import QtQuick 2.15
+import DialogButtonModelList 1.0
+import DialogButtonModel 1.0
+
+UiMessageDialog {
+    id: gamepadDialog
+    pDialogType: 3
+    title: qsTranslate("plr", "Gamepad detected")
+    pDescription: qsTranslate("plr", "You can play your favorite games using gamepad on Tallowmers.")
+    pHyperlink: qsTranslate("plr", "Learn more")
+    pCheckBoxText: qsTranslate("plr", "Do not show again")
+    onHyperlinkClicked: uiBackend.openHelpArticle("gamepad_detection")
+    onCheckBoxClicked: {
+        uiBackend.confSetBool("wyr.show_gamepad_detection_message", !checked)
+        uiBackend.confCommit()
+    }
+    pButtonsList: DialogButtonModelList {
+        pButtons: [
+            DialogButtonModel {
+                pText: qsTranslate("plr", "Okay")
+                pSize: UiTheme.buttons.sizes.medium
+                pColor: UiTheme.buttons.colors.accent
+                onClicked: gamepadDialog.close()
+            }
+        ]
+    }
+}
