@@ -36,17 +36,6 @@ protected:
         EXPECT_EQ(env.qmlWarnings(), "");
     }
 
-    // Waits until the guest received a host-to-guest message whose JSON holds text.
-    bool guestReceived(GuestControl& guest, const std::string& text)
-    {
-        for (int i = 0; i < 100; ++i) {
-            if (guest.command("gcalls").find(text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
-        return false;
-    }
-
     PlayerEnv env;
     std::unique_ptr<QProcess> player;
     IpcClient client;
@@ -92,10 +81,10 @@ TEST_F(PlayerWindow, LocaleAndMuteRequestsReachTheGuest)
     GuestControl guest(env);
     ASSERT_TRUE(guest.connected());
     plrLocaleChangedRpc(&client, "de-DE");
-    EXPECT_TRUE(guestReceived(guest, "\"name\":\"setLocale\",\"length\"")) << guest.command("gcalls");
+    EXPECT_TRUE(guest.gcallsHold("\"name\":\"setLocale\",\"length\"")) << guest.command("gcalls");
     EXPECT_NE(guest.command("gcalls").find("de-DE"), std::string::npos);
     plrMuteMediaRpc(&client, true);
-    EXPECT_TRUE(guestReceived(guest, "\"name\":\"setVolume\"")) << guest.command("gcalls") << env.log();
+    EXPECT_TRUE(guest.gcallsHold("\"name\":\"setVolume\"")) << guest.command("gcalls") << env.log();
 }
 
 } // namespace

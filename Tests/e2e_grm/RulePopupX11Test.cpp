@@ -141,16 +141,15 @@ protected:
     {
         e2e::GuestControl guest(env);
         std::string calls;
-        for (int i = 0; i < 400; ++i) {
-            calls = guest.command("gcalls");
-            size_t seen = 0;
-            for (size_t at = calls.find("com.blocked"); at != std::string::npos;
-                 at = calls.find("com.blocked", at + 1))
-                ++seen;
-            if (seen >= count && calls.find("launchActivity") != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
+        if (guest.waitUntilGcall([&] {
+                calls = guest.command("gcalls");
+                size_t seen = 0;
+                for (size_t at = calls.find("com.blocked"); at != std::string::npos;
+                     at = calls.find("com.blocked", at + 1))
+                    ++seen;
+                return seen >= count && calls.find("launchActivity") != std::string::npos;
+            }))
+            return true;
         ADD_FAILURE() << calls;
         return false;
     }
