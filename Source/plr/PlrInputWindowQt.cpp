@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodQueryEvent>
+#include <QMouseEvent>
 #include <QMutex>
 #include <QPixmap>
 #include <QPointer>
@@ -61,6 +62,19 @@ public:
             QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImEnabled);
     }
 
+    // Takes the keyboard focus from the main window. While a button is held there it waits for
+    // the release: Qt Quick drops the mouse grab of a window that loses the focus, which would
+    // cancel the press in progress (a click on the side bar would never happen).
+    void takeFocus()
+    {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            focusAfterRelease_ = true;
+            return;
+        }
+        focusAfterRelease_ = false;
+        requestActivate();
+    }
+
     void refreshRects()
     {
         qreal dpr = devicePixelRatio();
@@ -84,6 +98,9 @@ protected:
         case QEvent::Expose:
             refreshRects();
             break;
+        case QEvent::MouseButtonRelease:
+            takeFocusAfterRelease(event);
+            break;
         default:
             break;
         }
@@ -94,7 +111,25 @@ protected:
     {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
             refreshRects();
+        takeFocusAfterRelease(event);
         return false;
+    }
+
+    // The last button held on the main window or on this one went up: the focus waiting for it
+    // moves now, queued so that the release reaches the pressed item first.
+    void takeFocusAfterRelease(QEvent* event)
+    {
+        if (event->type() != QEvent::MouseButtonRelease || !focusAfterRelease_
+            || static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+            return;
+        focusAfterRelease_ = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible())
+                    takeFocus();
+            },
+            Qt::QueuedConnection);
     }
 
 private:
@@ -114,6 +149,7 @@ private:
     }
 
     QPoint candidate_;
+    bool focusAfterRelease_ = false;
 };
 
 QPointer<PlrInputWindowQt> g_window;
@@ -174,7 +210,7 @@ void plrShowInputWindow()
 void plrSetInputWindowFocus()
 {
     if (g_window && g_window->isVisible())
-        g_window->requestActivate();
+        g_window->takeFocus();
 }
 
 void plrMoveInputWindow(int x, int y, int width, int height)
