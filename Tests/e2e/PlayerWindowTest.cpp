@@ -51,7 +51,9 @@ TEST_F(PlayerWindow, AResizedWindowIsTheGeometrySavedAtTheStop)
 {
     plrResizeWindowRpc(&client, 100, 80, 800, 500);
     ASSERT_TRUE(env.waitForLog("plrResizeWindowClbk: x = 100, y = 80, width = 800, height = 500", 10s));
-    std::this_thread::sleep_for(500ms);
+    // The size rule's own resize follows the window system's: the display then has the guest's
+    // aspect at the height the window leaves it.
+    ASSERT_TRUE(env.waitForLog("GL Width 864, GL height 486", 10s)) << env.log();
     env.requestShutdown();
     EXPECT_EQ(PlayerEnv::finish(*player), 0);
     // The height is kept; the width follows the guest's aspect; both relative to the display.
