@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodQueryEvent>
-#include <QMouseEvent>
 #include <QMutex>
 #include <QPixmap>
 #include <QPointer>
@@ -62,19 +61,6 @@ public:
             QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImEnabled);
     }
 
-    // Takes the keyboard focus from the main window. While a button is held there it waits for
-    // the release: Qt Quick drops the mouse grab of a window that loses the focus, which would
-    // cancel the press in progress (a click on the side bar would never happen).
-    void takeFocus()
-    {
-        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-            focusAfterRelease_ = true;
-            return;
-        }
-        focusAfterRelease_ = false;
-        requestActivate();
-    }
-
     void refreshRects()
     {
         qreal dpr = devicePixelRatio();
@@ -98,9 +84,6 @@ protected:
         case QEvent::Expose:
             refreshRects();
             break;
-        case QEvent::MouseButtonRelease:
-            takeFocusAfterRelease(event);
-            break;
         default:
             break;
         }
@@ -111,25 +94,13 @@ protected:
     {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
             refreshRects();
-        takeFocusAfterRelease(event);
+        // The main window hands its focus on to this window whenever it gets it, also when a
+        // press on it (the side bar) activated it. Qt Quick drops the mouse grab of a window
+        // about to lose the focus: the held press would be cancelled and its click never come.
+        // The release still reaches the main window, so the press is left to end there.
+        if (event->type() == QEvent::FocusAboutToChange && QGuiApplication::mouseButtons() != Qt::NoButton)
+            return true;
         return false;
-    }
-
-    // The last button held on the main window or on this one went up: the focus waiting for it
-    // moves now, queued so that the release reaches the pressed item first.
-    void takeFocusAfterRelease(QEvent* event)
-    {
-        if (event->type() != QEvent::MouseButtonRelease || !focusAfterRelease_
-            || static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
-            return;
-        focusAfterRelease_ = false;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (isVisible())
-                    takeFocus();
-            },
-            Qt::QueuedConnection);
     }
 
 private:
@@ -149,7 +120,6 @@ private:
     }
 
     QPoint candidate_;
-    bool focusAfterRelease_ = false;
 };
 
 QPointer<PlrInputWindowQt> g_window;
@@ -210,7 +180,7 @@ void plrShowInputWindow()
 void plrSetInputWindowFocus()
 {
     if (g_window && g_window->isVisible())
-        g_window->takeFocus();
+        g_window->requestActivate();
 }
 
 void plrMoveInputWindow(int x, int y, int width, int height)
