@@ -342,6 +342,7 @@ bool PlayerEnv::waitForLog(const std::string& text, std::chrono::milliseconds li
     while (std::chrono::steady_clock::now() < end) {
         if (log().find(text) != std::string::npos)
             return true;
+        // The player writes its log file in another process and tells nobody: read again.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;

@@ -119,6 +119,8 @@ bool allowDescriptors(rlim_t count)
 TEST_F(PlayerIpcLoad, APeerThatReadsNoRepliesCostsNoMemoryAndHoldsNobodyUp)
 {
     start();
+    // A deliberate pause: the player settles after its start, so what it holds then is the
+    // baseline the load is measured against.
     std::this_thread::sleep_for(1s);
     long idle = e2e::rssKb(player->processId());
     int peer = connectRaw(env.socketPath(), true);
@@ -136,6 +138,7 @@ TEST_F(PlayerIpcLoad, APeerThatReadsNoRepliesCostsNoMemoryAndHoldsNobodyUp)
         if (n > 0)
             sent += size_t(n);
         else
+            // A full socket buffer: written again once the player had a moment to read.
             std::this_thread::sleep_for(10ms);
     }
     EXPECT_TRUE(answersARequest(env.socketPath())); // another peer is still served
