@@ -155,9 +155,10 @@ void GuestGcallClient::attach(GuestSim& sim)
         unsigned long long count = 0, timeoutMs = 5000;
         if (sscanf(args.c_str(), "%llu %llu", &count, &timeoutMs) < 1)
             return GuestSimReply { false, "usage: gcall-wait <count> [timeout ms]" };
-        if (!waitForMessages(count, std::chrono::milliseconds(timeoutMs)))
+        uint64_t total = 0;
+        if (!waitForMessages(count, std::chrono::milliseconds(timeoutMs), &total))
             return GuestSimReply { false, "timeout" };
-        return GuestSimReply { true, std::to_string(count) };
+        return GuestSimReply { true, std::to_string(total) };
     });
 }
 
@@ -219,10 +220,13 @@ std::vector<GuestGcallMessage> GuestGcallClient::messages() const
     return messages_;
 }
 
-bool GuestGcallClient::waitForMessages(uint64_t count, std::chrono::milliseconds timeout)
+bool GuestGcallClient::waitForMessages(uint64_t count, std::chrono::milliseconds timeout, uint64_t* total)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    return arrived_.wait_for(lock, timeout, [&] { return total_ >= count; });
+    const bool arrived = arrived_.wait_for(lock, timeout, [&] { return total_ >= count; });
+    if (total)
+        *total = total_;
+    return arrived;
 }
 
 void GuestGcallClient::clear()

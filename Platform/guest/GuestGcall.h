@@ -47,8 +47,9 @@ public:
     bool requestsStayPending() const override { return true; }
 
     std::vector<GuestGcallMessage> messages() const;
-    // Blocks until at least count messages arrived in total; false after the timeout.
-    bool waitForMessages(uint64_t count, std::chrono::milliseconds timeout);
+    // Blocks until at least count messages arrived since the last clear; false after the
+    // timeout. *total (when given) is how many arrived by then.
+    bool waitForMessages(uint64_t count, std::chrono::milliseconds timeout, uint64_t* total = nullptr);
     void clear();
 
 private:

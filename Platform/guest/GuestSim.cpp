@@ -195,6 +195,10 @@ int GuestSim::powerOn()
         return XERR_INVAL;
     poweredOn_ = true;
     running_ = true;
+    {
+        std::lock_guard<std::mutex> lock(barrierMutex_);
+        irqThreadDone_ = false;
+    }
     irqThread_ = xthrStart("sim-guestirq", [this] { interruptLoop(); });
     if (options_.boot)
         bootThread_ = xthrStart("sim-guestboot", [this] { bootLoop(); });
@@ -286,6 +290,26 @@ void GuestSim::serviceRaisedLines()
     irqSequence_.notify_one();
 }
 
+bool GuestSim::waitForInterruptsHandled(std::chrono::milliseconds timeout)
+{
+    const uint64_t ticket = barrierAsked_.fetch_add(1, std::memory_order_acq_rel) + 1;
+    irqSequence_.fetch_add(1, std::memory_order_release);
+    irqSequence_.notify_one();
+    std::unique_lock<std::mutex> lock(barrierMutex_);
+    return barrierCv_.wait_for(lock, timeout, [&] { return barrierPassed_ >= ticket || irqThreadDone_; });
+}
+
+void GuestSim::passBarrier(uint64_t ticket)
+{
+    {
+        std::lock_guard<std::mutex> lock(barrierMutex_);
+        if (ticket <= barrierPassed_)
+            return;
+        barrierPassed_ = ticket;
+    }
+    barrierCv_.notify_all();
+}
+
 int32_t GuestSim::irqLevel(uint64_t deviceIndex) const
 {
     return deviceIndex < lineCount_ ? lines_[deviceIndex].level.load() : 0;
@@ -301,6 +325,8 @@ void GuestSim::interruptLoop()
 {
     while (running_.load()) {
         const uint32_t seen = irqSequence_.load(std::memory_order_acquire);
+        // Read before the lines: every edge raised before a ticket was asked is seen below.
+        const uint64_t ticket = barrierAsked_.load(std::memory_order_acquire);
         for (size_t i = 0; i < lineCount_; ++i) {
             Line& line = lines_[i];
             const uint32_t edges = line.edges.load(std::memory_order_acquire);
@@ -310,11 +336,18 @@ void GuestSim::interruptLoop()
                     line.handler();
             }
         }
+        passBarrier(ticket);
         const auto spinUntil = std::chrono::steady_clock::now() + kIrqSpin;
         while (irqSequence_.load(std::memory_order_acquire) == seen
             && std::chrono::steady_clock::now() < spinUntil) { }
         irqSequence_.wait(seen, std::memory_order_acquire);
     }
+    // Nothing more is handled: every barrier is passed.
+    {
+        std::lock_guard<std::mutex> lock(barrierMutex_);
+        irqThreadDone_ = true;
+    }
+    barrierCv_.notify_all();
 }
 
 const GuestSimDevice* GuestSim::findDevice(const std::string& name) const

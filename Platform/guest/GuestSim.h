@@ -289,6 +289,11 @@ public:
     // Runs the handlers of every line that is still high, as a driver does when it turns its
     // interrupt handling back on (control "option ack on").
     void serviceRaisedLines();
+    // A barrier through the interrupt thread: returns once that thread has run the handlers of
+    // every edge raised before the call, or has ended (true: nothing raised before is still to
+    // be handled); false after the timeout. A test shows that an interrupt did not come by
+    // waiting here, not by sleeping.
+    bool waitForInterruptsHandled(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
     // Writes text to the serial console byte by byte (port 0x3F8, waiting for the transmit
     // holding register as a driver does), as one or more lines.
@@ -348,6 +353,7 @@ public:
 private:
     void enumerate(std::vector<VmmgrDevice>& devices);
     void interruptLoop();
+    void passBarrier(uint64_t ticket);
     void bootLoop();
     void setStage(GuestSimStage stage);
     void addBuiltinCommands();
@@ -374,6 +380,12 @@ private:
     size_t lineCount_ = 0;
     std::atomic<uint32_t> irqSequence_ { 0 }; // futex word of the interrupt thread
     std::atomic<bool> running_ { false };
+    // Barrier tickets: asked by waiters, passed by the interrupt thread after a full pass.
+    std::atomic<uint64_t> barrierAsked_ { 0 };
+    uint64_t barrierPassed_ = 0; // under barrierMutex_
+    bool irqThreadDone_ = true; // under barrierMutex_: no interrupt thread runs
+    std::mutex barrierMutex_;
+    std::condition_variable barrierCv_;
     std::thread irqThread_;
     std::thread bootThread_;
     std::mutex powerMutex_;

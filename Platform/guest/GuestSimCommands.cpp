@@ -57,8 +57,13 @@ GuestSimReply setOption(GuestSim& sim, const std::string& args)
     const bool on = value == "on";
     if (name == "ack") {
         sim.acknowledgeInterrupts = on;
-        if (on)
+        // The answer comes once the raised interrupts are taken (and each driver posted what it
+        // posts after one): a caller's next step then meets a guest that listens again.
+        if (on) {
             sim.serviceRaisedLines();
+            if (!sim.waitForInterruptsHandled())
+                return { false, "the raised interrupts were not handled in time" };
+        }
     } else if (name == "release")
         sim.releaseHostBuffers = on;
     else if (name == "reset")

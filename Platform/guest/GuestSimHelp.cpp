@@ -24,7 +24,7 @@ constexpr GuestSimCommandHelp kCommands[] = {
     // Guest calls
     { "gcalls", "the host-to-guest messages received, a JSON array" },
     { "gcalls-clear", "forgets the messages received" },
-    { "gcall-wait", "<count> [timeout ms]: waits until count messages arrived since the last clear" },
+    { "gcall-wait", "<count> [timeout ms]: waits until count messages arrived since the last clear, answering their number" },
     { "hcall", "<call name or opcode> <JSON array of arguments; out areas by size>" },
     { "hcall-raw", "<request bytes in hex>: sends them as they are on hcal's second channel" },
     // Devices

@@ -92,6 +92,12 @@ protected:
     {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
             refreshRects();
+        // The main window hands its focus on to this window whenever it gets it, also when a
+        // press on it (the side bar) activated it. Qt Quick drops the mouse grab of a window
+        // about to lose the focus: the held press would be cancelled and its click never come.
+        // The release still reaches the main window, so the press is left to end there.
+        if (event->type() == QEvent::FocusAboutToChange && QGuiApplication::mouseButtons() != Qt::NoButton)
+            return true;
         return false;
     }
 

@@ -174,7 +174,11 @@ TEST_F(AudTest, QueuedCommandsRunInOrderAndAFullSlabDropsTheNextSilently)
     EXPECT_EQ(significant(log), 0u) << log.text();
     fake_.release();
     ASSERT_TRUE(waitForHandled(expected.size()));
-    std::this_thread::sleep_for(50ms);
+    // Commands run in order: once a marker sent now has run, a dropped command kept by mistake
+    // would have run before it.
+    ASSERT_EQ(driver_->command(kCmdCaptureNop, nullptr, 0), 0);
+    expected.push_back(kCmdCaptureNop);
+    ASSERT_TRUE(waitForHandled(expected.size()));
     EXPECT_EQ(handledCodes(), expected);
     EXPECT_EQ(audSlabFreeCount(), 128u);
 }
@@ -395,6 +399,7 @@ TEST_F(AudTest, CaptureKeepsTwoPeriodsInFlightAndAMicrophoneSwitchKeepsTheFormat
     // The returned periods count as filled; the capture thread queues the next ones on the
     // new device and raises the capture interrupt.
     ASSERT_TRUE(driver_->waitForInterrupt(kCauseCapture, before, 2000));
+    // The fake device tells nothing when a buffer is queued: looked at again.
     for (int i = 0; i < 100 && fake_.queued(3) < 2; ++i)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(driver_->counter(kCaptureCounterOffset), 2u);

@@ -17,10 +17,28 @@ namespace
 {
 
 std::atomic<int64_t> g_now { 0 };
+// Reads of the test clock: the device reads it on every pass of its pacing thread.
+std::mutex g_readsMutex;
+std::condition_variable g_readsCv;
+uint64_t g_reads = 0;
 
 int64_t testClock()
 {
+    {
+        std::lock_guard<std::mutex> lock(g_readsMutex);
+        ++g_reads;
+    }
+    g_readsCv.notify_all();
     return g_now.load();
+}
+
+// A barrier through the clock: once the device read it twice more, it has looked at the standing
+// clock after everything before, and a buffer it wrongly finished has been handed back.
+bool deviceReadTheClockTwice()
+{
+    std::unique_lock<std::mutex> lock(g_readsMutex);
+    const uint64_t base = g_reads;
+    return g_readsCv.wait_for(lock, std::chrono::seconds(5), [&] { return g_reads >= base + 2; });
 }
 
 // Collects done messages.
@@ -74,11 +92,11 @@ TEST(AudWaveNull, BuffersTakeTheirPlayingTimeOnTheDevicesClock)
     AudWaveHeader second = prepared(*wave, h, b, true);
     ASSERT_EQ(wave->outWrite(h, &first), 0u);
     ASSERT_EQ(wave->outWrite(h, &second), 0u);
-    std::this_thread::sleep_for(30ms);
+    ASSERT_TRUE(deviceReadTheClockTwice());
     EXPECT_EQ(done.count(), 0u);
     g_now += 21333;
     ASSERT_TRUE(done.waitFor(1, 2s));
-    std::this_thread::sleep_for(30ms);
+    ASSERT_TRUE(deviceReadTheClockTwice());
     EXPECT_EQ(done.count(), 1u); // the second starts where the first ended
     g_now += 21333;
     ASSERT_TRUE(done.waitFor(2, 2s));
@@ -99,6 +117,8 @@ TEST(AudWaveNull, CaptureRecordsTheToneOnceStartedAndResetReturnsWhatIsQueued)
     std::vector<uint8_t> a(200), b(200, 0xEE);
     AudWaveHeader first = prepared(*wave, h, a, false);
     ASSERT_EQ(wave->inAddBuffer(h, &first), 0u);
+    // A deliberate pause: the device waits for the start and tells nothing; a buffer wrongly
+    // recorded before it comes back within the pause.
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(done.count(), 0u); // not started
     ASSERT_EQ(wave->inStart(h), 0u);

@@ -39,6 +39,7 @@ public:
                 "--load=module-null-sink sink_name=zqtest" });
         if (!server_.waitForStarted(5000))
             return false;
+        // The sound server is another process: its socket is looked for again.
         for (int i = 0; i < 100 && !std::filesystem::exists(socket.toStdString()); ++i)
             std::this_thread::sleep_for(50ms);
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());

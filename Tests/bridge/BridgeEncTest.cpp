@@ -62,6 +62,7 @@ protected:
                 lines.push_back(line);
             if (lines.size() >= count)
                 break;
+            // The listener writes its records in another process: read again.
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return lines;

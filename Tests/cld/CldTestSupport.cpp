@@ -467,6 +467,7 @@ bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds
     while (!predicate()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
+        // For state that signals nothing (files, the fixture's records): looked at again.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;

@@ -1,6 +1,7 @@
 // Captures the log records written while it lives, for tests that check what code logged.
 #include "common/LogCapture.h"
 
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -13,6 +14,7 @@ namespace
 
 // Guards the current capture and every capture's records and echo.
 std::mutex gMutex;
+std::condition_variable gRecorded;
 LogCapture* gCurrent = nullptr;
 
 } // namespace
@@ -66,6 +68,17 @@ int LogCapture::count(const std::string& part) const
     return n;
 }
 
+bool LogCapture::waitFor(const std::string& part, std::chrono::milliseconds limit) const
+{
+    std::unique_lock lock(gMutex);
+    return gRecorded.wait_for(lock, limit, [&] {
+        for (const Record& record : records_)
+            if (record.text.find(part) != std::string::npos)
+                return true;
+        return false;
+    });
+}
+
 bool LogCapture::has(int level, const std::string& part) const
 {
     for (const Record& record : records())
@@ -106,6 +119,7 @@ int LogCapture::log(
         toStderr = gCurrent->echo_ == Echo::Stderr;
         passOn = gCurrent->previous_;
     }
+    gRecorded.notify_all();
     if (toStderr)
         fprintf(stderr, "%s\n", text);
     else if (passOn.log != log && passOn.isEnabled(moduleId, level)) // nested: the outer capture keeps out

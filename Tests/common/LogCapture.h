@@ -1,6 +1,7 @@
 // Captures the log records written while it lives, for tests that check what code logged.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     // Records whose text contains part.
     int count(const std::string& part) const;
     bool contains(const std::string& part) const { return count(part) > 0; }
+    // Waits until a record containing part arrived (woken by each record); false after the limit.
+    bool waitFor(const std::string& part, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
     // Some record at level contains part.
     bool has(int level, const std::string& part) const;
     // Every record's text, one a line, for failure messages.

@@ -70,8 +70,10 @@ TEST(ConfProcesses, KillDuringCommitLeavesOldOrNewFile)
         auto helper = startHelper(file.path(), "wyr.country", 0);
         // Let it get past start-up into its commit loop before the kill.
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // The other process changes the file and tells nothing: looked at again.
         while (file.read() == base && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // A random pause on purpose: the writers interleave differently on every round.
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         helper->kill(); // SIGKILL
         ASSERT_TRUE(helper->waitForFinished(kProcessTimeoutMs));

@@ -98,6 +98,8 @@ public:
     std::vector<std::string> settledMessages()
     {
         csmSenderFlush(30000);
+        // A deliberate pause: the sibling's server reads each connection on its own time and tells
+        // nobody that it has none left, so a message that wrongly went out shows within it.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         std::lock_guard lock(mutex_);
         return packets_;

@@ -152,6 +152,7 @@ TEST_F(Dcrd, SwitchingOffClearsAndSwitchingOnStartsAgain)
     dcrdUpdateActivity("com.game"); // off: nothing
     EXPECT_EQ(events("update").size(), 1u);
 
+    // The start time is in whole milliseconds: the next start must fall in a later one.
     std::this_thread::sleep_for(5ms);
     setPresence(true);
     dcrdUpdateActivity("com.game");
@@ -167,6 +168,8 @@ TEST_F(Dcrd, QuickOffAndOnKeepsOneCoreAndOneThread)
         setPresence(false);
         setPresence(true);
     }
+    // A deliberate pause: the callback thread pumps once a second, and how often it ran in this
+    // time is what the test counts.
     std::this_thread::sleep_for(2500ms);
     EXPECT_TRUE(dcrdIsRunning());
     setPresence(false);

@@ -266,6 +266,30 @@ bool GuestControl::replyHolds(const std::string& line, const std::string& text)
     return waitUntil([&] { return command(line).find(text) != std::string::npos; });
 }
 
+uint64_t GuestControl::gcallCount()
+{
+    // "ok count"
+    const std::string reply = command("gcall-wait 0 0");
+    return reply.rfind("ok ", 0) == 0 ? std::stoull(reply.substr(3)) : 0;
+}
+
+bool GuestControl::waitUntilGcall(const std::function<bool()>& holds)
+{
+    for (;;) {
+        // Counted before the look, so a message arriving in between is not waited for again.
+        const uint64_t seen = gcallCount();
+        if (holds())
+            return true;
+        if (command("gcall-wait " + std::to_string(seen + 1) + " 20000").rfind("ok", 0) != 0)
+            return holds();
+    }
+}
+
+bool GuestControl::gcallsHold(const std::string& text)
+{
+    return waitUntilGcall([&] { return command("gcalls").find(text) != std::string::npos; });
+}
+
 size_t GuestControl::pipeline(const std::vector<std::string>& lines)
 {
     constexpr size_t kBatch = 256;
@@ -318,6 +342,7 @@ bool PlayerEnv::waitForLog(const std::string& text, std::chrono::milliseconds li
     while (std::chrono::steady_clock::now() < end) {
         if (log().find(text) != std::string::npos)
             return true;
+        // The player writes its log file in another process and tells nobody: read again.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;

@@ -90,6 +90,13 @@ public:
     bool waitUntil(const std::function<bool()>& holds);
     // waitUntil the reply to command holds text.
     bool replyHolds(const std::string& command, const std::string& text);
+    // How many host-to-guest messages reached the guest since its last "gcalls-clear".
+    uint64_t gcallCount();
+    // Asks holds() again after each host-to-guest message that reaches the guest until it is
+    // true (at most 20 s without a message); whether it became true.
+    bool waitUntilGcall(const std::function<bool()>& holds);
+    // waitUntilGcall a message whose JSON holds text reached the guest.
+    bool gcallsHold(const std::string& text);
 
 private:
     std::string readLine();

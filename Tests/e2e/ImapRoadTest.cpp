@@ -11,13 +11,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "E2eHarness.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
 using namespace std::chrono_literals;
+using e2e::GuestControl;
 using e2e::PlayerEnv;
 
 namespace
@@ -104,11 +104,9 @@ protected:
         ipcClientInit(&client, serverPath());
         plrMnsSyncKeyEventRpc(&client, key, true);
         plrMnsSyncKeyEventRpc(&client, key, false);
-        std::string touches;
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while ((touches = guest("touches")) != expected && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(100ms);
-        EXPECT_EQ(touches, expected) << env.log();
+        GuestControl control(env);
+        control.replyHolds("touches", expected);
+        EXPECT_EQ(guest("touches"), expected) << env.log();
         EXPECT_EQ(guest("violations"), "ok []");
     }
 

@@ -115,6 +115,7 @@ TEST(PlayerBootPromotion, TheLocalCloudsPromotionShowsOnTheBootScreen)
     // The screen then shows the image, stretched over the boot screen's picture.
     QImage picture;
     for (int i = 0; i < 200 && shareOf(picture, kPromotionColour) < 0.2; ++i) {
+        // Nothing tells when the screen's pixels are drawn: grabbed again.
         std::this_thread::sleep_for(100ms);
         picture = grabScreen();
     }

@@ -85,7 +85,7 @@ TEST_F(PlayerGuestCalls, TheGuestsStateShowsInTheWindowAndTheConfiguration)
 
     // A locale the guest applied is committed and loaded.
     plrLocaleChangedRpc(&client, "de-DE");
-    EXPECT_TRUE(waitFor([&] { return guest.command("gcalls").find("\"setLocale\"") != std::string::npos; }));
+    EXPECT_TRUE(guest.gcallsHold("\"setLocale\""));
     call(guest, "hcall onSetLocaleCompleted [0]");
     EXPECT_TRUE(env.waitForLog("setting locale : de-DE", 20s)) << env.log();
     EXPECT_TRUE(waitFor([&] { return conf().find("wyr.locale=\"de-DE\"") != std::string::npos; })) << conf();
@@ -111,7 +111,7 @@ TEST_F(PlayerGuestCalls, AScreenshotIsSavedAndAStagedApkIsRemovedAfterItsInstall
     zqtest::writeFile(apk, "apk bytes");
     plrInstallApkRpc(&client, apk);
     std::string staged;
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(guest.waitUntilGcall([&] {
         QRegularExpressionMatch m
             = QRegularExpression("Wyr-[0-9]+\\.apk").match(QString::fromStdString(guest.command("gcalls")));
         staged = m.captured(0).toStdString();

@@ -31,6 +31,7 @@ protected:
         // The input window shows once the boot screen is gone.
         for (int i = 0; i < 200 && inputWindow.isEmpty(); ++i) {
             inputWindow = xdotool({ "search", "--onlyvisible", "--name", "^plrNativeInputWindow$" });
+            // The X server tells this process nothing about the player's windows: looked up again.
             if (inputWindow.isEmpty())
                 std::this_thread::sleep_for(100ms);
         }

@@ -119,6 +119,8 @@ bool allowDescriptors(rlim_t count)
 TEST_F(PlayerIpcLoad, APeerThatReadsNoRepliesCostsNoMemoryAndHoldsNobodyUp)
 {
     start();
+    // A deliberate pause: the player settles after its start, so what it holds then is the
+    // baseline the load is measured against.
     std::this_thread::sleep_for(1s);
     long idle = e2e::rssKb(player->processId());
     int peer = connectRaw(env.socketPath(), true);
@@ -136,6 +138,7 @@ TEST_F(PlayerIpcLoad, APeerThatReadsNoRepliesCostsNoMemoryAndHoldsNobodyUp)
         if (n > 0)
             sent += size_t(n);
         else
+            // A full socket buffer: written again once the player had a moment to read.
             std::this_thread::sleep_for(10ms);
     }
     EXPECT_TRUE(answersARequest(env.socketPath())); // another peer is still served
@@ -171,9 +174,7 @@ TEST_F(PlayerIpcLoad, OutOfDescriptorsTheServerRefusesAndRecovers)
     EXPECT_TRUE(env.waitForLog("accepts connections again", 10s));
 }
 
-// Off until a race under load is found: after the guest takes its interrupts again, the next
-// message sometimes does not reach it within 30 s on a loaded machine.
-TEST_F(PlayerIpcLoad, DISABLED_AGuestThatStopsTakingMessagesHoldsNoPeerUp)
+TEST_F(PlayerIpcLoad, AGuestThatStopsTakingMessagesHoldsNoPeerUp)
 {
     start();
     GuestControl guest(env);
@@ -188,11 +189,6 @@ TEST_F(PlayerIpcLoad, DISABLED_AGuestThatStopsTakingMessagesHoldsNoPeerUp)
 
     // Once the guest takes its interrupts again, messages reach it again.
     ASSERT_EQ(guest.command("option ack on"), "ok ack on");
-    plrLaunchUrlRpc(&client, "https://after.example/");
-    bool arrived = false;
-    for (int i = 0; i < 300 && !arrived; ++i) {
-        arrived = guest.command("gcalls").find("https://after.example/") != std::string::npos;
-        std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_TRUE(arrived) << env.log();
+    ASSERT_EQ(plrLaunchUrlRpc(&client, "https://after.example/"), 0);
+    EXPECT_TRUE(guest.gcallsHold("https://after.example/")) << env.log();
 }

@@ -40,6 +40,7 @@ template <typename Done> bool eventually(Done done, std::chrono::seconds limit =
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
+        // For the players' logs and files, which tell nobody when they change: looked at again.
         std::this_thread::sleep_for(100ms);
     }
     return true;

@@ -36,17 +36,6 @@ protected:
         EXPECT_EQ(env.qmlWarnings(), "");
     }
 
-    // Waits until the guest received a host-to-guest message whose JSON holds text.
-    bool guestReceived(GuestControl& guest, const std::string& text)
-    {
-        for (int i = 0; i < 100; ++i) {
-            if (guest.command("gcalls").find(text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
-        return false;
-    }
-
     PlayerEnv env;
     std::unique_ptr<QProcess> player;
     IpcClient client;
@@ -62,7 +51,9 @@ TEST_F(PlayerWindow, AResizedWindowIsTheGeometrySavedAtTheStop)
 {
     plrResizeWindowRpc(&client, 100, 80, 800, 500);
     ASSERT_TRUE(env.waitForLog("plrResizeWindowClbk: x = 100, y = 80, width = 800, height = 500", 10s));
-    std::this_thread::sleep_for(500ms);
+    // The size rule's own resize follows the window system's: the display then has the guest's
+    // aspect at the height the window leaves it.
+    ASSERT_TRUE(env.waitForLog("GL Width 864, GL height 486", 10s)) << env.log();
     env.requestShutdown();
     EXPECT_EQ(PlayerEnv::finish(*player), 0);
     // The height is kept; the width follows the guest's aspect; both relative to the display.
@@ -92,10 +83,10 @@ TEST_F(PlayerWindow, LocaleAndMuteRequestsReachTheGuest)
     GuestControl guest(env);
     ASSERT_TRUE(guest.connected());
     plrLocaleChangedRpc(&client, "de-DE");
-    EXPECT_TRUE(guestReceived(guest, "\"name\":\"setLocale\",\"length\"")) << guest.command("gcalls");
+    EXPECT_TRUE(guest.gcallsHold("\"name\":\"setLocale\",\"length\"")) << guest.command("gcalls");
     EXPECT_NE(guest.command("gcalls").find("de-DE"), std::string::npos);
     plrMuteMediaRpc(&client, true);
-    EXPECT_TRUE(guestReceived(guest, "\"name\":\"setVolume\"")) << guest.command("gcalls") << env.log();
+    EXPECT_TRUE(guest.gcallsHold("\"name\":\"setVolume\"")) << guest.command("gcalls") << env.log();
 }
 
 } // namespace

@@ -91,6 +91,7 @@ TEST_F(ImageDetectionRun, AFoundImageActivatesItsTagAndMovesTheControlThatFollow
         moved = tapTouch({ 'A' });
         if (moved.first > 10000)
             break;
+        // The detector runs on frames of its own and logs nothing per frame: the key is tapped again.
         std::this_thread::sleep_for(200ms);
     }
     EXPECT_NEAR(moved.first, 19114, 3) << env.log();

@@ -100,6 +100,7 @@ protected:
             QString found = xdotool({ "search", "--onlyvisible", "--name", "^Not on this machine$" });
             if (!found.isEmpty())
                 return found.split('\n').first();
+            // The X server tells this process nothing about another client's windows: looked up again.
             std::this_thread::sleep_for(100ms);
         }
         return {};
@@ -109,6 +110,7 @@ protected:
         for (int i = 0; i < 300; ++i) {
             if (xdotool({ "search", "--onlyvisible", "--name", "^Not on this machine$" }).isEmpty())
                 return true;
+            // The X server tells this process nothing about another client's windows: looked up again.
             std::this_thread::sleep_for(100ms);
         }
         return false;
@@ -122,6 +124,7 @@ protected:
         for (int i = 0; i < 240 && share > 0.005; ++i) {
             picture = grab(window.toULong());
             share = differingShare(picture, expected, 24);
+            // Nothing tells when the window's pixels are drawn: grabbed again.
             if (share > 0.005)
                 std::this_thread::sleep_for(250ms);
         }
@@ -141,16 +144,15 @@ protected:
     {
         e2e::GuestControl guest(env);
         std::string calls;
-        for (int i = 0; i < 400; ++i) {
-            calls = guest.command("gcalls");
-            size_t seen = 0;
-            for (size_t at = calls.find("com.blocked"); at != std::string::npos;
-                 at = calls.find("com.blocked", at + 1))
-                ++seen;
-            if (seen >= count && calls.find("launchActivity") != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
+        if (guest.waitUntilGcall([&] {
+                calls = guest.command("gcalls");
+                size_t seen = 0;
+                for (size_t at = calls.find("com.blocked"); at != std::string::npos;
+                     at = calls.find("com.blocked", at + 1))
+                    ++seen;
+                return seen >= count && calls.find("launchActivity") != std::string::npos;
+            }))
+            return true;
         ADD_FAILURE() << calls;
         return false;
     }
@@ -171,6 +173,7 @@ TEST_F(RulePopupX11, ThePopupIsDrawnItsButtonLaunchesAndDoNotShowAgainIsKept)
 
     const QString reference = QString(ZQ_SOURCE_DIR) + "/Tests/fixtures/grm/rule-popup.png";
     if (qEnvironmentVariableIsSet("ZQ_UPDATE_UI_REFERENCES")) {
+        // Only when a reference picture is made: the window has all the time it needs to draw.
         std::this_thread::sleep_for(3s);
         QDir().mkpath(QString(ZQ_SOURCE_DIR) + "/Tests/fixtures/grm");
         ASSERT_TRUE(grab(window.toULong()).save(reference));
@@ -201,6 +204,8 @@ TEST_F(RulePopupX11, ThePopupIsDrawnItsButtonLaunchesAndDoNotShowAgainIsKept)
     EXPECT_EQ(e2e::PlayerEnv::finish(*player), 0);
     ASSERT_NO_FATAL_FAILURE(startPlayer());
     EXPECT_TRUE(allowed(launchAnswer("com.blocked")));
+    // A deliberate pause: a popup that wrongly comes is shown by the GUI thread on its own time,
+    // and no later event of the player is ordered after it.
     std::this_thread::sleep_for(1s);
     EXPECT_TRUE(xdotool({ "search", "--onlyvisible", "--name", "^Not on this machine$" }).isEmpty());
 }

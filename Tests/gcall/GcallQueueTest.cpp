@@ -47,6 +47,7 @@ bool drainQueue()
     })) {
         if (std::chrono::steady_clock::now() > until)
             return false;
+        // A full queue refuses the marker until its worker took one; nothing signals that.
         std::this_thread::sleep_for(10ms);
     }
     return drained.wait_for(10s) == std::future_status::ready;

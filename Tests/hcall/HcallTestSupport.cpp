@@ -154,6 +154,7 @@ bool drainWorker()
     while (!hcallQueueTask([done] { done->set_value(); })) {
         if (std::chrono::steady_clock::now() > until)
             return false;
+        // A full queue refuses the marker until its worker took one; nothing signals that.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return drained.wait_for(std::chrono::seconds(10)) == std::future_status::ready;

@@ -282,7 +282,8 @@ TEST_F(HstTest, TimedPeekRunsOutAndTheLateAnswerServesTheNextWait)
     const uint64_t before = driver_->interruptCount();
     ASSERT_EQ(pipe->peekTimed(4, &p, 5'000'000), 0);
     EXPECT_EQ(static_cast<uint8_t*>(p)[0], 7);
-    std::this_thread::sleep_for(50ms); // room for a wrongly raised interrupt to be handled
+    // A wrongly raised interrupt would be handled before the barrier passes.
+    ASSERT_TRUE(machine_->sim.waitForInterruptsHandled());
     EXPECT_EQ(driver_->interruptCount(), before);
 }
 
@@ -304,7 +305,7 @@ TEST_F(HstTest, GuestCloseEndsWaitsAndHostCloseThenLeavesTheGuestAlone)
     std::memset(driver_->controlArea() + 3 * kEntrySize + kEntryLen, 0xAB, 4);
     const uint64_t before = driver_->interruptCount();
     close(pipe);
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(machine_->sim.waitForInterruptsHandled());
     EXPECT_EQ(driver_->interruptCount(), before);
     EXPECT_EQ(lengthWord(3), 0xABABABABu);
     int32_t result = 0;

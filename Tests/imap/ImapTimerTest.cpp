@@ -32,6 +32,7 @@ protected:
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
+            // The engine's state has no signal of its own: looked at again.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;

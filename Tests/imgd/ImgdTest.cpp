@@ -426,6 +426,7 @@ TEST_F(ImgdScene, ThePickerFindsTheTextureCoordinatesUnderAScreenPoint)
         if (frame != 0)
             return;
         picker = std::thread([&] { result = imgdUpdateScreenPoint(&x, &y); });
+        // The picker thread tells nothing when its request is pending: looked at again.
         for (int i = 0; i < 1000 && !pickPending(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         float other = 1;

@@ -65,6 +65,7 @@ inline bool waitListening(const std::string& name)
             probe.abort();
             return true;
         }
+        // A server starting in another thread tells nothing when it listens: connected to again.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;

@@ -303,6 +303,7 @@ TEST(IpcServerStart, ReplacesAStaleSocketFile)
     bool sent = false;
     for (int i = 0; i < 200 && !sent; ++i) {
         sent = ipcSendToServer(&client, bytes.data(), int32_t(bytes.size()), true) == 0;
+        // The server starts in another thread and tells nothing when it listens: sent again.
         if (!sent)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -322,6 +323,7 @@ TEST_F(IpcTransport, APeerThatDoesNotReadItsRepliesIsNotReadFromUntilItDoes)
     // The peer's writes go out while it reads nothing back.
     for (int i = 0; i < 50 && peer.socket.bytesToWrite() > 0; ++i)
         peer.socket.waitForBytesWritten(20);
+    // A deliberate pause: a server that wrongly keeps answering decodes more within it.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     size_t decoded = server.packets().size();
     EXPECT_LT(decoded, size_t(kRequests / 4)) << "the server kept answering a peer that reads nothing";
@@ -346,6 +348,7 @@ TEST_F(IpcTransport, ConnectionsAboveTheCapAreRefusedUntilOneCloses)
     EXPECT_TRUE(refused.closedByServer());
     const size_t before = server.packets().size();
     held.clear();
+    // The server notices the closed connections on its own time and tells nobody.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(sendOneWay(packetBytes(1, 0, "after")), 0);
     EXPECT_TRUE(server.waitForPackets(before + 1));
@@ -384,6 +387,7 @@ TEST(IpcClientAlone, WaitingForAServerThatStartsLate)
     EXPECT_FALSE(ipcWaitForServer(&client, 200));
     IpcServerThread* thread = nullptr;
     std::thread starter([&] {
+        // A deliberate pause: the server starts late, after the client began to wait.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ipcServerInit(
             &thread, name, [](QLocalSocket*, const char*, uint32_t, char*, uint32_t) { return true; });

@@ -221,9 +221,7 @@ TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
     EXPECT_EQ(changedPixels(shown, hidden, empty), 0);
 }
 
-// Off until a race under load is found: a press on the game-controls element that should open
-// the popup a second time sometimes never reaches the side bar (no click logged).
-TEST_F(KmmRun, DISABLED_TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
+TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
 {
     const std::string package = "com.example.popup";
     ASSERT_TRUE(env.prepareDemo());

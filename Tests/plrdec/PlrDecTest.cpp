@@ -320,11 +320,7 @@ TEST(PlrDecServer, RequestsSentToTheServerReachTheirHandlers)
     ipcServerInit(&server, name, plrDecodeAll);
     IpcClient client;
     ipcClientInit(&client, name);
-    auto logged = [&](const char* line) {
-        for (int i = 0; i < 500 && !log.contains(line); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return log.contains(line);
-    };
+    auto logged = [&](const char* line) { return log.waitFor(line, std::chrono::seconds(5)); };
     ASSERT_TRUE(ipctest::waitListening(name));
 
     plrMnsSyncKeyEventRpc(&client, 65, true);

@@ -148,6 +148,8 @@ void settle(int ms)
     timer.start();
     while (timer.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // The GUI thread keeps turning while the window system settles (animations, deferred
+        // layouts); only callers that have no event to wait for use settle.
         QThread::msleep(1);
     }
 }

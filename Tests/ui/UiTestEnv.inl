@@ -3,10 +3,10 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-namespace uitest {
+namespace uitest
+{
 
-template <class Done>
-bool waitFor(Done done, int limitMs)
+template <class Done> bool waitFor(Done done, int limitMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -14,6 +14,7 @@ bool waitFor(Done done, int limitMs)
         if (timer.elapsed() > limitMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Events are served between looks; the condition is state with no signal of its own.
         QThread::msleep(2);
     }
     return true;

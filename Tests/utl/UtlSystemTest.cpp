@@ -35,6 +35,7 @@ TEST(UtlSystem, GrantStartsTheSiblingProgramWithTheSid)
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (((log = zqtest::readFile(records.file("ZQ-Hvutl.log"))).empty() || log.back() != '\n')
         && std::chrono::steady_clock::now() < deadline)
+        // The child writes its log in another process: read again until its last line is whole.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     unsetenv("WYR_STANDIN_RECORDS");
     EXPECT_EQ(log, "--cmd\taddToHyperVAdmin\t--sid\t" + sid + "\n");

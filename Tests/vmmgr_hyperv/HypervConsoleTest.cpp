@@ -19,12 +19,7 @@ constexpr const char* kPipe = "\\\\.\\pipe\\wyr_Console_serial_qim";
 
 bool waitFor(const LogCapture& log, const std::string& text)
 {
-    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
-        if (log.contains(text))
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return false;
+    return log.waitFor(text);
 }
 
 TEST(HypervConsole, LogsEveryNonEmptyLine)

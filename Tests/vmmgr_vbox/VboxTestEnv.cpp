@@ -143,6 +143,7 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
+        // The stand-in records in another process and tells nobody: looked at again.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;

@@ -112,7 +112,8 @@ TEST_F(GuestSimTest, ResetShutsTheGuestDownUnlessTold)
         sim().setPowerOffHandler([&] { handlerCalled = true; });
         ASSERT_EQ(inpSendReset(), 0);
         ASSERT_TRUE(sim().waitForInputRecords(1, 2s));
-        std::this_thread::sleep_for(20ms);
+        // The record's handler shuts the guest down (or not) before the barrier passes.
+        ASSERT_TRUE(sim().waitForInterruptsHandled());
         EXPECT_EQ(sim().stage(), c.stage) << "honour " << c.honour;
         EXPECT_EQ(handlerCalled.load(), c.honour);
         EXPECT_EQ(sim().runCommand("resets").text, "1");

@@ -310,7 +310,8 @@ TEST_F(VmsgTest, InputRecordsHaveTheirExactBytes)
         if (!c.records.empty()) {
             ASSERT_TRUE(tap.waitRecords(c.records.size())) << c.name;
         }
-        std::this_thread::sleep_for(10ms); // nothing more may arrive
+        // Nothing more may arrive: a record written with the others is handled before the barrier.
+        ASSERT_TRUE(sim().waitForInterruptsHandled()) << c.name;
         const auto got = tap.records();
         ASSERT_EQ(got.size(), c.records.size()) << c.name;
         for (size_t i = 0; i < got.size(); ++i) {
@@ -349,6 +350,8 @@ TEST_F(VmsgTest, SecondRecordWaitsForTheRelease)
         result = inpSendKey(0x30, true);
         done = true;
     });
+    // A deliberate pause: nothing tells that the other thread is blocked, and one that wrongly
+    // does not wait finishes within it. A correct one passes however long the pause is.
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(done.load());
     EXPECT_EQ(sim().vmsgWriteRegister(56, ch.cid, 4), 0);
@@ -431,6 +434,8 @@ TEST_F(VmsgTest, SecondInterruptWaitsForTheAcknowledge)
         result = vmsgCompleteRequest(int32_t(gcal.cid), 0);
         done = true;
     });
+    // A deliberate pause: nothing tells that the other thread is blocked, and one that wrongly
+    // does not wait finishes within it. A correct one passes however long the pause is.
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(done.load());
     EXPECT_EQ(sim().vmsgWriteRegister(40, 0, 4), 0);
@@ -474,7 +479,7 @@ TEST_F(VmsgTest, PendingRequestCompletesLaterWithItsResponse)
     ASSERT_EQ(sim().vmsgRequest(gcal.cid, "wait", 4, &response), 0);
     EXPECT_EQ(response.status, 1u);
     EXPECT_EQ(gcal.header[0], 1u);
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(sim().waitForInterruptsHandled());
     EXPECT_EQ(sim().irqLevel(vmsgIndex()), 0);
     EXPECT_TRUE(tap.completions().empty());
 
@@ -642,6 +647,8 @@ TEST_F(VmsgTest, TeardownWaitsForTheRecordBeingWritten)
     uint8_t* area = vmsgAcquireSendBuffer(0);
     ASSERT_NE(area, nullptr);
     std::thread teardown([] { vmsgTeardown(); });
+    // A deliberate pause: nothing tells that the other thread is blocked, and one that wrongly
+    // does not wait finishes within it. A correct one passes however long the pause is.
     std::this_thread::sleep_for(100ms);
     // Still writing: the area is not unmapped under the writer.
     EXPECT_EQ(machine_->destroyedAperture, nullptr);

@@ -39,6 +39,7 @@ bool waitForFile(const std::string& path, int64_t limitMs)
     for (int64_t end = xtimeSteadyUs() + xtimeMsToUs(limitMs); xtimeSteadyUs() < end;) {
         if (access(path.c_str(), F_OK) == 0)
             return true;
+        // Another process creates it: nothing here is told, so it is looked for again.
         std::this_thread::sleep_for(5ms);
     }
     return false;
@@ -55,6 +56,7 @@ bool waitForBlockedFlock(ino_t inode, int64_t limitMs)
             if (locks.substr(at, eol - at).find(suffix) != std::string::npos)
                 return true;
         }
+        // Another process blocks on the lock and tells nothing: /proc/locks is read again.
         std::this_thread::sleep_for(5ms);
     }
     return false;
@@ -148,6 +150,7 @@ TEST(XmutexNamed, TryLockHeldElsewhereFailsAtOnceAndDeadHolderReleases)
         acquired = true;
         mutex.unlock();
     });
+    // A deliberate pause: a waiter that wrongly gets the held mutex does so within it.
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(acquired);
     ASSERT_EQ(xprocKill(&holder, 9), 0);
@@ -189,10 +192,12 @@ TEST(XmutexNamed, ThreadsOfOneProcessExcludeEachOther)
         state = 3;
         second.unlock();
     });
+    // The thread's progress is read from the flag it sets.
     while (state == 0)
         std::this_thread::sleep_for(1ms);
     EXPECT_EQ(state, 2);
     first.unlock();
+    // A deliberate pause: a lock wrongly given up here shows within it.
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(state, 2); // still held once
     second.unlock();
@@ -219,6 +224,7 @@ TEST(XmutexNamed, ThreadThatEndsHoldingItAbandonsIt)
             acquired = true;
             mutex.unlock();
         });
+        // A deliberate pause: the waiter is to block in lock before the holder ends.
         std::this_thread::sleep_for(50ms);
     }); // ends holding it
     holder.join();

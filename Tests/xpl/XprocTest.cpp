@@ -173,6 +173,7 @@ TEST(Xproc, ChildrenWithoutAHandleAreReaped)
     ASSERT_EQ(xprocCreate(nullptr, { kChild, "exit", "0" }), 0);
     // Both end at once; a child nobody reaps would stay behind as a zombie for good.
     int64_t end = xtimeSteadyUs() + xtimeSecToUs(10);
+    // The kernel signals nobody here when the children are reaped: looked at again.
     while (children() > 0 && xtimeSteadyUs() < end)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(children(), 0);

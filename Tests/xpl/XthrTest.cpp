@@ -82,6 +82,7 @@ TEST(XthrPool, OneWorkerRunsTasksInQueueOrderAndShutdownDrains)
     ASSERT_EQ(xthrPoolStart(pool, 1), 0);
     EXPECT_EQ(xthrPoolAddTask(pool,
                   [&] {
+                      // The task is slow on purpose: later tasks must still come after it.
                       std::this_thread::sleep_for(30ms);
                       rec.add('A');
                   }),
@@ -89,6 +90,7 @@ TEST(XthrPool, OneWorkerRunsTasksInQueueOrderAndShutdownDrains)
     EXPECT_EQ(xthrPoolAddTask(pool, [&] { rec.add('B'); }), 0);
     EXPECT_EQ(xthrPoolAddTask(pool,
                   [&] {
+                      // The task is slow on purpose: later tasks must still come after it.
                       std::this_thread::sleep_for(30ms);
                       rec.add('C');
                   }),
@@ -109,7 +111,8 @@ TEST(XthrPool, TasksMayQueueTasksAndEveryTaskRunsBeforeShutdownReturns)
             ++queued;
         });
     }
-    // Let the first wave queue its follow-ups before the shutdown flag goes up.
+    // Let the first wave queue its follow-ups before the shutdown flag goes up (read from the
+    // counter the tasks raise).
     while (queued < 50)
         std::this_thread::sleep_for(1ms);
     xthrPoolShutdown(pool);

@@ -68,6 +68,8 @@ TEST(Xtimer, RunsInDueOrderWithTiesInTheOrderAdded)
     xtimerAdd(5000, [fired] { fired->add('D'); });
     xtimerAdd(0, [fired] { fired->add('E'); });
     EXPECT_EQ(fired->waitFor(1), "E");
+    // A deliberate pause: the timer thread tells nothing when it decides that nothing is due;
+    // a timer that wrongly fires does so within it.
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(fired->order, "E"); // nothing else is due while the clock stands
     clock.advanceUs(10000);

@@ -31,7 +31,7 @@ AbstractButton {
     Tip.UiToolTip.text: shortcutText !== "" ? pToolTip + " (" + shortcutText.replace(/ /g, "\u00a0") + ")"
                                             : pToolTip
     // Set when a press on this button closed the popup it had opened; the click of that press
-    // then opens nothing. Cleared when the pointer leaves.
+    // then opens nothing. Cleared when the pointer leaves or the press is cancelled.
     property bool pPopupClosedByPress: false
 
     onHoveredChanged: {
@@ -40,6 +40,8 @@ AbstractButton {
             pPopupClosedByPress = false
     }
     onPressedChanged: if (pressed) Tip.UiToolTip.visible = false
+    // A cancelled press makes no click: the mark for its click must not swallow the next one.
+    onCanceled: pPopupClosedByPress = false
 
     background: Rectangle {
         color: control.pressed ? UiTheme.colors.primary50
