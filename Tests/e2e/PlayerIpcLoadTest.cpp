@@ -166,6 +166,11 @@ TEST_F(PlayerIpcLoad, OutOfDescriptorsTheServerRefusesAndRecovers)
     if (!allowDescriptors(600))
         GTEST_SKIP() << "this host allows fewer than 600 open files";
     start(100); // fewer descriptors than the server's own connection cap
+    // The render library serves the guest's display pipe on a thread it starts when the guest
+    // opens the pipe, which may come after the boot. Under the sanitizers that start checks
+    // types through a probe that needs a descriptor of its own: the exhaustion below must not
+    // take it away, so it waits until the pipe is served.
+    ASSERT_TRUE(env.waitForLog("render pipe: connection \"display\" accepted", 60s)) << env.log();
     std::vector<int> held = hold(300);
     EXPECT_TRUE(env.waitForLog("out of file descriptors", 10s)) << env.log();
     EXPECT_TRUE(std::filesystem::exists(env.socketPath()));
