@@ -9,7 +9,7 @@
 #include "appc/Appc.h"
 #include "plr/core/PlrContext.h"
 #include "plr/guest/PlrFiles.h"
-#include "plr/promotions/PlrBootScreen.h"
+#include "plr/window/PlrMainWindowCall.h"
 
 namespace hcalltest
 {

@@ -17,8 +17,8 @@
 #include "conf/Conf.h"
 #include "gcall/GcallTestSupport.h"
 #include "plr/core/PlrContext.h"
-#include "plr/promotions/PlrBootScreen.h"
 #include "plr/promotions/PlrPromotions.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "xpl/Xtimer.h"
 
 using namespace cldtest;

@@ -10,6 +10,7 @@
 #include "../ui/UiTestEnv.h"
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 
 namespace plrtest

@@ -22,6 +22,7 @@
 #include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrStop.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xlog.h"
 

@@ -35,6 +35,7 @@
 #include "plr/promotions/PlrAction.h"
 #include "plr/promotions/PlrPromotions.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrShortcuts.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"

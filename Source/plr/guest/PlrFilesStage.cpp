@@ -8,6 +8,7 @@
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrFilesInternal.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"

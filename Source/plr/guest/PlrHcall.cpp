@@ -18,7 +18,7 @@
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/guest/PlrHcallInternal.h"
 #include "plr/guest/PlrSettingsCalls.h"
-#include "plr/promotions/PlrBootScreen.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xlog.h"

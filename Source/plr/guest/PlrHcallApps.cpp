@@ -19,6 +19,7 @@
 #include "plr/guest/PlrHcallInternal.h"
 #include "plr/promotions/PlrBootScreen.h"
 #include "plr/promotions/PlrPromotions.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"

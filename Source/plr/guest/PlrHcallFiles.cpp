@@ -13,6 +13,7 @@
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/promotions/PlrBootScreen.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xlog.h"
 

@@ -7,7 +7,7 @@
 #include "plr/core/PlrGuiThread.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/guest/PlrSettingsCalls.h"
-#include "plr/promotions/PlrBootScreen.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

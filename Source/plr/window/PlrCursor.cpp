@@ -9,6 +9,7 @@
 #include "plr/backend/PlrBackendCall.h"
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrInputWindow.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"

@@ -10,6 +10,7 @@
 
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"

@@ -9,6 +9,7 @@
 #include "plr/window/PlrCursor.h"
 #include "plr/window/PlrDrop.h"
 #include "plr/window/PlrIme.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "ui/UiHost.h"
 #include "xpl/Xlog.h"

@@ -16,6 +16,7 @@
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrGeometry.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xlog.h"
 

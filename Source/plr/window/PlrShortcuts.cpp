@@ -11,6 +11,7 @@
 #include "plr/backend/PlrBackendCall.h"
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrCursor.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "xpl/Xkbd.h"

@@ -16,17 +16,6 @@ class QQuickWindow;
 // Registers the window's QML and translation resources (once; GUI thread).
 void plrInitResources();
 
-// ---- GUI-thread tasks ----------------------------------------------------------------------
-
-// Calls a QML function by name on the main window (or on its child named child); nothing when
-// the window or the child does not exist. Any thread: queued unless on the GUI thread.
-void plrCallMainWindow(const char* function, const QVariantList& args = {});
-void plrCallMainWindowChild(const char* child, const char* function, const QVariantList& args = {});
-// The main window's child QML object with that object name; null when none.
-QObject* plrFindMainWindowChild(const char* objectName);
-// The main window as a QObject (QML functions and properties); null before bring-up.
-QObject* plrMainWindowObject();
-
 // ---- Display layout (physical pixels unless DIP is said) -----------------------------------
 
 // The main window's device pixel ratio, 1 before it exists.

@@ -4,6 +4,7 @@
 #include "kmm/Kmm.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
