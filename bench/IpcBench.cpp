@@ -25,9 +25,9 @@
 #include "ipc/IpcName.h"
 #include "ipc/IpcPacket.h"
 #include "ipc/IpcServer.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrDec.h"
 #include "plr/client/PlrEnc.h"
+#include "plr/core/PlrContext.h"
+#include "plr/core/PlrDec.h"
 #include "xpl/Xlog.h"
 
 namespace

@@ -16,7 +16,7 @@
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
-#include "plr/PlrHcall.h"
+#include "plr/guest/PlrHcall.h"
 #include "xpl/Xlog.h"
 
 namespace

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "PlrFuzzSupport.h"
-#include "plr/PlrFiles.h"
+#include "plr/guest/PlrFiles.h"
 #include "utl/UtlSafeNames.h"
 
 namespace

@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 
 #include "FuzzSupport.h"
-#include "plr/PlrPromotions.h"
+#include "plr/promotions/PlrPromotions.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -13,10 +13,10 @@
 #include <thread>
 
 #include "common/TestUtil.h"
-#include "plr/PlrCmdLine.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrSysInfo.h"
-#include "plr/PlrWindowRaise.h"
+#include "plr/core/PlrCmdLine.h"
+#include "plr/core/PlrContext.h"
+#include "plr/core/PlrSysInfo.h"
+#include "plr/core/PlrWindowRaise.h"
 
 #include <QUrl>
 

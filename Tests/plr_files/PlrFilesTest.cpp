@@ -17,10 +17,10 @@
 #include "common/TestUtil.h"
 #include "gcall/Gcall.h"
 #include "gcall/GcallTestSupport.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrDrop.h"
-#include "plr/PlrFiles.h"
-#include "plr/PlrFrontEnd.h"
+#include "plr/core/PlrContext.h"
+#include "plr/guest/PlrFiles.h"
+#include "plr/window/PlrDrop.h"
+#include "plr/window/PlrFrontEnd.h"
 #include "ui/UiMsgTranslator.h"
 
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "UiTestEnv.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrFiles.h"
+#include "plr/core/PlrContext.h"
+#include "plr/guest/PlrFiles.h"
 
 namespace plrfilestest
 {

@@ -14,8 +14,8 @@
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrHcall.h"
+#include "plr/core/PlrContext.h"
+#include "plr/guest/PlrHcall.h"
 #include "utl/Utl.h"
 
 namespace fs = std::filesystem;

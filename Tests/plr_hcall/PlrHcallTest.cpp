@@ -13,9 +13,9 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrHcall.h"
-#include "plr/PlrMain.h"
+#include "plr/core/PlrContext.h"
+#include "plr/core/PlrMain.h"
+#include "plr/guest/PlrHcall.h"
 
 using hcalltest::Reactions;
 

@@ -7,9 +7,9 @@
 
 #include "../cld/CldTestSupport.h"
 #include "appc/Appc.h"
-#include "plr/PlrBootScreen.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrFiles.h"
+#include "plr/core/PlrContext.h"
+#include "plr/guest/PlrFiles.h"
+#include "plr/window/PlrMainWindowCall.h"
 
 namespace hcalltest
 {

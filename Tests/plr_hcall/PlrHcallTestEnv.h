@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "plr/PlrHcallFrontEnd.h"
+#include "plr/guest/PlrHcallFrontEnd.h"
 
 namespace hcalltest
 {

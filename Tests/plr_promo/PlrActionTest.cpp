@@ -8,7 +8,7 @@
 #include "cld/CldTestSupport.h"
 #include "common/LogCapture.h"
 #include "gcall/GcallTestSupport.h"
-#include "plr/PlrAction.h"
+#include "plr/promotions/PlrAction.h"
 
 using namespace cldtest;
 using zqtest::LogCapture;

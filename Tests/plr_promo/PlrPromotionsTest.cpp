@@ -16,9 +16,9 @@
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "gcall/GcallTestSupport.h"
-#include "plr/PlrBootScreen.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrPromotions.h"
+#include "plr/core/PlrContext.h"
+#include "plr/promotions/PlrPromotions.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "xpl/Xtimer.h"
 
 using namespace cldtest;

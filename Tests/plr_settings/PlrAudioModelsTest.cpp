@@ -17,9 +17,9 @@
 #include "aud/AudWave.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
-#include "plr/PlrAudioModels.h"
-#include "plr/PlrBackend.h"
-#include "plr/PlrFrontEnd.h"
+#include "plr/backend/PlrAudioModels.h"
+#include "plr/backend/PlrBackend.h"
+#include "plr/window/PlrFrontEnd.h"
 #include "ui/Ui.h"
 
 namespace

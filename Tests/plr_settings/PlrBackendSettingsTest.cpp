@@ -15,9 +15,9 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "kmm/Kmm.h"
-#include "plr/PlrBackend.h"
-#include "plr/PlrBackendSettings.h"
-#include "plr/PlrContext.h"
+#include "plr/backend/PlrBackend.h"
+#include "plr/backend/PlrBackendSettings.h"
+#include "plr/core/PlrContext.h"
 
 using plrsettings::sentToGuest;
 

@@ -12,7 +12,7 @@
 #include "SimMachineCalls.h"
 #include "UiTestEnv.h"
 #include "gcall/Gcall.h"
-#include "plr/PlrContext.h"
+#include "plr/core/PlrContext.h"
 #include "ui/UiSettingModels.h"
 #include "vmsg/Vmsg.h"
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "plr/PlrHcallFrontEnd.h"
+#include "plr/guest/PlrHcallFrontEnd.h"
 
 namespace plrsettings
 {

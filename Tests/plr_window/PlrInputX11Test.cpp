@@ -13,10 +13,10 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrCursor.h"
-#include "plr/PlrInputWindow.h"
-#include "plr/PlrShortcuts.h"
+#include "plr/core/PlrContext.h"
+#include "plr/window/PlrCursor.h"
+#include "plr/window/PlrInputWindow.h"
+#include "plr/window/PlrShortcuts.h"
 #include "ui/Ui.h"
 
 namespace

@@ -16,8 +16,8 @@
 
 #include "PlrWindowTestEnv.h"
 #include "UiTestEnv.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrPopups.h"
+#include "plr/core/PlrContext.h"
+#include "plr/window/PlrPopups.h"
 #include "ui/Ui.h"
 #include "ui/UiDialogModels.h"
 

@@ -7,9 +7,9 @@
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
-#include "plr/PlrBackend.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrShortcuts.h"
+#include "plr/backend/PlrBackend.h"
+#include "plr/core/PlrContext.h"
+#include "plr/window/PlrShortcuts.h"
 #include "ui/Ui.h"
 #include "xpl/Xkbd.h"
 

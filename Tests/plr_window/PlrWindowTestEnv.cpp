@@ -4,8 +4,8 @@
 #include <QVariant>
 
 #include "UiTestEnv.h"
-#include "plr/PlrBackendCall.h"
-#include "plr/PlrContext.h"
+#include "plr/backend/PlrBackendCall.h"
+#include "plr/core/PlrContext.h"
 
 namespace plrtest
 {

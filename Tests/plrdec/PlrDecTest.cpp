@@ -15,10 +15,10 @@
 #include "ipc/IpcPacket.h"
 #include "ipc/IpcServer.h"
 #include "ipc/IpcTestServer.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrDec.h"
 #include "plr/client/PlrEnc.h"
 #include "plr/client/PlrOps.h"
+#include "plr/core/PlrContext.h"
+#include "plr/core/PlrDec.h"
 
 using ipctest::unhex;
 using zqtest::LogCapture;

@@ -2,9 +2,9 @@
 // rotation and the volume scale.
 #include <gtest/gtest.h>
 
-#include "plr/PlrBackend.h"
-#include "plr/PlrGeometry.h"
-#include "plr/PlrUi.h"
+#include "plr/backend/PlrBackend.h"
+#include "plr/window/PlrGeometry.h"
+#include "plr/window/PlrUi.h"
 
 namespace
 {

@@ -8,9 +8,10 @@
 #include <cstdlib>
 
 #include "../ui/UiTestEnv.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrFrontEnd.h"
-#include "plr/PlrUi.h"
+#include "plr/core/PlrContext.h"
+#include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrMainWindowCall.h"
+#include "plr/window/PlrUi.h"
 
 namespace plrtest
 {

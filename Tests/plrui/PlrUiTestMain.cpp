@@ -11,7 +11,7 @@
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
-#include "plr/PlrFrontEnd.h"
+#include "plr/window/PlrFrontEnd.h"
 #include "ui/Ui.h"
 
 int main(int argc, char** argv)

@@ -8,8 +8,8 @@
 #include "../ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "conf/Conf.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrUi.h"
+#include "plr/core/PlrContext.h"
+#include "plr/window/PlrUi.h"
 
 namespace
 {

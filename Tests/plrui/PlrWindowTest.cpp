@@ -14,10 +14,10 @@
 #include "PlrUiTestEnv.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
-#include "plr/PlrBackend.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrFrontEnd.h"
-#include "plr/PlrUi.h"
+#include "plr/backend/PlrBackend.h"
+#include "plr/core/PlrContext.h"
+#include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrUi.h"
 
 using plrtest::child;
 using plrtest::mainWindow;

@@ -16,9 +16,9 @@
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrFiles.h"
-#include "plr/PlrHcall.h"
+#include "plr/core/PlrContext.h"
+#include "plr/guest/PlrFiles.h"
+#include "plr/guest/PlrHcall.h"
 
 namespace fs = std::filesystem;
 using plrtest::child;

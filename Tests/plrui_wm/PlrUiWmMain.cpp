@@ -16,9 +16,9 @@
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrFrontEnd.h"
-#include "plr/PlrInputWindow.h"
+#include "plr/core/PlrContext.h"
+#include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrInputWindow.h"
 #include "ui/Ui.h"
 
 int main(int argc, char** argv)

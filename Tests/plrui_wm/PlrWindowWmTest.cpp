@@ -20,12 +20,12 @@
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
 #include "conf/Conf.h"
-#include "plr/PlrBackend.h"
-#include "plr/PlrContext.h"
-#include "plr/PlrFrontEnd.h"
-#include "plr/PlrGeometry.h"
-#include "plr/PlrInputWindow.h"
-#include "plr/PlrUi.h"
+#include "plr/backend/PlrBackend.h"
+#include "plr/core/PlrContext.h"
+#include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrGeometry.h"
+#include "plr/window/PlrInputWindow.h"
+#include "plr/window/PlrUi.h"
 #include "ui/UiToolTip.h"
 
 namespace

@@ -1,7 +1,0 @@
-// Entry point of ZQ-Player.
-#include "plr/PlrMain.h"
-
-int main(int argc, char** argv)
-{
-    return plrMain(argc, argv);
-}

@@ -1,7 +1,0 @@
-// The Android image an instance is made from.
-#include "plr/PlrImage.h"
-
-UtlAndroidImageList::const_iterator plrFindImageForInstance(const std::string& instanceName)
-{
-    return utlFindImageForInstance(instanceName);
-}

@@ -1,0 +1,452 @@
+// The player backend's slots for the media folder and screenshots, APK installs, the host
+// folders shared with the guest, memory trimming, the screen translation, the update check,
+// the app survey and feedback list, the companion programs, Discord, the boot promotion
+// button and the shortcut editor.
+#include "plr/backend/PlrBackendFiles.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "appc/Appc.h"
+#include "cld/Cld.h"
+#include "conf/Conf.h"
+#include "dcrd/Dcrd.h"
+#include "gcall/Gcall.h"
+#include "mns/Mns.h"
+#include "plr/backend/PlrBackend.h"
+#include "plr/core/PlrContext.h"
+#include "plr/core/PlrSeam.h"
+#include "plr/guest/PlrSettingsCalls.h"
+#include "plr/promotions/PlrAction.h"
+#include "plr/promotions/PlrPromotions.h"
+#include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrMainWindowCall.h"
+#include "plr/window/PlrShortcuts.h"
+#include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
+#include "ui/UiLiveImage.h"
+#include "utl/Utl.h"
+#include "xpl/Xhost.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xproc.h"
+#include "xpl/Xreg.h"
+#include "xpl/Xthr.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace
+{
+
+constexpr const char* kMediaFolderKey = "wyr.media_folder";
+constexpr const char* kSharedFoldersKey = "wyr.shared_folders";
+constexpr const char* kFeedbackIgnoredKey = "wyr.feedback_popup_ignored_apps";
+constexpr const char* kSiblingLauncherName = "Tallowmers X";
+constexpr const char* kSiblingLauncherPackage = "com.tallowmers.qyvlauncher";
+constexpr int64_t kBytesPerMegabyte = 1048576;
+
+PlrSeam<PlrBackendFilesHost> g_host;
+
+void showFolderWithDesktop(const QString& folder, const QString& selectedFile)
+{
+    // The desktop handler would run a file it is given, so only the folder is handed on.
+    Q_UNUSED(selectedFile);
+    if (QFileInfo(folder).isDir())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+PlrBackendFilesHost host()
+{
+    PlrBackendFilesHost h = g_host.get();
+    if (!h.trimMemory)
+        h.trimMemory = utlTrimMemoryAllProcs;
+    if (!h.showFolder)
+        h.showFolder = showFolderWithDesktop;
+    return h;
+}
+
+QString utf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The default media folder: the user's Pictures folder + "/Tallowmers".
+QString defaultMediaFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/Tallowmers";
+}
+
+QString storedMediaFolder()
+{
+    return utf8(confGetString(kMediaFolderKey));
+}
+
+// Creates the last level of folder when it is missing (its parent must exist).
+void makeFolder(const QString& folder)
+{
+    if (!QFileInfo::exists(folder))
+        QDir().mkdir(folder);
+}
+
+// ---- Screen translation ------------------------------------------------------------------
+
+// The guest display area of the main window on its screen, in device-independent pixels: the
+// window's geometry less the insets around the display, sized from the window's physical size.
+QRect guestDisplayRect(QQuickWindow* window)
+{
+    const PlrMainContext& ctx = plrCtx();
+    const QRect geometry = window->geometry();
+    const double dpr = window->devicePixelRatio() > 0 ? window->devicePixelRatio() : 1.0;
+    const int physicalWidth = int(std::lround(geometry.width() * dpr));
+    const int physicalHeight = int(std::lround(geometry.height() * dpr));
+    const int width
+        = int(int(physicalWidth - dpr * (ctx.gui.glContainerLeft + ctx.gui.glContainerRight)) / dpr);
+    const int height
+        = int(int(physicalHeight - dpr * (ctx.gui.glContainerTop + ctx.gui.glContainerBottom)) / dpr);
+    return QRect(
+        geometry.x() + ctx.gui.glContainerLeft, geometry.y() + ctx.gui.glContainerTop, width, height);
+}
+
+void onTranslatedImage(int status, const QByteArray& body)
+{
+    if (status != 0) {
+        XLOGW("%s: the screen translation failed: status %d", __func__, status);
+        plrCallMainWindow("fTranslatedImageResponse", { false });
+        return;
+    }
+    // A body that is no JPEG image leaves an empty image; the window still hears of the answer.
+    QImage image = QImage::fromData(body, "JPG");
+    plrPostToGui([image] {
+        if (UiImageProvider* provider = plrCtx().gui.translatedImageProvider)
+            provider->setImage(image);
+        plrCallMainWindow("fTranslatedImageResponse", { true });
+    });
+}
+
+void uploadForTranslation(const QImage& shot)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (shot.isNull() || !shot.save(&buffer, "JPG")) {
+        XLOGE("%s: the guest display could not be captured", __func__);
+        plrCallMainWindow("fTranslatedImageResponse", { false });
+        return;
+    }
+    cldTranslateImageAsync(jpeg, onTranslatedImage);
+}
+
+// Captures the display area (screens are grabbed on the GUI thread, which Qt requires) and
+// hands the picture to a detached thread that encodes and uploads it.
+void captureForTranslation()
+{
+    QQuickWindow* window = plrCtx().objects.mainWindow;
+    QScreen* screen = window ? window->screen() : nullptr;
+    QImage shot;
+    if (screen) {
+        const QRect rect = guestDisplayRect(window);
+        shot = screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
+    }
+    xthrStart("plr-translate", uploadForTranslation, shot).detach();
+}
+
+// ---- Update check ------------------------------------------------------------------------
+
+void onUpdateReply(int status, const QByteArray& body)
+{
+    XLOGI("check for update in plr11 %d ", status);
+    plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback", { status, QString::fromUtf8(body) });
+}
+
+// ---- Companion programs ------------------------------------------------------------------
+
+// True when the file system has any entry at path (a dangling link counts); an empty,
+// relative or unreadable path counts as absent.
+bool entryExists(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+std::string siblingLauncherPage()
+{
+    return cldAppendUrlParams(confGetString("wyr.tallowmers_cloud_url") + "/tallowmers_x");
+}
+
+} // namespace
+
+PlrBackendFilesHost plrSetBackendFilesHost(PlrBackendFilesHost replacement)
+{
+    return g_host.replace(std::move(replacement));
+}
+
+void plrTrimMemoryThread()
+{
+    const int64_t bytes = host().trimMemory();
+    const int64_t megabytes = bytes / kBytesPerMegabyte;
+    XLOGI("Memory trimmed %lld MB", static_cast<long long>(megabytes));
+    if (megabytes < 1) {
+        XLOGW("Memory trimmed is negative! Not showing toast");
+        return;
+    }
+    plrCallMainWindow("fShowMemoryTrimmedToast", { QVariant::fromValue<qint64>(megabytes) });
+}
+
+QString plrAppSurveyUrl(const QString& package)
+{
+    AppcAppInfo app;
+    QString versionName;
+    int versionCode = -1;
+    AppcInstance* cache = appcGetInstance();
+    if (cache && cache->getApp(package.toStdString(), app) == 0) {
+        versionName = utf8(app.versionName);
+        versionCode = app.versionCode;
+    }
+    const std::string instance = plrCtx().start.instanceName;
+    QUrl url(
+        utf8(cldAppendUrlParams(confGetString("wyr.tallowmers_cloud_url") + "/app_player/open_app_survey")),
+        QUrl::TolerantMode);
+    QUrlQuery query(url);
+    // Every value is percent-encoded, so "&", "=", "+" or "#" in a value keep their meaning.
+    // An empty value still gets its "=", as the survey page expects every key with one.
+    auto add = [&query](const char* key, const QString& value) {
+        QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(value));
+        query.addQueryItem(key, encoded.isEmpty() ? QStringLiteral("") : encoded);
+    };
+    add("app_package", package);
+    add("tallowmers_account_id",
+        QByteArray::fromStdString(confGetString("wyr.tallowmers_account_id")).toBase64());
+    add("country", utf8(confGetString("wyr.country")));
+    add("instance", utf8(instance));
+    add("machine_id", utf8(confGetString("wyr.machine_id")));
+    add("version_machine_id", utf8(confGetString("wyr.version_machine_id")));
+    add("android_id", utf8(confGetInstanceString("android_id")));
+    add("android_image", utf8(instance.substr(0, instance.find('_'))));
+    add("campaign_hash", utf8(confGetString("wyr.campaign_hash")));
+    add("install_id", utf8(confGetString("wyr.install_id")));
+    add("app_versionName", versionName);
+    add("app_versionCode", QString::number(versionCode));
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+// ---- Media folder and screenshots ------------------------------------------------------------
+
+QString PlrBackend::getMediaFolder()
+{
+    QString folder = storedMediaFolder();
+    return QDir::toNativeSeparators(folder.isEmpty() ? defaultMediaFolder() : folder);
+}
+
+void plrShowFolder(const QString& folder)
+{
+    host().showFolder(folder, QString());
+}
+
+void PlrBackend::openMediaFolder(const QString& filename)
+{
+    QString folder = storedMediaFolder();
+    if (folder.isEmpty()) {
+        folder = defaultMediaFolder();
+        XLOGD("media folder is empty. creating folder if not exists : %s", folder.toUtf8().constData());
+    }
+    makeFolder(folder);
+    QString selected;
+    if (!filename.isEmpty())
+        selected = QDir::toNativeSeparators(QDir::cleanPath(folder + QDir::separator() + filename));
+    host().showFolder(QDir::toNativeSeparators(folder), selected);
+}
+
+void PlrBackend::takeScreenshot(QString mediaFolder)
+{
+    if (mediaFolder.isEmpty()) {
+        mediaFolder = defaultMediaFolder();
+        confSetString(kMediaFolderKey, mediaFolder.toStdString());
+        // Only this key: changes other pages have staged stay staged.
+        confCommitKey(kMediaFolderKey);
+    }
+    makeFolder(mediaFolder);
+    gcallPost("gcallTakeScreenshotRpc", gcallTakeScreenshotRpc);
+}
+
+void PlrBackend::onInstallApkClicked(const QString& apkfilePath)
+{
+    xthrStart("plr-installapk", plrInstallApk, apkfilePath.toStdString()).detach();
+}
+
+bool PlrBackend::isDirWritable(const QString& dirPath)
+{
+    QTemporaryFile probe(dirPath + "/qt_temp.XXXXXX");
+    return probe.open();
+}
+
+// ---- Host folders shared with the guest ------------------------------------------------------
+
+bool PlrBackend::canAccessWindowsFolder()
+{
+    for (const std::string& folder : confGetList(kSharedFoldersKey))
+        if (folder == "Documents" || folder == "Pictures")
+            return true;
+    return false;
+}
+
+void PlrBackend::setAccessWindowsFolder(bool enable)
+{
+    // Staged only: the Preferences page commits with the restart it asks for.
+    confSetListString(kSharedFoldersKey,
+        enable ? "Documents,Pictures,InputMapper,WyrSharedFolder" : "InputMapper,WyrSharedFolder");
+}
+
+// ---- Memory, screen translation, update check ------------------------------------------------
+
+void PlrBackend::onTrimMemoryClicked()
+{
+    xthrStart("plr-trimmemory", plrTrimMemoryThread).detach();
+}
+
+void PlrBackend::getTranslatedImage()
+{
+    PlrMainContext& ctx = plrCtx();
+    if (!ctx.gui.translatedImageProvider)
+        ctx.gui.translatedImageProvider = new UiImageProvider();
+    uiSetContextProperty("LiveImageProvider", ctx.gui.translatedImageProvider);
+    plrPostToGuiQueued(captureForTranslation);
+}
+
+void PlrBackend::checkForUpdate()
+{
+    cldCheckForUpgradeAsync(onUpdateReply);
+}
+
+// ---- App survey and feedback list ------------------------------------------------------------
+
+void PlrBackend::openAppSurvey(const QString& package)
+{
+    plrOpenUserUrl(QUrl(plrAppSurveyUrl(package), QUrl::TolerantMode));
+}
+
+void PlrBackend::addToFeedbackPopupIgnoredList(const QString& package)
+{
+    std::list<std::string> packages = confGetList(kFeedbackIgnoredKey);
+    packages.push_back(package.toStdString());
+    confSetList(kFeedbackIgnoredKey, packages);
+    confCommitKey(kFeedbackIgnoredKey);
+}
+
+bool PlrBackend::checkInFeedbackPopupIgnoredList(const QString& package)
+{
+    const std::string wanted = package.toStdString();
+    for (const std::string& entry : confGetList(kFeedbackIgnoredKey))
+        if (entry == wanted)
+            return true;
+    return false;
+}
+
+// ---- Discord, promotions, overlay --------------------------------------------------------------
+
+void PlrBackend::discordSettingToggle()
+{
+    dcrdInit();
+    std::string package;
+    {
+        PlrMainContext& ctx = plrCtx();
+        std::lock_guard lock(ctx.locked.stateLock);
+        package = ctx.locked.currentPackage;
+    }
+    dcrdUpdateActivity(package);
+}
+
+void PlrBackend::bootPromotionButtonClicked()
+{
+    plrPromotionsOnButtonClicked();
+}
+
+void PlrBackend::saveOverlayOpacityInConf(int opacity)
+{
+    confSetI32("wyr.key_controls_overlay_opacity", opacity);
+    confCommitKey("wyr.key_controls_overlay_opacity");
+}
+
+// ---- Companion programs ------------------------------------------------------------------------
+
+void PlrBackend::launchMultiInstanceManager()
+{
+    int err = xprocCreate(nullptr, { utlGetInstallDir() + "/ZQ-MultiInstanceManager.exe" });
+    if (err != 0)
+        XLOGE("Failed to launch Multi-instance Manager: %d", err);
+}
+
+void PlrBackend::launchTallowmersX()
+{
+    const std::string run = xregGetString(HKEY_CURRENT_USER, "SOFTWARE\\Tallowmers X", "run", "");
+    // The registry names the Windows program; on this host that is the mapped path.
+    const std::string program = run.empty() ? std::string() : xplProgramPath(run);
+    if (entryExists(program)) {
+        cldSendAppClickStats(kSiblingLauncherName, kSiblingLauncherPackage, 1);
+        int err = xprocCreate(nullptr, { run, "-focus" });
+        if (err != 0)
+            XLOGFE("{} Failed to launch silent TallowmersX for boot failure reporting: err {}",
+                "launchTallowmersX", err);
+        return;
+    }
+    const std::string page = siblingLauncherPage();
+    plrOpenUserUrl(QUrl(utf8(page), QUrl::TolerantMode));
+    cldSendAppClickStats(kSiblingLauncherName, page, 1);
+}
+
+// ---- Shortcut editing --------------------------------------------------------------------------
+
+QString PlrBackend::getShortcutCombo()
+{
+    return utf8(plrShortcutGetCombo());
+}
+
+QString PlrBackend::getDisplayComboFromNameCombo(const QString& nameCombo)
+{
+    if (nameCombo.isEmpty())
+        return QString();
+    QStringList names;
+    for (const QString& part : nameCombo.split('+'))
+        names << utf8(uiGetKeyDisplayName(uiGetKeyIndex(part.trimmed().toStdString())));
+    return names.join(" + ");
+}
+
+void PlrBackend::shortcutsEditingMode(bool enable)
+{
+    plrShortcutSetEditingMode(enable);
+}
+
+void PlrBackend::enableShortcuts(bool enable)
+{
+    plrShortcutSetEnabled(enable);
+    mnsEnableShortcuts(enable);
+}
+
+void PlrBackend::updateShortcutList()
+{
+    plrShortcutListReinit();
+}
+
+void PlrBackend::revertDefaultShortcuts(const QList<QString>& confProp)
+{
+    XLOGI("Restoring default shortcuts");
+    confDiscard();
+    for (const QString& key : confProp)
+        confRestorePropDefault(key.toStdString());
+    confCommit();
+    plrShortcutListReinit();
+}

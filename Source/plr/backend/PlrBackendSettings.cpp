@@ -1,0 +1,317 @@
+// The player backend's slots that reach the running guest, the render library or the input
+// mapper at once: orientation, frame rates and eco mode, graphics options, adb, root and input
+// debugging, the device profile, the locale, app launches, key mapping, gamepads and the cursor.
+#include "plr/backend/PlrBackendSettings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <thread>
+
+#include "cld/Cld.h"
+#include "conf/Conf.h"
+#include "gcall/Gcall.h"
+#include "gr/Gr.h"
+#include "imap/Imap.h"
+#include "imap/ImapGamepad.h"
+#include "kmm/Kmm.h"
+#include "plr/backend/PlrBackend.h"
+#include "plr/core/PlrContext.h"
+#include "plr/core/PlrGuiThread.h"
+#include "plr/guest/PlrSettingsCalls.h"
+#include "plr/window/PlrInputWindow.h"
+#include "plr/window/PlrUi.h"
+#include "utl/Utl.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+// Guest calls from these slots are queued (gcallPost): QML and the IPC thread never wait for
+// the guest.
+namespace
+{
+
+void sendMaxFps(int fps)
+{
+    gcallPost("setMaxFps", [fps] { return gcallSetMaxFpsRpc(fps); });
+}
+
+void sendVolume(bool mute, int level)
+{
+    gcallPost("setVolume", [mute, level] { return gcallSetVolumeRpc(mute, level); });
+}
+
+void launchActivity(std::string package, std::string activity)
+{
+    gcallPost("launchActivity", [package = std::move(package), activity = std::move(activity)] {
+        return gcallLaunchActivityRpc(package, activity);
+    });
+}
+
+// The render library's slot, or null while no library is loaded.
+template <typename Slot> Slot renderSlot(Slot GrApi::*slot)
+{
+    GrApi* api = grGetApi();
+    return api ? api->*slot : nullptr;
+}
+
+// The automatic mode follows the preference of the app in front.
+int effectiveGamepadMode(int mode)
+{
+    return mode == kPlrNativeGamepadAutomatic ? int(plrCtx().shared.nativeGamepadMode) : mode;
+}
+
+} // namespace
+
+// ---- Orientation and the window --------------------------------------------------------
+
+void PlrBackend::onRotateClicked()
+{
+    int orientation = plrCtx().shared.orientation == 0 ? 1 : 0;
+    plrApplyOrientation(orientation);
+    XLOGD("Orientation : %d", orientation & 1);
+    gcallPost(__func__, [orientation] { return gcallSetPreferredOrientationRpc(orientation & 1); });
+}
+
+void PlrBackend::shake()
+{
+    imapShake();
+    xthrStart("plr-shake", plrShakeWindow).detach();
+}
+
+void PlrBackend::setMouseCursor(const QString& cursorStyle)
+{
+    plrSetCustomMouseCursor(cursorStyle.toStdString());
+}
+
+// ---- Render library ----------------------------------------------------------------------
+
+QString PlrBackend::getGraphicsRendererName()
+{
+    auto name = renderSlot(&GrApi::rendererName);
+    return name ? QString::fromUtf8(name()) : QString();
+}
+
+int PlrBackend::getPgaIsHwAstcSupported()
+{
+    auto supported = renderSlot(&GrApi::isHwAstcSupported);
+    return supported && supported() ? 1 : 0;
+}
+
+void PlrBackend::setPgaAstcConfig(const QString& astcDecoding)
+{
+    if (auto setMode = renderSlot(&GrApi::setAstcDecodingMode))
+        setMode(astcDecoding.toLocal8Bit().constData());
+}
+
+void PlrBackend::enableFpsDisplay(bool enable)
+{
+    if (auto show = renderSlot(&GrApi::enableFpsDisplay))
+        show(enable);
+    confSetInstanceBool("enable_fps_display", enable);
+}
+
+void PlrBackend::enableVsync(bool enable)
+{
+    if (auto vsync = renderSlot(&GrApi::enableVsync))
+        vsync(enable);
+    confSetInstanceBool("enable_vsync", enable);
+}
+
+bool PlrBackend::isGraphicsEngineSupported(const QString& vmName, const QString& graphicsEngine)
+{
+    auto image = utlFindImageForInstance(vmName.toStdString());
+    if (image == utlAndroidImages().end())
+        return false;
+    const std::vector<std::string>& engines = image->supportedGraphicsEngines;
+    return std::find(engines.begin(), engines.end(), graphicsEngine.toStdString()) != engines.end();
+}
+
+// ---- Frame rates and eco mode ----------------------------------------------------------
+
+void PlrBackend::enableHighFps(bool enable)
+{
+    confSetInstanceBool("enable_high_fps", enable);
+}
+
+void PlrBackend::setMaxFps(int fps)
+{
+    confSetInstanceI32("max_fps", fps);
+    sendMaxFps(fps);
+}
+
+void PlrBackend::setEcoModeMaxFps(int ecoModeFps)
+{
+    confSetInstanceI32("eco_mode_max_fps", ecoModeFps);
+    confCommit();
+    sendMaxFps(ecoModeFps);
+}
+
+int PlrBackend::getEcoModeMaxFps()
+{
+    return confGetInstanceI32("eco_mode_max_fps");
+}
+
+// Eco mode mutes the guest only when it was not muted already, and unmutes only a guest it
+// muted itself: a user who muted before eco mode stays muted after it.
+void PlrBackend::enableEcoMode(bool enable, int fps)
+{
+    PlrMainContext& ctx = plrCtx();
+    if (enable) {
+        if (!ctx.shared.muted) {
+            sendVolume(true, ctx.shared.volume);
+            ctx.gui.ecoModeMutedGuest = true;
+        }
+        confSetInstanceI32("eco_mode_max_fps", fps);
+        confCommit();
+        sendMaxFps(fps);
+    } else {
+        if (ctx.gui.ecoModeMutedGuest && ctx.shared.muted)
+            sendVolume(false, ctx.shared.volume);
+        ctx.gui.ecoModeMutedGuest = false;
+        sendMaxFps(confGetInstanceI32("max_fps"));
+    }
+    ctx.gui.ecoModeEnabled = enable;
+}
+
+// ---- Guest settings ----------------------------------------------------------------------
+
+void PlrBackend::enableAdbAccess(bool enable)
+{
+    plrCtx().shared.adbAccessEnabled = enable;
+    gcallPost(__func__, [enable] { return gcallEnableAdbRpc(enable); });
+}
+
+void plrOnAdbAccessAnswered(int status)
+{
+    if (status != 0)
+        return;
+    confSetBool("wyr.enable_adb_access", plrCtx().shared.adbAccessEnabled);
+    confCommit();
+}
+
+void PlrBackend::setEnableRootAccess(bool enable)
+{
+    gcallPost(__func__, [enable] { return gcallRootDeviceRpc(enable); });
+}
+
+bool PlrBackend::getRootAccessEnabled()
+{
+    return confGetBool("wyr.feature.rooting");
+}
+
+void PlrBackend::setEnableInputDebugging(bool showTouchPoints, bool showPointerLocation)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.shared.showTouchPoints = showTouchPoints;
+    ctx.shared.showPointerLocation = showPointerLocation;
+    gcallPost(__func__, [showTouchPoints, showPointerLocation] {
+        return gcallEnableInputDebuggingRpc(showTouchPoints, showPointerLocation);
+    });
+}
+
+bool PlrBackend::getShowGuestTouchPoints()
+{
+    return plrCtx().shared.showTouchPoints;
+}
+
+bool PlrBackend::getShowGuestPointerLocation()
+{
+    return plrCtx().shared.showPointerLocation;
+}
+
+void PlrBackend::setPlayerLocale(const QString& locale)
+{
+    PlrMainContext& ctx = plrCtx();
+    {
+        std::lock_guard lock(ctx.locked.stateLock);
+        ctx.locked.playerLocale = locale;
+    }
+    gcallPost(__func__, [text = locale.toStdString()] { return gcallSetLocaleRpc(text); });
+}
+
+void PlrBackend::clearAppData(const QString& packageList)
+{
+    gcallPost(__func__, [list = packageList.toStdString()] { return gcallClearAppDataRpc(list); });
+}
+
+// ---- Device profile ----------------------------------------------------------------------
+
+void PlrBackend::setDeviceProfile(const QString& pcode, const QString& caSelector)
+{
+    gcallPost(__func__, [pcode = pcode.toStdString(), ca = caSelector.toStdString()] {
+        return gcallSetDeviceProfileRpc(pcode, ca);
+    });
+}
+
+void PlrBackend::getDeviceProfileList()
+{
+    if (cldGetDeviceProfileListAsync(plrOnDeviceProfileListReply) != 0)
+        plrOnDeviceProfileListReply(-1, QByteArray());
+}
+
+void plrOnDeviceProfileListReply(int status, const QByteArray& body)
+{
+    if (status != 0) {
+        XLOGE("device profile list: request failed, status %d", status);
+        plrCallSettingsPage("deviceProfile", "fDeviceProfileReceiveFailed", {});
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject() || !document.object().value(QStringLiteral("success")).toBool()) {
+        XLOGE("device profile list: the cloud reported no success");
+        plrCallSettingsPage("deviceProfile", "fDeviceProfileReceiveFailed", {});
+        return;
+    }
+    plrCallSettingsPage("deviceProfile", "fSetDeviceProfile", { QString::fromUtf8(body) });
+}
+
+// ---- App launches ------------------------------------------------------------------------
+
+void PlrBackend::launchApp(std::string pkgName, std::string activity)
+{
+    launchActivity(std::move(pkgName), std::move(activity));
+}
+
+void PlrBackend::openLocationProvider()
+{
+    launchActivity("com.location.provider", "com.location.provider.MapsActivity");
+}
+
+void PlrBackend::openMediaManager()
+{
+    launchActivity("com.tallowmers.filemanager", "com.tallowmers.filemanager.MainActivity");
+}
+
+// ---- Key mapping and gamepads ------------------------------------------------------------
+
+void PlrBackend::setKeyMappingState(bool enable)
+{
+    imapSetResumeState(enable ? IMAP_STATE_MAPPING : IMAP_STATE_PASS_THROUGH);
+    kmmSetKeyMappingEnabled(enable);
+}
+
+bool PlrBackend::toggleKeymappingState()
+{
+    const bool enabled = kmmIsKeyMappingEnabled();
+    imapSetState(enabled ? IMAP_STATE_PASS_THROUGH : IMAP_STATE_MAPPING);
+    kmmSetKeyMappingEnabled(!enabled);
+    return !enabled;
+}
+
+void PlrBackend::plrGamepadDetectionToggle(bool enable)
+{
+    ImapGamepadEnableDetection(enable);
+    const int mode = effectiveGamepadMode(confGetI32("wyr.enable_native_gamepad"));
+    if (enable)
+        ImapSetGamepadMode(mode);
+}
+
+void PlrBackend::plrSetNativeGamepadMode(int nativeGamepadMode)
+{
+    const int mode = effectiveGamepadMode(nativeGamepadMode);
+    if (confGetBool("wyr.enable_gamepad_detection"))
+        ImapSetGamepadMode(mode);
+}

@@ -1,0 +1,7 @@
+// Entry point of ZQ-Player.
+#include "plr/core/PlrMain.h"
+
+int main(int argc, char** argv)
+{
+    return plrMain(argc, argv);
+}

@@ -1,0 +1,400 @@
+// Start-up in its fixed order, the event loop and the teardown of the player process.
+#include "plr/core/PlrMain.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QTranslator>
+#include <QVariant>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+#include "cld/Cld.h"
+#include "conf/Conf.h"
+#include "csm/Csm.h"
+#include "gcall/Gcall.h"
+#include "gr/Gr.h"
+#include "hcall/Hcall.h"
+#include "imap/Imap.h"
+#include "imgd/Imgd.h"
+#include "ipc/IpcClient.h"
+#include "ipc/IpcServer.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmSeams.h"
+#include "mns/Mns.h"
+#include "plr/core/PlrCmdLine.h"
+#include "plr/core/PlrContext.h"
+#include "plr/core/PlrCoreSvc.h"
+#include "plr/core/PlrDec.h"
+#include "plr/core/PlrGuiThread.h"
+#include "plr/core/PlrImage.h"
+#include "plr/core/PlrSignals.h"
+#include "plr/core/PlrStop.h"
+#include "plr/core/PlrSysInfo.h"
+#include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrQmlProbe.h"
+#include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
+#include "utl/Utl.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xpl.h"
+#include "xpl/Xproc.h"
+#include "xpl/Xthr.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace
+{
+
+// What main started, for the teardown.
+struct PlrStartup {
+    int result = 0;
+    bool instanceSelected = false; // later steps read instance keys only after this
+    std::thread coreSvcThread;
+    IpcServerThread* ipcServer = nullptr;
+};
+
+void quitApplication()
+{
+    plrQuitApplication();
+}
+
+void showFailurePopup(const QString& title, const QString& description, const QString& button)
+{
+    plrShowPopup(
+        0, title, description, QString(), button, quitApplication, quitApplication, QString(), nullptr);
+}
+
+void showFatalPopup(int code)
+{
+    showFailurePopup(QCoreApplication::translate("main", "Cannot start Tallowmers"),
+        QCoreApplication::translate("main", "An unexpected error has occurred (Error code: %1).").arg(code),
+        QCoreApplication::translate("main", "Okay"));
+}
+
+std::string joinArguments(int argc, char** argv)
+{
+    std::string joined;
+    for (int i = 1; i < argc; ++i) {
+        joined += argv[i];
+        joined += ' ';
+    }
+    return joined;
+}
+
+// A token of "wyr.mem_opt_mode" that is not base 36 leaves the default "0".
+std::uint64_t readMemOptMode()
+{
+    std::string value = confGetString("wyr.mem_opt_mode");
+    try {
+        return utlParseFlagList(value);
+    } catch (const std::exception& e) {
+        XLOGW("Ignoring wyr.mem_opt_mode '%s' (%s): using 0", value.c_str(), e.what());
+        return utlParseFlagList("0");
+    }
+}
+
+void showImageLabel()
+{
+    PlrMainContext& ctx = plrCtx();
+    auto image = plrFindImageForInstance(ctx.start.instanceName);
+    if (image == utlAndroidImages().end() || !ctx.objects.mainWindow)
+        return;
+    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.objects.mainWindow), "fSetImageName",
+        Q_ARG(QVariant, QVariant(QString::fromStdString(image->shortDisplayName))));
+}
+
+// Steps 12 to 29 of the start-up; a failing step sets the result and skips the rest.
+void startSubsystems(PlrStartup& s)
+{
+    PlrMainContext& ctx = plrCtx();
+    XLOGI("Player initializing");
+
+    XLOGI("Initializing cld ...");
+    int err = cldInit(ctx.start.instanceName, ctx.start.warmup);
+    if (err != 0) {
+        XLOGE("FATAL: cld init failed: err %d", err);
+        showFatalPopup(kPlrExitCloud);
+        s.result = kPlrExitCloud;
+        return;
+    }
+
+    XLOGI("Initializing configuration ...");
+    err = confInit(utlGetDataDir() + "tallowmers.conf", false);
+    if (err != 0) {
+        XLOGE("FATAL: configuration init failed: err %d", err);
+        // Not translated: translations come from the configuration.
+        showFailurePopup("Cannot start Tallowmers", "Failed to read configuration file.", "Okay");
+        s.result = kPlrExitConfiguration;
+        return;
+    }
+    xlogSetLevels(confGetString("wyr.log_levels"));
+    ctx.objects.translator = new QTranslator();
+    plrLoadTranslations(QString::fromStdString(confGetString("wyr.locale")));
+    ctx.start.memOptMode = readMemOptMode();
+
+    XLOGI("Setting configuration instance ...");
+    err = confSetCurrentInstance(ctx.start.instanceName);
+    if (err != 0) {
+        // A typo, another letter case, an instance deleted behind an old shortcut.
+        XLOGE("FATAL: setting configuration instance failed: err %d", err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+    s.instanceSelected = true;
+
+    s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
+
+    int width = confGetInstanceI32("fb_width");
+    int height = confGetInstanceI32("fb_height");
+    XLOGI("Initializing ui ...");
+    if ((err = plrUiInit(width, height)) != 0) {
+        XLOGE("FATAL: ui init failed: err %d", err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+    showImageLabel();
+
+    XLOGI("Initializing input mapping ...");
+    if ((err = imapLibInit(width, height, 0, 0, width, height)) != 0) {
+        XLOGE("FATAL: imap init failed: err %d", err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+    // The guest boots beside the start-up and may have shown an app already.
+    plrActivatePackageInFront();
+
+    XLOGI("Initializing graphics ...");
+    GrHooks* hooks = grGetHooks();
+    imgdRegisterRendererHooks(imapSetTags, hooks);
+    if ((err = grLibInit(plrGetInputWindowHandle(), 0, 0, ctx.start.fbWidth, ctx.start.fbHeight,
+             ctx.start.instanceName, "plus", hooks))
+        != 0) {
+        XLOGE("FATAL: graphics init failed: err %d", err);
+        showFailurePopup(QCoreApplication::translate("main", "Cannot start Tallowmers"),
+            QCoreApplication::translate("main", "Unable to initialize graphics."),
+            QCoreApplication::translate("main", "Okay"));
+        s.result = err;
+        return;
+    }
+
+    XLOGI("Initializing ipc ...");
+    if ((err = ipcServerInit(&s.ipcServer, utlObjectName("plr_" + ctx.start.instanceName), plrDecodeAll))
+        != 0) {
+        XLOGE("FATAL: Plr IPC init failed: err %d", err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+
+    XLOGI("Initializing csm ...");
+    if ((err = csmInit(ctx.start.instanceName)) != 0) {
+        XLOGE("FATAL: csmLib init failed: err %d", err);
+        plrSetCoreSvcErr(err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+
+    XLOGI("Initializing launcher bridge ipc ...");
+    // The guest's reactions may run already: they see the client only once it is set up.
+    auto* bridgeClient = new IpcClient();
+    err = ipcClientInit(bridgeClient, utlObjectName("launcher_bridge"));
+    ctx.shared.bridgeClient = bridgeClient;
+    if (err != 0) {
+        XLOGE("FATAL: Plr bridge IPC client init failed: err %d", err);
+        showFatalPopup(err);
+        s.result = err;
+        return;
+    }
+
+    XLOGI("Initializing mns ...");
+    mnsSetHostHooks({ plrInjectUiEvent, plrInjectUiVolumeSetEvent, plrRestartPlayer });
+    mnsInit(ctx.start.instanceName, ctx.objects.mainWindow);
+    plrLoadQmlProbe();
+    XLOGI("Initializing shortcuts ...");
+    plrShortcutInit();
+    XLOGI("Initializing audio models...");
+    plrAudioModelsInit();
+    XLOGI("Initialization complete");
+    if (utlRegisterCrashHandler() != 0)
+        XLOGI("Failed to register custom crash handler");
+}
+
+// Without a selected instance there is no renderer setting to report.
+void sendInitStatistic(const PlrStartup& s)
+{
+    GrApi* api = grGetApi();
+    int glMode = api && api->getGlMode ? api->getGlMode() : 0;
+    std::string renderer = s.instanceSelected ? confGetInstanceString("graphics_renderer") : std::string();
+    cldSendClientBootStats("init", glMode, grRendererFromName(renderer));
+}
+
+// Guest work still queued runs now, while everything it uses exists; host-to-guest
+// messages still waiting are dropped (the guest is gone).
+void stopGuestWork()
+{
+    hcallServiceStop();
+    gcallQueueStop();
+}
+
+// Before the log exists, and for causes a user must see without a window.
+void reportStartFailure(const std::string& text)
+{
+    std::fprintf(stderr, "ZQ-Player: cannot start: %s\n", text.c_str());
+}
+
+// Signals of the host end the player the orderly way, like the multi-instance manager's
+// request, but keep the settings staged so far.
+void stopOnSignal(const char* signalName)
+{
+    XLOGI("Received %s: stopping the player", signalName);
+    plrStopPlayer(false, "Close_by_signal", false);
+}
+
+int teardown(PlrStartup& s, int argc, char** argv)
+{
+    PlrMainContext& ctx = plrCtx();
+    if (ctx.objects.mainWindow) {
+        kmmOverlayShow(false);
+        ctx.objects.mainWindow->hide();
+    }
+    ipcServerFini(s.ipcServer);
+    if (s.coreSvcThread.joinable()) {
+        // A start-up step that failed after the thread started leaves the VM booting: stop
+        // it the orderly way (a no-op when the player is already stopping).
+        plrStopPlayer(false, "", false);
+        s.coreSvcThread.join();
+    }
+    // Queued guest work may still reach the input mapper: it goes first.
+    stopGuestWork();
+    imapLibFini();
+
+    XLOGI("Releasing global instance lock");
+    plrReleaseLifetimeMutex();
+    if (s.result != 0 || ctx.shared.coreSvcErr != 0)
+        plrStartLogCollector();
+
+    if (ctx.shared.restartRequested) {
+        XLOGI("Player state : Restarting");
+        int err = xprocCreate(nullptr, plrRelaunchCommand(argc, argv));
+        if (err != 0)
+            XLOGE("Relaunching the player failed: err %d [%s]", err, xerrToString(err).c_str());
+    }
+
+    int coreSvcErr = ctx.shared.coreSvcErr.load();
+    XLOGI("Player state : Exiting err: %d, coreSvcErr: %d", s.result, coreSvcErr);
+    int exitCode = s.result != 0 ? s.result : coreSvcErr;
+    plrReleaseStatusMutex();
+    return exitCode;
+}
+
+} // namespace
+
+void plrActivatePackageInFront()
+{
+    PlrMainContext& ctx = plrCtx();
+    std::string activated;
+    for (;;) {
+        std::string package;
+        {
+            std::lock_guard lock(ctx.locked.stateLock);
+            if (ctx.locked.state != Ready)
+                return;
+            package = ctx.locked.currentPackage;
+        }
+        // Read again after each activation: an app displayed in between may have been
+        // activated before this one.
+        if (package.empty() || package == activated)
+            return;
+        imapLock();
+        kmmSetActivePackage(package);
+        imapUnlock();
+        activated = package;
+    }
+}
+
+std::vector<std::string> plrRelaunchCommand(int argc, char** argv)
+{
+    std::vector<std::string> command(argv, argv + argc);
+    if (command.empty())
+        command.emplace_back();
+    command[0] = utlGetInstallDir() + "/ZQ-Player.exe";
+    return command;
+}
+
+int plrMain(int argc, char** argv)
+{
+    std::string problem;
+    int err = utlCheckProductDirs(&problem);
+    if (err != 0) {
+        reportStartFailure(problem);
+        return err;
+    }
+    err = xplLibInit(nullptr, utlGetPlayerLogPath());
+    if (err != 0) {
+        reportStartFailure("the log file " + utlGetPlayerLogPath()
+            + " cannot be opened: " + (err > 0 ? std::strerror(err) : "error " + std::to_string(err)));
+        return err;
+    }
+
+    {
+        std::lock_guard lock(plrCtx().locked.stateLock);
+        xlogSetTag(xstrFmt("[{}]", plrStateToString(plrCtx().locked.state)));
+    }
+    if (utlRegisterCrashHandler() != 0)
+        XLOGI("Failed to register custom crash handler");
+    XLOGFI("{}: #################### Player state : launched with args: '{}' by Parent PID {}", "main",
+        joinArguments(argc, argv), utlGetParentPid());
+
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("ZQ-Player");
+    QApplication::setApplicationVersion("5.3.100.1064");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (plrReadCommandLine(QApplication::arguments()) != PlrCmdLineResult::Ok)
+        return kPlrExitNoInstance;
+    plrSetState(Initializing);
+    xthrStart("plr-sysinfo", plrLogSystemInfo).detach();
+
+    PlrMainContext& ctx = plrCtx();
+    if (!ctx.start.warmup) {
+        bool installerRunning = false;
+        if ((err = utlCheckInstallerRunning(&installerRunning)) != 0) {
+            XLOGE("Cannot check for a running installer: err %d [%s]. Exiting.", err,
+                xerrToString(err).c_str());
+            reportStartFailure("the installer lock cannot be opened: " + xerrToString(err));
+            return err;
+        }
+        if (installerRunning) {
+            XLOGE("An installer or uninstaller process is running. Exiting.");
+            return kPlrExitAlreadyRunning;
+        }
+    }
+    if ((err = plrTakeInstanceOwnership()) != 0)
+        return err;
+    plrHandleStopSignals(stopOnSignal);
+
+    uiLibInit();
+    plrPreloadMainWindow();
+    // Keys captured for the key-mapping editor are named as the UI names them.
+    kmmSetKeyNameSource([](int keyIndex) { return uiGetKeyName(static_cast<unsigned>(keyIndex)); });
+    // The desktop's application id plays the part of the process's AppUserModelID here.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(utlGetAppUserModelId()));
+
+    PlrStartup startup;
+    startSubsystems(startup);
+    if (startup.result != kPlrExitConfiguration && startup.result != kPlrExitCloud)
+        sendInitStatistic(startup);
+    QApplication::exec();
+    return teardown(startup, argc, argv);
+}

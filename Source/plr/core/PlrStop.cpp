@@ -1,0 +1,161 @@
+// Stopping and restarting the player, the power-down watchdog and the silent log collector.
+#include "plr/core/PlrStop.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <chrono>
+#include <thread>
+
+#include "aud/Aud.h"
+#include "bridge/client/Bridge.h"
+#include "conf/Conf.h"
+#include "csm/Csm.h"
+#include "kmm/Kmm.h"
+#include "plr/core/PlrCmdLine.h"
+#include "plr/core/PlrContext.h"
+#include "plr/window/PlrFrontEnd.h"
+#include "utl/Utl.h"
+#include "vmmgr/Vmmgr.h"
+#include "vmsg/VmsgInp.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xproc.h"
+#include "xpl/Xthr.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace
+{
+
+// Runs fn on the GUI thread: at once when already there, queued otherwise.
+template <typename Fn> void runOnGuiThread(Fn fn)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}
+
+// Powers the machine off; a failure is logged, never thrown into a watchdog or the GUI loop.
+void stopMachine(VmmgrMachine& machine)
+{
+    try {
+        machine.stop();
+    } catch (const std::exception& e) {
+        XLOGE("Forcing the VM off failed: %s", e.what());
+    }
+}
+
+std::shared_ptr<VmmgrMachine> runningMachine()
+{
+    PlrMainContext& ctx = plrCtx();
+    std::lock_guard lock(ctx.locked.stateLock);
+    return ctx.locked.runningMachine;
+}
+
+void powerDownWatchdog()
+{
+    std::this_thread::sleep_for(std::chrono::seconds(kPlrPowerDownWatchdogSec));
+    if (std::shared_ptr<VmmgrMachine> machine = runningMachine()) {
+        XLOGW("VM did not power down in %d seconds. Forcing power down...", kPlrPowerDownWatchdogSec);
+        stopMachine(*machine);
+    }
+}
+
+void closeWindows()
+{
+    PlrMainContext& ctx = plrCtx();
+    if (!ctx.objects.mainWindow)
+        return;
+    kmmEditorClose();
+    kmmOverlayShow(false);
+    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.objects.mainWindow), "fCloseMacroManagerWindow");
+    QMetaObject::invokeMethod(reinterpret_cast<QObject*>(ctx.objects.mainWindow), "fCloseSyncWindow");
+    if (ctx.gui.settingsWindow)
+        QMetaObject::invokeMethod(ctx.gui.settingsWindow, "hide");
+    ctx.objects.mainWindow->hide();
+}
+
+// The window and guest work of a stop, on the GUI thread.
+void stopOnGuiThread(PlrState oldState)
+{
+    XLOGI("Releasing takeover lock before stopping");
+    plrReleaseHandoverLocks();
+    XLOGI("Released takeover lock before stopping");
+    csmBroadcastState(CSM_STATE_STOPPING);
+
+    switch (oldState) {
+    case Initializing:
+        // The core-service thread sees Stopping and refuses to power on.
+        QCoreApplication::quit();
+        return;
+    case StartingKernel:
+    case StartingAndroid:
+    case Ready:
+        break;
+    default:
+        XLOGFE("{}: {}: Unexpected Player state: {}", "stopOnGuiThread", __LINE__, oldState);
+        XPL_FATAL();
+    }
+
+    plrSaveGeometry();
+    audPlaybackStop();
+    closeWindows();
+    xthrStart("plr-stopwatch", powerDownWatchdog).detach();
+    if (oldState == StartingKernel) {
+        if (std::shared_ptr<VmmgrMachine> machine = runningMachine())
+            stopMachine(*machine);
+    } else {
+        inpSendReset();
+    }
+}
+
+} // namespace
+
+void plrStopPlayer(bool onlyIfHidden, const std::string& reason, bool discardConf)
+{
+    PlrMainContext& ctx = plrCtx();
+    if (onlyIfHidden && !ctx.shared.hidden)
+        return;
+    if (discardConf)
+        confDiscard();
+
+    PlrState oldState;
+    {
+        std::lock_guard lock(ctx.locked.stateLock);
+        oldState = ctx.locked.state;
+        if (oldState == Stopping)
+            return;
+        XLOGFI("{}: reason {}, Player state: {} -> Player state: {}", "plrStopPlayer", reason, oldState,
+            Stopping);
+        plrSetState(Stopping);
+    }
+    runOnGuiThread([oldState] { stopOnGuiThread(oldState); });
+}
+
+void plrRestartPlayer()
+{
+    plrCtx().shared.restartRequested = true;
+    plrStopPlayer(false, "", false);
+}
+
+void plrStartLogCollector()
+{
+    XLOGI("Sending problem report as one of the core service failed");
+    int err = xprocCreate(nullptr,
+        { utlGetInstallDir() + "/ZQ-LogCollector.exe", "-instance=" + plrCtx().start.instanceName,
+            "-bootFailure", "-dontBoot" });
+    if (err != 0)
+        XLOGE("%s: Failed to launch silent LogCollector for boot failure reporting: err %d",
+            "plrStartLogCollector", err);
+}
+
+int plrNotifyInstanceConfigChanged()
+{
+    PlrMainContext& ctx = plrCtx();
+    bridgeOnInstanceConfigurationChangedRpc(ctx.shared.bridgeClient, ctx.start.instanceName);
+    return 0;
+}

@@ -1,0 +1,167 @@
+// The file choosers the guest asks for: files to import into the guest, and the folder an
+// export from the guest is copied into. One chooser at a time, each opened without an event
+// loop of its own: the guest decides how often it asks, so every request that arrives while a
+// chooser is open is refused instead of stacking another modal dialog on the first.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QQuickWindow>
+
+#include "plr/core/PlrContext.h"
+#include "plr/core/PlrSeam.h"
+#include "plr/guest/PlrFiles.h"
+#include "plr/guest/PlrFilesInternal.h"
+#include "utl/Utl.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+PlrSeam<PlrFileDialogs> g_dialogs;
+// GUI thread only: a chooser is open and its answer has not arrived yet.
+bool g_chooserOpen = false;
+
+// A dialog that deletes itself once closed. Modal for the whole player, as a dialog that ran
+// its own event loop was, but shown with show(), which returns at once.
+QFileDialog* newDialog(const QString& caption)
+{
+    auto* dialog = new QFileDialog(nullptr, caption, QDir::homePath());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    return dialog;
+}
+
+void nativeOpenFiles(std::function<void(const QStringList&)> done)
+{
+    QFileDialog* dialog = newDialog(QCoreApplication::translate("PlrFiles", "Choose File(s)"));
+    dialog->setNameFilter(QStringLiteral("All Files (*)"));
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
+        done(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
+    });
+    dialog->show();
+}
+
+void nativeExistingFolder(std::function<void(const QString&)> done)
+{
+    QFileDialog* dialog = newDialog(QCoreApplication::translate("PlrFiles", "Choose a Folder"));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
+        done(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
+    });
+    dialog->show();
+}
+
+PlrFileDialogs dialogs()
+{
+    PlrFileDialogs d = g_dialogs.get();
+    if (!d.openFiles)
+        d.openFiles = nativeOpenFiles;
+    if (!d.existingFolder)
+        d.existingFolder = nativeExistingFolder;
+    return d;
+}
+
+// Takes the one chooser for caller; false (logged) while another is open.
+bool claimChooser(const char* caller)
+{
+    if (g_chooserOpen) {
+        XLOGW("%s: refused: a file chooser is already open", caller);
+        return false;
+    }
+    g_chooserOpen = true;
+    XLOGI("%s: file chooser open", caller);
+    return true;
+}
+
+// The chooser's answer arrived: the next request may open one; the player window takes the
+// focus back from the dialog.
+void releaseChooser()
+{
+    g_chooserOpen = false;
+    if (QQuickWindow* window = plrCtx().objects.mainWindow)
+        window->requestActivate();
+}
+
+// The export's path relative to the shared folder, or "" when path does not start there.
+std::string relativeToSharedFolder(const QString& path)
+{
+    const std::string shared = plrGetSharedFolderPath().string() + "/";
+    const std::string full = path.toStdString();
+    return full.compare(0, shared.size(), shared) == 0 ? full.substr(shared.size()) : std::string();
+}
+
+void importChosenFiles(const QStringList& files)
+{
+    const std::string name = plrReserveImportFolder(PlrImportKind::Chooser);
+    if (name.empty())
+        return;
+    const QDir folder(QString::fromStdString((plrGetSharedFolderPath() / name).string()));
+    // A file that cannot be copied is left out; the guest imports the others.
+    for (const QString& file : files)
+        QFile::copy(file, folder.filePath(QFileInfo(file).fileName()));
+    plrSendImportFolder(name);
+}
+
+// Copies the export into target (nothing when target is empty) and removes it: nothing else
+// would ever remove it from the shared folder.
+void finishExport(const std::string& source, const QString& target)
+{
+    if (!target.isEmpty() && utlCopyRecursive(source, target.toStdString()) != 0)
+        XLOGW("%s: not every file of the export was copied to %s", "plrChooseExportFolder",
+            target.toUtf8().constData());
+    std::error_code ec;
+    fs::remove_all(source, ec);
+    if (ec)
+        XLOGW("%s: the export %s could not be removed: %s", "plrChooseExportFolder", source.c_str(),
+            ec.message().c_str());
+}
+
+} // namespace
+
+PlrFileDialogs plrSetFileDialogs(PlrFileDialogs dialogs)
+{
+    return g_dialogs.replace(std::move(dialogs));
+}
+
+bool plrIsFileChooserOpen()
+{
+    return g_chooserOpen;
+}
+
+void plrChooseImportFiles()
+{
+    if (!claimChooser(__func__))
+        return;
+    dialogs().openFiles([](const QStringList& files) {
+        releaseChooser();
+        importChosenFiles(files);
+    });
+}
+
+void plrChooseExportFolder(const QString& path)
+{
+    // The export is named by the guest: it must lie strictly inside the shared folder, with no
+    // link on the way, before anything is copied from it or removed.
+    const std::string source = plrResolveExportPath(relativeToSharedFolder(path));
+    if (source.empty()) {
+        XLOGW("%s: refusing an export outside the shared folder: %s", __func__, path.toUtf8().constData());
+        return;
+    }
+    // Refused like a cancelled chooser: the export does not linger in the shared folder.
+    if (!claimChooser(__func__)) {
+        finishExport(source, QString());
+        return;
+    }
+    dialogs().existingFolder([source](const QString& target) {
+        releaseChooser();
+        finishExport(source, target);
+    });
+}

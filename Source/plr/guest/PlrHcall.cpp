@@ -1,0 +1,263 @@
+// The front end's reactions to the guest's device-thread calls (properties, time zone, cursor),
+// to the results of the settings the user changed, and to the guest's volume and input state.
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QTimeZone>
+
+#include <atomic>
+#include <cstring>
+
+#include "bridge/client/Bridge.h"
+#include "cld/Cld.h"
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "kmm/Kmm.h"
+#include "plr/core/PlrContext.h"
+#include "plr/guest/PlrHcall.h"
+#include "plr/guest/PlrHcallFrontEnd.h"
+#include "plr/guest/PlrHcallInternal.h"
+#include "plr/guest/PlrSettingsCalls.h"
+#include "plr/window/PlrMainWindowCall.h"
+#include "plr/window/PlrUi.h"
+#include "utl/UtlSafeNames.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace
+{
+
+// The time zone the guest gets when its buffer cannot take the host's id.
+constexpr char kDefaultTimeZone[] = "Asia/Calcutta";
+constexpr char kLatinImePrefix[] = "com.android.inputmethod.latin";
+
+// The input mapper's states while the guest has a text field focused or not.
+constexpr int kImapKeyMapping = 2, kImapHostIme = 3, kImapGuestIme = 4;
+
+// Whether the guest's input method is its Latin keyboard; the guest-call worker's own.
+std::atomic<bool> gLatinImeActive { false };
+
+} // namespace
+
+AppcAppInfo plrHcallCachedApp(const std::string& package)
+{
+    AppcAppInfo app;
+    if (AppcInstance* cache = appcGetInstance())
+        cache->getApp(package, app);
+    return app;
+}
+
+bool plrHcallIsPackageName(const char* function, const std::string& package)
+{
+    if (utlIsAndroidPackageName(package))
+        return true;
+    XLOGE("%s: refused: not a package name: '%s'", function, package.c_str());
+    return false;
+}
+
+void plrHcallStoreBool(const char* key, bool value)
+{
+    int err = confSetBool(key, value);
+    if (err == 0)
+        err = confCommitKey(key);
+    if (err != 0)
+        XLOGE("%s: %s not stored, err = %d", __func__, key, err);
+}
+
+// ---- Device-callback thread ------------------------------------------------------------------
+
+int32_t plrGetPropsHcall(char* data, int32_t len, int32_t& length)
+{
+    int needed = 0;
+    int err = confGetInstanceAllConfigs(data, len, &needed);
+    length = needed;
+    if (err != 0)
+        return err;
+    // Every answered property request means the guest's user space runs.
+    PlrMainContext& ctx = plrCtx();
+    std::lock_guard lock(ctx.locked.stateLock);
+    if (ctx.locked.state != Stopping) {
+        XLOGI("Player state: starting android");
+        plrSetState(StartingAndroid);
+    }
+    return 0;
+}
+
+void plrGetTimeZoneHcall(char* tzbuf, int32_t tzlen)
+{
+    if (!tzbuf || tzlen <= 0)
+        return;
+    memset(tzbuf, 0, static_cast<size_t>(tzlen));
+    const QByteArray id = QDateTime::currentDateTime().timeZone().id();
+    const int32_t n = id.size() + 1;
+    if (id.isEmpty() || n > tzlen) {
+        if (id.isEmpty())
+            XLOGW("%s: the host's time zone has no id, returning  default timeZoneID", __func__);
+        else
+            XLOGW("len = %d is greater than tzlen = %d, returning  default timeZoneID", n, tzlen);
+        // Only a whole default: a cut name would be a different (or no) zone.
+        if (tzlen >= static_cast<int32_t>(sizeof kDefaultTimeZone))
+            memcpy(tzbuf, kDefaultTimeZone, sizeof kDefaultTimeZone);
+        else
+            XLOGW("%s: tzlen = %d cannot hold the default either: left empty", __func__, tzlen);
+        return;
+    }
+    memcpy(tzbuf, id.constData(), static_cast<size_t>(n));
+    XLOGI("tzbuf = %s, len = %d, timeZoneID = %s", tzbuf, n, id.constData());
+}
+
+void plrOnCursorLocationChangedHcall(int32_t x, int32_t y)
+{
+    plrPostToGui([x, y] { plrHcallGetFrontEnd().moveImeCandidateWindow(x, y); });
+}
+
+// ---- Results of the settings sent to the guest --------------------------------------------
+
+void plrOnRootDeviceCompletedHcall(int32_t status)
+{
+    plrCallSettingsPage("deviceProfile", "fDeviceRootSettingChangedClbk", { status });
+}
+
+void plrOnSetDeviceProfileCompletedHcall(int32_t status)
+{
+    // Whether the page is open is known only on the GUI thread; without it the staged profile
+    // is kept or dropped here.
+    plrPostToGui([status] {
+        if (QObject* page = plrHcallGetFrontEnd().findSettingsPage(QStringLiteral("deviceProfile"))) {
+            plrInvokeQml(page, "fDeviceProfileSettingChangedClbk", { status });
+        } else if (status == 0) {
+            XLOGI("Device profile applied: staged configuration committed");
+            confCommit();
+        } else {
+            XLOGI("Device profile refused (status %d): staged configuration discarded", status);
+            confDiscard();
+        }
+    });
+    PlrMainContext& ctx = plrCtx();
+    if (ctx.shared.bridgeClient)
+        bridgeOnInstanceConfigurationChangedRpc(ctx.shared.bridgeClient, ctx.start.instanceName);
+}
+
+void plrOnClearAppDataCompletedHcall(int32_t status)
+{
+    plrCallSettingsPage("advanceSetting", "fOnAppDataCleared", { status });
+}
+
+void plrOnEnableAdbCompletedHcall(int32_t status)
+{
+    // The setting follows what the guest did, never what was only asked.
+    if (status == 0)
+        plrHcallStoreBool("wyr.enable_adb_access", plrCtx().shared.adbAccessEnabled);
+    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
+}
+
+void plrOnEnableInputDebuggingCompletedHcall(int32_t status)
+{
+    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
+}
+
+void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.shared.showTouchPoints = showTouches;
+    ctx.shared.showPointerLocation = showPointerLocation;
+}
+
+void plrOnSetLocaleCompletedHcall(int32_t status)
+{
+    PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
+    if (status != 0) {
+        XLOGI("Locale refused by the guest (status %d): staged configuration discarded", status);
+        confDiscard();
+    } else {
+        confCommit();
+        QString locale;
+        {
+            PlrMainContext& ctx = plrCtx();
+            std::lock_guard lock(ctx.locked.stateLock);
+            locale = ctx.locked.playerLocale;
+        }
+        frontEnd.removeTranslation();
+        frontEnd.loadTranslations(locale);
+    }
+    plrCallSettingsWindow("fReloadSettingComboboxes");
+    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { status });
+}
+
+// ---- Volume --------------------------------------------------------------------------------
+
+void plrInitVolume(bool mute, int32_t volume, int32_t maxVolume)
+{
+    XLOGI("%s: mute: %d, volume: %d, maxVolume: %d", "plrInitVolume", mute, volume, maxVolume);
+    plrCtx().shared.maxVolume = maxVolume;
+    plrCallMainWindowChild("sidebar", "fInitVolume", { mute, volume, maxVolume });
+}
+
+void plrOnVolumeChangedHcall(bool mute, int32_t volume)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.shared.muted = mute;
+    ctx.shared.volume = volume;
+    plrCallMainWindowChild("sidebar", "fVolumeChangedCb", { mute, volume });
+    // Unmuting one instance ends the mute-all-instances mode.
+    if (!mute && confGetBool("wyr.mute_all_instances"))
+        plrHcallStoreBool("wyr.mute_all_instances", false);
+}
+
+// ---- Input ---------------------------------------------------------------------------------
+
+void plrOnImeChangedHcall(const std::string& imeName)
+{
+    gLatinImeActive = imeName.rfind(kLatinImePrefix, 0) == 0;
+}
+
+void plrOnTextEditModeChangedHcall(bool isTextEditMode)
+{
+    int state = kImapKeyMapping;
+    if (isTextEditMode)
+        state = gLatinImeActive ? kImapHostIme : kImapGuestIme;
+    imapSetState(state);
+    // The input window answers the input method by the mapper's state: it asks again.
+    plrPostToGui([isTextEditMode] {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+        kmmOverlayShow(!isTextEditMode);
+    });
+}
+
+void plrSetClipboardTextHcall(const std::string& text)
+{
+    const QString value = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    plrPostToGui([value] { plrHcallGetFrontEnd().setHostClipboardText(value); });
+}
+
+void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisabled, bool showFeedbackPopup,
+    const std::string& mouseCursorStyle, bool nativeGamepad)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.shared.nativeGamepadMode = nativeGamepad ? 1 : 0;
+    if (confGetI32("wyr.enable_native_gamepad") == kPlrNativeGamepadAutomatic)
+        ImapSetGamepadMode(nativeGamepad ? 1 : 0);
+    plrCallMainWindowChild("sidebar", "fUpdateMacroBtnEnabled", { !macrosDisabled });
+    AppcAppInfo app = plrHcallCachedApp(package);
+    plrCallMainWindowChild("topbar", "fShowFeedbackPopup",
+        { QString::fromStdString(package), QString::fromStdString(app.appLabel), showFeedbackPopup });
+    // The style is read and the cursor set on the GUI thread, which owns both.
+    plrPostToGui([mouseCursorStyle] {
+        plrCtx().gui.cursorStyle = mouseCursorStyle;
+        plrHcallGetFrontEnd().setCustomMouseCursor(mouseCursorStyle);
+    });
+}
+
+// ---- Orientation ---------------------------------------------------------------------------
+
+void plrOnOrientationChangedHcall(int32_t orientation)
+{
+    static std::atomic<bool> statSent { false };
+    if (!statSent.exchange(true))
+        cldSendEngineBootStats("orientation_changed_hcall_received", "");
+    // The window is turned on the GUI thread, which owns it.
+    if (orientation != plrCtx().shared.orientation)
+        plrPostToGui([orientation] { plrHcallGetFrontEnd().applyOrientation(orientation); });
+}

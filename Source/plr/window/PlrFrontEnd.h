@@ -1,0 +1,78 @@
+// What the player core asks of the player window and its front end.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "plr/core/PlrContext.h"
+
+struct GrmMessageWindow;
+
+// A popup button's or close action; empty means none.
+using PlrPopupAction = std::function<void()>;
+
+// Starts compiling the player window's QML types on the QML engine's loader thread, so that
+// plrUiInit finds them ready (GUI thread, after uiLibInit; the window's files import only types
+// the UI module has registered by then).
+void plrPreloadMainWindow();
+// Loads the player window for the guest display size; 0 or the error of the input window.
+int plrUiInit(int fbWidth, int fbHeight);
+// Loads ":/i18n.<locale>.qm" into the application translator (posted to the GUI thread).
+void plrLoadTranslations(const QString& locale);
+// Saves the window position and size as instance keys and commits them.
+void plrSaveGeometry();
+// Creates the speaker and microphone lists and hands the chosen devices to audio.
+void plrAudioModelsInit();
+// Builds the keyboard shortcut list.
+void plrShortcutInit();
+// Native handle of the input window (0 before it exists).
+PlrWindowHandle plrGetInputWindowHandle();
+
+// The native input window over the guest display (GUI thread). Created hidden as a child of
+// parent at (x, y) with (width, height), physical pixels; 0 or -1.
+int plrCreateInputWindow(PlrWindowHandle parent, int x, int y, int width, int height);
+// Moves and resizes it within the main window, physical pixels.
+void plrMoveInputWindow(int x, int y, int width, int height);
+// Shows it once the guest displays its first app.
+void plrShowInputWindow();
+// Gives it the keyboard focus.
+void plrSetInputWindowFocus();
+
+// Keyboard shortcuts: a key-down (UI key index and modifiers); true when one consumed it.
+bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win);
+
+// Cursor lock, eco mode and mute as the window, the shortcuts and the player requests use them.
+void plrToggleMouseCursorLock();
+// Confines the cursor to the input window (true) or releases it; a locked cursor stays confined.
+void plrClipCursor(bool clip);
+// Any thread; effective only while the player is Ready.
+void plrEnableEcoMode(bool enable);
+// Any thread; toggles the guest's mute only when it differs from mute.
+void plrSetMute(bool mute);
+
+// A one-button popup, posted to the GUI thread; when hidden, the close action runs at once.
+void plrShowPopup(int type, const QString& title, const QString& description, const QString& image,
+    const QString& buttonText, PlrPopupAction buttonAction, PlrPopupAction closeAction,
+    const QString& hyperlinkText, PlrPopupAction hyperlinkAction);
+// The same with two buttons.
+void plrShowTwoButtonPopup(int type, const QString& title, const QString& description, const QString& image,
+    const QString& firstText, PlrPopupAction firstAction, const QString& secondText,
+    PlrPopupAction secondAction, PlrPopupAction closeAction, const QString& hyperlinkText,
+    PlrPopupAction hyperlinkAction);
+
+// Game-rule tests before an install or a launch; false after the rule's popup. Any thread:
+// the popup is posted to the GUI thread.
+bool plrIsAppInstallAllowed(const std::string& package);
+bool plrIsAppLaunchAllowed(const std::string& package);
+// The popup of a rule that stopped a launch or install (GUI thread): title and message are the
+// window's translated texts, with the check box "Do not show again" when it offers one and
+// one button per GrmButton; a pressed button closes the popup and calls grmPerformAction with
+// the package, the button's actions, the check box state and the window's ruleId.
+void plrShowGameRulePopupDialog(const GrmMessageWindow* window, const std::string& package);
+// Stages an APK in the shared folder and asks the guest to install it.
+void plrInstallApk(const std::string& path);
+// Copies files into the guest's shared folder and asks the guest to import them.
+void plrImportFilesToGuest(const std::vector<std::string>& paths);

@@ -1,0 +1,80 @@
+// The application translator (a compiled translation from the resources) and the window title.
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTranslator>
+
+#include "conf/Conf.h"
+#include "plr/backend/PlrAudioModels.h"
+#include "plr/backend/PlrBackend.h"
+#include "plr/core/PlrContext.h"
+#include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
+#include "ui/UiSettingModels.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+void plrLoadTranslations(const QString& locale)
+{
+    XLOGI("setting locale : %s", locale.toUtf8().constData());
+    const QString path = QStringLiteral(":/i18n.") + locale + QStringLiteral(".qm");
+    plrPostToGui([path, locale] { plrLoadTranslationOnGuiThread(path, locale); });
+}
+
+void plrLoadTranslationOnGuiThread(const QString& path, const QString& locale)
+{
+    plrInitResources();
+    PlrMainContext& ctx = plrCtx();
+    if (!ctx.objects.translator)
+        ctx.objects.translator = new QTranslator();
+    if (!ctx.objects.translator->load(path, QString(), QString(), QString())) {
+        XLOGE("Failed to load translation : %s", locale.toUtf8().constData());
+        return;
+    }
+    QCoreApplication::installTranslator(ctx.objects.translator);
+    if (QQmlApplicationEngine* engine = uiGetQmlEngine())
+        engine->retranslate();
+    uiRetranslateKeyNames();
+    plrAudioModelsRetranslate();
+    if (QObject* page = plrFindSettingsPage(QStringLiteral("shortcutSettings")))
+        QMetaObject::invokeMethod(page, "fReloadShortcutsForTranslations");
+}
+
+void plrRemoveTranslation()
+{
+    plrPostToGui([] {
+        if (QTranslator* translator = plrCtx().objects.translator)
+            QCoreApplication::removeTranslator(translator);
+    });
+}
+
+QObject* plrFindSettingsPage(const QString& objectName)
+{
+    QObject* window = plrCtx().gui.settingsWindow;
+    if (!window)
+        return nullptr;
+    auto* items
+        = qobject_cast<UiSettingElementModelList*>(window->property("pSettingsItems").value<QObject*>());
+    if (!items)
+        return nullptr;
+    for (UiSettingElementModel* item : items->elementList()) {
+        QObject* page = item ? item->componentObj() : nullptr;
+        if (page && page->objectName() == objectName)
+            return page;
+    }
+    return nullptr;
+}
+
+void plrReloadWindowTitle()
+{
+    const QString title = QString::fromStdString(confGetInstanceString("display_name"));
+    plrPostToGui([title] {
+        XLOGI("Window title: %s", title.toUtf8().constData());
+        PlrMainContext& ctx = plrCtx();
+        if (ctx.objects.plrBackend)
+            ctx.objects.plrBackend->setTitle(title);
+        if (ctx.objects.mainWindow)
+            ctx.objects.mainWindow->setTitle(title);
+    });
+}

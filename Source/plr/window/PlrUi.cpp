@@ -1,0 +1,265 @@
+// Bring-up of the player window and the GUI-thread task convention of the front end.
+#include "plr/window/PlrUi.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMetaObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+#include "appc/Appc.h"
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "imap/ImapGamepad.h"
+#include "imap/ImapSeams.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmBackend.h"
+#include "kmm/KmmSeams.h"
+#include "mns/Mns.h"
+#include "plr/backend/PlrAudioModels.h"
+#include "plr/backend/PlrBackend.h"
+#include "plr/backend/PlrBackendFiles.h"
+#include "plr/core/PlrContext.h"
+#include "plr/core/PlrGuiThread.h"
+#include "plr/guest/PlrFiles.h"
+#include "plr/guest/PlrGameRules.h"
+#include "plr/guest/PlrHcallFrontEnd.h"
+#include "plr/promotions/PlrBootScreen.h"
+#include "plr/promotions/PlrPromotions.h"
+#include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrGeometry.h"
+#include "plr/window/PlrUiFilter.h"
+#include "ui/Ui.h"
+#include "ui/UiBackend.h"
+#include "utl/Utl.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_PLR);
+
+namespace
+{
+
+constexpr const char* kMainWindowUrl = "qrc:/plr.qml";
+constexpr const char* kPlayerVersion = "5.3.100.1064";
+constexpr double kResizeBorderDip = 6.0;
+
+// A key-down is offered to the player shortcuts, then noted by the controls editor's key
+// capture (which never consumes it); a key-up only to the key capture.
+bool onKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win)
+{
+    if (action != 1)
+        return action == 2 && kmmOnKeyUp(int(keyIndex));
+    if (plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win)
+        || mnsHandleShortcutKey(int(keyIndex), ctrl, alt, shift))
+        return true;
+    return kmmOnKeyDown(int(keyIndex), repeat, ctrl, alt, shift, win);
+}
+
+// The pointer's moves and presses reach the controls editor's pointer location (device-independent
+// pixels, against the guest display's rectangle); nothing is consumed.
+bool onMouse(int event, int x, int y, int reserved)
+{
+    if (event != UI_MOUSE_MOVE && event != UI_MOUSE_LBUTTON_DOWN && event != UI_MOUSE_RBUTTON_DOWN)
+        return false;
+    PlrMainContext& ctx = plrCtx();
+    const double dpr = ctx.objects.mainWindow ? ctx.objects.mainWindow->devicePixelRatio() : 1.0;
+    const QVector<QVariant> rect
+        = ctx.objects.plrBackend ? ctx.objects.plrBackend->glWinRect() : QVector<QVariant>();
+    if (rect.size() != 4 || dpr <= 0)
+        return false;
+    kmmEditorOnMouseEvent(event, x / dpr, y / dpr, rect[0].toDouble(), rect[1].toDouble(), rect[2].toDouble(),
+        rect[3].toDouble());
+    return false;
+}
+
+bool onDeviceChange()
+{
+    ImapGamepadStartEnumThread();
+    if (plrCtx().gui.settingsWindow)
+        plrStartAudioDeviceRefresh(false);
+    return false;
+}
+
+void onActivation(bool active)
+{
+    kmmOnFocusChanged(active);
+}
+
+// The player window beside the controls editor while it is open, and back afterwards.
+void setEditorHooks()
+{
+    KmmEditorHooks hooks;
+    hooks.placePlayerWindow = [] { kmmWindowResize(); };
+    hooks.restorePlayerWindow = [] {
+        const QRect saved = kmmSavedPlayerGeometry();
+        if (saved.isValid())
+            plrSetMainWindowGeometry(saved.x(), saved.y(), saved.width(), saved.height());
+        if (kmmPlayerWasMaximized())
+            plrShowMaximized();
+    };
+    hooks.activatePlayerWindow = [] {
+        if (QQuickWindow* window = plrCtx().objects.mainWindow)
+            window->requestActivate();
+    };
+    hooks.showOverlay = [](bool show) { kmmToggleOverlayVisibility(show, false); };
+    hooks.mergeCfg = [](const std::shared_ptr<KmmCfg>& downloaded, const std::string& package) {
+        return kmmMergeCfg(downloaded, package, true);
+    };
+    hooks.openFolder = [](const QString& folder) { plrShowFolder(folder); };
+    kmmEditorSetHooks(hooks);
+}
+
+// The window's types compiling in the background since plrPreloadMainWindow; loading the
+// window finishes them first.
+QQmlComponent* g_preload = nullptr;
+
+// The window's bring-up stops here when the resource yields no window: a failed start.
+int loadMainWindow()
+{
+    PlrMainContext& ctx = plrCtx();
+    QQmlApplicationEngine* engine = uiGetQmlEngine();
+    engine->load(QUrl(QString::fromLatin1(kMainWindowUrl)));
+    delete g_preload;
+    g_preload = nullptr;
+    const QList<QObject*> roots = engine->rootObjects();
+    ctx.objects.rootObject = roots.isEmpty() ? nullptr : roots.first();
+    ctx.objects.mainWindow = qobject_cast<QQuickWindow*>(ctx.objects.rootObject);
+    if (!ctx.objects.mainWindow) {
+        XLOGE("%s: %s gave no window", __func__, kMainWindowUrl);
+        return -1;
+    }
+    ctx.objects.mainWindow->setTitle(ctx.objects.plrBackend->title());
+    kmmSetRootObject(ctx.objects.rootObject);
+    return 0;
+}
+
+void createBackends()
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.objects.uiBackend = new UiBackend();
+    ctx.objects.plrBackend = new PlrBackend();
+    ctx.objects.plrBackend->setVersion(QString::fromLatin1(kPlayerVersion));
+    ctx.objects.plrBackend->setTitle(QString::fromStdString(confGetInstanceString("display_name")));
+    uiSetContextProperty(QStringLiteral("plrBackend"), ctx.objects.plrBackend);
+    uiSetContextProperty(QStringLiteral("uiBackend"), ctx.objects.uiBackend);
+    kmmUiInit();
+    ctx.objects.kmmBackend = new KmmBackend();
+    uiSetContextProperty(QStringLiteral("kmmBackend"), ctx.objects.kmmBackend);
+    kmmSetPlayerWindowCalls({ plrShowNormal, plrSetMainWindowGeometry });
+    // Pad connections reach the window's message and key mapping through the front end.
+    ImapFrontEndHooks hooks = imapFrontEndHooks();
+    hooks.gamepadConnectionChanged = plrOnGamepadConnectionChanged;
+    imapSetFrontEndHooks(hooks);
+}
+
+} // namespace
+
+// The input window starts hidden under the boot screen and shows with the first app.
+class PlrBootWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+public slots:
+    void onBootCompleteChanged()
+    {
+        QObject* root = plrCtx().objects.rootObject;
+        if (root && root->property("pIsBootComplete").toBool()) {
+            XLOGI("Boot screen: progress bar hidden");
+            plrShowInputWindow();
+            plrPlaceInputWindow();
+            plrSetInputWindowFocus();
+        }
+    }
+};
+
+// The window's QML and the translations live in this static library's resources.
+void plrInitResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(PlrQml);
+    Q_INIT_RESOURCE(PlrI18n);
+    mnsInitResources();
+}
+
+// ---- Bring-up --------------------------------------------------------------------------------
+
+void plrPreloadMainWindow()
+{
+    plrInitResources();
+    if (g_preload || !uiGetQmlEngine())
+        return;
+    g_preload = new QQmlComponent(
+        uiGetQmlEngine(), QUrl(QString::fromLatin1(kMainWindowUrl)), QQmlComponent::Asynchronous);
+}
+
+int plrUiInit(int fbWidth, int fbHeight)
+{
+    plrInitResources();
+    plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
+    PlrMainContext& ctx = plrCtx();
+    ctx.start.fbWidth = fbWidth;
+    ctx.start.fbHeight = fbHeight;
+    uiSetQtRenderer(confGetString("wyr.qt_renderer"));
+    if (fbWidth <= 0 || fbHeight <= 0)
+        XLOGW("%s: guest display %dx%d has no size: laid out as a square", __func__, fbWidth, fbHeight);
+    ctx.gui.fbAspect = float(plrSafeAspect(fbWidth, fbHeight));
+    ctx.objects.nativeEventFilter = new PlrNativeEventFilter();
+    QCoreApplication::instance()->installNativeEventFilter(ctx.objects.nativeEventFilter);
+    uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivation);
+    setEditorHooks();
+    createBackends();
+    if (loadMainWindow() != 0)
+        return -1;
+    QObject::connect(ctx.objects.mainWindow, &QWindow::screenChanged, ctx.objects.mainWindow,
+        [](QScreen*) { plrPlaceInputWindow(); });
+    plrConnectClipboard();
+    QObject::connect(ctx.objects.rootObject, SIGNAL(pIsBootCompleteChanged()),
+        new PlrBootWatcher(ctx.objects.rootObject), SLOT(onBootCompleteChanged()));
+    // The start-up's last visible step, measured from outside by this line. It is logged on the
+    // thread that swapped the frame (the render thread of a threaded render loop), once: the frame
+    // is on the screen then, whatever the GUI thread is busy with.
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    auto logged = std::make_shared<std::atomic_bool>(false);
+    *firstFrame = QObject::connect(
+        ctx.objects.mainWindow, &QQuickWindow::frameSwapped, ctx.objects.mainWindow,
+        [firstFrame, logged] {
+            if (logged->exchange(true))
+                return;
+            XLOGI("Main window: first frame");
+            plrPostToGui([firstFrame] {
+                QObject::disconnect(*firstFrame);
+                // Reading the icon looks through the image plug-ins, which the first frame need not
+                // wait for.
+                QGuiApplication::setWindowIcon(
+                    QIcon(QString::fromStdString(utlGetDataDir() + "Client/Assets/ProductLogo.png")));
+            });
+        },
+        Qt::DirectConnection);
+    ctx.gui.resizeBorder = int(std::lround(ctx.objects.mainWindow->devicePixelRatio() * kResizeBorderDip));
+    if (!ctx.shared.hidden)
+        ctx.objects.mainWindow->show();
+    plrRestoreGeometry();
+    ctx.objects.mainWindowHandle = ctx.objects.mainWindow->winId();
+    const double dpr = ctx.objects.mainWindow->devicePixelRatio();
+    int err
+        = plrCreateInputWindow(ctx.objects.mainWindowHandle, int(std::lround(dpr * ctx.gui.glContainerLeft)),
+            int(std::lround(dpr * ctx.gui.glContainerTop)), fbWidth, fbHeight);
+    plrPlaceInputWindow();
+    appcInit(ctx.start.instanceName);
+    plrPromotionsInit(ctx.start.instanceName);
+    plrGameRulesInit(ctx.start.instanceName);
+    return err;
+}
+
+#include "PlrUi.moc"
