@@ -16,17 +16,10 @@
 using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
+using e2e::xdotool;
 
 namespace
 {
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start("xdotool", arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 // The probe runs each new line of the command file: "<n> open" opens the manager as the side
 // bar does; "<n> where <window>:<path>" logs "probe at <n>: <x> <y>", the global middle of the

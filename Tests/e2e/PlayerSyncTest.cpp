@@ -19,19 +19,12 @@
 using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
+using e2e::xdotool;
 
 namespace
 {
 
 constexpr const char* kTarget = "Nougat32";
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start("xdotool", arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 // Waits until done() holds, looking again every 100 ms; false after the limit.
 template <typename Done> bool eventually(Done done, std::chrono::seconds limit = 30s)

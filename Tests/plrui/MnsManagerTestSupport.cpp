@@ -13,6 +13,8 @@
 #include "mns/MnsState.h"
 #include "mns/MnsStore.h"
 
+using plrtest::findItem;
+
 namespace mnstest
 {
 
@@ -74,18 +76,6 @@ QQuickWindow* shownWindow(const char* objectName)
     for (QWindow* window : QGuiApplication::topLevelWindows())
         if (window->objectName() == objectName && window->isVisible())
             return qobject_cast<QQuickWindow*>(window);
-    return nullptr;
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& objectName)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
     return nullptr;
 }
 

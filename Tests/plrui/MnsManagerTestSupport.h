@@ -28,7 +28,6 @@ QQuickWindow* openManager();
 // The top-level window with that object name that shows now, or null.
 QQuickWindow* shownWindow(const char* objectName);
 
-QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 QQuickItem* rowItem(const QString& macroName, const char* objectName);
 // A left click in the middle of the item, in its window.
 void click(QQuickItem* item);

@@ -17,6 +17,8 @@
 #include "mns/MnsState.h"
 #include "ui/Ui.h"
 
+using plrtest::findItem;
+
 using namespace mnstest;
 
 namespace

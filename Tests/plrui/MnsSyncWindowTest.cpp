@@ -13,20 +13,10 @@
 #include "PlrUiTestEnv.h"
 #include "mns/MnsSync.h"
 
+using plrtest::findItem;
+
 namespace
 {
-
-QQuickItem* findItem(QQuickItem* root, const QString& objectName)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    return nullptr;
-}
 
 QQuickWindow* syncWindow()
 {

@@ -25,6 +25,8 @@
 #include "ui/UiDialogModels.h"
 #include "ui/UiSettingModels.h"
 
+using plrtest::findItem;
+
 namespace
 {
 
@@ -46,20 +48,6 @@ QObject* page(int index)
 {
     QList<UiSettingElementModel*> list = elements();
     return index < list.size() ? list[index]->componentObj() : nullptr;
-}
-
-// Searches the visual item tree: a repeater's items are not QObject children of the items
-// around them.
-QQuickItem* findItem(QQuickItem* root, const QString& objectName)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    return nullptr;
 }
 
 template <class T = QQuickItem> T* find(QObject* root, const char* objectName)

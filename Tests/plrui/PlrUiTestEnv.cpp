@@ -2,6 +2,7 @@
 #include "PlrUiTestEnv.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,18 @@ QQuickWindow* mainWindow()
 QObject* child(const char* objectName)
 {
     return plrFindMainWindowChild(objectName);
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    return nullptr;
 }
 
 QString matchesReference(const QImage& picture, const QString& name)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QObject;
+class QQuickItem;
 class QQuickWindow;
 
 namespace plrtest
@@ -23,6 +24,9 @@ QRect bringUpGeometry();
 
 QQuickWindow* mainWindow();
 QObject* child(const char* objectName);
+// The item named objectName in root's visual tree (root included): a repeater's items are not
+// QObject children of the items around them. Null when there is none.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 
 // Compares the window's picture with the reference Tests/fixtures/plrui/<name>.png;
 // ZQ_UPDATE_UI_REFERENCES=1 writes the reference instead. Empty when they match, else why.
