@@ -348,11 +348,15 @@ bool PlayerEnv::waitForLog(const std::string& text, std::chrono::milliseconds li
     return false;
 }
 
-QString xdotool(const QStringList& arguments)
+QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit)
 {
     QProcess process;
     process.start("xdotool", arguments);
-    process.waitForFinished(20000);
+    if (!process.waitForFinished(int(limit.count()))) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 

@@ -113,8 +113,8 @@ constexpr int hostExit(int code)
     return code & 0xFF;
 }
 
-// Runs xdotool on $DISPLAY; what it printed, trimmed.
-QString xdotool(const QStringList& arguments);
+// Runs xdotool on $DISPLAY; what it printed, trimmed; "" when it did not end within the limit.
+QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
 // Position of text in log, or npos; lines are searched in order from position from.
 size_t findIn(const std::string& log, const std::string& text, size_t from = 0);

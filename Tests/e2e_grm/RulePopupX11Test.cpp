@@ -31,13 +31,7 @@ const char kRules[]
     "dontShowOption": true, "buttons": [{"buttonColor": "Blue", "buttonStringKey": "ok",
     "actions": [{"actionType": "ContinueAnyway", "actionDictionary": {}}]}]}}]}])";
 
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start("xdotool", arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using e2e::xdotool;
 
 // The window's picture as the X server holds it.
 QImage grab(unsigned long window)

@@ -18,18 +18,6 @@ constexpr auto kLookInterval = std::chrono::milliseconds(50);
 
 } // namespace
 
-QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit)
-{
-    QProcess process;
-    process.start("xdotool", arguments);
-    if (!process.waitForFinished(int(limit.count()))) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 QString visibleWindow(const QString& name)
 {
     // Not "search --sync": a window of the player going away during the search ends xdotool with

@@ -17,8 +17,7 @@
 namespace kmme2e
 {
 
-// xdotool's standard output, trimmed; "" when it did not end within the limit.
-QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit = std::chrono::seconds(20));
+using e2e::xdotool;
 // The first visible window of that title, once the X server shows one; "" after 20 seconds.
 QString visibleWindow(const QString& name);
 // Whether a window of that title is visible now.
