@@ -8,8 +8,8 @@
 
 #include "KmmTestSupport.h"
 #include "imap/Imap.h"
-#include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
+#include "imap/ImapProbe.h"
 #include "imap/ImapTap.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
@@ -87,15 +87,6 @@ protected:
         kmmOnPackageCfgReply(package, status, body);
         QCoreApplication::processEvents();
     }
-    static double engineTapX()
-    {
-        imapLock();
-        const auto& primitives = imapCtx().primitives;
-        auto* tap = primitives.empty() ? nullptr : dynamic_cast<ImapTapPrimitive*>(primitives.front().get());
-        const double x = tap ? tap->x : -1;
-        imapUnlock();
-        return x;
-    }
 };
 
 TEST_F(KmmCloud, WithoutAUserFileTheAnswerBecomesTheDefaultFileAndIsActive)
@@ -108,7 +99,7 @@ TEST_F(KmmCloud, WithoutAUserFileTheAnswerBecomesTheDefaultFileAndIsActive)
     ASSERT_TRUE(kmmGetActiveCfg()->selected);
     EXPECT_EQ(kmmGetActiveCfg()->selected->Name, "Cloud");
     // The engine loaded the downloaded scheme: its key now taps at the downloaded point.
-    EXPECT_EQ(engineTapX(), 33);
+    EXPECT_EQ(imapprobe::firstTapX(), 33);
 }
 
 TEST_F(KmmCloud, AnAnswerForAPackageNoLongerInFrontIsStoredButNotActivated)
@@ -178,7 +169,7 @@ TEST_F(KmmCloud, TheWorkedMergeGivesTheGoldenUserFile)
     // The default file holds the download as it came (written by this layer, not stamped).
     EXPECT_EQ(
         fileBytes(kmmDefaultCfgPath(kPackage)), fileBytes(kmmtest::fixture("merge/worked-default.cfg")));
-    EXPECT_EQ(engineTapX(), 70);
+    EXPECT_EQ(imapprobe::firstTapX(), 70);
 }
 
 TEST_F(KmmCloud, MergeRules)

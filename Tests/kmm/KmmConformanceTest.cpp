@@ -23,9 +23,9 @@
 
 #include "KmmTestSupport.h"
 #include "imap/Imap.h"
-#include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapLoadPrim.h"
+#include "imap/ImapProbe.h"
 #include "kmm/KmmFields.h"
 #include "kmm/KmmFile.h"
 #include "xpl/Xstr.h"
@@ -76,12 +76,11 @@ EngineView engineLoad(const QByteArray& text)
     imapLock();
     imapUnloadCfg();
     view.result = imapLoadCfgFromJson(root);
-    ImapContext& ctx = imapCtx();
-    view.controls = ctx.primitives.size();
-    for (const ImapPrimitivePtr& primitive : ctx.primitives)
+    view.controls = imapprobe::loadedControls().size();
+    for (const ImapPrimitivePtr& primitive : imapprobe::loadedControls())
         view.text += describe(*primitive) + "\n";
     // Fractional indices are the engine's 0 but this layer's rounded integer: ids and shapes only.
-    for (const ImgdImage* image : ctx.images) {
+    for (const ImgdImage* image : imapprobe::loadedImages()) {
         view.imageIds.push_back(image->imageId);
         view.text += std::string("image ") + image->imageId + " " + image->imageType + " crc "
             + std::to_string(image->textureCrc) + " coords " + std::to_string(image->textureCoordCount) + "/"

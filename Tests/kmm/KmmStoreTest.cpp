@@ -15,8 +15,8 @@
 #include "KmmTestSupport.h"
 #include "common/TestUtil.h"
 #include "imap/Imap.h"
-#include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
+#include "imap/ImapProbe.h"
 #include "imap/ImapTap.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
@@ -99,16 +99,6 @@ protected:
     {
         return log_.count("kmmFetchCfgForPackage: package " + package + ":");
     }
-    // The x of the engine's first loaded Tap, or -1.
-    static double engineTapX()
-    {
-        imapLock();
-        const auto& primitives = imapCtx().primitives;
-        auto* tap = primitives.empty() ? nullptr : dynamic_cast<ImapTapPrimitive*>(primitives.front().get());
-        const double x = tap ? tap->x : -1;
-        imapUnlock();
-        return x;
-    }
     static void activate(const std::string& package) { EXPECT_EQ(kmmSetActivePackage(package), 0); }
 };
 
@@ -179,7 +169,7 @@ TEST_F(KmmStore, ActivationLoadsReloadsTheEngineAndAsksTheCloudOnce)
     activate(kPackage);
     EXPECT_EQ(kmmGetActivePackage(), kPackage);
     EXPECT_EQ(selectedName(kmmGetActiveCfg()), "User");
-    EXPECT_EQ(engineTapX(), 10);
+    EXPECT_EQ(imapprobe::firstTapX(), 10);
     EXPECT_EQ(engineLoads(kPackage), 1);
     EXPECT_EQ(cloudRequests(kPackage), 1);
 
@@ -214,9 +204,7 @@ TEST_F(KmmStore, ActivationReadsTheFilesWithoutTheEngineLock)
     std::thread activation([] { activate(kPackage); });
     const int pipe = open(path.c_str(), O_WRONLY); // returns once the activation opened it to read
     ASSERT_GE(pipe, 0);
-    const bool lockFree = imapCtx().lock.try_lock();
-    if (lockFree)
-        imapUnlock();
+    const bool lockFree = imapprobe::engineLockFree();
     const QByteArray bytes = tapFile("Piped", 30);
     EXPECT_EQ(write(pipe, bytes.constData(), size_t(bytes.size())), bytes.size());
     close(pipe);
@@ -256,7 +244,7 @@ TEST_F(KmmStore, SetActiveCfgSavesStampedAndReloadsTheEngine)
     EXPECT_EQ(kmmSetActiveCfg(copy, true), 0);
     EXPECT_EQ(kmmGetActiveCfg(), copy);
     EXPECT_FALSE(copy->dirty);
-    EXPECT_EQ(engineTapX(), 30);
+    EXPECT_EQ(imapprobe::firstTapX(), 30);
     auto saved = kmmCfgLoadFromFile(kmmUserCfgPath(kPackage));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->ParserVersion, "17");
@@ -267,7 +255,7 @@ TEST_F(KmmStore, SetActiveCfgSavesStampedAndReloadsTheEngine)
     unsaved->selected->GameControls.front()->setProperty("x", 40.0);
     EXPECT_EQ(kmmSetActiveCfg(unsaved, false), 0);
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), file);
-    EXPECT_EQ(engineTapX(), 30);
+    EXPECT_EQ(imapprobe::firstTapX(), 30);
 }
 
 TEST_F(KmmStore, SetActiveCfgOfAnotherPackageIsRefusedAfterItsSave)

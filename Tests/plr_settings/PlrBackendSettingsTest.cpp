@@ -13,7 +13,7 @@
 #include "conf/Conf.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
-#include "imap/ImapContext.h"
+#include "imap/ImapProbe.h"
 #include "kmm/Kmm.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/backend/PlrBackendSettings.h"
@@ -281,11 +281,11 @@ TEST_F(BackendSettings, KeyMappingOnOffSetsTheResumeStateAndTheToggleTheState)
 {
     imapSetState(2);
     backend.setKeyMappingState(false);
-    EXPECT_EQ(imapCtx().resumeState.load(), 4);
+    EXPECT_EQ(imapprobe::resumeState(), 4);
     EXPECT_FALSE(kmmIsKeyMappingEnabled());
     EXPECT_EQ(imapGetState(), 2) << "the mapper's current state is not changed";
     backend.setKeyMappingState(true);
-    EXPECT_EQ(imapCtx().resumeState.load(), 2);
+    EXPECT_EQ(imapprobe::resumeState(), 2);
     EXPECT_TRUE(kmmIsKeyMappingEnabled());
 
     EXPECT_FALSE(backend.toggleKeymappingState());
@@ -316,7 +316,7 @@ TEST_F(BackendSettings, NativeGamepadModeReachesTheMapperOnlyWithDetectionOn)
     for (const Case& c : cases) {
         confSetBool("wyr.enable_gamepad_detection", c.detection);
         ctx.shared.nativeGamepadMode = uint8_t(c.appMode);
-        imapCtx().requestedGamepadMode = -1; // the mapper has not been told yet
+        imapprobe::forgetRequestedGamepadMode(); // the mapper has not been told yet
         zqtest::LogCapture log;
         backend.plrSetNativeGamepadMode(c.mode);
         if (c.logged)
@@ -332,16 +332,16 @@ TEST_F(BackendSettings, GamepadDetectionTurnedOnAppliesTheConfiguredMode)
     PlrMainContext& ctx = plrCtx();
     ctx.shared.nativeGamepadMode = 1;
     confSetI32("wyr.enable_native_gamepad", 2);
-    imapCtx().requestedGamepadMode = -1;
+    imapprobe::forgetRequestedGamepadMode();
     {
         zqtest::LogCapture log;
         backend.plrGamepadDetectionToggle(false);
-        EXPECT_FALSE(imapCtx().gamepadDetection.load());
+        EXPECT_FALSE(imapprobe::gamepadDetection());
         EXPECT_FALSE(log.contains("ImapSetGamepadMode")) << log.text();
     }
     zqtest::LogCapture log;
     backend.plrGamepadDetectionToggle(true);
-    EXPECT_TRUE(imapCtx().gamepadDetection.load());
+    EXPECT_TRUE(imapprobe::gamepadDetection());
     EXPECT_TRUE(log.contains("ImapSetGamepadMode: 1")) << log.text();
     ctx.shared.nativeGamepadMode = 0;
 }
