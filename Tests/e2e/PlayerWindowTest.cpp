@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "E2eHarness.h"
+#include "MutexHolder.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
@@ -63,6 +64,10 @@ TEST_F(PlayerWindow, AResizedWindowIsTheGeometrySavedAtTheStop)
 
 TEST_F(PlayerWindow, AConfigurationChangeRetitlesTheWindow)
 {
+    // Another process edits the file under the configuration's lock, as the player's own commits
+    // do: a commit of the player re-reads the file under it and keeps what others wrote.
+    e2e::MutexHolder confLock(env, "Global\\wyr_conf_qim");
+    ASSERT_TRUE(confLock.holding());
     const QString path = QString::fromStdString(env.dataDir() + "/tallowmers.conf");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -74,6 +79,7 @@ TEST_F(PlayerWindow, AConfigurationChangeRetitlesTheWindow)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toUtf8());
     file.close();
+    ASSERT_TRUE(confLock.release());
     plrOnConfChangedRpc(&client);
     EXPECT_TRUE(env.waitForLog("Window title: Racing room", 10s)) << env.log();
 }
