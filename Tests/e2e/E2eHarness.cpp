@@ -17,6 +17,7 @@
 #include <fstream>
 #include <thread>
 
+#include "common/FileWait.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
@@ -338,14 +339,29 @@ int PlayerEnv::run(const QStringList& args, std::chrono::seconds limit)
 
 bool PlayerEnv::waitForLog(const std::string& text, std::chrono::milliseconds limit) const
 {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (log().find(text) != std::string::npos)
-            return true;
-        // The player writes its log file in another process and tells nobody: read again.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return waitUntilLog([&](const std::string& log) { return log.find(text) != std::string::npos; }, limit);
+}
+
+bool PlayerEnv::waitUntilLog(
+    const std::function<bool(const std::string& log)>& holds, std::chrono::milliseconds limit) const
+{
+    // The player writes its log in another process: read again whenever the file changes.
+    return zqtest::waitForFiles(
+        dataDir_ + "/Logs", [&] { return holds(log()); }, limit);
+}
+
+QString waitForVisibleWindow(const QStringList& search, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        // Not "search --sync": a window of the player going away during the search ends
+        // xdotool with an X error, and the search would not go on.
+        const QString id = xdotool(QStringList { "search", "--onlyvisible" } + search).section('\n', 0, 0);
+        if (!id.isEmpty() || std::chrono::steady_clock::now() >= end)
+            return id;
+        // The X server tells this process nothing about another client's windows: looked up again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return false;
 }
 
 QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit)

@@ -61,6 +61,9 @@ public:
     // Waits until the log holds text; false after the limit.
     bool waitForLog(
         const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
+    // Waits until holds(the whole log) is true, asking again whenever the log changes.
+    bool waitUntilLog(const std::function<bool(const std::string& log)>& holds,
+        std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
     // Waits for a started process to end; its exit code, or -1000 after the limit (then killed).
     static int finish(QProcess& process, std::chrono::seconds limit = std::chrono::seconds(60));
 
@@ -115,6 +118,11 @@ constexpr int hostExit(int code)
 
 // Runs xdotool on $DISPLAY; what it printed, trimmed; "" when it did not end within the limit.
 QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+// The first visible window that the xdotool search terms match (e.g. "--name", "^x$"), once
+// one is shown; "" when none is within the limit.
+QString waitForVisibleWindow(
+    const QStringList& search, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
 // Position of text in log, or npos; lines are searched in order from position from.
 size_t findIn(const std::string& log, const std::string& text, size_t from = 0);

@@ -29,12 +29,7 @@ protected:
         player = env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
         // The input window shows once the boot screen is gone.
-        for (int i = 0; i < 200 && inputWindow.isEmpty(); ++i) {
-            inputWindow = xdotool({ "search", "--onlyvisible", "--name", "^plrNativeInputWindow$" });
-            // The X server tells this process nothing about the player's windows: looked up again.
-            if (inputWindow.isEmpty())
-                std::this_thread::sleep_for(100ms);
-        }
+        inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
         ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
     }
     // From start to quit, the window's QML printed no warning.

@@ -147,12 +147,7 @@ TEST_F(PlayerMacroManager, RecordsPlaysAndDeletesAMacroByClicks)
     ASSERT_NE(conf.find("wyr.show_macro_delete_warning=\"1\""), std::string::npos);
     player = env.start({ "--instance", "Nougat64" });
     ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-    QString inputWindow;
-    for (int i = 0; i < 200 && inputWindow.isEmpty(); ++i) {
-        inputWindow = xdotool({ "search", "--onlyvisible", "--name", "^plrNativeInputWindow$" });
-        if (inputWindow.isEmpty())
-            std::this_thread::sleep_for(100ms);
-    }
+    const QString inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
     ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
     GuestControl guest(env);
     ASSERT_TRUE(guest.connected());

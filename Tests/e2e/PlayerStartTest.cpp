@@ -224,7 +224,9 @@ TEST(PlayerStart, AStartWaitsWhileAnotherStartDecidesAndThenOwns)
     ASSERT_TRUE(holder.holding());
 
     std::unique_ptr<QProcess> start = env.start({ "--instance", "Nougat64" });
-    EXPECT_FALSE(start->waitForFinished(3000)) << env.log();
+    ASSERT_TRUE(env.waitForLog("Waiting for the decision lock", 30s)) << env.log();
+    // The holder keeps the lock: the start goes no further, whenever this looks.
+    EXPECT_EQ(start->state(), QProcess::Running) << env.log();
     EXPECT_EQ(env.log().find("Trying to take takeover mutex"), std::string::npos) << env.log();
 
     ASSERT_TRUE(holder.release());

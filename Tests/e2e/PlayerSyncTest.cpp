@@ -26,19 +26,6 @@ namespace
 
 constexpr const char* kTarget = "Nougat32";
 
-// Waits until done() holds, looking again every 100 ms; false after the limit.
-template <typename Done> bool eventually(Done done, std::chrono::seconds limit = 30s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        // For the players' logs and files, which tell nobody when they change: looked at again.
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
-
 size_t occurrences(const std::string& text, const std::string& part)
 {
     size_t count = 0;
@@ -66,8 +53,9 @@ protected:
         guestA = std::make_unique<GuestControl>(env); // connects once the guest listens
         env.setEnv("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-B"));
         playerB = env.start({ "--instance", kTarget });
-        ASSERT_TRUE(
-            eventually([&] { return occurrences(env.log(), "GUEST: init: boot completed") >= 2; }, 120s))
+        ASSERT_TRUE(env.waitUntilLog(
+            [](const std::string& log) { return occurrences(log, "GUEST: init: boot completed") >= 2; },
+            120s))
             << env.log();
         guestA = reconnect(runtime + "/guest-A");
         guestB = reconnect(runtime + "/guest-B");
@@ -92,14 +80,8 @@ protected:
     // The first visible window of the process whose name matches.
     static QString window(QProcess& process, const QString& name)
     {
-        QString id;
-        eventually([&] {
-            id = xdotool({ "search", "--all", "--onlyvisible", "--pid", QString::number(process.processId()),
-                             "--name", name })
-                     .section('\n', 0, 0);
-            return !id.isEmpty();
-        });
-        return id;
+        return e2e::waitForVisibleWindow(
+            { "--all", "--pid", QString::number(process.processId()), "--name", name }, 30s);
     }
     // Clicks at a point of a window given from its top left corner.
     static void clickIn(const QString& windowId, int x, int y)
@@ -209,7 +191,8 @@ TEST_F(PlayerSync, StartsNamingNoInstanceAreRefusedAndChangeNothing)
     plrMnsSyncStartRpc(&client, "Nougat64.display_name", kTarget);
     plrMnsSyncStartRpc(&client, "Nougat64", many);
     plrMnsSyncStopRpc(&client, "wyr.x");
-    ASSERT_TRUE(eventually([&] { return occurrences(env.log(), "refused") >= 4; })) << env.log();
+    ASSERT_TRUE(env.waitUntilLog([](const std::string& log) { return occurrences(log, "refused") >= 4; }))
+        << env.log();
     EXPECT_EQ(playerB->state(), QProcess::Running);
     EXPECT_EQ(env.log().find("mnsOnSyncStart: source ="), std::string::npos);
     const std::string conf = zqtest::readFile(env.dataDir() + "/tallowmers.conf");

@@ -20,16 +20,7 @@ constexpr auto kLookInterval = std::chrono::milliseconds(50);
 
 QString visibleWindow(const QString& name)
 {
-    // Not "search --sync": a window of the player going away during the search ends xdotool with
-    // an X error and no answer.
-    QString id;
-    waitForWindowState(
-        [&] {
-            id = xdotool({ "search", "--onlyvisible", "--name", name }).section('\n', 0, 0);
-            return !id.isEmpty();
-        },
-        std::chrono::seconds(20));
-    return id;
+    return e2e::waitForVisibleWindow({ "--name", name }, std::chrono::seconds(20));
 }
 
 bool isVisible(const QString& name)
@@ -83,19 +74,18 @@ size_t logMark(const e2e::PlayerEnv& env)
 size_t waitForLogAfter(
     const e2e::PlayerEnv& env, size_t from, const std::string& text, std::chrono::milliseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        const std::string log = env.log();
-        const size_t at = e2e::findIn(log, text, from);
-        if (at != std::string::npos) {
+    size_t after = std::string::npos;
+    env.waitUntilLog(
+        [&](const std::string& log) {
+            const size_t at = e2e::findIn(log, text, from);
+            if (at == std::string::npos)
+                return false;
             const size_t lineEnd = log.find('\n', at);
-            return lineEnd == std::string::npos ? log.size() : lineEnd + 1;
-        }
-        if (std::chrono::steady_clock::now() >= end)
-            return std::string::npos;
-        // The harness's own log wait looks at the file this often.
-        std::this_thread::sleep_for(kLookInterval);
-    }
+            after = lineEnd == std::string::npos ? log.size() : lineEnd + 1;
+            return true;
+        },
+        limit);
+    return after;
 }
 
 } // namespace kmme2e

@@ -84,6 +84,16 @@ struct RecordingTransport : MnsSyncTransport {
                 [&](const std::string& l) { return l.rfind(instance + " ", 0) == 0; });
         });
     }
+    // Waits until instance was sent count messages in all.
+    void waitForCount(const std::string& instance, size_t count)
+    {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] {
+            return size_t(std::count_if(sent.begin(), sent.end(), [&](const std::string& l) {
+                return l.rfind(instance + " ", 0) == 0;
+            })) >= count;
+        });
+    }
     void release()
     {
         std::lock_guard lock(mutex);
@@ -418,10 +428,15 @@ TEST_F(MnsSync, AHangingTargetLosesItsBacklogNotTheOthersInput)
     held.down = true;
     mnsMirror(held); // B takes this one and then stops reading
     transport.waitForSend("B");
+    transport.waitForCount("C", 1);
     MnsKeyEvent tap;
     tap.key = 31;
     const int taps = int(kMnsSyncMaxQueued) + 100;
     for (int i = 0; i < taps; ++i) {
+        // C's queue is bounded like B's: it takes the first full queue's worth before the rest
+        // comes, so that only B, which reads nothing, runs over.
+        if (i == int(kMnsSyncMaxQueued))
+            transport.waitForCount("C", kMnsSyncMaxQueued + 1);
         tap.down = i % 2 == 0;
         mnsMirror(tap); // never waits for B
     }

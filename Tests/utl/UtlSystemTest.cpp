@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "UtlTestRegistry.h"
+#include "common/FileWait.h"
 #include "common/TestUtil.h"
 #include "utl/Utl.h"
 
@@ -31,12 +32,13 @@ TEST(UtlSystem, GrantStartsTheSiblingProgramWithTheSid)
     const std::string sid = "S-1-22-1-1000 \"quoted\" $HOME";
     ASSERT_EQ(utlAddToHyperVAdmin(sid), 0);
 
+    // The child writes its log in another process: read again, as it changes, until its last
+    // line is whole.
     std::string log;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (((log = zqtest::readFile(records.file("ZQ-Hvutl.log"))).empty() || log.back() != '\n')
-        && std::chrono::steady_clock::now() < deadline)
-        // The child writes its log in another process: read again until its last line is whole.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    zqtest::waitForFiles(
+        records.path(),
+        [&] { return !(log = zqtest::readFile(records.file("ZQ-Hvutl.log"))).empty() && log.back() == '\n'; },
+        std::chrono::seconds(10));
     unsetenv("WYR_STANDIN_RECORDS");
     EXPECT_EQ(log, "--cmd\taddToHyperVAdmin\t--sid\t" + sid + "\n");
 }

@@ -1,6 +1,8 @@
 // Named mutexes: exclusion between processes and threads, ownership, abandoned holders.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -8,6 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "common/FileWait.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
@@ -34,15 +37,12 @@ std::string child()
     return "xpl_MutexChild.exe"; // the tests' own directory is their install directory
 }
 
+// Another process creates it: looked for again whenever its directory changes.
 bool waitForFile(const std::string& path, int64_t limitMs)
 {
-    for (int64_t end = xtimeSteadyUs() + xtimeMsToUs(limitMs); xtimeSteadyUs() < end;) {
-        if (access(path.c_str(), F_OK) == 0)
-            return true;
-        // Another process creates it: nothing here is told, so it is looked for again.
-        std::this_thread::sleep_for(5ms);
-    }
-    return false;
+    return zqtest::waitForFiles(
+        std::filesystem::path(path).parent_path().string(), [&] { return access(path.c_str(), F_OK) == 0; },
+        std::chrono::milliseconds(limitMs));
 }
 
 // Whether somebody waits for a flock on the file with that inode (a "->" line of /proc/locks).

@@ -325,6 +325,7 @@ int plrTakeInstanceOwnership()
     }
     // clang-format on
 
+    XLOGI("Waiting for the decision lock");
     g_decisionMutex->lock();
     XLOGI("Trying to take takeover mutex");
     if (ctx.start.takeoverMutex.try_lock())
