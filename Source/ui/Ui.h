@@ -22,6 +22,9 @@ class UiDialogWindow;
 // The message handler, fonts, QML types, the engine, the dialog and theme components, the
 // theme object ("UiTheme") and the key tables, in this order. Reads no configuration. 0.
 int uiLibInit();
+// Starts loading a QML file's imports and types on the engine's loader thread (GUI thread, after
+// uiLibInit): a later load by the same address takes the finished types, or waits for the rest.
+void uiPreloadQml(const char* url);
 // The engine every QML object of the process is created in; null before uiLibInit.
 QQmlApplicationEngine* uiGetQmlEngine();
 // A root-context property of the engine.

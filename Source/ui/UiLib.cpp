@@ -45,8 +45,11 @@ void destroyEngine()
     UiLibState& s = uiLibState();
     delete s.messageDialogComponent;
     delete s.themeComponent;
+    for (QQmlComponent* component : s.preloads)
+        delete component;
     s.messageDialogComponent = nullptr;
     s.themeComponent = nullptr;
+    s.preloads.clear();
     delete s.engine;
     s.engine = nullptr;
     delete g_theme;
@@ -99,6 +102,14 @@ QQmlComponent* uiMessageDialogComponent()
     if (!s.messageDialogComponent && s.engine)
         s.messageDialogComponent = loadComponent(s.engine, "qrc:/UiMessageDialog.qml");
     return s.messageDialogComponent;
+}
+
+void uiPreloadQml(const char* url)
+{
+    UiLibState& s = uiLibState();
+    if (s.engine)
+        s.preloads.push_back(
+            new QQmlComponent(s.engine, QUrl(QString::fromLatin1(url)), QQmlComponent::Asynchronous));
 }
 
 QQmlApplicationEngine* uiGetQmlEngine()

@@ -13,6 +13,7 @@ struct UiLibState {
     QQmlApplicationEngine* engine = nullptr;
     QQmlComponent* themeComponent = nullptr;
     QQmlComponent* messageDialogComponent = nullptr; // made by its first dialog
+    std::vector<QQmlComponent*> preloads; // uiPreloadQml's, kept until the engine goes
 
     UiKeyCallback keyCallback = nullptr;
     UiMouseCallback mouseCallback = nullptr;

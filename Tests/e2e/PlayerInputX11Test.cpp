@@ -61,4 +61,16 @@ TEST_F(PlayerInputX11, AClickTouchesTheGuestAndAShortcutGoesBack)
     EXPECT_EQ(guest.command("violations").find("key record"), std::string::npos);
 }
 
+// The window's first frame waits for the window system's expose, not for the start-up's steps
+// after the window: the log has it before them.
+TEST_F(PlayerInputX11, TheFirstFrameComesBeforeTheRestOfTheStartUp)
+{
+    const std::string log = env.log();
+    const size_t frame = log.find("Main window: first frame");
+    const size_t mapping = log.find("Initializing input mapping");
+    ASSERT_NE(frame, std::string::npos) << log;
+    ASSERT_NE(mapping, std::string::npos) << log;
+    EXPECT_LT(frame, mapping) << log;
+}
+
 } // namespace

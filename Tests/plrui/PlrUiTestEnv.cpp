@@ -1,6 +1,7 @@
 // The player window tests' configuration, bring-up and picture comparison.
 #include "PlrUiTestEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,6 +41,8 @@ void bringUp()
     plrCtx().start.instanceName = "Nougat64";
     plrLoadTranslations("en-US");
     g_result = plrUiInit(1280, 720);
+    // The window system's answers to the bring-up (the first frame, the size rule's correction).
+    QCoreApplication::processEvents();
     if (QQuickWindow* window = plrCtx().objects.mainWindow)
         g_geometry = window->geometry();
 }

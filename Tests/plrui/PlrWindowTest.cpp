@@ -55,8 +55,9 @@ TEST(PlrWindow, BringUpShowsTheWindowWithTheInputWindowOverTheDisplay)
     EXPECT_NE(plrCtx().gui.inputWindowHandle, 0u);
     EXPECT_EQ(insets(), (std::vector<int> { 1, 33, 33, 1, 244 }));
     // First start on a 1280x1024 screen: 80 percent of its width, the height from the aspect,
-    // centred on the screen.
-    EXPECT_EQ(plrtest::bringUpGeometry(), QRect((1280 - 1024) / 2, (1024 - 590) / 2, 1024, 590));
+    // centred on the screen; then the size rule takes the width from that height (the display
+    // keeps the guest's aspect: 988 x 556 inside the insets).
+    EXPECT_EQ(plrtest::bringUpGeometry(), QRect((1280 - 1024) / 2, (1024 - 590) / 2, 1022, 590));
     const int width = window->width(), height = window->height();
     EXPECT_EQ(
         plrCtx().objects.plrBackend->glWinRect(), (QVector<QVariant> { 1, 33, width - 34, height - 34 }));

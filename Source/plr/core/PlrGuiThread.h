@@ -12,3 +12,9 @@ void plrPostToGuiQueued(std::function<void()> task);
 // popup action that runs at once (a hidden player's close action) still ends a loop that
 // starts later.
 void plrQuitApplication();
+
+// The start-up holds the queued tasks above (and quits) while it runs, so that the event loop
+// it runs for the window's first frame takes none of them: they wait, in their order, for
+// plrReleaseGuiTasks, which queues them as they would have been. Both on the GUI thread.
+void plrHoldGuiTasks();
+void plrReleaseGuiTasks();

@@ -112,6 +112,12 @@ void showImageLabel()
 void startSubsystems(PlrStartup& s)
 {
     PlrMainContext& ctx = plrCtx();
+    // What other threads hand to the GUI thread meanwhile runs after the start-up, as it would
+    // without the event loop the start-up runs for the window's first frame.
+    plrHoldGuiTasks();
+    struct Release {
+        ~Release() { plrReleaseGuiTasks(); }
+    } release;
     XLOGI("Player initializing");
 
     XLOGI("Initializing cld ...");
@@ -148,8 +154,6 @@ void startSubsystems(PlrStartup& s)
     }
     s.instanceSelected = true;
 
-    s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
-
     int width = confGetInstanceI32("fb_width");
     int height = confGetInstanceI32("fb_height");
     XLOGI("Initializing ui ...");
@@ -159,6 +163,9 @@ void startSubsystems(PlrStartup& s)
         s.result = err;
         return;
     }
+    // The machine starts once the window shows: nothing the first frame does not show comes
+    // before it, and the guest's reactions find the window made.
+    s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
     showImageLabel();
 
     XLOGI("Initializing input mapping ...");
@@ -385,7 +392,8 @@ int plrMain(int argc, char** argv)
     plrHandleStopSignals(stopOnSignal);
 
     uiLibInit();
-    plrPreloadMainWindow();
+    plrInitResources();
+    uiPreloadQml(kPlrMainWindowUrl);
     // Keys captured for the key-mapping editor are named as the UI names them.
     kmmSetKeyNameSource([](int keyIndex) { return uiGetKeyName(static_cast<unsigned>(keyIndex)); });
     // The desktop's application id plays the part of the process's AppUserModelID here.

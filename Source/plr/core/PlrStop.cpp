@@ -16,6 +16,7 @@
 #include "kmm/Kmm.h"
 #include "plr/core/PlrCmdLine.h"
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrGuiThread.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "utl/Utl.h"
 #include "vmmgr/Vmmgr.h"
@@ -29,14 +30,14 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
-// Runs fn on the GUI thread: at once when already there, queued otherwise.
+// Runs fn on the GUI thread: at once when already there (or without an application), queued
+// otherwise, after the start-up.
 template <typename Fn> void runOnGuiThread(Fn fn)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
+    if (!QCoreApplication::instance())
         fn();
     else
-        QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+        plrPostToGui(std::move(fn));
 }
 
 // Powers the machine off; a failure is logged, never thrown into a watchdog or the GUI loop.

@@ -455,21 +455,7 @@ Rectangle {
                     pMainWindow.fOpenSettingsWindow()
             } },
             { text: qsTr("Pin to top"), checkable: true, checked: uiBackend.confGetInstanceBool("pin_to_top"),
-              action: function(checked) { topbar.fApplyPinToTop(checked, true) } }
+              action: function(checked) { pMainWindow.fApplyPinToTop(checked, true) } }
         ]
-    }
-
-    function fApplyPinToTop(pinned, store) {
-        if (!pMainWindow)
-            return
-        if (pinned)
-            pMainWindow.flags |= Qt.WindowStaysOnTopHint
-        else
-            pMainWindow.flags &= ~Qt.WindowStaysOnTopHint
-        plrBackend.setPinToTop(pinned)
-        if (store) {
-            uiBackend.confSetInstanceBool("pin_to_top", pinned)
-            uiBackend.confCommit()
-        }
     }
 }

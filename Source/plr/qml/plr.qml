@@ -1,12 +1,15 @@
 // The player window: frameless, the top bar over the guest display, the side bar at its right,
 // the boot screen until the first app shows. The native input window lies over the display area
 // at the insets this window hands to native code.
+//
+// The window itself needs nothing but Qt Quick, so its first frame waits for no more: it shows
+// the frame, the bars' ground and the black display area. The bars, the boot screen and all that
+// is built from Qt Quick Controls are PlrWindowContent.qml, which native code has the window make
+// right after that frame (fMakeContent) and before anything reaches the window's functions.
 import QtQuick 2.15
-import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 
-ApplicationWindow {
+Window {
     id: mainWindow
 
     property int pBorderWidth: 1
@@ -39,6 +42,11 @@ ApplicationWindow {
     property var pSettingsPages: null
 
     readonly property int pTopbarHeight: 32
+
+    // The content's parts the functions below reach, set when the content is made.
+    property Item topbar: null
+    property Item sidebar: null
+    property Loader bootLoader: null
 
     x: 10
     y: 10
@@ -455,72 +463,73 @@ ApplicationWindow {
 
     onClosing: {
         close.accepted = false
-        topbar.fShowClosePlrMsg()
+        if (topbar)
+            topbar.fShowClosePlrMsg()
+    }
+
+    function fApplyPinToTop(pinned, store) {
+        if (pinned)
+            flags |= Qt.WindowStaysOnTopHint
+        else
+            flags &= ~Qt.WindowStaysOnTopHint
+        plrBackend.setPinToTop(pinned)
+        if (store) {
+            uiBackend.confSetInstanceBool("pin_to_top", pinned)
+            uiBackend.confCommit()
+        }
+    }
+
+    // ---- Content ---------------------------------------------------------------------------
+
+    // Makes the content at once; it takes its parts' places in the first frame's look.
+    function fMakeContent() {
+        if (!content.item)
+            content.setSource("PlrWindowContent.qml", { "mainWindow": mainWindow })
     }
 
     Component.onCompleted: {
-        sidebar.visible = uiBackend.confGetInstanceBool("show_sidebar")
-        fSetUiParams(sidebar.visible)
-        bootLoader.active = true
-        topbar.fApplyPinToTop(uiBackend.confGetInstanceBool("pin_to_top"), false)
+        fSetUiParams(uiBackend.confGetInstanceBool("show_sidebar"))
+        fApplyPinToTop(uiBackend.confGetInstanceBool("pin_to_top"), false)
     }
 
+    // The first frame's look: the content's frame, bars and display area in their places.
     Rectangle {
+        id: firstLook
+        readonly property bool pSidebarShown: uiBackend.confGetInstanceBool("show_sidebar")
         anchors.fill: parent
+        visible: !content.item
         color: "transparent"
-        border.width: mainWindow.pIsFullscreen ? 0 : mainWindow.pBorderWidth
+        border.width: mainWindow.pBorderWidth
         border.color: UiTheme.colors.primary60
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.margins: mainWindow.pIsFullscreen ? 0 : 1
-            spacing: 0
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                spacing: 0
-
-                PlrTopbar {
-                    id: topbar
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: mainWindow.pTopbarHeight
-                    visible: !mainWindow.pIsFullscreen
-                    pMainWindow: mainWindow
-                    pIsBootComplete: mainWindow.pIsBootComplete
-                    pIsRawMode: mainWindow.isRawMode
-                    pSidebarHidden: !sidebar.visible && !mainWindow.pIsFullscreen
-                    onExpandSidebarClicked: mainWindow.fShowSidebar()
-                }
-
-                Item {
-                    id: displayArea
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "black"
-                        visible: mainWindow.pIsBootComplete
-                    }
-                    Loader {
-                        id: bootLoader
-                        anchors.fill: parent
-                        active: false
-                        source: "PlrBootProgressBar.qml"
-                    }
-                }
-            }
-
-            PlrSidebar {
-                id: sidebar
-                Layout.preferredWidth: mainWindow.pSidebarWidth
-                Layout.fillHeight: true
-                pMainWindow: mainWindow
-                pIsBootComplete: mainWindow.pIsBootComplete
-                pIsSyncEnable: !mainWindow.pSyncTarget
-                onCollapseClicked: mainWindow.fHideSidebar()
-            }
+        Rectangle {
+            x: mainWindow.pBorderWidth
+            y: mainWindow.pBorderWidth
+            width: parent.width - 2 * mainWindow.pBorderWidth
+                   - (firstLook.pSidebarShown ? mainWindow.pSidebarWidth : 0)
+            height: mainWindow.pTopbarHeight
+            color: UiTheme.colors.primary90
         }
+        Rectangle {
+            x: mainWindow.pBorderWidth
+            y: mainWindow.pBorderWidth + mainWindow.pTopbarHeight
+            width: parent.width - 2 * mainWindow.pBorderWidth
+                   - (firstLook.pSidebarShown ? mainWindow.pSidebarWidth : 0)
+            height: parent.height - 2 * mainWindow.pBorderWidth - mainWindow.pTopbarHeight
+            color: "black"
+        }
+        Rectangle {
+            visible: firstLook.pSidebarShown
+            x: parent.width - mainWindow.pBorderWidth - mainWindow.pSidebarWidth
+            y: mainWindow.pBorderWidth
+            width: mainWindow.pSidebarWidth
+            height: parent.height - 2 * mainWindow.pBorderWidth
+            color: UiTheme.colors.primary90
+        }
+    }
+
+    Loader {
+        id: content
+        anchors.fill: parent
     }
 }

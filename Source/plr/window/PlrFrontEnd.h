@@ -14,10 +14,9 @@ struct GrmMessageWindow;
 // A popup button's or close action; empty means none.
 using PlrPopupAction = std::function<void()>;
 
-// Starts compiling the player window's QML types on the QML engine's loader thread, so that
-// plrUiInit finds them ready (GUI thread, after uiLibInit; the window's files import only types
-// the UI module has registered by then).
-void plrPreloadMainWindow();
+// The player window's QML: main starts loading it right after uiLibInit, so that plrUiInit finds
+// its types ready (the window's files import only types the UI module has registered by then).
+constexpr const char* kPlrMainWindowUrl = "qrc:/plr.qml";
 // Loads the player window for the guest display size; 0 or the error of the input window.
 int plrUiInit(int fbWidth, int fbHeight);
 // Loads ":/i18n.<locale>.qm" into the application translator (posted to the GUI thread).

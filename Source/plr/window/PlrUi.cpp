@@ -2,13 +2,14 @@
 #include "plr/window/PlrUi.h"
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMetaObject>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include <atomic>
 #include <cmath>
@@ -46,9 +47,9 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
-constexpr const char* kMainWindowUrl = "qrc:/plr.qml";
 constexpr const char* kPlayerVersion = "5.3.100.1064";
 constexpr double kResizeBorderDip = 6.0;
+constexpr int kFirstFrameLimitMs = 1000;
 
 // A key-down is offered to the player shortcuts, then noted by the controls editor's key
 // capture (which never consumes it); a key-up only to the key capture.
@@ -116,28 +117,38 @@ void setEditorHooks()
     kmmEditorSetHooks(hooks);
 }
 
-// The window's types compiling in the background since plrPreloadMainWindow; loading the
-// window finishes them first.
-QQmlComponent* g_preload = nullptr;
-
 // The window's bring-up stops here when the resource yields no window: a failed start.
 int loadMainWindow()
 {
     PlrMainContext& ctx = plrCtx();
     QQmlApplicationEngine* engine = uiGetQmlEngine();
-    engine->load(QUrl(QString::fromLatin1(kMainWindowUrl)));
-    delete g_preload;
-    g_preload = nullptr;
+    engine->load(QUrl(QString::fromLatin1(kPlrMainWindowUrl)));
     const QList<QObject*> roots = engine->rootObjects();
     ctx.objects.rootObject = roots.isEmpty() ? nullptr : roots.first();
     ctx.objects.mainWindow = qobject_cast<QQuickWindow*>(ctx.objects.rootObject);
     if (!ctx.objects.mainWindow) {
-        XLOGE("%s: %s gave no window", __func__, kMainWindowUrl);
+        XLOGE("%s: %s gave no window", __func__, kPlrMainWindowUrl);
         return -1;
     }
     ctx.objects.mainWindow->setTitle(ctx.objects.plrBackend->title());
     kmmSetRootObject(ctx.objects.rootObject);
     return 0;
+}
+
+// Offscreen the window is drawn while its native side is made; where the window system exposes
+// it later (X), the event loop runs for that alone: user input waits in the window system's
+// queue, and what other threads hand to the GUI thread is held by the start-up. A window that
+// is not shown, or that the window system does not expose in time, is not waited for.
+void waitForFirstFrame(QQuickWindow* window, const std::atomic_bool& drawn)
+{
+    if (!window->isVisible())
+        return;
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    if (drawn)
+        return;
+    QTimer::singleShot(kFirstFrameLimitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void createBackends()
@@ -194,15 +205,6 @@ void plrInitResources()
 
 // ---- Bring-up --------------------------------------------------------------------------------
 
-void plrPreloadMainWindow()
-{
-    plrInitResources();
-    if (g_preload || !uiGetQmlEngine())
-        return;
-    g_preload = new QQmlComponent(
-        uiGetQmlEngine(), QUrl(QString::fromLatin1(kMainWindowUrl)), QQmlComponent::Asynchronous);
-}
-
 int plrUiInit(int fbWidth, int fbHeight)
 {
     plrInitResources();
@@ -226,9 +228,9 @@ int plrUiInit(int fbWidth, int fbHeight)
     plrConnectClipboard();
     QObject::connect(ctx.objects.rootObject, SIGNAL(pIsBootCompleteChanged()),
         new PlrBootWatcher(ctx.objects.rootObject), SLOT(onBootCompleteChanged()));
-    // The start-up's last visible step, measured from outside by this line. It is logged on the
-    // thread that swapped the frame (the render thread of a threaded render loop), once: the frame
-    // is on the screen then, whatever the GUI thread is busy with.
+    // The window's first frame, measured from outside by this line. It is logged on the thread
+    // that swapped the frame (the render thread of a threaded render loop), once: the frame is on
+    // the screen then, whatever the GUI thread is busy with.
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
     auto logged = std::make_shared<std::atomic_bool>(false);
     *firstFrame = QObject::connect(
@@ -255,6 +257,9 @@ int plrUiInit(int fbWidth, int fbHeight)
     int err
         = plrCreateInputWindow(ctx.objects.mainWindowHandle, int(std::lround(dpr * ctx.gui.glContainerLeft)),
             int(std::lround(dpr * ctx.gui.glContainerTop)), fbWidth, fbHeight);
+    // The content comes right after the first frame, before anything else reaches the window.
+    waitForFirstFrame(ctx.objects.mainWindow, *logged);
+    QMetaObject::invokeMethod(ctx.objects.rootObject, "fMakeContent");
     plrPlaceInputWindow();
     appcInit(ctx.start.instanceName);
     plrPromotionsInit(ctx.start.instanceName);
