@@ -37,8 +37,10 @@ constexpr int kWarmUps = 2;
 constexpr int kStarts = 10;
 
 // Nanoseconds from start to the log line (the player is then killed); negative on a time-out.
+// With later and laterNs, the player runs on to that line too and laterNs gets its time.
 double playerStartNs(const Demo& demo, const QProcessEnvironment& env,
-    const std::string& line = "Player state: starting kernel")
+    const std::string& line = "Player state: starting kernel", const std::string& later = "",
+    double* laterNs = nullptr)
 {
     fs::remove(demo.log());
     QProcess player;
@@ -47,8 +49,12 @@ double playerStartNs(const Demo& demo, const QProcessEnvironment& env,
     player.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
     double ns = -1;
     while (Clock::now() - start < std::chrono::seconds(30)) {
-        if (logHolds(demo.log(), line)) {
+        if (ns < 0 && logHolds(demo.log(), line))
             ns = zqbench::elapsedNs(start);
+        if (ns >= 0 && !laterNs)
+            break;
+        if (ns >= 0 && logHolds(demo.log(), later)) {
+            *laterNs = zqbench::elapsedNs(start);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -204,11 +210,19 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
     env.insert("QT_QUICK_BACKEND", "software");
     state.SetLabel(state.range(0) == 1 ? "xcb under Xvfb" : "offscreen");
     const std::string line = "Main window: first frame";
-    zqbench::Samples player, bare, qml;
+    zqbench::Samples player, content, bare, qml;
+    // Also to the window's content, made right after the first frame (warm-up starts left out).
+    int starts = 0;
+    auto playerStart = [&] {
+        double contentNs = -1;
+        double ns = playerStartNs(demo, env, line, "Main window: content made", &contentNs);
+        if (contentNs >= 0 && ++starts > kWarmUps)
+            content.add(contentNs);
+        return contentNs >= 0 ? ns : -1;
+    };
     for (auto _ : state) {
         if (!sampleInTurns(state,
-                { { [&] { return playerStartNs(demo, env, line); }, &player,
-                      "no \"Main window: first frame\" within 30 s" },
+                { { playerStart, &player, "no \"Main window: first frame\" within 30 s" },
                     { [&] { return windowProgramNs(env, ZQ_BENCH_WINDOW_BASELINE); }, &bare,
                         "the bare window program failed" },
                     { [&] { return windowProgramNs(env, ZQ_BENCH_QML_WINDOW_BASELINE); }, &qml,
@@ -218,6 +232,7 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
     }
     state.counters["player_p50_ms"] = player.percentile(0.5) / 1e6;
     state.counters["player_p99_ms"] = player.percentile(0.99) / 1e6;
+    state.counters["content_p50_ms"] = content.percentile(0.5) / 1e6;
     state.counters["bare_window_p50_ms"] = bare.percentile(0.5) / 1e6;
     state.counters["bare_window_p99_ms"] = bare.percentile(0.99) / 1e6;
     state.counters["qml_window_p50_ms"] = qml.percentile(0.5) / 1e6;

@@ -260,6 +260,7 @@ int plrUiInit(int fbWidth, int fbHeight)
     // The content comes right after the first frame, before anything else reaches the window.
     waitForFirstFrame(ctx.objects.mainWindow, *logged);
     QMetaObject::invokeMethod(ctx.objects.rootObject, "fMakeContent");
+    XLOGI("Main window: content made");
     plrPlaceInputWindow();
     appcInit(ctx.start.instanceName);
     plrPromotionsInit(ctx.start.instanceName);
