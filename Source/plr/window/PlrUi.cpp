@@ -249,9 +249,11 @@ int plrUiInit(int fbWidth, int fbHeight)
         },
         Qt::DirectConnection);
     ctx.gui.resizeBorder = int(std::lround(ctx.objects.mainWindow->devicePixelRatio() * kResizeBorderDip));
+    // Placed before it shows: the window system maps it where it belongs, and no answer to a
+    // first placement comes back after the start-up has moved on.
+    plrRestoreGeometry();
     if (!ctx.shared.hidden)
         ctx.objects.mainWindow->show();
-    plrRestoreGeometry();
     ctx.objects.mainWindowHandle = ctx.objects.mainWindow->winId();
     const double dpr = ctx.objects.mainWindow->devicePixelRatio();
     int err
