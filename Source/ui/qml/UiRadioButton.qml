@@ -15,7 +15,9 @@ RadioButton {
 
     indicator: UiCheckIndicator {
         x: control.leftPadding
-        anchors.verticalCenter: parent.verticalCenter
+        // From the control, not from the parent: a window the garbage collector ends takes the
+        // indicator's parent away first.
+        y: control.topPadding + (control.availableHeight - height) / 2
         pSize: control.pSize
         checked: control.checked
         hovered: control.hovered
