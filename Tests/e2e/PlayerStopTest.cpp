@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "E2eHarness.h"
+#include "MutexHolder.h"
 
 using namespace std::chrono_literals;
 using e2e::GuestControl;
@@ -77,7 +78,14 @@ TEST_F(PlayerStop, AFloodOfSavingGuestCallsThenAStopLosesNothing)
     std::vector<std::string> calls;
     for (int i = 0; i < kCalls; ++i)
         calls.push_back("hcall setGoogleAdId [\"ad-" + std::to_string(i) + "\"]");
-    EXPECT_EQ(guest.pipeline(calls), size_t(kCalls));
+    {
+        // Another process holds the configuration's lock meanwhile: the first save waits in its
+        // commit, and every later call's value joins the one save queued behind it.
+        e2e::MutexHolder confLock(env, "Global\\wyr_conf_qim");
+        ASSERT_TRUE(confLock.holding());
+        EXPECT_EQ(guest.pipeline(calls), size_t(kCalls));
+        ASSERT_TRUE(confLock.release());
+    }
     env.requestShutdown();
     // Under the sanitizers a use after free at exit fails the exit code.
     EXPECT_EQ(PlayerEnv::finish(*player, 120s), 0) << env.log().substr(0, 4000);
@@ -89,5 +97,5 @@ TEST_F(PlayerStop, AFloodOfSavingGuestCallsThenAStopLosesNothing)
     for (size_t at = log.find("confCommitToFile"); at != std::string::npos;
          at = log.find("confCommitToFile", at + 1))
         ++commits;
-    EXPECT_LT(commits, size_t(kCalls / 4));
+    EXPECT_LT(commits, size_t(100));
 }
