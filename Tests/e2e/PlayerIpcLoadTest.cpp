@@ -171,6 +171,10 @@ TEST_F(PlayerIpcLoad, OutOfDescriptorsTheServerRefusesAndRecovers)
     // types through a probe that needs a descriptor of its own: the exhaustion below must not
     // take it away, so it waits until the pipe is served.
     ASSERT_TRUE(env.waitForLog("render pipe: connection \"display\" accepted", 60s)) << env.log();
+    // The window's own reactions to the boot (the boot screen's end, the key overlay and the
+    // editor's components) open QML files on the GUI thread: they come first as well.
+    ASSERT_TRUE(env.waitForLog("Boot screen: progress bar hidden", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("kmmEditorInit:", 60s)) << env.log();
     std::vector<int> held = hold(300);
     EXPECT_TRUE(env.waitForLog("out of file descriptors", 10s)) << env.log();
     EXPECT_TRUE(std::filesystem::exists(env.socketPath()));
