@@ -20,8 +20,10 @@ int64_t recordingTimestampLocked(const MnsState& s)
 }
 
 // Records (when recording) and mirrors (when a sync source) one event made by make(). The
-// event is built only when it is needed.
-template <typename Make> void recordAndMirror(Make make, bool mirrorable = true)
+// event is built only when it is needed; keep (when given) turns the recording's copy into the
+// form a recording stores, the mirror carries the input as it came.
+template <typename Make>
+void recordAndMirror(Make make, bool mirrorable = true, void (*keep)(MnsInputEvent&) = nullptr)
 {
     MnsState& s = mnsState();
     std::unique_ptr<MnsInputEvent> mirrored;
@@ -33,8 +35,10 @@ template <typename Make> void recordAndMirror(Make make, bool mirrorable = true)
             return;
         std::unique_ptr<MnsInputEvent> event = make();
         if (mirror)
-            mirrored = event->clone();
+            mirrored = recording ? event->clone() : std::move(event);
         if (recording) {
+            if (keep)
+                keep(*event);
             event->Timestamp = recordingTimestampLocked(s);
             s.recording->events.push_back(std::move(event));
         }
@@ -52,6 +56,13 @@ double hundredths(float percent)
     const auto end = std::to_chars(text, text + sizeof text - 1, kept).ptr;
     *end = 0;
     return std::strtod(text, nullptr);
+}
+
+void keepHundredths(MnsInputEvent& event)
+{
+    auto& mouse = static_cast<MnsMouseEvent&>(event);
+    mouse.X = hundredths(static_cast<float>(mouse.X));
+    mouse.Y = hundredths(static_cast<float>(mouse.Y));
 }
 
 } // namespace
@@ -89,14 +100,16 @@ void mnsHandleMouse(int message, int x, int y, float xPercent, float yPercent, i
         if (message == 512 && !s.leftButtonDown)
             return; // a move counts only while the left button is held
     }
-    recordAndMirror([&] {
-        auto event = std::make_unique<MnsMouseEvent>();
-        event->message = message;
-        event->X = hundredths(xPercent);
-        event->Y = hundredths(yPercent);
-        event->Delta = wheel;
-        return event;
-    });
+    recordAndMirror(
+        [&] {
+            auto event = std::make_unique<MnsMouseEvent>();
+            event->message = message;
+            event->X = xPercent; // widened, not rounded: what a target receives
+            event->Y = yPercent;
+            event->Delta = wheel;
+            return event;
+        },
+        true, keepHundredths);
 }
 
 void mnsHandleImeText(const std::string& text)

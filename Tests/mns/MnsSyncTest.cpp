@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 
 #include "common/LogCapture.h"
@@ -125,8 +126,11 @@ struct RecordingTransport : MnsSyncTransport {
             return "pause";
         case MnsSyncMessage::Key:
             return "key " + std::to_string(m.a) + (m.b ? " down" : " up");
-        case MnsSyncMessage::Mouse:
-            return "mouse " + std::to_string(m.a);
+        case MnsSyncMessage::Mouse: {
+            char at[64];
+            std::snprintf(at, sizeof at, " %.17g,%.17g", m.x, m.y);
+            return "mouse " + std::to_string(m.a) + at;
+        }
         case MnsSyncMessage::Ime:
             return "text " + m.text;
         case MnsSyncMessage::Ui:
@@ -246,7 +250,7 @@ TEST_F(MnsSync, SourceStartsMirrorsPausesAndStops)
     const Lines mirrored = sentAfterFlush();
     ASSERT_EQ(mirrored.size(), 5u);
     EXPECT_EQ(mirrored[0], "B key 65 down");
-    EXPECT_EQ(mirrored[1], "B mouse 513");
+    EXPECT_EQ(mirrored[1], "B mouse 513 0,0");
     EXPECT_EQ(mirrored[2], "B text hi");
     EXPECT_EQ(mirrored[3], "B volume 3");
     EXPECT_EQ(mirrored[4], "B ui " + std::to_string(mnsUiEventFromName("UiHome")));
@@ -270,6 +274,32 @@ TEST_F(MnsSync, SourceStartsMirrorsPausesAndStops)
     EXPECT_EQ(extraData(), "Stopped");
     EXPECT_EQ(root.calls.last(), "fUpdateSyncUiState(false,false)");
     EXPECT_EQ(mnsState().syncState, SyncNone);
+}
+
+TEST_F(MnsSync, TappedMousePositionsAreMirroredAsTheyCame)
+{
+    ready("B", "Stopped");
+    mnsSyncInstances(QVariant(QStringList { "B" }));
+    sentAfterFlush();
+    // The recorder keeps hundredths; a target gets the tapped float widened, not rounded.
+    struct Case {
+        int message;
+        float x, y;
+        const char* expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { 513, 12.345f, 99.999f, "B mouse 513 12.345000267028809,99.999000549316406" },
+        { 512, 0.005f, 100.0f, "B mouse 512 0.004999999888241291,100" },
+        { 514, 50.0f, 33.333f, "B mouse 514 50,33.333000183105469" },
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        mnsHandleMouse(c.message, 0, 0, c.x, c.y, 0);
+        EXPECT_EQ(sentAfterFlush(), (Lines { c.expected }));
+    }
+    mnsSyncStop();
 }
 
 TEST_F(MnsSync, TargetFollowsAsksItsSourceToPauseAndReturnsOnStop)
