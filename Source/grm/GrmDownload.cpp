@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "grm/Grm.h"
+#include "utl/UtlSafeNames.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
@@ -27,6 +28,11 @@ std::string grmSanitizeFileName(const std::string& name)
     }
     if (base.find_first_not_of('.') == std::string::npos)
         return "";
+    // "NUL.exe" would open the device, not a file, where the product runs.
+    if (utlIsDeviceFileName(base)) {
+        XLOGE("%s: refused the file name %s: a device name", __func__, base.c_str());
+        return "";
+    }
     return base;
 }
 

@@ -5,34 +5,17 @@
 #include <QSet>
 
 #include "mns/MnsStore.h"
+#include "utl/UtlSafeNames.h"
 
 const QStringList& mnsReservedMacroNames()
 {
-    static const QStringList names {
-        "AUX",
-        "COM1",
-        "COM2",
-        "COM3",
-        "COM4",
-        "COM5",
-        "COM6",
-        "COM7",
-        "COM8",
-        "COM9",
-        "CON",
-        "LPT1",
-        "LPT2",
-        "LPT3",
-        "LPT4",
-        "LPT5",
-        "LPT6",
-        "LPT7",
-        "LPT8",
-        "LPT9",
-        "PRN",
-        "NUL",
-        "MetaData",
-    };
+    static const QStringList names = [] {
+        QStringList list;
+        for (const std::string& device : utlDeviceFileNames())
+            list.append(QString::fromStdString(device));
+        list.append("MetaData"); // the index file's base name
+        return list;
+    }();
     return names;
 }
 

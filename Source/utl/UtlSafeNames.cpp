@@ -55,6 +55,23 @@ std::string utlSanitizeFileName(const std::string& name)
     return out;
 }
 
+const std::vector<std::string>& utlDeviceFileNames()
+{
+    static const std::vector<std::string> names { "AUX", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6",
+        "COM7", "COM8", "COM9", "CON", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
+        "PRN", "NUL" };
+    return names;
+}
+
+bool utlIsDeviceFileName(const std::string& name)
+{
+    const QString stem = QString::fromStdString(name.substr(0, name.find('.'))).trimmed();
+    for (const std::string& device : utlDeviceFileNames())
+        if (stem.compare(QLatin1String(device.c_str()), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 bool utlIsSafeFileName(const std::string& name)
 {
     if (name.empty() || name == "." || name == ".." || name.size() > kMaxNameBytes)

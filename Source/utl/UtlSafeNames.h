@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The Android package grammar: one or more dot-separated segments, each a letter followed by
 // letters, digits or "_"; at most 255 bytes. ("android" and "com.example.app" pass.)
@@ -10,6 +11,12 @@ bool utlIsAndroidPackageName(const std::string& name);
 
 // The text with every byte other than an ASCII letter, digit, ".", "_" or "-" replaced by "_".
 std::string utlSanitizeFileName(const std::string& name);
+
+// The device names of the product's platform (AUX, CON, NUL, PRN, COM1..COM9, LPT1..LPT9), in
+// upper case. A file name whose part before the first "." is one of them, in any case, opens
+// the device there instead of a file.
+const std::vector<std::string>& utlDeviceFileNames();
+bool utlIsDeviceFileName(const std::string& name);
 
 // A usable base name: not empty, not "." or "..", only the characters above, at most 255 bytes.
 bool utlIsSafeFileName(const std::string& name);

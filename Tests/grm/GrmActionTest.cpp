@@ -283,7 +283,10 @@ TEST_F(GrmAction_, DownloadedFilesAreKeptUnderASafeNameAndNeverRun)
 
     // clang-format off
     const std::pair<const char*, const char*> names[] = {
-        { "setup.exe", "setup.exe" }, { "../x", "x" }, { "a\\b c", "b_c" }, { "..", "" }, { "", "" }, { "$(rm)", "__rm_" } };
+        { "setup.exe", "setup.exe" }, { "../x", "x" }, { "a\\b c", "b_c" }, { "..", "" }, { "", "" }, { "$(rm)", "__rm_" },
+        // device names, whole or before a dot, in any case
+        { "CON", "" }, { "nul", "" }, { "COM1", "" }, { "Lpt9.exe", "" }, { "aux.tar.gz", "" }, { "x/PRN", "" },
+        { "COM10", "COM10" }, { "console.exe", "console.exe" }, { "NULL", "NULL" }, { "my.con", "my.con" } };
     for (const auto& [name, expected] : names)
         EXPECT_EQ(grmSanitizeFileName(name), expected) << name;
 }
