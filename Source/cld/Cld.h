@@ -99,9 +99,12 @@ std::string cldMaskForLog(const std::string& id);
 
 int cldCheckForUpgradeAsync(CldReplyCallback callback);
 int cldGetDeviceProfileListAsync(CldReplyCallback callback);
+// The largest key-mapping configuration file the player takes (the input mapper's own cap).
+constexpr qint64 kCldMaxCfgBytes = 8LL << 20;
 // The package's key-mapping configuration file: asks "/get_cfg_info" for its address, then
-// downloads it. (0, file) after both steps; the download's failure status; -1 when the first
-// step failed or named no file.
+// downloads it, reading no more than kCldMaxCfgBytes of it. (0, file) after both steps; the
+// download's failure status (a larger file: UnknownContentError); -1 when the first step
+// failed or named no file.
 int cldGetPackageCfgAsync(int parserVersion, const std::string& package, CldReplyCallback callback);
 int cldGetPromotionsAsync(int frameHeight, int frameWidth, const std::list<std::string>& packages,
     const std::string& package, CldReplyCallback callback);

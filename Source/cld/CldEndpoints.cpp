@@ -73,7 +73,7 @@ void fetchCfgFile(int status, const QByteArray& body, const CldReplyCallback& ca
 {
     std::string url = status == 0 ? cldParseCfgInfoAnswer(body) : std::string();
     if (!url.empty()) {
-        cldGetUrlAsync(url, callback);
+        cldGetUrlAsync(url, callback, kCldMaxCfgBytes);
         return;
     }
     if (callback)

@@ -78,6 +78,41 @@ TEST_F(CldEndpoint, PackageConfigurationIsFetchedFromTheAddressTheInfoNames)
     }
 }
 
+// The file is held to a key-mapping file's cap while it arrives, not to the cap of any answer.
+TEST_F(CldEndpoint, PackageConfigurationIsReadNoFurtherThanAKeyMappingFileMayBe)
+{
+    server.route("/get_cfg_info",
+        { 200, "OK", {},
+            QByteArray::fromStdString(
+                R"({"success": true, "cfg_file_url": {"normal": ")" + server.url("/cfg/a.b.cfg") + "\"}}") });
+    HttpResponse endless { 200, "OK", {}, QByteArray(1 << 20, 'e') };
+    endless.repeat = 1024; // 1 GiB, more than any answer may be
+    endless.announceLength = false;
+    struct Case {
+        const char* what;
+        HttpResponse file;
+        int status;
+        qint64 bodyBytes;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "at the cap", { 200, "OK", {}, QByteArray(int(kCldMaxCfgBytes), 'c') }, 0, kCldMaxCfgBytes },
+        { "one byte past it", { 200, "OK", {}, QByteArray(int(kCldMaxCfgBytes) + 1, 'c') },
+            QNetworkReply::UnknownContentError, 0 },
+        { "endless, length not announced", endless, QNetworkReply::UnknownContentError, 0 },
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.route("/cfg/a.b.cfg", c.file);
+        ReplyProbe probe;
+        cldGetPackageCfgAsync(17, "a.b", probe.callback());
+        ASSERT_TRUE(probe.wait(std::chrono::seconds(60)));
+        EXPECT_EQ(probe.status(), c.status);
+        EXPECT_EQ(probe.body().size(), c.bodyBytes);
+    }
+}
+
 TEST_F(CldEndpoint, TranslationSendsTheImageWithItsToken)
 {
     server.route("/translate/postimage", { 200, "OK", {}, "translated-jpeg" });
