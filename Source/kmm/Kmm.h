@@ -158,6 +158,10 @@ QString kmmImagesToJsonText(const std::list<KmmImage>& images);
 QString kmmMakeUniqueName(const QStringList& existing, const QString& base);
 // The checks a downloaded body passes before it is stored: "" when accepted, else why not.
 QString kmmCheckDownloadedCfg(const QByteArray& body);
+// Every downloaded configuration is read through here (after kmmCheckDownloadedCfg's checks;
+// GUI thread, the configuration's Qt objects are made on it): null with *problem set when
+// refused.
+std::shared_ptr<KmmCfg> kmmReadDownloadedCfg(const QByteArray& body, QString* problem);
 
 // ---- Key overlay (GUI thread unless said otherwise) ----------------------------------------
 

@@ -142,6 +142,8 @@ void applyAnswer(const std::string& package, const QByteArray& body, bool userFi
 
 } // namespace
 
+static_assert(kCldMaxCfgBytes == kImapMaxCfgBytes, "the download stops where the reader's cap is");
+
 QString kmmCheckDownloadedCfg(const QByteArray& body)
 {
     if (body.size() > kImapMaxCfgBytes)
@@ -153,6 +155,12 @@ QString kmmCheckDownloadedCfg(const QByteArray& body)
     if (!kmmCfgFromJsonDoc(document))
         return QStringLiteral("not a key-mapping configuration");
     return engineProblem(body);
+}
+
+std::shared_ptr<KmmCfg> kmmReadDownloadedCfg(const QByteArray& body, QString* problem)
+{
+    *problem = kmmCheckDownloadedCfg(body);
+    return problem->isEmpty() ? readBody(body) : nullptr;
 }
 
 void kmmFetchCfgForPackage(const std::string& package)

@@ -247,12 +247,13 @@ void kmmApplyUpdatedCfg(const QByteArray& body, const std::string& package)
         message = QCoreApplication::translate(
             "KmmEditor", "There are currently no control schemes available for this app.");
     } else {
-        const std::shared_ptr<KmmCfg> downloaded = kmmCfgFromJsonDoc(QJsonDocument::fromJson(body));
+        QString problem;
+        const std::shared_ptr<KmmCfg> downloaded = kmmReadDownloadedCfg(body, &problem);
         const int merged
             = downloaded && editor.hooks.mergeCfg ? editor.hooks.mergeCfg(downloaded, package) : -1;
         if (!downloaded || merged != 0) {
             XLOGE("%s: %s: the cloud's configuration %s", __func__, package.c_str(),
-                downloaded ? "could not be merged" : "is not a key-mapping file");
+                downloaded ? "could not be merged" : qUtf8Printable("was refused: " + problem));
             message = QCoreApplication::translate(
                 "KmmEditor", "An unexpected error has occurred while updating controls.");
         } else {

@@ -212,6 +212,15 @@ TEST_F(KmmEditorTransfer, TheCloudsConfigurationIsMergedOrItsAbsenceReported)
         { "merge refused", cfgText({ { "Default", true } }), -1,
             "An unexpected error has occurred while updating controls.", true },
         { "merged", cfgText({ { "Default", true } }), 0, "CFG has been updated", true },
+        // What the cloud's answer road refuses is refused here too, before anything is merged.
+        { "a control the engine refuses",
+            cfgText({ { "Default", true } }).replace(R"("GameControls": [])",
+                R"("GameControls": [{"Type": "Zoom", "X": 5, "Y": 5, "MinDistance": "far"}])"),
+            0, "An unexpected error has occurred while updating controls.", false },
+        { "a parser version the engine refuses", cfgText({ { "Default", true } }, "9"), 0,
+            "An unexpected error has occurred while updating controls.", false },
+        { "larger than a key-mapping file may be", cfgText({ { "Default", true } }) + QByteArray(8 << 20, ' '), 0,
+            "An unexpected error has occurred while updating controls.", false },
     };
     // clang-format on
     for (const Case& c : cases) {
