@@ -267,8 +267,8 @@ QString MnsBackend::importOne(const QString& filePath, const QString& macroName,
     macro->info->isNew = true;
     macro->info->Name = macroName;
     // A merged macro of the current form whose steps reach itself once it joins is refused.
-    if (!macro->info->MergeConfigurations.empty() && macroList_->runsItself(*macro->info)) {
-        XLOGE("%s: refused %s: the merged macro runs itself", __func__, filePath.toUtf8().constData());
+    if (const MnsMergeCheck check = macroList_->mergeCheck(*macro->info); check != MnsMergeCheck::Fine) {
+        XLOGE("%s: refused %s: %s", __func__, filePath.toUtf8().constData(), mnsMergeCheckText(check));
         return {};
     }
     if (mnsSaveMacroEventsFile(*macro, macroName) != 0)
@@ -374,8 +374,8 @@ void MnsBackend::createMergeMacro(
     macro.info->CreationTime = QDateTime::currentDateTime();
     macroSettings.applyTo(*macro.info);
     macro.info->MergeConfigurations = model->configrations();
-    if (macroList_->runsItself(*macro.info)) {
-        XLOGE("%s: refused %s: it would run itself", __func__, macroName.toUtf8().constData());
+    if (const MnsMergeCheck check = macroList_->mergeCheck(*macro.info); check != MnsMergeCheck::Fine) {
+        XLOGE("%s: refused %s: %s", __func__, macroName.toUtf8().constData(), mnsMergeCheckText(check));
         return;
     }
     if (macro.info->isPlayOnStart)
@@ -393,8 +393,9 @@ void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListMod
     MnsMacroInfo& record = macroList_->at(index);
     MnsMacroInfo candidate = record;
     candidate.MergeConfigurations = model->configrations();
-    if (macroList_->runsItself(candidate)) {
-        XLOGE("%s: refused: %s would run itself", __func__, record.Name.toUtf8().constData());
+    if (const MnsMergeCheck check = macroList_->mergeCheck(candidate); check != MnsMergeCheck::Fine) {
+        XLOGE("%s: refused the steps of %s: %s", __func__, record.Name.toUtf8().constData(),
+            mnsMergeCheckText(check));
         return;
     }
     record.MergeConfigurations = candidate.MergeConfigurations;

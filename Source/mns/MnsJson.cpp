@@ -169,7 +169,7 @@ bool mnsJsonAcceleration(MnsJsonSite site, const QJsonObject& object, const char
     double value = 0;
     if (!mnsJsonDouble(site, object, key, &value))
         return false;
-    if (!(value > 0)) {
+    if (!mnsIsUsableAcceleration(value)) {
         mnsJsonLogOutOfRange(site, key);
         return false;
     }
@@ -177,7 +177,56 @@ bool mnsJsonAcceleration(MnsJsonSite site, const QJsonObject& object, const char
     return true;
 }
 
-int mnsReadJsonFile(const std::string& path, QJsonObject* out)
+size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter)
+{
+    // Depth 1 is the top-level object; the counted array's elements start at depth 2.
+    const QByteArray wanted = QByteArray(key);
+    int depth = 0;
+    int stringStart = -1;
+    QByteArray lastKey;
+    char previous = 0; // the last character outside strings that is no blank
+    bool counting = false;
+    bool elementOpen = false;
+    size_t count = 0;
+    const char* const bytes = text.constData();
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = bytes[i];
+        if (stringStart >= 0) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"') {
+                if (depth == 1 && !counting)
+                    lastKey = text.mid(stringStart, i - stringStart);
+                stringStart = -1;
+            }
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        if (counting && depth == 2 && !elementOpen && c != ']' && c != ',') {
+            elementOpen = true;
+            if (++count > stopAfter)
+                return count;
+        }
+        if (c == '"') {
+            stringStart = i + 1;
+        } else if (c == '{' || c == '[') {
+            if (c == '[' && depth == 1 && previous == ':' && lastKey == wanted)
+                counting = true;
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+            if (counting && depth == 1)
+                return count;
+        } else if (c == ',' && counting && depth == 2) {
+            elementOpen = false;
+        }
+        previous = c;
+    }
+    return count;
+}
+
+int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappedArray)
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
@@ -193,6 +242,9 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out)
         XLOGE("%s: %s grew past the size a macro file may hold", __func__, path.c_str());
         return -2;
     }
+    // Parsing builds several times the text's size in memory: a file past the cap is refused first.
+    if (cappedArray && mnsCountArrayElements(bytes, cappedArray, mnsMaxEvents()) > mnsMaxEvents())
+        return -3;
     *out = QJsonDocument::fromJson(bytes).object();
     return 0;
 }

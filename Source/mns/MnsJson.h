@@ -28,7 +28,7 @@ bool mnsJsonI64(MnsJsonSite site, const QJsonObject& object, const char* key, in
 // A number rounded as above that lies in [low, high].
 bool mnsJsonI64InRange(
     MnsJsonSite site, const QJsonObject& object, const char* key, int64_t low, int64_t high, int64_t* out);
-// A speed factor: finite and above 0.
+// A speed factor within the range a macro may carry (kMnsMinAcceleration..kMnsMaxAcceleration).
 bool mnsJsonAcceleration(MnsJsonSite site, const QJsonObject& object, const char* key, double* out);
 // Logs the out-of-range message for a value that was read but cannot be used.
 void mnsJsonLogOutOfRange(MnsJsonSite site, const char* key);
@@ -41,8 +41,13 @@ bool mnsRoundToI32(double value, int32_t* out);
 
 // Reads a whole JSON file into its top-level object, refusing files above the size cap (logged).
 // 0 and the object (empty when the text is no JSON object); -1 when the file cannot be opened
-// (no message); -2 when it is too large.
-int mnsReadJsonFile(const std::string& path, QJsonObject* out);
+// (no message); -2 when it is too large. With cappedArray, -3 (no message) when the top-level
+// array of that key holds more than mnsMaxEvents() elements: found by a scan that stops there,
+// before anything is parsed.
+int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappedArray = nullptr);
+// The number of elements of the array under key in the text's top-level object, counted
+// without parsing and no further than stopAfter + 1; 0 when there is no such array.
+size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter);
 // Writes the object in the indented layout through a save file; 0, or -1 after "Failed in file
 // open : %s" or a failed write or commit (logged).
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object);

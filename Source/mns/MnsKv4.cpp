@@ -278,9 +278,12 @@ std::unique_ptr<MnsMacro> mnsLoadKv4Macro(const QJsonObject& object)
 std::unique_ptr<MnsMacro> mnsConvertAllMacroFileVersions(const std::string& path)
 {
     QJsonObject object;
-    const int read = mnsReadJsonFile(path, &object);
+    const int read = mnsReadJsonFile(path, &object, "Events");
     if (read == -1)
         return nullptr;
+    if (read == -3)
+        XLOGE(
+            "%s: %s holds more than the %zu events a macro may hold", __func__, path.c_str(), mnsMaxEvents());
     std::unique_ptr<MnsMacro> macro;
     if (read == 0) {
         if (object.contains(QLatin1String("MacroSchemaVersion"))) {

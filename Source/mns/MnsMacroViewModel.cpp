@@ -39,8 +39,8 @@ void MnsMacroSettings::applyTo(MnsMacroInfo& info) const
     info.LoopIterations = loopNumber;
     info.LoopDuration = loopTime;
     info.LoopInterval = loopInterval;
-    // A speed of 0 or less has no meaning (every event would be due at once or never).
-    if (acceleration > 0 && std::isfinite(acceleration))
+    // A speed outside the range a file may carry would be refused when the index is read again.
+    if (mnsIsUsableAcceleration(acceleration))
         info.Acceleration = acceleration;
     else
         XLOGE("%s: kept the speed %g of %s: %g is no speed", __func__, info.Acceleration,
@@ -154,7 +154,7 @@ bool MnsMacroViewModel::setData(const QModelIndex& index, const QVariant& value,
             info.LoopInterval = value.toInt();
             break;
         case AccelerationRole:
-            if (value.toDouble() > 0 && std::isfinite(value.toDouble()))
+            if (mnsIsUsableAcceleration(value.toDouble()))
                 info.Acceleration = value.toDouble();
             break;
         case IsPlayOnStartRole:
@@ -253,46 +253,24 @@ void MnsMacroViewModel::notifyMacroChanged(const QString& name)
     emit dataChanged(at, at, {});
 }
 
-bool MnsMacroViewModel::runsTarget(const QString& name, const QString& target, QSet<QString>& visited) const
+MnsMergeGraph MnsMacroViewModel::mergeGraph() const
 {
-    if (name.compare(target, Qt::CaseInsensitive) == 0)
-        return true;
-    const QString key = name.toLower();
-    if (visited.contains(key))
-        return false;
-    visited.insert(key);
-    const int row = indexOfMacro(name);
-    if (row >= count())
-        return false;
-    for (const MnsMergeConfigrationRef& configuration : at(row).MergeConfigurations)
-        for (const QString& inner : configuration->names())
-            if (runsTarget(inner, target, visited))
-                return true;
-    return false;
+    std::vector<const MnsMacroInfo*> rows;
+    rows.reserve(macros_.size());
+    for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
+        rows.push_back(info.get());
+    return MnsMergeGraph(std::move(rows));
 }
 
-bool MnsMacroViewModel::runsItself(const MnsMacroInfo& info) const
+MnsMergeCheck MnsMacroViewModel::mergeCheck(const MnsMacroInfo& info) const
 {
-    // Depth-first with a depth cap: a chain deeper than the cap counts as a cycle.
-    struct Walk {
-        const MnsMacroViewModel& list;
-        const QString& target;
-        bool reaches(const MnsMacroInfo& record, int depth) const
-        {
-            if (depth > kMnsMaxMergeDepth)
-                return true;
-            for (const MnsMergeConfigrationRef& configuration : record.MergeConfigurations)
-                for (const QString& inner : configuration->names()) {
-                    if (inner.compare(target, Qt::CaseInsensitive) == 0)
-                        return true;
-                    const int row = list.indexOfMacro(inner);
-                    if (row < list.count() && reaches(list.at(row), depth + 1))
-                        return true;
-                }
-            return false;
-        }
-    };
-    return Walk { *this, info.Name }.reaches(info, 1);
+    std::vector<const MnsMacroInfo*> rows;
+    rows.reserve(macros_.size() + 1);
+    rows.push_back(&info); // first, so its name stands for the record, not for the row it replaces
+    for (const std::unique_ptr<MnsMacroInfo>& row : macros_)
+        if (row->Name.compare(info.Name, Qt::CaseInsensitive) != 0)
+            rows.push_back(row.get());
+    return MnsMergeGraph(std::move(rows)).checks().front();
 }
 
 void MnsMacroViewModel::loadMacros()
@@ -307,13 +285,11 @@ void MnsMacroViewModel::loadMacros()
     }
     // A merged macro that runs itself could never finish; it is kept on disk but not offered.
     // Every record is judged against the whole list before any is left out.
-    std::vector<bool> refused(macros_.size());
-    for (size_t row = 0; row < macros_.size(); ++row)
-        refused[row] = !macros_[row]->MergeConfigurations.empty() && runsItself(*macros_[row]);
+    const std::vector<MnsMergeCheck> checks = mergeGraph().checks();
     for (size_t row = macros_.size(); row-- > 0;)
-        if (refused[row]) {
-            XLOGE("%s: refused the merged macro %s: it runs itself", __func__,
-                macros_[row]->Name.toUtf8().constData());
+        if (checks[row] != MnsMergeCheck::Fine) {
+            XLOGE("%s: refused the merged macro %s: %s", __func__, macros_[row]->Name.toUtf8().constData(),
+                mnsMergeCheckText(checks[row]));
             macros_.erase(macros_.begin() + row);
         }
     for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
@@ -323,18 +299,12 @@ void MnsMacroViewModel::loadMacros()
 QStringList MnsMacroViewModel::allowedMergeConfigrations(int index)
 {
     QStringList names;
-    for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
-        names.append(info->Name);
-    if (index < 0 || index >= count())
-        return names;
-    const QString target = at(index).Name;
-    QStringList allowed;
-    for (const QString& name : names) {
-        QSet<QString> visited;
-        if (!runsTarget(name, target, visited))
-            allowed.append(name);
-    }
-    return allowed;
+    const std::vector<bool> runsTarget
+        = index >= 0 && index < count() ? mergeGraph().reaching(index) : std::vector<bool>(macros_.size());
+    for (size_t row = 0; row < macros_.size(); ++row)
+        if (!runsTarget[row])
+            names.append(macros_[row]->Name);
+    return names;
 }
 
 MnsMacroSettings MnsMacroViewModel::getMacroSettings(int index)
@@ -359,7 +329,7 @@ bool MnsMacroViewModel::compareMacroSettings(const MnsMacroSettings& macroSettin
 bool MnsMacroViewModel::collectUnifiedEvents(
     const QString& name, int64_t& offset, double acceleration, MnsEventList& events)
 {
-    FlattenWalk walk;
+    FlattenWalk walk { mergeGraph() };
     return collect(walk, name, offset, acceleration, events, 0);
 }
 
@@ -373,8 +343,8 @@ bool MnsMacroViewModel::collect(FlattenWalk& walk, const QString& name, int64_t&
             name.toUtf8().constData(), kMnsMaxMergeDepth, mnsMaxEvents());
         return false;
     }
-    const int row = indexOfMacro(name);
-    if (row >= count())
+    const int row = walk.graph.rowOf(name);
+    if (row < 0)
         return true;
     const MnsMacroInfo& info = at(row);
     if (info.MergeConfigurations.empty()) {

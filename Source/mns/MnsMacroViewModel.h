@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "mns/MnsMergeGraph.h"
 #include "mns/MnsModel.h"
 
 // The settings of one macro as QML reads and edits them.
@@ -109,9 +110,11 @@ public:
     // The names of the merged macros that run name.
     std::set<QString> dependentsOf(const QString& name) const;
     std::map<QString, std::set<QString>>& dependents() { return dependents_; }
-    // True when the record's merge configurations reach its own name (or nest deeper than a
-    // macro may) through the macros of this list.
-    bool runsItself(const MnsMacroInfo& info) const;
+    // Whether the record, joining this list (in place of the row of its name, if any), runs
+    // itself or nests too deep through the macros of the list. Linear in the list's size.
+    MnsMergeCheck mergeCheck(const MnsMacroInfo& info) const;
+    // The list's rows as a merge graph (valid while the list is not changed).
+    MnsMergeGraph mergeGraph() const;
 
 public slots:
     QStringList allowedMergeConfigrations(int index);
@@ -124,8 +127,8 @@ signals:
 
 private:
     int insertPosition(const MnsMacroInfo& info) const;
-    bool runsTarget(const QString& name, const QString& target, QSet<QString>& visited) const;
     struct FlattenWalk {
+        MnsMergeGraph graph; // names are looked up here, once each
         int64_t steps = 0;
         std::map<QString, MnsEventList> loaded; // each plain macro's file is read once
     };
@@ -133,9 +136,5 @@ private:
         MnsEventList& events, int depth);
 
     std::vector<std::unique_ptr<MnsMacroInfo>> macros_;
-    std::map<QString, int> visitedNames_;
     std::map<QString, std::set<QString>> dependents_;
 };
-
-// The deepest nesting of merged macros that flattening and playback follow.
-constexpr int kMnsMaxMergeDepth = 16;

@@ -31,6 +31,11 @@ void mnsSetMaxEventsForTest(size_t limit)
     g_maxEvents.store(limit ? limit : kMaxEvents);
 }
 
+bool mnsIsUsableAcceleration(double value)
+{
+    return value >= kMnsMinAcceleration && value <= kMnsMaxAcceleration; // false for NaN
+}
+
 namespace
 {
 

@@ -23,6 +23,10 @@ constexpr int64_t kMnsMaxTimestampMs = 864000LL * 1000; // the longest wait play
 size_t mnsMaxEvents();
 void mnsSetMaxEventsForTest(size_t limit); // 0 restores the limit
 constexpr int64_t kMnsMaxFileBytes = 64LL * 1024 * 1024;
+// Speed factors a macro or a merge step may carry (the settings window offers 0.5 to 5).
+constexpr double kMnsMinAcceleration = 0.01;
+constexpr double kMnsMaxAcceleration = 100.0;
+bool mnsIsUsableAcceleration(double value);
 
 enum MnsLoopType : int32_t { TillLoopNumber = 0, TillTime = 1, UntilStopped = 2 };
 

@@ -6,9 +6,8 @@
 // time never stalls or bursts a playback.
 #include "mns/MnsPlayback.h"
 
-#include <QSet>
-
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include "imap/Imap.h"
@@ -30,38 +29,28 @@ std::string lower(const std::string& name)
     return QString::fromStdString(name).toLower().toStdString();
 }
 
-// Adds name and everything it runs to the plan; false on a cycle or too deep a nesting.
-bool addToPlan(const MnsMacroViewModel& list, const QString& name, Plan& plan, QStringList& stack)
+// Adds the row and everything it runs to the plan, each macro once. The row's check has
+// passed, so the walk ends within the nesting cap.
+void addToPlan(const MnsMergeGraph& graph, const MnsMacroViewModel& list, int row, Plan& plan)
 {
-    const QString key = name.toLower();
-    if (stack.contains(key) || stack.size() > kMnsMaxMergeDepth) {
-        XLOGE("%s: %s runs itself (through %s) or nests deeper than %d", "mnsPlayMacro", plan.name.c_str(),
-            stack.join(" > ").toUtf8().constData(), kMnsMaxMergeDepth);
-        return false;
-    }
-    if (plan.macros.count(key.toStdString()))
-        return true;
-    const int row = list.indexOfMacro(name);
-    if (row >= list.count()) {
-        XLOGW("%s: %s runs %s, which is no stored macro; it plays nothing", "mnsPlayMacro", plan.name.c_str(),
-            name.toUtf8().constData());
-        return true;
-    }
     const MnsMacroInfo& info = list.at(row);
-    MnsPlanMacro entry { info.Name.toStdString(), {} };
-    stack.append(key);
+    const std::string key = info.Name.toLower().toStdString();
+    if (plan.macros.count(key))
+        return;
+    MnsPlanMacro& entry = plan.macros[key];
+    entry.name = info.Name.toStdString();
     for (const MnsMergeConfigrationRef& c : info.MergeConfigurations) {
         MnsPlanConfig config { {}, c->LoopIterations, c->LoopInterval, c->DelayNextScript, c->Acceleration };
         for (const QString& inner : c->names()) {
             config.names.push_back(inner.toStdString());
-            if (!addToPlan(list, inner, plan, stack))
-                return false;
+            if (const int innerRow = graph.rowOf(inner); innerRow >= 0)
+                addToPlan(graph, list, innerRow, plan);
+            else
+                XLOGW("%s: %s runs %s, which is no stored macro; it plays nothing", "mnsPlayMacro",
+                    plan.name.c_str(), inner.toUtf8().constData());
         }
         entry.configs.push_back(std::move(config));
     }
-    stack.removeLast();
-    plan.macros[key.toStdString()] = std::move(entry);
-    return true;
 }
 
 bool stillPlaying(const MnsState& s, const Plan& plan)
@@ -90,8 +79,7 @@ bool playMacroEvents(Plan& plan, const std::string& name, double acceleration)
     MnsState& s = mnsState();
     for (const std::unique_ptr<MnsInputEvent>& event : found->second) {
         std::unique_lock lock(s.mutex);
-        const int64_t dueMs = static_cast<int64_t>(std::trunc(double(event->Timestamp) / acceleration));
-        const int64_t due = passStart + dueMs * 1000;
+        const int64_t due = mnsEventDueUs(passStart, event->Timestamp, acceleration);
         while (stillPlaying(s, plan) && mnsNowUs() < due)
             mnsWaitUntil(lock, due);
         if (!stillPlaying(s, plan))
@@ -113,8 +101,11 @@ bool playMerged(Plan& plan, const std::string& name, double acceleration)
     MnsState& s = mnsState();
     for (const MnsPlanConfig& config : macro.configs) {
         for (int32_t r = 0;;) {
+            // A stop ends the run at once: entering the rest could mean as many calls as the
+            // nested loop counts multiply to.
             for (const std::string& inner : config.names)
-                playMerged(plan, inner, acceleration * config.acceleration);
+                if (!playMerged(plan, inner, acceleration * config.acceleration))
+                    return false;
             std::unique_lock lock(s.mutex);
             ++r;
             if (!stillPlaying(s, plan))
@@ -237,21 +228,36 @@ void playbackThread(const std::shared_ptr<Plan>& plan)
 
 } // namespace
 
+int64_t mnsEventDueUs(int64_t passStartUs, int64_t timestampMs, double acceleration)
+{
+    // Speeds multiply down a merge chain, so a quotient may pass any integer: saturate in double.
+    constexpr int64_t kLatest = std::numeric_limits<int64_t>::max() / 2;
+    const double offsetUs = std::trunc(double(timestampMs) / acceleration) * 1000.0;
+    if (std::isnan(offsetUs) || offsetUs <= 0)
+        return passStartUs;
+    if (passStartUs >= kLatest || offsetUs >= double(kLatest - passStartUs))
+        return kLatest;
+    return passStartUs + static_cast<int64_t>(offsetUs);
+}
+
 std::unique_ptr<MnsPlaybackPlan> mnsMakePlaybackPlan(const MnsMacroViewModel& list, const std::string& name)
 {
-    const int row = list.indexOfMacro(QString::fromStdString(name));
-    if (row >= list.count()) {
+    const MnsMergeGraph graph = list.mergeGraph();
+    const int row = graph.rowOf(QString::fromStdString(name));
+    if (row < 0) {
         XLOGE("%s: %s is no stored macro; nothing plays", "mnsPlayMacro", name.c_str());
         return nullptr;
     }
-    auto plan = std::make_unique<Plan>();
     const MnsMacroInfo& info = list.at(row);
+    if (const MnsMergeCheck check = graph.checks()[row]; check != MnsMergeCheck::Fine) {
+        XLOGE("%s: %s does not play: %s", "mnsPlayMacro", name.c_str(), mnsMergeCheckText(check));
+        return nullptr;
+    }
+    auto plan = std::make_unique<Plan>();
     plan->name = info.Name.toStdString();
     plan->settings = info;
     plan->settings.MergeConfigurations.clear();
-    QStringList stack;
-    if (!addToPlan(list, info.Name, *plan, stack))
-        return nullptr;
+    addToPlan(graph, list, row, *plan);
     return plan;
 }
 

@@ -45,6 +45,11 @@ struct MnsPlaybackPlan {
 // itself (directly or through others, or nests deeper than the cap).
 std::unique_ptr<MnsPlaybackPlan> mnsMakePlaybackPlan(const MnsMacroViewModel& list, const std::string& name);
 
+// When an event of a pass is due on the engine clock: the pass start plus the timestamp divided
+// by the speed, truncated to whole ms; never before the start, and saturated rather than
+// overflowing for any timestamp and speed.
+int64_t mnsEventDueUs(int64_t passStartUs, int64_t timestampMs, double acceleration);
+
 // Set by the playback thread for its events' play(): where presses are remembered.
 void mnsSetCurrentPlayback(MnsPlaybackPlan* plan);
 MnsPlaybackPlan* mnsCurrentPlayback();

@@ -41,11 +41,17 @@ void ensureFolder()
 }
 
 // The array under key of a file's top-level object; false after the message (or silently for a
-// file that cannot be opened).
-bool readArrayFile(const std::string& path, const char* key, const char* function, QJsonArray* out)
+// file that cannot be opened). With capped, an array of more than mnsMaxEvents() elements is
+// refused before the file is parsed.
+bool readArrayFile(
+    const std::string& path, const char* key, const char* function, QJsonArray* out, bool capped = false)
 {
     QJsonObject object;
-    if (mnsReadJsonFile(path, &object) != 0)
+    const int read = mnsReadJsonFile(path, &object, capped ? key : nullptr);
+    if (read == -3)
+        XLOGE(
+            "%s: %s holds more than the %zu events a macro may hold", function, path.c_str(), mnsMaxEvents());
+    if (read != 0)
         return false;
     return mnsJsonArray({ function, __LINE__ }, object, key, out);
 }
@@ -157,7 +163,7 @@ MnsEventList mnsLoadMacroEvents(const std::string& name)
     }
     QJsonArray elements;
     if (!readArrayFile(
-            mnsMacroFilePath(QString::fromStdString(name)), "Events", "mnsLoadMacroEvents", &elements))
+            mnsMacroFilePath(QString::fromStdString(name)), "Events", "mnsLoadMacroEvents", &elements, true))
         return {};
     if (static_cast<size_t>(elements.size()) > mnsMaxEvents()) {
         XLOGE("%s: %s holds %d events, more than a macro may hold (%zu)", __func__, name.c_str(),

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "MnsFakeRoot.h"
@@ -12,6 +13,7 @@
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "mns/MnsMacroViewModel.h"
+#include "mns/MnsPlayback.h"
 #include "mns/MnsState.h"
 #include "ui/Ui.h"
 #include "ui/UiLibState.h"
@@ -52,6 +54,42 @@ std::vector<std::pair<int64_t, std::string>> timeline(const std::vector<MnsPlayR
 std::string keyDown(const char* name)
 {
     return std::string(R"({"EventType":"KeyDown","KeyName":")") + name + R"(","Timestamp":)";
+}
+
+// Stops the playback (from another thread, as the top bar does) once an event was played.
+struct StopOnFirst : MnsPlayObserver {
+    MnsPlayRecorder* inner;
+    void played(const MnsInputEvent& event, bool release) override
+    {
+        inner->played(event, release);
+        if (!release)
+            std::thread(mnsStopMacro).detach();
+    }
+};
+
+// Merged macros M0 .. M<count - 1>, each running the next one `fanOut` times in one step, the
+// last running `leaf`; names(i) gives the stored name of Mi.
+QJsonArray mergeChain(int count, int fanOut, const QString& leaf, double acceleration = 1.0)
+{
+    QJsonArray records;
+    for (int i = 0; i < count; ++i) {
+        const QString next = i + 1 < count ? QString("M%1").arg(i + 1) : leaf;
+        QStringList runs;
+        for (int k = 0; k < fanOut; ++k)
+            runs.append(next);
+        records.append(mnsIndexRecord(QString("M%1").arg(i), { mnsMergeStep(runs, 1, 0, 0, acceleration) }));
+    }
+    return records;
+}
+
+QStringList listNames()
+{
+    QStringList names;
+    const MnsMacroViewModel& list = *mnsState().macroList;
+    for (int row = 0; row < list.count(); ++row)
+        names.append(list.at(row).Name);
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -237,6 +275,103 @@ TEST_F(MnsEngine, MergedMacroPlaysItsStepsWithTheirSpeeds)
     EXPECT_EQ(names.last(), "fTopbarMacroControlNameUpdate(M,C)");
 }
 
+// An index file from elsewhere: how its merged macros are judged when the list loads. A
+// fan-out of the same macro must cost one look, not one per path.
+TEST_F(MnsEngine, MergedMacrosThatRunThemselvesOrNestTooDeepAreLeftOutSayingWhy)
+{
+    QJsonArray fanned = mergeChain(15, 8, "P");
+    fanned.append(mnsIndexRecord("P"));
+    QJsonArray deep = mergeChain(20, 1, "P");
+    deep.append(mnsIndexRecord("P"));
+    QJsonArray cycle { mnsIndexRecord("A", { mnsMergeStep({ "B" }, 1, 0, 0, 1) }),
+        mnsIndexRecord("B", { mnsMergeStep({ "P", "a" }, 1, 0, 0, 1) }),
+        mnsIndexRecord("C", { mnsMergeStep({ "A" }, 1, 0, 0, 1) }),
+        mnsIndexRecord("Self", { mnsMergeStep({ "SELF" }, 1, 0, 0, 1) }), mnsIndexRecord("P") };
+    struct Case {
+        const char* what;
+        QJsonArray index;
+        int kept;
+        QStringList refused;
+        const char* why;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "16 records, each running the next 8 times", fanned, 16, {}, nullptr },
+        { "a chain of 21 macros", deep, 16, { "M0", "M1", "M2", "M3", "M4" },
+            "its merged macros nest deeper than a macro may" },
+        { "cycles, and a macro running one", cycle, 1, { "A", "B", "C", "Self" }, "it runs itself" },
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zqtest::LogCapture log;
+        store(c.index);
+        const QStringList kept = listNames();
+        EXPECT_EQ(kept.size(), c.kept);
+        for (const QString& name : c.refused) {
+            EXPECT_FALSE(kept.contains(name)) << name.toStdString();
+            EXPECT_TRUE(log.contains("refused the merged macro " + name.toStdString() + ": " + c.why))
+                << log.text();
+        }
+    }
+}
+
+// A stop reaches a playback in the middle of a run whose loops multiply to 8^14 passes.
+TEST_F(MnsEngine, AStopEndsAFannedOutMergedRunAtOnce)
+{
+    put("P.json", keyEventsFile({ { "A", 0 } }));
+    QJsonArray fanned = mergeChain(15, 8, "P");
+    fanned.append(mnsIndexRecord("P"));
+    store(fanned);
+    StopOnFirst stopper;
+    stopper.inner = &played_;
+    mnsSetPlayObserver(&stopper);
+    playAndWait("M0");
+    mnsSetPlayObserver(&played_);
+    const auto got = played_.take();
+    ASSERT_FALSE(got.empty());
+    EXPECT_TRUE(got.back().release);
+}
+
+// Speeds multiply down a merge chain: 0.01 eight times over is 1e-16, and an event at 1 s is then
+// due later than any clock can count. It plays (at the latest time), it does not overflow.
+TEST_F(MnsEngine, SpeedsMultipliedPastAnyIntegerSaturateTheDueTime)
+{
+    put("P.json", keyEventsFile({ { "A", 0 }, { "B", 1000 } }));
+    QJsonArray chain = mergeChain(8, 1, "P", 0.01);
+    chain.append(mnsIndexRecord("P"));
+    store(chain);
+    playAndWait("M0");
+    const auto got = played_.take();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].atUs, std::numeric_limits<int64_t>::max() / 2);
+}
+
+TEST(MnsPlaybackDue, DueTimesSaturate)
+{
+    constexpr int64_t kLatest = std::numeric_limits<int64_t>::max() / 2;
+    struct Case {
+        int64_t startUs;
+        int64_t timestampMs;
+        double acceleration;
+        int64_t dueUs;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { 1000000, 1000, 2.0, 1500000 },
+        { 1000000, 1001, 3.0, 1333000 }, // truncated to whole ms
+        { 1000000, 0, 1e-300, 1000000 },
+        { 1000000, 864000000, 5e-324, kLatest }, // the quotient is infinite
+        { 1000000, 864000000, 1e-16, kLatest },
+        { kLatest - 10, 1, 1.0, kLatest },
+        { 1000000, -5, 1.0, 1000000 }, // never before the pass start
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(mnsEventDueUs(c.startUs, c.timestampMs, c.acceleration), c.dueUs)
+            << c.startUs << " " << c.timestampMs << " " << c.acceleration;
+}
+
 TEST_F(MnsEngine, UnknownNamesAreRefusedBeforeAnyStateChange)
 {
     store({ mnsIndexRecord("A") });
@@ -279,15 +414,7 @@ TEST_F(MnsEngineSteady, StopDuringALongWaitEndsAtOnceAndReleasesHeldInput)
     put("A.json", keyEventsFile({ { "A", 0 }, { "B", 30000 } }));
     store({ mnsIndexRecord("A") });
     // The stop comes from the top bar while the pass waits 30 s for its next event.
-    struct StopOnFirst : MnsPlayObserver {
-        MnsPlayRecorder* inner;
-        void played(const MnsInputEvent& event, bool release) override
-        {
-            inner->played(event, release);
-            if (!release)
-                std::thread(mnsStopMacro).detach();
-        }
-    } stopper;
+    StopOnFirst stopper;
     stopper.inner = &played_;
     mnsSetPlayObserver(&stopper);
     playAndWait("A");

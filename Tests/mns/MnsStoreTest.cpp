@@ -10,6 +10,7 @@
 
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
+#include "mns/MnsJson.h"
 #include "mns/MnsNames.h"
 #include "mns/MnsStore.h"
 
@@ -172,6 +173,80 @@ TEST_F(MnsStore, OversizedFilesAreRefused)
     zqtest::LogCapture log;
     EXPECT_TRUE(mnsLoadMacroEvents("Huge").empty());
     EXPECT_TRUE(log.contains("more than a macro file may hold")) << log.text();
+}
+
+// More events than a macro may hold are refused as the scan passes the cap, before the file is
+// parsed: the text after the first event past the cap is never read (here it is no JSON).
+TEST_F(MnsStore, AFileOfMoreEventsThanTheCapIsRefusedBeforeItIsParsed)
+{
+    const size_t cap = mnsMaxEvents();
+    const std::string event = R"({"EventType": "KeyDown", "KeyName": "A", "Timestamp": 1},)";
+    std::string text = R"({"Events": [)";
+    text.reserve((cap + 1) * event.size() + 64);
+    for (size_t i = 0; i <= cap; ++i)
+        text += event;
+    text += R"({"never": [[[ read)"; // unterminated
+    put("Big.json", text);
+    text = std::string();
+    zqtest::LogCapture log;
+    EXPECT_TRUE(mnsLoadMacroEvents("Big").empty());
+    EXPECT_TRUE(log.contains("more than the " + std::to_string(cap) + " events a macro may hold"))
+        << log.text();
+    EXPECT_FALSE(log.contains("json value")) << log.text();
+
+    // At the cap the file loads.
+    mnsSetMaxEventsForTest(3);
+    put("Three.json", R"({"Events": [)" + event + event + event.substr(0, event.size() - 1) + "]}");
+    EXPECT_EQ(mnsLoadMacroEvents("Three").size(), 3u);
+    mnsSetMaxEventsForTest(0);
+}
+
+TEST(MnsJsonScan, CountsTheElementsOfTheNamedTopLevelArrayOnly)
+{
+    struct Case {
+        const char* text;
+        size_t stopAfter;
+        size_t count;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { R"({"Events": []})", 9, 0 },
+        { R"({"Events": [{}, {"a": [1, 2]}, 3]})", 9, 3 },
+        { R"({"Events": [{"Msg": "a,]}[{\"b"}, {"Msg": "\\"}]})", 9, 2 }, // brackets and quotes in strings
+        { R"({"Other": [1, 2, 3], "Events": [{}]})", 9, 1 },
+        { R"({"X": {"Events": [1, 2]}, "Events": []})", 9, 0 }, // only the top level's
+        { R"({"Name": "Events", "L": [1, 2]})", 9, 0 }, // a value, not a key
+        { R"({"Events": [1, 2, 3, 4, 5]})", 2, 3 }, // stops one past the cap
+        { R"({"Events": [1, 2, 3, 4, )", 9, 4 }, // cut short
+        { "not json", 9, 0 },
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(mnsCountArrayElements(c.text, "Events", c.stopAfter), c.count) << c.text;
+}
+
+// Speeds a file may carry, in a macro's record and in its merge steps; a record outside the range
+// empties the index as any bad record does, with a log line naming the key.
+TEST_F(MnsStore, SpeedsOutsideTheUsableRangeAreRefusedAtLoad)
+{
+    struct Case {
+        double acceleration;
+        bool loads;
+    };
+    const Case cases[] = { { 5e-324, false }, { 0.009, false }, { 0.01, true }, { 1, true }, { 100, true },
+        { 100.5, false }, { 1e308, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.acceleration);
+        QJsonObject own = mnsIndexRecord("A");
+        own["Acceleration"] = c.acceleration;
+        const QJsonObject step = mnsIndexRecord("M", { mnsMergeStep({ "B" }, 1, 0, 0, c.acceleration) });
+        for (const QJsonObject& record : { own, step }) {
+            put("MetaData.json", mnsIndexFile({ record, mnsIndexRecord("B") }));
+            zqtest::LogCapture log;
+            EXPECT_EQ(mnsLoadMacroMetadata().size(), c.loads ? 2u : 0u);
+            EXPECT_EQ(log.contains("json value Acceleration: Out of range"), !c.loads) << log.text();
+        }
+    }
 }
 
 TEST_F(MnsStore, TwoWritersAtOnceLoseNothing)
