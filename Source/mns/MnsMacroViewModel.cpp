@@ -329,7 +329,7 @@ bool MnsMacroViewModel::compareMacroSettings(const MnsMacroSettings& macroSettin
 bool MnsMacroViewModel::collectUnifiedEvents(
     const QString& name, int64_t& offset, double acceleration, MnsEventList& events)
 {
-    FlattenWalk walk { mergeGraph() };
+    FlattenWalk walk { mergeGraph(), 0, {} };
     return collect(walk, name, offset, acceleration, events, 0);
 }
 
