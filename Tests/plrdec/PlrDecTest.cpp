@@ -10,6 +10,7 @@
 
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
+#include "csm/CsmInternal.h"
 #include "gcall/Gcall.h"
 #include "ipc/IpcClient.h"
 #include "ipc/IpcPacket.h"
@@ -188,6 +189,19 @@ TEST_F(PlrDecRecorded, DecodeAllFallsBackToTheSiblingDecoderThenRefuses)
 
     std::string request = bytesOf(ipcBuildPacket(2014, 0, 4));
     EXPECT_TRUE(plrDecodeAll(nullptr, request.data(), uint32_t(request.size()), nullptr, 0));
+    EXPECT_EQ(Recorder::calls.size(), 1u);
+
+    // A sibling's state message goes to its own decoder only: no decoder calls it invalid.
+    log.clear();
+    std::string stateOf;
+    csmSetMessageHandler([&](const std::string& instance, int32_t state, const std::string& extraData) {
+        stateOf = instance + " " + std::to_string(state) + " " + extraData;
+    });
+    std::string state = bytesOf(ipcBuildPacket(4000, 0, "Other", 2, "Stopped"));
+    EXPECT_TRUE(plrDecodeAll(nullptr, state.data(), uint32_t(state.size()), nullptr, 0));
+    csmSetMessageHandler(nullptr);
+    EXPECT_EQ(stateOf, "Other 2 Stopped");
+    EXPECT_FALSE(log.contains("invalid opcode")) << log.text();
     EXPECT_EQ(Recorder::calls.size(), 1u);
 }
 

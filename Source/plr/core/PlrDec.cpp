@@ -7,6 +7,7 @@
 #include <string>
 
 #include "csm/Csm.h"
+#include "csm/client/CsmEnc.h"
 #include "ipc/IpcPacket.h"
 #include "plr/client/PlrOps.h"
 #include "plr/core/PlrIpcClbk.h"
@@ -126,11 +127,14 @@ bool plrDecode(QLocalSocket* socket, const char* packet, uint32_t packetLen, cha
 
 bool plrDecodeAll(QLocalSocket* socket, const char* packet, uint32_t packetLen, char* reply, uint32_t outLen)
 {
-    if (plrDecode(socket, packet, packetLen, reply, outLen))
-        return true;
-    if (csmDecode(socket, packet, packetLen, reply, outLen))
-        return true;
-    XLOGE("%s: invalid opcode : %d", __func__, packetLen >= 4 ? int(loadOpcode(packet)) : -1);
+    // Each message goes to the decoder that owns its opcode: offered to another first, a
+    // sibling's state message (4000) was logged as an invalid player request.
+    const int64_t opcode = packetLen >= 4 ? int64_t(loadOpcode(packet)) : -1;
+    if (opcode >= kPlrOpFirst && opcode <= kPlrOpLast)
+        return plrDecode(socket, packet, packetLen, reply, outLen);
+    if (opcode == CSM_OP_ON_INSTANCE_STATE_CHANGED)
+        return csmDecode(socket, packet, packetLen, reply, outLen);
+    XLOGE("%s: invalid opcode : %d", __func__, int(opcode));
     return false;
 }
 
