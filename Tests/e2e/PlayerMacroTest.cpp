@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QtEndian>
 
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -236,6 +237,29 @@ Item {
     ASSERT_TRUE(env.waitForLog("endPlayback: Macro (1) completed", 60s)) << env.log();
     EXPECT_FALSE(live.empty());
     EXPECT_EQ(receivedTypes(guest), live);
+}
+
+// An index whose merged macros each run the next one 8 times (8^14 passes of Tap) loads at once
+// and plays; a stop signal still ends the player while it plays.
+TEST_F(PlayerMacro, AFannedOutIndexLoadsAndAStopSignalEndsThePlayerWhileItPlays)
+{
+    QJsonArray records { record("Tap", "F2") };
+    for (int i = 0; i < 15; ++i) {
+        QJsonObject merged = record(QString("M%1").arg(i), "");
+        const QString next = i < 14 ? QString("M%1").arg(i + 1) : QString("Tap");
+        merged["MergeConfigurations"] = QJsonArray { QJsonObject {
+            { "MacrosToRun", QJsonArray::fromStringList(QVector<QString>(8, next).toList()) },
+            { "LoopIterations", 1 }, { "LoopInterval", 0 }, { "DelayNextScript", 0 },
+            { "Acceleration", 1 } } };
+        records.append(merged);
+    }
+    write("MetaData.json", QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", records } });
+    setStartupMacro("M0");
+    startAndWaitForInputWindow();
+    ASSERT_TRUE(env.waitForLog("mnsPlayMacro: M0", 60s)) << env.log();
+    ::kill(pid_t(player->processId()), SIGTERM);
+    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    EXPECT_NE(env.log().find("Received SIGTERM: stopping the player"), std::string::npos) << env.log();
 }
 
 TEST_F(PlayerMacro, StaleStartupMacroIsLoggedAndIgnored)
