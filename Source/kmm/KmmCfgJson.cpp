@@ -131,8 +131,8 @@ std::shared_ptr<KmmScheme> readScheme(const QJsonObject& object, const std::shar
     auto scheme = std::make_shared<KmmScheme>();
     scheme->fileObject = object;
     const bool ok = readText(object, "Name", true, scheme->Name, __LINE__)
-        && readFlag(object, "BuiltIn", true, scheme->BuiltIn, __LINE__)
-        && readFlag(object, "Selected", true, scheme->Selected, __LINE__)
+        && readFlag(object, "BuiltIn", false, scheme->BuiltIn, __LINE__)
+        && readFlag(object, "Selected", false, scheme->Selected, __LINE__)
         && readFlag(object, "IsBookMarked", false, scheme->IsBookMarked, __LINE__)
         && readFlag(object, "IsCategoryVisible", false, scheme->IsCategoryVisible, __LINE__)
         && readText(object, "KeyboardLayout", false, scheme->KeyboardLayout, __LINE__)
@@ -144,9 +144,11 @@ std::shared_ptr<KmmScheme> readScheme(const QJsonObject& object, const std::shar
 // gives empty text. A language already read keeps its entries.
 bool readStrings(const QJsonObject& root, KmmCfg& cfg)
 {
+    // The engine reads no texts: a file without them plays, and reads here with none.
     QJsonValue value;
-    if (member(root, "Strings", QJsonValue::Object, true, &value, __LINE__) != KmmMember::Present)
-        return false;
+    const KmmMember got = member(root, "Strings", QJsonValue::Object, false, &value, __LINE__);
+    if (got != KmmMember::Present)
+        return got == KmmMember::Absent;
     const QJsonObject languages = value.toObject();
     for (auto language = languages.begin(); language != languages.end(); ++language) {
         const auto [entry, added] = cfg.Strings.try_emplace(language.key().toStdString());

@@ -26,7 +26,9 @@
 // is a KmmKeyPair whose gamepad entry starts empty (the QML type is std::vector<QString>); a
 // VIEW_PROPERTY is not in the file and writing it is no edit. Kind (a KmmFieldKind) is given
 // where the file's value is not read the way the field's C++ type says; absent is what a
-// missing key gives (KmmAbsent; kRequired rejects the record).
+// missing key gives (KmmAbsent; kRequired rejects the record). A key the engine reads as
+// optional is optional here too, so that what the overlay and the editor show is what plays:
+// only a script's Commands, without which the engine refuses the control, is required.
 
 // A Qt property over a public field of the same name: READ gives the field, WRITE (Setter)
 // follows the write rule with `marks`, NOTIFY is <name>Changed.
@@ -78,8 +80,8 @@ public:
 };
 
 #define KMM_FIELDS_TAP(X)                                                                                    \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 50.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 50.0)                                                                \
     X##_BINDING_PROPERTY(key, setKey, "", "Key", "")
 
 class KmmControlTap : public KmmControl
@@ -93,8 +95,8 @@ public:
 };
 
 #define KMM_FIELDS_TAP_REPEAT(X)                                                                             \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 50.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 50.0)                                                                \
     X##_PROPERTY(int, count, setCount, 5, "Count", 1)                                                        \
     X##_FIELD(int, delay, 100, "Delay", 16)                                                                  \
     X##_PROPERTY(bool, repeatUntilKeyUp, setRepeatUntilKeyUp, true, "RepeatUntilKeyUp", true)                \
@@ -111,8 +113,8 @@ public:
 };
 
 #define KMM_FIELDS_DPAD(X)                                                                                   \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 20.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 80.0)                                                                \
     X##_PROPERTY(double, radius, setRadius, 8.0, "XRadius", 8.0)                                             \
     X##_PROPERTY(double, radius1, setRadius1, 0, "XRadius1", 0.0)                                            \
     X##_PROPERTY(double, radius2, setRadius2, 0, "XRadius2", 0.0)                                            \
@@ -121,10 +123,10 @@ public:
     X##_PROPERTY(double, activationSpeed, setActivationSpeed, 0, "ActivationSpeed", 0.0)                     \
     X##_PROPERTY(int, activationTime, setActivationTime, 70, "ActivationTime", 70)                           \
     X##_FIELD(int, tweaks, 0, "Tweaks", 0)                                                                   \
-    X##_BINDING_PROPERTY(keyUp, setKeyUp, "W", "KeyUp", kRequired)                                           \
-    X##_BINDING_PROPERTY(keyDown, setKeyDown, "S", "KeyDown", kRequired)                                     \
-    X##_BINDING_PROPERTY(keyLeft, setKeyLeft, "A", "KeyLeft", kRequired)                                     \
-    X##_BINDING_PROPERTY(keyRight, setKeyRight, "D", "KeyRight", kRequired)                                  \
+    X##_BINDING_PROPERTY(keyUp, setKeyUp, "W", "KeyUp", "")                                                   \
+    X##_BINDING_PROPERTY(keyDown, setKeyDown, "S", "KeyDown", "")                                             \
+    X##_BINDING_PROPERTY(keyLeft, setKeyLeft, "A", "KeyLeft", "")                                             \
+    X##_BINDING_PROPERTY(keyRight, setKeyRight, "D", "KeyRight", "")                                          \
     X##_BINDING_PROPERTY(keySpeedModifier1, setKeySpeedModifier1, "", "KeySpeedModifier1", "")               \
     X##_BINDING_PROPERTY(keySpeedModifier2, setKeySpeedModifier2, "", "KeySpeedModifier2", "")               \
     X##_PROPERTY(QString, gamepadStick, setGamepadStick, {}, "GamepadStick", "")                             \
@@ -141,10 +143,10 @@ public:
 };
 
 #define KMM_FIELDS_SWIPE(X)                                                                                  \
-    X##_PROPERTY(double, x1, setX1, 0, "X1", kRequired)                                                      \
-    X##_PROPERTY(double, y1, setY1, 0, "Y1", kRequired)                                                      \
-    X##_PROPERTY(double, x2, setX2, 0, "X2", kRequired)                                                      \
-    X##_PROPERTY(double, y2, setY2, 0, "Y2", kRequired)                                                      \
+    X##_PROPERTY(double, x1, setX1, 0, "X1", 50.0)                                                             \
+    X##_PROPERTY(double, y1, setY1, 0, "Y1", 70.0)                                                             \
+    X##_PROPERTY(double, x2, setX2, 0, "X2", 50.0)                                                             \
+    X##_PROPERTY(double, y2, setY2, 0, "Y2", 30.0)                                                             \
     X##_PROPERTY(double, speed, setSpeed, 200.0, "Speed", 200.0)                                             \
     X##_PROPERTY(bool, hold, setHold, false, "Hold", false)                                                  \
     X##_BINDING_PROPERTY(key, setKey, "", "Key", "")
@@ -160,8 +162,8 @@ public:
 };
 
 #define KMM_FIELDS_SCROLL(X)                                                                                 \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 0.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 0.0)                                                                \
     X##_PROPERTY(double, speed, setSpeed, 100.0, "Speed", 100.0)                                             \
     X##_PROPERTY(double, amplitude, setAmplitude, 20.0, "Amplitude", 20.0)                                   \
     X##_PROPERTY(bool, override, setOverride, true, "Override", true)
@@ -177,8 +179,8 @@ public:
 };
 
 #define KMM_FIELDS_PAN(X)                                                                                    \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 50.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 50.0)                                                                \
     X##_PROPERTY(double, lookAroundX, setLookAroundX, -1, "LookAroundX", -1.0)                               \
     X##_PROPERTY(double, lookAroundY, setLookAroundY, -1, "LookAroundY", -1.0)                               \
     X##_PROPERTY(double, lButtonX, setLButtonX, -1, "LButtonX", -1.0)                                        \
@@ -190,7 +192,7 @@ public:
     X##_PROPERTY(bool, isLookAroundEnabled, setIsLookAroundEnabled, false, "IsLookAroundEnabled", false)     \
     X##_PROPERTY(bool, isShootOnClickEnabled, setIsShootOnClickEnabled, false, "IsShootOnClickEnabled", false) \
     X##_PROPERTY(bool, mouseAcceleration, setMouseAcceleration, false, "MouseAcceleration", false)           \
-    X##_BINDING_PROPERTY(keyStartStop, setKeyStartStop, "F1", "KeyStartStop", kRequired)                     \
+    X##_BINDING_PROPERTY(keyStartStop, setKeyStartStop, "F1", "KeyStartStop", "")                             \
     X##_BINDING_PROPERTY(keySuspend, setKeySuspend, "Alt", "KeySuspend", "Alt")                              \
     X##_BINDING_PROPERTY(keyLookAround, setKeyLookAround, "", "KeyLookAround", "")                           \
     X##_PROPERTY(QString, keyAction, setKeyAction, QStringLiteral("MouseLButton"), "KeyAction", "MouseLButton") \
@@ -217,8 +219,8 @@ public:
 };
 
 #define KMM_FIELDS_ROTATE(X)                                                                                 \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 0.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 0.0)                                                                \
     X##_PROPERTY(double, radius, setRadius, 6.0, "XRadius", 6.0)                                             \
     X##_PROPERTY(double, startingAngle, setStartingAngle, 90.0, "StartingAngle", 90.0)                       \
     X##_PROPERTY(int, speed, setSpeed, 60, "Speed", 60)                                                      \
@@ -289,8 +291,8 @@ public:
 };
 
 #define KMM_FIELDS_TILT(X)                                                                                   \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 0.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 0.0)                                                                \
     X##_PROPERTY(double, radius, setRadius, 10.0, "Radius", 10.0)                                            \
     X##_PROPERTY(double, maxAngle, setMaxAngle, 20.0, "MaxAngle", 45.0)                                      \
     X##_PROPERTY(double, speed, setSpeed, 90.0, "Speed", 45.0)                                               \
@@ -311,8 +313,8 @@ public:
 };
 
 #define KMM_FIELDS_MOBA_DPAD(X)                                                                              \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 20.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 80.0)                                                                \
     X##_PROPERTY(double, originX, setOriginX, -1, "OriginX", -1.0)                                           \
     X##_PROPERTY(double, originY, setOriginY, -1, "OriginY", -1.0)                                           \
     X##_PROPERTY(double, cancelX, setCancelX, -1, "CancelX", -1.0)                                           \
@@ -342,8 +344,8 @@ public:
 };
 
 #define KMM_FIELDS_MOBA_SKILL(X)                                                                             \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 80.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 60.0)                                                                \
     X##_PROPERTY(double, originX, setOriginX, 50.0, "OriginX", 50.0)                                         \
     X##_PROPERTY(double, originY, setOriginY, 50.0, "OriginY", 50.0)                                         \
     X##_PROPERTY(double, cancelX, setCancelX, -1, "CancelX", -1.0)                                           \
@@ -408,8 +410,8 @@ public:
 };
 
 #define KMM_FIELDS_FREE_LOOK(X)                                                                              \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 0.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 0.0)                                                                \
     X##_PROPERTY(double, sensitivity, setSensitivity, 1.0, "Sensitivity", 1.0)                               \
     X##_PROPERTY(double, speed, setSpeed, 20.0, "Speed", 20.0)                                               \
     X##_PROPERTY(int, deviceType, setDeviceType, 0, "DeviceType", 0)                                         \
@@ -432,8 +434,8 @@ public:
 };
 
 #define KMM_FIELDS_STATE(X)                                                                                  \
-    X##_FIELD(double, x, 0, "X", kRequired)                                                                  \
-    X##_FIELD(double, y, 0, "Y", kRequired)                                                                  \
+    X##_FIELD(double, x, 0, "X", 0.0)                                                                         \
+    X##_FIELD(double, y, 0, "Y", 0.0)                                                                         \
     X##_FIELD_AS(IntTruncated, int, delay, 0, "Delay", 0)                                                    \
     X##_BINDING(key, "", "Key", "")                                                                          \
     X##_FIELD(QString, name, {}, "Name", "")                                                                 \
@@ -450,8 +452,8 @@ public:
 
 // commands: one script line per entry, any number of entries.
 #define KMM_FIELDS_SCRIPT(X)                                                                                 \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 0.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 0.0)                                                                \
     X##_BINDING_PROPERTY(key, setKey, "", "Key", "")                                                         \
     X##_PROPERTY_AS(Strings, std::vector<QString>, commands, setCommands, {}, "Commands", kRequired)
 
@@ -466,8 +468,8 @@ public:
 };
 
 #define KMM_FIELDS_EDGE_SCROLL(X)                                                                            \
-    X##_PROPERTY(double, x, setX, 0, "X", kRequired)                                                         \
-    X##_PROPERTY(double, y, setY, 0, "Y", kRequired)                                                         \
+    X##_PROPERTY(double, x, setX, 0, "X", 50.0)                                                                \
+    X##_PROPERTY(double, y, setY, 0, "Y", 50.0)                                                                \
     X##_PROPERTY(double, xVelocity, setXVelocity, 100.0, "XVelocity", 100.0)                                 \
     X##_PROPERTY(double, yVelocity, setYVelocity, 100.0, "YVelocity", 100.0)                                 \
     X##_PROPERTY(double, xActiveMargin, setXActiveMargin, 3.0, "XActiveMargin", 3.0)                         \
@@ -488,8 +490,8 @@ public:
 };
 
 #define KMM_FIELDS_CALLBACK(X)                                                                               \
-    X##_FIELD(double, x, 0, "X", kRequired)                                                                  \
-    X##_FIELD(double, y, 0, "Y", kRequired)                                                                  \
+    X##_FIELD(double, x, 0, "X", 50.0)                                                                         \
+    X##_FIELD(double, y, 0, "Y", 50.0)                                                                         \
     X##_FIELD(QString, id, {}, "Id", "")                                                                     \
     X##_FIELD(QString, action, {}, "Action", "")
 

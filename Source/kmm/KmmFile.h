@@ -2,7 +2,9 @@
 // control records, read into the model and written from it.
 //
 // Reading is strict: any absent required member or any member of another JSON type rejects
-// the whole document (logged under KMM); there is no partial result. Members this layer does
+// the whole document (logged under KMM); there is no partial result. What the engine reads as
+// optional is optional here too, with the engine's default (a scheme's BuiltIn and Selected,
+// the texts, alternative keys, positions), so that both read the same files alike. Members this layer does
 // not model are kept in the objects' fileObject and written back. Neither direction takes a
 // lock: reading touches only what it creates; writing changes the configuration it writes
 // (every scheme's Selected, hasGamepadBindings) and must not run while another thread uses it.

@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "KmmTestSupport.h"
+#include "common/TestUtil.h"
 #include "imap/Imap.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapLoadPrim.h"
@@ -235,4 +236,42 @@ TEST_F(KmmConformance, WrittenFilesLoadInTheEngineAsTheyWereRead)
         ++walked;
     }
     EXPECT_GE(walked, 30);
+}
+
+// A file the engine plays is read here too, with the same controls, so the overlay, the editor
+// and the popup show what is played: members the engine reads as optional are optional here.
+TEST_F(KmmConformance, FilesTheEnginePlaysAreReadHere)
+{
+    struct Case {
+        std::string path;
+        size_t controls;
+        bool sameOnceSaved; // the engine plays the saved file exactly as the original
+    };
+    const Case cases[] = {
+        // README's example: no BuiltIn, no texts, no alternative keys, a Pan without a position
+        // (whose look-around point this layer sets apart from the engine's default once saved)
+        { zqtest::fixturePath("imap/replay/shooter.cfg"), 4, false },
+        { kmmtest::fixture("dpad-without-alt-keys.cfg"), 2, true },
+        // a Tap and a Dpad without a position: the engine's default positions
+        { kmmtest::fixture("scheme-without-flags-or-texts.cfg"), 2, true },
+        { kmmtest::fixture("x-missing.cfg"), 1, true }, { kmmtest::fixture("dpad-alt-missing.cfg"), 1, true },
+        { kmmtest::fixture("strings-missing.cfg"), 1, true },
+        { kmmtest::fixture("selected-missing.cfg"), 0, true }, // nothing selected: nothing plays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QByteArray text = QByteArray::fromStdString(zqtest::readFile(c.path));
+        const EngineView engine = engineLoad(text);
+        ASSERT_EQ(engine.result, 0) << log_.text();
+        EXPECT_EQ(engine.controls, c.controls);
+        std::shared_ptr<KmmCfg> cfg = kmmCfgFromJsonDoc(QJsonDocument::fromJson(text));
+        ASSERT_TRUE(cfg) << log_.text();
+        EXPECT_EQ(engineTypedControls(*cfg), engine.controls);
+        // Saved by this layer, the file still plays the same controls.
+        const EngineView written = engineLoad(kmmtest::savedText(cfg));
+        EXPECT_EQ(written.result, 0) << log_.text();
+        EXPECT_EQ(written.controls, engine.controls);
+        if (c.sameOnceSaved)
+            EXPECT_EQ(written.text, engine.text);
+    }
 }
