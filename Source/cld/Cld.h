@@ -72,7 +72,8 @@ QUrlQuery* cldMakeCommonQuery();
 std::string cldAppendUrlParams(const std::string& url);
 
 // The senders own what they are given from now on and return 0.
-int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback callback);
+// maxBytes: a smaller cap for this answer than the limits' (0: the limits' cap).
+int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback callback, qint64 maxBytes = 0);
 int cldPostMultipartAsync(QNetworkRequest* request, const std::vector<CldFilePart>& files,
     const std::vector<CldTextPart>& texts, CldReplyCallback callback);
 // maxBytes: a smaller cap for this answer than the limits' (0: the limits' cap).
@@ -102,7 +103,7 @@ int cldGetDeviceProfileListAsync(CldReplyCallback callback);
 // The largest key-mapping configuration file the player takes (the input mapper's own cap).
 constexpr qint64 kCldMaxCfgBytes = 8LL << 20;
 // The package's key-mapping configuration file: asks "/get_cfg_info" for its address, then
-// downloads it, reading no more than kCldMaxCfgBytes of it. (0, file) after both steps; the
+// downloads it, reading no more than kCldMaxCfgBytes of either answer. (0, file) after both steps; the
 // download's failure status (a larger file: UnknownContentError); -1 when the first step
 // failed or named no file.
 int cldGetPackageCfgAsync(int parserVersion, const std::string& package, CldReplyCallback callback);

@@ -119,9 +119,11 @@ int cldGetPackageCfgAsync(int parserVersion, const std::string& package, CldRepl
     addItem(*query, "parser_version", std::to_string(parserVersion));
     addItem(*query, "package_name", package);
     addItem(*query, "package_version_code", std::to_string(cachedVersionCode(package)));
-    return cldPostAsync(request, query, [callback = std::move(callback)](int status, const QByteArray& body) {
-        fetchCfgFile(status, body, callback);
-    });
+    return cldPostAsync(
+        request, query,
+        [callback = std::move(callback)](
+            int status, const QByteArray& body) { fetchCfgFile(status, body, callback); },
+        kCldMaxCfgBytes);
 }
 
 int cldGetPromotionsAsync(int frameHeight, int frameWidth, const std::list<std::string>& packages,

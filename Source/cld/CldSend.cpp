@@ -237,14 +237,14 @@ CldLimits cldGetLimits()
     return cldLimits;
 }
 
-int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback callback)
+int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback callback, qint64 maxBytes)
 {
     std::unique_ptr<QUrlQuery> owned(query);
     QByteArray body = owned->toString(QUrl::FullyEncoded).toUtf8();
     sendOnThread(
         std::shared_ptr<QNetworkRequest>(request), CldKind::Post,
         [body](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.post(r, body); },
-        std::move(callback));
+        std::move(callback), maxBytes);
     return 0;
 }
 

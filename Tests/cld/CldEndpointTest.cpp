@@ -111,6 +111,17 @@ TEST_F(CldEndpoint, PackageConfigurationIsReadNoFurtherThanAKeyMappingFileMayBe)
         EXPECT_EQ(probe.status(), c.status);
         EXPECT_EQ(probe.body().size(), c.bodyBytes);
     }
+    // The first step's answer is held to the same cap: one past it names no file.
+    const size_t downloads = server.requestsTo("/cfg/a.b.cfg").size();
+    QByteArray info = QByteArray::fromStdString(
+        R"({"success": true, "cfg_file_url": {"normal": ")" + server.url("/cfg/a.b.cfg") + "\"}}");
+    info += QByteArray(int(kCldMaxCfgBytes) + 1 - info.size(), ' ');
+    server.route("/get_cfg_info", { 200, "OK", {}, info });
+    ReplyProbe probe;
+    cldGetPackageCfgAsync(17, "a.b", probe.callback());
+    ASSERT_TRUE(probe.wait(std::chrono::seconds(60)));
+    EXPECT_EQ(probe.status(), -1);
+    EXPECT_EQ(server.requestsTo("/cfg/a.b.cfg").size(), downloads);
 }
 
 TEST_F(CldEndpoint, TranslationSendsTheImageWithItsToken)
