@@ -40,6 +40,20 @@ constexpr int kSamplesPerPhase = 300;
 constexpr auto kPause = 200us;
 constexpr auto kRecordLimit = 2s;
 
+// The guest asks for its properties at boot: answer from the store as the player's sink does
+// (without a sink the call answers no text at all, which a strict guest refuses).
+HcallSink propsSink()
+{
+    HcallSink sink;
+    sink.getProps = [](char* data, int32_t len, int32_t& length) {
+        int needed = 0;
+        int err = confGetInstanceAllConfigs(data, len, &needed);
+        length = needed;
+        return err;
+    };
+    return sink;
+}
+
 // A booted guest with the input and guest-call clients against the real "inp", "hcal" and
 // "gcal" services, logging to a file at the player's default levels, as in the player.
 struct Guest {
@@ -66,6 +80,7 @@ struct Guest {
         guestSimAddCallPlugins(machine->sim);
         vmsgSetMachine(machine.get());
         inpOpenChannel();
+        hcallSetSink(propsSink());
         hcallServiceStart();
         gcallInit();
         vmsgInitRegisteredServices();
