@@ -112,7 +112,15 @@ int confCreateInstanceProps(const std::string& name);
 // Reads the file into the stored values; on a failure the stored values are unchanged.
 // Called with the file mutex held.
 int confLoad();
-int confCommitToFile(const std::string& path);
+// Which staged changes a commit writes (by key); the others stay staged, and readers keep
+// seeing them while the commit runs.
+using ConfChosen = std::function<bool(std::string_view key)>;
+inline bool confChooseAll(std::string_view)
+{
+    return true;
+}
+int confCommitChosen(const ConfChosen& chosen);
+int confCommitToFile(const std::string& path, const ConfChosen& chosen = confChooseAll);
 
 bool confValidateProp(const std::string& key, int type, bool allowDeprecated);
 std::string confGetStringInternal(const std::string& key, int type);
