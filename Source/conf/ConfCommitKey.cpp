@@ -48,7 +48,7 @@ void confKeepStagedInstance(const std::string& name)
     std::string key;
     {
         std::lock_guard lock(state.mutex);
-        confRequireCurrentInstance(state, name);
+        confRequireCurrentInstance(state.currentInstance, name);
         key = confInstanceKey(state, name);
     }
     confKeepStaged(key);

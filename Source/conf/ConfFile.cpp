@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "conf/ConfState.h"
+#include "conf/ConfView.h"
 
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
@@ -231,6 +232,7 @@ void confApplyCommitted(ConfState& state, const ConfChosen& chosen)
 {
     ConfKeySet touched; // instances that may have lost their last key
     ConfKeySet added; // instances of written keys
+    ConfKeySet changed; // keys whose value a getter sees may have changed
     for (auto it = state.staged.begin(); it != state.staged.end();) {
         if (!chosen(it->first)) {
             ++it;
@@ -241,6 +243,7 @@ void confApplyCommitted(ConfState& state, const ConfChosen& chosen)
             added.insert(std::move(instance));
         value.transient = false;
         state.stored.insert_or_assign(key, std::move(value));
+        changed.insert(key);
         it = state.staged.erase(it);
     }
     for (auto it = state.deletions.begin(); it != state.deletions.end();) {
@@ -251,15 +254,23 @@ void confApplyCommitted(ConfState& state, const ConfChosen& chosen)
         state.stored.erase(*it);
         if (std::string instance = confInstanceOf(*it); !instance.empty())
             touched.insert(std::move(instance));
+        changed.insert(*it);
         it = state.deletions.erase(it);
     }
-    for (const std::string& key : state.deprecated)
-        state.stored.erase(key);
+    for (const std::string& key : state.deprecated) {
+        if (state.stored.erase(key) != 0)
+            changed.insert(key);
+    }
     for (const std::string& instance : state.transientInstances) {
         std::string prefix = std::string(kConfInstancePrefix) + instance + ".";
         for (auto it = state.stored.lower_bound(prefix);
              it != state.stored.end() && it->first.starts_with(prefix);)
-            it = it->second.transient ? state.stored.erase(it) : std::next(it);
+            if (it->second.transient) {
+                changed.insert(it->first);
+                it = state.stored.erase(it);
+            } else {
+                ++it;
+            }
         touched.insert(instance);
     }
     state.kept.clear(); // every kept key is chosen
@@ -275,9 +286,11 @@ void confApplyCommitted(ConfState& state, const ConfChosen& chosen)
         ConfKeySet ignored;
         confSeedInstance(state.instanceDir, state.stored, ignored, instance);
         state.storedInstances.insert(instance);
+        changed.merge(confKeysWithPrefix(state, std::string(kConfInstancePrefix) + instance + "."));
     }
     if (state.instanceNames != state.storedInstances)
         state.instanceNames = state.storedInstances;
+    confPublishKeys(state, changed);
 }
 
 // Parses text and makes it the stored values, as a load does. Called with the write mutex
@@ -295,6 +308,7 @@ int confLoadText(ConfState& state, std::string text)
         state.transientInstances.clear();
         state.deprecated.merge(loaded.deprecated);
     }
+    confPublishAll(state); // the write mutex keeps the state as it is meanwhile
     state.fileText = std::move(text);
     return 0; // loaded now holds the old values: freed here, outside the store mutex
 }

@@ -11,6 +11,7 @@
 
 #include "ConfTestSupport.h"
 #include "conf/Conf.h"
+#include "conf/ConfState.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
 #include "xpl/XmutexNamed.h"
@@ -318,6 +319,26 @@ TEST(ConfCommit, ReadersNeverWaitForACommitsFileWork)
         EXPECT_EQ(confGetInstanceI32("dpi"), 240);
         EXPECT_FALSE(confIsPropModified("wyr.locale"));
     }
+}
+
+// A writer holding the store's locks (a setter, a commit applying its changes, a writer the
+// scheduler stopped halfway) never holds up a typed getter: it reads the last whole change.
+TEST(ConfCommit, GettersNeverWaitForAWriter)
+{
+    ConfFile file(ConfFile::fixture("two-instances.conf"));
+    ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
+    ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+
+    ConfState& state = confState();
+    std::unique_lock write(state.writeMutex);
+    std::unique_lock lock(state.mutex);
+    std::future<void> reads = std::async(std::launch::async, [] {
+        EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
+        EXPECT_EQ(confGetInstanceI32("dpi"), 320);
+    });
+    EXPECT_EQ(reads.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    lock.unlock();
+    write.unlock();
 }
 
 } // namespace
