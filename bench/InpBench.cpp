@@ -34,8 +34,8 @@ using namespace std::chrono_literals;
 using zqbench::Clock;
 using zqbench::Samples;
 
-constexpr int kRepetitions = 10;
-constexpr int kSamplesPerPhase = 300;
+const int kRepetitions = zqbench::sized(10, 1);
+const int kSamplesPerPhase = zqbench::sized(300, 20);
 // Input arrives at most every millisecond: the guest's interrupt thread sleeps in between.
 constexpr auto kPause = 200us;
 constexpr auto kRecordLimit = 2s;
@@ -265,8 +265,8 @@ void BM_InputToGuestIdleAndFlooded(benchmark::State& state)
     phases[1].touch.report(state, "touch_flooded");
     phases[0].floor.report(state, "floor_idle");
     phases[1].floor.report(state, "floor_flooded");
-    state.counters["key_flooded_vs_idle_p99"]
-        = zqbench::ratio(phases[1].key.percentile(0.99), phases[0].key.percentile(0.99));
+    zqbench::goalAtMost(state, "key_flooded_vs_idle_p99",
+        zqbench::ratio(phases[1].key.percentile(0.99), phases[0].key.percentile(0.99)), 1.5);
     state.counters["touch_flooded_vs_idle_p99"]
         = zqbench::ratio(phases[1].touch.percentile(0.99), phases[0].touch.percentile(0.99));
     state.counters["key_idle_vs_floor_p50"]

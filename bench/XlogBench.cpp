@@ -59,7 +59,8 @@ void BM_DisabledLog(benchmark::State& state)
     }
     state.counters["disabled_p50_ns"] = disabled.percentile(0.5);
     state.counters["indirect_p50_ns"] = indirect.percentile(0.5);
-    state.counters["ratio_p50"] = zqbench::ratio(disabled.percentile(0.5), indirect.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_p50", zqbench::ratio(disabled.percentile(0.5), indirect.percentile(0.5)), 3);
     zqbench::reportLoad(state);
 }
 BENCHMARK(BM_DisabledLog)->UseManualTime();
@@ -94,7 +95,8 @@ void BM_EnabledRecord(benchmark::State& state)
     state.counters["write_p50_ns"] = writes.percentile(0.5);
     state.counters["ratio_to_fprintf_p50"]
         = zqbench::ratio(records.percentile(0.5), fprintfs.percentile(0.5));
-    state.counters["ratio_to_write_p50"] = zqbench::ratio(records.percentile(0.5), writes.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_to_write_p50", zqbench::ratio(records.percentile(0.5), writes.percentile(0.5)), 1);
     fclose(buffered);
     close(direct);
     xlogLibInit(nullptr, "");
