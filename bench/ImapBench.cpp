@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "SimMachine.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
