@@ -106,7 +106,11 @@ void BM_ConfGetInstanceI32VsMap(benchmark::State& state)
         state, "ratio_p50", zqbench::ratio(confBatches.percentile(0.5), mapBatches.percentile(0.5)), 4);
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_ConfGetInstanceI32VsMap)->Arg(1)->Arg(1000)->UseManualTime();
+BENCHMARK(BM_ConfGetInstanceI32VsMap)
+    ->Arg(1)
+    ->Arg(1000)
+    ->Iterations(zqbench::sized(2000, 20))
+    ->UseManualTime();
 
 // One commit (one value changed) beside QSaveFile writing the bytes of the file as it is,
 // in the same directory; the two take turns going first.

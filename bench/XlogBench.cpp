@@ -63,7 +63,7 @@ void BM_DisabledLog(benchmark::State& state)
         state, "ratio_p50", zqbench::ratio(disabled.percentile(0.5), indirect.percentile(0.5)), 3);
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_DisabledLog)->UseManualTime();
+BENCHMARK(BM_DisabledLog)->Iterations(zqbench::sized(20000, 100))->UseManualTime();
 
 void BM_EnabledRecord(benchmark::State& state)
 {
@@ -103,6 +103,6 @@ void BM_EnabledRecord(benchmark::State& state)
     xlogSetTag("");
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_EnabledRecord)->UseManualTime();
+BENCHMARK(BM_EnabledRecord)->Iterations(zqbench::sized(300, 5))->UseManualTime();
 
 } // namespace
