@@ -313,7 +313,7 @@ void BM_SourceKeyToTargetGuest(benchmark::State& state)
     allMirrored.report(state, "mirrored");
     allStraight.report(state, "straight");
     p50Extra.report(state, "p50_extra_us");
-    zqbench::goalAtMost(state, "p99_extra_us", p99Extra.report(state, "p99_extra_us"), 5000);
+    zqbench::goalAtMost(state, "p99_extra_us_median", p99Extra.report(state, "p99_extra_us"), 5000);
     state.counters["repetitions"] = kRepetitions;
     zqbench::reportLoad(state);
 }
@@ -361,7 +361,7 @@ void BM_OwnKeyWhileTargetStopped(benchmark::State& state)
     allSyncing.report(state, "mirroring_to_stopped");
     allPaused.report(state, "not_mirroring");
     p50Ratio.report(state, "p50_ratio");
-    zqbench::goalAtMost(state, "p99_ratio", p99Ratio.report(state, "p99_ratio"), 1.5);
+    zqbench::goalAtMost(state, "p99_ratio_median", p99Ratio.report(state, "p99_ratio"), 1.5);
     state.counters["repetitions"] = kRepetitions;
     zqbench::reportLoad(state);
 }
