@@ -20,7 +20,7 @@ namespace
 using namespace aud_layout;
 using zqbench::Clock;
 
-constexpr int kSamples = 5000;
+const int kSamples = zqbench::sized(5000, 50);
 
 class BenchMachine : public VmmgrMachine
 {
@@ -109,6 +109,8 @@ void BM_DoorbellToHandler(benchmark::State& state)
     doorbell.report(state, "doorbell");
     handed.report(state, "handoff");
     state.counters["p99_ratio"] = zqbench::ratio(doorbell.percentile(0.99), handed.percentile(0.99));
+    zqbench::goalAtMost(
+        state, "p50_ratio", zqbench::ratio(doorbell.percentile(0.5), handed.percentile(0.5)), 10);
     zqbench::reportLoad(state);
 }
 

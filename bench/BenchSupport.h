@@ -1,5 +1,6 @@
 // What every benchmark program shares: latency samples with their percentiles, a scratch
-// directory under the build directory, and the machine's load at the time of a run.
+// directory under the build directory, the machine's load at the time of a run, the goals a
+// run is judged by and the short smoke run.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -9,8 +10,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zqbench
@@ -30,6 +35,7 @@ class Samples
 public:
     void reserve(size_t n) { ns_.reserve(n); }
     void add(double ns) { ns_.push_back(ns); }
+    void merge(const Samples& other) { ns_.insert(ns_.end(), other.ns_.begin(), other.ns_.end()); }
     size_t size() const { return ns_.size(); }
     bool empty() const { return ns_.empty(); }
     // The p-th fraction (0.5, 0.99) in nanoseconds; 0 without samples.
@@ -51,6 +57,39 @@ public:
 
 private:
     std::vector<double> ns_;
+};
+
+// A figure taken once per repetition (a repetition's p99, a ratio), summed up by its median
+// with the spread between the repetitions, so that no single repetition's tail makes it.
+class PerRepetition
+{
+public:
+    void add(double value) { values_.push_back(value); }
+    // The q-th fraction of the repetitions' figures (0.5: the median); 0 without any.
+    double quantile(double q) const
+    {
+        if (values_.empty())
+            return 0;
+        std::vector<double> sorted = values_;
+        std::sort(sorted.begin(), sorted.end());
+        double at = q * static_cast<double>(sorted.size() - 1);
+        size_t low = static_cast<size_t>(at);
+        size_t high = std::min(low + 1, sorted.size() - 1);
+        return sorted[low] + (sorted[high] - sorted[low]) * (at - static_cast<double>(low));
+    }
+    // Counters <name>_median, <name>_q1 and _q3 (the middle half of the repetitions), _min and
+    // _max; returns the median.
+    double report(benchmark::State& state, const std::string& name) const
+    {
+        state.counters[name + "_q1"] = quantile(0.25);
+        state.counters[name + "_q3"] = quantile(0.75);
+        state.counters[name + "_min"] = quantile(0);
+        state.counters[name + "_max"] = quantile(1);
+        return state.counters[name + "_median"] = quantile(0.5);
+    }
+
+private:
+    std::vector<double> values_;
 };
 
 inline double ratio(double measured, double baseline)
@@ -95,5 +134,103 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A smoke run (ZQ_BENCH_SMOKE=1, as tools/bench --smoke sets it) takes a few samples of
+// everything, so that a crash, a failed step or a protocol violation shows within seconds;
+// its figures mean nothing and its goals are shown but not judged.
+inline bool smoke()
+{
+    static const bool on = [] {
+        const char* value = std::getenv("ZQ_BENCH_SMOKE");
+        return value && *value && std::string_view(value) != "0";
+    }();
+    return on;
+}
+
+// full in a full run, at most smokeSize in a smoke run.
+template <typename T> T sized(T full, T smokeSize)
+{
+    return smoke() ? std::min(full, smokeSize) : full;
+}
+
+// The goals missed so far by this program (full runs only).
+inline std::vector<std::string>& goalMisses()
+{
+    static std::vector<std::string> misses;
+    return misses;
+}
+
+// A goal of the running benchmark: the counter `name` must be at most (or at least) `limit`.
+// Sets the counter, prints the goal with its verdict and, in a full run, makes the program
+// fail when the counter is on the wrong side of the limit.
+inline void goal(benchmark::State& state, const std::string& name, double value, double limit, bool atMost)
+{
+    static std::mutex lock;
+    std::lock_guard guard(lock);
+    state.counters[name] = value;
+    const bool met = atMost ? value <= limit : value >= limit;
+    std::fprintf(stderr, "goal: %s = %.4g, at %s %.4g: %s\n", name.c_str(), value, atMost ? "most" : "least",
+        limit,
+        smoke()   ? "not judged in a smoke run"
+            : met ? "met"
+                  : "MISSED");
+    if (!met && !smoke())
+        goalMisses().push_back(name);
+}
+inline void goalAtMost(benchmark::State& state, const std::string& name, double value, double limit)
+{
+    goal(state, name, value, limit, true);
+}
+inline void goalAtLeast(benchmark::State& state, const std::string& name, double value, double limit)
+{
+    goal(state, name, value, limit, false);
+}
+
+// The display reporter the command line asks for, counting the runs that ended in an error
+// (SkipWithError: a failed step, a protocol violation).
+class JudgingReporter : public benchmark::BenchmarkReporter
+{
+public:
+    JudgingReporter()
+        : display_(benchmark::CreateDefaultDisplayReporter())
+    {
+    }
+    bool ReportContext(const Context& context) override
+    {
+        display_->SetOutputStream(&GetOutputStream());
+        display_->SetErrorStream(&GetErrorStream());
+        return display_->ReportContext(context);
+    }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                ++errors_;
+        }
+        display_->ReportRuns(runs);
+    }
+    void Finalize() override { display_->Finalize(); }
+    int errors() const { return errors_; }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> display_;
+    int errors_ = 0;
+};
+
+// Runs the selected benchmarks: 0 when none failed and (in a full run) every goal was met.
+inline int runBenchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    JudgingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const std::string& miss : goalMisses())
+        std::fprintf(stderr, "goal missed: %s\n", miss.c_str());
+    if (reporter.errors() > 0)
+        std::fprintf(stderr, "%d benchmark run(s) failed\n", reporter.errors());
+    return reporter.errors() > 0 || !goalMisses().empty() ? 1 : 0;
+}
 
 } // namespace zqbench

@@ -13,7 +13,7 @@ namespace
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kSamples = 300;
+const int kSamples = zqbench::sized(300, 5);
 
 using zqbench::Clock;
 
@@ -55,7 +55,7 @@ void BM_ConvertToYuyv640x480(benchmark::State& state)
     }
     convert.report(state, "convert");
     loop.report(state, "per_pixel");
-    state.counters["p50_ratio"] = zqbench::ratio(convert.percentile(0.5), loop.percentile(0.5));
+    zqbench::goalAtMost(state, "p50_ratio", zqbench::ratio(convert.percentile(0.5), loop.percentile(0.5)), 1);
     zqbench::reportLoad(state);
 }
 

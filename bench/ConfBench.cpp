@@ -7,6 +7,8 @@
 
 #include <QSaveFile>
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include "conf/Conf.h"
 #include "conf/ConfState.h"
 #include "xpl/Xpl.h"
+#include "xpl/Xthr.h"
 
 namespace
 {
@@ -99,10 +102,15 @@ void BM_ConfGetInstanceI32VsMap(benchmark::State& state)
     }
     state.counters["conf_p50_ns"] = confBatches.percentile(0.5);
     state.counters["map_p50_ns"] = mapBatches.percentile(0.5);
-    state.counters["ratio_p50"] = zqbench::ratio(confBatches.percentile(0.5), mapBatches.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_p50", zqbench::ratio(confBatches.percentile(0.5), mapBatches.percentile(0.5)), 4);
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_ConfGetInstanceI32VsMap)->Arg(1)->Arg(1000)->UseManualTime();
+BENCHMARK(BM_ConfGetInstanceI32VsMap)
+    ->Arg(1)
+    ->Arg(1000)
+    ->Iterations(zqbench::sized(2000, 20))
+    ->UseManualTime();
 
 // One commit (one value changed) beside QSaveFile writing the bytes of the file as it is,
 // in the same directory; the two take turns going first.
@@ -147,25 +155,35 @@ void BM_ConfCommitVsQSaveFile(benchmark::State& state)
     }
     commits.report(state, "commit");
     saves.report(state, "qsavefile");
-    state.counters["ratio_p50"] = zqbench::ratio(commits.percentile(0.5), saves.percentile(0.5));
+    const double ratio = zqbench::ratio(commits.percentile(0.5), saves.percentile(0.5));
+    if (state.range(0) == 1000)
+        zqbench::goalAtMost(state, "ratio_p50", ratio, 3);
+    else
+        state.counters["ratio_p50"] = ratio;
     state.counters["file_kib"] = static_cast<double>(store.contents().size()) / 1024;
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_ConfCommitVsQSaveFile)->Arg(1)->Arg(100)->Arg(1000)->Iterations(100)->UseManualTime();
+BENCHMARK(BM_ConfCommitVsQSaveFile)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(zqbench::sized(100, 5))
+    ->UseManualTime();
 
-// Commits back to back (a value set, then committed) until stopped.
+// Commits back to back (a value set, then committed) until stopped, taking turns between a
+// commit of every change and a commit of one key (which leaves the other changes staged).
 class Committer
 {
 public:
     Committer()
-        : thread_([this] {
+        : thread_(xthrStart("bench-commit", [this] {
             int32_t value = 0;
             while (!stop_) {
                 confSetI32("wyr.next_vm_id", ++value);
-                if (confCommit() == 0)
+                if ((value % 2 == 0 ? confCommit() : confCommitKey("wyr.next_vm_id")) == 0)
                     ++commits_;
             }
-        })
+        }))
     {
     }
     ~Committer()
@@ -181,47 +199,89 @@ private:
     std::thread thread_;
 };
 
-// Reads the current instance's dpi every 20 us for the given time; each read's latency.
-void readFor(std::chrono::milliseconds length, Samples& reads)
+// The reads of one phase: each read's latency, and apart the reads during which the reader
+// was put to sleep (it waited for something: a lock) or preempted (the scheduler ran another
+// thread: on a loaded machine that is most of a tail, and no writer's doing).
+struct Reads {
+    Samples all;
+    Samples unpreempted;
+    uint64_t slept = 0;
+    uint64_t preempted = 0;
+};
+
+// The calling thread's voluntary and involuntary context switches so far.
+std::pair<long, long> contextSwitches()
 {
-    auto end = Clock::now() + length;
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return { usage.ru_nvcsw, usage.ru_nivcsw };
+}
+
+// Reads the current instance's dpi `count` times, one read every 5 us.
+void readTimes(int count, Reads& reads)
+{
     auto next = Clock::now();
-    while (next < end) {
+    for (int i = 0; i < count; ++i) {
         while (Clock::now() < next) { }
+        auto [sleptBefore, preemptedBefore] = contextSwitches();
         auto start = Clock::now();
         benchmark::DoNotOptimize(confGetInstanceI32("dpi"));
-        reads.add(zqbench::elapsedNs(start));
-        next += 20us;
+        double ns = zqbench::elapsedNs(start);
+        auto [sleptAfter, preemptedAfter] = contextSwitches();
+        reads.all.add(ns);
+        if (sleptAfter != sleptBefore)
+            ++reads.slept;
+        if (preemptedAfter != preemptedBefore)
+            ++reads.preempted;
+        else
+            reads.unpreempted.add(ns);
+        next += 5us;
     }
 }
 
+// A getter's latency over a million reads beside commits back to back, and over as many
+// while nobody commits; the two take turns in eight repetitions.
 void BM_ConfGetterWhileCommitting(benchmark::State& state)
 {
     Store store(static_cast<int>(state.range(0)));
-    constexpr int kRepetitions = 8;
-    constexpr auto kPhase = 250ms;
-    Samples quiet, committing;
+    const int kRepetitions = zqbench::sized(8, 2);
+    const int kReadsPerPhase = zqbench::sized(125'000, 2'000);
+    Reads quiet, committing;
     uint64_t commits = 0;
     double committingSeconds = 0;
     for (auto _ : state) {
         for (int rep = 0; rep < kRepetitions; ++rep) {
             for (int turn = 0; turn < 2; ++turn) {
                 if ((rep + turn) % 2 == 0) {
-                    readFor(kPhase, quiet);
+                    readTimes(kReadsPerPhase, quiet);
                     continue;
                 }
                 Committer committer;
                 auto start = Clock::now();
-                readFor(kPhase, committing);
+                readTimes(kReadsPerPhase, committing);
                 committingSeconds += zqbench::elapsedNs(start) / 1e9;
                 commits += committer.commits();
             }
         }
     }
-    committing.report(state, "get_committing");
-    quiet.report(state, "get_quiet");
-    state.counters["get_committing_max_us"] = committing.percentile(1.0) / 1000;
+    committing.all.report(state, "get_committing");
+    quiet.all.report(state, "get_quiet");
+    state.counters["get_committing_max_us"] = committing.all.percentile(1.0) / 1000;
+    state.counters["get_quiet_max_us"] = quiet.all.percentile(1.0) / 1000;
+    state.counters["get_quiet_unpreempted_max_us"] = quiet.unpreempted.percentile(1.0) / 1000;
+    state.counters["reads_committing"] = static_cast<double>(committing.all.size());
+    state.counters["reads_slept_quiet"] = static_cast<double>(quiet.slept);
+    state.counters["reads_preempted_committing"] = static_cast<double>(committing.preempted);
     state.counters["commits_per_s"] = committingSeconds > 0 ? commits / committingSeconds : 0;
+    // No getter waits on a commit: the longest read the scheduler did not interrupt.
+    const double unpreemptedMaxUs = committing.unpreempted.percentile(1.0) / 1000;
+    // and no read is put to sleep (which only waiting for a lock would do).
+    if (state.range(0) == 1000) {
+        zqbench::goalAtMost(state, "get_committing_unpreempted_max_us", unpreemptedMaxUs, 1000);
+        zqbench::goalAtMost(state, "reads_slept_committing", static_cast<double>(committing.slept), 0);
+    } else {
+        state.counters["get_committing_unpreempted_max_us"] = unpreemptedMaxUs;
+    }
     zqbench::reportLoad(state);
 }
 BENCHMARK(BM_ConfGetterWhileCommitting)

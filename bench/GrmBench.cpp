@@ -63,9 +63,9 @@ void BM_LaunchCheck20RuleSets(benchmark::State& state)
     }
     check.report(state, "check");
     reads.report(state, "conf_reads");
-    state.counters["ratio_p50"] = zqbench::ratio(check.percentile(0.5), reads.percentile(0.5));
+    zqbench::goalAtMost(state, "ratio_p50", zqbench::ratio(check.percentile(0.5), reads.percentile(0.5)), 3);
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_LaunchCheck20RuleSets)->UseManualTime()->Iterations(2000)->Repetitions(3);
+BENCHMARK(BM_LaunchCheck20RuleSets)->UseManualTime()->Iterations(zqbench::sized(2000, 50))->Repetitions(3);
 
 } // namespace

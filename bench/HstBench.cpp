@@ -24,8 +24,8 @@ namespace
 
 constexpr uint32_t kMessage = hst_layout::kSmallSlotSize; // a full small slot
 constexpr uint32_t kCid = 3;
-constexpr int kSamples = 200; // per run
-constexpr int kRuns = 5; // the spread between runs is reported beside the percentiles
+const int kSamples = zqbench::sized(200, 5); // per run
+const int kRuns = zqbench::sized(5, 1); // the spread between runs is reported beside the percentiles
 constexpr auto kOpenLimit = std::chrono::seconds(10);
 
 using zqbench::Clock;
@@ -148,7 +148,8 @@ void BM_PipeExchangeInSlot(benchmark::State& state)
     state.counters["exchange_run_p50_min_us"] = runP50Min;
     state.counters["exchange_run_p50_max_us"] = runP50Max;
     state.counters["exchange_MiB_per_s"] = kMessage / (exchange.percentile(0.5) / 1000) / 1.048576;
-    state.counters["p50_ratio"] = zqbench::ratio(exchange.percentile(0.5), copied.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "p50_ratio", zqbench::ratio(exchange.percentile(0.5), copied.percentile(0.5)), 20);
     zqbench::reportLoad(state);
     machine.reset();
     hstResetState();

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "SimMachine.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
@@ -134,7 +135,7 @@ void BM_ImapKeyToTouchBesideBareSend(benchmark::State& state)
     state.counters["engine_p99_us"] = engineP99;
     state.counters["bare_p50_us"] = percentile(baseline, 0.5);
     state.counters["bare_p99_us"] = baselineP99;
-    state.counters["p99_ratio"] = baselineP99 > 0 ? engineP99 / baselineP99 : 0;
+    zqbench::goalAtMost(state, "p99_ratio", baselineP99 > 0 ? engineP99 / baselineP99 : 0, 1.5);
     if (!sim.violations().empty())
         state.SkipWithError(sim.violations().front().c_str());
 }
@@ -169,7 +170,7 @@ void BM_ImapSetTagsUnchangedBesideChanged(benchmark::State& state)
     state.counters["unchanged_p50_us"] = u;
     state.counters["unchanged_p99_us"] = percentile(unchanged, 0.99);
     state.counters["changed_p50_us"] = c;
-    state.counters["p50_ratio"] = c > 0 ? u / c : 0;
+    zqbench::goalAtMost(state, "p50_ratio", c > 0 ? u / c : 0, 1);
 }
 
 // All 250 names looked up in turn by the engine, beside a std::unordered_map holding them.
@@ -206,11 +207,20 @@ void BM_ImapKeyNameLookupBesideUnorderedMap(benchmark::State& state)
     const double b = percentile(baseline, 0.5) * 1000;
     state.counters["engine_ns_per_name"] = e;
     state.counters["unordered_map_ns_per_name"] = b;
-    state.counters["ratio"] = b > 0 ? e / b : 0;
+    zqbench::goalAtMost(state, "ratio", b > 0 ? e / b : 0, 3);
 }
 
 } // namespace
 
-BENCHMARK(BM_ImapKeyToTouchBesideBareSend)->Iterations(20000)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_ImapSetTagsUnchangedBesideChanged)->Iterations(20000)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_ImapKeyNameLookupBesideUnorderedMap)->Iterations(20000)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ImapKeyToTouchBesideBareSend)
+    ->Iterations(zqbench::sized(20000, 100))
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK(BM_ImapSetTagsUnchangedBesideChanged)
+    ->Iterations(zqbench::sized(20000, 100))
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK(BM_ImapKeyNameLookupBesideUnorderedMap)
+    ->Iterations(zqbench::sized(20000, 100))
+    ->Repetitions(3)
+    ->UseRealTime();

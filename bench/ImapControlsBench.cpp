@@ -193,6 +193,7 @@ void BM_ImapTimerTickMixedBesideEmpty(benchmark::State& state)
     mixed.report(state, "mixed_tick");
     none.report(state, "empty_tick");
     state.counters["p50_ratio"] = zqbench::ratio(mixed.percentile(0.5), none.percentile(0.5));
+    zqbench::goalAtMost(state, "mixed_tick_p99_ms", mixed.percentile(0.99) / 1e6, 0.2);
     state.counters["records_per_tick"] = ticks ? double(records) / double(ticks) : 0;
     state.counters["held_touches_per_tick"] = ticks ? double(movingSlots) / double(ticks) : 0;
     state.counters["ticks_waiting_for_guest"] = ticks ? double(roundTripTicks) / double(ticks) : 0;
@@ -261,10 +262,10 @@ void BM_ImapKeyToTouchDpadAndPanBesideTap(benchmark::State& state)
     tapEngine.report(state, "tap_engine");
     dpadSamples.report(state, "dpad");
     panSamples.report(state, "pan");
-    state.counters["dpad_p99_ratio"]
-        = zqbench::ratio(dpadSamples.percentile(0.99), tapSamples.percentile(0.99));
-    state.counters["pan_p99_ratio"]
-        = zqbench::ratio(panSamples.percentile(0.99), tapSamples.percentile(0.99));
+    zqbench::goalAtMost(state, "dpad_p99_ratio",
+        zqbench::ratio(dpadSamples.percentile(0.99), tapSamples.percentile(0.99)), 1.5);
+    zqbench::goalAtMost(state, "pan_p99_ratio",
+        zqbench::ratio(panSamples.percentile(0.99), tapSamples.percentile(0.99)), 1.5);
     zqbench::reportLoad(state);
     imapLock();
     imapUnloadCfg();
@@ -275,5 +276,11 @@ void BM_ImapKeyToTouchDpadAndPanBesideTap(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ImapTimerTickMixedBesideEmpty)->Iterations(3000)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_ImapKeyToTouchDpadAndPanBesideTap)->Iterations(1000)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ImapTimerTickMixedBesideEmpty)
+    ->Iterations(zqbench::sized(3000, 50))
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK(BM_ImapKeyToTouchDpadAndPanBesideTap)
+    ->Iterations(zqbench::sized(1000, 20))
+    ->Repetitions(3)
+    ->UseRealTime();

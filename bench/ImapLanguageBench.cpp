@@ -92,7 +92,8 @@ void BM_ConditionBesideHandWrittenBoolean(benchmark::State& state)
     }
     state.counters["engine_ns"] = engine.percentile(0.5);
     state.counters["boolean_ns"] = baseline.percentile(0.5);
-    state.counters["ratio_p50"] = zqbench::ratio(engine.percentile(0.5), baseline.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_p50", zqbench::ratio(engine.percentile(0.5), baseline.percentile(0.5)), 2);
     zqbench::reportLoad(state);
 }
 
@@ -137,7 +138,8 @@ void BM_ExpressionTreeBesideTokensOnly(benchmark::State& state)
     }
     engine.report(state, "tree");
     baseline.report(state, "tokens");
-    state.counters["ratio_p50"] = zqbench::ratio(engine.percentile(0.5), baseline.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_p50", zqbench::ratio(engine.percentile(0.5), baseline.percentile(0.5)), 15);
     zqbench::reportLoad(state);
 }
 
@@ -208,7 +210,7 @@ void BM_TickWithTenScriptsBesideEmptyTick(benchmark::State& state)
     scripts.report(state, "scripts");
     bare.report(state, "bare_sends");
     empty.report(state, "empty");
-    state.counters["ratio_p50"] = zqbench::ratio(scripts.percentile(0.5), bare.percentile(0.5));
+    zqbench::goalAtMost(state, "ratio_p50", zqbench::ratio(scripts.percentile(0.5), bare.percentile(0.5)), 4);
     state.counters["records_per_tick"] = double(tickRecords) / double(state.iterations());
     sim.clearInputRecords();
     if (!sim.violations().empty())
@@ -218,6 +220,15 @@ void BM_TickWithTenScriptsBesideEmptyTick(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ConditionBesideHandWrittenBoolean)->Iterations(20000)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_ExpressionTreeBesideTokensOnly)->Iterations(20000)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_TickWithTenScriptsBesideEmptyTick)->Iterations(5000)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ConditionBesideHandWrittenBoolean)
+    ->Iterations(zqbench::sized(20000, 100))
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK(BM_ExpressionTreeBesideTokensOnly)
+    ->Iterations(zqbench::sized(20000, 100))
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK(BM_TickWithTenScriptsBesideEmptyTick)
+    ->Iterations(zqbench::sized(5000, 50))
+    ->Repetitions(3)
+    ->UseRealTime();

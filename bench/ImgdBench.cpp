@@ -48,10 +48,11 @@ void BM_TextureCrc2048VsMemcpy(benchmark::State& state)
     state.counters["imgd_crc_GB_per_s"] = bytes / ours.percentile(0.5);
     state.counters["memcpy_GB_per_s"] = bytes / copied.percentile(0.5);
     // The checksum's speed as a share of copying the same bytes once: 1 would be memory-bound.
-    state.counters["speed_vs_memcpy_p50"] = zqbench::ratio(copied.percentile(0.5), ours.percentile(0.5));
+    zqbench::goalAtLeast(
+        state, "speed_vs_memcpy_p50", zqbench::ratio(copied.percentile(0.5), ours.percentile(0.5)), 0.2);
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_TextureCrc2048VsMemcpy)->UseManualTime()->Iterations(40)->Repetitions(3);
+BENCHMARK(BM_TextureCrc2048VsMemcpy)->UseManualTime()->Iterations(zqbench::sized(40, 3))->Repetitions(3);
 
 void emptyDraw(void*, unsigned, int, unsigned, const void*) { }
 void (*volatile gEmptyDraw)(void*, unsigned, int, unsigned, const void*) = emptyDraw;
@@ -81,10 +82,13 @@ void BM_UnarmedDrawHookVsEmptyCall(benchmark::State& state)
     }
     state.counters["hook_p50_ns"] = hook.percentile(0.5);
     state.counters["empty_p50_ns"] = empty.percentile(0.5);
-    state.counters["ratio_p50"] = zqbench::ratio(hook.percentile(0.5), empty.percentile(0.5));
+    zqbench::goalAtMost(state, "ratio_p50", zqbench::ratio(hook.percentile(0.5), empty.percentile(0.5)), 3);
     zqbench::reportLoad(state);
     hooks.onEglDestroyContext(&context);
 }
-BENCHMARK(BM_UnarmedDrawHookVsEmptyCall)->UseManualTime()->Iterations(2000)->Repetitions(3);
+BENCHMARK(BM_UnarmedDrawHookVsEmptyCall)
+    ->UseManualTime()
+    ->Iterations(zqbench::sized(2000, 50))
+    ->Repetitions(3);
 
 } // namespace

@@ -34,11 +34,25 @@ using namespace std::chrono_literals;
 using zqbench::Clock;
 using zqbench::Samples;
 
-constexpr int kRepetitions = 10;
-constexpr int kSamplesPerPhase = 300;
+const int kRepetitions = zqbench::sized(10, 1);
+const int kSamplesPerPhase = zqbench::sized(300, 20);
 // Input arrives at most every millisecond: the guest's interrupt thread sleeps in between.
 constexpr auto kPause = 200us;
 constexpr auto kRecordLimit = 2s;
+
+// The guest asks for its properties at boot: answer from the store as the player's sink does
+// (without a sink the call answers no text at all, which a strict guest refuses).
+HcallSink propsSink()
+{
+    HcallSink sink;
+    sink.getProps = [](char* data, int32_t len, int32_t& length) {
+        int needed = 0;
+        int err = confGetInstanceAllConfigs(data, len, &needed);
+        length = needed;
+        return err;
+    };
+    return sink;
+}
 
 // A booted guest with the input and guest-call clients against the real "inp", "hcal" and
 // "gcal" services, logging to a file at the player's default levels, as in the player.
@@ -66,6 +80,7 @@ struct Guest {
         guestSimAddCallPlugins(machine->sim);
         vmsgSetMachine(machine.get());
         inpOpenChannel();
+        hcallSetSink(propsSink());
         hcallServiceStart();
         gcallInit();
         vmsgInitRegisteredServices();
@@ -250,8 +265,8 @@ void BM_InputToGuestIdleAndFlooded(benchmark::State& state)
     phases[1].touch.report(state, "touch_flooded");
     phases[0].floor.report(state, "floor_idle");
     phases[1].floor.report(state, "floor_flooded");
-    state.counters["key_flooded_vs_idle_p99"]
-        = zqbench::ratio(phases[1].key.percentile(0.99), phases[0].key.percentile(0.99));
+    zqbench::goalAtMost(state, "key_flooded_vs_idle_p99",
+        zqbench::ratio(phases[1].key.percentile(0.99), phases[0].key.percentile(0.99)), 1.5);
     state.counters["touch_flooded_vs_idle_p99"]
         = zqbench::ratio(phases[1].touch.percentile(0.99), phases[0].touch.percentile(0.99));
     state.counters["key_idle_vs_floor_p50"]

@@ -37,8 +37,8 @@ constexpr uint64_t kHandle = 0x42;
 constexpr int kRequestLen = kIpcHeaderSize; // a bring-to-front request
 constexpr int kReplyLen = kPlrBringToFrontReplyLen; // its reply
 constexpr int kWaitMs = 5000;
-constexpr int kProcessPairs = 6;
-constexpr int kSamplesPerPair = 300;
+const int kProcessPairs = zqbench::sized(6, 1);
+const int kSamplesPerPair = zqbench::sized(300, 10);
 
 // Child: the transport's server with the player's request decoding and dispatch; its main
 // thread runs the event loop the dispatch posts the window's part to, as the GUI thread does.
@@ -204,7 +204,7 @@ void BM_RoundTripRatio(benchmark::State& state)
     }
     raw.report(state, "raw");
     ipc.report(state, "ipc");
-    state.counters["ratio_p50"] = zqbench::ratio(ipc.percentile(0.5), raw.percentile(0.5));
+    zqbench::goalAtMost(state, "ratio_p50", zqbench::ratio(ipc.percentile(0.5), raw.percentile(0.5)), 2.5);
     state.counters["pair_ratio_p50_min"] = pairRatioMin;
     state.counters["pair_ratio_p50_max"] = pairRatioMax;
     zqbench::reportLoad(state);
@@ -222,8 +222,5 @@ int main(int argc, char** argv)
         return serveIpc(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--serve-raw") == 0)
         return serveRaw(argv[2]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zqbench::runBenchmarks(argc, argv);
 }

@@ -31,8 +31,8 @@ namespace
 using namespace std::chrono_literals;
 using zqbench::Clock;
 
-constexpr int kWarmUps = 20;
-constexpr int kSamples = 200; // each side
+const int kWarmUps = zqbench::sized(20, 2);
+const int kSamples = zqbench::sized(200, 10); // each side
 constexpr int kRecordLimitMs = 2000;
 constexpr auto kStartLimit = 120s;
 constexpr char kPackage[] = "com.example.game";
@@ -270,7 +270,8 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
     }
     playerNs.report(state, "player");
     bareNs.report(state, "bare_window");
-    state.counters["added_p50_us"] = (playerNs.percentile(0.5) - bareNs.percentile(0.5)) / 1000;
+    zqbench::goalAtMost(
+        state, "added_p50_us", (playerNs.percentile(0.5) - bareNs.percentile(0.5)) / 1000, 100);
     state.counters["ratio_p50"] = zqbench::ratio(playerNs.percentile(0.5), bareNs.percentile(0.5));
     zqbench::reportLoad(state);
 }

@@ -75,7 +75,7 @@ Rig& rig()
 // Each iteration times the measured path, then the baseline; the ratio of their medians.
 template <typename Measured, typename Baseline>
 void interleaved(benchmark::State& state, const char* measuredName, Measured measured,
-    const char* baselineName, Baseline baseline)
+    const char* baselineName, Baseline baseline, double goal)
 {
     zqbench::Samples measuredNs, baselineNs;
     for (auto _ : state) {
@@ -88,7 +88,8 @@ void interleaved(benchmark::State& state, const char* measuredName, Measured mea
     }
     measuredNs.report(state, measuredName);
     baselineNs.report(state, baselineName);
-    state.counters["ratio_p50"] = zqbench::ratio(measuredNs.percentile(0.5), baselineNs.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_p50", zqbench::ratio(measuredNs.percentile(0.5), baselineNs.percentile(0.5)), goal);
     state.counters["file_bytes"] = double(rig().text.size());
     zqbench::reportLoad(state);
 }
@@ -99,7 +100,7 @@ void BM_KmmReadBesideQJsonParse(benchmark::State& state)
     interleaved(
         state, "kmm_read",
         [&] { benchmark::DoNotOptimize(kmmCfgFromJsonDoc(QJsonDocument::fromJson(text))); }, "qjson_parse",
-        [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(text)); });
+        [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(text)); }, 3);
 }
 
 void BM_KmmWriteBesideQJsonSerialize(benchmark::State& state)
@@ -112,7 +113,7 @@ void BM_KmmWriteBesideQJsonSerialize(benchmark::State& state)
             kmmCfgToJsonText(r.cfg, &text);
             benchmark::DoNotOptimize(text);
         },
-        "qjson_serialise", [&] { benchmark::DoNotOptimize(r.document.toJson(QJsonDocument::Indented)); });
+        "qjson_serialise", [&] { benchmark::DoNotOptimize(r.document.toJson(QJsonDocument::Indented)); }, 3);
 }
 
 void BM_KmmCloneBesideReadingAgain(benchmark::State& state)
@@ -120,11 +121,11 @@ void BM_KmmCloneBesideReadingAgain(benchmark::State& state)
     Rig& r = rig();
     interleaved(
         state, "clone", [&] { benchmark::DoNotOptimize(r.cfg->clone()); }, "read_from_document",
-        [&] { benchmark::DoNotOptimize(kmmCfgFromJsonDoc(r.document)); });
+        [&] { benchmark::DoNotOptimize(kmmCfgFromJsonDoc(r.document)); }, 0.5);
 }
 
 } // namespace
 
-BENCHMARK(BM_KmmReadBesideQJsonParse)->Iterations(40)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_KmmWriteBesideQJsonSerialize)->Iterations(40)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_KmmCloneBesideReadingAgain)->Iterations(40)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_KmmReadBesideQJsonParse)->Iterations(zqbench::sized(40, 2))->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_KmmWriteBesideQJsonSerialize)->Iterations(zqbench::sized(40, 2))->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_KmmCloneBesideReadingAgain)->Iterations(zqbench::sized(40, 2))->Repetitions(3)->UseRealTime();

@@ -106,19 +106,22 @@ void BM_KmmEditorOpen100ControlsBesideBareItems(benchmark::State& state)
     editorNs.report(state, "editor_open");
     bareNs.report(state, "bare_items");
     state.counters["ratio_p50"] = zqbench::ratio(editorNs.percentile(0.5), bareNs.percentile(0.5));
+    // Opening the editor on a large scheme fits a frame budget of 100 ms.
+    zqbench::goalAtMost(state, "editor_open_p50_ms", editorNs.percentile(0.5) / 1e6, 100);
     zqbench::reportLoad(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_KmmEditorOpen100ControlsBesideBareItems)->Iterations(20)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_KmmEditorOpen100ControlsBesideBareItems)
+    ->Iterations(zqbench::sized(20, 2))
+    ->Repetitions(3)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return zqbench::runBenchmarks(argc, argv);
 }

@@ -140,9 +140,14 @@ void BM_KmmOverlayRebuildBesideBareItems(benchmark::State& state)
     bareNs.report(state, "bare_items");
     lockNs.report(state, "lock_held");
     state.counters["ratio_p50"] = zqbench::ratio(rebuildNs.percentile(0.5), bareNs.percentile(0.5));
+    // A key or a tick may wait for the engine lock no longer than 1 ms.
+    zqbench::goalAtMost(state, "lock_held_max_ms", lockNs.percentile(1.0) / 1e6, 1);
     zqbench::reportLoad(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_KmmOverlayRebuildBesideBareItems)->Iterations(30)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_KmmOverlayRebuildBesideBareItems)
+    ->Iterations(zqbench::sized(30, 2))
+    ->Repetitions(3)
+    ->UseRealTime();

@@ -141,25 +141,28 @@ void playBesideBaseline(const std::string& name, int events, int stepMs, Samples
 void BM_PlaybackLatenessAtGuest(benchmark::State& state)
 {
     rig();
-    storeTouchMacro("Thousand", 1000, 2);
+    const int touches = zqbench::sized(1000, 50);
+    storeTouchMacro("Thousand", touches, 2);
     Samples played, baseline;
     for (auto _ : state)
-        playBesideBaseline("Thousand", 1000, 2, played, baseline);
+        playBesideBaseline("Thousand", touches, 2, played, baseline);
     played.report(state, "event_late");
     baseline.report(state, "sleep_late");
     state.counters["p99_ratio"] = zqbench::ratio(played.percentile(0.99), baseline.percentile(0.99));
+    zqbench::goalAtMost(state, "event_late_p99_us", played.percentile(0.99) / 1000, 2000);
     zqbench::reportLoad(state);
 }
 
 void BM_SixtySecondDrift(benchmark::State& state)
 {
     rig();
-    storeTouchMacro("Minute", 61, 1000);
+    const int touches = zqbench::sized(61, 3); // a minute, a second apart
+    storeTouchMacro("Minute", touches, 1000);
     Samples played, baseline;
     double last = 0, lastBase = 0;
     for (auto _ : state)
-        playBesideBaseline("Minute", 61, 1000, played, baseline, &last, &lastBase);
-    state.counters["last_event_late_ms"] = last / 1000;
+        playBesideBaseline("Minute", touches, 1000, played, baseline, &last, &lastBase);
+    zqbench::goalAtMost(state, "last_event_late_ms", last / 1000, 3);
     state.counters["sleep_last_late_ms"] = lastBase / 1000;
     zqbench::reportLoad(state);
 }
@@ -214,12 +217,14 @@ void BM_RecordingTapBesideKeyAlone(benchmark::State& state)
     mnsStopMacro(); // nothing recorded: nothing stored
     tap.report(state, "tap");
     alone.report(state, "key_alone");
-    state.counters["tap_adds_p50_us"] = (tap.percentile(0.5) - alone.percentile(0.5)) / 1000;
+    zqbench::goalAtMost(state, "tap_adds_p50_us", (tap.percentile(0.5) - alone.percentile(0.5)) / 1000, 5);
     rig().machine->sim.clearInputRecords();
 }
 
 } // namespace
 
-BENCHMARK(BM_PlaybackLatenessAtGuest)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackLatenessAtGuest)->Iterations(zqbench::sized(3, 1))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SixtySecondDrift)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordingTapBesideKeyAlone)->Iterations(200000)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_RecordingTapBesideKeyAlone)
+    ->Iterations(zqbench::sized(200000, 1000))
+    ->Unit(benchmark::kNanosecond);

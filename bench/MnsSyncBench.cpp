@@ -47,11 +47,15 @@ namespace
 
 using zqbench::Samples;
 
-constexpr int kKeysPerRun = 100;
+// Each benchmark takes its figures (a p99's difference, a ratio) once per repetition and
+// reports their median with the spread between the repetitions: a single repetition's tail of
+// a few microseconds swings many times over from one to the next on a shared machine.
+const int kRepetitions = zqbench::sized(21, 2);
+const int kKeysPerRun = zqbench::sized(100, 10);
 // Each side's presses in one repetition of the stopped target's benchmark: enough for a p99
 // that is not one sample, and past what the target's socket holds, so the queue's thread ends
 // up waiting on the socket as it does while a user types on.
-constexpr int kPressesWhileStopped = 1000;
+const int kPressesWhileStopped = zqbench::sized(1000, 50);
 constexpr const char* kTarget = "Nougat32";
 
 // One command line to a simulated guest's control socket, one reply line.
@@ -285,21 +289,32 @@ void BM_SourceKeyToTargetGuest(benchmark::State& state)
         into.add(double(arrived - begin) * 1000);
         return true;
     };
+    Samples allMirrored, allStraight;
+    zqbench::PerRepetition p50Extra, p99Extra; // us
     for (auto _ : state) {
-        rig().targetGuest->command("clear");
-        for (int i = 0; i < kKeysPerRun; ++i) {
-            const bool syncFirst = i % 2 == 0;
-            if (!measure(syncFirst, syncFirst ? mirrored : straight)
-                || !measure(!syncFirst, syncFirst ? straight : mirrored)) {
-                state.SkipWithError("a key did not reach the target's guest");
-                return;
-            }
+        for (int rep = 0; rep < kRepetitions; ++rep) {
+            Samples mirrored, straight;
             rig().targetGuest->command("clear");
+            for (int i = 0; i < kKeysPerRun; ++i) {
+                const bool syncFirst = i % 2 == 0;
+                if (!measure(syncFirst, syncFirst ? mirrored : straight)
+                    || !measure(!syncFirst, syncFirst ? straight : mirrored)) {
+                    state.SkipWithError("a key did not reach the target's guest");
+                    return;
+                }
+                rig().targetGuest->command("clear");
+            }
+            p50Extra.add((mirrored.percentile(0.5) - straight.percentile(0.5)) / 1000);
+            p99Extra.add((mirrored.percentile(0.99) - straight.percentile(0.99)) / 1000);
+            allMirrored.merge(mirrored);
+            allStraight.merge(straight);
         }
     }
-    mirrored.report(state, "mirrored");
-    straight.report(state, "straight");
-    state.counters["p99_extra_us"] = (mirrored.percentile(0.99) - straight.percentile(0.99)) / 1000;
+    allMirrored.report(state, "mirrored");
+    allStraight.report(state, "straight");
+    p50Extra.report(state, "p50_extra_us");
+    zqbench::goalAtMost(state, "p99_extra_us_median", p99Extra.report(state, "p99_extra_us"), 5000);
+    state.counters["repetitions"] = kRepetitions;
     zqbench::reportLoad(state);
 }
 
@@ -325,25 +340,33 @@ void BM_OwnKeyWhileTargetStopped(benchmark::State& state)
         sim.waitForInputRecords(before + 2, std::chrono::seconds(5));
         return double(arrived - begin) * 1000;
     };
-    Samples syncing, paused;
+    Samples allSyncing, allPaused;
+    zqbench::PerRepetition p50Ratio, p99Ratio;
     for (auto _ : state) {
-        for (int i = 0; i < kPressesWhileStopped; ++i) {
-            syncing.add(press());
-            mnsOnSyncPauseResume();
-            paused.add(press());
-            mnsOnSyncPauseResume();
+        for (int rep = 0; rep < kRepetitions; ++rep) {
+            Samples syncing, paused;
+            for (int i = 0; i < kPressesWhileStopped; ++i) {
+                syncing.add(press());
+                mnsOnSyncPauseResume();
+                paused.add(press());
+                mnsOnSyncPauseResume();
+            }
+            p50Ratio.add(zqbench::ratio(syncing.percentile(0.5), paused.percentile(0.5)));
+            p99Ratio.add(zqbench::ratio(syncing.percentile(0.99), paused.percentile(0.99)));
+            allSyncing.merge(syncing);
+            allPaused.merge(paused);
         }
     }
     ::kill(pid_t(rig().target.processId()), SIGCONT);
-    syncing.report(state, "mirroring_to_stopped");
-    paused.report(state, "not_mirroring");
-    state.counters["p50_ratio"] = zqbench::ratio(syncing.percentile(0.5), paused.percentile(0.5));
-    state.counters["p99_ratio"] = zqbench::ratio(syncing.percentile(0.99), paused.percentile(0.99));
+    allSyncing.report(state, "mirroring_to_stopped");
+    allPaused.report(state, "not_mirroring");
+    p50Ratio.report(state, "p50_ratio");
+    zqbench::goalAtMost(state, "p99_ratio_median", p99Ratio.report(state, "p99_ratio"), 1.5);
+    state.counters["repetitions"] = kRepetitions;
     zqbench::reportLoad(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_SourceKeyToTargetGuest)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_OwnKeyWhileTargetStopped)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK_MAIN();
+BENCHMARK(BM_SourceKeyToTargetGuest)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OwnKeyWhileTargetStopped)->Unit(benchmark::kMillisecond)->Iterations(1);

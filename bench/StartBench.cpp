@@ -33,8 +33,8 @@ using zqbench::XServer;
 namespace
 {
 
-constexpr int kWarmUps = 2;
-constexpr int kStarts = 10;
+const int kWarmUps = zqbench::sized(2, 0);
+const int kStarts = zqbench::sized(10, 1);
 
 // Nanoseconds from start to the log line (the player is then killed); negative on a time-out.
 // With later and laterNs, the player runs on to that line too and laterNs gets its time.
@@ -126,7 +126,8 @@ void BM_StartToStartingKernel(benchmark::State& state)
     state.counters["player_p99_ms"] = player.percentile(0.99) / 1e6;
     state.counters["baseline_p50_ms"] = baseline.percentile(0.5) / 1e6;
     state.counters["baseline_p99_ms"] = baseline.percentile(0.99) / 1e6;
-    state.counters["ratio_p50"] = zqbench::ratio(player.percentile(0.5), baseline.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_p50", zqbench::ratio(player.percentile(0.5), baseline.percentile(0.5)), 1.2);
     zqbench::reportLoad(state);
 }
 BENCHMARK(BM_StartToStartingKernel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -161,7 +162,8 @@ void BM_HypervBesideVboxToStartingKernel(benchmark::State& state)
     state.counters["hyperv_p99_ms"] = hypervNs.percentile(0.99) / 1e6;
     state.counters["vbox_p50_ms"] = vboxNs.percentile(0.5) / 1e6;
     state.counters["vbox_p99_ms"] = vboxNs.percentile(0.99) / 1e6;
-    state.counters["ratio_p50"] = zqbench::ratio(hypervNs.percentile(0.5), vboxNs.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_p50", zqbench::ratio(hypervNs.percentile(0.5), vboxNs.percentile(0.5)), 1.5);
     zqbench::reportLoad(state);
 }
 BENCHMARK(BM_HypervBesideVboxToStartingKernel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -238,7 +240,8 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
     state.counters["qml_window_p50_ms"] = qml.percentile(0.5) / 1e6;
     state.counters["qml_window_p99_ms"] = qml.percentile(0.99) / 1e6;
     // The goal's ratio: the player beside the empty QML window (under 1.3).
-    state.counters["ratio_to_qml_p50"] = zqbench::ratio(player.percentile(0.5), qml.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_to_qml_p50", zqbench::ratio(player.percentile(0.5), qml.percentile(0.5)), 1.3);
     state.counters["ratio_to_bare_p50"] = zqbench::ratio(player.percentile(0.5), bare.percentile(0.5));
     state.counters["qml_to_bare_p50"] = zqbench::ratio(qml.percentile(0.5), bare.percentile(0.5));
     zqbench::reportLoad(state);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "BenchSupport.h"
 #include "ui/Ui.h"
 #include "ui/UiDialogModels.h"
 
@@ -86,12 +87,12 @@ void BM_UiLibInitThemeAndDialog(benchmark::State& state)
     double n = static_cast<double>(state.iterations());
     state.counters["ui_ms"] = ui / n * 1000;
     state.counters["bare_engine_ms"] = bare / n * 1000;
-    state.counters["ratio"] = bare > 0 ? ui / bare : 0;
+    zqbench::goalAtMost(state, "ratio", bare > 0 ? ui / bare : 0, 3);
 }
 BENCHMARK(BM_UiLibInitThemeAndDialog)
     ->UseManualTime()
-    ->Iterations(6)
-    ->Repetitions(5)
+    ->Iterations(zqbench::sized(6, 1))
+    ->Repetitions(zqbench::sized(5, 1))
     ->ComputeStatistics(
         "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
     ->Unit(benchmark::kMillisecond);
@@ -106,7 +107,5 @@ int main(int argc, char** argv)
         return runChild(argc, argv, false);
     g_self = argv[0];
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return zqbench::runBenchmarks(argc, argv);
 }

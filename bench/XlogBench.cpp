@@ -59,10 +59,11 @@ void BM_DisabledLog(benchmark::State& state)
     }
     state.counters["disabled_p50_ns"] = disabled.percentile(0.5);
     state.counters["indirect_p50_ns"] = indirect.percentile(0.5);
-    state.counters["ratio_p50"] = zqbench::ratio(disabled.percentile(0.5), indirect.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_p50", zqbench::ratio(disabled.percentile(0.5), indirect.percentile(0.5)), 3);
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_DisabledLog)->UseManualTime();
+BENCHMARK(BM_DisabledLog)->Iterations(zqbench::sized(20000, 100))->UseManualTime();
 
 void BM_EnabledRecord(benchmark::State& state)
 {
@@ -94,13 +95,14 @@ void BM_EnabledRecord(benchmark::State& state)
     state.counters["write_p50_ns"] = writes.percentile(0.5);
     state.counters["ratio_to_fprintf_p50"]
         = zqbench::ratio(records.percentile(0.5), fprintfs.percentile(0.5));
-    state.counters["ratio_to_write_p50"] = zqbench::ratio(records.percentile(0.5), writes.percentile(0.5));
+    zqbench::goalAtMost(
+        state, "ratio_to_write_p50", zqbench::ratio(records.percentile(0.5), writes.percentile(0.5)), 1);
     fclose(buffered);
     close(direct);
     xlogLibInit(nullptr, "");
     xlogSetTag("");
     zqbench::reportLoad(state);
 }
-BENCHMARK(BM_EnabledRecord)->UseManualTime();
+BENCHMARK(BM_EnabledRecord)->Iterations(zqbench::sized(300, 5))->UseManualTime();
 
 } // namespace

@@ -17,8 +17,8 @@
 namespace
 {
 
-constexpr int kTicks = 250; // per repetition
-constexpr int kRepetitions = 8;
+const int kTicks = zqbench::sized(250, 10); // per repetition
+const int kRepetitions = zqbench::sized(8, 1);
 constexpr int64_t kPeriodUs = 16000;
 
 // The baseline: a periodic timerfd on the same monotonic clock, read by one thread.
@@ -93,7 +93,8 @@ void BM_TimerLateness(benchmark::State& state)
     }
     service.report(state, "service");
     bare.report(state, "timerfd");
-    state.counters["p99_ratio"] = zqbench::ratio(service.percentile(0.99), bare.percentile(0.99));
+    zqbench::goalAtMost(
+        state, "p99_ratio", zqbench::ratio(service.percentile(0.99), bare.percentile(0.99)), 1.5);
     state.counters["service_run_p99_max_us"] = serviceRunP99.percentile(1.0) / 1000;
     state.counters["timerfd_run_p99_max_us"] = bareRunP99.percentile(1.0) / 1000;
     zqbench::reportLoad(state);

@@ -51,7 +51,7 @@ function(zq_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-  target_link_libraries(${name} PRIVATE zq_options ${ARG_LIBS} benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE zq_options ${ARG_LIBS} zq_bench_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
 endfunction()
 

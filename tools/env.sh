@@ -22,3 +22,11 @@ zq_configure() {
     -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DZQ_SANITIZE=ON -DZQ_WERROR=ON -DZQ_BUILD_FUZZ=ON \
     -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 }
+
+# Configures the product build the same way for tools/run and tools/bench: clang, Release,
+# no sanitizers and no fuzzing instrumentation (what a user runs and what benchmarks measure).
+zq_configure_product() {
+  cmake -S "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)" -B "$1" -G Ninja \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+    -DZQ_SANITIZE=OFF -DZQ_BUILD_FUZZ=OFF -DZQ_BUILD_TESTS=OFF -DZQ_BUILD_BENCH=ON >/dev/null
+}

@@ -70,13 +70,15 @@ void GuestHstDriver::boot(GuestSim& sim)
         display_ = xthrStart("sim-guestdisp", [this] { displayLoop(); });
 }
 
-void GuestHstDriver::detach(GuestSim&)
+void GuestHstDriver::detach(GuestSim& sim)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
     cv_.notify_all();
+    displayStopping_ = true;
+    sim.wakeInputWaiters();
     if (display_.joinable())
         display_.join();
 }
@@ -359,7 +361,9 @@ void GuestHstDriver::displayLoop()
             break;
         const uint64_t count = sim_->inputRecordCount();
         if (count == shown) {
-            sim_->waitForInputRecords(count + 1, 200ms);
+            // Asleep until input arrives or the display stops: an idle guest never wakes it.
+            sim_->waitForInputRecordsOrStop(
+                count + 1, [this] { return displayStopping_.load() || !sim_->running(); });
             continue;
         }
         int32_t touches[32];

@@ -10,6 +10,7 @@
 // Messages on the echo and display pipes: u32 total length (header included), then payload.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -92,5 +93,6 @@ private:
     std::vector<uint8_t*> apertureSlots_;
     uint64_t interrupts_ = 0;
     bool stopping_ = false;
+    std::atomic<bool> displayStopping_ { false }; // read by the display thread's input wait
     std::thread display_;
 };

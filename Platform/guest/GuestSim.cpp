@@ -208,6 +208,7 @@ int GuestSim::powerOn()
 void GuestSim::powerOff()
 {
     running_ = false;
+    wakeInputWaiters();
     irqSequence_.fetch_add(1, std::memory_order_release);
     irqSequence_.notify_all();
     // Joined outside the lock: a thread being joined may itself call powerOff (through the
@@ -236,6 +237,7 @@ void GuestSim::shutdownFromGuest()
 {
     XLOGI("guestsim: the guest shuts down");
     running_ = false;
+    wakeInputWaiters();
     setStage(GuestSimStage::PoweredOff);
     if (powerOffHandler_)
         powerOffHandler_();
@@ -425,6 +427,21 @@ bool GuestSim::waitForInputRecords(uint64_t count, std::chrono::milliseconds tim
     const bool arrived = inputCv_.wait_for(lock, timeout, [&] { return inputCount_.load() >= count; });
     *lastArrivalNs = lastInputNs_;
     return arrived;
+}
+
+void GuestSim::waitForInputRecordsOrStop(uint64_t count, const std::function<bool()>& stop)
+{
+    std::unique_lock<std::mutex> lock(inputMutex_);
+    inputCv_.wait(lock, [&] { return inputCount_.load() >= count || stop(); });
+}
+
+void GuestSim::wakeInputWaiters()
+{
+    {
+        // Taken so that a waiter between its look at stop() and its sleep is not missed.
+        std::lock_guard<std::mutex> lock(inputMutex_);
+    }
+    inputCv_.notify_all();
 }
 
 void GuestSim::clearInputRecords()

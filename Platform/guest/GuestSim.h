@@ -329,6 +329,11 @@ public:
     bool waitForInputRecords(uint64_t count, std::chrono::milliseconds timeout);
     // The same, and when the last record so far arrived (steady clock, ns since its epoch).
     bool waitForInputRecords(uint64_t count, std::chrono::milliseconds timeout, int64_t* lastArrivalNs);
+    // For the simulator's own threads: waits, without a time limit, until the input area took
+    // count records or stop() holds. stop is looked at again whenever wakeInputWaiters() runs
+    // (powering off runs it), so set what it reads before calling that.
+    void waitForInputRecordsOrStop(uint64_t count, const std::function<bool()>& stop);
+    void wakeInputWaiters();
     void clearInputRecords();
     // Called by the input client (interrupt thread).
     void addInputRecord(const GuestInpRecord& record);

@@ -15,7 +15,6 @@ namespace
 {
 
 constexpr const char* kDeviceServiceKey = "ZQ/DeviceService/Path";
-constexpr auto kMonitorTick = std::chrono::milliseconds(20);
 
 // The device service library named in the machine file: an absolute "X.dll" is libX.so in
 // the same directory; a relative path is refused.
@@ -190,11 +189,21 @@ void CapiVm::runMonitor()
             finishPowerDown(VBOX_STATE_ABORTED);
             return;
         }
-        if (stuckAfter && state == VBOX_STATE_RUNNING && elapsed >= *stuckAfter) {
-            capiRecord({ "stuck", name });
-            setState(VBOX_STATE_STUCK);
+        if (stuckAfter && elapsed >= *stuckAfter) {
+            if (state == VBOX_STATE_RUNNING) {
+                capiRecord({ "stuck", name });
+                setState(VBOX_STATE_STUCK);
+            }
+            stuckAfter.reset(); // once: only this thread leaves Running while it watches
         }
-        wake.wait_for(guard, kMonitorTick);
+        // Asleep until notified, or until an injected end is due: an idle VM never wakes it.
+        std::optional<std::chrono::milliseconds> due = abortAfter;
+        if (stuckAfter && (!due || *stuckAfter < *due))
+            due = stuckAfter;
+        if (due)
+            wake.wait_until(guard, started + *due);
+        else
+            wake.wait(guard);
     }
 }
 

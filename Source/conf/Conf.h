@@ -4,9 +4,10 @@
 // "wyr.instance." + instance + "." + name. Values are held as text. Getters read the staged
 // value, else the stored value, else the empty text; setters stage, and confCommit writes the
 // staged changes under the cross-process "conf" mutex after re-reading the file, so commits of
-// different processes merge key by key. Every function may be called from any thread. Getters
-// (and the other queries, the guest's property answer included) never wait for a commit's or
-// a load's file work; changes made while one runs wait for it.
+// different processes merge key by key. Every function may be called from any thread. The
+// typed getters never wait for a writer (they read a copy of their own); the other queries,
+// the guest's property answer included, never wait for a commit's or a load's file work;
+// changes made while one runs wait for it.
 //
 // Programming errors are broken invariants (FATAL line, process stops): an undefined key, a
 // call with the wrong type, a write to a deprecated property, reading a key whose deletion is

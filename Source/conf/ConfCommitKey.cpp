@@ -10,30 +10,15 @@ XLOG_MODULE(XLOG_MOD_CONF);
 namespace
 {
 
-// Commits the staged changes of keys and of the kept keys alone; the others are set aside for
-// the commit and staged again afterwards. On a failure every change of keys is still staged.
+// Commits the staged changes of keys and of the kept keys alone; the others stay staged (and
+// readable) throughout. On a failure every change of keys is still staged. The kept keys are
+// read under the write mutex, which the commit holds: nothing changes them meanwhile.
 int confCommitOnly(const ConfKeySet& keys)
 {
     ConfState& state = confState();
     std::lock_guard write(state.writeMutex);
-    std::lock_guard lock(state.mutex);
-    auto chosen = [&](const std::string& key) { return keys.contains(key) || state.kept.contains(key); };
-    ConfValues otherValues;
-    ConfKeySet otherDeletions;
-    for (auto it = state.staged.begin(); it != state.staged.end();)
-        if (chosen(it->first))
-            ++it;
-        else
-            otherValues.insert(state.staged.extract(it++));
-    for (auto it = state.deletions.begin(); it != state.deletions.end();)
-        if (chosen(*it))
-            ++it;
-        else
-            otherDeletions.insert(state.deletions.extract(it++));
-    int err = confCommit();
-    state.staged.merge(otherValues);
-    state.deletions.merge(otherDeletions);
-    return err;
+    return confCommitChosen(
+        [&](std::string_view key) { return keys.contains(key) || state.kept.contains(key); });
 }
 
 } // namespace
@@ -63,7 +48,7 @@ void confKeepStagedInstance(const std::string& name)
     std::string key;
     {
         std::lock_guard lock(state.mutex);
-        confRequireCurrentInstance(state, name);
+        confRequireCurrentInstance(state.currentInstance, name);
         key = confInstanceKey(state, name);
     }
     confKeepStaged(key);

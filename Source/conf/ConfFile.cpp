@@ -10,7 +10,10 @@
 // swapped in, or a commit's changes applied in place, under the store mutex at the end. A
 // commit re-reads the file so other processes' commits are kept, but parses it only when it
 // is no longer what this process last read or wrote.
+#include <algorithm>
+
 #include "conf/ConfState.h"
+#include "conf/ConfView.h"
 
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
@@ -107,15 +110,19 @@ bool confParseText(const ConfState& state, std::string_view text, ConfLoaded& lo
     return true;
 }
 
-// The file a commit writes: the stored values (transient ones aside) with the staged changes
-// applied, less the staged deletions and the deprecated keys, in key order. Walks the two maps
-// side by side instead of copying the stored values.
-int confRenderFile(const ConfState& state, std::string& text)
+// The file a commit writes: the stored values (transient ones aside) with the chosen staged
+// changes applied, less the chosen staged deletions and the deprecated keys, in key order.
+// Walks the two maps side by side instead of copying the stored values.
+int confRenderFile(const ConfState& state, const ConfChosen& chosen, std::string& text)
 {
     auto stored = state.stored.begin();
     auto staged = state.staged.begin();
     while (stored != state.stored.end() || staged != state.staged.end()) {
         const std::pair<const std::string, ConfValue>* entry;
+        if (staged != state.staged.end() && !chosen(staged->first)) {
+            ++staged; // stays staged: the stored value, if any, is written
+            continue;
+        }
         if (staged == state.staged.end() || (stored != state.stored.end() && stored->first < staged->first)) {
             entry = &*stored++;
             if (entry->second.transient)
@@ -126,7 +133,7 @@ int confRenderFile(const ConfState& state, std::string& text)
             entry = &*staged++;
         }
         const auto& [key, value] = *entry;
-        if ((!state.deletions.empty() && state.deletions.contains(key))
+        if ((!state.deletions.empty() && state.deletions.contains(key) && chosen(key))
             || (!state.deprecated.empty() && state.deprecated.contains(key)))
             continue;
         size_t length = confLineLength(key, value.text);
@@ -217,37 +224,56 @@ bool confHasStoredKeys(const ConfState& state, const std::string& instance)
     return it != state.stored.end() && it->first.starts_with(prefix);
 }
 
-// The store after its file was replaced by confRenderFile's text: the changes are stored and
-// no longer staged, transient defaults are gone, and the instances are those of the stored
-// keys, each with its defaults - what a load of the new file gives. Only the keys the commit
-// touched are visited, so readers wait for the size of the change, not of the file.
-void confApplyCommitted(ConfState& state)
+// The store after its file was replaced by confRenderFile's text: the chosen changes are
+// stored and no longer staged, transient defaults are gone, and the instances are those of the
+// stored keys, each with its defaults - what a load of the new file gives. Only the keys the
+// commit touched are visited, so readers wait for the size of the change, not of the file.
+void confApplyCommitted(ConfState& state, const ConfChosen& chosen)
 {
     ConfKeySet touched; // instances that may have lost their last key
     ConfKeySet added; // instances of written keys
-    for (auto& [key, value] : state.staged) {
+    ConfKeySet changed; // keys whose value a getter sees may have changed
+    for (auto it = state.staged.begin(); it != state.staged.end();) {
+        if (!chosen(it->first)) {
+            ++it;
+            continue;
+        }
+        auto& [key, value] = *it;
         if (std::string instance = confInstanceOf(key); !instance.empty())
             added.insert(std::move(instance));
         value.transient = false;
         state.stored.insert_or_assign(key, std::move(value));
+        changed.insert(key);
+        it = state.staged.erase(it);
     }
-    for (const std::string& key : state.deletions) {
-        state.stored.erase(key);
-        if (std::string instance = confInstanceOf(key); !instance.empty())
+    for (auto it = state.deletions.begin(); it != state.deletions.end();) {
+        if (!chosen(*it)) {
+            ++it;
+            continue;
+        }
+        state.stored.erase(*it);
+        if (std::string instance = confInstanceOf(*it); !instance.empty())
             touched.insert(std::move(instance));
+        changed.insert(*it);
+        it = state.deletions.erase(it);
     }
-    for (const std::string& key : state.deprecated)
-        state.stored.erase(key);
+    for (const std::string& key : state.deprecated) {
+        if (state.stored.erase(key) != 0)
+            changed.insert(key);
+    }
     for (const std::string& instance : state.transientInstances) {
         std::string prefix = std::string(kConfInstancePrefix) + instance + ".";
         for (auto it = state.stored.lower_bound(prefix);
              it != state.stored.end() && it->first.starts_with(prefix);)
-            it = it->second.transient ? state.stored.erase(it) : std::next(it);
+            if (it->second.transient) {
+                changed.insert(it->first);
+                it = state.stored.erase(it);
+            } else {
+                ++it;
+            }
         touched.insert(instance);
     }
-    state.staged.clear();
-    state.deletions.clear();
-    state.kept.clear();
+    state.kept.clear(); // every kept key is chosen
     state.transientInstances.clear();
 
     for (const std::string& instance : touched) {
@@ -260,9 +286,11 @@ void confApplyCommitted(ConfState& state)
         ConfKeySet ignored;
         confSeedInstance(state.instanceDir, state.stored, ignored, instance);
         state.storedInstances.insert(instance);
+        changed.merge(confKeysWithPrefix(state, std::string(kConfInstancePrefix) + instance + "."));
     }
     if (state.instanceNames != state.storedInstances)
         state.instanceNames = state.storedInstances;
+    confPublishKeys(state, changed);
 }
 
 // Parses text and makes it the stored values, as a load does. Called with the write mutex
@@ -280,6 +308,7 @@ int confLoadText(ConfState& state, std::string text)
         state.transientInstances.clear();
         state.deprecated.merge(loaded.deprecated);
     }
+    confPublishAll(state); // the write mutex keeps the state as it is meanwhile
     state.fileText = std::move(text);
     return 0; // loaded now holds the old values: freed here, outside the store mutex
 }
@@ -300,16 +329,23 @@ int confLoad()
 
 int confCommit()
 {
+    return confCommitChosen(confChooseAll);
+}
+
+int confCommitChosen(const ConfChosen& chosen)
+{
     ConfState& state = confState();
     std::lock_guard write(state.writeMutex);
-    if (state.staged.empty() && state.deletions.empty()) {
+    auto isChosen = [&](const std::string& key) { return chosen(key); };
+    if (std::ranges::none_of(state.staged, [&](const auto& entry) { return chosen(entry.first); })
+        && std::ranges::none_of(state.deletions, isChosen)) {
         XLOGD("No changes in conf file, so nothing to commit.");
         return 0;
     }
-    return confCommitToFile(state.path);
+    return confCommitToFile(state.path, chosen);
 }
 
-int confCommitToFile(const std::string& path)
+int confCommitToFile(const std::string& path, const ConfChosen& chosen)
 {
     XLOGI("confCommitToFile args: %s", path.c_str());
     ConfState& state = confState();
@@ -334,7 +370,7 @@ int confCommitToFile(const std::string& path)
         return -1;
     std::string text;
     text.reserve(state.fileText->size() + 4096);
-    if (int err = confRenderFile(state, text); err != 0)
+    if (int err = confRenderFile(state, chosen, text); err != 0)
         return err;
     if (int err = temp.write(text); err != 0)
         return err;
@@ -344,7 +380,7 @@ int confCommitToFile(const std::string& path)
     // Only now, with the file replaced, are the changes no longer staged.
     {
         std::lock_guard lock(state.mutex);
-        confApplyCommitted(state);
+        confApplyCommitted(state, chosen);
     }
     if (path == state.path)
         state.fileText = std::move(text);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "conf/ConfState.h"
+#include "conf/ConfView.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -87,11 +88,14 @@ int confCopyInstance(const std::string& from, const std::string& to)
     });
     if (err != 0)
         return err;
+    ConfKeySet changed;
     for (auto& [key, value] : copies) {
         state.deletions.erase(key); // a copy over a deleted instance replaces it
         state.staged.insert_or_assign(key, std::move(value));
+        changed.insert(key);
     }
     state.instanceNames.insert(to);
+    confPublishKeys(state, changed);
     return 0;
 }
 
@@ -100,11 +104,14 @@ int confDeleteInstance(const std::string& name)
     ConfState& state = confState();
     std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
+    ConfKeySet changed;
     confForEachInstanceKey(state, confInstancePrefix(name), [&](const std::string& key, const ConfValue&) {
         state.deletions.insert(key);
         state.staged.erase(key);
+        changed.insert(key);
     });
     state.instanceNames.erase(name);
+    confPublishKeys(state, changed);
     return 0;
 }
 

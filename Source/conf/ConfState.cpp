@@ -1,6 +1,8 @@
 // The store's state record and the key rules every part of the store shares.
 #include "conf/ConfState.h"
 
+#include "conf/ConfView.h"
+
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -89,5 +91,6 @@ int confCreateInstanceProps(const std::string& name)
     std::lock_guard lock(state.mutex);
     confSeedInstance(state.instanceDir, state.stored, state.instanceNames, name, true);
     state.transientInstances.insert(name);
+    confPublishKeys(state, confKeysWithPrefix(state, std::string(kConfInstancePrefix) + name + "."));
     return 0;
 }

@@ -13,6 +13,8 @@
 #include "conf/Conf.h"
 #include "xpl/XmutexNamed.h"
 
+struct ConfReadCopy;
+
 // Keys and names compare byte by byte, unsigned, a prefix before the longer text (std::string
 // order); std::less<> lets the containers be searched with a string_view. Map nodes never
 // move, so a ConfProp* into a directory stays valid.
@@ -87,9 +89,9 @@ const ConfProp* confFindProp(const ConfState& state, std::string_view key);
 
 // The key of the property name for the current instance.
 std::string confInstanceKey(const ConfState& state, std::string_view name);
-// With the store mutex held: an instance operation before confSetCurrentInstance is a broken
+// An instance operation before confSetCurrentInstance (currentInstance empty) is a broken
 // invariant (logged, FATAL), whatever the property's name.
-void confRequireCurrentInstance(const ConfState& state, std::string_view name);
+void confRequireCurrentInstance(std::string_view currentInstance, std::string_view name);
 
 // The file line length of an entry without its line feed: key="value".
 inline size_t confLineLength(std::string_view key, std::string_view value)
@@ -112,14 +114,24 @@ int confCreateInstanceProps(const std::string& name);
 // Reads the file into the stored values; on a failure the stored values are unchanged.
 // Called with the file mutex held.
 int confLoad();
-int confCommitToFile(const std::string& path);
+// Which staged changes a commit writes (by key); the others stay staged, and readers keep
+// seeing them while the commit runs.
+using ConfChosen = std::function<bool(std::string_view key)>;
+inline bool confChooseAll(std::string_view)
+{
+    return true;
+}
+int confCommitChosen(const ConfChosen& chosen);
+int confCommitToFile(const std::string& path, const ConfChosen& chosen = confChooseAll);
 
 bool confValidateProp(const std::string& key, int type, bool allowDeprecated);
 std::string confGetStringInternal(const std::string& key, int type);
-// The two above with the store mutex held. confValueLocked: the staged, else the stored
-// value, else ""; an invalid key or type, or a key whose deletion is staged, is fatal.
+// With the store mutex held.
 bool confValidateLocked(const ConfState& state, std::string_view key, int type, bool allowDeprecated);
-const std::string& confValueLocked(const ConfState& state, std::string_view key, int type);
+// A getter's value of key in the getters' copy (see ConfView.h): the staged, else the stored
+// value, else ""; an invalid key or type, or a key whose deletion is staged, is fatal. The
+// directories and allowDeprecated are read without a lock: they change only in confInit.
+const std::string& confValueIn(const ConfReadCopy& copy, std::string_view key, int type);
 // 0, or confCheckEntry's refusal.
 int confSetStringInternal(const std::string& key, int type, const std::string& value);
 

@@ -1,5 +1,6 @@
 // The store's life cycle, its validation and the untyped reads and writes under the typed API.
 #include "conf/ConfState.h"
+#include "conf/ConfView.h"
 
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
@@ -42,6 +43,7 @@ int confInit(const std::string& path, bool allowDeprecated)
         state.allowDeprecated = allowDeprecated;
         confDefineAllProps();
         state.path = path;
+        confPublishAll(state);
     }
 
     auto fileMutex = std::make_unique<XmutexNamed>();
@@ -68,9 +70,17 @@ void confDiscard()
     ConfState& state = confState();
     std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
+    ConfKeySet changed;
     // A kept change was promised to somebody: only a commit ends it.
-    std::erase_if(state.staged, [&](const auto& entry) { return !state.kept.contains(entry.first); });
+    std::erase_if(state.staged, [&](const auto& entry) {
+        if (state.kept.contains(entry.first))
+            return false;
+        changed.insert(entry.first);
+        return true;
+    });
+    changed.merge(state.deletions);
     state.deletions.clear();
+    confPublishKeys(state, changed);
 }
 
 bool confIsModified()
@@ -91,25 +101,27 @@ bool confIsInstancePropModified(const std::string& name)
 {
     ConfState& state = confState();
     std::lock_guard lock(state.mutex);
-    confRequireCurrentInstance(state, name);
+    confRequireCurrentInstance(state.currentInstance, name);
     return confIsPropModified(confInstanceKey(state, name));
 }
 
 int confSetCurrentInstance(const std::string& name)
 {
     ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
     if (!state.instanceNames.contains(name)) {
         XLOGE("Instance %s doesn't exist", name.c_str());
         return -1;
     }
     state.currentInstance = name + ".";
+    confPublishCurrentInstance(state);
     return 0;
 }
 
-void confRequireCurrentInstance(const ConfState& state, std::string_view name)
+void confRequireCurrentInstance(std::string_view currentInstance, std::string_view name)
 {
-    if (!state.currentInstance.empty())
+    if (!currentInstance.empty())
         return;
     // Without an instance the key would name another one ("status.adb_port" an instance
     // "status"): every name stops the same way.
@@ -155,16 +167,6 @@ bool confCheckProp(
     return true;
 }
 
-// The staged, else the stored value of a key; null when it has neither.
-const ConfValue* confFindValue(const ConfState& state, std::string_view key)
-{
-    if (auto staged = state.staged.find(key); staged != state.staged.end())
-        return &staged->second;
-    if (auto stored = state.stored.find(key); stored != state.stored.end())
-        return &stored->second;
-    return nullptr;
-}
-
 } // namespace
 
 bool confValidateLocked(const ConfState& state, std::string_view key, int type, bool allowDeprecated)
@@ -179,16 +181,18 @@ bool confValidateLocked(const ConfState& state, std::string_view key, int type, 
     return confCheckProp(key, parts.isInstance, *prop, type, allowDeprecated);
 }
 
-const std::string& confValueLocked(const ConfState& state, std::string_view key, int type)
+const std::string& confValueIn(const ConfReadCopy& copy, std::string_view key, int type)
 {
+    const ConfState& state = confState();
     // A key with a value is a defined property: only its type and deprecation need a check.
-    const ConfValue* value = confFindValue(state, key);
+    auto found = copy.values.find(key);
+    const ConfValue* value = found == copy.values.end() ? nullptr : &found->second;
     bool valid = value
         ? confCheckProp(key, key.starts_with(kConfInstancePrefix), *value->prop, type, state.allowDeprecated)
         : confValidateLocked(state, key, type, state.allowDeprecated);
     if (!valid)
         XPL_FATAL();
-    if (state.deletions.contains(key)) {
+    if (!copy.deletions.empty() && copy.deletions.contains(key)) {
         XLOGE("%s Trying to access deleted prop: [%.*s]", "confGetStringInternal",
             static_cast<int>(key.size()), key.data());
         XPL_FATAL();
@@ -198,9 +202,7 @@ const std::string& confValueLocked(const ConfState& state, std::string_view key,
 
 std::string confGetStringInternal(const std::string& key, int type)
 {
-    ConfState& state = confState();
-    std::lock_guard lock(state.mutex);
-    return confValueLocked(state, key, type);
+    return confView().read([&](const ConfReadCopy& copy) { return confValueIn(copy, key, type); });
 }
 
 int confSetStringInternal(const std::string& key, int type, const std::string& value)
@@ -225,6 +227,7 @@ int confSetStringInternal(const std::string& key, int type, const std::string& v
     else
         state.staged.insert_or_assign(key, ConfValue { value, prop });
     state.deletions.erase(key);
+    confPublishKeys(state, { key });
     return 0;
 }
 
@@ -239,7 +242,9 @@ void confDefineProp(std::string name, int type, std::string defaultValue, bool g
         state.deprecated.insert(key);
     auto [prop, inserted] = state.globalDir.insert_or_assign(
         std::move(name), ConfProp { type, std::move(defaultValue), guestHidden, deprecated });
-    state.stored.insert_or_assign(std::move(key), ConfValue { prop->second.defaultValue, &prop->second });
+    auto stored = state.stored.insert_or_assign(
+        std::move(key), ConfValue { prop->second.defaultValue, &prop->second });
+    confPublishKeys(state, { stored.first->first });
 }
 
 void confDefineInstanceProp(

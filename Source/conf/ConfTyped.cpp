@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "conf/ConfState.h"
+#include "conf/ConfView.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_CONF);
@@ -86,15 +87,14 @@ template <typename Set> int confSetCurrent(const std::string& name, Set set)
     ConfState& state = confState();
     std::lock_guard write(state.writeMutex);
     std::lock_guard lock(state.mutex);
-    confRequireCurrentInstance(state, name);
+    confRequireCurrentInstance(state.currentInstance, name);
     return set(confInstanceKey(state, name));
 }
 
 template <typename Convert> auto confGetGlobal(const std::string& key, int type, Convert convert)
 {
-    ConfState& state = confState();
-    std::lock_guard lock(state.mutex);
-    return convert(key, confValueLocked(state, key, type));
+    return confView().read(
+        [&](const ConfReadCopy& copy) { return convert(key, confValueIn(copy, key, type)); });
 }
 
 // The current instance's key of a property, built on the stack when it fits: instance reads
@@ -102,12 +102,11 @@ template <typename Convert> auto confGetGlobal(const std::string& key, int type,
 class ConfCurrentKey
 {
 public:
-    ConfCurrentKey(const ConfState& state, std::string_view name)
+    ConfCurrentKey(std::string_view instance, std::string_view name)
     {
-        const std::string& instance = state.currentInstance;
         size_t size = kConfInstancePrefix.size() + instance.size() + name.size();
         if (size > sizeof local_) {
-            heap_ = confInstanceKey(state, name);
+            heap_.append(kConfInstancePrefix).append(instance).append(name);
             view_ = heap_;
             return;
         }
@@ -126,11 +125,11 @@ private:
 
 template <typename Convert> auto confGetCurrent(const std::string& name, int type, Convert convert)
 {
-    ConfState& state = confState();
-    std::lock_guard lock(state.mutex);
-    confRequireCurrentInstance(state, name);
-    ConfCurrentKey key(state, name);
-    return convert(key.view(), confValueLocked(state, key.view(), type));
+    return confView().read([&](const ConfReadCopy& copy) {
+        confRequireCurrentInstance(copy.currentInstance, name);
+        ConfCurrentKey key(copy.currentInstance, name);
+        return convert(key.view(), confValueIn(copy, key.view(), type));
+    });
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "ConfTestSupport.h"
 #include "conf/Conf.h"
+#include "conf/ConfState.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
 #include "xpl/XmutexNamed.h"
@@ -260,39 +261,84 @@ TEST(ConfCommit, UnchangedFileCommitsLikeAReRead)
     EXPECT_EQ(outcomes[0].freshPort, outcomes[1].freshPort);
 }
 
-// While a commit waits for the file (another holder of the "conf" mutex), readers go on.
+// While a commit waits for the file (another holder of the "conf" mutex), readers go on, and
+// see every staged value: the ones the commit writes and the ones it leaves staged.
 TEST(ConfCommit, ReadersNeverWaitForACommitsFileWork)
+{
+    struct Case {
+        const char* name;
+        std::function<int()> commit;
+        bool writesDpi; // the staged dpi reaches the file too
+    };
+    const Case cases[] = {
+        { "confCommit", [] { return confCommit(); }, true },
+        { "confCommitKey", [] { return confCommitKey("wyr.locale"); }, false },
+        { "confCommitKept",
+            [] {
+                confKeepStaged("wyr.locale");
+                return confCommitKept();
+            },
+            false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfFile file(ConfFile::fixture("two-instances.conf"));
+        ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
+        ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+        ASSERT_EQ(confSetInstanceI32("dpi", 240), 0);
+
+        std::promise<void> held, release;
+        std::thread holder([&] {
+            XmutexNamed other;
+            ASSERT_EQ(other.init(utlGlobalObjectName("conf")), 0);
+            std::lock_guard lock(other);
+            held.set_value();
+            release.get_future().wait();
+        });
+        held.get_future().wait();
+        std::future<int> commit = std::async(std::launch::async, c.commit);
+        ASSERT_EQ(commit.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+
+        std::future<void> reads = std::async(std::launch::async, [] {
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
+                EXPECT_EQ(confGetInstanceI32("dpi"), 240);
+                EXPECT_TRUE(confIsPropModified("wyr.instance.Pie64.dpi"));
+                char answer[8192];
+                int length = 0;
+                EXPECT_EQ(confGetInstanceAllConfigs(answer, sizeof answer, &length), 0);
+            }
+        });
+        EXPECT_EQ(reads.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        release.set_value();
+        holder.join();
+        EXPECT_EQ(commit.get(), 0);
+        EXPECT_NE(file.read().find("wyr.locale=\"fr-FR\"\n"), std::string::npos);
+        EXPECT_EQ(file.read().find("wyr.instance.Pie64.dpi=\"240\"\n") != std::string::npos, c.writesDpi);
+        EXPECT_EQ(confIsPropModified("wyr.instance.Pie64.dpi"), !c.writesDpi);
+        EXPECT_EQ(confGetInstanceI32("dpi"), 240);
+        EXPECT_FALSE(confIsPropModified("wyr.locale"));
+    }
+}
+
+// A writer holding the store's locks (a setter, a commit applying its changes, a writer the
+// scheduler stopped halfway) never holds up a typed getter: it reads the last whole change.
+TEST(ConfCommit, GettersNeverWaitForAWriter)
 {
     ConfFile file(ConfFile::fixture("two-instances.conf"));
     ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
     ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
 
-    std::promise<void> held, release;
-    std::thread holder([&] {
-        XmutexNamed other;
-        ASSERT_EQ(other.init(utlGlobalObjectName("conf")), 0);
-        std::lock_guard lock(other);
-        held.set_value();
-        release.get_future().wait();
-    });
-    held.get_future().wait();
-    std::future<int> commit = std::async(std::launch::async, confCommit);
-    ASSERT_EQ(commit.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
-
+    ConfState& state = confState();
+    std::unique_lock write(state.writeMutex);
+    std::unique_lock lock(state.mutex);
     std::future<void> reads = std::async(std::launch::async, [] {
-        for (int i = 0; i < 100; ++i) {
-            EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
-            EXPECT_EQ(confGetInstanceI32("dpi"), 320);
-            char answer[8192];
-            int length = 0;
-            EXPECT_EQ(confGetInstanceAllConfigs(answer, sizeof answer, &length), 0);
-        }
+        EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
+        EXPECT_EQ(confGetInstanceI32("dpi"), 320);
     });
     EXPECT_EQ(reads.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    release.set_value();
-    holder.join();
-    EXPECT_EQ(commit.get(), 0);
-    EXPECT_NE(file.read().find("wyr.locale=\"fr-FR\"\n"), std::string::npos);
+    lock.unlock();
+    write.unlock();
 }
 
 } // namespace
