@@ -32,6 +32,7 @@
 #include "plr/promotions/PlrAction.h"
 #include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrShortcuts.h"
+#include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiLiveImage.h"
 
@@ -385,6 +386,74 @@ TEST(PlrChildWindowsUnderWm, TheMediaFolderPromptKeepsOnlyAWritableFolder)
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString() + "/Tallowmers");
     confSetString("wyr.media_folder", "");
     confCommitKey("wyr.media_folder");
+}
+
+} // namespace
+
+namespace
+{
+
+// ---- Every language ------------------------------------------------------------------------
+
+QStringList faultsOf(QWindow* window)
+{
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    return quick ? plrtest::textFaults(quick->contentItem()) : QStringList { "not a Qt Quick window" };
+}
+
+// The new windows' texts are whole in every language: nothing elided, cut or over another text.
+TEST(PlrChildWindowsUnderWm, EveryLanguageFitsTheNewWindows)
+{
+    cldtest::TestServer& server = cloud();
+    server.route(kTranslatePath, { 503, "Service Unavailable", {}, "" });
+    QQuickWindow* main = mainWindow();
+    QObject* sidebar = plrtest::child("sidebar");
+    ASSERT_TRUE(sidebar);
+    // clang-format off
+    for (const char* locale : { "fr-FR", "de-DE", "ru-RU", "ja-JP", "ar-EG", "en-US", "es-ES", "id-ID", "it-IT",
+             "ko-KR", "pl-PL", "pt-BR", "th-TH", "tr-TR", "vi-VN", "zh-TW" }) {
+        // clang-format on
+        SCOPED_TRACE(locale);
+        plrLoadTranslationOnGuiThread(QString(":/i18n.") + locale + ".qm", locale);
+
+        QVariant shown;
+        QMetaObject::invokeMethod(main, "fOpenLaunchQyvWindow", Q_RETURN_ARG(QVariant, shown));
+        QWindow* intro = waitForWindow("launchQyvWindow");
+        ASSERT_TRUE(intro);
+        EXPECT_TRUE(faultsOf(intro).isEmpty()) << faultsOf(intro).join("\n").toStdString();
+        intro->close();
+        ASSERT_TRUE(waitUntilGone("launchQyvWindow"));
+
+        QMetaObject::invokeMethod(main, "fOpenScreenTranslateWindow");
+        QWindow* translate = waitForWindow("iScreenTranslateWindow");
+        ASSERT_TRUE(translate);
+        EXPECT_TRUE(faultsOf(translate).isEmpty()) << faultsOf(translate).join("\n").toStdString();
+        ASSERT_TRUE(uitest::waitFor([&] { return translateState(translate) == "error"; }));
+        EXPECT_TRUE(faultsOf(translate).isEmpty()) << faultsOf(translate).join("\n").toStdString();
+        translate->close();
+        ASSERT_TRUE(waitUntilGone("iScreenTranslateWindow"));
+
+        QMetaObject::invokeMethod(
+            sidebar, "fOpenScreenshotSavedPopup", Q_ARG(QVariant, QString("Screenshot_20261215_102030.png")));
+        QWindow* notice = waitForWindow("screenshotSavedPopup");
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(faultsOf(notice).isEmpty()) << faultsOf(notice).join("\n").toStdString();
+        notice->close();
+        ASSERT_TRUE(waitUntilGone("screenshotSavedPopup"));
+
+        confSetString("wyr.media_folder", "");
+        QMetaObject::invokeMethod(sidebar, "fHandleScreenshotBtnClicked");
+        QWindow* prompt = waitForWindow("mediaFolderDialog");
+        ASSERT_TRUE(prompt);
+        QMetaObject::invokeMethod(prompt, "fFolderChosen",
+            Q_ARG(QVariant,
+                QUrl::fromLocalFile(QString::fromStdString(::testing::TempDir() + "missing/folder"))));
+        EXPECT_TRUE(faultsOf(prompt).isEmpty()) << faultsOf(prompt).join("\n").toStdString();
+        prompt->close();
+        ASSERT_TRUE(waitUntilGone("mediaFolderDialog"));
+    }
+    plrLoadTranslationOnGuiThread(":/i18n.en-US.qm", "en-US");
+    confDiscard();
 }
 
 } // namespace

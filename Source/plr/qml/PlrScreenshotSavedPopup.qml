@@ -1,6 +1,5 @@
 // Told after a screenshot was saved: its file name, and where to look at it.
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 
 UiWindowedPopup {
     id: popup
@@ -8,8 +7,17 @@ UiWindowedPopup {
 
     property string pFileName: ""
 
-    contentWidth: 240
-    contentHeight: column.implicitHeight + 2 * column.y
+    // Wide enough for the longest button text of the language and, up to 360, for the file name
+    // on one line (text widths are fractional).
+    contentWidth: Math.max(240, Math.ceil(Math.max(folderButton.implicitWidth, galleryButton.implicitWidth)) + 2
+                                + 2 * column.x, Math.min(360, Math.ceil(nameMetrics.advanceWidth) + 2 + 2 * column.x))
+
+    TextMetrics {
+        id: nameMetrics
+        font: UiTheme.fonts.bodyMedium
+        text: popup.pFileName
+    }
+    contentHeight: column.height + 2 * column.y
 
     Rectangle {
         width: popup.contentWidth
@@ -17,31 +25,33 @@ UiWindowedPopup {
         color: UiTheme.colors.primary80
         border.color: UiTheme.colors.primary60
 
-        ColumnLayout {
+        Column {
             id: column
             x: 12
             y: 12
             width: popup.contentWidth - 2 * x
             spacing: 4
             Text {
-                Layout.fillWidth: true
+                width: column.width
                 text: qsTr("Screenshot saved")
                 wrapMode: Text.WordWrap
                 font: UiTheme.fonts.titleSmall
                 color: UiTheme.colors.primary10
             }
+            // The whole name; a longer one is broken where it must.
             Text {
                 objectName: "screenshotFileName"
-                Layout.fillWidth: true
-                Layout.bottomMargin: 8
+                width: column.width
+                bottomPadding: 8
                 text: popup.pFileName
-                elide: Text.ElideMiddle
+                wrapMode: Text.WrapAnywhere
                 font: UiTheme.fonts.bodyMedium
                 color: UiTheme.colors.primary20
             }
             UiButton {
+                id: folderButton
                 objectName: "viewInFolderButton"
-                Layout.fillWidth: true
+                width: column.width
                 pSize: UiTheme.buttons.sizes.small
                 pColor: UiTheme.buttons.colors.tertiary
                 text: qsTr("View in Windows folder")
@@ -51,8 +61,9 @@ UiWindowedPopup {
                 }
             }
             UiButton {
+                id: galleryButton
                 objectName: "viewInGalleryButton"
-                Layout.fillWidth: true
+                width: column.width
                 pSize: UiTheme.buttons.sizes.small
                 pColor: UiTheme.buttons.colors.tertiary
                 text: qsTr("View in Gallery")
