@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
 #include "common/LogCapture.h"
+#include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/backend/PlrBackendFiles.h"
@@ -103,9 +105,40 @@ void clickItem(QQuickItem* item)
 
 // ---- The launcher's intro ----------------------------------------------------------------------
 
+// Names the sibling launcher's program in the registry (the stand-in of another companion
+// program, which records its starts) for its life; not installed again afterwards.
+class InstalledLauncher
+{
+public:
+    InstalledLauncher()
+        : original_(zqtest::readFile(std::getenv("WYR_REGISTRY_FILE")))
+    {
+        std::string registry = original_;
+        registry.insert(registry.rfind('}'),
+            ", \"HKEY_CURRENT_USER\\\\SOFTWARE\\\\Tallowmers X\": {\"run\": \"" + zqtest::binDir()
+                + "/ZQ-MultiInstanceManager.exe\"}");
+        zqtest::writeFile(std::getenv("WYR_REGISTRY_FILE"), registry);
+        program_.clearRecords();
+    }
+    ~InstalledLauncher() { zqtest::writeFile(std::getenv("WYR_REGISTRY_FILE"), original_); }
+    size_t starts() const { return program_.records().size(); }
+    std::vector<std::string> lastArguments() const { return program_.records().back(); }
+
+private:
+    std::string original_;
+    zqtest::StandinFiles program_ { uitest::Environment::current().recordsDir(), "ZQ-MultiInstanceManager" };
+};
+
+void offerTheIntroAgain()
+{
+    confSetBool("wyr.show_qyv_launch_intro_popup", true);
+    confCommitKey("wyr.show_qyv_launch_intro_popup");
+}
+
 // The guest's first request for the launcher shows the intro instead, inside the player's
-// screen; only then is the request used up. Its button starts the launcher (not installed
-// here: its page opens, recorded) and closes the intro.
+// screen; only then is the request used up. Its button starts the launcher and closes the
+// intro; its close button only closes it, and a press elsewhere leaves it open. Without the
+// launcher installed the button opens its page (recorded, never opened).
 TEST(PlrChildWindowsUnderWm, TheLauncherIntroShowsOnceAndItsButtonStartsTheLauncher)
 {
     std::vector<QUrl> opened;
@@ -113,43 +146,50 @@ TEST(PlrChildWindowsUnderWm, TheLauncherIntroShowsOnceAndItsButtonStartsTheLaunc
         opened.push_back(url);
         return true;
     });
-    confSetBool("wyr.show_qyv_launch_intro_popup", true);
-    confCommitKey("wyr.show_qyv_launch_intro_popup");
     confSetString("wyr.tallowmers_cloud_url", "https://cloud.example.invalid");
+    {
+        InstalledLauncher launcher;
+        offerTheIntroAgain();
+        plrLaunchQyvHcall();
+        QWindow* intro = waitForWindow("launchQyvWindow");
+        ASSERT_TRUE(intro);
+        EXPECT_TRUE(uitest::waitFor([] { return !confGetBool("wyr.show_qyv_launch_intro_popup"); }));
+        EXPECT_TRUE(mainWindow()->screen()->geometry().contains(intro->geometry()));
+        EXPECT_EQ(intro->width() - 2 * intro->property("shadowThickness").toInt(), 860);
+        expectScreen(wholeScreen(), "wm-launch-intro");
 
+        plrwm::click(plrInputWindowScreenRect().center());
+        uitest::settle(200);
+        ASSERT_EQ(plrwm::topLevelWindow("launchQyvWindow"), intro) << "a press elsewhere closed it";
+
+        clickItem(itemIn(intro, "tryLauncherButton"));
+        EXPECT_TRUE(waitUntilGone("launchQyvWindow"));
+        ASSERT_TRUE(uitest::waitFor([&] { return launcher.starts() == 1; }));
+        EXPECT_EQ(launcher.lastArguments(), std::vector<std::string> { "-focus" });
+
+        // Used up: the next request starts the launcher at once, without the intro.
+        plrLaunchQyvHcall();
+        EXPECT_TRUE(uitest::waitFor([&] { return launcher.starts() == 2; }));
+        EXPECT_EQ(plrwm::topLevelWindow("launchQyvWindow"), nullptr);
+
+        offerTheIntroAgain();
+        plrLaunchQyvHcall();
+        intro = waitForWindow("launchQyvWindow");
+        ASSERT_TRUE(intro);
+        clickItem(itemIn(intro, "launchCloseButton"));
+        EXPECT_TRUE(waitUntilGone("launchQyvWindow"));
+        EXPECT_EQ(launcher.starts(), 2u);
+    }
+
+    offerTheIntroAgain();
     plrLaunchQyvHcall();
     QWindow* intro = waitForWindow("launchQyvWindow");
     ASSERT_TRUE(intro);
-    EXPECT_TRUE(uitest::waitFor([] { return !confGetBool("wyr.show_qyv_launch_intro_popup"); }));
-    EXPECT_TRUE(mainWindow()->screen()->geometry().contains(intro->geometry()));
-    EXPECT_EQ(intro->width() - 2 * intro->property("shadowThickness").toInt(), 860);
-    expectScreen(wholeScreen(), "wm-launch-intro");
-
-    // A press on the guest display leaves it open.
-    plrwm::click(plrInputWindowScreenRect().center());
-    uitest::settle(200);
-    ASSERT_EQ(plrwm::topLevelWindow("launchQyvWindow"), intro);
-
     clickItem(itemIn(intro, "tryLauncherButton"));
     EXPECT_TRUE(waitUntilGone("launchQyvWindow"));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].host(), "cloud.example.invalid");
     EXPECT_TRUE(opened[0].path().endsWith("/tallowmers_x")) << opened[0].toString().toStdString();
-
-    // Used up: the next request starts the launcher at once, without the intro.
-    plrLaunchQyvHcall();
-    EXPECT_TRUE(uitest::waitFor([&] { return opened.size() == 2; }));
-    EXPECT_EQ(plrwm::topLevelWindow("launchQyvWindow"), nullptr);
-
-    // Its close button closes it too.
-    confSetBool("wyr.show_qyv_launch_intro_popup", true);
-    confCommitKey("wyr.show_qyv_launch_intro_popup");
-    plrLaunchQyvHcall();
-    intro = waitForWindow("launchQyvWindow");
-    ASSERT_TRUE(intro);
-    clickItem(itemIn(intro, "launchCloseButton"));
-    EXPECT_TRUE(waitUntilGone("launchQyvWindow"));
-    EXPECT_EQ(opened.size(), 2u);
     plrSetUrlOpener(nullptr);
     confDiscard();
 }
