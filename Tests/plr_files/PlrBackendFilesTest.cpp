@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include "plr/backend/PlrBackendFiles.h"
 #include "plr/core/PlrContext.h"
 #include "plr/promotions/PlrAction.h"
+#include "plr/window/PlrMediaFolderChoice.h"
 #include "ui/Ui.h"
 #include "ui/UiLiveImage.h"
 
@@ -122,6 +125,47 @@ TEST_F(PlrBackendFilesTest, FoldersSharedWithTheGuestAndWritableFolders)
     EXPECT_TRUE(backend.isDirWritable(QString::fromStdString(dir.path())));
     EXPECT_FALSE(backend.isDirWritable(QString::fromStdString(dir.file("missing"))));
     EXPECT_TRUE(fs::is_empty(dir.path())) << "the probe file is removed again";
+}
+
+// The media-folder prompt's chosen folder arrives as a URL: a writable local folder is stored
+// exactly (a name with "#" and "?" included), committed alone and used for the screenshot; any
+// other answer leaves the stored folder as it was and asks the guest for nothing.
+TEST_F(PlrBackendFilesTest, AChosenMediaFolderIsKeptOnlyWhereThePlayerMayWrite)
+{
+    plrCtx().objects.plrBackend = &backend;
+    const std::string odd = dir.file("shots #1?x");
+    fs::create_directories(odd);
+    const struct {
+        QUrl chosen;
+        bool taken;
+        std::string stored;
+        // clang-format off
+    } cases[] = {
+        { QUrl::fromLocalFile(QString::fromStdString(odd)), true, odd },
+        { QUrl::fromLocalFile(QString::fromStdString(dir.file("missing"))), false, "" },
+        { QUrl("https://cloud.example.invalid/shots"), false, "" },
+        { QUrl(), false, "" },
+    };
+    // clang-format on
+    PlrMediaFolderChoice choice;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.toString().toStdString());
+        confDiscard();
+        confSetString("wyr.media_folder", "");
+        confCommit();
+        confSetI32("wyr.key_controls_overlay_opacity", 33); // another page's staged change
+        gcalltest::FakeGuest guest;
+        guest.post();
+        EXPECT_EQ(choice.useFolder(c.chosen), c.taken);
+        confReload();
+        EXPECT_EQ(confGetString("wyr.media_folder"), c.stored);
+        EXPECT_EQ(storedConf().find("key_controls_overlay_opacity=\"33\""), std::string::npos);
+        if (c.taken)
+            EXPECT_EQ(decodeGuestMessage(guest.message(0)).opcode, GCALL_OP_TAKE_SCREENSHOT);
+    }
+    EXPECT_EQ(choice.picturesFolder().toLocalFile(),
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    plrCtx().objects.plrBackend = nullptr;
 }
 
 TEST_F(PlrBackendFilesTest, MemoryTrimShowsTheToastFromOneMegabyteOn)
@@ -239,6 +283,14 @@ TEST_F(PlrBackendFilesTest, CompanionProgramsStartThroughTheirStandIns)
     EXPECT_TRUE(manager.records().empty());
 }
 
+// The translation token names the picture sent (its digest with the guid and the salt).
+QByteArray uploadToken(const cldtest::HttpRequest& request)
+{
+    const QByteArray marker = "name=\"token\"\r\n\r\n";
+    const int at = request.body.indexOf(marker);
+    return at < 0 ? QByteArray() : request.body.mid(at + marker.size(), 32);
+}
+
 TEST_F(PlrBackendFilesTest, ScreenTranslationShowsTheAnswerOrReportsTheFailure)
 {
     cldtest::TestServer& server = cloud();
@@ -263,7 +315,7 @@ TEST_F(PlrBackendFilesTest, ScreenTranslationShowsTheAnswerOrReportsTheFailure)
         { { 500, "Internal Server Error", {}, "" }, "fTranslatedImageResponse(false)", QSize() },
     };
     // clang-format on
-    size_t requests = 0;
+    size_t requests = server.requestsTo("/translate/postimage").size();
     for (const Case& c : cases) {
         server.route("/translate/postimage", c.answer);
         window.window()->setProperty("calls", QVariantList());
@@ -277,6 +329,54 @@ TEST_F(PlrBackendFilesTest, ScreenTranslationShowsTheAnswerOrReportsTheFailure)
     }
     EXPECT_EQ(uiGetQmlEngine()->rootContext()->contextProperty("LiveImageProvider").value<QObject*>(),
         plrCtx().gui.translatedImageProvider);
+}
+
+// Only an open translate window shows an answer: without one nothing is captured or sent. An
+// open window covers the display, so asked again it sends the picture it opened on.
+TEST_F(PlrBackendFilesTest, TheScreenIsSentForTranslationOnlyForAnOpenWindow)
+{
+    cldtest::TestServer& server = cloud();
+    server.route("/translate/postimage", { 500, "Internal Server Error", {}, "" });
+    window.window()->show();
+    ASSERT_TRUE(uitest::waitFor([&] { return window.window()->isExposed(); }));
+    QObject* translateWindow = window.window()->findChild<QObject*>("iScreenTranslateWindow");
+    ASSERT_TRUE(translateWindow);
+    const size_t before = server.requestsTo("/translate/postimage").size();
+    auto ask = [&] {
+        window.window()->setProperty("calls", QVariantList());
+        backend.getTranslatedImage();
+    };
+
+    translateWindow->setObjectName("closed");
+    LogCapture log;
+    ask();
+    EXPECT_TRUE(log.contains("no screen-translate window shows an answer: nothing captured"));
+    translateWindow->setObjectName("iScreenTranslateWindow");
+
+    // Opening: the display as it is now.
+    ask();
+    ASSERT_TRUE(window.waitForCall("fTranslatedImageResponse", 30000));
+    ASSERT_TRUE(server.waitForRequests("/translate/postimage", before + 1));
+    // Shown over the display, which changes under it: the same picture again.
+    translateWindow->setProperty("visible", true);
+    window.window()->setColor(Qt::darkGreen);
+    ASSERT_TRUE(uitest::waitFor([&] {
+        const QRect area = window.window()->geometry();
+        const QImage seen = window.window()->screen()->grabWindow(0, area.x(), area.y(), 20, 20).toImage();
+        return !seen.isNull() && seen.pixelColor(10, 10).rgb() == QColor(Qt::darkGreen).rgb();
+    }));
+    ask();
+    ASSERT_TRUE(window.waitForCall("fTranslatedImageResponse", 30000));
+    // Closed and opened anew: the display as it is now.
+    translateWindow->setProperty("visible", false);
+    ask();
+    ASSERT_TRUE(window.waitForCall("fTranslatedImageResponse", 30000));
+    ASSERT_TRUE(server.waitForRequests("/translate/postimage", before + 3));
+    const std::vector<cldtest::HttpRequest> sent = server.requestsTo("/translate/postimage");
+    ASSERT_EQ(sent.size(), before + 3) << "a request without a window";
+    EXPECT_EQ(uploadToken(sent[before]).size(), 32);
+    EXPECT_EQ(uploadToken(sent[before + 1]), uploadToken(sent[before]));
+    EXPECT_NE(uploadToken(sent[before + 2]), uploadToken(sent[before]));
 }
 
 TEST_F(PlrBackendFilesTest, UpdateCheckAsksTheCloud)

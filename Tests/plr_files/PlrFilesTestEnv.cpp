@@ -29,6 +29,11 @@ Window {
     function fShowAllImportFailedPopup() { record("fShowAllImportFailedPopup()") }
     function fShowMemoryTrimmedToast(mb) { record("fShowMemoryTrimmedToast(" + mb + ")") }
     function fTranslatedImageResponse(ok) { record("fTranslatedImageResponse(" + ok + ")") }
+    // What the backend knows of the screen-translate window: its name and whether it shows.
+    QtObject {
+        objectName: "iScreenTranslateWindow"
+        property bool visible: false
+    }
 }
 )qml";
 

@@ -317,15 +317,37 @@ TEST_F(Reactions, WorkerCallsReachTheGuiThreadPosted)
             "@chooseImportFiles()" }));
 }
 
-TEST_F(Reactions, TheLauncherIntroIsOfferedOnceThenTheLauncherStartsAtOnce)
+// The guest's request is used up by the intro only when the intro really showed; a request
+// that finds the intro used up starts the launcher at once.
+TEST_F(Reactions, TheLauncherIntroIsOfferedUntilItShowsThenTheLauncherStartsAtOnce)
 {
-    confSetBool("wyr.show_qyv_launch_intro_popup", true);
-    confCommitKey("wyr.show_qyv_launch_intro_popup");
-    plrLaunchQyvHcall();
-    confReload();
-    EXPECT_FALSE(confGetBool("wyr.show_qyv_launch_intro_popup"));
-    plrLaunchQyvHcall();
-    EXPECT_EQ(calls(), (Calls { "fOpenLaunchQyvWindow()", "@launchCompanionLauncher()" }));
+    const struct {
+        bool shows;
+        Calls expected;
+        bool offeredAgain;
+        // clang-format off
+    } cases[] = {
+        { false, { "@openLaunchIntro()", "@openLaunchIntro()" }, true },
+        { true, { "@openLaunchIntro()", "@launchCompanionLauncher()" }, false },
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        clearCalls();
+        confSetBool("wyr.show_qyv_launch_intro_popup", true);
+        confCommitKey("wyr.show_qyv_launch_intro_popup");
+        PlrHcallFrontEnd f = plrHcallGetFrontEnd();
+        f.openLaunchIntro = [this, shows = c.shows] {
+            record("@openLaunchIntro()");
+            return shows;
+        };
+        plrHcallSetFrontEnd(f);
+        plrLaunchQyvHcall();
+        confReload();
+        EXPECT_EQ(confGetBool("wyr.show_qyv_launch_intro_popup"), c.offeredAgain);
+        plrLaunchQyvHcall();
+        EXPECT_EQ(calls(), c.expected);
+    }
 }
 
 } // namespace

@@ -79,6 +79,102 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
+namespace
+{
+
+struct ShownText {
+    QQuickItem* item;
+    QRectF rect; // where its glyphs are, in the window's coordinates
+};
+
+// Where a text item's glyphs are: its content box placed by its alignment.
+QRectF glyphRect(QQuickItem* text)
+{
+    const double contentWidth = text->property("contentWidth").toDouble();
+    const double contentHeight = text->property("contentHeight").toDouble();
+    const int hAlign = text->property("horizontalAlignment").toInt();
+    const int vAlign = text->property("verticalAlignment").toInt();
+    double x = 0, y = 0;
+    if (hAlign & Qt::AlignRight)
+        x = text->width() - contentWidth;
+    else if (hAlign & Qt::AlignHCenter)
+        x = (text->width() - contentWidth) / 2;
+    if (vAlign & Qt::AlignBottom)
+        y = text->height() - contentHeight;
+    else if (vAlign & Qt::AlignVCenter)
+        y = (text->height() - contentHeight) / 2;
+    return text->mapRectToScene(QRectF(x, y, contentWidth, contentHeight));
+}
+
+// The part of a rectangle that the clipping items round item let through.
+QRectF unclipped(QQuickItem* item, QRectF rect)
+{
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip())
+            rect = rect.intersected(up->mapRectToScene(QRectF(0, 0, up->width(), up->height())));
+    return rect;
+}
+
+void collectTexts(QQuickItem* item, QList<ShownText>& texts)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0)
+        return;
+    // Texts scrolled out of sight are not shown.
+    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()
+        && !unclipped(item, glyphRect(item)).isEmpty())
+        texts.append({ item, glyphRect(item) });
+    for (QQuickItem* child : item->childItems())
+        collectTexts(child, texts);
+}
+
+QString describe(const ShownText& text)
+{
+    const QRectF& r = text.rect;
+    return QString("\"%1\" at %2,%3 %4x%5")
+        .arg(text.item->property("text").toString())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+} // namespace
+
+QStringList textFaults(QQuickItem* page)
+{
+    QList<ShownText> texts;
+    collectTexts(page, texts);
+    QStringList faults;
+    const QRectF pageRect
+        = page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).adjusted(-1, -1, 1, 1);
+    for (const ShownText& text : texts) {
+        if (text.item->property("truncated").toBool())
+            faults << "cut (elided): " + describe(text);
+        if (text.rect.right() > pageRect.right() || text.rect.left() < pageRect.left())
+            faults << "outside the page: " + describe(text);
+        for (QQuickItem* up = text.item->parentItem(); up && up != page; up = up->parentItem()) {
+            if (!up->clip())
+                continue;
+            const QRectF box
+                = up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).adjusted(-1, -1, 1, 1);
+            // Across only: a scrolling column cuts its rows at the top and bottom by design.
+            const bool across = text.rect.left() < box.left() || text.rect.right() > box.right();
+            if (across && box.intersects(text.rect)) {
+                faults << "cut by its container: " + describe(text);
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < texts.size(); ++i)
+        for (int j = i + 1; j < texts.size(); ++j) {
+            const QRectF overlap = unclipped(texts[i].item, texts[i].rect)
+                                       .intersected(unclipped(texts[j].item, texts[j].rect));
+            if (overlap.width() > 2 && overlap.height() > 2)
+                faults << "over each other: " + describe(texts[i]) + " and " + describe(texts[j]);
+        }
+    return faults;
+}
+
 QString matchesReference(const QImage& picture, const QString& name)
 {
     const QString dir = QString(ZQ_FIXTURES_DIR) + "/plrui";

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class QQuickItem;
@@ -27,6 +28,10 @@ QObject* child(const char* objectName);
 // The item named objectName in root's visual tree (root included): a repeater's items are not
 // QObject children of the items around them. Null when there is none.
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+
+// What is wrong with the texts under page: elided text, glyphs outside the page or across the
+// sides of a clipping item round them, two texts over each other. Empty when none.
+QStringList textFaults(QQuickItem* page);
 
 // Compares the window's picture with the reference Tests/fixtures/plrui/<name>.png;
 // ZQ_UPDATE_UI_REFERENCES=1 writes the reference instead. Empty when they match, else why.

@@ -64,6 +64,11 @@ void click(QPoint point, int count)
     run("xdotool", { "click", "--repeat", QString::number(count), "--delay", "60", "1" });
 }
 
+void key(const QString& name)
+{
+    run("xdotool", { "key", name });
+}
+
 QString matches(const QImage& picture, const QString& name)
 {
     return plrtest::matchesReference(picture, name);

@@ -26,6 +26,8 @@ QRect globalRect(const QQuickItem* item);
 // Real pointer input through the X server: a move, then clicks of button 1 at a global point.
 void click(QPoint point, int count = 1);
 void moveTo(QPoint point);
+// A real key press and release (an xdotool key name) into the window that has the focus.
+void key(const QString& name);
 
 // Compares a picture with Tests/fixtures/plrui/<name>.png as the window tests do; empty when
 // they match, else why.

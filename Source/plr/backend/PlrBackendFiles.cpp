@@ -58,6 +58,8 @@ constexpr const char* kFeedbackIgnoredKey = "wyr.feedback_popup_ignored_apps";
 constexpr const char* kSiblingLauncherName = "Tallowmers X";
 constexpr const char* kSiblingLauncherPackage = "com.tallowmers.qyvlauncher";
 constexpr int64_t kBytesPerMegabyte = 1048576;
+// The screen-translate window, a child of the main window while it is open.
+constexpr const char* kTranslateWindowName = "iScreenTranslateWindow";
 
 PlrSeam<PlrBackendFilesHost> g_host;
 
@@ -150,18 +152,31 @@ void uploadForTranslation(const QImage& shot)
     cldTranslateImageAsync(jpeg, onTranslatedImage);
 }
 
-// Captures the display area (screens are grabbed on the GUI thread, which Qt requires) and
-// hands the picture to a detached thread that encodes and uploads it.
+// GUI thread: the picture of the guest display taken when the translate window last opened.
+QImage g_translationShot;
+
+// Captures the display area (screens are grabbed on the GUI thread, which Qt requires) unless
+// the translate window already covers it, and hands the picture to a detached thread that
+// encodes and uploads it.
 void captureForTranslation()
 {
-    QQuickWindow* window = plrCtx().objects.mainWindow;
-    QScreen* screen = window ? window->screen() : nullptr;
-    QImage shot;
-    if (screen) {
-        const QRect rect = guestDisplayRect(window);
-        shot = screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
+    QObject* translateWindow = plrFindMainWindowChild(kTranslateWindowName);
+    if (!translateWindow) {
+        XLOGW("%s: no screen-translate window shows an answer: nothing captured", __func__);
+        return;
     }
-    xthrStart("plr-translate", uploadForTranslation, shot).detach();
+    // Open, the window covers the display: asked again, it sends what it was opened on.
+    if (!translateWindow->property("visible").toBool()) {
+        QQuickWindow* window = plrCtx().objects.mainWindow;
+        QScreen* screen = window ? window->screen() : nullptr;
+        g_translationShot = QImage();
+        if (screen) {
+            const QRect rect = guestDisplayRect(window);
+            g_translationShot
+                = screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
+        }
+    }
+    xthrStart("plr-translate", uploadForTranslation, g_translationShot).detach();
 }
 
 // ---- Update check ------------------------------------------------------------------------
@@ -324,7 +339,8 @@ void PlrBackend::getTranslatedImage()
     if (!ctx.gui.translatedImageProvider)
         ctx.gui.translatedImageProvider = new UiImageProvider();
     uiSetContextProperty("LiveImageProvider", ctx.gui.translatedImageProvider);
-    plrPostToGuiQueued(captureForTranslation);
+    // At once on the GUI thread: the window that asks shows only after the display is taken.
+    plrPostToGui(captureForTranslation);
 }
 
 void PlrBackend::checkForUpdate()

@@ -1,5 +1,8 @@
 // The player's own front end for the reactions to guest calls: the window, the file exchange,
 // the command line, the stop and the backend object.
+#include <QMetaObject>
+#include <QVariant>
+
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrCmdLine.h"
 #include "plr/core/PlrContext.h"
@@ -9,6 +12,7 @@
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrIme.h"
 #include "plr/window/PlrInputWindow.h"
+#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 
 PlrHcallFrontEnd plrHcallPlayerFrontEnd()
@@ -31,6 +35,13 @@ PlrHcallFrontEnd plrHcallPlayerFrontEnd()
     f.launchCompanionLauncher = [] {
         if (PlrBackend* backend = plrCtx().objects.plrBackend)
             backend->launchTallowmersX();
+    };
+    f.openLaunchIntro = [] {
+        QObject* window = plrMainWindowObject();
+        QVariant shown;
+        return window
+            && QMetaObject::invokeMethod(window, "fOpenLaunchQyvWindow", Q_RETURN_ARG(QVariant, shown))
+            && shown.toBool();
     };
     f.mediaFolder = []() -> std::string {
         PlrBackend* backend = plrCtx().objects.plrBackend;

@@ -218,9 +218,14 @@ void plrLaunchQyvHcall()
         plrHcallGetFrontEnd().launchCompanionLauncher();
         return;
     }
-    // The intro window offers the launch itself, and only once.
-    plrCallMainWindow("fOpenLaunchQyvWindow", {});
-    plrHcallStoreBool("wyr.show_qyv_launch_intro_popup", false);
+    // The intro window offers the launch itself, and only once: the guest's request is used up
+    // only when the window really showed.
+    plrPostToGui([] {
+        if (plrHcallGetFrontEnd().openLaunchIntro())
+            plrHcallStoreBool("wyr.show_qyv_launch_intro_popup", false);
+        else
+            XLOGW("plrLaunchQyvHcall: the launcher's intro window did not show");
+    });
 }
 
 bool plrHcallIsFirstInstalledInstance()

@@ -45,6 +45,7 @@ PlrHcallFrontEnd plrHcallGetFrontEnd()
     fill(f.stopPlayer, "stopPlayer");
     fill(f.sendClipboardToGuest, "sendClipboardToGuest");
     fill(f.launchCompanionLauncher, "launchCompanionLauncher");
+    fill(f.openLaunchIntro, "openLaunchIntro");
     fill(f.mediaFolder, "mediaFolder");
     fill(f.sharedFolder, "sharedFolder");
     fill(f.removeStagedApk, "removeStagedApk");

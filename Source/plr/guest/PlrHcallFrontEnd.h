@@ -32,6 +32,8 @@ struct PlrHcallFrontEnd {
     std::function<void(bool onlyIfHidden, const std::string& reason, bool discardConf)> stopPlayer;
     std::function<void()> sendClipboardToGuest; // GUI thread
     std::function<void()> launchCompanionLauncher;
+    // GUI thread: opens the sibling launcher's intro window; true when it shows.
+    std::function<bool()> openLaunchIntro;
     std::function<std::string()> mediaFolder;
     std::function<std::filesystem::path()> sharedFolder;
     // Only names the player staged and remembered go: true once gone; false with *error empty

@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>العب ألعاب Android على الفور</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>مدعوم بالسحابة</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>لا حاجة إلى التنزيل</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>بلا قيود على الجهاز</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>ألعاب جديدة كل أسبوع</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>جرّب Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>الصورة المترجمة</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>خطأ في الترجمة</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>حدث خطأ غير متوقع. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>حاول مرة أخرى</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>تم حفظ لقطة الشاشة</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>عرض في مجلد Windows</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>عرض في المعرض</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>سيتم حفظ الوسائط تلقائيًا في معرض Android وفي المجلد أدناه. يمكنك اختيار مجلد مخصص.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>اختيار مجلد مخصص</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>استخدام الحالي</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

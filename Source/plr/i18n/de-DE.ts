@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Android-Spiele sofort spielen</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>powered by Cloud</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>Kein Download erforderlich</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>Keine Geräteeinschränkungen</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>Jede Woche neue Spiele</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Tallowmers X ausprobieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Übersetztes Bild</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Übersetzungsfehler</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>Ein unerwarteter Fehler ist aufgetreten. Bitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Screenshot gespeichert</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Im Windows-Ordner anzeigen</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>In der Galerie anzeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>Ihre Medien werden automatisch in der Android-Galerie und im unten angegebenen Ordner gespeichert. Sie können einen eigenen Ordner auswählen.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Eigenen Ordner wählen</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Aktuellen verwenden</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Play Android games instantly</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>powered by Cloud</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>No download required</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>No device limitations</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>New games every week</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Try Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Translated image</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Translation error</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>An unexpected error has occured. Please check your internet connection and try again.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Try again</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Screenshot saved</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>View in Windows folder</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>View in Gallery</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Choose custom</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Use current</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Juega a juegos de Android al instante</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>con tecnología en la nube</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>No requiere descarga</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>Sin limitaciones del dispositivo</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>Juegos nuevos cada semana</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Probar Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Imagen traducida</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Error de traducción</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>Se ha producido un error inesperado. Comprueba tu conexión a Internet y vuelve a intentarlo.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Volver a intentarlo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Captura de pantalla guardada</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Ver en la carpeta de Windows</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>Ver en la Galería</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>Tus archivos multimedia se guardarán automáticamente en la Galería de Android y en la carpeta siguiente. Puedes elegir una carpeta personalizada.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Elegir carpeta</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Usar la actual</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Jouez instantanément à des jeux Android</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>propulsé par le Cloud</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>Aucun téléchargement requis</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>Aucune limite liée à l'appareil</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>De nouveaux jeux chaque semaine</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Essayer Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Image traduite</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Erreur de traduction</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>Une erreur inattendue s'est produite. Vérifiez votre connexion Internet et réessayez.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Réessayer</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Capture d'écran enregistrée</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Afficher dans le dossier Windows</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>Afficher dans la Galerie</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>Vos médias seront automatiquement enregistrés dans la Galerie Android et dans le dossier ci-dessous. Vous pouvez choisir un dossier personnalisé.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Choisir un dossier</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Utiliser l'actuel</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

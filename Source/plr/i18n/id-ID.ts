@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Mainkan game Android secara instan</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>didukung oleh Cloud</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>Tidak perlu mengunduh</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>Tanpa batasan perangkat</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>Game baru setiap minggu</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Coba Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Gambar terjemahan</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Kesalahan terjemahan</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>Terjadi kesalahan yang tidak terduga. Periksa koneksi internet Anda dan coba lagi.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Coba lagi</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Tangkapan layar disimpan</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Lihat di folder Windows</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>Lihat di Galeri</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>Media Anda akan disimpan secara otomatis di Galeri Android dan di folder di bawah. Anda dapat memilih folder khusus.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Pilih folder khusus</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Gunakan yang sekarang</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

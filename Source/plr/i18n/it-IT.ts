@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Gioca subito ai giochi Android</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>basato sul Cloud</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>Nessun download richiesto</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>Nessun limite del dispositivo</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>Nuovi giochi ogni settimana</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Prova Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Immagine tradotta</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Errore di traduzione</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>Si è verificato un errore imprevisto. Controlla la connessione a Internet e riprova.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Riprova</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Screenshot salvato</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Mostra nella cartella di Windows</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>Mostra nella Galleria</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>I tuoi contenuti multimediali verranno salvati automaticamente nella Galleria di Android e nella cartella qui sotto. Puoi scegliere una cartella personalizzata.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Scegli cartella</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Usa quella attuale</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

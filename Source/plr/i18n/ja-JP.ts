@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Android ゲームをすぐにプレイ</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>クラウドで動作</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>ダウンロード不要</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>デバイスの制限なし</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>毎週新しいゲーム</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Tallowmers X を試す</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>翻訳された画像</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>翻訳エラー</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>予期しないエラーが発生しました。インターネット接続を確認して、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>再試行</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>スクリーンショットを保存しました</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Windows フォルダーで表示</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>ギャラリーで表示</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>メディアは Android ギャラリーと下のフォルダーに自動的に保存されます。カスタムフォルダーを選択することもできます。</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>カスタムを選択</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>現在のフォルダーを使用</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

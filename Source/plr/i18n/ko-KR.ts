@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Android 게임을 즉시 플레이하세요</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>클라우드 기반</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>다운로드 필요 없음</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>기기 제한 없음</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>매주 새로운 게임</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Tallowmers X 사용해 보기</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>번역된 이미지</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>번역 오류</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>예기치 않은 오류가 발생했습니다. 인터넷 연결을 확인하고 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>다시 시도</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>스크린샷이 저장되었습니다</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Windows 폴더에서 보기</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>갤러리에서 보기</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>미디어는 Android 갤러리와 아래 폴더에 자동으로 저장됩니다. 사용자 지정 폴더를 선택할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>사용자 지정 선택</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>현재 폴더 사용</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Graj w gry na Androida od razu</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>w chmurze</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>Bez pobierania</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>Bez ograniczeń urządzenia</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>Nowe gry co tydzień</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Wypróbuj Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Przetłumaczony obraz</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Błąd tłumaczenia</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>Wystąpił nieoczekiwany błąd. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Spróbuj ponownie</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Zrzut ekranu zapisany</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Pokaż w folderze Windows</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>Pokaż w Galerii</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>Multimedia będą automatycznie zapisywane w Galerii Androida i w folderze poniżej. Możesz wybrać własny folder.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Wybierz własny</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Użyj bieżącego</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

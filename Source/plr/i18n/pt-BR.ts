@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Jogue jogos Android instantaneamente</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>com tecnologia na nuvem</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>Sem necessidade de download</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>Sem limitações do dispositivo</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>Novos jogos toda semana</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Experimentar o Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Imagem traduzida</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Erro de tradução</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>Ocorreu um erro inesperado. Verifique sua conexão com a internet e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Tentar novamente</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Captura de tela salva</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Ver na pasta do Windows</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>Ver na Galeria</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>Sua mídia será salva automaticamente na Galeria do Android e na pasta abaixo. Você pode escolher uma pasta personalizada.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Escolher pasta</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Usar a atual</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

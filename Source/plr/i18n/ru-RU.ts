@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Играйте в игры для Android мгновенно</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>на базе облака</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>Без загрузки</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>Без ограничений устройства</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>Новые игры каждую неделю</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Попробовать Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Переведенное изображение</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Ошибка перевода</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>Произошла непредвиденная ошибка. Проверьте подключение к интернету и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Повторить попытку</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Снимок экрана сохранен</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Показать в папке Windows</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>Показать в галерее</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>Ваши медиафайлы будут автоматически сохраняться в галерее Android и в папке ниже. Вы можете выбрать другую папку.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Выбрать папку</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Использовать текущую</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

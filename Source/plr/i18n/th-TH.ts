@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>เล่นเกม Android ได้ทันที</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>ขับเคลื่อนด้วยคลาวด์</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>ไม่ต้องดาวน์โหลด</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>ไม่มีข้อจำกัดของอุปกรณ์</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>เกมใหม่ทุกสัปดาห์</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>ลองใช้ Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>รูปภาพที่แปลแล้ว</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>การแปลผิดพลาด</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>เกิดข้อผิดพลาดที่ไม่คาดคิด โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>ลองอีกครั้ง</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>บันทึกภาพหน้าจอแล้ว</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>ดูในโฟลเดอร์ Windows</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>ดูในแกลเลอรี</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>สื่อของคุณจะถูกบันทึกโดยอัตโนมัติในแกลเลอรีของ Android และในโฟลเดอร์ด้านล่าง คุณสามารถเลือกโฟลเดอร์เองได้</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>เลือกโฟลเดอร์เอง</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>ใช้โฟลเดอร์ปัจจุบัน</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

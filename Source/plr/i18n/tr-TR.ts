@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Android oyunlarını anında oynayın</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>Bulut destekli</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>İndirme gerekmez</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>Cihaz sınırlaması yok</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>Her hafta yeni oyunlar</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Tallowmers X'i deneyin</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Çevrilmiş görüntü</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Çeviri hatası</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>Beklenmeyen bir hata oluştu. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Tekrar dene</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Ekran görüntüsü kaydedildi</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Windows klasöründe göster</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>Galeride göster</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>Medyanız otomatik olarak Android Galerisi'ne ve aşağıdaki klasöre kaydedilecek. Özel bir klasör seçebilirsiniz.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Özel klasör seç</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Mevcut klasörü kullan</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

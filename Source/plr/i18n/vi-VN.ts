@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>Chơi game Android ngay lập tức</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>chạy trên nền tảng Đám mây</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>Không cần tải xuống</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>Không giới hạn thiết bị</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>Trò chơi mới mỗi tuần</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>Dùng thử Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>Hình ảnh đã dịch</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>Lỗi dịch</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>Đã xảy ra lỗi không mong muốn. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Thử lại</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>Đã lưu ảnh chụp màn hình</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>Xem trong thư mục Windows</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>Xem trong Thư viện</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>Nội dung đa phương tiện của bạn sẽ tự động được lưu vào Thư viện Android và thư mục bên dưới. Bạn có thể chọn thư mục tùy chỉnh.</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>Chọn thư mục tùy chỉnh</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Dùng thư mục hiện tại</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

@@ -498,6 +498,82 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchQyvWindow</name>
+        <message>
+            <source>Play Android games instantly</source>
+            <translation>立即暢玩 Android 遊戲</translation>
+        </message>
+        <message>
+            <source>powered by Cloud</source>
+            <translation>由雲端提供技術支援</translation>
+        </message>
+        <message>
+            <source>No download required</source>
+            <translation>無需下載</translation>
+        </message>
+        <message>
+            <source>No device limitations</source>
+            <translation>不受裝置限制</translation>
+        </message>
+        <message>
+            <source>New games every week</source>
+            <translation>每週推出新遊戲</translation>
+        </message>
+        <message>
+            <source>Try Tallowmers X</source>
+            <translation>試用 Tallowmers X</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Translated image</source>
+            <translation>翻譯後的圖片</translation>
+        </message>
+        <message>
+            <source>Translation error</source>
+            <translation>翻譯錯誤</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occured. Please check your internet connection and try again.</source>
+            <translation>發生未預期的錯誤。請檢查您的網路連線，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>再試一次</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrScreenshotSavedPopup</name>
+        <message>
+            <source>Screenshot saved</source>
+            <translation>已儲存螢幕擷取畫面</translation>
+        </message>
+        <message>
+            <source>View in Windows folder</source>
+            <translation>在 Windows 資料夾中檢視</translation>
+        </message>
+        <message>
+            <source>View in Gallery</source>
+            <translation>在圖庫中檢視</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaFolderDialog</name>
+        <message>
+            <source>Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.</source>
+            <translation>您的媒體將自動儲存到 Android 圖庫和下方的資料夾中。您可以選擇自訂資料夾。</translation>
+        </message>
+        <message>
+            <source>Choose custom</source>
+            <translation>選擇自訂資料夾</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>使用目前資料夾</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>Updates</source>

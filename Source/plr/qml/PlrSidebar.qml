@@ -240,8 +240,17 @@ Rectangle {
     }
 
     function fOpenScreenshotSavedPopup(filename) {
-        if (pMainWindow)
-            pMainWindow.fShowToast(qsTr("Screenshot saved: %1").arg(filename))
+        if (screenshotPopup.item)
+            screenshotPopup.item.close()
+        var popup = pMainWindow ? pMainWindow.fCreateFromFile("PlrScreenshotSavedPopup.qml", null, {
+                                      "transientParent": pMainWindow, "pOpener": elementItem("screenShot"),
+                                      "pFileName": filename })
+                                : null
+        if (!popup)
+            return
+        screenshotPopup.item = popup
+        popup.closePopup.connect(function() { screenshotPopup.item = null })
+        fShowPopupAt(popup, "screenShot")
     }
 
     function fUpdateMacroBtnEnabled(enable) { pIsMacroEnabled = enable }
@@ -266,8 +275,21 @@ Rectangle {
         if (pMainWindow)
             pMainWindow.fChooseApkFiles()
     }
+    // Without a media folder the user first says where screenshots go.
     function fHandleScreenshotBtnClicked() {
-        plrBackend.takeScreenshot(uiBackend.confGetString("wyr.media_folder"))
+        var folder = uiBackend.confGetString("wyr.media_folder")
+        if (folder !== "") {
+            plrBackend.takeScreenshot(folder)
+            return
+        }
+        if (mediaFolderDialog.item || !pMainWindow)
+            return
+        var dialog = pMainWindow.fCreateFromFile("PlrMediaFolderDialog.qml", null, { "transientParent": pMainWindow })
+        if (!dialog)
+            return
+        mediaFolderDialog.item = dialog
+        dialog.closed.connect(function() { mediaFolderDialog.item = null })
+        dialog.show()
     }
     function fUpdateMouseCursorImage(locked) { pMouseCursorLocked = locked }
 
@@ -285,6 +307,14 @@ Rectangle {
     }
     QtObject {
         id: gameControlsPopup
+        property var item: null
+    }
+    QtObject {
+        id: screenshotPopup
+        property var item: null
+    }
+    QtObject {
+        id: mediaFolderDialog
         property var item: null
     }
 

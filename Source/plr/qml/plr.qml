@@ -362,9 +362,36 @@ Window {
         window.show()
         window.requestActivate()
     }
-    function fOpenScreenTranslateWindow() { plrBackend.getTranslatedImage() }
-    function fOpenLaunchQyvWindow() { console.info("launch window unavailable in this build") }
-    function fTranslatedImageResponse(success) {}
+    // Made a child of this window, so native code finds it by its object name. The guest
+    // display is taken before the window covers it; nothing is taken without the window.
+    function fOpenScreenTranslateWindow() {
+        if (pScreenTranslateWindow)
+            return
+        var window = fCreateFromFile("PlrScreenTranslateWindow.qml", mainWindow, { "transientParent": mainWindow,
+                                     "visible": false })
+        if (!window)
+            return
+        pScreenTranslateWindow = window
+        window.closing.connect(function() { pScreenTranslateWindow = null })
+        plrBackend.getTranslatedImage()
+        window.fOpen(mainWindow)
+    }
+    // An answer that finds the window closed is dropped.
+    function fTranslatedImageResponse(success) {
+        if (pScreenTranslateWindow)
+            pScreenTranslateWindow.fShowResponse(success)
+    }
+    // True when the intro shows (native code then takes the guest's request as answered).
+    function fOpenLaunchQyvWindow() {
+        if (!pLaunchWindow) {
+            pLaunchWindow = fCreateFromFile("PlrLaunchQyvWindow.qml", null, { "transientParent": mainWindow })
+            if (!pLaunchWindow)
+                return false
+            pLaunchWindow.closePopup.connect(function() { pLaunchWindow = null })
+            pLaunchWindow.fShowOver(mainWindow)
+        }
+        return pLaunchWindow.visible
+    }
     function fShowSettingToast(message) {
         if (pSettingsWindow && pSettingsWindow.fShowToast)
             pSettingsWindow.fShowToast(message)

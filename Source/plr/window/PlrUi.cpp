@@ -36,6 +36,7 @@
 #include "plr/promotions/PlrPromotions.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrGeometry.h"
+#include "plr/window/PlrMediaFolderChoice.h"
 #include "plr/window/PlrUiFilter.h"
 #include "ui/Ui.h"
 #include "ui/UiBackend.h"
@@ -160,6 +161,7 @@ void createBackends()
     ctx.objects.plrBackend->setTitle(QString::fromStdString(confGetInstanceString("display_name")));
     uiSetContextProperty(QStringLiteral("plrBackend"), ctx.objects.plrBackend);
     uiSetContextProperty(QStringLiteral("uiBackend"), ctx.objects.uiBackend);
+    plrRegisterMediaFolderChoice();
     kmmUiInit();
     ctx.objects.kmmBackend = new KmmBackend();
     uiSetContextProperty(QStringLiteral("kmmBackend"), ctx.objects.kmmBackend);

@@ -1,0 +1,61 @@
+// Asked on the first screenshot while no media folder is set: keep the current folder (shown
+// as the notice) or choose another one, which must be writable.
+import QtQuick 2.15
+import DialogButtonModelList 1.0
+import DialogButtonModel 1.0
+import PlrMediaFolderChoice 1.0
+import UiFolderDialog 1.0
+
+UiMessageDialog {
+    id: mediaDialog
+    objectName: "mediaFolderDialog"
+    pDialogType: 1
+    title: qsTranslate("PlrSidebar", "Open media folder")
+    pDescription: qsTr("Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.")
+    pNotice: plrBackend.getMediaFolder()
+
+    // The chooser's answer: a writable folder is taken (and the screenshot made there); another
+    // one leaves the prompt open with the reason.
+    function fFolderChosen(folderUrl) {
+        if (choice.useFolder(folderUrl))
+            close()
+        else
+            pNotice = qsTranslate("PlrPreferencesSetting",
+                                  "Tallowmers does not have the required permissions to store in the folder you have selected")
+    }
+
+    function fChooseCustom() {
+        folderDialog.folder = choice.picturesFolder()
+        folderDialog.open()
+    }
+
+    PlrMediaFolderChoice {
+        id: choice
+    }
+
+    UiFolderDialog {
+        id: folderDialog
+        title: qsTranslate("PlrSidebar", "Open media folder")
+        onAccepted: mediaDialog.fFolderChosen(folder)
+    }
+
+    pButtonsList: DialogButtonModelList {
+        pButtons: [
+            DialogButtonModel {
+                pText: qsTr("Choose custom")
+                pSize: UiTheme.buttons.sizes.medium
+                pColor: UiTheme.buttons.colors.accent
+                onClicked: mediaDialog.fChooseCustom()
+            },
+            DialogButtonModel {
+                pText: qsTr("Use current")
+                pSize: UiTheme.buttons.sizes.medium
+                pColor: UiTheme.buttons.colors.secondary
+                onClicked: {
+                    plrBackend.takeScreenshot("")
+                    mediaDialog.close()
+                }
+            }
+        ]
+    }
+}

@@ -1,0 +1,24 @@
+// The media-folder prompt's own folder: where its chooser starts, and a chosen folder kept for
+// the screenshots when the player may write there. QML type "PlrMediaFolderChoice" 1.0. GUI thread.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class PlrMediaFolderChoice : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PlrMediaFolderChoice(QObject* parent = nullptr);
+
+    // The user's Pictures folder, where the chooser starts.
+    Q_INVOKABLE QUrl picturesFolder() const;
+    // A writable folder becomes the media folder (stored, committed) and takes the screenshot;
+    // an unwritable or non-local one changes nothing. Whether it was taken.
+    Q_INVOKABLE bool useFolder(const QUrl& folder);
+};
+
+// Makes the type known to QML; once, before the player window's QML loads.
+void plrRegisterMediaFolderChoice();
