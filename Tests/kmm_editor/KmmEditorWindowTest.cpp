@@ -300,7 +300,7 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
     EXPECT_EQ(request.title, "Save as");
     EXPECT_EQ(request.nameFilters, QStringList({ "Cfg files (*.cfg)" }));
     EXPECT_EQ(request.acceptLabel, "Save");
-    EXPECT_EQ(request.fileName, kEditorPackage) << "the package names the proposed file";
+    EXPECT_EQ(request.fileName, kEditorPackage + QString(".cfg")) << "the package names the proposed file";
     EXPECT_EQ(request.defaultSuffix, "cfg");
     EXPECT_EQ(request.parent, exportWindow);
     EXPECT_TRUE(QFile::exists(target));

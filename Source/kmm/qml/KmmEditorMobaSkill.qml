@@ -89,7 +89,7 @@ KmmEditorItemBase {
     KmmEditorAsset {
         anchors.fill: undefined
         anchors.centerIn: parent
-        width: parent.width * 2.5
+        width: parent.width * 2
         height: width
         z: -1
         visible: skillHover.hovered

@@ -66,7 +66,8 @@ Window {
             }
         }
     }
-    // Proposes the package's name; a name typed without a suffix gets ".cfg".
+    // Proposes the package's name with ".cfg": the dialog would take a package's last part for a
+    // suffix and replace it by the filter's. A name typed without a suffix gets ".cfg".
     UiFileDialog {
         id: saveDialog
         objectName: "schemeExportChooser"
@@ -74,7 +75,7 @@ Window {
         title: "Save as"
         nameFilters: [ "Cfg files (*.cfg)" ]
         acceptLabel: qsTranslate("KmmEditor", "Save")
-        fileName: exportWindow.pPackage
+        fileName: exportWindow.pPackage + ".cfg"
         defaultSuffix: "cfg"
         onAccepted: {
             var kmm = Utils.backend()
