@@ -16,6 +16,7 @@
 #include "kmm/KmmFile.h"
 #include "kmm/KmmImportSchemesViewModel.h"
 #include "ui/Ui.h"
+#include "ui/UiFileChooser.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);
@@ -26,9 +27,11 @@ namespace
 const QString kEdited = QStringLiteral(" (Edited)");
 constexpr int kParserVersion = 17;
 
+// The cleaned local path of a chosen file; "" for an address that is no plain local file.
 std::string localPath(const QUrl& url)
 {
-    return QDir::cleanPath(url.toLocalFile()).toStdString();
+    const QString path = uiLocalPathOfUrl(url);
+    return path.isEmpty() ? std::string() : QDir::cleanPath(path).toStdString();
 }
 
 // The name a ticked row takes in the editor's copy.
@@ -112,6 +115,10 @@ void kmmExportSchemes(const QUrl& dest, const QVariantList& schemes)
         return;
     }
     const std::string path = localPath(dest);
+    if (path.empty()) {
+        XLOGE("%s: not a local file: %s", __func__, dest.toString().toUtf8().constData());
+        return;
+    }
     const std::shared_ptr<KmmCfg> copy = editing->clone();
     auto out = std::make_shared<KmmCfg>();
     out->Strings = copy->Strings;
@@ -142,6 +149,10 @@ bool kmmImportSchemesModel(const QUrl& src)
 {
     KmmEditorState& editor = kmmEditor();
     const std::string path = localPath(src);
+    if (path.empty()) {
+        XLOGW("%s: not a local file: %s", __func__, src.toString().toUtf8().constData());
+        return false;
+    }
     auto* model = new KmmImportSchemesViewModel(uiGetQmlEngine());
     bool compatible = false;
     editor.importCfg = kmmCfgLoadFromFile(path, &compatible);

@@ -11,6 +11,7 @@
 #include "mns/MnsNames.h"
 #include "mns/MnsState.h"
 #include "mns/MnsStore.h"
+#include "ui/UiFileChooser.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
@@ -40,6 +41,12 @@ int mnsConvertMacroToSingleFile(MnsMacroViewModel& list, const QString& name, co
 
 int mnsExportMacros(MnsMacroViewModel& list, const QUrl& folder, const QStringList& names)
 {
+    const QString folderPath = uiLocalPathOfUrl(folder);
+    if (folderPath.isEmpty()) {
+        XLOGE(
+            "%s: not a local folder: %s; nothing exported", __func__, folder.toString().toUtf8().constData());
+        return static_cast<int>(names.size());
+    }
     int failed = 0;
     for (const QString& name : names) {
         if (!mnsIsSafeMacroName(name) || !list.hasMacro(name)) {
@@ -47,7 +54,7 @@ int mnsExportMacros(MnsMacroViewModel& list, const QUrl& folder, const QStringLi
             ++failed;
             continue;
         }
-        const std::string destination = QDir(folder.toLocalFile()).filePath(name + ".json").toStdString();
+        const std::string destination = QDir(folderPath).filePath(name + ".json").toStdString();
         const int result = mnsConvertMacroToSingleFile(list, name, destination);
         if (result != 0) {
             XLOGE("Failed to copy macro file %s to %s. Err = %d", mnsMacroFilePath(name).c_str(),
@@ -64,7 +71,8 @@ MnsImportScanResult mnsImportMacroScan(const QList<QUrl>& files, const QStringLi
 {
     MnsImportScanResult result;
     for (const QUrl& url : files) {
-        const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+        const QString local = uiLocalPathOfUrl(url);
+        const QString path = local.isEmpty() ? url.toString() : local;
         const QString name = QFileInfo(path).fileName().section('.', 0, 0);
         if (!mnsConvertAllMacroFileVersions(path.toStdString())) {
             result.invalid.emplace_back(name, path, QString());

@@ -25,6 +25,9 @@ int uiLibInit();
 // Starts loading a QML file's imports and types on the engine's loader thread (GUI thread, after
 // uiLibInit): a later load by the same address takes the finished types, or waits for the rest.
 void uiPreloadQml(const char* url);
+// True when Qt reads SVG images (its image plugin is installed); without it every image of the
+// front end stays empty, which is logged at level E. uiLibInit asks once.
+bool uiCheckSvgImages();
 // The engine every QML object of the process is created in; null before uiLibInit.
 QQmlApplicationEngine* uiGetQmlEngine();
 // A root-context property of the engine.

@@ -2,6 +2,7 @@
 #include "ui/UiBackend.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QImage>
 #include <QQmlFile>
 #include <QThread>
@@ -12,6 +13,7 @@
 #include "conf/Conf.h"
 #include "ipc/IpcClient.h"
 #include "ui/Ui.h"
+#include "ui/UiFileChooser.h"
 #include "ui/UiListProperty.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
@@ -296,4 +298,14 @@ bool UiBackend::isDirect3D11RhiSupported()
 void UiBackend::openRawModeHelp()
 {
     openHelpArticle(utlGetWindowsVersion() == "11.0" ? "RawMode_help_Win11" : "RawMode_help");
+}
+
+QUrl UiBackend::localFileUrl(const QString& path)
+{
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(QDir::fromNativeSeparators(path));
+}
+
+QString UiBackend::localFilePath(const QUrl& url)
+{
+    return QDir::toNativeSeparators(uiLocalPathOfUrl(url));
 }

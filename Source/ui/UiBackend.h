@@ -58,6 +58,10 @@ public slots:
     bool isTransparentClickAccepted(const QUrl& source, int parentWidth, int parentHeight, int x, int y);
     bool isDirect3D11RhiSupported();
     void openRawModeHelp();
+    // A host path as the local-file URL a dialog takes, and back (empty for anything but a whole
+    // local-file URL): QML never glues or cuts "file://".
+    QUrl localFileUrl(const QString& path);
+    QString localFilePath(const QUrl& url);
 
 private:
     QList<UiAndroidImageTrait*> imageTraits_;

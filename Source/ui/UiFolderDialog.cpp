@@ -2,8 +2,6 @@
 #include "ui/UiFolderDialog.h"
 
 #include <QGuiApplication>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformtheme.h>
 
@@ -79,18 +77,7 @@ void UiFolderDialogBase::componentComplete()
 {
     complete_ = true;
     if (!parentWindow_)
-        setParentWindow(findParentWindow());
-}
-
-QWindow* UiFolderDialogBase::findParentWindow() const
-{
-    for (QObject* object = parent(); object; object = object->parent()) {
-        if (auto* window = qobject_cast<QWindow*>(object))
-            return window;
-        if (auto* item = qobject_cast<QQuickItem*>(object); item && item->window())
-            return item->window();
-    }
-    return nullptr;
+        setParentWindow(uiWindowOf(this));
 }
 
 void UiFolderDialogBase::open()
@@ -99,20 +86,47 @@ void UiFolderDialogBase::open()
         return;
     if (!dialog_)
         dialog_ = createPlatformDialog();
-    if (!dialog_)
+    if (!dialog_) {
+        openChooser();
         return;
+    }
     onShow(dialog_);
     visible_ = dialog_->show(flags_, modality_, parentWindow_);
     if (visible_)
         emit visibleChanged();
 }
 
+// An answer of the file chooser that arrives after a close is dropped.
+void UiFolderDialogBase::openChooser()
+{
+    UiFileRequest request;
+    if (!chooserRequest(request))
+        return;
+    request.title = title_;
+    // A window's root item has no window yet when the window's children complete.
+    request.parent = parentWindow_ ? parentWindow_.data() : uiWindowOf(this);
+    visible_ = true;
+    emit visibleChanged();
+    const quint64 id = ++chooserRequest_;
+    QPointer<UiFolderDialogBase> self(this);
+    uiChooseFiles(request, [self, id](const QList<QUrl>& chosen) {
+        if (!self || id != self->chooserRequest_ || !self->visible_)
+            return;
+        if (chosen.isEmpty())
+            self->reject();
+        else
+            self->takeChosen(chosen);
+    });
+}
+
 void UiFolderDialogBase::close()
 {
-    if (!dialog_ || !visible_)
+    if (!visible_)
         return;
-    onHide(dialog_);
-    dialog_->hide();
+    if (dialog_) {
+        onHide(dialog_);
+        dialog_->hide();
+    }
     visible_ = false;
     emit visibleChanged();
 }
@@ -149,7 +163,17 @@ void UiFolderDialogBase::onCreate(QPlatformDialogHelper* dialog) { }
 void UiFolderDialogBase::onShow(QPlatformDialogHelper* dialog) { }
 void UiFolderDialogBase::onHide(QPlatformDialogHelper* dialog) { }
 
-// No other fallback: without a native dialog the chooser stays unavailable.
+bool UiFolderDialogBase::chooserRequest(UiFileRequest& request) const
+{
+    return false;
+}
+
+void UiFolderDialogBase::takeChosen(const QList<QUrl>& chosen)
+{
+    accept();
+}
+
+// Without a native dialog: null, and open turns to the file chooser (chooserRequest).
 QPlatformDialogHelper* UiFolderDialogBase::createPlatformDialog()
 {
     if (!useNativeDialog())
@@ -288,4 +312,18 @@ void UiFolderDialog::onShow(QPlatformDialogHelper* dialog)
     options_->setWindowTitle(title());
     if (auto* fileDialog = qobject_cast<QPlatformFileDialogHelper*>(dialog))
         fileDialog->setOptions(options_);
+}
+
+bool UiFolderDialog::chooserRequest(UiFileRequest& request) const
+{
+    request.mode = UiFileRequest::Mode::Folder;
+    request.folder = options_->initialDirectory();
+    request.acceptLabel = acceptLabel();
+    return true;
+}
+
+void UiFolderDialog::takeChosen(const QList<QUrl>& chosen)
+{
+    setCurrentFolder(chosen.first());
+    accept();
 }

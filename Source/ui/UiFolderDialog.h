@@ -1,6 +1,7 @@
 // A folder chooser on the platform's own dialog: UiFolderDialogBase is the dialog part shared
 // with other dialog kinds, UiFolderDialog the folder kind. Without a native dialog of the kind
-// open does nothing. GUI thread.
+// the folder kind opens the front end's file chooser (Qt's own dialog); other kinds do nothing.
+// GUI thread.
 #pragma once
 
 #include <QList>
@@ -12,6 +13,8 @@
 #include <QUrl>
 #include <QWindow>
 #include <qpa/qplatformdialoghelper.h>
+
+#include "ui/UiFileChooser.h"
 
 class UiFolderDialogBase : public QObject, public QQmlParserStatus
 {
@@ -72,12 +75,16 @@ protected:
     virtual void onCreate(QPlatformDialogHelper* dialog);
     virtual void onShow(QPlatformDialogHelper* dialog);
     virtual void onHide(QPlatformDialogHelper* dialog);
+    // Without a platform dialog: fills the file chooser's request, or false when the kind has
+    // none; then takes the chooser's non-empty answer.
+    virtual bool chooserRequest(UiFileRequest& request) const;
+    virtual void takeChosen(const QList<QUrl>& chosen);
 
     QPlatformDialogHelper* platformDialog() const { return dialog_; }
 
 private:
     QPlatformDialogHelper* createPlatformDialog();
-    QWindow* findParentWindow() const;
+    void openChooser();
 
     QList<QObject*> data_;
     QPointer<QWindow> parentWindow_;
@@ -89,6 +96,8 @@ private:
     int kind_;
     QPlatformDialogHelper* dialog_ = nullptr;
     bool complete_ = false;
+    // Which chooser request an answer belongs to.
+    quint64 chooserRequest_ = 0;
 };
 
 class UiFolderDialog : public UiFolderDialogBase
@@ -134,6 +143,8 @@ protected:
     bool useNativeDialog() const override;
     void onCreate(QPlatformDialogHelper* dialog) override;
     void onShow(QPlatformDialogHelper* dialog) override;
+    bool chooserRequest(UiFileRequest& request) const override;
+    void takeChosen(const QList<QUrl>& chosen) override;
 
 private:
     QPlatformFileDialogHelper* fileDialog() const;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -64,6 +65,15 @@ UiLibState& uiLibState()
     return state;
 }
 
+bool uiCheckSvgImages()
+{
+    if (QImageReader::supportedImageFormats().contains("svg"))
+        return true;
+    XLOGE(
+        "%s: Qt's SVG image plugin is not installed (libqt5svg5): the windows' images stay empty", __func__);
+    return false;
+}
+
 int uiLibInit()
 {
     UiLibState& s = uiLibState();
@@ -84,6 +94,7 @@ int uiLibInit()
             QFontMetrics(QFont(names.first())).height();
     });
     uiRegisterQmlTypes();
+    uiCheckSvgImages();
     s.engine = new QQmlApplicationEngine();
     s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());

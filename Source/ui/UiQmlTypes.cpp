@@ -3,6 +3,7 @@
 #include <QtQml>
 
 #include "ui/UiDialogModels.h"
+#include "ui/UiFileDialog.h"
 #include "ui/UiFolderDialog.h"
 #include "ui/UiHelper.h"
 #include "ui/UiLibState.h"
@@ -22,6 +23,7 @@ void uiRegisterQmlTypes()
     qmlRegisterType<UiSettingElementModel>("SettingElementModel", 1, 0, "SettingElementModel");
     qmlRegisterType<UiSettingElementModelList>("SettingElementModelList", 1, 0, "SettingElementModelList");
     qmlRegisterType<UiFolderDialog>("UiFolderDialog", 1, 0, "UiFolderDialog");
+    qmlRegisterType<UiFileDialog>("UiFileDialog", 1, 0, "UiFileDialog");
     qmlRegisterType<UiHelper>("UiHelper", 1, 0, "UiHelper");
     qmlRegisterType<UiLiveImage>("UiLiveImage", 1, 0, "UiLiveImage");
 }

@@ -1,7 +1,10 @@
 // The editor's visual items: which controls get one, swipes grouped by their start point, the
 // gamepad tab, gamepad keys, new controls with their defaults, and deleting controls.
+#include <QJSValue>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
+#include <QtMath>
 
 #include <thread>
 
@@ -112,6 +115,32 @@ TEST_F(KmmEditorItems, SwipesFromOneStartPointShareAnItemByDirection)
     EXPECT_NE(kmmEditorItemOf(list[3]), nullptr);
     EXPECT_NE(kmmEditorItemOf(list[3]), group);
     EXPECT_EQ(kmmEditorItemOf(list[3])->property("pKmmControlDown").value<QObject*>(), list[3]);
+}
+
+// Moving a swipe group writes its controls field by field, and its size passes through other
+// values on the way: its image is drawn again only for the size it settles on, not for each.
+TEST_F(KmmEditorItems, AMovedItemDrawsItsImageOnlyForTheSizeItSettlesOn)
+{
+    openWith({ KMM_CONTROL_SWIPE },
+        [](KmmScheme& scheme) { setSwipe(*scheme.GameControls.begin(), 50, 50, 50, 40); });
+    QQuickItem* group = kmmEditorItemOf(controls()[0]);
+    ASSERT_TRUE(group);
+    settle();
+    QQuickItem* image = nullptr;
+    for (QQuickItem* child : group->childItems())
+        if (child->property("asset").toString() == "EditorSwipe")
+            image = child;
+    ASSERT_TRUE(image);
+    const QSize drawn = image->property("sourceSize").toSize();
+    EXPECT_EQ(drawn, QSize(qCeil(group->width()), qCeil(group->height())));
+    QSignalSpy drawnAgain(image, SIGNAL(sourceSizeChanged()));
+    for (int step = 1; step <= 3; ++step) {
+        group->property("fWritePoint").value<QJSValue>().call({ 50 - step * 5, 45 });
+        settle();
+    }
+    EXPECT_EQ(qobject_cast<KmmControlSwipe*>(controls()[0])->x1, 35.0) << "the group moved";
+    EXPECT_EQ(drawnAgain.count(), 0);
+    EXPECT_EQ(image->property("sourceSize").toSize(), drawn);
 }
 
 TEST_F(KmmEditorItems, TheGamepadTabReloadsEveryItemAndGamepadKeysGoToTheFocusedItemFirst)

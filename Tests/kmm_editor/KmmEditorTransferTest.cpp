@@ -71,6 +71,43 @@ TEST_F(KmmEditorTransfer, ExportOffersEditedCopiesByTheirSuffixAndWritesUserSche
     EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Failed to copy schemes to /proc/no/such/folder/x.cfg"));
 }
 
+// A file chosen in a folder named with "#" or "?" is written and read there; the same path
+// glued onto "file://" reads back cut at that character and is refused, not written elsewhere.
+TEST_F(KmmEditorTransfer, ExportAndImportTakeOnlyWholeLocalFileUrls)
+{
+    activate(cfgText({ { "Race", false, true } }));
+    openEditor();
+    struct Case {
+        const char* folder;
+        bool glued;
+        bool done;
+    };
+    const Case cases[] = {
+        { "a#b", false, true },
+        { "a?b", false, true },
+        { "a#b", true, false },
+        { "a?b", true, false },
+        { "plain", true, true },
+    };
+    for (const Case& c : cases) {
+        const QString folder = QString::fromStdString(dataDir()) + c.folder;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dataDir()) + "a"));
+        const QString path = folder + "/out.cfg";
+        const QUrl target = c.glued ? QUrl("file://" + path) : QUrl::fromLocalFile(path);
+        clearCalls();
+        kmmExportSchemes(target, { "Race" });
+        EXPECT_EQ(QFile::exists(path), c.done) << c.folder << c.glued;
+        EXPECT_EQ(calls().contains("toast:Schemes exported successfully"), c.done) << c.folder << c.glued;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(dataDir()) + "a")
+            && !QDir(QString::fromStdString(dataDir()) + "a").isEmpty())
+            << c.folder << c.glued;
+        writeBytes(path.toStdString(), cfgText({ { "Fly" } }));
+        EXPECT_EQ(kmmImportSchemesModel(target), c.done) << c.folder << c.glued;
+        QDir(folder).removeRecursively();
+    }
+}
+
 TEST_F(KmmEditorTransfer, ImportRowsNameTheEditedCopyAndProposeFreeNames)
 {
     struct Case {

@@ -10,11 +10,13 @@
 #include <QScreen>
 #include <QTest>
 
+#include "../ui/UiFakeFileChooser.h"
 #include "KmmEditorTestEnv.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
 #include "kmm/KmmEditorState.h"
 #include "ui/Ui.h"
+#include "ui/UiFileDialog.h"
 
 using namespace kmmtest;
 
@@ -247,6 +249,62 @@ TEST_F(KmmEditorWindow, ImportExportAndScriptEditorWindows)
         settle();
     }
     EXPECT_TRUE(editorWindow_->isVisible()) << "closing the script editor shows the editor again";
+}
+
+// The editor's Import and the export window's Export ask the file dialog and take the chosen
+// file whole, in a folder whose name holds a "#" and a "?".
+TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    UiFakeFileChooser chooser;
+    const QString folder = QString::fromStdString(dataDir()) + "schemes #1? new";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeBytes((folder + "/import.cfg").toStdString(), cfgText({ { "Fly" } }));
+
+    auto* import = editorWindow_->findChild<UiFileDialog*>("schemeImportChooser");
+    ASSERT_TRUE(import);
+    chooser.choose({ folder + "/import.cfg" });
+    QMetaObject::invokeMethod(import, "open");
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests[0].mode, UiFileRequest::Mode::OpenFile);
+    EXPECT_EQ(chooser.requests[0].title, "Select files");
+    EXPECT_EQ(chooser.requests[0].nameFilters, QStringList({ "Cfg files (*.cfg)" }));
+    EXPECT_EQ(chooser.requests[0].acceptLabel, "Import");
+    EXPECT_EQ(chooser.requests[0].parent, editorWindow_);
+    auto* importWindow
+        = qobject_cast<QQuickWindow*>(editorWindow_->property("pSchemeImportWindow").value<QObject*>());
+    ASSERT_TRUE(importWindow) << "the file's schemes are offered";
+    EXPECT_EQ(kmmImportRowAt(0).name, "Fly");
+    importWindow->close();
+    settle();
+
+    const QVariantList model = kmmGetExportSchemesModel();
+    QQmlComponent component(uiGetQmlEngine(), QUrl("qrc:/KmmSchemesExportWindow.qml"));
+    QObject* object = component.createWithInitialProperties({ { "pModel", model[0] },
+        { "pPackage", model[1] }, { "ticked", QStringList({ model[0].toStringList()[0] }) } });
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    object->setParent(editorWindow_);
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
+    auto* exportWindow = qobject_cast<QQuickWindow*>(object);
+    exportWindow->show();
+    settle();
+    auto* save = exportWindow->findChild<UiFileDialog*>("schemeExportChooser");
+    ASSERT_TRUE(save);
+    const QString target = folder + "/" + kEditorPackage + ".cfg";
+    chooser.choose({ target });
+    QMetaObject::invokeMethod(save, "open");
+    ASSERT_EQ(chooser.requests.size(), 2u);
+    const UiFileRequest& request = chooser.requests[1];
+    EXPECT_EQ(request.mode, UiFileRequest::Mode::SaveFile);
+    EXPECT_EQ(request.title, "Save as");
+    EXPECT_EQ(request.nameFilters, QStringList({ "Cfg files (*.cfg)" }));
+    EXPECT_EQ(request.acceptLabel, "Save");
+    EXPECT_EQ(request.fileName, kEditorPackage + QString(".cfg")) << "the package names the proposed file";
+    EXPECT_EQ(request.defaultSuffix, "cfg");
+    EXPECT_EQ(request.parent, exportWindow);
+    EXPECT_TRUE(QFile::exists(target));
+    settle();
 }
 
 // The scheme box's rename checks and the row that stays current after a delete.

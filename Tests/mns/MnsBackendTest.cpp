@@ -166,6 +166,38 @@ TEST_F(MnsBackendTest, ExportWritesSelfContainedFilesAndSaysWhenItFails)
     EXPECT_TRUE(root_.calls().isEmpty());
 }
 
+// A folder named with "#" or "?" reaches the export whole as a local-file URL; the same path
+// glued onto "file://" reads back cut at that character and is refused, where it once wrote
+// into the cut folder and reported success.
+TEST_F(MnsBackendTest, ExportTakesOnlyWholeLocalFolderUrls)
+{
+    struct Case {
+        const char* folder;
+        bool glued;
+        bool exported;
+    };
+    const Case cases[] = {
+        { "/a#b", false, true },
+        { "/a?b", false, true },
+        { "/a#b", true, false },
+        { "/a?b", true, false },
+        { "/plain", true, true },
+    };
+    for (const Case& c : cases) {
+        const std::string folder = dir_.path() + c.folder;
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(dir_.path() + "/a");
+        const QString path = QString::fromStdString(folder);
+        const QUrl url = c.glued ? QUrl("file://" + path) : QUrl::fromLocalFile(path);
+        root_.clear();
+        backend_->onMacroExport(url, { "M" });
+        EXPECT_EQ(std::filesystem::exists(folder + "/M.json"), c.exported) << c.folder << c.glued;
+        EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/a/M.json")) << c.folder << c.glued;
+        EXPECT_EQ(root_.calls().isEmpty(), !c.exported) << c.folder << c.glued;
+        std::filesystem::remove_all(folder);
+    }
+}
+
 TEST_F(MnsBackendTest, ImportSortsFilesAndStoresTheChosenOnes)
 {
     const std::string in = dir_.path() + "/in";

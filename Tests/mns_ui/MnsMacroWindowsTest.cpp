@@ -23,6 +23,7 @@
 
 #include "../mns/MnsFakeRoot.h"
 #include "../mns/MnsTestSupport.h"
+#include "../ui/UiFakeFileChooser.h"
 #include "../ui/UiTestEnv.h"
 #include "conf/Conf.h"
 #include "mns/MnsBackend.h"
@@ -650,34 +651,34 @@ TEST_F(MacroWindows, ExportWritesTheMacrosInTheOrderTheyWereChecked)
     EXPECT_EQ(checked(), "C,M,A");
     expectPicture(window, "export-window");
 
-    // Without a folder dialog of the platform, the folder's path is typed in a window of its own.
-    zqtest::TempDir destination;
-    zqtest::writeFile(destination.file("A.json"), "old");
-    click(window, "exportButton");
-    auto* dialog = qobject_cast<QQuickWindow*>(topLevel("folderPathDialog"));
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->title(), "Select destination folder");
-    EXPECT_EQ(dialog->transientParent(), window.data());
-    dialog->requestActivate();
-    ASSERT_TRUE(uitest::waitFor([&] { return dialog->isExposed() && dialog->isActive(); }));
-    type(dialog, "folderPathField", "relative/path");
-    EXPECT_FALSE(enabled(dialog, "folderPathAccept"));
-    type(dialog, "folderPathField", "/home/user/Macros");
-    expectPicture(dialog, "export-folder-dialog");
-    type(dialog, "folderPathField", QString::fromStdString(destination.path()));
+    // The folder dialog answers with a folder whose name holds a "#" and a "?": the files land
+    // in it, not in the folder the name would be cut to as a URL.
+    zqtest::TempDir top;
+    const QString destination = QString::fromStdString(top.path()) + "/Macros #2? new";
+    ASSERT_TRUE(QDir().mkpath(destination));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(top.path()) + "/Macros "));
+    zqtest::writeFile((destination + "/A.json").toStdString(), "old");
+    UiFakeFileChooser chooser;
+    chooser.choose({ destination });
     root().clear();
-    click(dialog, "folderPathAccept");
+    const QWindow* exportWindow = window.data();
+    click(window, "exportButton");
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests[0].title, "Select destination folder");
+    EXPECT_EQ(chooser.requests[0].mode, UiFileRequest::Mode::Folder);
+    EXPECT_EQ(chooser.requests[0].parent, exportWindow);
     waitGone(window);
     EXPECT_EQ(root().calls(),
         (QStringList {
             "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)" }));
     for (const char* name : { "C", "M", "A" }) {
         const QJsonObject exported = QJsonDocument::fromJson(
-            QByteArray::fromStdString(zqtest::readFile(destination.file(name + std::string(".json")))))
+            QByteArray::fromStdString(zqtest::readFile((destination + "/" + name + ".json").toStdString())))
                                          .object();
         EXPECT_EQ(exported["MacroSchemaVersion"].toInt(), 3) << name;
     }
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(destination.file("B.json"))));
+    EXPECT_FALSE(QFile::exists(destination + "/B.json"));
+    EXPECT_TRUE(QDir(QString::fromStdString(top.path()) + "/Macros ").isEmpty());
 }
 
 } // namespace

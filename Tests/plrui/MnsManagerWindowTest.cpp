@@ -4,10 +4,12 @@
 #undef QT_WIDGETS_LIB
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QtTest/QTest>
 
+#include "../ui/UiFakeFileChooser.h"
 #include "../ui/UiTestEnv.h"
 #include "MnsManagerTestSupport.h"
 #include "PlrUiTestEnv.h"
@@ -318,19 +320,22 @@ TEST_F(MnsManagerWindow, ImportChosenFileShowsTheLoadingScreenThenImportsAndToas
     macro["Events"]
         = QJsonArray { QJsonObject { { "EventType", "KeyDown" }, { "KeyName", "B" }, { "Timestamp", 0 } },
               QJsonObject { { "EventType", "KeyUp" }, { "KeyName", "B" }, { "Timestamp", 5 } } };
-    const std::string file = dir_.path() + "/Imported.json";
+    // A folder name that a path glued into a URL would cut.
+    const std::string folder = dir_.path() + "/from #1?";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::string file = folder + "/Imported.json";
     zqtest::writeFile(file, QJsonDocument(macro).toJson().toStdString());
 
+    UiFakeFileChooser chooser;
+    chooser.choose({ QString::fromStdString(file) });
     click(findItem(managerWindow()->contentItem(), "macroImportButton"));
-    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroFileDialog") != nullptr; }));
-    QQuickWindow* chooser = shownWindow("macroFileDialog");
-    uitest::waitFor([chooser] { return chooser->isExposed(); });
-    QQuickItem* accept = findItem(chooser->contentItem(), "macroFileImportButton");
-    EXPECT_FALSE(accept->isEnabled()); // no JSON file named yet
-    findItem(chooser->contentItem(), "macroFilePaths")
-        ->setProperty("text", QString::fromStdString(file) + "\nnotes.txt");
-    ASSERT_TRUE(accept->isEnabled());
-    click(accept);
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    const UiFileRequest& request = chooser.requests[0];
+    EXPECT_EQ(request.mode, UiFileRequest::Mode::OpenFiles);
+    EXPECT_EQ(request.title, "Select files");
+    EXPECT_EQ(request.nameFilters, QStringList({ "JSON files (*.json)" }));
+    EXPECT_EQ(request.acceptLabel, "Import");
+    EXPECT_EQ(request.parent, managerWindow());
     ASSERT_TRUE(uitest::waitFor([this] { return toast() == "1 macro imported successfully."; }))
         << toast().toStdString();
     EXPECT_EQ(managerWindow()->property("pLoadingScreen").value<QObject*>(), nullptr);

@@ -5,6 +5,7 @@
 #undef QT_WIDGETS_LIB
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "../ui/UiFakeFileChooser.h"
 #include "../ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "conf/Conf.h"
@@ -633,18 +635,29 @@ TEST_F(SettingsWindowTest, AudioListsStartWithTheDefaultRowWhichStoresTheEmptyNa
     EXPECT_EQ(confGetString("wyr.speaker_device"), "");
 }
 
+// The media folder is chosen in the folder dialog, which starts where the folder is now; an
+// unwritable folder, or an address that is no whole local folder, is refused.
 TEST_F(SettingsWindowTest, AnUnwritableMediaFolderIsRefused)
 {
     ASSERT_TRUE(openFromSidebar());
+    selectTab(5);
     QObject* preferences = page(5);
-    QMetaObject::invokeMethod(preferences, "fFolderChosen", Q_ARG(QVariant, "file:///no/such/folder"));
+    for (const char* address : { "file:///no/such/folder", "file:///tmp#x", "http://example.com/" })
+        QMetaObject::invokeMethod(preferences, "fFolderChosen", Q_ARG(QVariant, address));
     EXPECT_FALSE(confIsModified());
-    zqtest::TempDir folder;
-    QMetaObject::invokeMethod(preferences, "fFolderChosen",
-        Q_ARG(QVariant, QUrl::fromLocalFile(QString::fromStdString(folder.path())).toString()));
-    EXPECT_EQ(confGetString("wyr.media_folder"), folder.path());
-    EXPECT_EQ(find<QObject>(preferences, "mediaFolderText")->property("text").toString(),
-        QString::fromStdString(folder.path()));
+
+    zqtest::TempDir top;
+    const QString folder = QString::fromStdString(top.path()) + "/media #1? new";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString before = find<QObject>(preferences, "mediaFolderText")->property("text").toString();
+    UiFakeFileChooser chooser;
+    chooser.choose({ folder });
+    click(find<QQuickItem>(preferences, "changePathButton"));
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests[0].mode, UiFileRequest::Mode::Folder);
+    EXPECT_EQ(chooser.requests[0].folder, QUrl::fromLocalFile(before));
+    EXPECT_EQ(QString::fromStdString(confGetString("wyr.media_folder")), folder);
+    EXPECT_EQ(find<QObject>(preferences, "mediaFolderText")->property("text").toString(), folder);
 }
 
 // ---- Every page in every language ------------------------------------------------------

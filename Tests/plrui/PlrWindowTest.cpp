@@ -18,6 +18,7 @@
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
+#include "ui/UiFileChooser.h"
 
 using plrtest::child;
 using plrtest::mainWindow;
@@ -216,6 +217,31 @@ TEST(PlrWindow, DialogsAreMadeFromTheirFilesWhenAsked)
         shownWithTitle(c.title).first()->close();
         EXPECT_TRUE(uitest::waitFor([&] { return shownWithTitle(c.title).isEmpty(); })) << c.function;
     }
+}
+
+// The side bar's install-APK button and its shortcut open one file dialog at a time; the next
+// opens once the first is answered.
+TEST(PlrWindow, InstallApkOpensOneFileDialogAtATime)
+{
+    std::vector<UiFileRequest> requests;
+    std::vector<UiFileAnswer> answers;
+    const UiFileChooser previous = uiSetFileChooser([&](const UiFileRequest& request, UiFileAnswer done) {
+        requests.push_back(request);
+        answers.push_back(std::move(done));
+    });
+    QObject* sidebar = child("sidebar");
+    QMetaObject::invokeMethod(sidebar, "fHandleInstallApkBtnClicked");
+    QMetaObject::invokeMethod(sidebar, "fHandleInstallApkBtnClicked");
+    ASSERT_EQ(requests.size(), 1u) << "a second press while the dialog is open opens none";
+    EXPECT_EQ(requests[0].mode, UiFileRequest::Mode::OpenFiles);
+    EXPECT_EQ(requests[0].title, "Please choose a file");
+    EXPECT_EQ(requests[0].nameFilters, QStringList({ "Android Files (*.apk *.xapk)" }));
+    EXPECT_EQ(requests[0].parent, mainWindow());
+    answers[0]({}); // cancelled: nothing to install
+    QMetaObject::invokeMethod(sidebar, "fHandleInstallApkBtnClicked");
+    EXPECT_EQ(requests.size(), 2u);
+    answers[1]({});
+    uiSetFileChooser(previous);
 }
 
 TEST(PlrWindow, HidingTheSidebarNarrowsTheWindowAndMovesTheRightInset)

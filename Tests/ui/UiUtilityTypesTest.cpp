@@ -15,7 +15,9 @@
 
 #include <memory>
 
+#include "UiFakeFileChooser.h"
 #include "UiTestEnv.h"
+#include "ui/UiFileDialog.h"
 #include "ui/UiFolderDialog.h"
 #include "ui/UiHelper.h"
 #include "ui/UiLiveImage.h"
@@ -285,19 +287,42 @@ TEST_F(FolderDialog, DoneWithAnotherCodeClosesWithoutAcceptedOrRejected)
     EXPECT_EQ(dialog.result(), UiFolderDialogBase::Rejected);
 }
 
-TEST_F(FolderDialog, WithoutANativeDialogOpenDoesNothing)
+// Without a native dialog (a bare X server, the offscreen platform) the folder is chosen in the
+// front end's file chooser, Qt's own dialog.
+TEST_F(FolderDialog, WithoutANativeDialogTheFileChooserAsks)
 {
     theme.native = false;
+    UiFakeFileChooser chooser;
     UiFolderDialog dialog;
+    QWindow parent;
+    dialog.setParentWindow(&parent);
+    dialog.setTitle("Media folder");
+    dialog.setFolder(QUrl::fromLocalFile("/media/start"));
     QSignalSpy visible(&dialog, &UiFolderDialogBase::visibleChanged);
+    QSignalSpy accepted(&dialog, &UiFolderDialogBase::accepted);
+    QSignalSpy rejected(&dialog, &UiFolderDialogBase::rejected);
+
+    chooser.choose({ "/media/a #1?" });
     dialog.setVisible(true);
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests[0].mode, UiFileRequest::Mode::Folder);
+    EXPECT_EQ(chooser.requests[0].title, "Media folder");
+    EXPECT_EQ(chooser.requests[0].folder, QUrl::fromLocalFile("/media/start"));
+    EXPECT_EQ(chooser.requests[0].parent, &parent);
+    EXPECT_EQ(dialog.folder().toLocalFile(), "/media/a #1?");
+    EXPECT_EQ(accepted.count(), 1);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(visible.count(), 0);
+    EXPECT_EQ(visible.count(), 2) << "shown, then closed by the answer";
+
+    dialog.open(); // nothing queued: cancelled
+    EXPECT_EQ(rejected.count(), 1);
+    EXPECT_EQ(dialog.folder().toLocalFile(), "/media/a #1?");
 
     theme.native = true;
     dialog.setOptions(QFileDialogOptions::DontUseNativeDialog);
     dialog.open();
-    EXPECT_FALSE(dialog.isVisible()) << "the options can refuse the native dialog too";
+    EXPECT_EQ(chooser.requests.size(), 3u) << "the options can refuse the native dialog too";
+    EXPECT_FALSE(theme.last);
     QSignalSpy optionsChanged(&dialog, &UiFolderDialog::optionsChanged);
     dialog.resetOptions();
     dialog.resetOptions();
@@ -325,6 +350,98 @@ Window {
     dialog->resetAcceptLabel();
     EXPECT_EQ(dialog->acceptLabel(), "");
     EXPECT_EQ(labelChanged.count(), 1);
+}
+
+// ---- File dialog ---------------------------------------------------------------------------
+
+TEST(FileDialog, AsksWithItsPropertiesAndAnswersWithLocalFiles)
+{
+    UiFakeFileChooser chooser;
+    QString errors;
+    std::unique_ptr<QQuickWindow> root(
+        qobject_cast<QQuickWindow*>(uitest::create("qrc:/FileProbe.qml", {}, &errors, R"qml(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import UiFileDialog 1.0
+Window {
+    property var paths: []
+    property int cancelled: 0
+    Item {
+        UiFileDialog {
+            objectName: "chooser"
+            fileMode: UiFileDialog.SaveFile
+            title: "Save as"
+            nameFilters: [ "Cfg files (*.cfg)" ]
+            acceptLabel: "Save"
+            fileName: "com.example.game"
+            defaultSuffix: "cfg"
+            onAccepted: paths = filePaths
+            onRejected: cancelled += 1
+        }
+    }
+})qml")));
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* dialog = root->findChild<UiFileDialog*>("chooser");
+    ASSERT_TRUE(dialog);
+
+    chooser.choose({ "/tmp/a #1?/com.example.game.cfg", "/tmp/second" });
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    const UiFileRequest& request = chooser.requests[0];
+    EXPECT_EQ(request.mode, UiFileRequest::Mode::SaveFile);
+    EXPECT_EQ(request.title, "Save as");
+    EXPECT_EQ(request.nameFilters, QStringList({ "Cfg files (*.cfg)" }));
+    EXPECT_EQ(request.acceptLabel, "Save");
+    EXPECT_EQ(request.fileName, "com.example.game");
+    EXPECT_EQ(request.defaultSuffix, "cfg");
+    EXPECT_EQ(request.parent, root.get()) << "the window of the item that holds it";
+    EXPECT_EQ(root->property("paths").toStringList(),
+        QStringList({ "/tmp/a #1?/com.example.game.cfg", "/tmp/second" }));
+    EXPECT_EQ(dialog->fileUrls().value(0), QUrl::fromLocalFile("/tmp/a #1?/com.example.game.cfg"));
+    EXPECT_FALSE(dialog->isVisible());
+
+    QMetaObject::invokeMethod(dialog, "open"); // nothing queued: cancelled
+    EXPECT_EQ(root->property("cancelled").toInt(), 1);
+    EXPECT_TRUE(dialog->fileUrls().isEmpty());
+}
+
+TEST(FileDialog, ALateAnswerToAnOpenDialogIsTakenOnceAndOthersAreDropped)
+{
+    std::vector<UiFileAnswer> pending;
+    UiFileChooser previous = uiSetFileChooser(
+        [&](const UiFileRequest&, UiFileAnswer done) { pending.push_back(std::move(done)); });
+    UiFileDialog dialog;
+    QSignalSpy accepted(&dialog, &UiFileDialog::accepted);
+    QSignalSpy rejected(&dialog, &UiFileDialog::rejected);
+    dialog.open();
+    dialog.open();
+    EXPECT_EQ(pending.size(), 1u) << "an open dialog is not opened again";
+    EXPECT_TRUE(dialog.isVisible());
+    // A web address is no local file: the answer holds none.
+    pending[0]({ QUrl("http://example.com/x.apk") });
+    EXPECT_EQ(rejected.count(), 1);
+    pending[0]({ QUrl::fromLocalFile("/tmp/late") });
+    EXPECT_EQ(accepted.count(), 0) << "the dialog was answered already";
+    uiSetFileChooser(previous);
+}
+
+TEST(FileDialog, LocalPathsOnlyFromWholeLocalFileUrls)
+{
+    struct Case {
+        QUrl url;
+        QString path;
+    };
+    const Case cases[] = {
+        { QUrl::fromLocalFile("/tmp/a #1?/x.cfg"), "/tmp/a #1?/x.cfg" },
+        { QUrl::fromLocalFile("/tmp/plain"), "/tmp/plain" },
+        { QUrl("file:///tmp/a#1/x.cfg"), "" },
+        { QUrl("file:///tmp/a?1/x.cfg"), "" },
+        { QUrl("http://example.com/x.cfg"), "" },
+        { QUrl("qrc:/x.cfg"), "" },
+        { QUrl(), "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(uiLocalPathOfUrl(c.url), c.path) << c.url.toString().toStdString();
 }
 
 // ---- Images ----------------------------------------------------------------------------------

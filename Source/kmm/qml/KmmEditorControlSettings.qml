@@ -247,7 +247,7 @@ Window {
             opacity: enabled ? 1 : 0.5
             Rectangle {
                 width: 28; height: 28; radius: 4; color: UiTheme.colors.primary70
-                Text { anchors.centerIn: parent; text: "\u271b"; color: UiTheme.colors.primary10 }
+                KmmEditorAsset { anchors.margins: 3; asset: section.image }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {

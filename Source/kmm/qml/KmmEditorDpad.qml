@@ -56,7 +56,7 @@ KmmEditorItemBase {
         writeOverlay(values)
     }
 
-    KmmEditorShape { pLabel: item.stickMode ? (item.pKmmControl.gamepadStick === "LeftStick" ? "LS" : "RS") : "" }
+    KmmEditorShape { asset: item.stickMode ? "LeftStick" : "EditorDpad" }
     KmmEditorDirectionBoxes {
         visible: !item.stickMode
         pControl: item.pKmmControl

@@ -23,11 +23,10 @@ Grid {
             width: 76; height: 90
             radius: 4
             color: tileMouse.containsMouse ? UiTheme.colors.primary70 : UiTheme.colors.primary80
-            Rectangle {
+            Item {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 14; width: 36; height: 36; radius: 18
-                color: "transparent"; border.color: UiTheme.colors.primary10; border.width: 2
-                Text { anchors.centerIn: parent; text: modelData.label.charAt(0); color: UiTheme.colors.primary10; font: UiTheme.fonts.titleSmall }
+                y: 14; width: 36; height: 36
+                KmmEditorAsset { asset: modelData.image }
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -27,5 +27,5 @@ KmmEditorItemBase {
             writeNumber(values, qsTranslate("KmmEditor", numbers[i][0]), numbers[i][1])
         writeBool(values, qsTranslate("KmmEditor", "Enabled"), "edgeScrollEnabled")
     }
-    KmmEditorShape { pRound: false; pLabel: qsTranslate("KmmEditor", "Edge Scroll") }
+    KmmEditorShape { asset: "EditorEdgeScroll" }
 }

@@ -41,7 +41,7 @@ KmmEditorItemBase {
             keyBoxes()[0].fStartTyping()
     }
 
-    KmmEditorShape { pLabel: qsTranslate("KmmEditor", "Free look") }
+    KmmEditorShape { asset: item.mouseDevice ? "EditorFreeLookMouse" : "EditorFreeLookKeyboard" }
     KmmEditorTextEditBox {
         anchors.centerIn: parent
         visible: item.mouseDevice

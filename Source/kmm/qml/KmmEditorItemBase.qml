@@ -343,9 +343,9 @@ Item {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 z: 20
-                color: UiTheme.colors.dangerNormal
+                color: "transparent"
                 visible: !itemBase.pSettingsWindowVisible
-                Text { anchors.centerIn: parent; text: "\u00d7"; color: "white"; font.pixelSize: 9 }
+                KmmEditorAsset { asset: "VerySmallClose" }
                 MouseArea { anchors.fill: parent; onClicked: itemBase.fDelete() }
             }
             Rectangle {
@@ -354,9 +354,9 @@ Item {
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
                 z: 20
-                color: UiTheme.colors.primary50
+                color: "transparent"
                 visible: !itemBase.pSettingsWindowVisible && itemBase.pHasSettings
-                Text { anchors.centerIn: parent; text: "\u2699"; color: "white"; font.pixelSize: 8 }
+                KmmEditorAsset { asset: "VerySmallSettings" }
                 MouseArea {
                     id: settingsMouse
                     anchors.fill: parent
@@ -372,7 +372,7 @@ Item {
                 anchors.bottom: parent.bottom
                 z: 20
                 visible: itemBase.pResizable
-                Rectangle { anchors.fill: parent; color: UiTheme.colors.primary20; radius: 2 }
+                KmmEditorAsset { asset: "ScaleIcon" }
                 MouseArea {
                     property real startX
                     property real startWidth

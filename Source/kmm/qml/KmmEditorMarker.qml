@@ -5,15 +5,16 @@ import QtQuick 2.15
 KmmEditorItemBase {
     id: marker
     property string pLabel: ""
+    property string pAsset: ""
     property string pMarkerKeyProp: ""
     pIsSubMarker: true
     pFixedWidth: 36
     pFixedHeight: 36
 
-    KmmEditorShape { pLabel: marker.pLabel }
+    KmmEditorShape { asset: marker.pAsset }
     Text {
         anchors.centerIn: parent
-        visible: marker.pMarkerKeyProp === ""
+        visible: marker.pMarkerKeyProp === "" && marker.pAsset === ""
         text: marker.pLabel
         color: "white"
         font: UiTheme.fonts.bodySmallest

@@ -75,5 +75,5 @@ KmmEditorItemBase {
         pKmmControl.keyCancel = ["", ""]
     }
 
-    KmmEditorShape { pLabel: qsTranslate("KmmEditor", "MOBA D-Pad") }
+    KmmEditorShape { asset: "EditorMobaDpad" }
 }

@@ -7,5 +7,6 @@ KmmEditorMarker {
     pFixedWidth: 54
     pFixedHeight: 54
     pLabel: qsTranslate("KmmEditor", "Cancel")
+    pAsset: "EditorCancelSkill"
     pMarkerKeyProp: "keyCancel"
 }

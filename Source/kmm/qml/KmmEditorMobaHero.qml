@@ -5,4 +5,5 @@ KmmEditorMarker {
     pXProp: "originX"
     pYProp: "originY"
     pLabel: qsTranslate("KmmEditor", "Hero")
+    pAsset: "EditorMobaHero"
 }

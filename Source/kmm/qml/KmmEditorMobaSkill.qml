@@ -84,7 +84,18 @@ KmmEditorItemBase {
         pKmmControl.keyCancel = ["", ""]
     }
 
-    KmmEditorShape { }
+    // The skill's range, shown while the pointer is over the pad.
+    HoverHandler { id: skillHover }
+    KmmEditorAsset {
+        anchors.fill: undefined
+        anchors.centerIn: parent
+        width: parent.width * 2
+        height: width
+        z: -1
+        visible: skillHover.hovered
+        asset: "EditorLargeCircle"
+    }
+    KmmEditorShape { asset: "EditorSkillPad" }
     KmmEditorTextEditBox {
         anchors.centerIn: parent
         pKeyProp: "keyActivate"

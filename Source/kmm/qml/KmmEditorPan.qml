@@ -131,8 +131,9 @@ KmmEditorItemBase {
         z: 15
         Text { text: "X"; color: "white"; font: UiTheme.fonts.bodySmallest; anchors.verticalCenter: parent.verticalCenter }
         Stepper { value: item.pKmmControl ? item.pKmmControl.sensitivity : 0; onStep: item.stepX(delta) }
-        Rectangle {
-            width: 36; height: 36; radius: 18; color: "#88FFFFFF"
+        Item {
+            width: 36; height: 36
+            KmmEditorAsset { asset: "EditorPan" }
             KmmEditorTextEditBox {
                 anchors.centerIn: parent
                 pKeyProp: "keyStartStop"
@@ -149,8 +150,16 @@ KmmEditorItemBase {
         property real value: 0
         signal step(real delta)
         anchors.verticalCenter: parent.verticalCenter
-        Text { text: "\u25b2"; color: "white"; font.pixelSize: 8; MouseArea { anchors.fill: parent; onClicked: step(0.05) } }
+        Item {
+            width: 8; height: 8; anchors.horizontalCenter: parent.horizontalCenter
+            KmmEditorAsset { asset: "StepUp" }
+            MouseArea { anchors.fill: parent; onClicked: step(0.05) }
+        }
         Text { text: Number(value).toFixed(2); color: "white"; font: UiTheme.fonts.bodySmallest }
-        Text { text: "\u25bc"; color: "white"; font.pixelSize: 8; MouseArea { anchors.fill: parent; onClicked: step(-0.05) } }
+        Item {
+            width: 8; height: 8; anchors.horizontalCenter: parent.horizontalCenter
+            KmmEditorAsset { asset: "StepDown" }
+            MouseArea { anchors.fill: parent; onClicked: step(-0.05) }
+        }
     }
 }

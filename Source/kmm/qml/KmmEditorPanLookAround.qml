@@ -7,5 +7,6 @@ KmmEditorMarker {
     pFixedWidth: 42
     pFixedHeight: 42
     pLabel: qsTranslate("KmmEditor", "Free look")
+    pAsset: "EditorFreeLookMouse"
     pMarkerKeyProp: "keyLookAround"
 }

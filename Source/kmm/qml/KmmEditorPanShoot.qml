@@ -5,4 +5,5 @@ KmmEditorMarker {
     pXProp: "lButtonX"
     pYProp: "lButtonY"
     pLabel: qsTranslate("KmmEditor", "Action")
+    pAsset: "MouseLeftClick"
 }

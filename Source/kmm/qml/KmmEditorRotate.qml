@@ -30,7 +30,7 @@ KmmEditorItemBase {
         writeOverlay(values)
     }
 
-    KmmEditorShape { }
+    KmmEditorShape { asset: "EditorRotate" }
     KmmEditorTextEditBox {
         x: parent.width * 0.13 - width / 2; anchors.verticalCenter: parent.verticalCenter
         pKeyProp: "keyAntiClock"; pControl: item.pKmmControl; pGamepadTab: item.pGamepadTab

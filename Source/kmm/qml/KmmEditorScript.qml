@@ -30,7 +30,7 @@ KmmEditorItemBase {
         window.show()
     }
 
-    KmmEditorShape { pRound: false }
+    KmmEditorShape { asset: "Script" }
     KmmEditorTextEditBox {
         anchors.centerIn: parent
         pControl: item.pKmmControl
@@ -41,8 +41,8 @@ KmmEditorItemBase {
         width: 12; height: 12; radius: 2
         anchors.right: parent.right; anchors.bottom: parent.bottom
         z: 25
-        color: UiTheme.colors.accentNormal
-        Text { anchors.centerIn: parent; text: "\u270e"; color: "white"; font.pixelSize: 9 }
+        color: "transparent"
+        KmmEditorAsset { asset: "ScriptEdit" }
         MouseArea { anchors.fill: parent; onClicked: item.fOpenScriptEditor() }
     }
 }

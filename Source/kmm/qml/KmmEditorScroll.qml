@@ -19,5 +19,5 @@ KmmEditorItemBase {
         writeNumber(values, qsTranslate("KmmEditor", "Amplitude"), "amplitude")
         writeBool(values, qsTranslate("KmmEditor", "Override"), "override")
     }
-    KmmEditorShape { pRound: false; pLabel: qsTranslate("KmmEditor", "Scroll") }
+    KmmEditorShape { asset: "EditorScroll" }
 }

@@ -120,7 +120,7 @@ KmmEditorItemBase {
         }
     }
 
-    KmmEditorShape { }
+    KmmEditorShape { asset: "EditorSwipe" }
     Repeater {
         model: 4
         KmmEditorTextEditBox {

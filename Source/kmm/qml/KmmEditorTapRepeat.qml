@@ -33,13 +33,17 @@ KmmEditorItemBase {
         y: 0
         spacing: 4
         z: 15
-        Text {
-            text: "\u25bc"; color: UiTheme.colors.primary10; font.pixelSize: 9
+        Item {
+            width: 10; height: 10
+            anchors.verticalCenter: parent.verticalCenter
+            KmmEditorAsset { asset: "StepDown" }
             MouseArea { anchors.fill: parent; onClicked: if (item.pKmmControl.count > 0) item.pKmmControl.count -= 1 }
         }
         Text { text: item.pKmmControl ? item.pKmmControl.count : ""; color: UiTheme.colors.primary10; font: UiTheme.fonts.bodySmallest }
-        Text {
-            text: "\u25b2"; color: UiTheme.colors.primary10; font.pixelSize: 9
+        Item {
+            width: 10; height: 10
+            anchors.verticalCenter: parent.verticalCenter
+            KmmEditorAsset { asset: "StepUp" }
             MouseArea { anchors.fill: parent; onClicked: item.pKmmControl.count += 1 }
         }
     }

@@ -31,7 +31,7 @@ KmmEditorItemBase {
         writeBool(values, qsTranslate("KmmEditor", "Auto reset"), "autoReset")
     }
 
-    KmmEditorShape { pRound: false }
+    KmmEditorShape { asset: "EditorTilt" }
     KmmEditorDirectionBoxes {
         pInset: 0.12
         pControl: item.pKmmControl

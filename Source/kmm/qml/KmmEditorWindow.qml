@@ -4,6 +4,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
+import UiFileDialog 1.0
 import "KmmEditorUtils.js" as Utils
 
 Window {
@@ -328,7 +329,7 @@ Window {
                     UiButton {
                         pSize: UiTheme.buttons.sizes.small
                         text: qsTranslate("KmmEditor", "Import")
-                        onClicked: importDialog.fOpen("")
+                        onClicked: importDialog.open()
                     }
                     UiButton {
                         pSize: UiTheme.buttons.sizes.small
@@ -432,15 +433,16 @@ Window {
         width: Math.min(implicitWidth, panel.width - 16)
     }
 
-    KmmEditorFileDialog {
+    UiFileDialog {
         id: importDialog
-        anchors.centerIn: parent
-        pTitle: "Select files"
-        pFilter: "Cfg files (*.cfg)|*.cfg"
-        pAcceptLabel: qsTranslate("KmmEditor", "Import")
+        objectName: "schemeImportChooser"
+        fileMode: UiFileDialog.OpenFile
+        title: "Select files"
+        nameFilters: [ "Cfg files (*.cfg)" ]
+        acceptLabel: qsTranslate("KmmEditor", "Import")
         onAccepted: {
             var kmm = Utils.backend()
-            if (kmm && kmm.getImportSchemesModel(file)) {
+            if (kmm && kmm.getImportSchemesModel(fileUrls[0])) {
                 var component = Qt.createComponent("KmmSchemesImportWindow.qml")
                 editorWin.pSchemeImportWindow = component.createObject(editorWin.pRoot || editorWin)
                 if (editorWin.pSchemeImportWindow)

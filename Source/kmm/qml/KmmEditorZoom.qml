@@ -72,7 +72,7 @@ KmmEditorItemBase {
     }
     onRadiusChanged: if (pKmmControl && !loading) fUpdateEndPoints()
 
-    KmmEditorShape { }
+    KmmEditorShape { asset: "EditorZoom" }
     KmmEditorTextEditBox {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.015

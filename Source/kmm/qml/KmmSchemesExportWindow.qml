@@ -2,6 +2,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
+import UiFileDialog 1.0
 import "KmmEditorUtils.js" as Utils
 
 Window {
@@ -60,22 +61,26 @@ Window {
                     pSize: UiTheme.buttons.sizes.small
                     text: qsTranslate("KmmEditor", "Export")
                     enabled: exportWindow.ticked.length > 0
-                    onClicked: saveDialog.fOpen("/" + exportWindow.pPackage + ".cfg")
+                    onClicked: saveDialog.open()
                 }
             }
         }
     }
-    KmmEditorFileDialog {
+    // Proposes the package's name with ".cfg": the dialog would take a package's last part for a
+    // suffix and replace it by the filter's. A name typed without a suffix gets ".cfg".
+    UiFileDialog {
         id: saveDialog
-        x: 0; y: 0
-        width: exportWindow.width
-        pTitle: "Save as"
-        pFilter: "Cfg files (*.cfg)|*.cfg"
-        pAcceptLabel: qsTranslate("KmmEditor", "Save")
+        objectName: "schemeExportChooser"
+        fileMode: UiFileDialog.SaveFile
+        title: "Save as"
+        nameFilters: [ "Cfg files (*.cfg)" ]
+        acceptLabel: qsTranslate("KmmEditor", "Save")
+        fileName: exportWindow.pPackage + ".cfg"
+        defaultSuffix: "cfg"
         onAccepted: {
             var kmm = Utils.backend()
             if (kmm)
-                kmm.onSchemesExport(file, exportWindow.ticked)
+                kmm.onSchemesExport(fileUrls[0], exportWindow.ticked)
             exportWindow.close()
         }
     }

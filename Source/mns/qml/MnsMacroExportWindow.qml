@@ -11,7 +11,6 @@ Window {
 
     // The ticked names, in the order in which they were ticked.
     property var pChecked: []
-    property var pPathDialog: null
 
     function fSetChecked(name, on) {
         var list = pChecked.filter(function(other) { return other !== name })
@@ -35,24 +34,10 @@ Window {
         pChecked = list
     }
 
-    // The platform's folder dialog where there is one, else a path typed in a window.
     function fChooseFolder() {
         if (pChecked.length === 0)
             return
         folderDialog.open()
-        if (folderDialog.visible)
-            return
-        if (pPathDialog)
-            pPathDialog.close()
-        var component = Qt.createComponent("MnsFolderPathDialog.qml")
-        pPathDialog = component.createObject(exportWindow, {
-            "title": folderDialog.title,
-            "transientParent": exportWindow
-        })
-        var dialog = pPathDialog
-        dialog.accepted.connect(exportWindow.fExport)
-        dialog.closing.connect(function() { if (exportWindow.pPathDialog === dialog) exportWindow.pPathDialog = null })
-        dialog.show()
     }
 
     function fExport(folder) {
@@ -67,11 +52,7 @@ Window {
     width: 420 + 2 * shadow.shadowThickness
     height: Math.min(520, header.height + list.implicitHeight + footer.height + 34) + 2 * shadow.shadowThickness
 
-    onClosing: {
-        if (pPathDialog)
-            pPathDialog.close()
-        exportWindow.destroy()
-    }
+    onClosing: exportWindow.destroy()
 
     UiFolderDialog {
         id: folderDialog

@@ -7,6 +7,7 @@ import QtQuick.Window 2.15
 import DialogButtonModelList 1.0
 import DialogButtonModel 1.0
 import MergeConfigrationListModel 1.0
+import UiFileDialog 1.0
 
 Window {
     id: managerWindow
@@ -152,7 +153,7 @@ Window {
     }
 
     function fOpenImportDialog() {
-        fileDialog.fOpen()
+        fileDialog.open()
     }
 
     function fImportFiles(files) {
@@ -297,10 +298,14 @@ Window {
         }
     }
 
-    MnsMacroFileDialog {
+    UiFileDialog {
         id: fileDialog
-        transientParent: managerWindow
-        onFilesAccepted: managerWindow.fImportFiles(files)
+        objectName: "macroFileDialog"
+        fileMode: UiFileDialog.OpenFiles
+        title: qsTranslate("QObject", "Select files")
+        nameFilters: [ qsTranslate("QObject", "JSON files (*.json)") ]
+        acceptLabel: qsTranslate("QObject", "Import")
+        onAccepted: managerWindow.fImportFiles(fileUrls)
     }
 
     UiShadowContainer {

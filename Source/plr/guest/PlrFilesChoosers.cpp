@@ -1,11 +1,11 @@
 // The file choosers the guest asks for: files to import into the guest, and the folder an
-// export from the guest is copied into. One chooser at a time, each opened without an event
-// loop of its own: the guest decides how often it asks, so every request that arrives while a
-// chooser is open is refused instead of stacking another modal dialog on the first.
+// export from the guest is copied into, both asked through the front end's file chooser. One
+// chooser at a time, each opened without an event loop of its own: the guest decides how often
+// it asks, so every request that arrives while a chooser is open is refused instead of stacking
+// another modal dialog on the first.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QQuickWindow>
 
@@ -13,6 +13,7 @@
 #include "plr/core/PlrSeam.h"
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrFilesInternal.h"
+#include "ui/UiFileChooser.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 
@@ -27,36 +28,32 @@ PlrSeam<PlrFileDialogs> g_dialogs;
 // GUI thread only: a chooser is open and its answer has not arrived yet.
 bool g_chooserOpen = false;
 
-// A dialog that deletes itself once closed. Modal for the whole player, as a dialog that ran
-// its own event loop was, but shown with show(), which returns at once.
-QFileDialog* newDialog(const QString& caption)
+// Local paths of the chooser's answer.
+QStringList localPaths(const QList<QUrl>& chosen)
 {
-    auto* dialog = new QFileDialog(nullptr, caption, QDir::homePath());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    return dialog;
+    QStringList paths;
+    for (const QUrl& url : chosen)
+        if (const QString path = uiLocalPathOfUrl(url); !path.isEmpty())
+            paths.append(path);
+    return paths;
 }
 
 void nativeOpenFiles(std::function<void(const QStringList&)> done)
 {
-    QFileDialog* dialog = newDialog(QCoreApplication::translate("PlrFiles", "Choose File(s)"));
-    dialog->setNameFilter(QStringLiteral("All Files (*)"));
-    dialog->setFileMode(QFileDialog::ExistingFiles);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
-        done(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
-    });
-    dialog->show();
+    UiFileRequest request;
+    request.mode = UiFileRequest::Mode::OpenFiles;
+    request.title = QCoreApplication::translate("PlrFiles", "Choose File(s)");
+    request.nameFilters = QStringList { QStringLiteral("All Files (*)") };
+    uiChooseFiles(request, [done = std::move(done)](const QList<QUrl>& chosen) { done(localPaths(chosen)); });
 }
 
 void nativeExistingFolder(std::function<void(const QString&)> done)
 {
-    QFileDialog* dialog = newDialog(QCoreApplication::translate("PlrFiles", "Choose a Folder"));
-    dialog->setFileMode(QFileDialog::Directory);
-    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
-        done(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
-    });
-    dialog->show();
+    UiFileRequest request;
+    request.mode = UiFileRequest::Mode::Folder;
+    request.title = QCoreApplication::translate("PlrFiles", "Choose a Folder");
+    uiChooseFiles(
+        request, [done = std::move(done)](const QList<QUrl>& chosen) { done(localPaths(chosen).value(0)); });
 }
 
 PlrFileDialogs dialogs()

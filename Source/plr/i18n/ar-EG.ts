@@ -369,6 +369,10 @@
     <context>
         <name>plr</name>
         <message>
+            <source>Please choose a file</source>
+            <translation>يرجى اختيار ملف</translation>
+        </message>
+        <message>
             <source>Press {%1} to exit fullscreen</source>
             <translation>اضغط {%1} للخروج من ملء الشاشة</translation>
         </message>

@@ -369,6 +369,10 @@
     <context>
         <name>plr</name>
         <message>
+            <source>Please choose a file</source>
+            <translation>Bitte wählen Sie eine Datei</translation>
+        </message>
+        <message>
             <source>Press {%1} to exit fullscreen</source>
             <translation>Drücken Sie {%1}, um den Vollbildmodus zu beenden</translation>
         </message>

@@ -369,6 +369,10 @@
     <context>
         <name>plr</name>
         <message>
+            <source>Please choose a file</source>
+            <translation>Scegli un file</translation>
+        </message>
+        <message>
             <source>Press {%1} to exit fullscreen</source>
             <translation>Premi {%1} per uscire dallo schermo intero</translation>
         </message>

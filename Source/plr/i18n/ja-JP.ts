@@ -369,6 +369,10 @@
     <context>
         <name>plr</name>
         <message>
+            <source>Please choose a file</source>
+            <translation>ファイルを選択してください</translation>
+        </message>
+        <message>
             <source>Press {%1} to exit fullscreen</source>
             <translation>{%1} を押すと全画面表示を終了します</translation>
         </message>

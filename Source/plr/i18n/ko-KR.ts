@@ -369,6 +369,10 @@
     <context>
         <name>plr</name>
         <message>
+            <source>Please choose a file</source>
+            <translation>파일을 선택하세요</translation>
+        </message>
+        <message>
             <source>Press {%1} to exit fullscreen</source>
             <translation>전체 화면을 종료하려면 {%1} 키를 누르세요</translation>
         </message>

@@ -369,6 +369,10 @@
     <context>
         <name>plr</name>
         <message>
+            <source>Please choose a file</source>
+            <translation>Wybierz plik</translation>
+        </message>
+        <message>
             <source>Press {%1} to exit fullscreen</source>
             <translation>Naciśnij {%1}, aby wyjść z pełnego ekranu</translation>
         </message>

@@ -369,6 +369,10 @@
     <context>
         <name>plr</name>
         <message>
+            <source>Please choose a file</source>
+            <translation>Escolha um arquivo</translation>
+        </message>
+        <message>
             <source>Press {%1} to exit fullscreen</source>
             <translation>Pressione {%1} para sair da tela cheia</translation>
         </message>

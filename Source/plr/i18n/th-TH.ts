@@ -369,6 +369,10 @@
     <context>
         <name>plr</name>
         <message>
+            <source>Please choose a file</source>
+            <translation>โปรดเลือกไฟล์</translation>
+        </message>
+        <message>
             <source>Press {%1} to exit fullscreen</source>
             <translation>กด {%1} เพื่อออกจากโหมดเต็มหน้าจอ</translation>
         </message>

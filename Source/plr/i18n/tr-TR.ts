@@ -369,6 +369,10 @@
     <context>
         <name>plr</name>
         <message>
+            <source>Please choose a file</source>
+            <translation>Lütfen bir dosya seçin</translation>
+        </message>
+        <message>
             <source>Press {%1} to exit fullscreen</source>
             <translation>Tam ekrandan çıkmak için {%1} tuşuna basın</translation>
         </message>

@@ -369,6 +369,10 @@
     <context>
         <name>plr</name>
         <message>
+            <source>Please choose a file</source>
+            <translation>請選擇檔案</translation>
+        </message>
+        <message>
             <source>Press {%1} to exit fullscreen</source>
             <translation>按 {%1} 結束全螢幕</translation>
         </message>

@@ -6,6 +6,7 @@ import DialogButtonModel 1.0
 UiMessageDialog {
     id: gamepadDialog
     pDialogType: 3
+    pDialogImageSource: "qrc:/qrcAssets/GamepadLarge.svg"
     title: qsTranslate("plr", "Gamepad detected")
     pDescription: qsTranslate("plr", "You can play your favorite games using gamepad on Tallowmers.")
     pHyperlink: qsTranslate("plr", "Learn more")

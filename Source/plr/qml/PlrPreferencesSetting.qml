@@ -57,30 +57,9 @@ PlrSettingsPage {
         fUpdateEnableSave()
     }
 
-    // A folder URL as a host path: no scheme, the host's separators. Windows paths start after
-    // the third slash of a file URL; elsewhere that slash is the root.
-    function fPathOfUrl(url) {
-        var windows = Qt.platform.os === "windows"
-        var path = String(url)
-        var prefixes = [windows ? "file:///" : "file://", "qrc://", "http://"]
-        for (var i = 0; i < prefixes.length; ++i) {
-            if (path.indexOf(prefixes[i]) === 0) {
-                path = path.substring(prefixes[i].length)
-                break
-            }
-        }
-        path = decodeURIComponent(path)
-        return windows ? path.replace(/\//g, "\\") : path
-    }
-
-    function fUrlOfPath(path) {
-        var url = path.replace(/\\/g, "/")
-        return "file://" + (url.charAt(0) === "/" ? "" : "/") + url
-    }
-
     function fFolderChosen(url) {
-        var path = fPathOfUrl(url)
-        if (!plrBackend.isDirWritable(path)) {
+        var path = uiBackend.localFilePath(url)
+        if (path === "" || !plrBackend.isDirWritable(path)) {
             fToast(qsTr("Tallowmers does not have the required permissions to store in the folder you have selected"))
             return
         }
@@ -172,7 +151,7 @@ PlrSettingsPage {
                 pSize: UiTheme.buttons.sizes.small
                 pColor: UiTheme.buttons.colors.tertiary
                 onClicked: {
-                    folderDialog.folder = page.fUrlOfPath(mediaFolderText.text)
+                    folderDialog.folder = uiBackend.localFileUrl(mediaFolderText.text)
                     folderDialog.open()
                 }
             }

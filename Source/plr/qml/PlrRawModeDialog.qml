@@ -6,6 +6,7 @@ import DialogButtonModel 1.0
 UiMessageDialog {
     id: rawModeDialog
     pDialogType: 3
+    pDialogImageSource: "qrc:/qrcAssets/ErrorBanner.svg"
     title: qsTranslate("plr", "Critical performance warning")
     pDescription: qsTranslate("plr", "Tallowmers is currently limited to using 1 CPU core since hardware-assisted virtualization is disabled.")
     pButtonsList: DialogButtonModelList {

@@ -396,7 +396,17 @@ Window {
         if (pSettingsWindow && pSettingsWindow.fShowToast)
             pSettingsWindow.fShowToast(message)
     }
-    function fChooseApkFiles() { console.info("file chooser unavailable in this build") }
+    // One APK chooser at a time: the shortcut reaches the window while the dialog is open.
+    property var pApkChooser: null
+    function fChooseApkFiles() {
+        if (pApkChooser)
+            return
+        pApkChooser = fCreateFromFile("PlrApkChooser.qml", mainWindow, { "parentWindow": mainWindow })
+        if (!pApkChooser)
+            return
+        pApkChooser.finished.connect(function() { pApkChooser = null })
+        pApkChooser.open()
+    }
 
     // ---- Macro and sync controls of the top bar ---------------------------------------------
 

@@ -1,0 +1,42 @@
+// Answers the front end's file and folder dialogs in tests, in place of a real dialog: records
+// every request and answers it at once with the next paths queued (none queued: cancelled).
+// Installs itself for its lifetime.
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+#include <vector>
+
+#include "ui/UiFileChooser.h"
+
+class UiFakeFileChooser
+{
+public:
+    UiFakeFileChooser()
+    {
+        previous_ = uiSetFileChooser([this](const UiFileRequest& request, UiFileAnswer done) {
+            requests.push_back(request);
+            QList<QUrl> chosen;
+            if (!answers_.empty()) {
+                for (const QString& path : answers_.front())
+                    chosen.append(QUrl::fromLocalFile(path));
+                answers_.pop_front();
+            }
+            done(chosen);
+        });
+    }
+    ~UiFakeFileChooser() { uiSetFileChooser(previous_); }
+    UiFakeFileChooser(const UiFakeFileChooser&) = delete;
+    UiFakeFileChooser& operator=(const UiFakeFileChooser&) = delete;
+
+    // The paths the next request is answered with.
+    void choose(const QStringList& paths) { answers_.push_back(paths); }
+
+    std::vector<UiFileRequest> requests;
+
+private:
+    std::deque<QStringList> answers_;
+    UiFileChooser previous_;
+};
