@@ -207,6 +207,44 @@ TEST_P(PlayerWindowsOnGl, TheMacroManagerIsDrawnWithoutABlackFrame)
     EXPECT_LT(frameShare(shown, manager, 4, nearBlack), 0.1);
 }
 
+// The key overlay lies over the game without hiding it: away from its pill the display under the
+// overlay is the display with the overlay hidden (its shortcut hides it).
+TEST_P(PlayerWindowsOnGl, TheGameShowsUnderTheKeyOverlay)
+{
+    const QRect displayArea = e2e::windowGeometry(overlay);
+    // The guest's picture shows: its yellow colour bar.
+    const auto gameShown = [&](const QImage& picture) {
+        return share(picture, displayArea, [](QRgb p) { return p == qRgb(255, 255, 0); }) > 0.01;
+    };
+    const QImage shown = waitForScreen(gameShown);
+    ASSERT_FALSE(shown.isNull()) << "the game does not show under the overlay\n" << env.log();
+    xdotool({ "windowfocus", "--sync", inputWindow });
+    xdotool({ "key", "ctrl+shift+F6" });
+    // Hidden once the X server no longer shows the overlay.
+    const QImage hidden = waitForScreen([&](const QImage& picture) {
+        return gameShown(picture)
+            && xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty();
+    });
+    ASSERT_FALSE(hidden.isNull()) << env.log();
+    shown.save(QString(ZQ_TESTS_DIR) + "/gl-overlay-shown-" + QString::number(GetParam()) + ".png");
+    hidden.save(QString(ZQ_TESTS_DIR) + "/gl-overlay-hidden-" + QString::number(GetParam()) + ".png");
+    // The Tap's pill has its corner on (30, 60) percent; a box round it is left out. The guest's
+    // own text line of input records may change with the shortcut's keys.
+    const QPoint pill(
+        displayArea.x() + displayArea.width() * 30 / 100, displayArea.y() + displayArea.height() * 60 / 100);
+    const QRect pillBox(pill - QPoint(20, 20), QSize(80, 80));
+    int differing = 0, counted = 0;
+    for (int y = displayArea.top(); y <= displayArea.bottom(); ++y)
+        for (int x = displayArea.left(); x <= displayArea.right(); ++x) {
+            if (pillBox.contains(x, y) || !shown.rect().contains(x, y))
+                continue;
+            ++counted;
+            differing += shown.pixel(x, y) != hidden.pixel(x, y);
+        }
+    ASSERT_GT(counted, 0);
+    EXPECT_LT(double(differing) / counted, 0.02) << differing << " of " << counted;
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, PlayerWindowsOnGl, testing::Values(96, 100),
     [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "dpi"; });
 
