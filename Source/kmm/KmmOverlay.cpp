@@ -2,9 +2,11 @@
 // and the rebuild of its items whenever the engine re-selects its controls.
 #include "kmm/KmmOverlay.h"
 
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -131,8 +133,9 @@ QQuickItem* makeItem(const KmmOverlayItemSpec& spec, QQuickWindow* window)
 }
 
 // Only the pixels the items draw belong to the window: without a compositing window manager an
-// X11 window has no see-through pixels, so the rest is cut away by its shape. A key's pill or
-// picture and a picture of its own count; containers (a D-pad's square) do not.
+// X11 window has no see-through pixels, so the rest is cut away by its shape. A key's pill, the
+// opaque pixels of a picture and a filled or bordered rectangle count; containers (a D-pad's
+// square) do not.
 // A pill's outline: its middle and a round end on each side.
 QRegion stadium(const QRect& rect)
 {
@@ -143,9 +146,46 @@ QRegion stadium(const QRect& rect)
     return shape;
 }
 
+// A picture's opaque pixels at the size it is drawn, in its item's coordinates: the transparent
+// corners of a round picture would show black. The whole box when the file cannot be read.
+QRegion pictureShape(const QQuickItem* picture)
+{
+    const QRect box = picture->boundingRect().toAlignedRect();
+    const QUrl source = picture->property("source").toUrl();
+    const QString path = source.scheme() == QLatin1String("qrc") ? ":" + source.path() : source.toLocalFile();
+    QSize painted(qRound(picture->property("paintedWidth").toReal()),
+        qRound(picture->property("paintedHeight").toReal()));
+    if (painted.isEmpty())
+        painted = box.size();
+    static QHash<QString, QRegion> shapes;
+    const QString key
+        = path + '@' + QString::number(painted.width()) + 'x' + QString::number(painted.height());
+    auto it = shapes.find(key);
+    if (it == shapes.end()) {
+        QImage image(path);
+        QRegion shape(QRect(QPoint(0, 0), painted));
+        if (!image.isNull() && image.hasAlphaChannel())
+            shape = QRegion(QBitmap::fromImage(
+                image.scaled(painted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).createAlphaMask()));
+        it = shapes.insert(key, shape);
+    }
+    // A picture that keeps its aspect is centred in its item.
+    return it->translated((box.width() - painted.width()) / 2, (box.height() - painted.height()) / 2);
+}
+
+// A rectangle's own fill or border is drawn; a see-through one only holds other items.
+bool drawsItself(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickRectangle"))
+        return false;
+    const auto* border = item->property("border").value<QObject*>();
+    return item->property("color").value<QColor>().alpha() > 0
+        || (border && border->property("width").toReal() > 0);
+}
+
 void addDrawnRects(QQuickItem* item, QRegion* region)
 {
-    if (!item->isVisible())
+    if (!item->isVisible() || item->opacity() <= 0)
         return;
     const QByteArray type = item->metaObject()->className();
     const QVariant source = item->property("source");
@@ -155,9 +195,13 @@ void addDrawnRects(QQuickItem* item, QRegion* region)
         *region += stadium(item->mapRectToScene(item->boundingRect()).toAlignedRect());
         return;
     }
-    if (key || picture) {
-        *region += item->mapRectToScene(item->boundingRect()).toAlignedRect();
+    if (picture) {
+        *region += pictureShape(item).translated(item->mapToScene(QPointF(0, 0)).toPoint());
         return;
+    }
+    if (drawsItself(item)) {
+        const QRect box = item->mapRectToScene(item->boundingRect()).toAlignedRect();
+        *region += item->property("radius").toReal() > 0 ? stadium(box) : QRegion(box);
     }
     for (QQuickItem* child : item->childItems())
         addDrawnRects(child, region);

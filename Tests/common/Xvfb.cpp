@@ -28,7 +28,7 @@ Xvfb::~Xvfb()
 }
 
 // Xvfb picks a free display itself and writes its number to the descriptor it is given.
-bool Xvfb::start()
+bool Xvfb::start(const Options& options)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -41,10 +41,14 @@ bool Xvfb::start()
         std::string fd = std::to_string(fds[1]);
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);
+        const std::string dpi = std::to_string(options.dpi);
+        if (options.gl)
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                "tcp", "-dpi", dpi.c_str(), nullptr);
         // Without GLX, like a host whose OpenGL cannot be used: the player's own renderer choice
         // then lands on the software scene graph, whose pictures are the same on every run.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-            "-dpi", "96", "-extension", "GLX", nullptr);
+            "-dpi", dpi.c_str(), "-extension", "GLX", nullptr);
         _exit(127);
     }
     close(fds[1]);

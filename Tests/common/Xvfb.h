@@ -10,8 +10,16 @@ namespace zqtest
 class Xvfb
 {
 public:
+    // What start() asks of the server: OpenGL through GLX (Mesa's software driver) as a desktop
+    // has, and the screen's dots per inch.
+    struct Options {
+        bool gl = false;
+        int dpi = 96;
+    };
+
     ~Xvfb();
-    bool start();
+    bool start() { return start(Options {}); }
+    bool start(const Options& options);
     // Starts openbox on the server and returns once it manages the screen; it ends with the
     // server.
     bool startWindowManager();

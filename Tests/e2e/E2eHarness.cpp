@@ -376,6 +376,32 @@ QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// xwininfo, not xdotool: xdotool counts a child window's offset in its parent twice.
+QRect windowGeometry(const QString& window)
+{
+    QProcess process;
+    process.start("xwininfo", { "-id", window });
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    QRect rect;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+        const QString name = line.section(':', 0, 0).trimmed();
+        const int value = line.section(':', 1).trimmed().toInt();
+        if (name == "Absolute upper-left X")
+            rect.moveLeft(value);
+        else if (name == "Absolute upper-left Y")
+            rect.moveTop(value);
+        else if (name == "Width")
+            rect.setWidth(value);
+        else if (name == "Height")
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
 size_t findIn(const std::string& log, const std::string& text, size_t from)
 {
     return from == std::string::npos ? std::string::npos : log.find(text, from);

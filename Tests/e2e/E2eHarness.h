@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QStringList>
 
 #include <chrono>
@@ -123,6 +124,9 @@ QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit = 
 // one is shown; "" when none is within the limit.
 QString waitForVisibleWindow(
     const QStringList& search, std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+// A window's place on the screen as the X server has it (xdotool's window id); empty when none.
+QRect windowGeometry(const QString& window);
 
 // Position of text in log, or npos; lines are searched in order from position from.
 size_t findIn(const std::string& log, const std::string& text, size_t from = 0);

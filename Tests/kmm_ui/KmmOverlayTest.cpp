@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegion>
 
 #include <filesystem>
 
@@ -173,6 +174,27 @@ TEST_F(KmmOverlay, OpacityAndResize)
     kmmOverlaySetGeometry(100, 100, 0, 0);
     auto* window = qobject_cast<QQuickWindow*>(kmmOverlayWindowObject());
     EXPECT_EQ(positions()[0], QPointF(window->width() - 27, window->height() - 27));
+}
+
+// Without a compositor every pixel of the window's shape hides the game: the shape holds what the
+// items draw (a pill, a picture key's pill and picture, a round picture's opaque pixels) and none
+// of the see-through corners of their boxes.
+TEST_F(KmmOverlay, TheWindowsShapeHoldsWhatTheItemsDrawAndNotTheirCorners)
+{
+    show(file({ control("Tap", 20, 20, R"("Key": "A", "Key_alt1": "")"),
+        control("Tap", 40, 20, R"("Key": "Up", "Key_alt1": "")"),
+        control("MOBADpad", 60, 60,
+            R"("XRadius": 7, "IsCancelSkillEnabled": false, "KeyMove": "MouseLButton", "KeyCancel": "")") }));
+    ASSERT_EQ(itemTypes(), QStringList({ "KmmOverlayItem:A", "KmmOverlayItem:Up", "KmmOverlayMOBADpad:" }))
+        << itemTypes().join(" ").toStdString();
+    const QRegion shape = qobject_cast<QWindow*>(kmmOverlayWindowObject())->mask();
+    for (const KmmOverlayShownItem& shown : kmmOverlayShownItems()) {
+        const QRect box = shown.item->mapRectToScene(shown.item->boundingRect()).toAlignedRect();
+        SCOPED_TRACE(shown.item->metaObject()->className());
+        EXPECT_TRUE(shape.contains(box.center()));
+        for (const QPoint corner : { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() })
+            EXPECT_FALSE(shape.contains(corner)) << corner.x() << "," << corner.y();
+    }
 }
 
 TEST_F(KmmOverlay, AStormOfSelectionsQueuesOneRebuild)

@@ -260,8 +260,8 @@ TEST_F(SettingsWindowTest, IsAtLeast840By475InsideItsShadowAndCentredOnThePlayer
             EXPECT_LT(actual.width(), 840);
         QQuickWindow* window = openFromSidebar();
         ASSERT_TRUE(window);
+        // The shadow's margin; none where the screen does not composite (it would show black).
         const int s = int(2 * window->property("shadowThickness").toDouble());
-        EXPECT_GT(s, 0);
         EXPECT_EQ(
             window->size(), QSize(std::max(actual.width(), 840) + s, std::max(actual.height(), 475) + s))
             << actual.width() << "x" << actual.height();

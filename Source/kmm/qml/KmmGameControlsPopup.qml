@@ -49,6 +49,13 @@ UiWindowedPopup {
         kmmBackend.kmmPopupCommit()
     }
 
+    // The popup's own ground: the window itself is see-through round its content.
+    Rectangle {
+        width: popup.contentWidth
+        height: popup.contentHeight
+        color: UiTheme.colors.primary80
+        border.color: UiTheme.colors.primary60
+    }
     Column {
         id: content
         x: 10

@@ -175,6 +175,8 @@ void startSubsystems(PlrStartup& s)
         s.result = err;
         return;
     }
+    // The window was laid out before the engine started, which then took the guest's frame size.
+    plrReportDisplaySize();
     // The guest boots beside the start-up and may have shown an app already.
     plrActivatePackageInFront();
 

@@ -94,6 +94,14 @@ void plrComputeDisplayRect(int* x, int* y, int* width, int* height)
     *height = r.height;
 }
 
+void plrReportDisplaySize()
+{
+    int x, y, width, height;
+    plrComputeDisplayRect(&x, &y, &width, &height);
+    if (width > 0 && height > 0)
+        imapSetGlWindowParams(0, 0, width, height);
+}
+
 void plrPlaceInputWindow()
 {
     PlrMainContext& ctx = plrCtx();
@@ -102,6 +110,10 @@ void plrPlaceInputWindow()
     int x, y, width, height;
     plrComputeDisplayRect(&x, &y, &width, &height);
     imapHandleOrientation(ctx.shared.orientation);
+    // The input window's own resize message tells the engine only when its size changes; a
+    // layout that keeps the size (the window shown at the place it was given hidden) or moves
+    // to a screen of another scale would leave the engine with an older size.
+    plrReportDisplaySize();
     GrApi* api = grGetApi();
     if (api && api->setDisplayLayout)
         api->setDisplayLayout(1.0f, 1.0f, ctx.shared.orientation);

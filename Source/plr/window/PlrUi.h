@@ -24,6 +24,9 @@ int plrWidthForHeight(int height);
 int plrHeightForWidth(int width);
 void plrComputeDisplayRect(int* x, int* y, int* width, int* height);
 void plrPlaceInputWindow();
+// Tells the input mapping engine the display area's size in pixels (its clicks are mapped with
+// it); GUI thread.
+void plrReportDisplaySize();
 void plrRestoreGeometry();
 void plrApplyOrientation(int orientation);
 // Any thread: the work is posted, deferred even on the GUI thread.

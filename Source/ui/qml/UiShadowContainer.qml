@@ -7,7 +7,8 @@ Item {
     default property alias content: contentArea.data
     property real glowRadius: 5
     property real cornerRadius: 10
-    property bool shadowVisibility: true
+    // Without a compositing window system the see-through glow would show as a black frame.
+    property bool shadowVisibility: typeof uiTranslucentWindows === "undefined" || uiTranslucentWindows
     readonly property real shadowThickness: shadowVisibility ? glowRadius + cornerRadius : 0
     property color shadowColor: "#80000000"
     readonly property alias contentItem: contentArea

@@ -3,7 +3,8 @@ import QtQuick 2.15
 
 Text {
     wrapMode: Text.Wrap
-    textFormat: Text.RichText
+    // Styled, not rich text: rich text ignores linkColor and draws links in the palette's dark blue.
+    textFormat: Text.StyledText
     font: UiTheme.fonts.bodyLarge
     color: UiTheme.colors.primary20
     linkColor: UiTheme.colors.accentNormal

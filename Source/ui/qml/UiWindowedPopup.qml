@@ -76,7 +76,5 @@ Window {
     UiShadowContainer {
         id: shadow
         anchors.fill: parent
-        // Without a compositing window system the glow would show as a black frame.
-        shadowVisibility: typeof uiTranslucentWindows === "undefined" || uiTranslucentWindows
     }
 }

@@ -1,0 +1,199 @@
+// The real player under a window manager, clicked with xdotool at its display's corners and
+// centre in every window state: the guest gets each point in the display's own scale (0..32767
+// over the display's width and height), from the first click after the boot on.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <functional>
+
+#include "E2eHarness.h"
+#include "common/Xvfb.h"
+
+using namespace std::chrono_literals;
+using e2e::GuestControl;
+using e2e::PlayerEnv;
+using e2e::xdotool;
+
+namespace
+{
+
+constexpr int kTouchMax = 32767;
+// The points keep off the window's resize band, which a press on the display's edge would hit.
+constexpr int kInset = 10;
+
+// The point the guest's first touch record holds in slot 0 ("ok [[x,y,...],...]").
+bool firstTouch(const std::string& reply, int* x, int* y)
+{
+    return std::sscanf(reply.c_str(), "ok [[%d,%d", x, y) == 2;
+}
+
+// The display size the engine last logged, or 0 x 0.
+QSize lastLoggedDisplay(const std::string& log)
+{
+    QSize size;
+    const QRegularExpression line("GL Width (\\d+), GL height (\\d+)");
+    auto it = line.globalMatch(QString::fromStdString(log));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    return size;
+}
+
+class PlayerClickMapping : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(display.start());
+        ASSERT_TRUE(display.startWindowManager());
+        ASSERT_TRUE(env.prepareDemo());
+        // The window comes back at a saved height that is not the guest's: 581 for the display,
+        // 616 for the window.
+        ASSERT_TRUE(setInstanceKey("gl_win_height", "581"));
+        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
+        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        player = env.start({ "--instance", "Nougat64" });
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
+        ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
+        mainWindow = e2e::waitForVisibleWindow({ "--name", "^Tallowmers$" });
+        ASSERT_FALSE(mainWindow.isEmpty()) << env.log();
+    }
+    void TearDown() override
+    {
+        env.shutDownIfRunning(player);
+        EXPECT_EQ(env.qmlWarnings(), "");
+    }
+
+    bool setInstanceKey(const QString& key, const QString& value)
+    {
+        QFile file(QString::fromStdString(env.dataDir() + "/tallowmers.conf"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        const QString name = "wyr.instance.Nougat64." + key;
+        text.remove(QRegularExpression(
+            "^" + QRegularExpression::escape(name) + "=.*\\n", QRegularExpression::MultilineOption));
+        text += name + "=\"" + value + "\"\n";
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+    }
+
+    // The display's place on the screen, as the X server has the input window that covers it.
+    QRect displayOnScreen() const { return e2e::windowGeometry(inputWindow); }
+
+    // After a change of the window: waits until the X server shows the display at another size
+    // and the layout logged since the change has that size.
+    bool waitForLayout(const QRect& before, size_t logSizeBefore) const
+    {
+        return env.waitUntilLog(
+            [&](const std::string& log) {
+                if (log.size() <= logSizeBefore || log.find("GL Width", logSizeBefore) == std::string::npos)
+                    return false;
+                const QRect shown = displayOnScreen();
+                return shown.size() != before.size() && lastLoggedDisplay(log) == shown.size();
+            },
+            30s);
+    }
+
+    // Clicks the display's four corners and its centre; each reaches the guest in the display's
+    // scale, within a unit of the guest's range. A portrait app's display is the guest's
+    // landscape screen turned a quarter: the display's y runs along the guest's x backwards.
+    void expectClicksLandOnTheirPoints(bool portrait = false)
+    {
+        const QRect d = displayOnScreen();
+        ASSERT_GT(d.width(), 2 * kInset);
+        ASSERT_GT(d.height(), 2 * kInset);
+        const int right = d.width() - 1 - kInset, bottom = d.height() - 1 - kInset;
+        const struct {
+            const char* name;
+            int x, y;
+        } points[] = {
+            { "top left", kInset, kInset },
+            { "top right", right, kInset },
+            { "bottom left", kInset, bottom },
+            { "bottom right", right, bottom },
+            { "centre", d.width() / 2, d.height() / 2 },
+        };
+        GuestControl guest(env);
+        ASSERT_TRUE(guest.connected());
+        for (const auto& p : points) {
+            SCOPED_TRACE(::testing::Message() << p.name << " of " << d.width() << "x" << d.height());
+            ASSERT_EQ(guest.command("clear"), "ok");
+            xdotool({ "mousemove", "--window", inputWindow, QString::number(p.x), QString::number(p.y) });
+            xdotool({ "click", "1" });
+            int x = -1, y = -1;
+            ASSERT_TRUE(guest.waitUntil([&] { return firstTouch(guest.command("touches"), &x, &y); }))
+                << guest.command("touches") << env.log();
+            const double across = double(p.x) * kTouchMax / d.width(),
+                         down = double(p.y) * kTouchMax / d.height();
+            EXPECT_NEAR(x, portrait ? kTouchMax - down : across, 1.0);
+            EXPECT_NEAR(y, portrait ? across : down, 1.0);
+        }
+    }
+
+    // The top bar's maximise (and restore) button, 92 pixels left of the window's right edge.
+    void clickMaximize() const
+    {
+        const QRect window = e2e::windowGeometry(mainWindow);
+        xdotool({ "mousemove", QString::number(window.right() - 92), QString::number(window.top() + 17) });
+        xdotool({ "click", "1" });
+    }
+
+    void pressKey(const QString& key) const
+    {
+        xdotool({ "windowfocus", "--sync", inputWindow });
+        xdotool({ "key", key });
+    }
+
+    void rotate(int orientation) const
+    {
+        GuestControl guest(env);
+        guest.command("hcall onOrientationChanged [" + std::to_string(orientation) + "]");
+    }
+
+    zqtest::Xvfb display;
+    PlayerEnv env;
+    std::unique_ptr<QProcess> player;
+    QString inputWindow;
+    QString mainWindow;
+};
+
+TEST_F(PlayerClickMapping, ClicksReachTheGuestInTheDisplaysScaleInEveryWindowState)
+{
+    // No layout is waited for: the first clicks come right after the boot.
+    {
+        SCOPED_TRACE("restored at start");
+        expectClicksLandOnTheirPoints();
+    }
+    // Each step changes the display's size; clicks follow where they are asked for.
+    const struct {
+        const char* state;
+        std::function<void()> change;
+        bool click;
+        bool portrait;
+    } steps[] = {
+        { "maximised", [&] { clickMaximize(); }, true, false },
+        { "restored", [&] { clickMaximize(); }, true, false },
+        { "full screen", [&] { pressKey("F11"); }, true, false },
+        { "full screen left", [&] { pressKey("F11"); }, false, false },
+        { "rotated", [&] { rotate(1); }, true, true },
+        { "rotated back", [&] { rotate(0); }, true, false },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.state);
+        const QRect before = displayOnScreen();
+        const size_t logSize = env.log().size();
+        step.change();
+        ASSERT_TRUE(waitForLayout(before, logSize)) << env.log();
+        if (step.click)
+            expectClicksLandOnTheirPoints(step.portrait);
+    }
+}
+
+} // namespace

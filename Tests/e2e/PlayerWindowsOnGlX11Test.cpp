@@ -1,0 +1,251 @@
+// The player's windows on a desktop that draws with OpenGL (Xvfb with GLX, openbox, no
+// compositor), at 96 and 100 dots per inch, as the screen shows them: a window the user opens is
+// drawn over what was there, with a body of its own and no black frame round it.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QProcess>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "E2eHarness.h"
+#include "common/Xvfb.h"
+
+using namespace std::chrono_literals;
+using e2e::GuestControl;
+using e2e::PlayerEnv;
+using e2e::xdotool;
+
+namespace
+{
+
+constexpr char kPackage[] = "com.example.windows";
+
+// One Tap shown on the overlay, so that the overlay lies over the display while windows open.
+constexpr char kCfg[]
+    = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default",)"
+      R"( "BuiltIn": true, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap",)"
+      R"( "X": 30, "Y": 60, "ShowOnOverlay": true, "Key": "A", "Key_alt1": ""}]}], "Strings": {}})";
+
+bool nearBlack(QRgb pixel)
+{
+    return qRed(pixel) < 24 && qGreen(pixel) < 24 && qBlue(pixel) < 24;
+}
+
+// The share of the pixels of area (inside the picture) that holds.
+double share(const QImage& picture, const QRect& area, const std::function<bool(QRgb)>& holds)
+{
+    const QRect inside = area.intersected(picture.rect());
+    if (inside.isEmpty())
+        return 0;
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += holds(picture.pixel(x, y));
+    return double(count) / (inside.width() * inside.height());
+}
+
+double differingShare(const QImage& a, const QImage& b, const QRect& area)
+{
+    const QRect inside = area.intersected(a.rect()).intersected(b.rect());
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return inside.isEmpty() ? 0 : double(count) / (inside.width() * inside.height());
+}
+
+// The pixels of a frame of the given width just inside the rectangle's edges.
+double frameShare(const QImage& picture, const QRect& area, int width, const std::function<bool(QRgb)>& holds)
+{
+    const QRect bands[] = { QRect(area.left(), area.top(), area.width(), width),
+        QRect(area.left(), area.bottom() - width + 1, area.width(), width),
+        QRect(area.left(), area.top(), width, area.height()),
+        QRect(area.right() - width + 1, area.top(), width, area.height()) };
+    double sum = 0;
+    for (const QRect& band : bands)
+        sum += share(picture, band, holds);
+    return sum / 4;
+}
+
+class PlayerWindowsOnGl : public testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(display.start({ .gl = true, .dpi = GetParam() }));
+        ASSERT_TRUE(display.startWindowManager());
+        ASSERT_TRUE(env.prepareDemo());
+        {
+            std::ofstream conf(env.dataDir() + "/tallowmers.conf", std::ios::app);
+            conf << "wyr.feature.macros=\"1\"\n";
+        }
+        const std::string cfg = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + kPackage + ".cfg";
+        std::filesystem::create_directories(std::filesystem::path(cfg).parent_path());
+        zqtest::writeFile(cfg, kCfg);
+        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
+        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        // The slow unwinder deadlocks against the GL driver's JIT, and without it the driver's
+        // generated code leaks what no suppression can name: this player runs with the fast one
+        // and no leak check.
+        QString asan = env.environment().value("ASAN_OPTIONS");
+        if (!asan.isEmpty())
+            env.setEnv("ASAN_OPTIONS",
+                asan.replace("fast_unwind_on_malloc=0", "fast_unwind_on_malloc=1")
+                    .replace("detect_leaks=1", "detect_leaks=0"));
+        player = env.start({ "--instance", "Nougat64" });
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        GuestControl guest(env);
+        ASSERT_EQ(guest.command("hcall onActivityDisplayed [\"" + std::string(kPackage) + "\", \"Main\"]")
+                      .rfind("ok", 0),
+            0u);
+        overlay = e2e::waitForVisibleWindow({ "--name", "^Tallowmers Keymap Overlay$" });
+        ASSERT_FALSE(overlay.isEmpty()) << env.log();
+        inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
+        ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
+    }
+    void TearDown() override { env.shutDownIfRunning(player); }
+
+    // The whole screen as the X server shows it.
+    QImage screen()
+    {
+        const QString png = QString::fromStdString(env.dataDir()) + "/screen.png";
+        QProcess grab;
+        grab.start(QString(ZQ_TESTS_DIR) + "/e2e_ScreenGrab", { png });
+        if (!grab.waitForFinished(30000) || grab.exitCode() != 0)
+            return {};
+        return QImage(png).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Looks at the screen until holds(the screen) is true; the screen then, or a null picture
+    // after the limit. The X server tells nothing about another client's drawing: the screen is
+    // looked at again until then (the limit only ends a hang).
+    QImage waitForScreen(const std::function<bool(const QImage&)>& holds)
+    {
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        for (;;) {
+            QImage shown = screen();
+            if (!shown.isNull() && holds(shown))
+                return shown;
+            if (std::chrono::steady_clock::now() >= end)
+                return {};
+        }
+    }
+
+    // Waits until the window of that title shows and the screen has it drawn: most of its area
+    // differs from the picture before it opened and little of it is black. The window's place;
+    // *shown is the screen then.
+    QRect waitUntilDrawn(const QString& title, const QImage& before, QImage* shown)
+    {
+        const QString window = e2e::waitForVisibleWindow({ "--name", "^" + title + "$" });
+        if (window.isEmpty())
+            return {};
+        QRect area;
+        *shown = waitForScreen([&](const QImage& picture) {
+            area = e2e::windowGeometry(window);
+            return !area.isEmpty() && differingShare(picture, before, area) > 0.5
+                && share(picture, area, nearBlack) < 0.2;
+        });
+        return shown->isNull() ? QRect() : area;
+    }
+
+    // The picture once the player window's side bar, right of the display, is drawn.
+    QImage playerWindowDrawn()
+    {
+        const QRect displayArea = e2e::windowGeometry(overlay);
+        const QRect sidebar(displayArea.right() + 4, displayArea.top(), 24, displayArea.height());
+        return waitForScreen([&](const QImage& picture) { return share(picture, sidebar, nearBlack) < 0.5; });
+    }
+
+    zqtest::Xvfb display;
+    PlayerEnv env;
+    std::unique_ptr<QProcess> player;
+    QString overlay;
+    QString inputWindow;
+};
+
+// The side bar's game-controls popup, with the overlay on: its body is its own ground, not black,
+// and its "Open advanced editor" link is not dark blue.
+TEST_P(PlayerWindowsOnGl, TheGameControlsPopupIsDrawnWithItsGroundAndALightLink)
+{
+    const QRect displayArea = e2e::windowGeometry(overlay);
+    const QImage before = playerWindowDrawn();
+    ASSERT_FALSE(before.isNull()) << env.log();
+    // The side bar's game-controls element, right of the display below the top bar.
+    xdotool(
+        { "mousemove", QString::number(displayArea.right() + 16), QString::number(displayArea.top() + 80) });
+    xdotool({ "click", "1" });
+    QImage shown;
+    const QRect popup = waitUntilDrawn("Game controls popup", before, &shown);
+    ASSERT_FALSE(popup.isEmpty()) << env.log();
+    shown.save(QString(ZQ_TESTS_DIR) + "/gl-game-controls-popup-" + QString::number(GetParam()) + ".png");
+    EXPECT_LT(share(shown, popup, nearBlack), 0.05)
+        << popup.x() << "," << popup.y() << " " << popup.width() << "x" << popup.height() << "\n"
+        << env.log();
+    // Next to none of the popup's pixels are the dark blue that rich text gives a link (the theme's
+    // accent is light); the old link's letters were a few hundred.
+    EXPECT_LT(
+        share(shown, popup, [](QRgb p) { return qBlue(p) > 150 && qGreen(p) < 60 && qRed(p) < 60; }), 0.001);
+}
+
+// The macro manager draws its own shadow where a compositor shows it; without one it has no
+// see-through margin, which would be drawn black round it.
+TEST_P(PlayerWindowsOnGl, TheMacroManagerIsDrawnWithoutABlackFrame)
+{
+    const QImage before = playerWindowDrawn();
+    ASSERT_FALSE(before.isNull()) << env.log();
+    xdotool({ "windowfocus", "--sync", inputWindow });
+    xdotool({ "key", "ctrl+shift+7" });
+    QImage shown;
+    const QRect manager = waitUntilDrawn("Tallowmers macro manager", before, &shown);
+    ASSERT_FALSE(manager.isEmpty()) << env.log();
+    shown.save(QString(ZQ_TESTS_DIR) + "/gl-macro-manager-" + QString::number(GetParam()) + ".png");
+    EXPECT_LT(frameShare(shown, manager, 4, nearBlack), 0.1);
+}
+
+// The key overlay lies over the game without hiding it: away from its pill the display under the
+// overlay is the display with the overlay hidden (its shortcut hides it).
+TEST_P(PlayerWindowsOnGl, TheGameShowsUnderTheKeyOverlay)
+{
+    const QRect displayArea = e2e::windowGeometry(overlay);
+    // The guest's picture shows: its yellow colour bar.
+    const auto gameShown = [&](const QImage& picture) {
+        return share(picture, displayArea, [](QRgb p) { return p == qRgb(255, 255, 0); }) > 0.01;
+    };
+    const QImage shown = waitForScreen(gameShown);
+    ASSERT_FALSE(shown.isNull()) << "the game does not show under the overlay\n" << env.log();
+    xdotool({ "windowfocus", "--sync", inputWindow });
+    xdotool({ "key", "ctrl+shift+F6" });
+    // Hidden once the X server no longer shows the overlay.
+    const QImage hidden = waitForScreen([&](const QImage& picture) {
+        return gameShown(picture)
+            && xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty();
+    });
+    ASSERT_FALSE(hidden.isNull()) << env.log();
+    shown.save(QString(ZQ_TESTS_DIR) + "/gl-overlay-shown-" + QString::number(GetParam()) + ".png");
+    hidden.save(QString(ZQ_TESTS_DIR) + "/gl-overlay-hidden-" + QString::number(GetParam()) + ".png");
+    // The Tap's pill has its corner on (30, 60) percent; a box round it is left out. The guest's
+    // own text line of input records may change with the shortcut's keys.
+    const QPoint pill(
+        displayArea.x() + displayArea.width() * 30 / 100, displayArea.y() + displayArea.height() * 60 / 100);
+    const QRect pillBox(pill - QPoint(20, 20), QSize(80, 80));
+    int differing = 0, counted = 0;
+    for (int y = displayArea.top(); y <= displayArea.bottom(); ++y)
+        for (int x = displayArea.left(); x <= displayArea.right(); ++x) {
+            if (pillBox.contains(x, y) || !shown.rect().contains(x, y))
+                continue;
+            ++counted;
+            differing += shown.pixel(x, y) != hidden.pixel(x, y);
+        }
+    ASSERT_GT(counted, 0);
+    EXPECT_LT(double(differing) / counted, 0.02) << differing << " of " << counted;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, PlayerWindowsOnGl, testing::Values(96, 100),
+    [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "dpi"; });
+
+} // namespace
