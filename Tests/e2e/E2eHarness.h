@@ -124,6 +124,10 @@ QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit = 
 QString waitForVisibleWindow(
     const QStringList& search, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
+// Waits until no visible window matches the xdotool search terms; false after the limit.
+bool waitForNoVisibleWindow(
+    const QStringList& search, std::chrono::milliseconds limit = std::chrono::seconds(20));
+
 // Position of text in log, or npos; lines are searched in order from position from.
 size_t findIn(const std::string& log, const std::string& text, size_t from = 0);
 

@@ -37,6 +37,7 @@
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrGeometry.h"
 #include "plr/window/PlrUiFilter.h"
+#include "plr/window/PlrWindowGone.h"
 #include "ui/Ui.h"
 #include "ui/UiBackend.h"
 #include "utl/Utl.h"
@@ -218,6 +219,7 @@ int plrUiInit(int fbWidth, int fbHeight)
     ctx.gui.fbAspect = float(plrSafeAspect(fbWidth, fbHeight));
     ctx.objects.nativeEventFilter = new PlrNativeEventFilter();
     QCoreApplication::instance()->installNativeEventFilter(ctx.objects.nativeEventFilter);
+    plrWatchWindowsGone();
     uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivation);
     setEditorHooks();
     createBackends();
