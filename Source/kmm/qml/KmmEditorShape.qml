@@ -9,12 +9,17 @@ Rectangle {
     color: "#55FFFFFF"
     border.color: "white"
     border.width: 2
+    // Below a ring (inside it, the label would cross its edge where the ring narrows); inside
+    // the foot of a box. Outlined, as the game shows under it.
     Text {
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 2
+        anchors.top: parent.pRound ? parent.bottom : undefined
+        anchors.bottom: parent.pRound ? undefined : parent.bottom
+        anchors.margins: 2
         anchors.horizontalCenter: parent.horizontalCenter
         text: parent.pLabel
         color: "white"
+        style: Text.Outline
+        styleColor: "#CC000000"
         font: UiTheme.fonts.bodySmallest
         visible: parent.height > 40
     }
