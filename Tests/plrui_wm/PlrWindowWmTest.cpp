@@ -338,6 +338,20 @@ TEST(PlrWindowUnderWm, FullScreenFromMaximizedFitsTheDisplayToTheScreen)
     settleWindows();
 }
 
+// The full-screen hint in a window wide enough for it takes one line: its width is that of
+// its words as they are laid out, not a first measure that fell short.
+TEST(PlrWindowUnderWm, TheFullScreenHintTakesOneLineWhereItFits)
+{
+    QMetaObject::invokeMethod(
+        mainWindow(), "fShowHint", Q_ARG(QVariant, QVariant(QString("Press {F11} to exit fullscreen"))));
+    QWindow* hint = waitForWindow("fullscreenHint");
+    ASSERT_TRUE(hint);
+    settleWindows();
+    EXPECT_EQ(hint->height(), 48) << hint->width() << "x" << hint->height();
+    expectScreen(hint->geometry(), "wm-fullscreen-hint");
+    closeWindow(hint);
+}
+
 TEST(PlrWindowUnderWm, TheDisplayIsDrawnAgainWhenADialogOverItCloses)
 {
     settleWindows();
