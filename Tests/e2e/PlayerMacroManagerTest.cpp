@@ -201,7 +201,7 @@ TEST_F(PlayerMacroManager, TheShortcutOpensItAgainAfterEachCloseByTheWindowSyste
         const QString window = e2e::waitForVisibleWindow(manager);
         ASSERT_FALSE(window.isEmpty()) << "not opened in round " << round << "\n" << env.log();
         // Both ways the window system closes a window, in turn.
-        ASSERT_TRUE(round % 2 == 0 ? e2e::closeByWindowManager(window) : e2e::destroyWindow(window));
+        ASSERT_TRUE(round % 2 == 0 ? e2e::askToClose(window) : e2e::destroyWindow(window));
         ASSERT_TRUE(e2e::waitForNoVisibleWindow(manager)) << "not closed in round " << round;
     }
     EXPECT_EQ(env.qmlWarnings(), "");

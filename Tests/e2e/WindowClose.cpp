@@ -28,20 +28,17 @@ bool onDisplay(const QString& window, const std::function<bool(Display*, Window)
 
 } // namespace
 
-bool closeByWindowManager(const QString& window)
+bool askToClose(const QString& window)
 {
     return onDisplay(window, [](Display* display, Window id) {
-        // What a pager or a task bar sends.
         XEvent event = {};
         event.xclient.type = ClientMessage;
         event.xclient.window = id;
-        event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
         event.xclient.format = 32;
-        event.xclient.data.l[0] = CurrentTime;
-        event.xclient.data.l[1] = 2;
-        return XSendEvent(display, DefaultRootWindow(display), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &event)
-            != 0;
+        event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        return XSendEvent(display, id, False, NoEventMask, &event) != 0;
     });
 }
 

@@ -8,8 +8,8 @@ namespace e2e
 
 // The window (an X window id as xdotool prints it) on $DISPLAY; false when the display cannot be
 // opened or the id is not one.
-// Asks the window manager to close it, as its close button does (it sends WM_DELETE_WINDOW).
-bool closeByWindowManager(const QString& window);
+// Asks it to close (WM_DELETE_WINDOW), as a window manager's close button does.
+bool askToClose(const QString& window);
 // Destroys it, as some close commands do (xdotool's windowclose).
 bool destroyWindow(const QString& window);
 
