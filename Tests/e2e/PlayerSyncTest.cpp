@@ -1,8 +1,8 @@
 // Two real players, each with its own simulated guest, under one X server: A's sync window
 // lists B; "Start sync" with B checked makes the keys typed into A reach both guests; the
 // shortcut pauses and resumes the mirroring; "Stop syncing" ends it; B's end returns A to not
-// syncing and shows A's sync window. A start sent to B by a local process with names that are no instances is refused, and
-// mirrored text is masked in the log.
+// syncing and shows A's sync window. A start sent to B by a local process with names that are
+// no instances is refused, and mirrored text is masked in the log.
 #include <gtest/gtest.h>
 
 #include <QProcess>
