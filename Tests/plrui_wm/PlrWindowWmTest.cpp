@@ -5,6 +5,8 @@
 // them, look at them before committing). The tests run in this order on one window.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -215,6 +217,19 @@ TEST(PlrWindowUnderWm, AMenuEntryClickedRunsItsAction)
         EXPECT_TRUE(uitest::waitFor([&] { return plrwm::topLevelWindow("menuWindow") == nullptr; }));
         EXPECT_EQ(bool(mainWindow()->flags() & Qt::WindowStaysOnTopHint), expected);
     }
+}
+
+// Escape closes an open menu, wherever the window system left the keyboard focus; the guest
+// does not get it.
+TEST(PlrWindowUnderWm, EscapeClosesAnOpenMenu)
+{
+    QQuickItem* menu = item("menuButton");
+    ASSERT_TRUE(menu);
+    plrwm::click(plrwm::globalRect(menu).center());
+    ASSERT_TRUE(waitForWindow("menuWindow"));
+    settleWindows();
+    QProcess::execute("xdotool", { "key", "Escape" });
+    EXPECT_TRUE(uitest::waitFor([&] { return plrwm::topLevelWindow("menuWindow") == nullptr; }));
 }
 
 TEST(PlrWindowUnderWm, TheEcoModePopupShowsWholeFramesPerSecond)
