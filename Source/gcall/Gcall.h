@@ -93,6 +93,14 @@ int gcallSend(uint8_t* buffer, uint32_t size);
 // messages already wait or the queue is stopped.
 constexpr size_t GCALL_QUEUE_MAX = 64;
 bool gcallPost(const std::string& what, std::function<int()> send);
+// How long a message posted with gcallPostAwaitingGuest waits for the guest's driver to connect
+// "gcal" (a cold boot of the instance included).
+constexpr int GCALL_CONNECT_WAIT_MS = 120000;
+// Like gcallPost, for a command that may arrive while the instance still boots (one handed over
+// by a second start): the worker keeps it, and what was posted after it, until the guest has
+// connected "gcal", then sends it. A guest that does not connect within GCALL_CONNECT_WAIT_MS, or
+// a stop before it did, refuses it with a log line.
+bool gcallPostAwaitingGuest(const std::string& what, std::function<int()> send);
 // Drops what still waits (logged), lets the message being sent finish and ends the worker.
 // The player's teardown calls it; later posts are refused until gcallInit.
 void gcallQueueStop();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "gcall/Gcall.h"
+#include "gcall/GcallService.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
@@ -20,11 +21,18 @@ namespace
 // Longer than one message can take (the guest's request, then its acknowledge).
 constexpr std::chrono::seconds kStopWait { 10 };
 
+struct GcallItem {
+    std::string what;
+    std::function<int()> send;
+    // Held until the guest's driver has connected "gcal".
+    bool awaitGuest = false;
+};
+
 struct GcallQueue {
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable workerLeft;
-    std::deque<std::pair<std::string, std::function<int()>>> items;
+    std::deque<GcallItem> items;
     bool workerRunning = false;
     bool stopped = false;
     bool fullLogged = false;
@@ -32,6 +40,59 @@ struct GcallQueue {
 
 // Never destroyed: its detached worker may outlive static destruction at exit.
 GcallQueue& gQueue = *new GcallQueue;
+
+void workerLoop();
+
+void sendItem(const GcallItem& item)
+{
+    if (item.awaitGuest) {
+        int err = gcallAwaitChannel(GCALL_CONNECT_WAIT_MS);
+        if (err == XERR_CANCELED) {
+            XLOGW("%s: %s refused: the player stopped before the guest connected", "gcallPost",
+                item.what.c_str());
+            return;
+        }
+        if (err != 0) {
+            XLOGE("%s: %s refused: the guest did not connect within %d ms", "gcallPost", item.what.c_str(),
+                GCALL_CONNECT_WAIT_MS);
+            return;
+        }
+    }
+    int err = item.send();
+    if (err != 0)
+        XLOGE("%s: %s failed: err %d [%s]", "gcallPost", item.what.c_str(), err, xerrToString(err).c_str());
+}
+
+bool post(const std::string& what, std::function<int()> send, bool awaitGuest)
+{
+    std::lock_guard<std::mutex> lock(gQueue.mutex);
+    if (gQueue.stopped) {
+        XLOGW("%s: %s dropped: the player is stopping", "gcallPost", what.c_str());
+        return false;
+    }
+    if (gQueue.items.size() >= GCALL_QUEUE_MAX) {
+        // One line per episode: a guest that stopped taking messages would flood the log.
+        if (!gQueue.fullLogged)
+            XLOGE("%s: %zu messages wait for the guest; dropping %s and later ones", "gcallPost",
+                gQueue.items.size(), what.c_str());
+        gQueue.fullLogged = true;
+        return false;
+    }
+    gQueue.fullLogged = false;
+    gQueue.items.push_back({ what, std::move(send), awaitGuest });
+    if (!gQueue.workerRunning) {
+        try {
+            xthrStart("gcall-worker", workerLoop).detach();
+            gQueue.workerRunning = true;
+        } catch (const std::system_error& e) {
+            XLOGE("%s: no worker for %s: %s", "gcallPost", what.c_str(), e.what());
+            gQueue.items.pop_back();
+            return false;
+        }
+    }
+    gQueue.wake.notify_one();
+    return true;
+}
 
 void workerLoop()
 {
@@ -46,11 +107,8 @@ void workerLoop()
         auto item = std::move(gQueue.items.front());
         gQueue.items.pop_front();
         lock.unlock();
-        int err = item.second();
-        if (err != 0)
-            XLOGE("%s: %s failed: err %d [%s]", "gcallPost", item.first.c_str(), err,
-                xerrToString(err).c_str());
-        item.second = nullptr;
+        sendItem(item);
+        item.send = nullptr;
         lock.lock();
     }
 }
@@ -59,33 +117,12 @@ void workerLoop()
 
 bool gcallPost(const std::string& what, std::function<int()> send)
 {
-    std::lock_guard<std::mutex> lock(gQueue.mutex);
-    if (gQueue.stopped) {
-        XLOGW("%s: %s dropped: the player is stopping", __func__, what.c_str());
-        return false;
-    }
-    if (gQueue.items.size() >= GCALL_QUEUE_MAX) {
-        // One line per episode: a guest that stopped taking messages would flood the log.
-        if (!gQueue.fullLogged)
-            XLOGE("%s: %zu messages wait for the guest; dropping %s and later ones", __func__,
-                gQueue.items.size(), what.c_str());
-        gQueue.fullLogged = true;
-        return false;
-    }
-    gQueue.fullLogged = false;
-    gQueue.items.emplace_back(what, std::move(send));
-    if (!gQueue.workerRunning) {
-        try {
-            xthrStart("gcall-worker", workerLoop).detach();
-            gQueue.workerRunning = true;
-        } catch (const std::system_error& e) {
-            XLOGE("%s: no worker for %s: %s", __func__, what.c_str(), e.what());
-            gQueue.items.pop_back();
-            return false;
-        }
-    }
-    gQueue.wake.notify_one();
-    return true;
+    return post(what, std::move(send), false);
+}
+
+bool gcallPostAwaitingGuest(const std::string& what, std::function<int()> send)
+{
+    return post(what, std::move(send), true);
 }
 
 void gcallQueueStop()
@@ -94,8 +131,11 @@ void gcallQueueStop()
     gQueue.stopped = true;
     if (!gQueue.items.empty())
         XLOGW("%s: dropping %zu messages that did not reach the guest", __func__, gQueue.items.size());
+    for (const GcallItem& item : gQueue.items)
+        XLOGW("%s: %s refused: the player stops", __func__, item.what.c_str());
     gQueue.items.clear();
     gQueue.wake.notify_all();
+    gcallCancelChannelWaits();
     if (!gQueue.workerLeft.wait_for(lock, kStopWait, [] { return !gQueue.workerRunning; }))
         XLOGE("%s: the message being sent did not finish within %lld s", __func__,
             static_cast<long long>(kStopWait.count()));
@@ -105,4 +145,5 @@ void gcallQueueRestart()
 {
     std::lock_guard<std::mutex> lock(gQueue.mutex);
     gQueue.stopped = false;
+    gcallResumeChannelWaits();
 }

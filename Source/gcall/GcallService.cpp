@@ -30,6 +30,8 @@ struct GcallState {
     bool staged = false;
     // A wait for the guest's request ran out: later ones fail at once until it posts again.
     bool requestOverdue = false;
+    // The player stops: nobody waits for the guest to connect any more.
+    bool channelWaitsCancelled = false;
     uint8_t staging[GCALL_MAX_MESSAGE];
 };
 
@@ -126,6 +128,31 @@ int gcallTakeBuffer(uint32_t size, uint8_t** buffer)
     gGcall.staged = true;
     *buffer = gGcall.staging;
     return 0;
+}
+
+int gcallAwaitChannel(int limitMs)
+{
+    std::unique_lock<std::mutex> lock(gGcall.mutex);
+    gGcall.changed.wait_for(lock, std::chrono::milliseconds(limitMs),
+        [] { return gGcall.cid >= 0 || gGcall.channelWaitsCancelled; });
+    if (gGcall.channelWaitsCancelled)
+        return XERR_CANCELED;
+    return gGcall.cid >= 0 ? 0 : XERR_TIMEDOUT;
+}
+
+void gcallCancelChannelWaits()
+{
+    {
+        std::lock_guard<std::mutex> lock(gGcall.mutex);
+        gGcall.channelWaitsCancelled = true;
+    }
+    gGcall.changed.notify_all();
+}
+
+void gcallResumeChannelWaits()
+{
+    std::lock_guard<std::mutex> lock(gGcall.mutex);
+    gGcall.channelWaitsCancelled = false;
 }
 
 uint8_t* gcallGetEncBuffer(uint32_t size)

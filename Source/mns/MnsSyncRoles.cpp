@@ -89,7 +89,8 @@ void updateSelfStateOnInstanceStopped(MnsState& s, const std::string& name)
     if (s.syncState != Syncing && s.syncState != SyncPaused)
         return;
     auto target = std::find(s.syncedClients.begin(), s.syncedClients.end(), name);
-    if (target != s.syncedClients.end()) {
+    const bool lostTarget = target != s.syncedClients.end();
+    if (lostTarget) {
         const std::string server = utlObjectName("plr_" + name);
         XLOGI("Before erasing %s", server.c_str());
         s.syncedClients.erase(target);
@@ -101,6 +102,10 @@ void updateSelfStateOnInstanceStopped(MnsState& s, const std::string& name)
         endOwnSyncLocked(s);
         csmSetExtraData("Stopped");
     }
+    // The user did not end it: the sync window shows what is left (the other targets still
+    // syncing, or none and "Start sync").
+    if (lostTarget)
+        mnsInvokeQml("fOpenSyncOperationsWindow");
 }
 
 MnsInstanceSyncEntry roleFromExtraData(const std::string& extraData)

@@ -364,6 +364,19 @@ QString waitForVisibleWindow(const QStringList& search, std::chrono::millisecond
     }
 }
 
+bool waitForNoVisibleWindow(const QStringList& search, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (xdotool(QStringList { "search", "--onlyvisible" } + search).isEmpty())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        // As above: another client's windows are looked up again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit)
 {
     QProcess process;

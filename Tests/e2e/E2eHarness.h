@@ -128,6 +128,10 @@ QString waitForVisibleWindow(
 // A window's place on the screen as the X server has it (xdotool's window id); empty when none.
 QRect windowGeometry(const QString& window);
 
+// Waits until no visible window matches the xdotool search terms; false after the limit.
+bool waitForNoVisibleWindow(
+    const QStringList& search, std::chrono::milliseconds limit = std::chrono::seconds(20));
+
 // Position of text in log, or npos; lines are searched in order from position from.
 size_t findIn(const std::string& log, const std::string& text, size_t from = 0);
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "E2eHarness.h"
+#include "WindowClose.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
 
@@ -178,6 +179,31 @@ TEST_F(PlayerMacroManager, RecordsPlaysAndDeletesAMacroByClicks)
     ASSERT_TRUE(env.waitForLog("probe row removed", 30s)) << env.log();
     EXPECT_FALSE(std::filesystem::exists(folder + "/Macro (1).json"));
     EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json").find("Macro (1)"), std::string::npos);
+    EXPECT_EQ(env.qmlWarnings(), "");
+}
+
+// A close from the window system (its close request, or the window destroyed as some close
+// commands do) ends the manager like its own close button: the shortcut opens it again every time.
+TEST_F(PlayerMacroManager, TheShortcutOpensItAgainAfterEachCloseByTheWindowSystem)
+{
+    const std::string conf = env.dataDir() + "/tallowmers.conf";
+    zqtest::writeFile(conf, zqtest::readFile(conf) + "wyr.feature.macros=\"1\"\n");
+    player = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+    const QString inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
+    ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
+    const QStringList manager { "--name", "^Tallowmers macro manager$" };
+    xdotool({ "windowfocus", "--sync", inputWindow });
+    for (int round = 0; round < 20; ++round) {
+        // To whichever window the window manager gave the focus back.
+        xdotool({ "key", "ctrl+shift+7" });
+        const QString window = e2e::waitForVisibleWindow(manager);
+        ASSERT_FALSE(window.isEmpty()) << "not opened in round " << round << "\n" << env.log();
+        // Both ways the window system closes a window, in turn.
+        ASSERT_TRUE(round % 2 == 0 ? e2e::askToClose(window) : e2e::destroyWindow(window));
+        ASSERT_TRUE(e2e::waitForNoVisibleWindow(manager)) << "not closed in round " << round;
+    }
     EXPECT_EQ(env.qmlWarnings(), "");
 }
 

@@ -14,6 +14,7 @@
 #include "plr/client/PlrEnc.h"
 
 using namespace std::chrono_literals;
+using e2e::GuestControl;
 using e2e::hostExit;
 using e2e::PlayerEnv;
 
@@ -257,38 +258,52 @@ TEST(PlayerStart, ACommandTheOwnerNeverTakesEndsTheStartWithAFailure)
     EXPECT_EQ(log.find("Another process already running. Exiting."), std::string::npos);
 }
 
-TEST(PlayerStart, RacingStartsAllHandTheirCommandsToTheOneOwner)
+// Cold starts of one instance race, each with a command: one becomes the owner, the others
+// hand theirs over while the owner may still boot. Every command must reach the guest, the
+// handed-over ones included (a message sent before the guest's driver connected was lost).
+TEST(PlayerStart, RacingStartsAllHaveTheirCommandsReachTheGuest)
 {
-    PlayerEnv env;
-    ASSERT_TRUE(env.prepareDemo());
+    constexpr int kRounds = 3;
     constexpr int kStarts = 9;
-    std::vector<std::unique_ptr<QProcess>> starts;
-    for (int i = 0; i < kStarts; ++i)
-        starts.push_back(env.start({ "--instance", "Nougat64", "--cmd", "launchUrl", "--url",
-            QString("https://race.example/%1").arg(i) }));
-    // All but the owner end with 114 once their command is handed over.
-    std::vector<int> handedOver;
-    std::unique_ptr<QProcess> owner;
-    auto until = std::chrono::steady_clock::now() + 120s;
-    while (int(handedOver.size()) < kStarts - 1 && std::chrono::steady_clock::now() < until) {
-        for (int i = 0; i < kStarts; ++i) {
-            if (starts[i] && starts[i]->waitForFinished(20)) {
-                EXPECT_EQ(starts[i]->exitCode(), 114) << i;
-                handedOver.push_back(i);
-                starts[i].reset();
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        PlayerEnv env;
+        ASSERT_TRUE(env.prepareDemo());
+        auto url = [round](int i) {
+            return "https://race.example/" + std::to_string(round) + "-" + std::to_string(i);
+        };
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < kStarts; ++i)
+            starts.push_back(env.start(
+                { "--instance", "Nougat64", "--cmd", "launchUrl", "--url", QString::fromStdString(url(i)) }));
+        // All but the owner end with 114 once their command is handed over.
+        int handedOver = 0;
+        auto until = std::chrono::steady_clock::now() + 120s;
+        while (handedOver < kStarts - 1 && std::chrono::steady_clock::now() < until) {
+            for (auto& start : starts) {
+                if (start && start->waitForFinished(20)) {
+                    EXPECT_EQ(start->exitCode(), 114);
+                    ++handedOver;
+                    start.reset();
+                }
             }
         }
+        ASSERT_EQ(handedOver, kStarts - 1) << env.log();
+        std::unique_ptr<QProcess> owner;
+        for (auto& start : starts)
+            if (start)
+                owner = std::move(start);
+        ASSERT_TRUE(owner);
+        ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
+        GuestControl guest(env);
+        ASSERT_TRUE(guest.connected());
+        for (int i = 0; i < kStarts; ++i)
+            EXPECT_TRUE(guest.gcallsHold("\"" + url(i) + "\"")) << "lost the command of start " << i << "\n"
+                                                                << guest.command("gcalls") << "\n"
+                                                                << env.log();
+        env.requestShutdown();
+        EXPECT_EQ(PlayerEnv::finish(*owner, 60s), 0) << env.log();
     }
-    ASSERT_EQ(int(handedOver.size()), kStarts - 1) << env.log();
-    for (int i : handedOver)
-        EXPECT_TRUE(env.waitForLog("plrLaunchUrlClbk: url = https://race.example/" + std::to_string(i), 30s))
-            << "lost the command of start " << i;
-    for (auto& start : starts)
-        if (start)
-            owner = std::move(start);
-    ASSERT_TRUE(owner);
-    env.requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*owner, 60s), 0) << env.log();
 }
 
 TEST_F(RunningPlayer, LogStartsWithTheLaunchLineAndFollowsTheStartUpOrder)

@@ -1,8 +1,8 @@
 // Two real players, each with its own simulated guest, under one X server: A's sync window
 // lists B; "Start sync" with B checked makes the keys typed into A reach both guests; the
 // shortcut pauses and resumes the mirroring; "Stop syncing" ends it; B's end returns A to not
-// syncing. A start sent to B by a local process with names that are no instances is refused, and
-// mirrored text is masked in the log.
+// syncing and shows A's sync window. A start sent to B by a local process with names that are
+// no instances is refused, and mirrored text is masked in the log.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -170,6 +170,8 @@ TEST_F(PlayerSync, TheEndOfTheOnlyTargetEndsTheSync)
     playerB->kill();
     PlayerEnv::finish(*playerB, 30s);
     EXPECT_TRUE(env.waitForLog("After erasing wyr_plr_Nougat32_qim", 30s)) << env.log();
+    // The user did not end it: A's sync window comes up to show it ended.
+    EXPECT_FALSE(window(*playerA, "^Sync operations$").isEmpty()) << env.log();
     // A syncs no more: a key reaches only its own guest, and no request goes out.
     guestA->command("clear");
     typeIntoA({ "a" });

@@ -1,6 +1,7 @@
 // Messages queued for the gcall worker: sent in order off the caller's thread, bounded, stopped.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -106,4 +107,42 @@ TEST(GcallQueue, StopDropsWhatWaitsAndRefusesLaterPosts)
     EXPECT_FALSE(gcallPost("after stop", [] { return 0; }));
     gcallQueueRestart();
     EXPECT_TRUE(drainQueue());
+}
+
+// A command handed over while the instance boots waits for the guest's driver instead of
+// failing; what was posted after it keeps its place behind it.
+TEST(GcallQueue, MessagesAwaitingTheGuestAreSentInOrderOnceItConnects)
+{
+    FakeGuest guest(false);
+    LogCapture log;
+    ASSERT_TRUE(gcallPostAwaitingGuest("url", [] { return gcallLaunchUrlRpc("https://a.example/"); }));
+    ASSERT_TRUE(gcallPostAwaitingGuest("uninstall", [] { return gcallUninstallAppRpc("com.b"); }));
+    ASSERT_TRUE(gcallPost("fps", [] { return gcallSetMaxFpsRpc(30); }));
+    guest.connect();
+    for (GcallOp opcode : { GCALL_OP_LAUNCH_URL, GCALL_OP_UNINSTALL_APP, GCALL_OP_SET_MAX_FPS }) {
+        size_t area = guest.post();
+        ASSERT_TRUE(guest.completed(area)) << log.text();
+        std::vector<uint8_t> message = guest.message(area);
+        ASSERT_GE(message.size(), 8u);
+        EXPECT_EQ(message[0] | message[1] << 8, int(opcode));
+    }
+    EXPECT_FALSE(log.contains("failed")) << log.text();
+}
+
+// A stop ends the wait: the message being held and those behind it are refused, each named.
+TEST(GcallQueue, AStopRefusesMessagesStillAwaitingTheGuest)
+{
+    FakeGuest guest(false);
+    LogCapture log;
+    std::atomic<int> sent { 0 };
+    ASSERT_TRUE(gcallPostAwaitingGuest("held url", [&sent] { return ++sent, 0; }));
+    ASSERT_TRUE(gcallPostAwaitingGuest("queued apk", [&sent] { return ++sent, 0; }));
+    gcallQueueStop();
+    EXPECT_EQ(sent, 0);
+    EXPECT_TRUE(log.contains("held url refused: the player stop")) << log.text();
+    EXPECT_TRUE(log.contains("queued apk refused: the player stop")) << log.text();
+    gcallQueueRestart();
+    guest.connect();
+    EXPECT_TRUE(drainQueue());
+    EXPECT_EQ(sent, 0);
 }

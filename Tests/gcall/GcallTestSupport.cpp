@@ -26,7 +26,12 @@ FakeGuest::FakeGuest(bool connect)
     machine_->start();
     EXPECT_EQ(sim().vmsgProbe(), 0);
     if (connect)
-        EXPECT_EQ(sim().vmsgConnect(GCALL_SERVICE_ID, this, &channel_), 0);
+        this->connect();
+}
+
+void FakeGuest::connect()
+{
+    EXPECT_EQ(sim().vmsgConnect(GCALL_SERVICE_ID, this, &channel_), 0);
 }
 
 FakeGuest::~FakeGuest()

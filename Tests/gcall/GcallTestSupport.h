@@ -23,6 +23,9 @@ public:
     explicit FakeGuest(bool connect = true);
     ~FakeGuest() override;
 
+    // Connects "gcal" (for a guest made without it).
+    void connect();
+
     // Fills the response area with 0xEE and posts a request; the index of the message that
     // completes it.
     size_t post();

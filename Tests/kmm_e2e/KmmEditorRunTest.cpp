@@ -10,11 +10,12 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <thread>
 
 #include "E2eHarness.h"
 #include "KmmE2eSupport.h"
+#include "WindowClose.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
@@ -44,16 +45,6 @@ protected:
     {
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
     }
-    // Ten wheel steps over the editor's panel. The panel scrolls with an animation of its own that
-    // ends within half a second and that the player reports nowhere: a click made before it ends
-    // only stops it. This is the one wait of the test without an event to wait for.
-    static void scrollPanel(const QPoint& panel, bool down)
-    {
-        move(panel + QPoint(130, 300));
-        for (int i = 0; i < 10; ++i)
-            xdotool({ "click", down ? "5" : "4" });
-        std::this_thread::sleep_for(500ms);
-    }
     // The saved user file's selected scheme's first control.
     QJsonObject savedControl() const
     {
@@ -67,56 +58,95 @@ protected:
         return {};
     }
 
+    // Starts the player with the package's user file, shows the package and opens the editor
+    // with a right click on the side bar's game-controls button; false (logged) when a step
+    // did not happen.
+    bool startAndOpenEditor(const std::string& userFileText)
+    {
+        if (!env.prepareDemo())
+            return false;
+        std::filesystem::create_directories(std::filesystem::path(userFile()).parent_path());
+        zqtest::writeFile(userFile(), userFileText);
+        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
+        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        player = env.start({ "--instance", QString::fromStdString(kInstance) });
+        EXPECT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        EXPECT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        GuestControl guest(env);
+        EXPECT_TRUE(guest.connected());
+        EXPECT_EQ(
+            guest.command("hcall onActivityDisplayed [\"" + kPackage + "\", \"Main\"]").rfind("ok", 0), 0u);
+        EXPECT_NE(waitForLogAfter(env, 0, loaded()), std::string::npos) << env.log();
+        inputWindow = visibleWindow("^plrNativeInputWindow$");
+        EXPECT_FALSE(inputWindow.isEmpty());
+        if (testing::Test::HasFailure())
+            return false;
+
+        // The side bar's game-controls button, the fourth of its column.
+        frame = xdotool({ "search", "--onlyvisible", "--class", "ZQ-Player" }).section('\n', 0, 0);
+        const QRect before = geometry(frame);
+        const size_t mark = logMark(env);
+        move(QPoint(before.right() - 16, before.top() + 1 + 3 * 32 + 16));
+        xdotool({ "click", "3" });
+        editorId = visibleWindow("^Tallowmers Keymap Editor$");
+        screenshot("kmm-editor-after-click");
+        EXPECT_FALSE(editorId.isEmpty()) << env.log();
+        EXPECT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos)
+            << env.log();
+        // The player window moves beside the editor's panel; the editor follows it. Both moves are
+        // the X server's to report.
+        waitForWindowState([&] {
+            editor = geometry(editorId);
+            placed = geometry(frame);
+            return editor == expectedEditor(placed);
+        });
+        EXPECT_EQ(editor, expectedEditor(placed)) << "the panel stands in place of the side bar";
+        return !testing::Test::HasFailure();
+    }
+    // Over the player window, the panel in place of its side bar, inside the screen.
+    static QRect expectedEditor(const QRect& player)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        return QRect(player.topLeft(),
+            QSize(std::min(player.width() - 32 + kPanelWidth, screen.right() + 1 - player.left()),
+                player.height()));
+    }
+    static std::string loaded() { return "package " + kPackage + ": using cfg"; }
+    QPoint panelAt() const { return QPoint(editor.right() + 1 - kPanelWidth, editor.top()); }
+    // Save, at the end of the panel (12 pixels of margin, a button 24 high). The file is written,
+    // the engine loads it and the editor starts again on the saved configuration.
+    bool save()
+    {
+        move(panelAt() + QPoint(100, editor.height() - 24));
+        size_t mark = logMark(env);
+        xdotool({ "click", "1" });
+        mark = waitForLogAfter(env, mark, loaded());
+        return mark != std::string::npos
+            && waitForLogAfter(env, mark, "Controls editor started for " + kPackage) != std::string::npos;
+    }
+
     PlayerEnv env;
     std::unique_ptr<QProcess> player;
+    QString inputWindow;
+    QString frame;
+    QString editorId;
+    QRect editor;
+    QRect placed;
 };
 
 } // namespace
 
 TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThere)
 {
-    ASSERT_TRUE(env.prepareDemo());
-    std::filesystem::create_directories(std::filesystem::path(userFile()).parent_path());
-    zqtest::writeFile(userFile(),
+    ASSERT_TRUE(startAndOpenEditor(
         R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine",)"
-        R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": []}], "Strings": {}})");
-    env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-    env.setEnv("QT_QPA_PLATFORM", "xcb");
-    player = env.start({ "--instance", QString::fromStdString(kInstance) });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": []}], "Strings": {}})"));
+    screenshot("kmm-editor-open");
     GuestControl guest(env);
     ASSERT_TRUE(guest.connected());
-    ASSERT_EQ(guest.command("hcall onActivityDisplayed [\"" + kPackage + "\", \"Main\"]").rfind("ok", 0), 0u);
-    const std::string loaded = "package " + kPackage + ": using cfg";
-    ASSERT_NE(waitForLogAfter(env, 0, loaded), std::string::npos) << env.log();
-    ASSERT_FALSE(visibleWindow("^plrNativeInputWindow$").isEmpty());
-
-    // The side bar's game-controls button, the fourth of its column.
-    const QString frame = xdotool({ "search", "--onlyvisible", "--class", "ZQ-Player" }).section('\n', 0, 0);
-    const QRect before = geometry(frame);
-    size_t mark = logMark(env);
-    move(QPoint(before.right() - 16, before.top() + 1 + 3 * 32 + 16));
-    xdotool({ "click", "3" });
-    const QString editorId = visibleWindow("^Tallowmers Keymap Editor$");
-    screenshot("kmm-editor-after-click");
-    ASSERT_FALSE(editorId.isEmpty()) << env.log();
-    ASSERT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos)
-        << env.log();
-    // The player window moves beside the editor's panel; the editor follows it. Both moves are
-    // the X server's to report.
-    QRect editor, placed;
-    waitForWindowState([&] {
-        editor = geometry(editorId);
-        placed = geometry(frame);
-        return editor == QRect(placed.topLeft(), QSize(placed.width() - 32 + kPanelWidth, placed.height()));
-    });
-    EXPECT_EQ(editor, QRect(placed.topLeft(), QSize(placed.width() - 32 + kPanelWidth, placed.height())))
-        << "the panel stands in place of the side bar";
-    screenshot("kmm-editor-open");
 
     // Drag the palette's Tap tile onto the display, press K into its key box.
-    const QPoint panel(editor.right() + 1 - kPanelWidth, editor.top());
+    const QPoint panel = panelAt();
     const QPoint tile = panel + QPoint(49, 288);
     const QPoint drop = editor.topLeft() + QPoint(300, 250);
     move(tile);
@@ -127,17 +157,8 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     screenshot("kmm-editor-dropped");
     xdotool({ "key", "k" });
     screenshot("kmm-editor-bound");
-    // Save, at the end of the panel (12 pixels of margin, a button 24 high). The file is written,
-    // the engine loads it and the editor starts again on the saved configuration.
-    scrollPanel(panel, true);
-    screenshot("kmm-editor-scrolled");
-    move(panel + QPoint(100, editor.height() - 24));
-    mark = logMark(env);
-    xdotool({ "click", "1" });
-    mark = waitForLogAfter(env, mark, loaded);
-    ASSERT_NE(mark, std::string::npos) << env.log();
-    ASSERT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos)
-        << env.log();
+    // Save stays in reach at the bottom of the panel, however long the palette.
+    ASSERT_TRUE(save()) << env.log();
     screenshot("kmm-editor-saved");
 
     // The user file holds the Tap on K where it was dropped.
@@ -153,9 +174,8 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
 
     // The editor closed with its close button gives the activation back to the player window,
     // whose key mapping runs again; a K then touches the guest at the Tap's point.
-    scrollPanel(panel, false);
     move(panel + QPoint(kPanelWidth - 17, 26));
-    mark = logMark(env);
+    size_t mark = logMark(env);
     xdotool({ "click", "1" });
     mark = waitForLogAfter(env, mark, "Controls editor closed");
     ASSERT_NE(mark, std::string::npos) << env.log();
@@ -172,4 +192,35 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     const std::string touches = guest.command("touches");
     EXPECT_NE(touches.find(expected), std::string::npos) << touches << " expected " << expected << env.log();
     plrMnsSyncKeyEventRpc(&client, 'K', false);
+}
+
+// A right press on a control whose key box is not typing opens the control's settings (the
+// palette's hint promises it); after the left click that starts typing, the right button is a
+// binding like any key.
+TEST_F(KmmEditorRun, ARightClickOnATapOpensItsSettingsAndBindsOnlyWhileTyping)
+{
+    ASSERT_TRUE(startAndOpenEditor(
+        R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine", "BuiltIn": false,)"
+        R"( "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "X": 50, "Y": 50, "Key": "K"}]}],)"
+        R"( "Strings": {}})"));
+    // The middle of the game display: the player window less its top bar (33 pixels), its side
+    // bar (32 and the border's 1) and its border (1).
+    const QPoint tap
+        = placed.topLeft() + QPoint(1 + (placed.width() - 34) / 2, 33 + (placed.height() - 34) / 2);
+
+    move(tap);
+    xdotool({ "click", "3" });
+    const QString settings = visibleWindow("^Tallowmers Tap settings$");
+    screenshot("kmm-editor-tap-settings");
+    ASSERT_FALSE(settings.isEmpty()) << "right click at " << tap.x() << "," << tap.y() << "\n" << env.log();
+    ASSERT_TRUE(e2e::askToClose(settings));
+    ASSERT_TRUE(waitUntilHidden("^Tallowmers Tap settings$"));
+
+    move(tap);
+    xdotool({ "click", "1" });
+    xdotool({ "click", "3" });
+    EXPECT_FALSE(isVisible("^Tallowmers Tap settings$"));
+    screenshot("kmm-editor-tap-right-bound");
+    ASSERT_TRUE(save()) << env.log();
+    EXPECT_EQ(savedControl().value("Key").toString(), "MouseRButton") << zqtest::readFile(userFile());
 }

@@ -33,6 +33,7 @@ public:
         calls << QString("fUpdateSyncUiState(%1,%2)").arg(visible.toString(), source.toString());
     }
     Q_INVOKABLE void fCloseSyncWindow() { calls << "fCloseSyncWindow()"; }
+    Q_INVOKABLE void fOpenSyncOperationsWindow() { calls << "fOpenSyncOperationsWindow()"; }
     Q_INVOKABLE void fPauseResumeSync() { calls << "fPauseResumeSync()"; }
 };
 
@@ -383,16 +384,22 @@ TEST_F(MnsSync, AnInstanceConfiguredAfterStartIsFoundByOneReread)
 TEST_F(MnsSync, EndsOfSiblingsReturnRolesAndRows)
 {
     zqtest::LogCapture log;
-    // A is source of B; B ends: A drops it and, without targets, stops.
+    // A is source of B and D; B ends: A drops it and shows the sync window with D still synced;
+    // D ends: without targets A stops and shows the window again, now to start a sync.
     ready("B", "Stopped");
     ready("C", "Stopped");
-    mnsSyncInstances(QVariant(QStringList { "B" }));
+    ready("D", "Stopped");
+    mnsSyncInstances(QVariant(QStringList { "B", "D" }));
     root.calls.clear();
     mnsOnInstanceStateChanged("B", CSM_STATE_NOT_RUNNING, "Source");
     EXPECT_TRUE(log.contains("Before erasing")) << log.text();
     EXPECT_TRUE(log.contains("After erasing"));
+    EXPECT_EQ(mnsState().syncState, Syncing);
+    EXPECT_EQ(root.calls, QStringList { "fOpenSyncOperationsWindow()" });
+    root.calls.clear();
+    mnsOnInstanceStateChanged("D", CSM_STATE_NOT_RUNNING, "Source");
     EXPECT_EQ(mnsState().syncState, SyncNone);
-    EXPECT_EQ(root.calls, QStringList { "fUpdateSyncUiState(false,false)" });
+    EXPECT_EQ(root.calls, (QStringList { "fUpdateSyncUiState(false,false)", "fOpenSyncOperationsWindow()" }));
     EXPECT_EQ(extraData(), "Stopped");
     EXPECT_EQ(rows(), (Lines { "C" }));
 

@@ -6,12 +6,14 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "csm/CsmInternal.h"
 #include "gcall/Gcall.h"
+#include "gcall/GcallTestSupport.h"
 #include "ipc/IpcClient.h"
 #include "ipc/IpcPacket.h"
 #include "ipc/IpcServer.h"
@@ -269,36 +271,40 @@ TEST(PlrDecHandlers, ShutdownRequestTakesTheStopPath)
     plrSetState(Initializing);
 }
 
-// Without a guest every host-to-guest call fails at once; the handler reports the error it got.
-TEST(PlrDecHandlers, GuestRequestsPassOnTheGuestCallResult)
+// Each request that reaches the guest sends its message (opcode 0: none, for the reason logged).
+TEST(PlrDecHandlers, GuestRequestsSendTheirMessageOrLogWhyNot)
 {
+    gcalltest::FakeGuest guest;
     const struct {
         IpcPacketBuilder packet;
+        uint32_t opcode;
         const char* lines[2];
         // clang-format off
     } cases[] = {
-        { ipcBuildPacket(2005, 0, "store", "com.a"),
-            { "plrLaunchAppStoreClbk: package = com.a, store = store",
-                "plrLaunchAppStoreClbk failed: err 107" } },
-        { ipcBuildPacket(2006, 0, "store", "chess"),
+        { ipcBuildPacket(2005, 0, "store", "com.a"), GCALL_OP_LAUNCH_APP_STORE,
+            { "plrLaunchAppStoreClbk: package = com.a, store = store", "gcallLaunchAppStoreRpc(store, com.a)" } },
+        { ipcBuildPacket(2006, 0, "store", "chess"), GCALL_OP_LAUNCH_APP_STORE_SEARCH,
             { "plrLaunchAppStoreSearchClbk: store = store, query = chess",
-                "plrLaunchAppStoreSearchClbk failed: err 107" } },
-        { ipcBuildPacket(2007, 0, "com.android.vending"),
+                "gcallLaunchAppStoreSearchRpc(store, chess)" } },
+        { ipcBuildPacket(2007, 0, "com.android.vending"), GCALL_OP_LAUNCH_ACTIVITY,
             { "plrLaunchAppClbk: package = com.android.vending",
-                "gcallLaunchActivityRpc failed, err = 107" } },
-        { ipcBuildPacket(2007, 0, "com.not.cached"),
+                "gcallLaunchActivityRpc(com.android.vending, com.android.vending.AssetBrowserActivity)" } },
+        { ipcBuildPacket(2007, 0, "com.not.cached"), 0,
             { "plrLaunchAppClbk: package = com.not.cached",
                 "Launchable Activity not found for package com.not.cached in appc" } },
-        { ipcBuildPacket(2008, 0, "https://a.example"),
-            { "plrLaunchUrlClbk: url = https://a.example", "plrLaunchUrlClbk failed: err 107" } },
+        { ipcBuildPacket(2008, 0, "https://a.example"), GCALL_OP_LAUNCH_URL,
+            { "plrLaunchUrlClbk: url = https://a.example", "gcallLaunchUrlRpc(https://a.example)" } },
         // Text that cannot fit a host-to-guest message is refused before anything is written.
-        { ipcBuildPacket(2008, 0, std::string(5000, 'u')), { "plrLaunchUrlClbk: url = uuu", "err 27" } },
-        { ipcBuildPacket(2009, 0, "com.b"),
-            { "plrUninstallAppClbk: package = com.b", "plrUninstallAppClbk failed: err 107" } },
+        { ipcBuildPacket(2008, 0, std::string(5000, 'u')), 0, { "plrLaunchUrlClbk: url = uuu", "err 27" } },
+        { ipcBuildPacket(2009, 0, "com.b"), GCALL_OP_UNINSTALL_APP,
+            { "plrUninstallAppClbk: package = com.b", "gcallUninstallAppRpc(com.b)" } },
     };
     // clang-format on
     for (const auto& c : cases) {
         LogCapture log;
+        std::optional<size_t> area;
+        if (c.opcode != 0)
+            area = guest.post();
         std::string packet = bytesOf(c.packet);
         EXPECT_TRUE(plrDecode(nullptr, packet.data(), uint32_t(packet.size()), nullptr, 0));
         // The message went to the gcall worker: wait for what it did with it.
@@ -307,6 +313,12 @@ TEST(PlrDecHandlers, GuestRequestsPassOnTheGuestCallResult)
         ASSERT_EQ(sent->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
         for (const char* line : c.lines)
             EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
+        if (area) {
+            ASSERT_TRUE(guest.completed(*area)) << c.lines[0];
+            std::vector<uint8_t> message = guest.message(*area);
+            ASSERT_GE(message.size(), 8u);
+            EXPECT_EQ(uint32_t(message[0] | message[1] << 8), c.opcode) << c.lines[0];
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 // them, look at them before committing). The tests run in this order on one window.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -217,6 +219,19 @@ TEST(PlrWindowUnderWm, AMenuEntryClickedRunsItsAction)
     }
 }
 
+// Escape closes an open menu, wherever the window system left the keyboard focus; the guest
+// does not get it.
+TEST(PlrWindowUnderWm, EscapeClosesAnOpenMenu)
+{
+    QQuickItem* menu = item("menuButton");
+    ASSERT_TRUE(menu);
+    plrwm::click(plrwm::globalRect(menu).center());
+    ASSERT_TRUE(waitForWindow("menuWindow"));
+    settleWindows();
+    QProcess::execute("xdotool", { "key", "Escape" });
+    EXPECT_TRUE(uitest::waitFor([&] { return plrwm::topLevelWindow("menuWindow") == nullptr; }));
+}
+
 TEST(PlrWindowUnderWm, TheEcoModePopupShowsWholeFramesPerSecond)
 {
     plrCtx().objects.plrBackend->setEcoModeMaxFps(5);
@@ -336,6 +351,20 @@ TEST(PlrWindowUnderWm, FullScreenFromMaximizedFitsTheDisplayToTheScreen)
     backend->onRestoreClicked();
     EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Windowed; }));
     settleWindows();
+}
+
+// The full-screen hint in a window wide enough for it takes one line: its width is that of
+// its words as they are laid out, not a first measure that fell short.
+TEST(PlrWindowUnderWm, TheFullScreenHintTakesOneLineWhereItFits)
+{
+    QMetaObject::invokeMethod(
+        mainWindow(), "fShowHint", Q_ARG(QVariant, QVariant(QString("Press {F11} to exit fullscreen"))));
+    QWindow* hint = waitForWindow("fullscreenHint");
+    ASSERT_TRUE(hint);
+    settleWindows();
+    EXPECT_EQ(hint->height(), 48) << hint->width() << "x" << hint->height();
+    expectScreen(hint->geometry(), "wm-fullscreen-hint");
+    closeWindow(hint);
 }
 
 TEST(PlrWindowUnderWm, TheDisplayIsDrawnAgainWhenADialogOverItCloses)

@@ -106,7 +106,13 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
+        // A left press starts typing; the other buttons and the wheel bind only while the box
+        // types. Otherwise they go on to the item, whose right press opens its settings.
         onPressed: {
+            if (mouse.button !== Qt.LeftButton && !box.activeFocus) {
+                mouse.accepted = false
+                return
+            }
             box.forceActiveFocus()
             if (box.pGamepadTab || box.pReadOnly)
                 return
@@ -119,6 +125,10 @@ Rectangle {
                 box.fSetBinding(names[mouse.button])
         }
         onWheel: {
+            if (!box.activeFocus) {
+                wheel.accepted = false
+                return
+            }
             if (!box.pGamepadTab && !box.pReadOnly)
                 box.fSetBinding(wheel.angleDelta.y > 0 ? "MouseWheelUp" : "MouseWheelDown")
         }

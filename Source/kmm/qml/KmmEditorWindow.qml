@@ -72,14 +72,20 @@ Window {
 
     // ---- helpers ---------------------------------------------------------------------------
     // Over the player window, the panel in place of its side bar; the player window may still
-    // be moving to its place beside the editor, so the editor follows it.
+    // be moving to its place beside the editor, so the editor follows it. The display stays
+    // where the player window shows it, and the editor never runs past the screen's available
+    // area (a window system would move it, and the player with it): the panel then covers the
+    // display's right edge.
     function place() {
         if (!pRoot)
             return
-        width = pRoot.width - pSidebarWidth + pKmmEditorPanelWidth
-        height = pRoot.height
+        var screen = pRoot.screen
+        var right = screen ? Math.min(screen.virtualX + screen.width, screen.desktopAvailableWidth) : Infinity
+        var bottom = screen ? Math.min(screen.virtualY + screen.height, screen.desktopAvailableHeight) : Infinity
         x = pRoot.x
         y = pRoot.y
+        width = Math.max(pKmmEditorPanelWidth, Math.min(pRoot.width - pSidebarWidth + pKmmEditorPanelWidth, right - pRoot.x))
+        height = Math.min(pRoot.height, bottom - pRoot.y)
     }
     function takeSchemes(list) { fSetModelAndIndex(list[1], list[0], list[2]) }
     function showDialog(title, text, buttons, checkText) {
@@ -287,11 +293,26 @@ Window {
         anchors.bottom: parent.bottom
         color: UiTheme.colors.primary90
 
+        // The schemes and the palette scroll; the actions stay in reach at the bottom.
         Flickable {
-            anchors.fill: parent
+            id: panelFlick
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: actions.top
             anchors.margins: 12
             contentHeight: panelColumn.implicitHeight
             clip: true
+            // In the panel's margin, off the buttons at the content's right edge.
+            ScrollBar.vertical: ScrollBar {
+                parent: panel
+                anchors.top: panelFlick.top
+                anchors.bottom: panelFlick.bottom
+                anchors.left: panelFlick.right
+                anchors.leftMargin: 2
+                width: 8
+                policy: ScrollBar.AsNeeded
+            }
             Column {
                 id: panelColumn
                 width: parent.width
@@ -382,37 +403,45 @@ Window {
                         { label: qsTranslate("KmmEditor", "Scroll"), image: "Scroll", type: "Scroll" }
                     ]
                 }
-                Text { text: qsTranslate("KmmEditor", "Current configuration actions"); color: UiTheme.colors.primary20; font: UiTheme.fonts.titleSmallest }
-                Row {
-                    spacing: 8
-                    UiButton {
-                        pSize: UiTheme.buttons.sizes.small
-                        objectName: "resetButton"
-                        text: qsTranslate("KmmEditor", "Reset")
-                        enabled: editorWin.pEnableReset
-                        opacity: enabled ? 1 : 0.4
-                        onClicked: {
-                            editorWin.fDestroyChildWindows()
-                            editorWin.showDialog(qsTranslate("KmmEditor", "Reset to default"),
-                                qsTranslate("KmmEditor", "The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost."),
-                                [{ text: qsTranslate("KmmEditor", "Reset"), action: function() {
-                                       editorWin.pEnableSave = false
-                                       editorWin.pEnableReset = false
-                                       var kmm = Utils.backend()
-                                       if (kmm)
-                                           kmm.kmmEditorResetAndReload()
-                                   } },
-                                 { text: qsTranslate("KmmEditor", "Cancel"), action: function() {} }])
-                        }
+            }
+        }
+        Column {
+            id: actions
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 12
+            spacing: 10
+            Text { text: qsTranslate("KmmEditor", "Current configuration actions"); color: UiTheme.colors.primary20; font: UiTheme.fonts.titleSmallest }
+            Row {
+                spacing: 8
+                UiButton {
+                    pSize: UiTheme.buttons.sizes.small
+                    objectName: "resetButton"
+                    text: qsTranslate("KmmEditor", "Reset")
+                    enabled: editorWin.pEnableReset
+                    opacity: enabled ? 1 : 0.4
+                    onClicked: {
+                        editorWin.fDestroyChildWindows()
+                        editorWin.showDialog(qsTranslate("KmmEditor", "Reset to default"),
+                            qsTranslate("KmmEditor", "The selected scheme will reset to the default scheme provided by Tallowmers, all your changes will be lost."),
+                            [{ text: qsTranslate("KmmEditor", "Reset"), action: function() {
+                                   editorWin.pEnableSave = false
+                                   editorWin.pEnableReset = false
+                                   var kmm = Utils.backend()
+                                   if (kmm)
+                                       kmm.kmmEditorResetAndReload()
+                               } },
+                             { text: qsTranslate("KmmEditor", "Cancel"), action: function() {} }])
                     }
-                    UiButton {
-                        pSize: UiTheme.buttons.sizes.small
-                        objectName: "saveButton"
-                        text: qsTranslate("KmmEditor", "Save")
-                        enabled: editorWin.pEnableSave
-                        opacity: enabled ? 1 : 0.4
-                        onClicked: editorWin.save()
-                    }
+                }
+                UiButton {
+                    pSize: UiTheme.buttons.sizes.small
+                    objectName: "saveButton"
+                    text: qsTranslate("KmmEditor", "Save")
+                    enabled: editorWin.pEnableSave
+                    opacity: enabled ? 1 : 0.4
+                    onClicked: editorWin.save()
                 }
             }
         }

@@ -326,10 +326,7 @@ Window {
                 width: parent.width - 2
                 height: 48
 
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: managerWindow.startSystemMove()
-                }
+                UiWindowMoveArea { anchors.fill: parent }
                 UiText {
                     anchors.left: parent.left
                     anchors.leftMargin: 24

@@ -197,10 +197,7 @@ Window {
                 y: 1
                 width: parent.width - 2
                 height: 48
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: settingsWindow.startSystemMove()
-                }
+                UiWindowMoveArea { anchors.fill: parent }
                 UiText {
                     anchors.left: parent.left
                     anchors.leftMargin: 24

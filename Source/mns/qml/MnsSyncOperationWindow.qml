@@ -68,10 +68,7 @@ Window {
                 width: parent.width - 2
                 height: syncWindow.pHeaderHeight
 
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: syncWindow.startSystemMove()
-                }
+                UiWindowMoveArea { anchors.fill: parent }
                 UiText {
                     anchors.left: parent.left
                     anchors.leftMargin: 24

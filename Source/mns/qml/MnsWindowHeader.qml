@@ -16,10 +16,7 @@ Item {
 
     height: 48
 
-    MouseArea {
-        anchors.fill: parent
-        onPressed: header.Window.window.startSystemMove()
-    }
+    UiWindowMoveArea { anchors.fill: parent }
     UiText {
         anchors.left: parent.left
         anchors.leftMargin: 24

@@ -36,10 +36,12 @@ void logGuestCallResult(const char* handler, const char* call, int err)
 
 // Requests are served one at a time on the server thread, and a guest that does not take
 // its messages would hold every other peer up: the message waits in the gcall queue instead.
-// Strings are copied: the packet is gone when the handler returns.
+// A second start hands its command over while the instance may still boot, so the message
+// also waits there for the guest's driver to connect. Strings are copied: the packet is gone
+// when the handler returns.
 void sendToGuest(const char* handler, std::function<int()> send)
 {
-    gcallPost(handler, std::move(send));
+    gcallPostAwaitingGuest(handler, std::move(send));
 }
 
 bool hiddenOrStopping()
@@ -226,7 +228,11 @@ void plrUninstallAppClbk(const char* package)
 void plrInstallApkClbk(const char* apkFilePath)
 {
     XLOGI("%s: apkFilePath = %s", __func__, apkFilePath);
-    plrInstallApk(apkFilePath);
+    // Staged once the guest can be told, in the order of the other handed-over commands.
+    sendToGuest(__func__, [path = std::string(apkFilePath)] {
+        plrInstallApk(path);
+        return 0;
+    });
 }
 
 // Mirrored input goes straight into the input mapper, not through the macro tap, so it is

@@ -59,8 +59,21 @@ Window {
         color: UiTheme.colors.overlayPrimary
         Flow {
             id: row
-            // The width all words take on one line, spaces included.
-            property int pOneLineWidth: 0
+            // The width all words take on one line, spaces included: bound to every word's width
+            // (a width known only after the first layout no longer breaks the line), rounded up
+            // (text is as wide as a fraction of a pixel).
+            readonly property real pOneLineWidth: {
+                var total = 0
+                var shown = 0
+                for (var i = 0; i < children.length; ++i) {
+                    var child = children[i]
+                    if (!child.visible || child.width <= 0)
+                        continue
+                    total += child.width
+                    ++shown
+                }
+                return Math.ceil(total + Math.max(0, shown - 1) * spacing)
+            }
             anchors.centerIn: parent
             width: Math.min(pOneLineWidth, popup.pMaxWidth - 40)
             spacing: 6
@@ -98,20 +111,6 @@ Window {
                     font: UiTheme.fonts.bodyExtraLarge
                     color: UiTheme.colors.primary10
                 }
-            }
-            onChildrenChanged: fMeasure()
-            Component.onCompleted: fMeasure()
-            function fMeasure() {
-                var total = 0
-                var shown = 0
-                for (var i = 0; i < children.length; ++i) {
-                    var child = children[i]
-                    if (!child.visible || child.width <= 0)
-                        continue
-                    total += child.width
-                    ++shown
-                }
-                pOneLineWidth = total + Math.max(0, shown - 1) * spacing
             }
         }
     }

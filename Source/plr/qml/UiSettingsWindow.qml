@@ -191,10 +191,7 @@ Window {
                 width: parent.width - 2
                 height: settingsWindow.pHeaderHeight
 
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: settingsWindow.startSystemMove()
-                }
+                UiWindowMoveArea { anchors.fill: parent }
                 UiText {
                     anchors.left: parent.left
                     anchors.leftMargin: 24

@@ -38,6 +38,7 @@
 #include "plr/window/PlrGeometry.h"
 #include "plr/window/PlrMediaFolderChoice.h"
 #include "plr/window/PlrUiFilter.h"
+#include "plr/window/PlrWindowGone.h"
 #include "ui/Ui.h"
 #include "ui/UiBackend.h"
 #include "utl/Utl.h"
@@ -52,12 +53,30 @@ constexpr const char* kPlayerVersion = "5.3.100.1064";
 constexpr double kResizeBorderDip = 6.0;
 constexpr int kFirstFrameLimitMs = 1000;
 
+// Closes the open popups that close on a press elsewhere (menus and the like); whether one was
+// open. The window system may leave the keyboard focus on the player window while one shows.
+bool closeOpenPopups()
+{
+    bool closed = false;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->property("closeOnPressOutside").toBool()) {
+            window->close();
+            closed = true;
+        }
+    }
+    return closed;
+}
+
 // A key-down is offered to the player shortcuts, then noted by the controls editor's key
-// capture (which never consumes it); a key-up only to the key capture.
+// capture (which never consumes it); a key-up only to the key capture. Escape closes an open
+// menu first and goes no further.
 bool onKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win)
 {
     if (action != 1)
         return action == 2 && kmmOnKeyUp(int(keyIndex));
+    static const unsigned escape = uiGetKeyIndex("Esc");
+    if (keyIndex == escape && closeOpenPopups())
+        return true;
     if (plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win)
         || mnsHandleShortcutKey(int(keyIndex), ctrl, alt, shift))
         return true;
@@ -220,6 +239,7 @@ int plrUiInit(int fbWidth, int fbHeight)
     ctx.gui.fbAspect = float(plrSafeAspect(fbWidth, fbHeight));
     ctx.objects.nativeEventFilter = new PlrNativeEventFilter();
     QCoreApplication::instance()->installNativeEventFilter(ctx.objects.nativeEventFilter);
+    plrWatchWindowsGone();
     uiSetEventCallbacks(onKey, onMouse, onDeviceChange, onActivation);
     setEditorHooks();
     createBackends();

@@ -1,0 +1,50 @@
+// Windows of the player closed from outside the way window systems and tools close them.
+#include "WindowClose.h"
+
+#include <X11/Xlib.h>
+
+#include <functional>
+
+namespace e2e
+{
+
+namespace
+{
+
+bool onDisplay(const QString& window, const std::function<bool(Display*, Window)>& act)
+{
+    bool ok = false;
+    const Window id = window.toULong(&ok);
+    if (!ok || id == 0)
+        return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const bool done = act(display, id);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return done;
+}
+
+} // namespace
+
+bool askToClose(const QString& window)
+{
+    return onDisplay(window, [](Display* display, Window id) {
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = id;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        return XSendEvent(display, id, False, NoEventMask, &event) != 0;
+    });
+}
+
+bool destroyWindow(const QString& window)
+{
+    return onDisplay(window, [](Display* display, Window id) { return XDestroyWindow(display, id) != 0; });
+}
+
+} // namespace e2e
