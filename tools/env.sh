@@ -10,13 +10,24 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # name them without hiding leaks of ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-fast_unwind_on_malloc=0:detect_leaks=1:abort_on_error=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/Tests/lsan.supp:print_suppressions=0}"
+# The sanitizer options of a player that draws with OpenGL (the sanitizer build's player on a
+# desktop), for that run only: the fast unwinder, since the slow one deadlocks with the GL
+# driver's JIT (it registers its frames under libgcc's unwinder lock, allocates, and the
+# allocation's unwind waits for the same lock); and no leak check at the exit, since the JIT's
+# own allocations (112 bytes) then have stacks that end in its generated code, which no
+# suppression can name. Everything else the sanitizers check stays on; the tests keep their
+# options.
+ZQ_GL_ASAN_OPTIONS=":fast_unwind_on_malloc=1:detect_leaks=0"
+zq_gl_player_sanitizer_options() {
+  export ASAN_OPTIONS="$ASAN_OPTIONS$ZQ_GL_ASAN_OPTIONS"
+}
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
 # Configures a build directory the same way for tools/test, tools/run and tools/fuzz: clang,
 # Debug with AddressSanitizer and UndefinedBehaviorSanitizer, line tables only (all a sanitizer
 # report needs), and coverage instrumentation everywhere so the same objects also make the
-# libFuzzer targets: one build serves the tests, the player and the fuzzers.
+# libFuzzer targets: one build serves the tests, the fuzzers and the player of tools/run --sanitizers.
 zq_configure() {
   cmake -S "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)" -B "$1" -G Ninja \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \

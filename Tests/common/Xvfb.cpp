@@ -28,8 +28,9 @@ Xvfb::~Xvfb()
 }
 
 // Xvfb picks a free display itself and writes its number to the descriptor it is given.
-bool Xvfb::start()
+bool Xvfb::start(OpenGl gl)
 {
+    gl_ = gl;
     int fds[2];
     if (pipe(fds) != 0)
         return false;
@@ -41,10 +42,12 @@ bool Xvfb::start()
         std::string fd = std::to_string(fds[1]);
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);
-        // Without GLX, like a host whose OpenGL cannot be used: the player's own renderer choice
-        // then lands on the software scene graph, whose pictures are the same on every run.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-            "-dpi", "96", "-extension", "GLX", nullptr);
+        if (gl == OpenGl::Off)
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                "tcp", "-dpi", "96", "-extension", "GLX", nullptr);
+        else
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                "tcp", "-dpi", "96", nullptr);
         _exit(127);
     }
     close(fds[1]);
@@ -61,8 +64,8 @@ bool Xvfb::start()
         std::fprintf(stderr, "Xvfb did not start\n");
         return false;
     }
-    std::string display = ":" + std::string(number, std::strcspn(number, "\n"));
-    setenv("DISPLAY", display.c_str(), 1);
+    name_ = ":" + std::string(number, std::strcspn(number, "\n"));
+    setenv("DISPLAY", name_.c_str(), 1);
     return true;
 }
 

@@ -62,6 +62,20 @@ PlayerEnv::PlayerEnv()
 
 PlayerEnv::~PlayerEnv() = default;
 
+// The sanitizer options of a player that draws with OpenGL, added to the tests' own: the fast
+// unwinder (the slow one deadlocks with the GL driver's JIT) and no leak check at the exit (the
+// JIT's own allocations then have stacks no suppression can name). tools/env.sh gives the
+// sanitizer build's player of tools/run the same.
+constexpr const char* kGlAsanOptions = ":fast_unwind_on_malloc=1:detect_leaks=0";
+
+void PlayerEnv::showOn(const zqtest::Xvfb& display)
+{
+    env_.insert("DISPLAY", QString::fromStdString(display.name()));
+    env_.insert("QT_QPA_PLATFORM", "xcb");
+    if (display.openGl())
+        env_.insert("ASAN_OPTIONS", env_.value("ASAN_OPTIONS") + kGlAsanOptions);
+}
+
 void PlayerEnv::writeRegistry()
 {
     writeRegistry(zqtest::binDir());
@@ -374,6 +388,23 @@ QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit)
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QRect windowGeometry(const QString& window)
+{
+    QRect rect;
+    for (const QString& line : xdotool({ "getwindowgeometry", "--shell", window }).split('\n')) {
+        const int value = line.section('=', 1).toInt();
+        if (line.startsWith("X="))
+            rect.moveLeft(value);
+        else if (line.startsWith("Y="))
+            rect.moveTop(value);
+        else if (line.startsWith("WIDTH="))
+            rect.setWidth(value);
+        else if (line.startsWith("HEIGHT="))
+            rect.setHeight(value);
+    }
+    return rect;
 }
 
 size_t findIn(const std::string& log, const std::string& text, size_t from)

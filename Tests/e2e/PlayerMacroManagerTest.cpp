@@ -97,11 +97,9 @@ class PlayerMacroManager : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start());
-        ASSERT_TRUE(display.startWindowManager());
+        ASSERT_TRUE(display.startDesktop());
         ASSERT_TRUE(env.prepareDemo());
-        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        env.showOn(display);
         folder = env.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
         std::filesystem::create_directories(folder);
         commands = env.dataDir() + "/probe-commands.txt";

@@ -79,10 +79,9 @@ class RulePopupX11 : public grmrun::GrmRun
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start());
+        ASSERT_TRUE(display.startDesktop());
         ASSERT_NO_FATAL_FAILURE(GrmRun::SetUp());
-        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        env.showOn(display);
         env.setEnv("WYR_POPUP_ANSWER", ""); // pressed here with the pointer
         serveRules(kTexts, kRules);
     }

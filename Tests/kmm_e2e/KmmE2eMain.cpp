@@ -1,12 +1,24 @@
-// Entry point of the key-mapping whole-process tests: a private X display that the players of
-// the tests show on and this program takes its screenshots from.
+// Entry point of the key-mapping whole-process tests: a private desktop (an X server with OpenGL,
+// managed by openbox) that the players of the tests show on and this program takes its
+// screenshots from.
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "KmmE2eSupport.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
+
+namespace
+{
+zqtest::Xvfb* theDesktop = nullptr;
+} // namespace
+
+const zqtest::Xvfb& kmme2e::desktop()
+{
+    return *theDesktop;
+}
 
 int main(int argc, char** argv)
 {
@@ -17,8 +29,9 @@ int main(int argc, char** argv)
         if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
             return RUN_ALL_TESTS();
     zqtest::Xvfb display;
-    if (!display.start())
+    if (!display.startDesktop())
         return 1;
+    theDesktop = &display;
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();

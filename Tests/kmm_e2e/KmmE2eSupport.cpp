@@ -46,19 +46,7 @@ bool waitUntilHidden(const QString& name, std::chrono::milliseconds limit)
 
 QRect geometry(const QString& window)
 {
-    QRect rect;
-    for (const QString& line : xdotool({ "getwindowgeometry", "--shell", window }).split('\n')) {
-        const int value = line.section('=', 1).toInt();
-        if (line.startsWith("X="))
-            rect.moveLeft(value);
-        else if (line.startsWith("Y="))
-            rect.moveTop(value);
-        else if (line.startsWith("WIDTH="))
-            rect.setWidth(value);
-        else if (line.startsWith("HEIGHT="))
-            rect.setHeight(value);
-    }
-    return rect;
+    return e2e::windowGeometry(window);
 }
 
 void move(const QPoint& at)

@@ -80,8 +80,7 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     zqtest::writeFile(userFile(),
         R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine",)"
         R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": []}], "Strings": {}})");
-    env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-    env.setEnv("QT_QPA_PLATFORM", "xcb");
+    env.showOn(kmme2e::desktop());
     player = env.start({ "--instance", QString::fromStdString(kInstance) });
     ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
     ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
