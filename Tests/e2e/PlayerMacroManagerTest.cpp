@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "E2eHarness.h"
+#include "common/FileWait.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
 
@@ -174,8 +175,15 @@ TEST_F(PlayerMacroManager, RecordsPlaysAndDeletesAMacroByClicks)
     ASSERT_TRUE(clickOn(6, "manager:macroRow_Macro (1)/macroDeleteButton")) << env.log();
     ASSERT_TRUE(clickOn(7, "dialog:first")) << env.log();
     ASSERT_TRUE(env.waitForLog("probe row removed", 30s)) << env.log();
-    EXPECT_FALSE(std::filesystem::exists(folder + "/Macro (1).json"));
-    EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json").find("Macro (1)"), std::string::npos);
+    // The row leaves the list before the files change: the folder says when they did.
+    EXPECT_TRUE(zqtest::waitForFiles(
+        folder,
+        [&] {
+            return !std::filesystem::exists(folder + "/Macro (1).json")
+                && zqtest::readFile(folder + "/MetaData.json").find("Macro (1)") == std::string::npos;
+        },
+        30s))
+        << zqtest::readFile(folder + "/MetaData.json");
     EXPECT_EQ(env.qmlWarnings(), "");
 }
 

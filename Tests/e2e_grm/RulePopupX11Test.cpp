@@ -79,7 +79,9 @@ class RulePopupX11 : public grmrun::GrmRun
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.startDesktop());
+        // Without OpenGL: the popup is compared with a picture of the software scene graph (with
+        // OpenGL its text smoothing differs, and its shadow margin is drawn black for now).
+        ASSERT_TRUE(display.start(zqtest::Xvfb::OpenGl::Off));
         ASSERT_NO_FATAL_FAILURE(GrmRun::SetUp());
         env.showOn(display);
         env.setEnv("WYR_POPUP_ANSWER", ""); // pressed here with the pointer

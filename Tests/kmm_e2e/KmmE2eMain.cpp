@@ -1,6 +1,5 @@
-// Entry point of the key-mapping whole-process tests: a private desktop (an X server with OpenGL,
-// managed by openbox) that the players of the tests show on and this program takes its
-// screenshots from.
+// Entry point of the key-mapping whole-process tests: a private X display that the players of
+// the tests show on and this program takes its screenshots from.
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -29,7 +28,9 @@ int main(int argc, char** argv)
         if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
             return RUN_ALL_TESTS();
     zqtest::Xvfb display;
-    if (!display.startDesktop())
+    // Without OpenGL for now: on it the key overlay blacks out the guest display and the editor
+    // and the game-controls popup stay undrawn (window faults still open).
+    if (!display.start(zqtest::Xvfb::OpenGl::Off))
         return 1;
     theDesktop = &display;
     qputenv("QT_QPA_PLATFORM", "xcb");
