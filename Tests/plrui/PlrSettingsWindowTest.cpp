@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -705,8 +707,25 @@ QString describe(const ShownText& text)
         .arg(r.height());
 }
 
-// What is wrong with the texts of a page: elided text, glyphs outside the page or across the
-// sides of a clipping item round them, two texts over each other.
+// Whether a text holds characters that no font of the host draws (glyph 0, an empty box), after
+// the font fallback a window's text takes.
+bool missesGlyphs(QQuickItem* text)
+{
+    QString shown = text->property("text").toString();
+    shown.replace('\n', ' ');
+    QTextLayout layout(shown, text->property("font").value<QFont>());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                return true;
+    return false;
+}
+
+// What is wrong with the texts of a page: characters drawn as empty boxes, elided text, glyphs outside the
+// page or across the sides of a clipping item round them, two texts over each other.
 QStringList textFaults(QQuickItem* page)
 {
     QList<ShownText> texts;
@@ -715,6 +734,8 @@ QStringList textFaults(QQuickItem* page)
     const QRectF pageRect
         = page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).adjusted(-1, -1, 1, 1);
     for (const ShownText& text : texts) {
+        if (missesGlyphs(text.item))
+            faults << "no font draws it: " + describe(text);
         if (text.item->property("truncated").toBool())
             faults << "cut (elided): " + describe(text);
         if (text.rect.right() > pageRect.right() || text.rect.left() < pageRect.left())
