@@ -76,3 +76,44 @@ function(zq_plugin target)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
   endif()
 endfunction()
+
+# zq_qml_resources(<outvar> <qrc>): the QML and JavaScript files of a resource file compiled
+# when the program is built, the way Qt's qtquick_compiler_add_resources compiles them, except
+# that the resource list left to rcc (the files the compiler does not take) is replaced only
+# when it changes. Qt's macro rewrote it at every configure run, so each build after one
+# regenerated the QML cache and relinked every program with QML.
+function(zq_qml_resources outvar qrc)
+  find_package(Qt5 COMPONENTS Core Qml REQUIRED)
+  set(qmlcachegen ${_qt5Core_install_prefix}/lib/qt5/bin/qmlcachegen)
+  get_target_property(rcc Qt5::rcc IMPORTED_LOCATION)
+  get_filename_component(input ${qrc} ABSOLUTE)
+  get_filename_component(base ${qrc} NAME_WE)
+  set(filtered ${CMAKE_CURRENT_BINARY_DIR}/${base}_qmlcache.qrc)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${input})
+  execute_process(COMMAND ${qmlcachegen} --filter-resource-file ${input} -o ${filtered}.new
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "qmlcachegen could not filter ${input}")
+  endif()
+  configure_file(${filtered}.new ${filtered} COPYONLY)
+  execute_process(COMMAND ${rcc} -list ${input} OUTPUT_VARIABLE listed)
+  string(REGEX REPLACE "[\r\n]+" ";" listed "${listed}")
+  set(units)
+  foreach(file IN LISTS listed)
+    if(NOT file MATCHES "\\.(qml|js|mjs)$")
+      continue()
+    endif()
+    file(RELATIVE_PATH unit ${CMAKE_CURRENT_SOURCE_DIR} ${file})
+    string(REGEX REPLACE "[./]" "_" unit ${unit})
+    set(unit ${CMAKE_CURRENT_BINARY_DIR}/${unit}.cpp)
+    add_custom_command(OUTPUT ${unit} COMMAND ${qmlcachegen} --resource=${input} ${file} -o ${unit}
+                       DEPENDS ${file} ${input})
+    list(APPEND units ${unit})
+  endforeach()
+  set(loader ${CMAKE_CURRENT_BINARY_DIR}/${base}_qmlcache_loader.cpp)
+  add_custom_command(OUTPUT ${loader}
+                     COMMAND ${qmlcachegen} --resource-file-mapping=${qrc}=${filtered} ${input} -o ${loader}
+                     DEPENDS ${input})
+  qt5_add_resources(resources ${filtered})
+  set(${outvar} ${${outvar}} ${resources} ${units} ${loader} PARENT_SCOPE)
+endfunction()

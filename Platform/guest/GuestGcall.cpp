@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "GuestHcall.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
@@ -15,6 +16,8 @@ namespace
 constexpr uint32_t kGcalId = 0x6C616367; // "gcal"
 constexpr uint32_t kHeaderSize = 8;
 constexpr size_t kKeep = 4096; // messages kept for the tests, newest last
+constexpr uint32_t kOpSetLocale = 1001;
+constexpr int32_t kHcallOnSetLocaleCompleted = 30;
 
 // The guest driver's own copy of the message table. Signature letters: s string, i i32, b bool.
 struct GuestGcallDef {
@@ -198,12 +201,14 @@ void GuestGcallClient::onRequestCompleted(
     // The message's own length field sizes it; the channel's response length is not used.
     GuestGcallMessage message;
     std::string why;
+    uint32_t decoded = 0;
     if (status != 0)
         sim_->violation("gcal: request completed with status " + std::to_string(status));
     else if (!guestGcallDecode(channel.response, channel.responseSize, &message, &why))
         sim_->violation("gcal: " + why);
     else {
         XLOGD("guest: gcal message %s of %u bytes", message.name.c_str(), message.length);
+        decoded = message.op;
         std::lock_guard<std::mutex> lock(mutex_);
         if (messages_.size() >= kKeep)
             messages_.erase(messages_.begin());
@@ -212,6 +217,19 @@ void GuestGcallClient::onRequestCompleted(
         arrived_.notify_all();
     }
     postRequest();
+    answer(decoded);
+}
+
+// The guest's system applied the change: it reports the result as a call of its own, as an
+// Android guest does after it switched its language.
+void GuestGcallClient::answer(uint32_t op)
+{
+    if (!hcall_ || op != kOpSetLocale)
+        return;
+    GuestHcallAnswer reply;
+    const int err = hcall_->call(*sim_, 1, kHcallOnSetLocaleCompleted, { GuestHcallArg::integer(0) }, &reply);
+    if (err != 0 || reply.status != 0)
+        XLOGW("guest: confirming the locale change failed: err %d, status %u", err, reply.status);
 }
 
 std::vector<GuestGcallMessage> GuestGcallClient::messages() const

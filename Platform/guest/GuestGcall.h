@@ -11,6 +11,8 @@
 
 #include "GuestSim.h"
 
+class GuestHcallClient;
+
 // One argument of a host-to-guest message as the guest decoded it.
 struct GuestGcallValue {
     enum Kind { I32, Bool, Str } kind = I32;
@@ -35,6 +37,12 @@ std::string guestGcallToJson(const GuestGcallMessage& message);
 class GuestGcallClient : public GuestSimPlugin, public GuestVmsgClient
 {
 public:
+    // hcall (may be null: nothing is answered) makes the guest's answers to the messages an
+    // Android guest answers: a locale change is confirmed with call 30, status 0.
+    explicit GuestGcallClient(GuestHcallClient* hcall = nullptr)
+        : hcall_(hcall)
+    {
+    }
     std::string name() const override { return "gcal"; }
     // Adds the control commands "gcalls", "gcalls-clear" and "gcall-wait".
     void attach(GuestSim& sim) override;
@@ -54,7 +62,9 @@ public:
 
 private:
     void postRequest();
+    void answer(uint32_t op);
 
+    GuestHcallClient* hcall_ = nullptr;
     GuestSim* sim_ = nullptr;
     GuestVmsgChannel channel_;
     std::atomic<bool> connected_ { false };

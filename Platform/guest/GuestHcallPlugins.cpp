@@ -5,6 +5,7 @@
 
 void guestSimAddCallPlugins(GuestSim& sim)
 {
-    sim.addPlugin(std::make_unique<GuestGcallClient>());
-    sim.addPlugin(std::make_unique<GuestHcallClient>());
+    auto hcall = std::make_unique<GuestHcallClient>();
+    sim.addPlugin(std::make_unique<GuestGcallClient>(hcall.get()));
+    sim.addPlugin(std::move(hcall));
 }

@@ -81,6 +81,11 @@ int uiLibInit()
     uiInstallMessageHandler();
     // Early popups are Qt Quick windows too.
     uiChooseDefaultSceneGraph();
+    // Chinese and Japanese text of the theme's family takes the host's CJK fallback font before
+    // the order the font configuration gives: that order puts the Korean font first for kana
+    // (it holds kana too), and a Japanese line would mix two designs. Set before any font is
+    // looked up; a host without that font goes on with the configuration's order.
+    QFont::insertSubstitution("Rubik", "Droid Sans Fallback");
     // Adding the fonts first reads the host's font configuration: a worker does it while the
     // engine starts (the font database locks itself); it is done before any QML item exists.
     std::thread fonts = xthrStart("ui-fonts", [] {

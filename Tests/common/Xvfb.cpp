@@ -30,6 +30,7 @@ Xvfb::~Xvfb()
 // Xvfb picks a free display itself and writes its number to the descriptor it is given.
 bool Xvfb::start(const Options& options)
 {
+    gl_ = options.gl;
     int fds[2];
     if (pipe(fds) != 0)
         return false;
@@ -65,8 +66,8 @@ bool Xvfb::start(const Options& options)
         std::fprintf(stderr, "Xvfb did not start\n");
         return false;
     }
-    std::string display = ":" + std::string(number, std::strcspn(number, "\n"));
-    setenv("DISPLAY", display.c_str(), 1);
+    name_ = ":" + std::string(number, std::strcspn(number, "\n"));
+    setenv("DISPLAY", name_.c_str(), 1);
     return true;
 }
 

@@ -1,6 +1,8 @@
-// A private X server (Xvfb on the first free display, without GLX) for tests that need a real
-// display.
+// A private X server (Xvfb on the first free display) for tests that need a real display: with
+// GLX (Mesa's software OpenGL) and a window manager it is the desktop a user runs the player on.
 #pragma once
+
+#include <string>
 
 namespace zqtest
 {
@@ -11,21 +13,28 @@ class Xvfb
 {
 public:
     // What start() asks of the server: OpenGL through GLX (Mesa's software driver) as a desktop
-    // has, and the screen's dots per inch.
+    // has, or none, like a host whose OpenGL cannot be used (every Qt Quick window then takes the
+    // software scene graph); and the screen's dots per inch.
     struct Options {
-        bool gl = false;
+        bool gl = true;
         int dpi = 96;
     };
 
     ~Xvfb();
-    bool start() { return start(Options {}); }
-    bool start(const Options& options);
+    bool start(const Options& options = {});
     // Starts openbox on the server and returns once it manages the screen; it ends with the
     // server.
     bool startWindowManager();
+    // The desktop of the whole-process window tests: the server with GLX, managed by openbox.
+    bool startDesktop() { return start() && startWindowManager(); }
+    bool openGl() const { return gl_; }
+    // The DISPLAY value of the server (":N"), once started.
+    const std::string& name() const { return name_; }
 
 private:
     int pid_ = -1;
+    bool gl_ = true;
+    std::string name_;
 };
 
 } // namespace zqtest

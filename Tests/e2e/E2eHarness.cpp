@@ -62,6 +62,20 @@ PlayerEnv::PlayerEnv()
 
 PlayerEnv::~PlayerEnv() = default;
 
+// The sanitizer options of a player that draws with OpenGL, added to the tests' own: the fast
+// unwinder (the slow one deadlocks with the GL driver's JIT) and no leak check at the exit (the
+// JIT's own allocations then have stacks no suppression can name). tools/env.sh gives the
+// sanitizer build's player of tools/run the same.
+constexpr const char* kGlAsanOptions = ":fast_unwind_on_malloc=1:detect_leaks=0";
+
+void PlayerEnv::showOn(const zqtest::Xvfb& display)
+{
+    env_.insert("DISPLAY", QString::fromStdString(display.name()));
+    env_.insert("QT_QPA_PLATFORM", "xcb");
+    if (display.openGl())
+        env_.insert("ASAN_OPTIONS", env_.value("ASAN_OPTIONS") + kGlAsanOptions);
+}
+
 void PlayerEnv::writeRegistry()
 {
     writeRegistry(zqtest::binDir());

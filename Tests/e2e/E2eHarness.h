@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/TestUtil.h"
+#include "common/Xvfb.h"
 
 namespace e2e
 {
@@ -39,6 +40,11 @@ public:
     std::string log() const { return zqtest::readFile(logPath()); }
     QProcessEnvironment environment() const { return env_; }
     void setEnv(const QString& name, const QString& value) { env_.insert(name, value); }
+    void removeEnv(const QString& name) { env_.remove(name); }
+    // The players show on display's X server. On one with OpenGL they draw with it, and their
+    // sanitizers take the fast unwinder (the slow one deadlocks with the GL driver's JIT) and
+    // the GL driver's suppressions; they keep their leak checking.
+    void showOn(const zqtest::Xvfb& display);
 
     // Starts a program of the install directory (default ZQ-Player) with the environment.
     std::unique_ptr<QProcess> start(const QStringList& args, const QString& program = "ZQ-Player");

@@ -91,8 +91,7 @@ double shareOf(const QImage& picture, QRgb colour)
 TEST(PlayerBootPromotion, TheLocalCloudsPromotionShowsOnTheBootScreen)
 {
     zqtest::Xvfb display;
-    ASSERT_TRUE(display.start());
-    ASSERT_TRUE(display.startWindowManager());
+    ASSERT_TRUE(display.startDesktop());
     const int port = freePort();
     ASSERT_GT(port, 0);
     QProcess cloud;
@@ -104,8 +103,7 @@ TEST(PlayerBootPromotion, TheLocalCloudsPromotionShowsOnTheBootScreen)
 
     PlayerEnv env;
     env.setEnv("ZQ_CLOUD_URL", QString("http://127.0.0.1:%1").arg(port));
-    env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-    env.setEnv("QT_QPA_PLATFORM", "xcb");
+    env.showOn(display);
     // A boot long enough for the cloud's answer to arrive while the boot screen shows.
     env.setEnv("WYR_GUEST_OPTIONS", "boot-ms=60000");
     ASSERT_TRUE(env.prepareDemo());

@@ -49,14 +49,12 @@ class PlayerClickMapping : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start());
-        ASSERT_TRUE(display.startWindowManager());
+        ASSERT_TRUE(display.startDesktop());
         ASSERT_TRUE(env.prepareDemo());
         // The window comes back at a saved height that is not the guest's: 581 for the display,
         // 616 for the window.
         ASSERT_TRUE(setInstanceKey("gl_win_height", "581"));
-        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        env.showOn(display);
         player = env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
         inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });

@@ -156,11 +156,10 @@ TEST(PlayerFailingStart, WithoutOpenGlTheEarlyPopupUsesTheSoftwareSceneGraph)
 TEST(PlayerFailingStart, OnAnXServerWithoutOpenGlAClickOnThePopupEndsThePlayer)
 {
     zqtest::Xvfb display;
-    ASSERT_TRUE(display.start());
+    ASSERT_TRUE(display.start({ .gl = false }));
     PlayerEnv env;
     ASSERT_TRUE(env.prepareDemo());
-    env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-    env.setEnv("QT_QPA_PLATFORM", "xcb");
+    env.showOn(display);
     env.setEnv("WYR_POPUP_ANSWER", "");
     std::unique_ptr<QProcess> player = env.start({ "--instance", "Typo" });
     ASSERT_TRUE(env.waitForLog("Popup: title 'Cannot start Tallowmers'", 60s)) << env.log();

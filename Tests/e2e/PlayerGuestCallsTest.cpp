@@ -83,10 +83,11 @@ TEST_F(PlayerGuestCalls, TheGuestsStateShowsInTheWindowAndTheConfiguration)
     EXPECT_TRUE(waitFor([&] { return conf().find("wyr.mute_all_instances=\"0\"") != std::string::npos; }))
         << conf();
 
-    // A locale the guest applied is committed and loaded.
+    // A locale change is asked of the guest, which confirms it as an Android guest does; only
+    // then is it committed and loaded.
     plrLocaleChangedRpc(&client, "de-DE");
     EXPECT_TRUE(guest.gcallsHold("\"setLocale\""));
-    call(guest, "hcall onSetLocaleCompleted [0]");
+    EXPECT_TRUE(env.waitForLog("OnSetLocaleCompleted", 20s)) << env.log();
     EXPECT_TRUE(env.waitForLog("setting locale : de-DE", 20s)) << env.log();
     EXPECT_TRUE(waitFor([&] { return conf().find("wyr.locale=\"de-DE\"") != std::string::npos; })) << conf();
 

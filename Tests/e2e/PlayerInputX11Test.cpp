@@ -22,10 +22,9 @@ class PlayerInputX11 : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start());
+        ASSERT_TRUE(display.startDesktop());
         ASSERT_TRUE(env.prepareDemo());
-        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        env.showOn(display);
         player = env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
         // The input window shows once the boot screen is gone.

@@ -11,6 +11,7 @@
 
 #include "E2eHarness.h"
 #include "WindowClose.h"
+#include "common/FileWait.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
 
@@ -98,11 +99,9 @@ class PlayerMacroManager : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start());
-        ASSERT_TRUE(display.startWindowManager());
+        ASSERT_TRUE(display.startDesktop());
         ASSERT_TRUE(env.prepareDemo());
-        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        env.showOn(display);
         folder = env.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
         std::filesystem::create_directories(folder);
         commands = env.dataDir() + "/probe-commands.txt";
@@ -177,8 +176,15 @@ TEST_F(PlayerMacroManager, RecordsPlaysAndDeletesAMacroByClicks)
     ASSERT_TRUE(clickOn(6, "manager:macroRow_Macro (1)/macroDeleteButton")) << env.log();
     ASSERT_TRUE(clickOn(7, "dialog:first")) << env.log();
     ASSERT_TRUE(env.waitForLog("probe row removed", 30s)) << env.log();
-    EXPECT_FALSE(std::filesystem::exists(folder + "/Macro (1).json"));
-    EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json").find("Macro (1)"), std::string::npos);
+    // The row leaves the list before the files change: the folder says when they did.
+    EXPECT_TRUE(zqtest::waitForFiles(
+        folder,
+        [&] {
+            return !std::filesystem::exists(folder + "/Macro (1).json")
+                && zqtest::readFile(folder + "/MetaData.json").find("Macro (1)") == std::string::npos;
+        },
+        30s))
+        << zqtest::readFile(folder + "/MetaData.json");
     EXPECT_EQ(env.qmlWarnings(), "");
 }
 

@@ -53,10 +53,9 @@ class PlayerMacro : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start());
+        ASSERT_TRUE(display.startDesktop());
         ASSERT_TRUE(env.prepareDemo());
-        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        env.showOn(display);
         folder = env.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
         std::filesystem::create_directories(folder);
         QJsonArray records { record("Boot", ""), record("Tap", "F2"), record("Long", "F3") };

@@ -42,11 +42,10 @@ class PlayerSync : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start());
+        ASSERT_TRUE(display.startDesktop());
         ASSERT_TRUE(env.prepareDemo());
         ASSERT_TRUE(env.makeInstance(kTarget));
-        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        env.showOn(display);
         const std::string runtime = env.environment().value("XDG_RUNTIME_DIR").toStdString();
         env.setEnv("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-A"));
         playerA = env.start({ "--instance", "Nougat64" });

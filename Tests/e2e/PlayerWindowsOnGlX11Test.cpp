@@ -86,16 +86,7 @@ protected:
         const std::string cfg = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + kPackage + ".cfg";
         std::filesystem::create_directories(std::filesystem::path(cfg).parent_path());
         zqtest::writeFile(cfg, kCfg);
-        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_QPA_PLATFORM", "xcb");
-        // The slow unwinder deadlocks against the GL driver's JIT, and without it the driver's
-        // generated code leaks what no suppression can name: this player runs with the fast one
-        // and no leak check.
-        QString asan = env.environment().value("ASAN_OPTIONS");
-        if (!asan.isEmpty())
-            env.setEnv("ASAN_OPTIONS",
-                asan.replace("fast_unwind_on_malloc=0", "fast_unwind_on_malloc=1")
-                    .replace("detect_leaks=1", "detect_leaks=0"));
+        env.showOn(display);
         player = env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
         ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();

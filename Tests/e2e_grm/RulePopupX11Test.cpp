@@ -79,10 +79,11 @@ class RulePopupX11 : public grmrun::GrmRun
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start());
+        // Without OpenGL: the popup is compared with a picture of the software scene graph (with
+        // OpenGL its text smoothing differs, and its shadow margin is drawn black for now).
+        ASSERT_TRUE(display.start({ .gl = false }));
         ASSERT_NO_FATAL_FAILURE(GrmRun::SetUp());
-        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        env.showOn(display);
         env.setEnv("WYR_POPUP_ANSWER", ""); // pressed here with the pointer
         serveRules(kTexts, kRules);
     }

@@ -5,8 +5,19 @@
 
 #include <cstring>
 
+#include "KmmE2eSupport.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
+
+namespace
+{
+zqtest::Xvfb* theDesktop = nullptr;
+} // namespace
+
+const zqtest::Xvfb& kmme2e::desktop()
+{
+    return *theDesktop;
+}
 
 int main(int argc, char** argv)
 {
@@ -17,8 +28,11 @@ int main(int argc, char** argv)
         if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
             return RUN_ALL_TESTS();
     zqtest::Xvfb display;
-    if (!display.start())
+    // Without OpenGL for now: on it the key overlay blacks out the guest display and the editor
+    // and the game-controls popup stay undrawn (window faults still open).
+    if (!display.start({ .gl = false }))
         return 1;
+    theDesktop = &display;
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -18,6 +18,8 @@ namespace kmme2e
 {
 
 using e2e::xdotool;
+// The program's X server that the players show on.
+const zqtest::Xvfb& desktop();
 // The first visible window of that title, once the X server shows one; "" after 20 seconds.
 QString visibleWindow(const QString& name);
 // Whether a window of that title is visible now.

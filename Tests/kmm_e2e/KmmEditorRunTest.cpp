@@ -67,8 +67,7 @@ protected:
             return false;
         std::filesystem::create_directories(std::filesystem::path(userFile()).parent_path());
         zqtest::writeFile(userFile(), userFileText);
-        env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-        env.setEnv("QT_QPA_PLATFORM", "xcb");
+        env.showOn(kmme2e::desktop());
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
         EXPECT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
         EXPECT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();

@@ -179,8 +179,7 @@ TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
     appendConf("wyr.log_levels=\"*:I KMM:D\"");
     std::filesystem::create_directories(std::filesystem::path(userFile(package)).parent_path());
     zqtest::writeFile(userFile(package), overlayCfg());
-    env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-    env.setEnv("QT_QPA_PLATFORM", "xcb");
+    env.showOn(kmme2e::desktop());
     ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
     ASSERT_TRUE(env.waitForLog("key overlay rebuilt: 4 items", 60s)) << env.log();
     const QString overlay = visibleWindow("^Tallowmers Keymap Overlay$");
@@ -228,8 +227,7 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     appendConf("wyr.log_levels=\"*:I KMM:D\"");
     std::filesystem::create_directories(std::filesystem::path(userFile(package)).parent_path());
     zqtest::writeFile(userFile(package), overlayCfg());
-    env.setEnv("DISPLAY", qgetenv("DISPLAY"));
-    env.setEnv("QT_QPA_PLATFORM", "xcb");
+    env.showOn(kmme2e::desktop());
     ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
     ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg", 30s)) << env.log();
     // The overlay lies exactly over the display.

@@ -3,8 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGlyphRun>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -138,6 +140,23 @@ QString describe(const ShownText& text)
         .arg(r.height());
 }
 
+// Whether a text holds characters that no font of the host draws (glyph 0, an empty box), after
+// the font fallback a window's text takes.
+bool missesGlyphs(QQuickItem* text)
+{
+    QString shown = text->property("text").toString();
+    shown.replace('\n', ' ');
+    QTextLayout layout(shown, text->property("font").value<QFont>());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                return true;
+    return false;
+}
+
 } // namespace
 
 QStringList textFaults(QQuickItem* page)
@@ -148,6 +167,8 @@ QStringList textFaults(QQuickItem* page)
     const QRectF pageRect
         = page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).adjusted(-1, -1, 1, 1);
     for (const ShownText& text : texts) {
+        if (missesGlyphs(text.item))
+            faults << "no font draws it: " + describe(text);
         if (text.item->property("truncated").toBool())
             faults << "cut (elided): " + describe(text);
         if (text.rect.right() > pageRect.right() || text.rect.left() < pageRect.left())

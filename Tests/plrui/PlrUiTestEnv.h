@@ -29,8 +29,9 @@ QObject* child(const char* objectName);
 // QObject children of the items around them. Null when there is none.
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 
-// What is wrong with the texts under page: elided text, glyphs outside the page or across the
-// sides of a clipping item round them, two texts over each other. Empty when none.
+// What is wrong with the texts under page: characters no font draws (empty boxes), elided text,
+// glyphs outside the page or across the sides of a clipping item round them, two texts over each
+// other. Empty when none.
 QStringList textFaults(QQuickItem* page);
 
 // Compares the window's picture with the reference Tests/fixtures/plrui/<name>.png;

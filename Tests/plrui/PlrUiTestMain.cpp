@@ -27,7 +27,9 @@ int main(int argc, char** argv)
     uitest::Environment env;
     zqtest::writeFile(env.confPath(), plrtest::kConfiguration);
     uitest::Xvfb display;
-    if (!display.start())
+    // In-process windows keep the server without OpenGL: this program's leak check needs the
+    // slow unwinder, which deadlocks with the GL driver's JIT.
+    if (!display.start({ .gl = false }))
         return 1;
     qputenv("QT_QPA_PLATFORM", "xcb");
     // The settings window lists sound devices: the null device's, so no test reaches the host's

@@ -36,7 +36,9 @@ int main(int argc, char** argv)
         std::string(plrtest::kConfiguration) + "wyr.instance.Nougat64.graphics_engine=\"pga\"\n"
             + "wyr.shortcut.toggle_mouse_cursor_lock=\"Ctrl + Shift + F8\"\n");
     uitest::Xvfb display;
-    if (!display.start() || !display.startWindowManager())
+    // In-process windows keep the server without OpenGL: this program's leak check needs the
+    // slow unwinder, which deadlocks with the GL driver's JIT.
+    if (!display.start({ .gl = false }) || !display.startWindowManager())
         return 1;
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_QUICK_BACKEND", "software");

@@ -22,7 +22,9 @@ int main(int argc, char** argv)
     uitest::Environment env;
 #ifdef ZQ_UI_TEST_X11
     uitest::Xvfb display;
-    if (!display.start())
+    // In-process windows keep the server without OpenGL: this program's leak check needs the
+    // slow unwinder, which deadlocks with the GL driver's JIT.
+    if (!display.start({ .gl = false }))
         return 1;
     qputenv("QT_QPA_PLATFORM", "xcb");
 #else

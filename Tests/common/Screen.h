@@ -1,0 +1,26 @@
+// The X screen as the user sees it: grabs of the root window, and the checks that a window was
+// drawn there.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <string>
+
+namespace zqtest
+{
+
+// The root window of $DISPLAY in RGB32: what the user sees, whichever windows are on top; a null
+// image when the display cannot be opened.
+QImage grabScreen();
+
+// Whether area of after shows a drawn window: neither one colour all over (an undrawn window is
+// black or empty) nor what before showed there (a window mapped but never painted keeps the
+// picture under it). When not, *why says which.
+bool drawn(const QImage& before, const QImage& after, const QRect& area, std::string* why);
+
+// How many pixels of area have colour (within a small tolerance per channel).
+int countColour(const QImage& image, const QRect& area, QColor colour);
+
+} // namespace zqtest

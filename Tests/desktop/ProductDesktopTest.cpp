@@ -1,0 +1,118 @@
+// The product as a user starts it: tools/run on a desktop (an X server with OpenGL, managed by
+// openbox) brings up the booted window showing the guest's picture, and its close button ends
+// the player with status 0.
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "E2eHarness.h"
+#include "common/Screen.h"
+#include "common/Xvfb.h"
+
+using namespace std::chrono_literals;
+
+namespace
+{
+
+// Where the title bar's close button is, from the window's top right corner: left of the side
+// bar's column, in the middle of the bar.
+constexpr int kCloseFromRight = 50;
+constexpr int kCloseFromTop = 16;
+
+// Looks at the screen until it shows what holds wants (no event tells another client that a
+// window was painted); the last look after the limit.
+QImage waitForScreen(const std::function<bool(const QImage&)>& holds, std::chrono::seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        QImage screen = zqtest::grabScreen();
+        if (holds(screen) || std::chrono::steady_clock::now() >= end)
+            return screen;
+        std::this_thread::sleep_for(200ms);
+    }
+}
+
+// The render library's test picture: its yellow, cyan and magenta bars, each a real area.
+bool showsTestPicture(const QImage& screen, const QRect& area)
+{
+    for (QColor bar : { QColor(Qt::yellow), QColor(Qt::cyan), QColor(Qt::magenta) })
+        if (zqtest::countColour(screen, area, bar) < 2000)
+            return false;
+    return true;
+}
+
+// The centre of the red ("danger") button in area: the close dialog's "Close".
+QPoint redButton(const QImage& screen, const QRect& area)
+{
+    QRect found;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 110 && c.blue() < 110)
+                found |= QRect(x, y, 1, 1);
+        }
+    return found.center();
+}
+
+void click(const QPoint& at)
+{
+    e2e::xdotool({ "mousemove", QString::number(at.x()), QString::number(at.y()) });
+    e2e::xdotool({ "click", "1" });
+}
+
+} // namespace
+
+TEST(ProductOnTheDesktop, ToolsRunShowsTheBootedGuestAndTheCloseButtonEndsItWithStatusZero)
+{
+    const QString product = qEnvironmentVariable("ZQ_PRODUCT_BUILD_DIR");
+    if (product.isEmpty())
+        GTEST_SKIP() << "ZQ_PRODUCT_BUILD_DIR names no product build";
+    zqtest::Xvfb display;
+    ASSERT_TRUE(display.startDesktop());
+    e2e::PlayerEnv env;
+    // As a user runs it: the product's build, the display, no platform chosen, nobody answering
+    // popups but the user.
+    env.setEnv("DISPLAY", QString::fromStdString(display.name()));
+    env.setEnv("ZQ_BUILD_DIR", product);
+    env.removeEnv("ZQ_BIN_DIR");
+    env.removeEnv("QT_QPA_PLATFORM");
+    env.removeEnv("WYR_POPUP_ANSWER");
+    const QImage desktop = zqtest::grabScreen();
+    ASSERT_FALSE(desktop.isNull());
+
+    QProcess run;
+    run.setProcessEnvironment(env.environment());
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.setStandardOutputFile(QString(ZQ_TESTS_DIR) + "/desktop_smoke.out");
+    run.start(QString(ZQ_SOURCE_DIR) + "/tools/run", { QString::fromStdString(env.dataDir()) });
+    ASSERT_TRUE(run.waitForStarted());
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 300s)) << env.log();
+    const QString window = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" }, 60s);
+    ASSERT_FALSE(window.isEmpty()) << env.log();
+    const QRect area = e2e::windowGeometry(window);
+
+    const QImage booted = waitForScreen([&](const QImage& s) { return showsTestPicture(s, area); }, 60s);
+    booted.save(QString(ZQ_TESTS_DIR) + "/desktop_smoke-booted.png");
+    EXPECT_TRUE(showsTestPicture(booted, area)) << "see desktop_smoke-booted.png";
+    std::string why;
+    EXPECT_TRUE(zqtest::drawn(desktop, booted, area, &why)) << why;
+
+    click({ area.right() - kCloseFromRight, area.top() + kCloseFromTop });
+    const QString dialog = e2e::waitForVisibleWindow({ "--name", "^Close Nougat64$" }, 30s);
+    ASSERT_FALSE(dialog.isEmpty()) << env.log();
+    const QRect dialogArea = e2e::windowGeometry(dialog);
+    const QImage asked
+        = waitForScreen([&](const QImage& s) { return !redButton(s, dialogArea).isNull(); }, 30s);
+    asked.save(QString(ZQ_TESTS_DIR) + "/desktop_smoke-close.png");
+    EXPECT_TRUE(zqtest::drawn(booted, asked, dialogArea, &why)) << why;
+    const QPoint close = redButton(asked, dialogArea);
+    ASSERT_FALSE(close.isNull()) << "no red button in the close dialog; see desktop_smoke-close.png";
+    click(close);
+
+    ASSERT_TRUE(run.waitForFinished(60000)) << env.log();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << env.log();
+}
