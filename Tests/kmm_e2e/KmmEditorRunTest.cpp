@@ -83,8 +83,8 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     env.setEnv("DISPLAY", qgetenv("DISPLAY"));
     env.setEnv("QT_QPA_PLATFORM", "xcb");
     player = env.start({ "--instance", QString::fromStdString(kInstance) });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+    ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
     GuestControl guest(env);
     ASSERT_TRUE(guest.connected());
     ASSERT_EQ(guest.command("hcall onActivityDisplayed [\"" + kPackage + "\", \"Main\"]").rfind("ok", 0), 0u);
