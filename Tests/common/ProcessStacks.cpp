@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "common/HangBound.h"
 #include "common/TestUtil.h"
@@ -55,6 +56,18 @@ std::string gdbBacktraces(long long pid)
     return process.readAll().toStdString();
 }
 
+// The State and TracerPid lines of the process's status: a process that LeakSanitizer checks at
+// its exit is traced by the checker (and gdb cannot attach then).
+std::string processState(const std::string& proc)
+{
+    std::string lines;
+    std::istringstream status(readFile(proc + "/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("State:", 0) == 0 || line.rfind("TracerPid:", 0) == 0)
+            lines += line + "\n";
+    return lines;
+}
+
 } // namespace
 
 std::string processStacks(long long pid)
@@ -62,7 +75,8 @@ std::string processStacks(long long pid)
     const std::string proc = "/proc/" + std::to_string(pid);
     if (!std::filesystem::exists(proc))
         return {};
-    return "threads (tid name state wait channel):\n" + threadStates(proc) + gdbBacktraces(pid);
+    return processState(proc) + "threads (tid name state wait channel):\n" + threadStates(proc)
+        + gdbBacktraces(pid);
 }
 
 void reportProcessStacks(long long pid, const std::string& why)
