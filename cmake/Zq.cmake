@@ -23,14 +23,29 @@ function(zq_module target)
   target_link_libraries(${target} PUBLIC zq_options ${ARG_DEPS})
 endfunction()
 
+# ZQ_TEST_TIME_SCALE (environment, a whole number from 1) stretches the ctest time-outs as it
+# stretches the tests' own waits (Tests/common/HangBound.h) on a slow or busy machine.
+set(ZQ_TEST_TIME_SCALE 1)
+if("$ENV{ZQ_TEST_TIME_SCALE}" MATCHES "^[1-9][0-9]?$|^100$")
+  set(ZQ_TEST_TIME_SCALE $ENV{ZQ_TEST_TIME_SCALE})
+endif()
+
+# zq_test_timeout(<var> <seconds>): a ctest time-out in seconds, scaled.
+function(zq_test_timeout var seconds)
+  math(EXPR scaled "${seconds} * ${ZQ_TEST_TIME_SCALE}")
+  set(${var} ${scaled} PARENT_SCOPE)
+endfunction()
+
 # zq_test(<module> SOURCES ... [LIBS ...]): one GoogleTest program per module,
-# Tests/<module>; built into build/tests, run by ctest.
+# Tests/<module>; built into build/tests, run by ctest. The time-out is each test's hang
+# detector: above the two-minute bound of its waits.
 function(zq_test module)
   cmake_parse_arguments(ARG "ONE_PROCESS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   string(REPLACE "/" "_" name "test_${module}")
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 300)
   endif()
+  zq_test_timeout(ARG_TIMEOUT ${ARG_TIMEOUT})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE zq_options zq_testmain ${ARG_LIBS} GTest::gtest)

@@ -1,6 +1,7 @@
 // The guest's sound driver and the "tone" and "record" commands.
 #include "GuestAud.h"
 #include "GuestDeviceArea.h"
+#include "GuestWait.h"
 
 #include <zlib.h>
 
@@ -20,8 +21,8 @@ namespace
 
 using namespace aud_layout;
 
-// How long the guest waits for the host to return a period.
-constexpr int kPeriodWaitMs = 2000;
+// How long the guest waits for the host to return a period before it calls the device stuck.
+constexpr std::chrono::milliseconds kPeriodWait = std::chrono::seconds(30);
 constexpr uint32_t kMaxCommandMs = 60000;
 
 uint32_t periodsFor(const PcmConfig& config, uint32_t milliseconds)
@@ -183,7 +184,8 @@ int GuestAudDriver::play(const PcmConfig& config, uint32_t periods, Result* resu
             ++written;
             continue;
         }
-        if (!waitForInterrupt(kCausePlayback, interrupts(kCausePlayback), kPeriodWaitMs)
+        if (!waitForInterrupt(
+                kCausePlayback, interrupts(kCausePlayback), int(guestWaitLimit(kPeriodWait).count()))
             && counter(kPlaybackCounterOffset) == played)
             err = XERR_TIMEDOUT;
     }
@@ -220,7 +222,8 @@ int GuestAudDriver::record(
             ++read;
             continue;
         }
-        if (!waitForInterrupt(kCauseCapture, interrupts(kCauseCapture), kPeriodWaitMs)
+        if (!waitForInterrupt(
+                kCauseCapture, interrupts(kCauseCapture), int(guestWaitLimit(kPeriodWait).count()))
             && counter(kCaptureCounterOffset) == filled)
             err = XERR_TIMEDOUT;
     }

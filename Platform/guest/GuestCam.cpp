@@ -1,6 +1,7 @@
 // The guest's camera driver and the "frame" command.
 #include "GuestCam.h"
 #include "GuestDeviceArea.h"
+#include "GuestWait.h"
 
 #include <zlib.h>
 
@@ -18,7 +19,8 @@ namespace
 
 using namespace cam_layout;
 
-constexpr int kFrameWaitMs = 3000;
+// How long the "frame" command waits for the host's frame before it calls the camera stuck.
+constexpr std::chrono::milliseconds kFrameWait = std::chrono::seconds(30);
 
 } // namespace
 
@@ -145,10 +147,11 @@ GuestSimReply GuestCamDriver::frameCommand(const std::string& args)
         return { false, "the camera is not available" };
     }
     enqueue(slot);
-    const bool done = waitForFrames(1, kFrameWaitMs);
+    const std::chrono::milliseconds limit = guestWaitLimit(kFrameWait);
+    const bool done = waitForFrames(1, int(limit.count()));
     stopStreaming();
     if (!done)
-        return { false, "no frame within 3 seconds" };
+        return { false, xstrFmt("no frame within {} seconds", limit.count() / 1000) };
     const uint8_t* bytes = frame(slot);
     const uLong crc = crc32(crc32(0, nullptr, 0), bytes, kSlotSize);
     return { true,

@@ -1,6 +1,7 @@
 // The guest's render pipe driver, the display pipe the boot keeps current, and the "pipe" commands.
 #include "GuestHst.h"
 #include "GuestDeviceArea.h"
+#include "GuestWait.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,8 +21,9 @@ namespace
 using namespace hst_layout;
 using namespace std::chrono_literals;
 
-// How long the guest waits for the host: its interrupt, or the count of a send.
-constexpr auto kHostWait = 5s;
+// How long the guest waits for the host (its interrupt, or the count of a send) before it calls
+// the pipe stuck.
+constexpr auto kHostWait = 30s;
 
 void putWord(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
 {
@@ -166,7 +168,8 @@ void GuestHstDriver::acknowledge()
 bool GuestHstDriver::waitForHost(uint32_t cid)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    const bool raised = cv_.wait_for(lock, kHostWait, [&] { return hostWaiting_[cid] || stopping_; });
+    const bool raised
+        = cv_.wait_for(lock, guestWaitLimit(kHostWait), [&] { return hostWaiting_[cid] || stopping_; });
     if (!raised || stopping_)
         return false;
     hostWaiting_[cid] = false;
@@ -247,7 +250,7 @@ int GuestHstDriver::receive(
         // The host writes its count after the answer; a new interrupt with the count still 0
         // means the host ended the pipe.
         uint32_t count = 0;
-        const auto deadline = std::chrono::steady_clock::now() + kHostWait;
+        const auto deadline = std::chrono::steady_clock::now() + guestWaitLimit(kHostWait);
         while ((count = guestLoadWord(lengthWord)) == 0) {
             {
                 std::lock_guard<std::mutex> lock(mutex_);

@@ -12,6 +12,9 @@ namespace
 
 namespace json = boost::json;
 
+// The longest wait "inputwait" takes: the tests' hang bound, stretched for a slow machine, fits.
+constexpr long kMaxInputWaitMs = 3600000;
+
 const char* stageName(GuestSimStage stage)
 {
     switch (stage) {
@@ -107,8 +110,8 @@ void GuestSim::addBuiltinCommands()
     addCommand("inputwait", [](GuestSim& sim, const std::string& args) {
         uint64_t count = 0;
         long ms = 0;
-        if (std::sscanf(args.c_str(), "%lu %ld", &count, &ms) != 2 || ms < 0 || ms > 60000)
-            return GuestSimReply { false, "usage: inputwait COUNT MS (MS at most 60000)" };
+        if (std::sscanf(args.c_str(), "%lu %ld", &count, &ms) != 2 || ms < 0 || ms > kMaxInputWaitMs)
+            return GuestSimReply { false, "usage: inputwait COUNT MS (MS at most 3600000)" };
         int64_t arrival = 0;
         if (!sim.waitForInputRecords(count, std::chrono::milliseconds(ms), &arrival))
             return GuestSimReply { false, "only " + std::to_string(sim.inputRecordCount()) + " records" };

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,9 @@ XLOG_MODULE(XLOG_MOD_MNS);
 
 namespace
 {
+
+// What a macro file that grows while it is read is read on in.
+constexpr qint64 kReadChunkBytes = 64 * 1024;
 
 const char* typeName(QJsonValue::Type type)
 {
@@ -236,8 +240,16 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
             static_cast<long long>(file.size()), static_cast<long long>(kMnsMaxFileBytes));
         return -2;
     }
-    // Read at most the cap, so a file growing while it is read cannot pass it either.
-    const QByteArray bytes = file.read(kMnsMaxFileBytes + 1);
+    // Read at most one byte past the cap, so a file growing while it is read cannot pass it
+    // either. The buffer takes what the file holds (its size and a byte that shows it grew),
+    // then pieces, never the cap at once: that would take 64 MiB for every file, however small.
+    QByteArray bytes;
+    for (qint64 want = file.size() + 1; bytes.size() <= kMnsMaxFileBytes; want = kReadChunkBytes) {
+        const QByteArray chunk = file.read(std::min<qint64>(want, kMnsMaxFileBytes + 1 - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
     if (bytes.size() > kMnsMaxFileBytes) {
         XLOGE("%s: %s grew past the size a macro file may hold", __func__, path.c_str());
         return -2;

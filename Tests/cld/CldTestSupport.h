@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cld/Cld.h"
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 
 namespace cldtest
@@ -72,8 +73,8 @@ public:
     // The requests to path so far.
     std::vector<HttpRequest> requestsTo(const std::string& path) const;
     // Waits until count requests to path arrived; false after the limit.
-    bool waitForRequests(const std::string& path, size_t count,
-        std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
+    bool waitForRequests(
+        const std::string& path, size_t count, std::chrono::milliseconds limit = zqtest::hangBound()) const;
 
     struct Impl;
 
@@ -100,7 +101,7 @@ class ReplyProbe
 public:
     CldReplyCallback callback();
     // False when no callback came within the limit.
-    bool wait(std::chrono::milliseconds limit = std::chrono::seconds(20));
+    bool wait(std::chrono::milliseconds limit = zqtest::hangBound());
     int status() const;
     QByteArray body() const;
     std::string threadName() const;
@@ -131,7 +132,6 @@ QByteArray gzipZeros(qint64 size);
 qint64 rssKib(qint64 pid, bool peak);
 
 // Waits until predicate holds; false after the limit.
-bool waitUntil(
-    const std::function<bool()>& predicate, std::chrono::milliseconds limit = std::chrono::seconds(20));
+bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit = zqtest::hangBound());
 
 } // namespace cldtest

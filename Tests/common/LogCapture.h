@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/HangBound.h"
 #include "xpl/Xlog.h"
 
 namespace zqtest
@@ -38,7 +39,7 @@ public:
     int count(const std::string& part) const;
     bool contains(const std::string& part) const { return count(part) > 0; }
     // Waits until a record containing part arrived (woken by each record); false after the limit.
-    bool waitFor(const std::string& part, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    bool waitFor(const std::string& part, std::chrono::milliseconds limit = zqtest::hangBound()) const;
     // Some record at level contains part.
     bool has(int level, const std::string& part) const;
     // Every record's text, one a line, for failure messages.

@@ -29,9 +29,9 @@ protected:
     void boot()
     {
         player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         // Requests reach the player once its start-up is complete.
-        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
     }
 
     PlayerEnv env;
@@ -44,7 +44,7 @@ TEST_F(DevicesRun, GuestUsesRenderPipesSoundAndCamera)
     e2e::expectGuestDevicesWork(env);
 
     env.requestShutdown("Nougat64");
-    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
 }
 
 TEST_F(DevicesRun, HostWithoutCameraShowsItUnavailable)

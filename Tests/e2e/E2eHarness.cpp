@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "common/FileWait.h"
+#include "common/ProcessStacks.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
@@ -101,7 +102,7 @@ bool PlayerEnv::makeInstance(const std::string& name)
     tool.setProcessEnvironment(env_);
     tool.start(
         QString::fromStdString(zqtest::binDir()) + "/zq-newinstance", { QString::fromStdString(name) });
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(zqtest::hangBoundMs()) || tool.exitCode() != 0)
         return false;
     const std::string key = "wyr.instance." + name + ".";
     std::ofstream out(dataDir_ + "/tallowmers.conf", std::ios::app);
@@ -120,8 +121,8 @@ bool PlayerEnv::prepareDemo()
     prep.setProcessEnvironment(env_);
     prep.setProcessChannelMode(QProcess::MergedChannels);
     prep.start(QString(ZQ_SOURCE_DIR) + "/tools/run", { "--prepare-only", QString::fromStdString(dataDir_) });
-    bool ok
-        = prep.waitForFinished(120000) && prep.exitStatus() == QProcess::NormalExit && prep.exitCode() == 0;
+    bool ok = prep.waitForFinished(zqtest::hangBoundMs()) && prep.exitStatus() == QProcess::NormalExit
+        && prep.exitCode() == 0;
     if (!ok)
         std::fprintf(stderr, "tools/run --prepare-only failed:\n%s\n", prep.readAll().constData());
     return ok;
@@ -134,7 +135,8 @@ std::unique_ptr<QProcess> PlayerEnv::start(const QStringList& args, const QStrin
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setStandardOutputFile(QString::fromStdString(root_.file("stdout.txt")), QIODevice::Append);
     process->start(QString::fromStdString(zqtest::binDir()) + "/" + program, args);
-    process->waitForStarted(10000);
+    process->waitForStarted(zqtest::hangBoundMs());
+    started_.push_back(process->processId());
     return process;
 }
 
@@ -148,16 +150,17 @@ std::unique_ptr<QProcess> PlayerEnv::startLimited(const QStringList& args, int f
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setStandardOutputFile(QString::fromStdString(root_.file("stdout.txt")), QIODevice::Append);
     process->start("prlimit", wrapped);
-    process->waitForStarted(10000);
+    process->waitForStarted(zqtest::hangBoundMs());
+    started_.push_back(process->processId());
     return process;
 }
 
-int PlayerEnv::runCapturing(const QStringList& args, std::string* errors, std::chrono::seconds limit)
+int PlayerEnv::runCapturing(const QStringList& args, std::string* errors, std::chrono::milliseconds limit)
 {
     QProcess process;
     process.setProcessEnvironment(env_);
     process.start(QString::fromStdString(zqtest::binDir()) + "/ZQ-Player", args);
-    process.waitForStarted(10000);
+    process.waitForStarted(zqtest::hangBoundMs());
     int code = finish(process, limit);
     *errors = process.readAllStandardError().toStdString();
     return code;
@@ -172,11 +175,11 @@ void PlayerEnv::requestShutdown(const std::string& instance) const
 {
     // The player listens only once its window and graphics are up, which may come after the
     // guest booted: a request sent before would be lost.
-    waitForLog("Initializing csm ...", std::chrono::seconds(60));
+    waitForLog("Initializing csm ...");
     IpcClient client;
     ipcClientInit(&client, socketPath(instance));
     // The player may still be bringing its window up before it listens.
-    ipcWaitForServer(&client, 60000);
+    ipcWaitForServer(&client, zqtest::hangBoundMs());
     plrRequestShutdownRpc(&client, false);
 }
 
@@ -184,7 +187,7 @@ void PlayerEnv::shutDownIfRunning(std::unique_ptr<QProcess>& player, const std::
 {
     if (player && player->state() != QProcess::NotRunning) {
         requestShutdown(instance);
-        finish(*player, std::chrono::seconds(60));
+        finish(*player);
     }
 }
 
@@ -213,7 +216,9 @@ GuestControl::GuestControl(const PlayerEnv& env)
         return;
     std::memcpy(address.sun_path, path.c_str(), path.size());
     fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    timeval limit { 30, 0 };
+    // Longer than the waits the guest is asked for, which answer once they run out.
+    const auto bound = std::chrono::duration_cast<std::chrono::seconds>(zqtest::hangBound());
+    timeval limit { time_t(2 * bound.count()), 0 };
     if (fd_ < 0 || setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0
         || connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         if (fd_ >= 0)
@@ -261,7 +266,9 @@ uint64_t GuestControl::inputRecordCount()
 
 bool GuestControl::waitForInputRecords(uint64_t count)
 {
-    return command("inputwait " + std::to_string(count) + " 20000").rfind("ok", 0) == 0;
+    return command("inputwait " + std::to_string(count) + " " + std::to_string(zqtest::hangBound().count()))
+               .rfind("ok", 0)
+        == 0;
 }
 
 bool GuestControl::waitUntil(const std::function<bool()>& holds)
@@ -295,7 +302,10 @@ bool GuestControl::waitUntilGcall(const std::function<bool()>& holds)
         const uint64_t seen = gcallCount();
         if (holds())
             return true;
-        if (command("gcall-wait " + std::to_string(seen + 1) + " 20000").rfind("ok", 0) != 0)
+        if (command(
+                "gcall-wait " + std::to_string(seen + 1) + " " + std::to_string(zqtest::hangBound().count()))
+                .rfind("ok", 0)
+            != 0)
             return holds();
     }
 }
@@ -333,9 +343,11 @@ long rssKb(qint64 pid)
     return 0;
 }
 
-int PlayerEnv::finish(QProcess& process, std::chrono::seconds limit)
+int PlayerEnv::finish(QProcess& process, std::chrono::milliseconds limit)
 {
-    if (!process.waitForFinished(static_cast<int>(std::chrono::milliseconds(limit).count()))) {
+    if (!process.waitForFinished(static_cast<int>(limit.count()))) {
+        zqtest::reportProcessStacks(process.processId(),
+            process.program().toStdString() + " did not end within " + std::to_string(limit.count()) + " ms");
         process.kill();
         process.waitForFinished(5000);
         return -1000;
@@ -345,7 +357,7 @@ int PlayerEnv::finish(QProcess& process, std::chrono::seconds limit)
     return process.exitCode();
 }
 
-int PlayerEnv::run(const QStringList& args, std::chrono::seconds limit)
+int PlayerEnv::run(const QStringList& args, std::chrono::milliseconds limit)
 {
     std::unique_ptr<QProcess> process = start(args);
     return finish(*process, limit);
@@ -360,8 +372,13 @@ bool PlayerEnv::waitUntilLog(
     const std::function<bool(const std::string& log)>& holds, std::chrono::milliseconds limit) const
 {
     // The player writes its log in another process: read again whenever the file changes.
-    return zqtest::waitForFiles(
-        dataDir_ + "/Logs", [&] { return holds(log()); }, limit);
+    if (zqtest::waitForFiles(
+            dataDir_ + "/Logs", [&] { return holds(log()); }, limit))
+        return true;
+    for (qint64 pid : started_)
+        zqtest::reportProcessStacks(
+            pid, "the awaited log line did not come within " + std::to_string(limit.count()) + " ms");
+    return false;
 }
 
 QString waitForVisibleWindow(const QStringList& search, std::chrono::milliseconds limit)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
 
@@ -52,7 +53,7 @@ public:
     std::unique_ptr<QProcess> startLimited(const QStringList& args, int fdLimit);
     // Runs ZQ-Player to its end with its standard error kept in *errors; the exit code (as run).
     int runCapturing(
-        const QStringList& args, std::string* errors, std::chrono::seconds limit = std::chrono::seconds(60));
+        const QStringList& args, std::string* errors, std::chrono::milliseconds limit = zqtest::hangBound());
     // The player's IPC socket of an instance, in the player's runtime directory.
     std::string socketPath(const std::string& instance = "Nougat64") const;
     // Sends request 2000 (shut down, not only if hidden) to the instance's player.
@@ -62,22 +63,25 @@ public:
     // What a stand-in program recorded: one line of tab-separated arguments per start.
     std::string standinRecords(const std::string& program) const;
     // Runs ZQ-Player to its end; the exit code, or -1000 when it did not end in time.
-    int run(const QStringList& args, std::chrono::seconds limit = std::chrono::seconds(60));
+    int run(const QStringList& args, std::chrono::milliseconds limit = zqtest::hangBound());
     // The log's QML warnings and errors, one a line (empty when there are none).
     std::string qmlWarnings() const;
-    // Waits until the log holds text; false after the limit.
-    bool waitForLog(
-        const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
+    // Waits until the log holds text; false after the limit. When it runs out, the stacks of
+    // the processes this environment started that still run go to standard error.
+    bool waitForLog(const std::string& text, std::chrono::milliseconds limit = zqtest::hangBound()) const;
     // Waits until holds(the whole log) is true, asking again whenever the log changes.
     bool waitUntilLog(const std::function<bool(const std::string& log)>& holds,
-        std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
-    // Waits for a started process to end; its exit code, or -1000 after the limit (then killed).
-    static int finish(QProcess& process, std::chrono::seconds limit = std::chrono::seconds(60));
+        std::chrono::milliseconds limit = zqtest::hangBound()) const;
+    // Waits for a started process to end; its exit code, or -1000 after the limit (then its
+    // stacks go to standard error and it is killed).
+    static int finish(QProcess& process, std::chrono::milliseconds limit = zqtest::hangBound());
 
 private:
     zqtest::TempDir root_;
     std::string dataDir_;
     QProcessEnvironment env_;
+    // The processes start() and startLimited() began, for the stacks of a wait that ran out.
+    std::vector<qint64> started_;
 };
 
 // A connection to the simulated guest's control socket: one command line, one reply line.
@@ -93,17 +97,18 @@ public:
     size_t pipeline(const std::vector<std::string>& lines);
     // How many input records reached the guest since it started ("clear" does not reset it).
     uint64_t inputRecordCount();
-    // Waits (at most 20 s) until count input records reached the guest; whether they did.
+    // Waits (at most the hang bound) until count input records reached the guest; whether
+    // they did.
     bool waitForInputRecords(uint64_t count);
     // Asks holds() again after each input record that reaches the guest until it is true (at
-    // most 20 s without a record); whether it became true.
+    // most the hang bound without a record); whether it became true.
     bool waitUntil(const std::function<bool()>& holds);
     // waitUntil the reply to command holds text.
     bool replyHolds(const std::string& command, const std::string& text);
     // How many host-to-guest messages reached the guest since its last "gcalls-clear".
     uint64_t gcallCount();
     // Asks holds() again after each host-to-guest message that reaches the guest until it is
-    // true (at most 20 s without a message); whether it became true.
+    // true (at most the hang bound without a message); whether it became true.
     bool waitUntilGcall(const std::function<bool()>& holds);
     // waitUntilGcall a message whose JSON holds text reached the guest.
     bool gcallsHold(const std::string& text);
@@ -124,12 +129,12 @@ constexpr int hostExit(int code)
 }
 
 // Runs xdotool on $DISPLAY; what it printed, trimmed; "" when it did not end within the limit.
-QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit = std::chrono::seconds(20));
+QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit = zqtest::hangBound());
 
 // The first visible window that the xdotool search terms match (e.g. "--name", "^x$"), once
 // one is shown; "" when none is within the limit.
 QString waitForVisibleWindow(
-    const QStringList& search, std::chrono::milliseconds limit = std::chrono::seconds(20));
+    const QStringList& search, std::chrono::milliseconds limit = zqtest::hangBound());
 
 // A window's place on the screen as the X server has it (xdotool's window id); empty when none.
 QRect windowGeometry(const QString& window);

@@ -32,9 +32,9 @@ void expectGuestDevicesWork(PlayerEnv& env)
 {
     GuestControl guest(env);
     ASSERT_TRUE(guest.connected());
-    ASSERT_TRUE(env.waitForLog("render pipe: connection \"display\" accepted", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("render pipe: connection \"display\" accepted")) << env.log();
     EXPECT_EQ(guest.command("pipe open 5 echo"), "ok pipe 5 open as echo");
-    EXPECT_TRUE(env.waitForLog("render pipe: connection \"echo\" accepted", 10s));
+    EXPECT_TRUE(env.waitForLog("render pipe: connection \"echo\" accepted"));
     EXPECT_EQ(guest.command("pipe echo 5 100"), "ok pipe 5 echoed 100 bytes");
     EXPECT_EQ(guest.command("pipe echo 5 327680"), "ok pipe 5 echoed 327680 bytes");
     EXPECT_EQ(guest.command("pipe close 5"), "ok pipe 5 closed");
@@ -42,7 +42,7 @@ void expectGuestDevicesWork(PlayerEnv& env)
 
     const std::string tone = guest.command("tone 200");
     EXPECT_EQ(tone.rfind("ok played 10 periods, counter 10", 0), 0u) << tone;
-    EXPECT_TRUE(env.waitForLog("PlaybackStopped", 10s));
+    EXPECT_TRUE(env.waitForLog("PlaybackStopped"));
     const std::string recorded = guest.command("record 100");
     EXPECT_NE(recorded.find("ok recorded 20480 bytes in 5 periods"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("crc32 " + std::to_string(nullToneCrc(5))), std::string::npos) << recorded;

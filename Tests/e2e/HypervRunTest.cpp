@@ -44,7 +44,7 @@ protected:
     {
         if (player && player->state() != QProcess::NotRunning) {
             env.requestShutdown("Nougat64");
-            PlayerEnv::finish(*player, 60s);
+            PlayerEnv::finish(*player);
         }
     }
 
@@ -100,8 +100,8 @@ protected:
 TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
 {
     player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("hcallGetPropsClbk", 60s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("hcallGetPropsClbk")) << env.log();
+    ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed")) << env.log();
     expectInOrder(env.log(),
         {
             "Hypervisor Microsoft Hv running",
@@ -133,7 +133,7 @@ TEST_F(HypervRun, BootsTheGuestThroughTheHostComputeStandInsAndStopsIt)
     EXPECT_EQ(records.find("violation"), std::string::npos) << records;
 
     env.requestShutdown("Nougat64");
-    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
     log = env.log();
     EXPECT_NE(log.find("VM is powered off"), std::string::npos) << log;
     EXPECT_EQ(log.find("Unexpected shutdown"), std::string::npos);
@@ -155,15 +155,15 @@ TEST_F(HypervRun, TheGuestPlaysRecordsEchoesAPipeAndTakesAFrame)
     env.setEnv("WYR_AUDIO", "null");
     env.setEnv("WYR_CAMERA_SOURCE", "synthetic");
     player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed", 90s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed")) << env.log();
+    ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
     e2e::expectGuestDevicesWork(env);
     const std::string log = env.log();
     EXPECT_EQ(log.find("probe failed"), std::string::npos) << log;
     EXPECT_EQ(log.find("GUEST VIOLATION"), std::string::npos) << log;
 
     env.requestShutdown("Nougat64");
-    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
     // Every area the guest handed over was mapped as an aperture and released at teardown.
     const std::string records = env.standinRecords("HostCompute");
     EXPECT_EQ(records.find("violation"), std::string::npos) << records;
@@ -174,9 +174,9 @@ TEST_F(HypervRun, AGuestIgnoringTheResetIsTerminatedAfter20Seconds)
 {
     env.setEnv("WYR_GUEST_OPTIONS", "ignore-reset");
     player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed")) << env.log();
     env.requestShutdown("Nougat64");
-    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
     expectInOrder(env.log(),
         { "VM did not power down in 20 seconds. Forcing power down...",
             "stop: terminating compute system Nougat64_qim", "VM is powered off" });
@@ -191,7 +191,7 @@ TEST_F(HypervRun, WithoutTheDeviceHostLibraryTheStartFailsWithItsPopup)
         if (entry.path().filename() != "libVmDeviceHost.so")
             fs::create_symlink(entry.path(), install.file(entry.path().filename().string()));
     env.writeRegistry(install.path());
-    EXPECT_EQ(env.run({ "--instance", "Nougat64" }, 60s), kFailureExit) << env.log();
+    EXPECT_EQ(env.run({ "--instance", "Nougat64" }), kFailureExit) << env.log();
     std::string log = env.log();
     // Only the missing library is reported.
     EXPECT_EQ(
@@ -226,7 +226,7 @@ TEST_F(HypervRun, PlatformFailuresEndWithTheirPopup)
         SCOPED_TRACE(c.fault);
         fs::remove(env.logPath());
         env.setEnv("WYR_HCS_FAIL", c.fault);
-        EXPECT_EQ(env.run({ "--instance", "Nougat64" }, 60s), kFailureExit) << env.log();
+        EXPECT_EQ(env.run({ "--instance", "Nougat64" }), kFailureExit) << env.log();
         expectInOrder(env.log(), c.expected);
     }
 }
@@ -242,7 +242,7 @@ TEST_F(HypervRun, AVdiDiskIsConvertedBeforeTheStart)
     ASSERT_TRUE(holder.holding());
 
     player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed", 90s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("[GUEST]: init: boot completed")) << env.log();
     expectInOrder(env.log(),
         { "Selected hypervisor hyperv", "Instance Nougat64 has a VDI data disk: asking to convert it",
             "Popup: title 'Changes required to launch'", "Converted ", "Trying to find instance..." });
@@ -266,7 +266,7 @@ TEST_F(HypervRun, AFailedConversionKeepsTheDiskAndEndsTheStart)
     std::string disk = zqtest::readFile(engine("Nougat64/Data.vdi"));
     std::string machine = zqtest::readFile(engine("Nougat64/Nougat64.vorp"));
     env.setEnv("WYR_VORPVMMGR_FAIL", "clonemedium=killed");
-    EXPECT_EQ(env.run({ "--instance", "Nougat64" }, 60s), kFailureExit) << env.log();
+    EXPECT_EQ(env.run({ "--instance", "Nougat64" }), kFailureExit) << env.log();
     EXPECT_EQ(zqtest::readFile(engine("Nougat64/Data.vdi")), disk);
     EXPECT_EQ(zqtest::readFile(engine("Nougat64/Nougat64.vorp")), machine);
     expectInOrder(env.log(),

@@ -47,7 +47,7 @@ protected:
             IpcClient client;
             ipcClientInit(&client, serverPath());
             plrRequestShutdownRpc(&client, false);
-            PlayerEnv::finish(*player, 60s);
+            PlayerEnv::finish(*player);
         }
     }
 
@@ -61,12 +61,12 @@ protected:
     {
         QLocalSocket socket;
         socket.connectToServer(env.environment().value("WYR_GUEST_CONTROL"));
-        if (!socket.waitForConnected(10000))
+        if (!socket.waitForConnected(zqtest::hangBoundMs()))
             return "no control socket";
         socket.write((line + "\n").c_str());
-        socket.waitForBytesWritten(10000);
+        socket.waitForBytesWritten(zqtest::hangBoundMs());
         std::string answer;
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        const auto deadline = std::chrono::steady_clock::now() + zqtest::hangBound();
         while (answer.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
             socket.waitForReadyRead(200);
             answer += socket.readAll().toStdString();
@@ -88,11 +88,11 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(userFile(package)).parent_path());
         zqtest::writeFile(userFile(package), cfg);
         player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         // Requests reach the player once its start-up is complete.
-        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
         ASSERT_EQ(guest("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]").rfind("ok", 0), 0u);
-        ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg", 30s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg")) << env.log();
         ASSERT_EQ(guest("clear"), "ok");
     }
 
@@ -130,8 +130,7 @@ TEST_F(ImapRoad, AFileTheKeyMappingLayerWroteMapsTheKeyOfItsSelectedScheme)
 {
     const std::string file = zqtest::readFile(zqtest::fixturePath("kmm/written/road-two-schemes.cfg"));
     ASSERT_NO_FATAL_FAILURE(startWithAppDisplayed("com.example.road", file));
-    EXPECT_TRUE(env.waitForLog("Active package com.example.road: 2 schemes, selected Second", 30s))
-        << env.log();
+    EXPECT_TRUE(env.waitForLog("Active package com.example.road: 2 schemes, selected Second")) << env.log();
     // The second scheme's Tap at (25, 75), not the first scheme's at (75, 25).
     tapKeyAndExpect('B', pressAndLift(8191, 24575));
     EXPECT_EQ(zqtest::readFile(userFile("com.example.road")), file);
@@ -155,5 +154,5 @@ TEST_F(ImapRoad, AKeyIsMappedWhileTheNextPackagesFileIsRead)
 
     EXPECT_EQ(write(fd, kCfg, sizeof kCfg - 1), ssize_t(sizeof kCfg - 1));
     close(fd);
-    EXPECT_TRUE(env.waitForLog("Active package com.example.slow", 30s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("Active package com.example.slow")) << env.log();
 }

@@ -7,7 +7,7 @@ MutexHolder::MutexHolder(const PlayerEnv& env, const QString& name)
 {
     process_.setProcessEnvironment(env.environment());
     process_.start(QString(ZQ_TESTS_DIR) + "/e2e_HoldMutexChild", { name });
-    holding_ = process_.waitForReadyRead(10000);
+    holding_ = process_.waitForReadyRead(zqtest::hangBoundMs());
 }
 
 bool MutexHolder::release()
@@ -16,7 +16,7 @@ bool MutexHolder::release()
         return true;
     process_.closeWriteChannel();
     holding_ = false;
-    return process_.waitForFinished(10000);
+    return process_.waitForFinished(zqtest::hangBoundMs());
 }
 
 } // namespace e2e

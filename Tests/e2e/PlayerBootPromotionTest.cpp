@@ -98,7 +98,7 @@ TEST(PlayerBootPromotion, TheLocalCloudsPromotionShowsOnTheBootScreen)
     cloud.start("python3", { QString(ZQ_SOURCE_DIR) + "/tools/cloudfixture", QString::number(port) });
     ASSERT_TRUE(cloud.waitForStarted());
     // The fixture says where it serves once its socket listens.
-    ASSERT_TRUE(cloud.waitForReadyRead(20000));
+    ASSERT_TRUE(cloud.waitForReadyRead(zqtest::hangBoundMs()));
     ASSERT_TRUE(listening(port));
 
     PlayerEnv env;
@@ -108,11 +108,12 @@ TEST(PlayerBootPromotion, TheLocalCloudsPromotionShowsOnTheBootScreen)
     env.setEnv("WYR_GUEST_OPTIONS", "boot-ms=60000");
     ASSERT_TRUE(env.prepareDemo());
     std::unique_ptr<QProcess> player = env.start({ "--instance", "Nougat64" });
-    EXPECT_TRUE(env.waitForLog("Boot promotion image ", 60s)) << env.log();
-    EXPECT_TRUE(env.waitForLog("button 'Visit'", 5s));
+    EXPECT_TRUE(env.waitForLog("Boot promotion image ")) << env.log();
+    EXPECT_TRUE(env.waitForLog("button 'Visit'"));
     // The screen then shows the image, stretched over the boot screen's picture.
     QImage picture;
-    for (int i = 0; i < 200 && shareOf(picture, kPromotionColour) < 0.2; ++i) {
+    for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
+         shareOf(picture, kPromotionColour) < 0.2 && std::chrono::steady_clock::now() < until;) {
         // Nothing tells when the screen's pixels are drawn: grabbed again.
         std::this_thread::sleep_for(100ms);
         picture = grabScreen();
@@ -124,7 +125,7 @@ TEST(PlayerBootPromotion, TheLocalCloudsPromotionShowsOnTheBootScreen)
     env.shutDownIfRunning(player);
     EXPECT_EQ(env.qmlWarnings(), "");
     cloud.terminate();
-    cloud.waitForFinished(5000);
+    cloud.waitForFinished(zqtest::hangBoundMs());
 }
 
 } // namespace

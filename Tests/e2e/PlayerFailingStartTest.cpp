@@ -59,7 +59,7 @@ QImage grabScreen(const std::string& png)
 {
     QProcess grab;
     grab.start(QString(ZQ_TESTS_DIR) + "/e2e_ScreenGrab", { QString::fromStdString(png) });
-    if (!grab.waitForFinished(20000) || grab.exitCode() != 0)
+    if (!grab.waitForFinished(zqtest::hangBoundMs()) || grab.exitCode() != 0)
         return QImage();
     return QImage(QString::fromStdString(png));
 }
@@ -117,7 +117,7 @@ TEST(PlayerFailingStart, HiddenStartsThatFailEndOnTheirOwnWithTheirCode)
         // A dialog built anyway would wait for ever: nothing answers it here.
         env.setEnv("WYR_POPUP_ANSWER", "");
         c.spoil(env);
-        EXPECT_EQ(env.run({ "--instance", c.instance, "--hidden" }, 30s), c.exit) << env.log();
+        EXPECT_EQ(env.run({ "--instance", c.instance, "--hidden" }), c.exit) << env.log();
         std::string log = env.log();
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         EXPECT_NE(log.find("Player state : Exiting err: "), std::string::npos) << log;
@@ -162,12 +162,12 @@ TEST(PlayerFailingStart, OnAnXServerWithoutOpenGlAClickOnThePopupEndsThePlayer)
     env.showOn(display);
     env.setEnv("WYR_POPUP_ANSWER", "");
     std::unique_ptr<QProcess> player = env.start({ "--instance", "Typo" });
-    ASSERT_TRUE(env.waitForLog("Popup: title 'Cannot start Tallowmers'", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("Popup: title 'Cannot start Tallowmers'")) << env.log();
 
     // The popup is on the screen once its button is.
     std::string shot = std::string(ZQ_TESTS_DIR) + "/PlayerFailingStart-popup.png";
     QRect button;
-    for (auto until = std::chrono::steady_clock::now() + 30s;
+    for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
          button.isEmpty() && std::chrono::steady_clock::now() < until;)
         button = areaOfColour(grabScreen(shot), kAccentButton);
     ASSERT_FALSE(button.isEmpty()) << "no popup button on the screen: " << shot << "\n" << env.log();
@@ -175,7 +175,7 @@ TEST(PlayerFailingStart, OnAnXServerWithoutOpenGlAClickOnThePopupEndsThePlayer)
 
     e2e::xdotool({ "mousemove", QString::number(button.center().x()), QString::number(button.center().y()),
         "click", "1" });
-    EXPECT_EQ(PlayerEnv::finish(*player, 30s), hostExit(-1)) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*player), hostExit(-1)) << env.log();
     std::string log = env.log();
     EXPECT_NE(log.find("Qt Quick windows render with the software scene graph: the X server offers no GLX"),
         std::string::npos)

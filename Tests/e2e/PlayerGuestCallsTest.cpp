@@ -33,8 +33,8 @@ protected:
         media = env.dataDir() + "/MediaOut";
         appendConf("wyr.mute_all_instances=\"1\"\nwyr.media_folder=\"" + media + "\"\n");
         player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         ipcClientInit(&client, env.socketPath());
         shared = env.dataDir() + "/Engine/UserData/SharedFolder";
         fs::create_directories(shared);
@@ -48,10 +48,11 @@ protected:
         file.write(QByteArray::fromStdString(lines));
     }
     std::string conf() const { return zqtest::readFile(env.dataDir() + "/tallowmers.conf"); }
-    bool waitFor(const std::function<bool()>& check, std::chrono::seconds limit = 20s)
+    // The player tells nothing when it wrote a file or freed a resource: looked at again.
+    bool waitFor(const std::function<bool()>& check)
     {
-        for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
-             std::this_thread::sleep_for(100ms)) {
+        for (auto end = std::chrono::steady_clock::now() + zqtest::hangBound();
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
             if (check())
                 return true;
         }
@@ -73,7 +74,7 @@ protected:
 
 TEST_F(PlayerGuestCalls, TheGuestsStateShowsInTheWindowAndTheConfiguration)
 {
-    EXPECT_TRUE(env.waitForLog("Boot screen: progress bar hidden", 30s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("Boot screen: progress bar hidden")) << env.log();
     GuestControl guest(env);
     ASSERT_TRUE(guest.connected());
 
@@ -87,15 +88,15 @@ TEST_F(PlayerGuestCalls, TheGuestsStateShowsInTheWindowAndTheConfiguration)
     // then is it committed and loaded.
     plrLocaleChangedRpc(&client, "de-DE");
     EXPECT_TRUE(guest.gcallsHold("\"setLocale\""));
-    EXPECT_TRUE(env.waitForLog("OnSetLocaleCompleted", 20s)) << env.log();
-    EXPECT_TRUE(env.waitForLog("setting locale : de-DE", 20s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("OnSetLocaleCompleted")) << env.log();
+    EXPECT_TRUE(env.waitForLog("setting locale : de-DE")) << env.log();
     EXPECT_TRUE(waitFor([&] { return conf().find("wyr.locale=\"de-DE\"") != std::string::npos; })) << conf();
 
     // The time zone: the default only whole, and never more than the guest's area.
     EXPECT_NE(call(guest, "hcall getTimeInfo [8, 20, 20]").find("Asia/Calcutta"), std::string::npos);
     EXPECT_NE(call(guest, "hcall getTimeInfo [8, 20, 100000]").find("Asia/Calcutta"), std::string::npos);
     EXPECT_EQ(call(guest, "hcall getTimeInfo [8, 10, 10]").find("Asia"), std::string::npos);
-    EXPECT_TRUE(env.waitForLog("cannot hold the default either", 10s));
+    EXPECT_TRUE(env.waitForLog("cannot hold the default either"));
 }
 
 TEST_F(PlayerGuestCalls, AScreenshotIsSavedAndAStagedApkIsRemovedAfterItsInstall)
@@ -168,7 +169,7 @@ TEST_F(PlayerGuestCalls, TwoHundredChooserRequestsOpenOneChooser)
         << env.log();
     // The GUI thread handles the second request after it opened the dialog of the first.
     call(guest, "hcall startImportFiles []");
-    ASSERT_TRUE(env.waitForLog("refused: a file chooser is already open", 20s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("refused: a file chooser is already open")) << env.log();
     const ProcessResources one = resourcesOf(player->processId());
     EXPECT_EQ(one.threads, 1u);
 
@@ -199,7 +200,7 @@ TEST_F(PlayerGuestCalls, HostileNamesAreRefusedAndChangeNothing)
     call(guest, "hcall onScreenshotSaved [\"../victim.apk\"]");
     call(guest, "hcall createDesktopShortcut [\"com.example\\\" --cmd x\"]");
     call(guest, "hcall createDesktopShortcut [\"com example\"]");
-    EXPECT_TRUE(env.waitForLog("not a package name: 'com example'", 20s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("not a package name: 'com example'")) << env.log();
     const std::string log = env.log();
     size_t refusals = 0;
     for (size_t at = 0; (at = log.find("refused", at)) != std::string::npos; ++at)

@@ -52,9 +52,10 @@ bool answersARequest(const std::string& path)
 
 // The server notices closed peers on its own thread; until it has, a new peer may still find
 // the cap reached.
-bool answersARequestWithin(const std::string& path, std::chrono::seconds limit)
+// The server's accepting again is seen only by trying: asked again.
+bool answersARequestSoon(const std::string& path)
 {
-    auto until = std::chrono::steady_clock::now() + limit;
+    auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
     while (!answersARequest(path)) {
         if (std::chrono::steady_clock::now() >= until)
             return false;
@@ -72,9 +73,9 @@ protected:
     {
         player = fdLimit ? env.startLimited({ "--instance", "Nougat64" }, fdLimit)
                          : env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         // Requests reach the player once its start-up is complete.
-        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
         ASSERT_TRUE(answersARequest(env.socketPath()));
     }
     // Opens up to count connections and keeps them; how many the kernel let through.
@@ -131,9 +132,12 @@ TEST_F(PlayerIpcLoad, APeerThatReadsNoRepliesCostsNoMemoryAndHoldsNobodyUp)
         uint32_t header[3] = { 0x7777, kIpcHeaderSize, kIpcMaxOutLen };
         headers.append(reinterpret_cast<const char*>(header), sizeof header);
     }
+    // Sent until the player says it stopped reading this peer (or took everything).
+    const std::string stopped = "reply bytes unread; not reading its requests until it does";
     size_t sent = 0;
-    auto until = std::chrono::steady_clock::now() + 10s;
-    while (sent < headers.size() && std::chrono::steady_clock::now() < until) {
+    auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
+    while (sent < headers.size() && env.log().find(stopped) == std::string::npos
+        && std::chrono::steady_clock::now() < until) {
         ssize_t n = send(peer, headers.data() + sent, headers.size() - sent, MSG_NOSIGNAL);
         if (n > 0)
             sent += size_t(n);
@@ -144,7 +148,7 @@ TEST_F(PlayerIpcLoad, APeerThatReadsNoRepliesCostsNoMemoryAndHoldsNobodyUp)
     EXPECT_TRUE(answersARequest(env.socketPath())); // another peer is still served
     long loaded = e2e::rssKb(player->processId());
     EXPECT_LT(loaded - idle, 16 * 1024) << "idle " << idle << " KiB, loaded " << loaded << " KiB";
-    EXPECT_TRUE(env.waitForLog("reply bytes unread; not reading its requests until it does", 10s));
+    EXPECT_TRUE(env.waitForLog(stopped));
     close(peer);
 }
 
@@ -155,10 +159,10 @@ TEST_F(PlayerIpcLoad, HeldConnectionsLeaveTheServerListening)
     start();
     std::vector<int> held = hold(2000);
     EXPECT_EQ(held.size(), 2000u); // the kernel accepts them; the player refuses those above its cap
-    EXPECT_TRUE(env.waitForLog("connections to wyr_plr_Nougat64_qim are open; refusing new ones", 10s));
+    EXPECT_TRUE(env.waitForLog("connections to wyr_plr_Nougat64_qim are open; refusing new ones"));
     EXPECT_TRUE(std::filesystem::exists(env.socketPath()));
     release(held);
-    EXPECT_TRUE(answersARequestWithin(env.socketPath(), std::chrono::seconds(30)));
+    EXPECT_TRUE(answersARequestSoon(env.socketPath()));
 }
 
 TEST_F(PlayerIpcLoad, OutOfDescriptorsTheServerRefusesAndRecovers)
@@ -170,17 +174,17 @@ TEST_F(PlayerIpcLoad, OutOfDescriptorsTheServerRefusesAndRecovers)
     // opens the pipe, which may come after the boot. Under the sanitizers that start checks
     // types through a probe that needs a descriptor of its own: the exhaustion below must not
     // take it away, so it waits until the pipe is served.
-    ASSERT_TRUE(env.waitForLog("render pipe: connection \"display\" accepted", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("render pipe: connection \"display\" accepted")) << env.log();
     // The window's own reactions to the boot (the boot screen's end, the key overlay and the
     // editor's components) open QML files on the GUI thread: they come first as well.
-    ASSERT_TRUE(env.waitForLog("Boot screen: progress bar hidden", 60s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("kmmEditorInit:", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("Boot screen: progress bar hidden")) << env.log();
+    ASSERT_TRUE(env.waitForLog("kmmEditorInit:")) << env.log();
     std::vector<int> held = hold(300);
-    EXPECT_TRUE(env.waitForLog("out of file descriptors", 10s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("out of file descriptors")) << env.log();
     EXPECT_TRUE(std::filesystem::exists(env.socketPath()));
     release(held);
-    EXPECT_TRUE(answersARequestWithin(env.socketPath(), std::chrono::seconds(30)));
-    EXPECT_TRUE(env.waitForLog("accepts connections again", 10s));
+    EXPECT_TRUE(answersARequestSoon(env.socketPath()));
+    EXPECT_TRUE(env.waitForLog("accepts connections again"));
 }
 
 TEST_F(PlayerIpcLoad, AGuestThatStopsTakingMessagesHoldsNoPeerUp)
@@ -194,7 +198,7 @@ TEST_F(PlayerIpcLoad, AGuestThatStopsTakingMessagesHoldsNoPeerUp)
         plrLaunchUrlRpc(&client, "https://stalled.example/" + std::to_string(i));
     // Served on a thread that waits for nobody: the answer comes well within the client's wait.
     EXPECT_TRUE(answersARequest(env.socketPath()));
-    ASSERT_TRUE(env.waitForLog("gcallPost: plrLaunchUrlClbk failed", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("gcallPost: plrLaunchUrlClbk failed")) << env.log();
 
     // Once the guest takes its interrupts again, messages reach it again.
     ASSERT_EQ(guest.command("option ack on"), "ok ack on");

@@ -11,7 +11,6 @@
 
 #include "E2eHarness.h"
 #include "WindowClose.h"
-#include "common/FileWait.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
 
@@ -27,7 +26,9 @@ namespace
 // bar does; "<n> where <window>:<path>" logs "probe at <n>: <x> <y>", the global middle of the
 // item found by the object names of path (separated by "/") in the manager window ("manager"),
 // the player window ("main") or the manager's question ("dialog"; "first" is its first button).
-// Every row that leaves the manager's list is logged as "probe row removed".
+// Every row that leaves the manager's list is logged as "probe row removed". Any other command
+// ("<n> next") is only logged as done: the probe runs on the GUI thread, so that line follows
+// whatever the GUI thread was doing when the command came.
 const char* const kProbe = R"(import QtQuick 2.15
 Item {
     id: probe
@@ -118,7 +119,7 @@ protected:
     bool run(const std::string& line)
     {
         zqtest::writeFile(commands, line);
-        return env.waitForLog("probe done: " + line, 30s);
+        return env.waitForLog("probe done: " + line);
     }
     // A real click in the middle of the item that "where" finds.
     bool clickOn(int step, const std::string& spec)
@@ -146,7 +147,7 @@ TEST_F(PlayerMacroManager, RecordsPlaysAndDeletesAMacroByClicks)
     const std::string conf = zqtest::readFile(env.dataDir() + "/tallowmers.conf");
     ASSERT_NE(conf.find("wyr.show_macro_delete_warning=\"1\""), std::string::npos);
     player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
     const QString inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
     ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
     GuestControl guest(env);
@@ -154,7 +155,7 @@ TEST_F(PlayerMacroManager, RecordsPlaysAndDeletesAMacroByClicks)
 
     ASSERT_TRUE(run("1 open")) << env.log();
     ASSERT_TRUE(clickOn(2, "manager:macroRecordButton")) << env.log();
-    ASSERT_TRUE(env.waitForLog("mnsStartRecording: recording", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("mnsStartRecording: recording")) << env.log();
     // A click on the guest display gives the player window the focus back from the closed
     // manager (the window manager's click to focus); the click is part of the recording.
     xdotool({ "mousemove", "--window", inputWindow, "120", "200" });
@@ -163,28 +164,24 @@ TEST_F(PlayerMacroManager, RecordsPlaysAndDeletesAMacroByClicks)
     xdotool({ "key", "a" });
     ASSERT_TRUE(guest.replyHolds("keys", "30")) << guest.command("keys") << env.log();
     ASSERT_TRUE(clickOn(3, "main:topbarMacroStop")) << env.log();
-    ASSERT_TRUE(env.waitForLog("storeRecording: recorded Macro (1)", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("storeRecording: recorded Macro (1)")) << env.log();
     ASSERT_TRUE(std::filesystem::exists(folder + "/Macro (1).json"));
 
     // The manager opens again after the recording; Play on the new row.
     guest.command("clear");
     ASSERT_TRUE(clickOn(4, "manager:macroRow_Macro (1)/macroPlayButton")) << env.log();
-    ASSERT_TRUE(env.waitForLog("endPlayback: Macro (1) completed", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("endPlayback: Macro (1) completed")) << env.log();
     EXPECT_TRUE(guest.replyHolds("keys", "30")) << guest.command("keys");
 
     ASSERT_TRUE(run("5 open")) << env.log();
     ASSERT_TRUE(clickOn(6, "manager:macroRow_Macro (1)/macroDeleteButton")) << env.log();
     ASSERT_TRUE(clickOn(7, "dialog:first")) << env.log();
-    ASSERT_TRUE(env.waitForLog("probe row removed", 30s)) << env.log();
-    // The row leaves the list before the files change: the folder says when they did.
-    EXPECT_TRUE(zqtest::waitForFiles(
-        folder,
-        [&] {
-            return !std::filesystem::exists(folder + "/Macro (1).json")
-                && zqtest::readFile(folder + "/MetaData.json").find("Macro (1)") == std::string::npos;
-        },
-        30s))
-        << zqtest::readFile(folder + "/MetaData.json");
+    ASSERT_TRUE(env.waitForLog("probe row removed")) << env.log();
+    // The row leaves the list before the delete removes the file and rewrites the index, in the
+    // same call on the GUI thread: the next command is done only once that call returned.
+    ASSERT_TRUE(run("8 next")) << env.log();
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Macro (1).json"));
+    EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json").find("Macro (1)"), std::string::npos);
     EXPECT_EQ(env.qmlWarnings(), "");
 }
 
@@ -195,8 +192,8 @@ TEST_F(PlayerMacroManager, TheShortcutOpensItAgainAfterEachCloseByTheWindowSyste
     const std::string conf = env.dataDir() + "/tallowmers.conf";
     zqtest::writeFile(conf, zqtest::readFile(conf) + "wyr.feature.macros=\"1\"\n");
     player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+    ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
     const QString inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
     ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
     const QStringList manager { "--name", "^Tallowmers macro manager$" };

@@ -85,7 +85,7 @@ protected:
     void startAndWaitForInputWindow()
     {
         player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
         ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
     }
@@ -103,23 +103,23 @@ TEST_F(PlayerMacro, StartupMacroAndShortcutsPlayIntoTheGuest)
     GuestControl guest(env);
     ASSERT_TRUE(guest.connected());
     // The start-up macro's Back key: the scan code E0 6A.
-    EXPECT_TRUE(env.waitForLog("mnsPlayMacro: Boot", 60s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("mnsPlayMacro: Boot")) << env.log();
     EXPECT_TRUE(guest.replyHolds("keys", "106")) << guest.command("keys") << env.log();
-    ASSERT_TRUE(env.waitForLog("endPlayback: Boot completed", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("endPlayback: Boot completed")) << env.log();
 
     guest.command("clear");
     xdotool({ "windowfocus", "--sync", inputWindow });
     xdotool({ "key", "alt+shift+F2" });
-    ASSERT_TRUE(env.waitForLog("endPlayback: Tap completed", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("endPlayback: Tap completed")) << env.log();
     // A press and then every slot lifted, in that order.
     const std::string touches = guest.command("touches");
     EXPECT_NE(touches.find("2147483647"), std::string::npos) << touches;
     EXPECT_LT(touches.find("],["), touches.rfind("2147483647")) << touches;
 
     xdotool({ "key", "alt+shift+F3" });
-    ASSERT_TRUE(env.waitForLog("mnsPlayMacro: Long", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("mnsPlayMacro: Long")) << env.log();
     xdotool({ "key", "alt+shift+F3" });
-    EXPECT_TRUE(env.waitForLog("endPlayback: Long stopped", 30s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("endPlayback: Long stopped")) << env.log();
     EXPECT_EQ(guest.command("violations").find("touch"), std::string::npos);
 
     // Another instance saved a fourth macro and sent request 2018: the list is read again.
@@ -128,7 +128,7 @@ TEST_F(PlayerMacro, StartupMacroAndShortcutsPlayIntoTheGuest)
     IpcClient client;
     ipcClientInit(&client, env.socketPath());
     plrMnsOnAnyMacroChangedRpc(&client);
-    EXPECT_TRUE(env.waitForLog("mnsReloadMacroList: 4 macros", 30s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("mnsReloadMacroList: 4 macros")) << env.log();
 }
 
 // What the guest received, as the record types in order ("k" key, "t" touch).
@@ -190,7 +190,7 @@ Item {
     ASSERT_TRUE(guest.connected());
     auto run = [&](const std::string& line) {
         zqtest::writeFile(commands, line);
-        return env.waitForLog("probe done: " + line, 30s);
+        return env.waitForLog("probe done: " + line);
     };
 
     guest.command("clear");
@@ -204,12 +204,12 @@ Item {
     ASSERT_TRUE(run("3 pause")) << env.log();
     xdotool({ "key", "b" });
     ASSERT_TRUE(run("4 stop")) << env.log();
-    ASSERT_TRUE(env.waitForLog("storeRecording: recorded Macro (1)", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("storeRecording: recorded Macro (1)")) << env.log();
     const std::string live = receivedTypes(guest);
     // The sibling is told that the macro files changed: request 2018.
-    ASSERT_TRUE(sibling.waitForNewConnection(30000)) << env.log();
+    ASSERT_TRUE(sibling.waitForNewConnection(zqtest::hangBoundMs())) << env.log();
     QLocalSocket* told = sibling.nextPendingConnection();
-    while (told->bytesAvailable() < 12 && told->waitForReadyRead(30000)) { }
+    while (told->bytesAvailable() < 12 && told->waitForReadyRead(zqtest::hangBoundMs())) { }
     const QByteArray packet = told->read(12);
     ASSERT_EQ(packet.size(), 12);
     EXPECT_EQ(qFromLittleEndian<quint32>(packet.constData()), 2018u);
@@ -233,7 +233,7 @@ Item {
 
     guest.command("clear");
     ASSERT_TRUE(run("5 play Macro (1)")) << env.log();
-    ASSERT_TRUE(env.waitForLog("endPlayback: Macro (1) completed", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("endPlayback: Macro (1) completed")) << env.log();
     EXPECT_FALSE(live.empty());
     EXPECT_EQ(receivedTypes(guest), live);
 }
@@ -265,7 +265,7 @@ TEST_F(PlayerMacro, StaleStartupMacroIsLoggedAndIgnored)
 {
     setStartupMacro("Gone");
     startAndWaitForInputWindow();
-    EXPECT_TRUE(env.waitForLog("Gone is no stored macro; nothing plays", 60s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("Gone is no stored macro; nothing plays")) << env.log();
     EXPECT_EQ(env.log().find("endPlayback:"), std::string::npos) << "nothing played";
 }
 

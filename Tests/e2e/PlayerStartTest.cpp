@@ -30,9 +30,9 @@ protected:
         ASSERT_TRUE(env.prepareDemo());
         owner = env.start({ "--instance", "Nougat64" });
         // Booted far enough that a stop goes through the guest's own shutdown.
-        ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Player state: starting android")) << env.log();
         // The guest may get that far before the player's start-up (its window first) is done.
-        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
     }
 
     void TearDown() override { env.shutDownIfRunning(owner); }
@@ -208,11 +208,11 @@ TEST(PlayerStart, SuccessorWaitsForTheOldOwnerAndAThirdStartEndsWithoutHandOver)
     EXPECT_EQ(log.find("Acquired lifetime mutex waiting donthandover"), std::string::npos);
 
     ASSERT_TRUE(oldOwner.release());
-    ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("Player state: starting android")) << env.log();
     // The third start's command went nowhere: there was nobody to take it.
     EXPECT_EQ(env.log().find("plrLaunchAppClbk: package = com.third"), std::string::npos);
     env.requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*successor, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*successor), 0) << env.log();
 }
 
 // Starts decide one at a time: a start that finds another one deciding waits for it, however
@@ -225,17 +225,17 @@ TEST(PlayerStart, AStartWaitsWhileAnotherStartDecidesAndThenOwns)
     ASSERT_TRUE(holder.holding());
 
     std::unique_ptr<QProcess> start = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("Waiting for the decision lock", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("Waiting for the decision lock")) << env.log();
     // The holder keeps the lock: the start goes no further, whenever this looks.
     EXPECT_EQ(start->state(), QProcess::Running) << env.log();
     EXPECT_EQ(env.log().find("Trying to take takeover mutex"), std::string::npos) << env.log();
 
     ASSERT_TRUE(holder.release());
-    ASSERT_TRUE(env.waitForLog("Acquired donthandover", 30s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("Acquired donthandover")) << env.log();
+    ASSERT_TRUE(env.waitForLog("Player state: starting android")) << env.log();
     EXPECT_EQ(env.log().find("DontHandover released and exiting"), std::string::npos);
     env.requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*start, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*start), 0) << env.log();
 }
 
 // A start ends with the hand-over's 114 only once its command reached the owner: an owner
@@ -249,8 +249,7 @@ TEST(PlayerStart, ACommandTheOwnerNeverTakesEndsTheStartWithAFailure)
     ASSERT_TRUE(takeover.holding());
     ASSERT_TRUE(dontHandover.holding());
     // The hand-over gives a starting owner a minute to listen.
-    int code
-        = env.run({ "--instance", "Nougat64", "--cmd", "launchUrl", "--url", "https://lost.example/" }, 120s);
+    int code = env.run({ "--instance", "Nougat64", "--cmd", "launchUrl", "--url", "https://lost.example/" });
     EXPECT_EQ(code, 110) << env.log();
     std::string log = env.log();
     EXPECT_NE(log.find("The command could not be handed to the running player: err 110"), std::string::npos)
@@ -278,7 +277,7 @@ TEST(PlayerStart, RacingStartsAllHaveTheirCommandsReachTheGuest)
                 { "--instance", "Nougat64", "--cmd", "launchUrl", "--url", QString::fromStdString(url(i)) }));
         // All but the owner end with 114 once their command is handed over.
         int handedOver = 0;
-        auto until = std::chrono::steady_clock::now() + 120s;
+        auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
         while (handedOver < kStarts - 1 && std::chrono::steady_clock::now() < until) {
             for (auto& start : starts) {
                 if (start && start->waitForFinished(20)) {
@@ -294,7 +293,7 @@ TEST(PlayerStart, RacingStartsAllHaveTheirCommandsReachTheGuest)
             if (start)
                 owner = std::move(start);
         ASSERT_TRUE(owner);
-        ASSERT_TRUE(env.waitForLog("Player state: starting android", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Player state: starting android")) << env.log();
         GuestControl guest(env);
         ASSERT_TRUE(guest.connected());
         for (int i = 0; i < kStarts; ++i)
@@ -302,7 +301,7 @@ TEST(PlayerStart, RacingStartsAllHaveTheirCommandsReachTheGuest)
                                                                 << guest.command("gcalls") << "\n"
                                                                 << env.log();
         env.requestShutdown();
-        EXPECT_EQ(PlayerEnv::finish(*owner, 60s), 0) << env.log();
+        EXPECT_EQ(PlayerEnv::finish(*owner), 0) << env.log();
     }
 }
 
@@ -352,9 +351,9 @@ TEST_F(RunningPlayer, SecondStartHandsItsCommandToTheOwner)
     PlayerEnv& second = env;
     std::unique_ptr<QProcess> process
         = second.start({ "--instance", "Nougat64", "--cmd", "launchApp", "--package", "com.a" });
-    EXPECT_EQ(PlayerEnv::finish(*process, 60s), 114);
+    EXPECT_EQ(PlayerEnv::finish(*process), 114);
     EXPECT_NE(env.log().find("Another process already running. Exiting."), std::string::npos);
-    EXPECT_TRUE(env.waitForLog("plrLaunchAppClbk: package = com.a", 10s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("plrLaunchAppClbk: package = com.a")) << env.log();
 }
 
 TEST_F(RunningPlayer, UrlStartBecomesAnInstallFromTheStore)
@@ -363,9 +362,9 @@ TEST_F(RunningPlayer, UrlStartBecomesAnInstallFromTheStore)
     // The object at character 20, and the longer link form with it further on.
     for (QString prefix : { "tallowmersgp://data=", "TallowmersGP://install?data=" }) {
         std::unique_ptr<QProcess> process = env.start({ prefix + QUrl::toPercentEncoding(json) });
-        EXPECT_EQ(PlayerEnv::finish(*process, 60s), 114);
+        EXPECT_EQ(PlayerEnv::finish(*process), 114);
     }
-    EXPECT_TRUE(env.waitForLog("package = com.example.game, store = com.android.vending", 10s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("package = com.example.game, store = com.android.vending")) << env.log();
     std::string log = env.log();
     size_t first = log.find("package = com.example.game, store = com.android.vending");
     EXPECT_NE(
@@ -378,9 +377,9 @@ TEST_F(RunningPlayer, UrlStartWithoutAPackageOpensTheStore)
     for (const char* json : { R"({"instance":"Nougat64"})", R"({"app_pkg":"","instance":"Nougat64"})" }) {
         std::unique_ptr<QProcess> process
             = env.start({ "tallowmersgp://data=" + QUrl::toPercentEncoding(json) });
-        EXPECT_EQ(PlayerEnv::finish(*process, 60s), 114) << json;
+        EXPECT_EQ(PlayerEnv::finish(*process), 114) << json;
     }
-    ASSERT_TRUE(env.waitForLog("package = , store = com.android.vending", 10s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("package = , store = com.android.vending")) << env.log();
     std::string log = env.log();
     size_t first = log.find("package = , store = com.android.vending");
     EXPECT_NE(log.find("package = , store = com.android.vending", first + 1), std::string::npos);
@@ -390,7 +389,7 @@ TEST_F(RunningPlayer, UrlStartWithoutAPackageOpensTheStore)
 TEST_F(RunningPlayer, ShutdownRequestStopsTheOwnerWithExitZero)
 {
     requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*owner, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*owner), 0) << env.log();
     std::string log = env.log();
     EXPECT_NE(log.find("reason Close_by_MIM"), std::string::npos) << log;
     EXPECT_NE(log.find("Player state : Exiting err: 0, coreSvcErr: 0"), std::string::npos);

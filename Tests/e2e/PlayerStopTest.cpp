@@ -26,7 +26,7 @@ protected:
     void startAndWaitFor(const std::string& line)
     {
         player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog(line, 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog(line)) << env.log();
     }
 
     PlayerEnv env;
@@ -44,7 +44,7 @@ TEST_F(PlayerStop, TerminationSignalsStopTheVmTheOrderlyWay)
         std::filesystem::remove(env.logPath());
         startAndWaitFor("Player state: starting android");
         ::kill(pid_t(player->processId()), number);
-        EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+        EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
         std::string log = env.log();
         EXPECT_NE(log.find(std::string("Received ") + name + ": stopping the player"), std::string::npos)
             << log;
@@ -60,7 +60,7 @@ TEST_F(PlayerStop, StopWhileTheKernelBootsPowersTheVmOff)
     env.setEnv("WYR_GUEST_OPTIONS", "no-boot"); // the kernel never gets to user space
     startAndWaitFor("Player state: starting kernel");
     env.requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
     std::string log = env.log();
     EXPECT_NE(log.find("Player state: StartingKernel -> Player state: Stopping"), std::string::npos) << log;
     EXPECT_NE(log.find("VM is powered off"), std::string::npos);
@@ -88,7 +88,7 @@ TEST_F(PlayerStop, AFloodOfSavingGuestCallsThenAStopLosesNothing)
     }
     env.requestShutdown();
     // Under the sanitizers a use after free at exit fails the exit code.
-    EXPECT_EQ(PlayerEnv::finish(*player, 120s), 0) << env.log().substr(0, 4000);
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log().substr(0, 4000);
     std::string conf = zqtest::readFile(env.dataDir() + "/tallowmers.conf");
     EXPECT_NE(conf.find("wyr.instance.Nougat64.android_google_ad_id=\"ad-19999\""), std::string::npos);
     // Saves were shared, not one commit per call.

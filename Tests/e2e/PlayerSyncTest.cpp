@@ -52,16 +52,15 @@ protected:
         guestA = std::make_unique<GuestControl>(env); // connects once the guest listens
         env.setEnv("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-B"));
         playerB = env.start({ "--instance", kTarget });
-        ASSERT_TRUE(env.waitUntilLog(
-            [](const std::string& log) { return occurrences(log, "GUEST: init: boot completed") >= 2; },
-            120s))
-            << env.log();
+        ASSERT_TRUE(env.waitUntilLog([](const std::string& log) {
+            return occurrences(log, "GUEST: init: boot completed") >= 2;
+        })) << env.log();
         guestA = reconnect(runtime + "/guest-A");
         guestB = reconnect(runtime + "/guest-B");
         ASSERT_TRUE(guestA->connected() && guestB->connected());
         // Each has heard the other is ready.
-        ASSERT_TRUE(env.waitForLog("instance = Nougat32, state = 2", 60s)) << env.log();
-        ASSERT_TRUE(env.waitForLog("instance = Nougat64, state = 2", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("instance = Nougat32, state = 2")) << env.log();
+        ASSERT_TRUE(env.waitForLog("instance = Nougat64, state = 2")) << env.log();
         inputA = window(*playerA, "^plrNativeInputWindow$");
         ASSERT_FALSE(inputA.isEmpty());
     }
@@ -80,7 +79,7 @@ protected:
     static QString window(QProcess& process, const QString& name)
     {
         return e2e::waitForVisibleWindow(
-            { "--all", "--pid", QString::number(process.processId()), "--name", name }, 30s);
+            { "--all", "--pid", QString::number(process.processId()), "--name", name });
     }
     // Clicks at a point of a window given from its top left corner.
     static void clickIn(const QString& windowId, int x, int y)
@@ -167,8 +166,8 @@ TEST_F(PlayerSync, TheEndOfTheOnlyTargetEndsTheSync)
 {
     startSyncWithB();
     playerB->kill();
-    PlayerEnv::finish(*playerB, 30s);
-    EXPECT_TRUE(env.waitForLog("After erasing wyr_plr_Nougat32_qim", 30s)) << env.log();
+    PlayerEnv::finish(*playerB);
+    EXPECT_TRUE(env.waitForLog("After erasing wyr_plr_Nougat32_qim")) << env.log();
     // The user did not end it: A's sync window comes up to show it ended.
     EXPECT_FALSE(window(*playerA, "^Sync operations$").isEmpty()) << env.log();
     // A syncs no more: a key reaches only its own guest, and no request goes out.

@@ -58,8 +58,8 @@ TEST(PlayerThreads, EveryThreadOfABootedPlayerIsNamed)
     PlayerEnv env;
     ASSERT_TRUE(env.prepareDemo());
     std::unique_ptr<QProcess> player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+    ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
     const long pid = long(player->processId());
     const auto threads = threadsOf(pid);
     std::string process;

@@ -26,8 +26,8 @@ protected:
         ASSERT_TRUE(env.prepareDemo());
         player = env.start({ "--instance", "Nougat64" });
         // The window exists and the player's socket listens once start-up is complete.
-        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         ipcClientInit(&client, env.socketPath());
     }
     // From start to quit, the window's QML printed no warning.
@@ -45,16 +45,16 @@ protected:
 TEST_F(PlayerWindow, BringToFrontAnswersTheWindowHandle)
 {
     EXPECT_NE(plrBringToFrontRpc(&client), 0u) << env.log();
-    EXPECT_TRUE(env.waitForLog("plrBringToFrontClbk called", 10s));
+    EXPECT_TRUE(env.waitForLog("plrBringToFrontClbk called"));
 }
 
 TEST_F(PlayerWindow, AResizedWindowIsTheGeometrySavedAtTheStop)
 {
     plrResizeWindowRpc(&client, 100, 80, 800, 500);
-    ASSERT_TRUE(env.waitForLog("plrResizeWindowClbk: x = 100, y = 80, width = 800, height = 500", 10s));
+    ASSERT_TRUE(env.waitForLog("plrResizeWindowClbk: x = 100, y = 80, width = 800, height = 500"));
     // The size rule's own resize follows the window system's: the display then has the guest's
     // aspect at the height the window leaves it.
-    ASSERT_TRUE(env.waitForLog("GL Width 864, GL height 486", 10s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("GL Width 864, GL height 486")) << env.log();
     env.requestShutdown();
     EXPECT_EQ(PlayerEnv::finish(*player), 0);
     // The height is kept; the width follows the guest's aspect; both relative to the display.
@@ -81,7 +81,7 @@ TEST_F(PlayerWindow, AConfigurationChangeRetitlesTheWindow)
     file.close();
     ASSERT_TRUE(confLock.release());
     plrOnConfChangedRpc(&client);
-    EXPECT_TRUE(env.waitForLog("Window title: Racing room", 10s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("Window title: Racing room")) << env.log();
 }
 
 TEST_F(PlayerWindow, LocaleAndMuteRequestsReachTheGuest)

@@ -30,18 +30,18 @@ protected:
         zqtest::writeFile(
             conf, zqtest::readFile(conf) + "wyr.instance." + kSibling + ".display_name=\"Sibling\"\n");
         player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("Initializing launcher bridge ipc ...", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initializing launcher bridge ipc ...")) << env.log();
     }
 
     void TearDown() override
     {
         if (sibling.state() != QProcess::NotRunning) {
             sibling.kill();
-            sibling.waitForFinished(10000);
+            sibling.waitForFinished(zqtest::hangBoundMs());
         }
         if (player && player->state() != QProcess::NotRunning) {
             requestShutdown();
-            PlayerEnv::finish(*player, 60s);
+            PlayerEnv::finish(*player);
         }
     }
 
@@ -53,9 +53,9 @@ protected:
     }
 
     // Waits until the sibling printed a line containing text; all it printed so far stays in out.
-    bool waitForSibling(const std::string& text, std::chrono::seconds limit = 30s)
+    bool waitForSibling(const std::string& text)
     {
-        auto deadline = std::chrono::steady_clock::now() + limit;
+        auto deadline = std::chrono::steady_clock::now() + zqtest::hangBound();
         while (siblingOut.find(text) == std::string::npos) {
             if (std::chrono::steady_clock::now() > deadline || sibling.state() == QProcess::NotRunning)
                 return false;
@@ -110,12 +110,11 @@ TEST_F(Siblings, EachSeesTheOthersStateAndTheStopOfThePlayer)
     startSibling();
     ASSERT_TRUE(waitForPlayerState()) << siblingOut << env.log();
     ASSERT_TRUE(env.waitForLog(std::string("csmOnInstanceStateChangedClbk: instance = ") + kSibling
-            + ", state = 1, extraData = Stopped",
-        30s))
+        + ", state = 1, extraData = Stopped"))
         << env.log();
 
     requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0);
+    EXPECT_EQ(PlayerEnv::finish(*player), 0);
     EXPECT_TRUE(waitForSibling("state Nougat64 3 Stopped")) << "the player told it was stopping\n"
                                                             << siblingOut;
     EXPECT_TRUE(waitForSibling("state Nougat64 4 Stopped")) << "and the monitor saw it end\n" << siblingOut;
@@ -126,10 +125,9 @@ TEST_F(Siblings, UnknownAndMalformedSendersAreRefusedAndLogged)
     sendState("Unknown_9", 1);
     sendState("../Nougat64_1", 1);
     EXPECT_TRUE(
-        env.waitForLog("refusing a state message from Unknown_9: no such instance in the configuration", 30s))
+        env.waitForLog("refusing a state message from Unknown_9: no such instance in the configuration"))
         << env.log();
-    EXPECT_TRUE(
-        env.waitForLog("refusing a state message from the malformed instance name '../Nougat64_1'", 30s))
+    EXPECT_TRUE(env.waitForLog("refusing a state message from the malformed instance name '../Nougat64_1'"))
         << env.log();
 }
 
@@ -137,17 +135,17 @@ TEST_F(Siblings, AKilledSiblingGoesToNotRunningAndThePlayerCarriesOn)
 {
     startSibling();
     ASSERT_TRUE(waitForPlayerState()) << siblingOut;
-    ASSERT_TRUE(env.waitForLog(std::string("instance = ") + kSibling, 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog(std::string("instance = ") + kSibling)) << env.log();
     sibling.kill();
-    sibling.waitForFinished(10000);
-    EXPECT_TRUE(env.waitForLog(std::string("csmMonitorLoop: instance ") + kSibling + " is not running", 30s))
+    sibling.waitForFinished(zqtest::hangBoundMs());
+    EXPECT_TRUE(env.waitForLog(std::string("csmMonitorLoop: instance ") + kSibling + " is not running"))
         << env.log();
 
     // Still answering its requests, and its stop broadcast skips the dead sibling.
     sendState("Unknown_8", 1);
-    EXPECT_TRUE(env.waitForLog("refusing a state message from Unknown_8", 30s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("refusing a state message from Unknown_8")) << env.log();
     requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0);
+    EXPECT_EQ(PlayerEnv::finish(*player), 0);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
     {
         if (player && player->state() != QProcess::NotRunning) {
             requestShutdown();
-            PlayerEnv::finish(*player, 60s);
+            PlayerEnv::finish(*player);
         }
     }
 
@@ -64,8 +64,8 @@ protected:
 TEST_F(VboxRun, BootsTheGuestAndStopsIt)
 {
     player = startPlayer();
-    ASSERT_TRUE(env.waitForLog("hcallGetPropsClbk", 60s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("hcallGetPropsClbk")) << env.log();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
     std::string log = env.log();
     const char* order[] = {
         "Selected hypervisor vbox",
@@ -96,7 +96,7 @@ TEST_F(VboxRun, BootsTheGuestAndStopsIt)
     EXPECT_NE(conf().find("wyr.instance.Nougat64.status.adb_port=\"5555\""), std::string::npos);
 
     requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
     log = env.log();
     // The guest was asked to shut down (input reset) and powered itself off.
     EXPECT_NE(log.find("guestsim: the guest shuts down"), std::string::npos) << log;
@@ -110,9 +110,9 @@ TEST_F(VboxRun, GuestIgnoringTheResetIsPoweredDownAfter20Seconds)
 {
     env.setEnv("WYR_GUEST_OPTIONS", "ignore-reset");
     player = startPlayer();
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
     requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
     std::string log = env.log();
     EXPECT_NE(log.find("VM did not power down in 20 seconds. Forcing power down..."), std::string::npos)
         << log;
@@ -145,7 +145,7 @@ TEST_F(VboxRun, InjectedFailuresEndWithTheirPopup)
         SCOPED_TRACE(c.fault);
         std::filesystem::remove(env.logPath());
         env.setEnv("WYR_VBOX_FAIL", c.fault);
-        EXPECT_EQ(env.run({ "--instance", "Nougat64" }, 60s), kFailureExit) << env.log();
+        EXPECT_EQ(env.run({ "--instance", "Nougat64" }), kFailureExit) << env.log();
         std::string log = env.log();
         size_t at = 0;
         for (const char* line : c.expected) {
@@ -161,13 +161,13 @@ TEST_F(VboxRun, HardwareVirtualisationErrorFallsBackToRawModeOn32Bit)
     makeNougat32();
     env.setEnv("WYR_VBOX_FAIL", "powerUpHm=VERR_VMX_MSR_ALL_VMX_DISABLED: VT-x is disabled in the BIOS");
     player = startPlayer();
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
     std::string log = env.log();
     EXPECT_NE(log.find("Trying to start, raw mode = true"), std::string::npos) << log;
     EXPECT_NE(conf().find("wyr.status.raw_mode=\"1\""), std::string::npos) << conf();
     EXPECT_NE(records().find("powerUp\tNougat32\thm=0\tcpus=1"), std::string::npos) << records();
     requestShutdown();
-    EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
 }
 
 TEST_F(VboxRun, TakenAdbPortsPublishTheFirstOfTheRange)
@@ -184,11 +184,11 @@ TEST_F(VboxRun, TakenAdbPortsPublishTheFirstOfTheRange)
         ASSERT_TRUE(taken.back()->listen(QHostAddress::LocalHost, port)) << port;
     }
     player = startPlayer();
-    ASSERT_TRUE(env.waitForLog("Player state: starting kernel", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("Player state: starting kernel")) << env.log();
     std::string log = env.log();
     EXPECT_NE(log.find("Host port not available in range 47555-47565"), std::string::npos) << log;
     EXPECT_NE(conf().find("wyr.instance.Nougat64.status.adb_port=\"47555\""), std::string::npos) << conf();
-    EXPECT_TRUE(env.waitForLog("NAT forwarding applied up with remoteAccess false adb hostPort 47555", 10s));
+    EXPECT_TRUE(env.waitForLog("NAT forwarding applied up with remoteAccess false adb hostPort 47555"));
 }
 
 } // namespace

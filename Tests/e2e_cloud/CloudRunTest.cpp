@@ -58,9 +58,9 @@ protected:
     void startPlayer()
     {
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
-        ASSERT_TRUE(env.waitForLog("Player state: ready", 90s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Player state: ready")) << env.log();
         // The app cache and the promotions start with the window, which may come after the boot.
-        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
     }
 
     void stop() { env.shutDownIfRunning(player, kInstance); }
@@ -132,9 +132,9 @@ TEST_F(CloudRun, BootSendsItsStatisticsAndStoresThePromotions)
     std::filesystem::remove(env.logPath());
     env.setEnv("WYR_GUEST_OPTIONS", "no-boot");
     player = env.start({ "--instance", QString::fromStdString(kInstance) });
-    EXPECT_TRUE(env.waitForLog("Boot Promotions already downloaded: id e2e", 90s)) << env.log();
-    EXPECT_TRUE(env.waitForLog(
-        "Boot promotion image " + promotionsFolder() + "/BootPromotion_1.png, button 'Play'", 30s))
+    EXPECT_TRUE(env.waitForLog("Boot Promotions already downloaded: id e2e")) << env.log();
+    EXPECT_TRUE(
+        env.waitForLog("Boot promotion image " + promotionsFolder() + "/BootPromotion_1.png, button 'Play'"))
         << env.log();
     EXPECT_EQ(server.requestsTo("/img/promo.png").size(), 1u);
 }
@@ -216,9 +216,8 @@ TEST_F(CloudRun, HostileAnswersKeepThePlayerWithinItsMemory)
     }
     server.release("/grm/files");
     server.release("/kv3/promotions");
-    EXPECT_TRUE(env.waitForLog("Answer in content coding gzip refused", 60s)) << env.log();
-    EXPECT_TRUE(env.waitForLog("a boot promotion image was not stored; bundle hostile dropped", 120s))
-        << env.log();
+    EXPECT_TRUE(env.waitForLog("Answer in content coding gzip refused")) << env.log();
+    EXPECT_TRUE(env.waitForLog("a boot promotion image was not stored; bundle hostile dropped")) << env.log();
     EXPECT_EQ(server.requestsTo("/img/huge.png").size(), 16u);
     const qint64 peak = cldtest::rssKib(pid, true);
     EXPECT_LT(peak - idle, 100 * 1024) << "idle " << idle << " KiB, peak " << peak << " KiB";

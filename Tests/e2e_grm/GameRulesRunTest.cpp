@@ -54,8 +54,7 @@ TEST_F(GameRulesRun, ABlockingRuleAnswersTheGuestFalseAndShowsItsPopup)
     EXPECT_TRUE(
         env.waitForLog("Game rule popup for com.blocked: rule ram-rule, type 'Error', title 'Not on this "
                        "machine', text 'This game needs more memory.', do not show again offered, buttons "
-                       "'Play anyway'",
-            30s))
+                       "'Play anyway'"))
         << env.log();
     std::string free = launchAnswer("com.free");
     EXPECT_TRUE(allowed(free)) << free;
@@ -73,7 +72,7 @@ TEST_F(GameRulesRun, AConfigurationEditChangesAnAllowedSettingAndRefusesTheOther
 
     EXPECT_TRUE(refused(launchAnswer("com.tuned")));
     // The popup's button edits, then restarts the player for the new settings.
-    relaunched = env.waitForLog("Player state : Restarting", 60s);
+    relaunched = env.waitForLog("Player state : Restarting");
     EXPECT_TRUE(relaunched) << env.log();
     const std::string after = conf();
     EXPECT_EQ(confValue(after, dpi), "\"320\"") << after;
@@ -87,9 +86,9 @@ TEST_F(GameRulesRun, AConfigurationEditChangesAnAllowedSettingAndRefusesTheOther
         EXPECT_EQ(logCount(refusal), 1u) << refusal << "\n" << env.log();
     // The relaunched player starts with the new setting, then is asked to stop.
     EXPECT_EQ(e2e::PlayerEnv::finish(*player), 0);
-    ASSERT_TRUE(waitForLogCount("Player state: ready", 2, 90s)) << env.log();
+    ASSERT_TRUE(waitForLogCount("Player state: ready", 2, zqtest::hangBound())) << env.log();
     env.requestShutdown(grmrun::kInstance);
-    EXPECT_TRUE(waitForLogCount("Player state : Exiting", 2, 60s)) << env.log();
+    EXPECT_TRUE(waitForLogCount("Player state : Exiting", 2, zqtest::hangBound())) << env.log();
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
         // A player the test relaunched is not a child of the test: it is asked to stop by its socket.
         if (relaunched && logCount("Player state : Exiting") < 2) {
             env.requestShutdown(kInstance);
-            waitForLogCount("Player state : Exiting", 2, 60s);
+            waitForLogCount("Player state : Exiting", 2, zqtest::hangBound());
         }
     }
 
@@ -57,9 +57,9 @@ protected:
     {
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
         // The log and the cache of an earlier start stay: this start is the next "ready".
-        ASSERT_TRUE(waitForLogCount("Player state: ready", ++starts, 90s)) << env.log();
-        ASSERT_TRUE(
-            cldtest::waitUntil([&] { return QFile::exists(QString::fromStdString(cachePath())); }, 60s))
+        ASSERT_TRUE(waitForLogCount("Player state: ready", ++starts, zqtest::hangBound())) << env.log();
+        ASSERT_TRUE(cldtest::waitUntil(
+            [&] { return QFile::exists(QString::fromStdString(cachePath())); }, zqtest::hangBound()))
             << env.log();
     }
     // The guest's launch question for a package; the reply line.

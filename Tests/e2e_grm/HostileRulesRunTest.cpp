@@ -70,7 +70,7 @@ TEST_F(HostileRulesRun, SettingsOutsideTheirRangesAreRefusedAndAnExplodingPatter
     const std::vector<std::string> before = instanceLines(conf());
 
     EXPECT_TRUE(refused(launchAnswer("com.hostile")));
-    ASSERT_TRUE(waitForLogCount("(outside the allowed values)", 7, 60s)) << env.log();
+    ASSERT_TRUE(waitForLogCount("(outside the allowed values)", 7, zqtest::hangBound())) << env.log();
     for (const char* setting : { "ram = 2147483647", "fb_width = 99999", "cpus = -7", "dpi = 99999",
              "max_fps = 100000", "libc_mem_allocator = x", "graphics_engine = vulkan" })
         EXPECT_EQ(logCount(std::string("refusing ") + setting), 1u) << setting;
@@ -79,7 +79,8 @@ TEST_F(HostileRulesRun, SettingsOutsideTheirRangesAreRefusedAndAnExplodingPatter
     // The pattern's match reaches the matcher's limits: no match, so the launch is allowed.
     std::string answer = launchAnswer("com.regex");
     EXPECT_TRUE(allowed(answer)) << answer;
-    EXPECT_TRUE(waitForLogCount("reached the matcher's limits; its rule is dropped", 1, 30s)) << env.log();
+    EXPECT_TRUE(waitForLogCount("reached the matcher's limits; its rule is dropped", 1, zqtest::hangBound()))
+        << env.log();
     EXPECT_TRUE(allowed(launchAnswer("com.regex"))); // the dropped rule is not matched again
 
     env.requestShutdown(grmrun::kInstance);

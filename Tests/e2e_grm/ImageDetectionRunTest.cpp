@@ -75,19 +75,20 @@ protected:
 TEST_F(ImageDetectionRun, AFoundImageActivatesItsTagAndMovesTheControlThatFollowsIt)
 {
     player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("render scene: playing", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+    ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
+    ASSERT_TRUE(env.waitForLog("render scene: playing")) << env.log();
     e2e::GuestControl guest(env);
     ASSERT_EQ(guest.command("hcall onActivityDisplayed [\"" + kPackage + "\", \"Main\"]").rfind("ok", 0), 0u);
-    ASSERT_TRUE(env.waitForLog("package " + kPackage + ": using cfg", 30s)) << env.log();
-    ASSERT_TRUE(env.waitForLog("number of images to track from IMAP = 1 for pkgName = " + kPackage, 30s))
+    ASSERT_TRUE(env.waitForLog("package " + kPackage + ": using cfg")) << env.log();
+    ASSERT_TRUE(env.waitForLog("number of images to track from IMAP = 1 for pkgName = " + kPackage))
         << env.log();
 
     // Key A taps at the image once found: the mean of the drawn triangle that holds the image's
     // texture point, (58.33 %, 41.67 %) of the screen, instead of its own (10 %, 10 %).
     std::pair<int, int> moved;
-    for (int i = 0; i < 100; ++i) {
+    for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
+         std::chrono::steady_clock::now() < until;) {
         moved = tapTouch({ 'A' });
         if (moved.first > 10000)
             break;
@@ -105,7 +106,7 @@ TEST_F(ImageDetectionRun, AFoundImageActivatesItsTagAndMovesTheControlThatFollow
     // The scene plays until the player ends, which stops it first.
     env.requestShutdown();
     EXPECT_EQ(e2e::PlayerEnv::finish(*player), 0);
-    EXPECT_TRUE(env.waitForLog("render scene: played", 1s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("render scene: played")) << env.log();
 }
 
 } // namespace

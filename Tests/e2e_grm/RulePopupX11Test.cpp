@@ -91,7 +91,8 @@ protected:
     // The rule popup's window once it is shown and drawn, or "" after the limit.
     QString popupWindow()
     {
-        for (int i = 0; i < 300; ++i) {
+        for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
+             std::chrono::steady_clock::now() < until;) {
             QString found = xdotool({ "search", "--onlyvisible", "--name", "^Not on this machine$" });
             if (!found.isEmpty())
                 return found.split('\n').first();
@@ -102,7 +103,8 @@ protected:
     }
     bool popupGone()
     {
-        for (int i = 0; i < 300; ++i) {
+        for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
+             std::chrono::steady_clock::now() < until;) {
             if (xdotool({ "search", "--onlyvisible", "--name", "^Not on this machine$" }).isEmpty())
                 return true;
             // The X server tells this process nothing about another client's windows: looked up again.
@@ -116,7 +118,8 @@ protected:
     {
         QImage picture;
         double share = 1;
-        for (int i = 0; i < 240 && share > 0.005; ++i) {
+        for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
+             share > 0.005 && std::chrono::steady_clock::now() < until;) {
             picture = grab(window.toULong());
             share = differingShare(picture, expected, 24);
             // Nothing tells when the window's pixels are drawn: grabbed again.

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/HangBound.h"
 #include "ipc/IpcName.h"
 #include "ipc/IpcServer.h"
 
@@ -99,11 +100,11 @@ public:
 
     bool waitListening() const { return ipctest::waitListening(name_); }
 
-    // Waits at most 5 s until count packets were decoded.
+    // Waits at most the hang bound until count packets were decoded.
     bool waitForPackets(size_t count)
     {
         std::unique_lock lock(mutex_);
-        return cv_.wait_for(lock, std::chrono::seconds(5), [&] { return packets_.size() >= count; });
+        return cv_.wait_for(lock, zqtest::hangBound(), [&] { return packets_.size() >= count; });
     }
 
     std::vector<std::string> packets()

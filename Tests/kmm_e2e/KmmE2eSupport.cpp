@@ -20,7 +20,7 @@ constexpr auto kLookInterval = std::chrono::milliseconds(50);
 
 QString visibleWindow(const QString& name)
 {
-    return e2e::waitForVisibleWindow({ "--name", name }, std::chrono::seconds(20));
+    return e2e::waitForVisibleWindow({ "--name", name });
 }
 
 bool isVisible(const QString& name)

@@ -20,15 +20,15 @@ namespace kmme2e
 using e2e::xdotool;
 // The program's X server that the players show on.
 const zqtest::Xvfb& desktop();
-// The first visible window of that title, once the X server shows one; "" after 20 seconds.
+// The first visible window of that title, once the X server shows one; "" after the hang bound.
 QString visibleWindow(const QString& name);
 // Whether a window of that title is visible now.
 bool isVisible(const QString& name);
 // Looks at the X server's window state until the condition holds; false after the limit.
 bool waitForWindowState(
-    const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
+    const std::function<bool()>& condition, std::chrono::milliseconds limit = zqtest::hangBound());
 // Waits until no window of that title is visible; false after the limit.
-bool waitUntilHidden(const QString& name, std::chrono::milliseconds limit = std::chrono::seconds(10));
+bool waitUntilHidden(const QString& name, std::chrono::milliseconds limit = zqtest::hangBound());
 QRect geometry(const QString& window);
 void move(const QPoint& at);
 
@@ -37,6 +37,6 @@ size_t logMark(const e2e::PlayerEnv& env);
 // The position just past the first line at or after from that holds text, once the player logged
 // it; npos after the limit.
 size_t waitForLogAfter(const e2e::PlayerEnv& env, size_t from, const std::string& text,
-    std::chrono::milliseconds limit = std::chrono::seconds(30));
+    std::chrono::milliseconds limit = zqtest::hangBound());
 
 } // namespace kmme2e

@@ -94,8 +94,8 @@ protected:
     void startAndDisplay(const std::string& package)
     {
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
         ASSERT_EQ(guest("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]").rfind("ok", 0), 0u);
     }
     // A press and a release of the key through the player's input path; the guest then holds the
@@ -161,10 +161,9 @@ TEST_F(KmmRun, TheCloudsConfigurationOfAPackageWithoutOneMapsItsKey)
     appendConf("wyr.tallowmers_cloud_url=\"" + server.url() + "\"");
     ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
     ASSERT_TRUE(env.waitForLog(
-        "cloud cfg of " + package + " (2026-01-01 00:00:00) taken, stored as the default file", 60s))
+        "cloud cfg of " + package + " (2026-01-01 00:00:00) taken, stored as the default file"))
         << env.log();
-    ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg " + defaultFile(package), 30s))
-        << env.log();
+    ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg " + defaultFile(package))) << env.log();
     EXPECT_TRUE(std::filesystem::exists(defaultFile(package)));
     EXPECT_FALSE(std::filesystem::exists(userFile(package)));
     ASSERT_EQ(guest("clear"), "ok");
@@ -181,7 +180,7 @@ TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
     zqtest::writeFile(userFile(package), overlayCfg());
     env.showOn(kmme2e::desktop());
     ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
-    ASSERT_TRUE(env.waitForLog("key overlay rebuilt: 4 items", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("key overlay rebuilt: 4 items")) << env.log();
     const QString overlay = visibleWindow("^Tallowmers Keymap Overlay$");
     ASSERT_FALSE(overlay.isEmpty()) << env.log();
     const QRect area = geometry(overlay);
@@ -229,7 +228,7 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     zqtest::writeFile(userFile(package), overlayCfg());
     env.showOn(kmme2e::desktop());
     ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
-    ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg", 30s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg")) << env.log();
     // The overlay lies exactly over the display.
     const QRect display = geometry(visibleWindow("^Tallowmers Keymap Overlay$"));
     // The side bar's fourth element, game controls, right of the display below the top bar. A
@@ -292,7 +291,7 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     ASSERT_EQ(guest("clear"), "ok");
     tapKeyAndExpect('A', pressAndLift(8191, 24575));
     // The overlay follows the chosen scheme, whose one Tap is not shown: no item, no window.
-    EXPECT_TRUE(env.waitForLog("key overlay rebuilt: 0 items", 10s)) << env.log();
+    EXPECT_TRUE(env.waitForLog("key overlay rebuilt: 0 items")) << env.log();
     EXPECT_TRUE(waitUntilHidden("^Tallowmers Keymap Overlay$"));
     const std::string saved = zqtest::readFile(userFile(package));
     EXPECT_NE(saved.find("\"Name\": \"Second\",\n            \"Selected\": true"), std::string::npos)

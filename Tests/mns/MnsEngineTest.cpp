@@ -5,11 +5,17 @@
 #include <QJsonDocument>
 
 #include <atomic>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <set>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "mns/MnsMacroViewModel.h"
@@ -31,6 +37,41 @@ std::string keyEventsFile(const std::vector<std::pair<const char*, int64_t>>& ke
             QJsonObject { { "EventType", "KeyDown" }, { "KeyName", key }, { "Timestamp", qint64(t) } });
     return QJsonDocument(QJsonObject { { "Events", events } }).toJson().toStdString();
 }
+
+// A clock only the test moves, for schedules of more than one thread: every wait of the engine
+// tells it the due time it waits for, so the test moves the clock once the threads are waiting.
+struct MnsSteppedClock : MnsClock {
+    static constexpr int64_t kStartUs = 1000000;
+    std::atomic<int64_t> now { kStartUs };
+    std::mutex mutex;
+    std::condition_variable asked;
+    std::set<int64_t> dues; // every due time a wait asked for, in ms after the start
+
+    int64_t nowUs() override { return now.load(); }
+    bool advanceTo(int64_t dueUs) override
+    {
+        {
+            std::lock_guard lock(mutex);
+            dues.insert((dueUs - kStartUs) / 1000);
+        }
+        asked.notify_all();
+        return false; // the wait waits until the test moves the clock
+    }
+    // Whether a wait for dueMs (after the start) began.
+    bool waitForWaiter(int64_t dueMs)
+    {
+        std::unique_lock lock(mutex);
+        return asked.wait_for(lock, zqtest::hangBound(), [&] { return dues.count(dueMs) != 0; });
+    }
+    // Moves the clock to atMs after the start and wakes the engine's waits.
+    void moveTo(int64_t atMs)
+    {
+        now = kStartUs + atMs * 1000;
+        MnsState& s = mnsState();
+        std::lock_guard lock(s.mutex);
+        s.condition.notify_all();
+    }
+};
 
 // Waits until every playback and timer thread has ended (the threads say so under the lock).
 void waitForPlaybackEnd()
@@ -427,16 +468,49 @@ TEST_F(MnsEngineSteady, StopDuringALongWaitEndsAtOnceAndReleasesHeldInput)
     EXPECT_EQ(root_.calls().last(), "fOpenMacroManagerWindow()");
 }
 
-TEST_F(MnsEngineSteady, TimedPlaybackEndsByItsTimer)
+// The loop timer and the passes run on threads of their own: each pass starts where the last
+// ended, and the timer cuts the pass it falls into, whose held keys are let go then.
+class MnsEngineStepped : public MnsEngine
 {
-    put("A.json", keyEventsFile({ { "A", 0 }, { "A", 100 } }));
+protected:
+    void SetUp() override
+    {
+        MnsEngine::SetUp();
+        mnsSetClock(&clock);
+    }
+    MnsSteppedClock clock;
+};
+
+TEST_F(MnsEngineStepped, TimedPlaybackEndsByItsTimer)
+{
+    put("A.json", keyEventsFile({ { "A", 0 }, { "B", 300 } }));
     QJsonObject record = mnsIndexRecord("A");
     record["LoopType"] = "TillTime";
     record["LoopDuration"] = 1;
     record["DoNotShowWindowOnFinish"] = true;
     store({ record });
-    playAndWait("A");
-    EXPECT_GE(played_.take().size(), 2u);
+    mnsPlayMacro("A");
+    // Passes start at 0, 300, 600 and 900 ms; the timer is due at 1000 ms.
+    ASSERT_TRUE(clock.waitForWaiter(1000));
+    for (int64_t at : { 300, 600, 900 }) {
+        ASSERT_TRUE(clock.waitForWaiter(at)) << at;
+        clock.moveTo(at);
+    }
+    ASSERT_TRUE(clock.waitForWaiter(1200));
+    clock.moveTo(1000);
+    waitForPlaybackEnd();
+
+    std::vector<std::tuple<int64_t, std::string, bool>> got;
+    for (const MnsPlayRecorder::Played& p : played_.take())
+        got.emplace_back((p.atUs - MnsSteppedClock::kStartUs) / 1000,
+            p.json.substr(0, p.json.find(R"(","Timestamp")")), p.release);
+    const std::string a = R"({"EventType":"KeyDown","KeyName":"A)";
+    const std::string b = R"({"EventType":"KeyDown","KeyName":"B)";
+    const std::string aUp = R"({"EventType":"KeyUp","KeyName":"A)";
+    EXPECT_EQ(got,
+        (std::vector<std::tuple<int64_t, std::string, bool>> { { 0, a, false }, { 300, b, false },
+            { 300, a, false }, { 600, b, false }, { 600, a, false }, { 900, b, false }, { 900, a, false },
+            { 1000, aUp, true } }));
     EXPECT_FALSE(mnsIsPlayingOrSyncing());
     for (const QString& call : root_.calls()) {
         EXPECT_FALSE(call.startsWith("fTopbarMacroControlIterationUpdate")) << call.toStdString();

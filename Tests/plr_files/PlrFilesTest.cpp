@@ -157,21 +157,51 @@ TEST_F(PlrFilesTest, StagedNamesNeverCollide)
     EXPECT_FALSE(log.contains("Failed to copy apk file")) << log.text();
 }
 
+// Staging tries a bounded run of names from its clock's stamp on: a guest that took all of them
+// makes it give up and stage nothing; the last one free is still found. The clock is held, so the
+// guest's names are the ones tried however long it takes to make them.
 TEST_F(PlrFilesTest, GuestFillingTheSharedFolderWithStagedNamesMakesStagingGiveUp)
 {
-    gcalltest::FakeGuest guest;
-    guest.post();
+    constexpr int64_t kStamp = 7000000;
+    constexpr int kTries = 1000; // names staging tries before it gives up
+    struct StagingClock {
+        StagingClock()
+            : previous(plrSetStagingClock([] { return kStamp; }))
+        {
+        }
+        ~StagingClock() { plrSetStagingClock(previous); }
+        PlrStagingClock previous;
+    } held;
+    struct Case {
+        const char* name;
+        int taken;
+        const char* staged; // "" when staging gives up
+    };
+    const Case cases[] = {
+        { "every name taken", kTries, "" },
+        { "the last name free", kTries - 1, "Wyr-7000999.apk" },
+    };
     zqtest::writeFile(host.file("a.apk"), "a");
-    // Every name from now on for the next ten seconds is taken by the guest.
-    using namespace std::chrono;
-    int64_t now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    for (int64_t stamp = now; stamp < now + 10000; ++stamp)
-        zqtest::writeFile(sharedFolder() + "/Wyr-" + std::to_string(stamp) + ".apk", "");
-    LogCapture log;
-    plrInstallApk(host.file("a.apk"));
-    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "no free name")) << log.text();
-    EXPECT_FALSE(guest.completed(0));
-    EXPECT_EQ(sharedEntries().size(), 10000u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plrfilestest::clearSharedFolder();
+        gcalltest::FakeGuest guest;
+        guest.post();
+        for (int64_t stamp = kStamp; stamp < kStamp + c.taken; ++stamp)
+            zqtest::writeFile(sharedFolder() + "/Wyr-" + std::to_string(stamp) + ".apk", "");
+        LogCapture log;
+        plrInstallApk(host.file("a.apk"));
+        const bool staged = *c.staged != 0;
+        EXPECT_EQ(log.has(XLOG_LEVEL_E, "no free name from Wyr-7000000.apk on"), !staged) << log.text();
+        EXPECT_EQ(sharedEntries().size(), size_t(c.taken) + staged);
+        if (staged) {
+            EXPECT_EQ(decodeGuestMessage(guest.message(0)).text, c.staged);
+            EXPECT_EQ(zqtest::readFile(sharedFolder() + "/" + c.staged), "a");
+            EXPECT_TRUE(plrRemoveStagedApk(c.staged));
+        } else {
+            EXPECT_FALSE(guest.completed(0));
+        }
+    }
 }
 
 // ---- Imports -------------------------------------------------------------------------------------

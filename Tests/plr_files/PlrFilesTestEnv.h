@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <cstdint>
+
+#include "common/HangBound.h"
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ public:
     QQuickWindow* window() const { return window_; }
     QStringList qmlCalls() const;
     // Waits (processing events) until a call starting with prefix was recorded.
-    bool waitForCall(const QString& prefix, int limitMs = 10000) const;
+    bool waitForCall(const QString& prefix, int limitMs = zqtest::hangBoundMs()) const;
 
 private:
     QQuickWindow* window_ = nullptr;

@@ -61,12 +61,14 @@ QQuickWindow* openManager()
 {
     if (QQuickWindow* open = managerWindow()) {
         open->close();
-        uitest::waitFor([] { return managerWindow() == nullptr; });
+        if (!uitest::waitFor([] { return managerWindow() == nullptr; }))
+            return nullptr;
     }
     QMetaObject::invokeMethod(plrtest::mainWindow(), "fOpenMacroManagerWindow");
     QQuickWindow* window = managerWindow();
-    if (window)
-        uitest::waitFor([window] { return window->isExposed(); });
+    if (!window || !uitest::waitFor([window] { return window->isExposed(); }))
+        return nullptr;
+    // The list fills from queued work after the window is exposed; nothing tells when it is done.
     uitest::settle(100);
     return window;
 }

@@ -23,7 +23,7 @@ QJsonObject record(const QString& name, const QString& created, const QString& s
 void useMacros(const std::string& folder, const QJsonArray& records);
 
 QQuickWindow* managerWindow();
-// Opens the manager (closing an open one first) and waits until it shows.
+// Opens the manager (closing an open one first) and waits until it shows; null when it does not.
 QQuickWindow* openManager();
 // The top-level window with that object name that shows now, or null.
 QQuickWindow* shownWindow(const char* objectName);

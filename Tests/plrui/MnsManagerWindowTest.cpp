@@ -46,7 +46,7 @@ protected:
                 window->close();
         if (QQuickWindow* window = managerWindow())
             window->close();
-        uitest::waitFor([] { return managerWindow() == nullptr; });
+        EXPECT_TRUE(uitest::waitFor([] { return managerWindow() == nullptr; }));
     }
     QString toast() const { return managerWindow()->property("pToastText").toString(); }
     bool exists(const char* file) const
@@ -80,7 +80,7 @@ TEST_F(MnsManagerWindow, ListsMacrosWithTheirShortcutsAndShowsTheEmptyList)
     useMacros(dir_.path() + "/Empty", {});
     QQuickWindow* reopened = managerWindow();
     ASSERT_TRUE(reopened);
-    uitest::waitFor([reopened] { return reopened->isExposed(); });
+    ASSERT_TRUE(uitest::waitFor([reopened] { return reopened->isExposed(); }));
     QQuickItem* empty = findItem(reopened->contentItem(), "macroEmptyList");
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->isVisible());
@@ -181,7 +181,7 @@ TEST_F(MnsManagerWindow, DeleteAsksUntilDoNotShowAgainAlsoAfterTheConfigurationI
     click(rowItem("Alpha", "macroDeleteButton"));
     ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") != nullptr; }));
     QQuickWindow* dialog = shownWindow("macroDeleteDialog");
-    uitest::waitFor([dialog] { return dialog->isExposed(); });
+    ASSERT_TRUE(uitest::waitFor([dialog] { return dialog->isExposed(); }));
     const QString problem = pictureProblem(dialog, "macro-delete-question");
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
     click(findItem(dialog->contentItem(), "dialogCheckBox"));
@@ -194,7 +194,7 @@ TEST_F(MnsManagerWindow, DeleteAsksUntilDoNotShowAgainAlsoAfterTheConfigurationI
         std::string::npos);
     confDiscard();
     click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));
-    uitest::waitFor([] { return shownWindow("macroDeleteDialog") == nullptr; });
+    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") == nullptr; }));
     EXPECT_EQ(names(), QStringList({ "Timed", "Gamma" }));
 
     // The configuration read again from its file: no question.
@@ -220,11 +220,11 @@ QQuickItem* settingsItem(const char* name)
 QQuickWindow* openSettings(const QString& macroName)
 {
     click(rowItem(macroName, "macroSettingsButton"));
-    uitest::waitFor([] { return shownWindow("macroSettingsWindow") != nullptr; });
+    // Null (callers assert on it) when the window does not show or is not exposed.
+    if (!uitest::waitFor([] { return shownWindow("macroSettingsWindow") != nullptr; }))
+        return nullptr;
     QQuickWindow* window = shownWindow("macroSettingsWindow");
-    if (window)
-        uitest::waitFor([window] { return window->isExposed(); });
-    return window;
+    return uitest::waitFor([window] { return window->isExposed(); }) ? window : nullptr;
 }
 
 TEST_F(MnsManagerWindow, SettingsFieldsAcceptTheirRangesAndSaveTheSpeedAndDuration)
@@ -298,7 +298,7 @@ TEST_F(MnsManagerWindow, SettingsDiscardClosesWithoutSavingAndKeepsOtherStagedSe
     ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDiscardDialog") != nullptr; }));
     EXPECT_TRUE(shownWindow("macroSettingsWindow"));
     QQuickWindow* dialog = shownWindow("macroDiscardDialog");
-    uitest::waitFor([dialog] { return dialog->isExposed(); });
+    ASSERT_TRUE(uitest::waitFor([dialog] { return dialog->isExposed(); }));
     click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));
     ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
     EXPECT_TRUE(confIsPropModified("wyr.show_gamepad_detection_message"));
@@ -415,14 +415,14 @@ TEST_F(MnsManagerWindow, DeletingAMacroThatAMergedMacroRunsAsksOnItsOwnAndUnifie
         { "LoopIterations", 1 }, { "LoopInterval", 0 }, { "DelayNextScript", 0 }, { "Acceleration", 1.0 } } };
     useMacros(folder_, { record("Alpha", "20240305T070809"), combo });
     ASSERT_TRUE(managerWindow());
-    uitest::waitFor([] { return managerWindow()->isExposed(); });
+    ASSERT_TRUE(uitest::waitFor([] { return managerWindow()->isExposed(); }));
     ASSERT_TRUE(rowItem("Combo", "macroMergeSettingsButton"));
     // Asked even while the general delete question is off.
     confSetBool("wyr.show_macro_delete_warning", false);
     click(rowItem("Alpha", "macroDeleteButton"));
     ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") != nullptr; }));
     QQuickWindow* dialog = shownWindow("macroDeleteDialog");
-    uitest::waitFor([dialog] { return dialog->isExposed(); });
+    ASSERT_TRUE(uitest::waitFor([dialog] { return dialog->isExposed(); }));
     EXPECT_EQ(findItem(dialog->contentItem(), "dialogTitle")->property("text").toString(),
         "Delete a dependent macro?");
     click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));

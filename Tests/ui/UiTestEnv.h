@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
@@ -62,7 +63,7 @@ QObject* create(const QString& url, const QVariantMap& properties = {}, QString*
     const QByteArray& qml = QByteArray());
 
 // Processes events until done() is true or the limit passes; false when it never became true.
-template <class Done> bool waitFor(Done done, int limitMs = 10000);
+template <class Done> bool waitFor(Done done, int limitMs = zqtest::hangBoundMs());
 
 // Share of pixels whose colour differs by more than tolerance in some channel; 1 when the
 // sizes differ.

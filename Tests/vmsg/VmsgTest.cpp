@@ -115,12 +115,12 @@ public:
         completions_.push_back({ status, std::string(reinterpret_cast<const char*>(response), length) });
         cv_.notify_all();
     }
-    bool waitRecords(size_t n, std::chrono::milliseconds limit = 2000ms)
+    bool waitRecords(size_t n, std::chrono::milliseconds limit = zqtest::hangBound())
     {
         std::unique_lock<std::mutex> lock(mutex_);
         return cv_.wait_for(lock, limit, [&] { return records_.size() >= n; });
     }
-    bool waitCompletions(size_t n, std::chrono::milliseconds limit = 2000ms)
+    bool waitCompletions(size_t n, std::chrono::milliseconds limit = zqtest::hangBound())
     {
         std::unique_lock<std::mutex> lock(mutex_);
         return cv_.wait_for(lock, limit, [&] { return completions_.size() >= n; });

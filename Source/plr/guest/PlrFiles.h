@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -39,6 +40,10 @@ bool plrRemoveStagedApk(const std::string& name, std::error_code* error = nullpt
 bool plrRemoveStagedImportFolder(const std::string& name, std::error_code* error = nullptr);
 // True while name is a remembered staged APK or import folder.
 bool plrIsStagedName(const std::string& name);
+// The steady-clock milliseconds the APK and drop import names start from, replaceable by
+// tests (null: the steady clock); returns the previous clock.
+using PlrStagingClock = int64_t (*)();
+PlrStagingClock plrSetStagingClock(PlrStagingClock clock);
 
 // ---- Names the guest gives --------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // Staging into the shared folder: APK installs and dropped-file imports, the names they get,
 // and the removal of what the player staged once the guest is done with it.
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <set>
@@ -46,10 +47,17 @@ std::string realSource(const std::string& path)
     return ec ? path : real.string();
 }
 
-int64_t steadyMilliseconds()
+int64_t steadyClockMilliseconds()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::atomic<PlrStagingClock> g_stagingClock { steadyClockMilliseconds };
+
+int64_t steadyMilliseconds()
+{
+    return g_stagingClock.load()();
 }
 
 // Reserves the first name prefix + (stamp, stamp + 1, ...) + suffix that is neither
@@ -152,6 +160,11 @@ bool plrIsStagedName(const std::string& name)
 bool plrRemoveStagedApk(const std::string& name, std::error_code* error)
 {
     return removeStaged(g_stagedApks, name, error, false);
+}
+
+PlrStagingClock plrSetStagingClock(PlrStagingClock clock)
+{
+    return g_stagingClock.exchange(clock ? clock : steadyClockMilliseconds);
 }
 
 bool plrRemoveStagedImportFolder(const std::string& name, std::error_code* error)
