@@ -89,7 +89,7 @@ TEST(ProductOnTheDesktop, ToolsRunShowsTheBootedGuestAndTheCloseButtonEndsItWith
     run.setStandardOutputFile(QString(ZQ_TESTS_DIR) + "/desktop_smoke.out");
     run.start(QString(ZQ_SOURCE_DIR) + "/tools/run", { QString::fromStdString(env.dataDir()) });
     ASSERT_TRUE(run.waitForStarted());
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 300s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
     const QString window = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" }, 60s);
     ASSERT_FALSE(window.isEmpty()) << env.log();
     const QRect area = e2e::windowGeometry(window);

@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(setInstanceKey("gl_win_height", "581"));
         env.showOn(display);
         player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
         ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
         mainWindow = e2e::waitForVisibleWindow({ "--name", "^Tallowmers$" });

@@ -255,7 +255,7 @@ TEST_F(PlayerMacro, AFannedOutIndexLoadsAndAStopSignalEndsThePlayerWhileItPlays)
     write("MetaData.json", QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", records } });
     setStartupMacro("M0");
     startAndWaitForInputWindow();
-    ASSERT_TRUE(env.waitForLog("mnsPlayMacro: M0", 60s)) << env.log();
+    ASSERT_TRUE(env.waitForLog("mnsPlayMacro: M0")) << env.log();
     ::kill(pid_t(player->processId()), SIGTERM);
     EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
     EXPECT_NE(env.log().find("Received SIGTERM: stopping the player"), std::string::npos) << env.log();

@@ -88,8 +88,8 @@ protected:
         zqtest::writeFile(cfg, kCfg);
         env.showOn(display);
         player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-        ASSERT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
         GuestControl guest(env);
         ASSERT_EQ(guest.command("hcall onActivityDisplayed [\"" + std::string(kPackage) + "\", \"Main\"]")
                       .rfind("ok", 0),

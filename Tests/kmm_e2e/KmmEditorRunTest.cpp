@@ -69,8 +69,8 @@ protected:
         zqtest::writeFile(userFile(), userFileText);
         env.showOn(kmme2e::desktop());
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
-        EXPECT_TRUE(env.waitForLog("GUEST: init: boot completed", 90s)) << env.log();
-        EXPECT_TRUE(env.waitForLog("Initialization complete", 60s)) << env.log();
+        EXPECT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+        EXPECT_TRUE(env.waitForLog("Initialization complete")) << env.log();
         GuestControl guest(env);
         EXPECT_TRUE(guest.connected());
         EXPECT_EQ(
