@@ -27,6 +27,11 @@ Xvfb::~Xvfb()
     }
 }
 
+bool Xvfb::start()
+{
+    return start(Options());
+}
+
 // Xvfb picks a free display itself and writes its number to the descriptor it is given.
 bool Xvfb::start(const Options& options)
 {

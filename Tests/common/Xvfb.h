@@ -21,7 +21,8 @@ public:
     };
 
     ~Xvfb();
-    bool start(const Options& options = {});
+    bool start();
+    bool start(const Options& options);
     // Starts openbox on the server and returns once it manages the screen; it ends with the
     // server.
     bool startWindowManager();

@@ -59,7 +59,8 @@ protected:
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
         ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
-        mainWindow = e2e::waitForVisibleWindow({ "--name", "^Tallowmers$" });
+        // The window is titled with the instance's display name.
+        mainWindow = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });
         ASSERT_FALSE(mainWindow.isEmpty()) << env.log();
     }
     void TearDown() override

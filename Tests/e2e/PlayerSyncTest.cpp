@@ -34,8 +34,10 @@ size_t occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-// Offsets in the sync window with one instance listed: its check box, and the start button.
-constexpr int kRowX = 45, kRowY = 121, kButtonX = 350, kButtonY = 161;
+// Offsets in the sync window with one instance listed: its check box, and the start button. The
+// test's window manager does not composite, so the window has no see-through shadow margin.
+constexpr int kShadow = 15;
+constexpr int kRowX = 45 - kShadow, kRowY = 121 - kShadow, kButtonX = 350 - kShadow, kButtonY = 161 - kShadow;
 
 class PlayerSync : public testing::Test
 {
