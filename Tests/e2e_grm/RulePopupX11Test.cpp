@@ -159,8 +159,8 @@ protected:
 };
 
 // Where the pointer presses, in the dialog's own coordinates (see the reference picture).
-constexpr int kButtonX = 370, kButtonY = 205;
-constexpr int kCheckBoxX = 126, kCheckBoxY = 136;
+constexpr int kButtonX = 348, kButtonY = 158;
+constexpr int kCheckBoxX = 111, kCheckBoxY = 121;
 
 TEST_F(RulePopupX11, ThePopupIsDrawnItsButtonLaunchesAndDoNotShowAgainIsKept)
 {
