@@ -399,7 +399,18 @@ bool waitForNoVisibleWindow(const QStringList& search, std::chrono::milliseconds
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        if (xdotool(QStringList { "search", "--onlyvisible" } + search).isEmpty())
+        // "None" only from a search that ran to its end: one that another client's window broke
+        // off with an X error (it went away while being looked at) also prints nothing.
+        QProcess process;
+        process.start("xdotool", QStringList { "search", "--onlyvisible" } + search);
+        const bool ended = process.waitForFinished(int(limit.count()));
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+        if (ended && process.exitStatus() == QProcess::NormalExit
+            && process.readAllStandardOutput().trimmed().isEmpty()
+            && process.readAllStandardError().isEmpty())
             return true;
         if (std::chrono::steady_clock::now() >= end)
             return false;

@@ -332,6 +332,9 @@ Window {
         if (!window)
             return
         window.stopMacro.connect(fStopMacro)
+        // Forgotten when it closes, not when its deferred deletion comes: a shortcut handled in
+        // between opens it again.
+        window.closing.connect(function() { if (pMacroManagerWindow === window) pMacroManagerWindow = null })
         pMacroManagerWindow = window
         window.x = x + (width - window.width) / 2
         window.y = y + (height - window.height) / 2

@@ -4,8 +4,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <xcb/xproto.h>
 
@@ -18,7 +18,10 @@ namespace
 
 // Qt itself does not react to the destruction of a window it still shows: the window stays
 // visible to the program with nothing on the screen, and whoever keeps it open would never
-// open it again. The close is posted: the event is being dispatched by Qt now.
+// open it again. The close joins the window system's queue, as a window manager's request to
+// close would: it cannot run inside Qt's dispatch of this event, and a posted call would come
+// after the input the X server sent after the destruction (a shortcut pressed at once would
+// still find the window open).
 class PlrWindowGoneFilter : public QAbstractNativeEventFilter
 {
 public:
@@ -35,13 +38,7 @@ public:
                 continue;
             XLOGI("%s: the window \"%s\" was destroyed by another program: closed", "plrWatchWindowsGone",
                 qUtf8Printable(window->title()));
-            QMetaObject::invokeMethod(
-                window,
-                [w = QPointer<QWindow>(window)] {
-                    if (w)
-                        w->close();
-                },
-                Qt::QueuedConnection);
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(window);
         }
         return false;
     }
