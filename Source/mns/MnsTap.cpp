@@ -34,9 +34,11 @@ void recordAndMirror(Make make, bool mirrorable = true, void (*keep)(MnsInputEve
         if (!recording && !mirror)
             return;
         std::unique_ptr<MnsInputEvent> event = make();
-        if (mirror)
-            mirrored = recording ? event->clone() : std::move(event);
-        if (recording) {
+        if (!recording) {
+            mirrored = std::move(event);
+        } else {
+            if (mirror)
+                mirrored = event->clone();
             if (keep)
                 keep(*event);
             event->Timestamp = recordingTimestampLocked(s);
