@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
+
 #include "../ui/UiFakeFileChooser.h"
 #include "KmmEditorTestEnv.h"
 #include "kmm/Kmm.h"
@@ -416,4 +418,39 @@ TEST_F(KmmEditorWindow, AMissingSwipeDirectionIsMadeAtTheGroupsStartPoint)
     EXPECT_EQ(left->y2, 40);
     QMetaObject::invokeMethod(group, "fMakeDirection", Q_ARG(QVariant, 2));
     EXPECT_EQ(kmmEditorGetEditingCfg()->selected->GameControls.size(), before + 1) << "made once";
+}
+
+// The close prompt's buttons, clicked: each runs its action and the editor closes.
+TEST_F(KmmEditorWindow, TheClosePromptsButtonsCloseTheEditor)
+{
+    for (const char* button : { "Discard", "Save changes" }) {
+        SCOPED_TRACE(button);
+        activate(everyTypeCfg());
+        openRealEditor();
+        ASSERT_TRUE(editorWindow_);
+        editorWindow_->setProperty("pEnableSave", true);
+        QMetaObject::invokeMethod(editorWindow_, "askClose");
+        settle();
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> search = [&](QQuickItem* under) {
+            if (QString(under->metaObject()->className()).startsWith("UiButton")
+                && under->property("text").toString() == button && under->isVisible())
+                found = under;
+            for (QQuickItem* child : under->childItems())
+                search(child);
+        };
+        search(editorWindow_->contentItem());
+        ASSERT_TRUE(found);
+        log_.clear();
+        const QPoint centre = found->mapToScene(QPointF(found->width() / 2, found->height() / 2)).toPoint();
+        QTest::mouseClick(editorWindow_, Qt::LeftButton, Qt::NoModifier, centre);
+        settle();
+        EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm")) << "no QML errors";
+        EXPECT_TRUE(!editorWindow_ || !editorWindow_->isVisible()) << "the editor closed";
+        EXPECT_EQ(kmmEditorGetWindow(), nullptr);
+        if (editorWindow_)
+            editorWindow_->close();
+        settle();
+        delete player_.data();
+    }
 }

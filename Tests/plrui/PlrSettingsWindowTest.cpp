@@ -660,6 +660,40 @@ TEST_F(SettingsWindowTest, AnUnwritableMediaFolderIsRefused)
     EXPECT_EQ(find<QObject>(preferences, "mediaFolderText")->property("text").toString(), folder);
 }
 
+// A page longer than the window shows its scroll bar while the pointer is over the page, and
+// hides it when the pointer leaves; a page that fits shows none.
+TEST_F(SettingsWindowTest, TheScrollBarShowsWhileThePointerIsOverALongPage)
+{
+    ASSERT_TRUE(openFromSidebar());
+    QQuickWindow* window = settingsWindow();
+    const struct {
+        int tab;
+        bool scrolls;
+    } cases[] = { { 7, true }, { 9, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        selectTab(c.tab);
+        auto* item = qobject_cast<QQuickItem*>(page(c.tab));
+        ASSERT_TRUE(item);
+        QQuickItem* bar = nullptr;
+        for (QQuickItem* child : item->findChildren<QQuickItem*>())
+            if (QString(child->metaObject()->className()).startsWith("UiScrollBar")
+                && child->property("orientation").toInt() == Qt::Vertical)
+                bar = child;
+        ASSERT_TRUE(bar);
+        const QPoint middle = item->mapToScene(QPointF(item->width() / 3, item->height() / 3)).toPoint();
+        QTest::mouseMove(window, middle);
+        const auto shown = [&] { return bar->isVisible() && bar->opacity() == 1.0; };
+        if (c.scrolls)
+            EXPECT_TRUE(uitest::waitFor(shown));
+        else
+            EXPECT_FALSE(bar->isVisible() && bar->opacity() > 0.0);
+        // Over the tabs, off the page.
+        QTest::mouseMove(window, item->mapToScene(QPointF(-40, item->height() / 3)).toPoint());
+        EXPECT_TRUE(uitest::waitFor([&] { return !bar->isVisible() || bar->opacity() == 0.0; }));
+    }
+}
+
 // ---- Every page in every language ------------------------------------------------------
 
 void setLocale(const char* locale)

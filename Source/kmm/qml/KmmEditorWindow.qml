@@ -529,9 +529,13 @@ Window {
                         UiButton {
                             pSize: UiTheme.buttons.sizes.small
                             text: modelData.text
+                            // The model's copy of an entry loses its functions: the action
+                            // comes from the list itself, and runs after the dialog hides, as
+                            // it may show another one.
                             onClicked: {
+                                var action = dialog.pButtons[index].action
                                 dialog.visible = false
-                                modelData.action()
+                                action()
                             }
                         }
                     }

@@ -1,4 +1,5 @@
-// A 6-wide scroll bar, shown only while hovered and only when the content is longer than its view.
+// A 6-wide scroll bar, shown only when the content is longer than its view and only while it or
+// its view is hovered or the view scrolls: a page that scrolls says so where the pointer is.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -10,7 +11,10 @@ ScrollBar {
     minimumSize: 0.1
     policy: ScrollBar.AsNeeded
     visible: size < 1.0
-    opacity: (hovered || pressed) && size < 1.0 ? 1.0 : 0.0
+    // Set by a view that takes hover itself.
+    property bool pViewHovered: false
+
+    opacity: (hovered || pressed || active || pViewHovered) && size < 1.0 ? 1.0 : 0.0
     implicitWidth: orientation === Qt.Vertical ? 6 : 0
     implicitHeight: orientation === Qt.Horizontal ? 6 : 0
 

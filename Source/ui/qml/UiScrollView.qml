@@ -6,14 +6,17 @@ ScrollView {
     id: control
 
     clip: true
+    hoverEnabled: true
     ScrollBar.vertical: UiScrollBar {
         parent: control
+        pViewHovered: control.hovered
         x: control.mirrored ? 0 : control.width - width
         y: control.topPadding
         height: control.availableHeight
     }
     ScrollBar.horizontal: UiScrollBar {
         parent: control
+        pViewHovered: control.hovered
         x: control.leftPadding
         y: control.height - height
         width: control.availableWidth
