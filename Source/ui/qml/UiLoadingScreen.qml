@@ -24,11 +24,13 @@ Window {
             radius: 4
             color: UiTheme.colors.primary70
 
+            // The garbage collector ends a window made without a parent after it closes, and takes
+            // the column's children from it first: their bindings must not need it.
             Column {
                 anchors.centerIn: parent
                 spacing: 12
                 Image {
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     source: "qrcAssets/Loader_bright.svg"
                     sourceSize.width: 32
                     sourceSize.height: 32
@@ -41,7 +43,7 @@ Window {
                     }
                 }
                 Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     text: screen.pText
                     font: UiTheme.fonts.bodyLarge
                     color: UiTheme.colors.primary10
