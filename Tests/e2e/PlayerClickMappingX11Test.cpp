@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "DesktopPlayer.h"
 #include "E2eHarness.h"
 #include "common/Xvfb.h"
 
@@ -44,30 +45,19 @@ QSize lastLoggedDisplay(const std::string& log)
     return size;
 }
 
-class PlayerClickMapping : public testing::Test
+class PlayerClickMapping : public e2e::DesktopPlayer
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.startDesktop());
-        ASSERT_TRUE(env.prepareDemo());
-        // The window comes back at a saved height that is not the guest's: 581 for the display,
-        // 616 for the window.
-        ASSERT_TRUE(setInstanceKey("gl_win_height", "581"));
-        env.showOn(display);
-        player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
-        inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
-        ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
+        ASSERT_NO_FATAL_FAILURE(DesktopPlayer::SetUp());
         // The window is titled with the instance's display name.
         mainWindow = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });
         ASSERT_FALSE(mainWindow.isEmpty()) << env.log();
     }
-    void TearDown() override
-    {
-        env.shutDownIfRunning(player);
-        EXPECT_EQ(env.qmlWarnings(), "");
-    }
+    // The window comes back at a saved height that is not the guest's: 581 for the display, 616
+    // for the window.
+    void beforeStart() override { ASSERT_TRUE(setInstanceKey("gl_win_height", "581")); }
 
     bool setInstanceKey(const QString& key, const QString& value)
     {
@@ -156,10 +146,6 @@ protected:
         guest.command("hcall onOrientationChanged [" + std::to_string(orientation) + "]");
     }
 
-    zqtest::Xvfb display;
-    PlayerEnv env;
-    std::unique_ptr<QProcess> player;
-    QString inputWindow;
     QString mainWindow;
 };
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "DesktopPlayer.h"
 #include "E2eHarness.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
@@ -20,29 +21,8 @@ using e2e::xdotool;
 namespace
 {
 
-class PlayerFileDialogX11 : public testing::Test
+class PlayerFileDialogX11 : public e2e::DesktopPlayer
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(display.startDesktop());
-        ASSERT_TRUE(env.prepareDemo());
-        env.showOn(display);
-        player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
-        inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
-        ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
-    }
-    void TearDown() override
-    {
-        env.shutDownIfRunning(player);
-        EXPECT_EQ(env.qmlWarnings(), "");
-    }
-
-    zqtest::Xvfb display;
-    PlayerEnv env;
-    std::unique_ptr<QProcess> player;
-    QString inputWindow;
 };
 
 size_t occurrences(const std::string& text, const std::string& part)

@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "DesktopPlayer.h"
 #include "E2eHarness.h"
 #include "common/Xvfb.h"
 
@@ -17,31 +18,8 @@ using e2e::xdotool;
 namespace
 {
 
-class PlayerInputX11 : public testing::Test
+class PlayerInputX11 : public e2e::DesktopPlayer
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(display.startDesktop());
-        ASSERT_TRUE(env.prepareDemo());
-        env.showOn(display);
-        player = env.start({ "--instance", "Nougat64" });
-        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
-        // The input window shows once the boot screen is gone.
-        inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
-        ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
-    }
-    // From start to quit, the window's QML printed no warning.
-    void TearDown() override
-    {
-        env.shutDownIfRunning(player);
-        EXPECT_EQ(env.qmlWarnings(), "");
-    }
-
-    zqtest::Xvfb display;
-    PlayerEnv env;
-    std::unique_ptr<QProcess> player;
-    QString inputWindow;
 };
 
 TEST_F(PlayerInputX11, AClickTouchesTheGuestAndAShortcutGoesBack)
