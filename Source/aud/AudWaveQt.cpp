@@ -8,6 +8,7 @@
 #include <QAudioInput>
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 
@@ -174,7 +175,14 @@ public:
     AudQtWave()
     {
         thread_.setObjectName(QStringLiteral("AudQtWave"));
+        // Qt names the thread on the thread itself, just before started: once it runs nobody
+        // sees it under its creator's name.
+        QSemaphore running;
+        const QMetaObject::Connection started = QObject::connect(
+            &thread_, &QThread::started, &thread_, [&running] { running.release(); }, Qt::DirectConnection);
         thread_.start();
+        running.acquire();
+        QObject::disconnect(started);
         context_ = new QObject;
         context_->moveToThread(&thread_);
         // Qt Multimedia goes away with the application: the audio thread ends before it does,

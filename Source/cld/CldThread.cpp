@@ -10,6 +10,7 @@
 
 #include "cld/Cld.h"
 #include "cld/CldInternal.h"
+#include "utl/UtlQThread.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_CLD);
@@ -120,7 +121,7 @@ int cldInit(const std::string& instanceName, bool warmBoot)
         if (!cldThread) {
             cldThread = new CldThread();
             cldThread->setObjectName("CldThread");
-            cldThread->start(QThread::InheritPriority);
+            utlStartQThread(*cldThread);
             qAddPostRoutine(cldStopThread);
         }
     }

@@ -1,7 +1,6 @@
 // The sender thread: every message to a sibling leaves from here, in posting order, over
 // clients that belong to this thread, and never with the monitor's lock held.
 #include <QObject>
-#include <QSemaphore>
 #include <QThread>
 
 #include <condition_variable>
@@ -11,6 +10,7 @@
 #include "csm/CsmInternal.h"
 #include "ipc/IpcClient.h"
 #include "utl/Utl.h"
+#include "utl/UtlQThread.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_CSM);
@@ -40,13 +40,7 @@ QObject* receiver(Sender& s)
         s.receiver = new QObject();
         s.receiver->moveToThread(s.thread);
         QObject::connect(s.thread, &QThread::finished, s.receiver, &QObject::deleteLater);
-        // Qt names the thread on the thread itself: wait until it runs, so that nobody sees it
-        // under its creator's name, however late the host first schedules it.
-        auto running = std::make_shared<QSemaphore>();
-        QObject::connect(
-            s.thread, &QThread::started, s.thread, [running] { running->release(); }, Qt::DirectConnection);
-        s.thread->start();
-        running->acquire();
+        utlStartQThread(*s.thread);
     }
     return s.receiver;
 }

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ui/UiHost.h"
+#include "ui/UiLayout.h"
 #include "ui/UiLibState.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
@@ -104,6 +105,11 @@ int uiLibInit()
     s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
     s.engine->rootContext()->setContextProperty("uiTranslucentWindows", uiHostTranslucentWindows());
+    // Lays windows out as they show; QML asks it itself as "uiLayout".
+    auto* layout = new UiLayout(s.engine);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(layout);
+    s.engine->rootContext()->setContextProperty("uiLayout", layout);
     uiBuildKeyTables();
     uiInstallMsgTranslator();
     uiInstallPopupCloser();

@@ -23,6 +23,8 @@ namespace
 {
 
 constexpr int kTouchMax = 32767;
+// A slot's coordinates once its finger is lifted.
+constexpr int kLifted = 0x7FFFFFFF;
 // The points keep off the window's resize band, which a press on the display's edge would hit.
 constexpr int kInset = 10;
 
@@ -30,6 +32,13 @@ constexpr int kInset = 10;
 bool firstTouch(const std::string& reply, int* x, int* y)
 {
     return std::sscanf(reply.c_str(), "ok [[%d,%d", x, y) == 2;
+}
+
+// Whether the records hold a touch whose slot 0 is lifted: the click's release has reached the
+// guest, so that it cannot arrive after the next point's records were cleared.
+bool released(const std::string& reply)
+{
+    return reply.find("[" + std::to_string(kLifted) + ",") != std::string::npos;
 }
 
 // The display size the engine last logged, or 0 x 0.
@@ -76,19 +85,21 @@ protected:
     // The display's place on the screen, as the X server has the input window that covers it.
     QRect displayOnScreen() const { return e2e::windowGeometry(inputWindow); }
 
-    // After a change of the window: waits until the X server shows the display at another size
-    // and the layout logged since the change has that size.
-    bool waitForLayout(const QRect& before, size_t logSizeBefore) const
+    // After a change of the window: waits until the X server shows the window in its new state
+    // (settled: the window manager may pass through other sizes on the way) and the layout
+    // logged since the change has the display's size then.
+    bool waitForLayout(size_t logSizeBefore, const std::function<bool()>& settled) const
     {
         return env.waitUntilLog(
             [&](const std::string& log) {
                 if (log.size() <= logSizeBefore || log.find("GL Width", logSizeBefore) == std::string::npos)
                     return false;
-                const QRect shown = displayOnScreen();
-                return shown.size() != before.size() && lastLoggedDisplay(log) == shown.size();
+                return settled() && lastLoggedDisplay(log) == displayOnScreen().size();
             },
             30s);
     }
+
+    QSize windowSize() const { return e2e::windowGeometry(mainWindow).size(); }
 
     // Clicks the display's four corners and its centre; each reaches the guest in the display's
     // scale, within a unit of the guest's range. A portrait app's display is the guest's
@@ -123,6 +134,8 @@ protected:
                          down = double(p.y) * kTouchMax / d.height();
             EXPECT_NEAR(x, portrait ? kTouchMax - down : across, 1.0);
             EXPECT_NEAR(y, portrait ? across : down, 1.0);
+            ASSERT_TRUE(guest.waitUntil([&] { return released(guest.command("touches")); }))
+                << guest.command("touches");
         }
     }
 
@@ -156,26 +169,47 @@ TEST_F(PlayerClickMapping, ClicksReachTheGuestInTheDisplaysScaleInEveryWindowSta
         SCOPED_TRACE("restored at start");
         expectClicksLandOnTheirPoints();
     }
-    // Each step changes the display's size; clicks follow where they are asked for.
+    // Each step changes the display's size; clicks follow where they are asked for. The frameless
+    // window fills the screen when maximised (openbox has no panel).
+    const QStringList screenGeometry = xdotool({ "getdisplaygeometry" }).split(' ');
+    ASSERT_EQ(screenGeometry.size(), 2);
+    const QSize screen(screenGeometry[0].toInt(), screenGeometry[1].toInt());
+    const QSize restoredWindow = windowSize();
+    const auto fillsScreen = [&] { return windowSize() == screen; };
+    // In full screen the bars go after the window has grown: the display then spans the screen's
+    // width or height.
+    const auto fullScreen = [&] {
+        const QSize d = displayOnScreen().size();
+        return fillsScreen() && (d.width() == screen.width() || d.height() == screen.height());
+    };
+    const auto restored = [&] { return windowSize() == restoredWindow; };
+    // Turning the window may round its width by a pixel: only the display's shape is known.
+    const auto portrait = [&] {
+        const QSize d = displayOnScreen().size();
+        return d.height() > d.width();
+    };
     const struct {
         const char* state;
         std::function<void()> change;
+        std::function<bool()> settled;
         bool click;
         bool portrait;
     } steps[] = {
-        { "maximised", [&] { clickMaximize(); }, true, false },
-        { "restored", [&] { clickMaximize(); }, true, false },
-        { "full screen", [&] { pressKey("F11"); }, true, false },
-        { "full screen left", [&] { pressKey("F11"); }, false, false },
-        { "rotated", [&] { rotate(1); }, true, true },
-        { "rotated back", [&] { rotate(0); }, true, false },
+        { "maximised", [&] { clickMaximize(); }, fillsScreen, true, false },
+        { "restored", [&] { clickMaximize(); }, restored, true, false },
+        { "full screen", [&] { pressKey("F11"); }, fullScreen, true, false },
+        { "full screen left", [&] { pressKey("F11"); }, restored, false, false },
+        { "rotated", [&] { rotate(1); }, portrait, true, true },
+        { "rotated back", [&] { rotate(0); }, [&] { return !portrait(); }, true, false },
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.state);
-        const QRect before = displayOnScreen();
         const size_t logSize = env.log().size();
         step.change();
-        ASSERT_TRUE(waitForLayout(before, logSize)) << env.log();
+        ASSERT_TRUE(waitForLayout(logSize, step.settled))
+            << "window " << windowSize().width() << "x" << windowSize().height() << ", display "
+            << displayOnScreen().width() << "x" << displayOnScreen().height() << "\n"
+            << env.log();
         if (step.click)
             expectClicksLandOnTheirPoints(step.portrait);
     }

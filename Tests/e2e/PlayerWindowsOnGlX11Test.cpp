@@ -144,12 +144,22 @@ protected:
         return shown->isNull() ? QRect() : area;
     }
 
-    // The picture once the player window's side bar, right of the display, is drawn.
+    // Whether the guest's picture shows on the display: its yellow colour bar.
+    bool gameShown(const QImage& picture) const
+    {
+        return share(picture, e2e::windowGeometry(overlay), [](QRgb p) { return p == qRgb(255, 255, 0); })
+            > 0.01;
+    }
+
+    // The picture once the player window's side bar, right of the display, and the guest's
+    // picture are drawn: what a window opened then is told apart from.
     QImage playerWindowDrawn()
     {
         const QRect displayArea = e2e::windowGeometry(overlay);
         const QRect sidebar(displayArea.right() + 4, displayArea.top(), 24, displayArea.height());
-        return waitForScreen([&](const QImage& picture) { return share(picture, sidebar, nearBlack) < 0.5; });
+        return waitForScreen([&](const QImage& picture) {
+            return share(picture, sidebar, nearBlack) < 0.5 && gameShown(picture);
+        });
     }
 
     zqtest::Xvfb display;
@@ -203,11 +213,7 @@ TEST_P(PlayerWindowsOnGl, TheMacroManagerIsDrawnWithoutABlackFrame)
 TEST_P(PlayerWindowsOnGl, TheGameShowsUnderTheKeyOverlay)
 {
     const QRect displayArea = e2e::windowGeometry(overlay);
-    // The guest's picture shows: its yellow colour bar.
-    const auto gameShown = [&](const QImage& picture) {
-        return share(picture, displayArea, [](QRgb p) { return p == qRgb(255, 255, 0); }) > 0.01;
-    };
-    const QImage shown = waitForScreen(gameShown);
+    const QImage shown = waitForScreen([&](const QImage& picture) { return gameShown(picture); });
     ASSERT_FALSE(shown.isNull()) << "the game does not show under the overlay\n" << env.log();
     xdotool({ "windowfocus", "--sync", inputWindow });
     xdotool({ "key", "ctrl+shift+F6" });

@@ -33,8 +33,12 @@ void plrLoadTranslationOnGuiThread(const QString& path, const QString& locale)
         return;
     }
     QCoreApplication::installTranslator(ctx.objects.translator);
-    if (QQmlApplicationEngine* engine = uiGetQmlEngine())
+    if (QQmlApplicationEngine* engine = uiGetQmlEngine()) {
+        // Windows that closed and destroyed themselves wait for the event loop to end them; the
+        // engine would evaluate their bindings again while their items are already gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         engine->retranslate();
+    }
     uiRetranslateKeyNames();
     plrAudioModelsRetranslate();
     if (QObject* page = plrFindSettingsPage(QStringLiteral("shortcutSettings")))

@@ -24,6 +24,8 @@ Window {
     // Shows the content's top-left corner at the global point (x, y), moved back onto the screen
     // of the transient parent where it would stand past an edge.
     function fShowAt(x, y) {
+        // Its size settles before it is kept on the screen.
+        uiLayout.layOut(contentItem)
         var area = transientParent ? transientParent.screen : Screen
         var left = x - shadowThickness
         var top = y - shadowThickness

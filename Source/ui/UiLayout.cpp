@@ -1,0 +1,27 @@
+#include "ui/UiLayout.h"
+
+#include <QEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+void UiLayout::layOut(QQuickItem* item)
+{
+    if (!item)
+        return;
+    for (QQuickItem* child : item->childItems())
+        layOut(child);
+    // The positioners' forceLayout() is not public C++ API; it is a QML method of theirs.
+    const QMetaObject* meta = item->metaObject();
+    if (meta->indexOfMethod("forceLayout()") >= 0)
+        QMetaObject::invokeMethod(item, "forceLayout");
+}
+
+bool UiLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    // The show event comes before the platform window is mapped: sizes bound to the positioners
+    // settle first.
+    if (event->type() == QEvent::Show)
+        if (auto* window = qobject_cast<QQuickWindow*>(watched))
+            layOut(window->contentItem());
+    return false;
+}

@@ -1,0 +1,18 @@
+// Starting a QThread that nobody sees unnamed.
+#pragma once
+
+#include <QSemaphore>
+#include <QThread>
+
+// Starts thread (named by its object name) and returns once it runs. Qt names a thread on the
+// thread itself, just before it emits started: until then top, a profiler and the idle figure
+// would show it under its creator's name, however late the host first schedules it.
+inline void utlStartQThread(QThread& thread, QThread::Priority priority = QThread::InheritPriority)
+{
+    QSemaphore running;
+    const QMetaObject::Connection started = QObject::connect(
+        &thread, &QThread::started, &thread, [&running] { running.release(); }, Qt::DirectConnection);
+    thread.start(priority);
+    running.acquire();
+    QObject::disconnect(started);
+}
