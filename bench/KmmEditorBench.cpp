@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <memory>
+
 #include "BenchSupport.h"
 #include "kmm/KmmControls.h"
 #include "kmm/KmmEditorState.h"
@@ -68,6 +70,14 @@ struct Rig {
     QQmlComponent* bareItem = nullptr;
 };
 
+// Made on first use and ended by main while the application object still lives: a window
+// outliving it crashes at the program's exit.
+std::unique_ptr<Rig>& rigSlot()
+{
+    static std::unique_ptr<Rig> slot;
+    return slot;
+}
+
 // Lets the event loop delete what the last step scheduled, outside the timing.
 void settle()
 {
@@ -77,7 +87,9 @@ void settle()
 
 void BM_KmmEditorOpen100ControlsBesideBareItems(benchmark::State& state)
 {
-    static Rig rig;
+    if (!rigSlot())
+        rigSlot() = std::make_unique<Rig>();
+    Rig& rig = *rigSlot();
     zqbench::Samples editorNs, bareNs;
     std::vector<QQuickItem*> bare;
     for (auto _ : state) {
@@ -123,5 +135,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
-    return zqbench::runBenchmarks(argc, argv);
+    const int result = zqbench::runBenchmarks(argc, argv);
+    rigSlot().reset();
+    return result;
 }
