@@ -1,8 +1,9 @@
 // The whole key path through X: a synthetic key press (XTest, as xdotool makes one) on an X
 // server of the benchmark's own, to the touch record a Tap puts into the simulated guest of a
 // running player; beside a bare Qt window receiving the same key (zq_key_window_baseline). The
-// two take turns, each focused in its turn. The player's time ends when the guest's input
-// client took the record (the guest stamps it on the steady clock); the bare window's when Qt
+// two take turns in blocks of keys: each is focused once at the start of its block and the first
+// key after that is left out, so neither side's times hold a focus change. The player's time ends when the
+// guest's input client took the record (the guest stamps it on the steady clock); the bare window's when Qt
 // handed it the key. The difference is what the player adds (goal: under 100 us at p50).
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +35,7 @@ using zqbench::Clock;
 
 const int kWarmUps = zqbench::sized(20, 2);
 const int kSamples = zqbench::sized(200, 10); // each side
+const int kBlock = zqbench::sized(25, 5); // keys a side between two focus changes
 constexpr int kRecordLimitMs = 2000;
 constexpr auto kStartLimit = 120s;
 constexpr char kPackage[] = "com.example.game";
@@ -128,8 +131,9 @@ Window waitForWindow(Display* display, const char* name)
     }
 }
 
-// The key goes to this window: the focus and the pointer are in it, and the server has
-// handled both before the key is made.
+// The keys go to this window: the focus and the pointer are in it, and the server has handled
+// both before the next key is made. The client handles its focus and crossing events before
+// that key; the caller leaves that key out.
 void focus(Display* display, Window window)
 {
     XWindowAttributes attributes;
@@ -137,8 +141,6 @@ void focus(Display* display, Window window)
     XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     XSync(display, False);
-    // The clients see their focus and crossing events before the key.
-    std::this_thread::sleep_for(5ms);
 }
 
 void key(Display* display, KeyCode code, bool down)
@@ -226,40 +228,54 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
 
     zqbench::Samples playerNs, bareNs;
     const char* failure = nullptr;
+    // The player: press to the Tap's touch record, then the release's.
+    const auto playerKey = [&](bool kept) {
+        uint64_t before = 0, total = 0;
+        int64_t arrival = 0;
+        if (!guest.waitRecords(0, &before, &arrival)) {
+            failure = "the guest's control did not answer";
+            return false;
+        }
+        const int64_t pressed = steadyNs();
+        key(display, a, true);
+        // Waited for before the release is made: the last record is the press's.
+        int64_t pressArrival = 0;
+        const bool touched = guest.waitRecords(before + 1, &total, &pressArrival);
+        key(display, a, false);
+        if (!touched || !guest.waitRecords(before + 2, &total, &arrival)) {
+            failure = "a key's touch record never reached the guest";
+            return false;
+        }
+        if (kept)
+            playerNs.add(double(pressArrival - pressed));
+        return true;
+    };
+    // The bare window: press to the key event.
+    const auto bareKey = [&](bool kept) {
+        const int64_t pressed = steadyNs();
+        key(display, a, true);
+        const int64_t received = bareKeyNs(bare);
+        key(display, a, false);
+        if (received < 0) {
+            failure = "the bare window did not get the key";
+            return false;
+        }
+        if (kept)
+            bareNs.add(double(received - pressed));
+        return true;
+    };
     for (auto _ : state) {
-        for (int i = 0; i < kWarmUps + kSamples && !failure; ++i) {
-            // The player: press to the Tap's touch record, then the release's.
+        for (int done = 0; done < kWarmUps + kSamples && !failure;) {
+            const int keys = std::min(kBlock, kWarmUps + kSamples - done);
             focus(display, input);
-            uint64_t before = 0, total = 0;
-            int64_t arrival = 0;
-            if (!guest.waitRecords(0, &before, &arrival)) {
-                failure = "the guest's control did not answer";
-                break;
-            }
-            const int64_t pressed = steadyNs();
-            key(display, a, true);
-            // Waited for before the release is made: the last record is the press's.
-            int64_t pressArrival = 0;
-            const bool touched = guest.waitRecords(before + 1, &total, &pressArrival);
-            key(display, a, false);
-            if (!touched || !guest.waitRecords(before + 2, &total, &arrival)) {
-                failure = "a key's touch record never reached the guest";
-                break;
-            }
-            // The bare window: press to the key event.
+            bool ok = playerKey(false);
+            for (int i = 0; i < keys && ok; ++i)
+                ok = playerKey(done + i >= kWarmUps);
             focus(display, Window(bareWindow));
-            const int64_t bareStart = steadyNs();
-            key(display, a, true);
-            const int64_t received = bareKeyNs(bare);
-            key(display, a, false);
-            if (received < 0) {
-                failure = "the bare window did not get the key";
-                break;
-            }
-            if (i >= kWarmUps) {
-                playerNs.add(double(pressArrival - pressed));
-                bareNs.add(double(received - bareStart));
-            }
+            ok = ok && bareKey(false);
+            for (int i = 0; i < keys && ok; ++i)
+                ok = bareKey(done + i >= kWarmUps);
+            done += keys;
         }
     }
     XCloseDisplay(display);
