@@ -17,14 +17,14 @@
 namespace zqbench
 {
 
-// An X server of the benchmark's own (Xvfb, its display chosen by the server), with the
+// An X server of the benchmark's own (Xvfb, its display chosen by the server, a black root), with the
 // offscreen platform's 800x600 screen so that the windows get the same size on both.
 class XServer
 {
 public:
     XServer()
     {
-        server_.start("Xvfb", { "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp" });
+        server_.start("Xvfb", { "-displayfd", "1", "-screen", "0", "800x600x24", "-br", "-nolisten", "tcp" });
         if (!server_.waitForStarted(10000))
             return;
         QByteArray number;

@@ -1,10 +1,13 @@
 // The first-frame benchmark's second baseline: the least a window built in QML costs. The
 // player's application class and one QML engine load an empty Qt Quick Controls
-// ApplicationWindow of the given size; the program ends after the window's first frame.
+// ApplicationWindow of the given size. At its first swapped frame it prints "frame <ns>", the
+// steady clock's nanoseconds, and stays up until it is ended.
 // Usage: zq_qml_window_baseline <width> <height>
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+
+#include "FirstFrameStamp.h"
 
 int main(int argc, char** argv)
 {
@@ -20,8 +23,7 @@ int main(int argc, char** argv)
                                                   : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
         return 1;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    zqbench::printFirstFrame(window);
     window->show();
     return QApplication::exec();
 }

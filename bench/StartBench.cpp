@@ -1,20 +1,27 @@
 // Player start-up to power-on: wall time from process start to "Player state: starting
 // kernel" on the demo instance, beside the baseline program (the same Qt libraries, the
-// application object and the log opened, then exit); and the same start on the Hyper-V back end
-// beside the VirtualBox-derived one; and process start to the player window's first frame beside
-// a bare Qt Quick window and an empty QML window of the same size (the goal is set against the
-// latter), on the offscreen platform and on the X platform under an Xvfb of the benchmark's
-// own. Two warm-up starts of each come first; then they take turns, and percentiles are taken
-// over every start.
+// application object and the log opened); and the same start on the Hyper-V back end beside the
+// VirtualBox-derived one; and process start to the player window's first frame and to its usable
+// window beside a bare Qt Quick window and an empty QML window of the same size (the goals are
+// set against the latter), on the offscreen platform and on the X platform under an Xvfb of the
+// benchmark's own. Every program is timed to what it shows, never to its exit: the baselines
+// print the time of their first swapped frame, the player logs it, and on X the screen's pixels,
+// grabbed from the root window every few milliseconds, show when each window is painted (the
+// player's: its top bar and side bar drawn, not only their ground). Two warm-up starts of each
+// come first; then they take turns, and percentiles are taken over every start.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -64,7 +71,25 @@ double playerStartNs(const Demo& demo, const QProcessEnvironment& env,
     return ns;
 }
 
-// Nanoseconds from start to the end of the baseline program; negative when it failed.
+int64_t steadyNs(Clock::time_point at)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+}
+
+// Nanoseconds from start to the stamp the program prints as "<word> <ns>" when a line of it
+// has come (false while none has); negative when it printed something else.
+bool readStamp(QProcess& program, const char* word, Clock::time_point start, double* ns)
+{
+    if (!program.canReadLine())
+        return false;
+    long long at = 0;
+    const std::string format = std::string(word) + " %lld";
+    *ns = std::sscanf(program.readLine().constData(), format.c_str(), &at) == 1 ? double(at - steadyNs(start))
+                                                                                : -1;
+    return true;
+}
+
+// Nanoseconds from start to the baseline program's "ready" stamp; negative when it failed.
 double baselineStartNs(const Demo& demo)
 {
     QProcess baseline;
@@ -72,9 +97,10 @@ double baselineStartNs(const Demo& demo)
     auto start = Clock::now();
     baseline.start(
         ZQ_BENCH_START_BASELINE, { QString::fromStdString((demo.scratch.path() / "baseline.log").string()) });
-    bool ok = baseline.waitForFinished(30000) && baseline.exitCode() == 0;
-    double ns = zqbench::elapsedNs(start);
-    return ok ? ns : -1;
+    double ns = -1;
+    while (!readStamp(baseline, "ready", start, &ns) && baseline.waitForReadyRead(30000)) { }
+    baseline.waitForFinished(30000);
+    return baseline.exitCode() == 0 ? ns : -1;
 }
 
 // One program the benchmark starts: how to start it once (nanoseconds, negative on failure),
@@ -171,24 +197,182 @@ BENCHMARK(BM_HypervBesideVboxToStartingKernel)->UseManualTime()->Iterations(1)->
 // The demo's first-start window on the offscreen platform's 800x600 screen: 80 percent of its
 // width, the height from the guest's aspect and the bars.
 constexpr int kWindowWidth = 640, kWindowHeight = 374;
+// The player's bars (plr.qml): a 1-pixel border, the top bar's 32 rows and the side bar's 32
+// columns at the right.
+constexpr int kBorder = 1, kBar = 32;
+constexpr auto kStartLimit = std::chrono::seconds(30);
 
-// Nanoseconds from start to the end of a window program given the window's size (its first
-// frame); negative when it failed.
-double windowProgramNs(const QProcessEnvironment& env, const char* program)
+// The screen as a user sees it: the X root window's pixels (Xvfb with a black root), grabbed
+// where the one top-level window lies.
+class ScreenWatch
 {
-    QProcess window;
-    window.setProcessEnvironment(env);
-    auto start = Clock::now();
-    window.start(program, { QString::number(kWindowWidth), QString::number(kWindowHeight) });
-    bool ok = window.waitForFinished(30000) && window.exitCode() == 0;
-    double ns = zqbench::elapsedNs(start);
-    return ok ? ns : -1;
+public:
+    explicit ScreenWatch(const QString& display)
+        : display_(XOpenDisplay(display.toLatin1().constData()))
+    {
+    }
+    ~ScreenWatch()
+    {
+        if (display_)
+            XCloseDisplay(display_);
+    }
+    ScreenWatch(const ScreenWatch&) = delete;
+    ScreenWatch& operator=(const ScreenWatch&) = delete;
+    bool open() const { return display_ != nullptr; }
+
+    // The largest viewable child of the root; false when there is none.
+    bool topWindow(XWindowAttributes* found)
+    {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+            return false;
+        bool any = false;
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable
+                && (!any || a.width * a.height > found->width * found->height)) {
+                *found = a;
+                any = true;
+            }
+        }
+        if (children)
+            XFree(children);
+        return any;
+    }
+
+    // True when the top-level window's pixels pass painted(image), the image being the
+    // window's area grabbed from the root.
+    template <typename Painted> bool shows(Painted painted)
+    {
+        XWindowAttributes a;
+        if (!topWindow(&a) || a.width < 3 * kBar || a.height < 3 * kBar)
+            return false;
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), a.x, a.y, unsigned(a.width),
+            unsigned(a.height), AllPlanes, ZPixmap);
+        if (!image)
+            return false;
+        const bool result = painted(image, a.width, a.height);
+        XDestroyImage(image);
+        return result;
+    }
+
+    // Waits until the last program's window has gone, so its pixels are not taken for the next.
+    bool waitEmpty()
+    {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        XWindowAttributes a;
+        while (topWindow(&a)) {
+            if (Clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+private:
+    Display* display_;
+};
+
+// True when the rectangle holds drawing: at least a few pixels unlike its most frequent colour
+// (a bar's ground alone is one colour; its buttons and texts are not).
+bool drawnIn(XImage* image, int x0, int y0, int x1, int y1)
+{
+    std::map<unsigned long, int> colours;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            ++colours[XGetPixel(image, x, y)];
+    int most = 0, all = 0;
+    for (const auto& [colour, n] : colours) {
+        most = std::max(most, n);
+        all += n;
+    }
+    return all - most >= 8;
 }
 
-// Process start to the first frame of the player window, beside a bare Qt Quick window of the
-// same size shown by a minimal program, and beside the least a QML window costs: an empty
-// ApplicationWindow of that size loaded by a QML engine in another minimal program (the goal:
-// under 1.3 times it). Argument 0: the offscreen platform; 1: the X platform under Xvfb.
+// The player's usable window: its top bar and its side bar drawn (inside their borders).
+bool barsPainted(XImage* image, int width, int height)
+{
+    const int inset = kBorder + 1;
+    return drawnIn(image, inset, inset, width - kBorder - kBar - 1, kBorder + kBar - 1)
+        && drawnIn(image, width - kBorder - kBar + 1, kBorder + kBar + 1, width - inset, height - inset);
+}
+
+// A baseline's window: painted once its middle is no longer the black root.
+bool windowPainted(XImage* image, int width, int height)
+{
+    return XGetPixel(image, width / 2, height / 2) != 0;
+}
+
+// One start of a window program: nanoseconds to its first frame and, on X, to its usable
+// window on the screen; negative when it did not come.
+struct WindowStart {
+    double frameNs = -1;
+    double usableNs = -1;
+    double contentNs = -1; // the player's "Main window: content made"
+};
+
+// Starts the player or a baseline window program and watches it until its first frame and (with
+// a screen) its painted window came, then ends it. The player's first frame is its log line, a
+// baseline's its printed stamp; the screen is grabbed every 3 ms.
+WindowStart startWindow(
+    const Demo& demo, const QProcessEnvironment& env, ScreenWatch* screen, const char* baseline)
+{
+    WindowStart times;
+    if (screen && !screen->waitEmpty())
+        return times;
+    const bool isPlayer = baseline == nullptr;
+    if (isPlayer)
+        fs::remove(demo.log());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    const auto start = Clock::now();
+    if (isPlayer)
+        program.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
+    else
+        program.start(baseline, { QString::number(kWindowWidth), QString::number(kWindowHeight) });
+    auto nextGrab = start;
+    while (Clock::now() - start < kStartLimit) {
+        if (times.frameNs < 0) {
+            if (isPlayer) {
+                if (logHolds(demo.log(), "Main window: first frame"))
+                    times.frameNs = zqbench::elapsedNs(start);
+            } else {
+                program.waitForReadyRead(0);
+                double ns = -1;
+                if (readStamp(program, "frame", start, &ns)) {
+                    if (ns < 0)
+                        break;
+                    times.frameNs = ns;
+                }
+            }
+        }
+        if (isPlayer && times.frameNs >= 0 && times.contentNs < 0
+            && logHolds(demo.log(), "Main window: content made"))
+            times.contentNs = zqbench::elapsedNs(start);
+        if (screen && times.usableNs < 0 && Clock::now() >= nextGrab) {
+            nextGrab += std::chrono::milliseconds(3);
+            if (screen->shows(isPlayer ? barsPainted : windowPainted))
+                times.usableNs = zqbench::elapsedNs(start);
+        }
+        if (times.frameNs >= 0 && (!screen || times.usableNs >= 0) && (!isPlayer || times.contentNs >= 0))
+            break;
+        if (program.state() == QProcess::NotRunning)
+            break;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    program.kill();
+    program.waitForFinished(10000);
+    return times;
+}
+
+// Process start to the first frame of the player window and (on X) to its usable window,
+// beside a bare Qt Quick window of the same size shown by a minimal program, and beside the
+// least a QML window costs: an empty ApplicationWindow of that size loaded by a QML engine in
+// another minimal program. Goals: the player's first frame under 1.3 times the QML window's, and
+// its usable window under 1.5 times the QML window's first frame. Argument 0: the offscreen
+// platform (no screen to look at: the first frame only); 1: the X platform under Xvfb.
 void BM_StartToFirstWindowFrame(benchmark::State& state)
 {
     Demo demo;
@@ -198,6 +382,7 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
     }
     QProcessEnvironment env = demo.env;
     std::unique_ptr<XServer> x;
+    std::unique_ptr<ScreenWatch> screen;
     if (state.range(0) == 1) {
         x = std::make_unique<XServer>();
         if (x->display().isEmpty()) {
@@ -206,44 +391,71 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
         }
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("DISPLAY", x->display());
+        screen = std::make_unique<ScreenWatch>(x->display());
+        if (!screen->open()) {
+            state.SkipWithError("the benchmark could not open the X display");
+            return;
+        }
     }
     // The three render with the software scene graph on both platforms (the offscreen one has no
     // OpenGL), so the figures compare window work rather than OpenGL drivers.
     env.insert("QT_QUICK_BACKEND", "software");
     state.SetLabel(state.range(0) == 1 ? "xcb under Xvfb" : "offscreen");
-    const std::string line = "Main window: first frame";
-    zqbench::Samples player, content, bare, qml;
-    // Also to the window's content, made right after the first frame (warm-up starts left out).
-    int starts = 0;
-    auto playerStart = [&] {
-        double contentNs = -1;
-        double ns = playerStartNs(demo, env, line, "Main window: content made", &contentNs);
-        if (contentNs >= 0 && ++starts > kWarmUps)
-            content.add(contentNs);
-        return contentNs >= 0 ? ns : -1;
+    struct Program {
+        const char* baseline; // nullptr: the player
+        const char* error;
+        zqbench::Samples frame, usable, content;
+        int starts = 0;
     };
-    for (auto _ : state) {
-        if (!sampleInTurns(state,
-                { { playerStart, &player, "no \"Main window: first frame\" within 30 s" },
-                    { [&] { return windowProgramNs(env, ZQ_BENCH_WINDOW_BASELINE); }, &bare,
-                        "the bare window program failed" },
-                    { [&] { return windowProgramNs(env, ZQ_BENCH_QML_WINDOW_BASELINE); }, &qml,
-                        "the QML window program failed" } }))
-            return;
-        state.SetIterationTime(player.percentile(0.5) / 1e9);
+    Program player { nullptr, "the player's window did not show within 30 s", {}, {}, {} };
+    Program bare { ZQ_BENCH_WINDOW_BASELINE, "the bare window did not show within 30 s", {}, {}, {} };
+    Program qml { ZQ_BENCH_QML_WINDOW_BASELINE, "the QML window did not show within 30 s", {}, {}, {} };
+    std::vector<Contender> contenders;
+    for (Program* p : { &player, &bare, &qml }) {
+        contenders.push_back({ [&, p] {
+                                  const WindowStart t = startWindow(demo, env, screen.get(), p->baseline);
+                                  const bool ok = t.frameNs >= 0 && (!screen || t.usableNs >= 0)
+                                      && (p->baseline || t.contentNs >= 0);
+                                  if (ok && ++p->starts > kWarmUps) {
+                                      p->usable.add(t.usableNs);
+                                      p->content.add(t.contentNs);
+                                  }
+                                  return ok ? t.frameNs : -1;
+                              },
+            &p->frame, p->error });
     }
-    state.counters["player_p50_ms"] = player.percentile(0.5) / 1e6;
-    state.counters["player_p99_ms"] = player.percentile(0.99) / 1e6;
-    state.counters["content_p50_ms"] = content.percentile(0.5) / 1e6;
-    state.counters["bare_window_p50_ms"] = bare.percentile(0.5) / 1e6;
-    state.counters["bare_window_p99_ms"] = bare.percentile(0.99) / 1e6;
-    state.counters["qml_window_p50_ms"] = qml.percentile(0.5) / 1e6;
-    state.counters["qml_window_p99_ms"] = qml.percentile(0.99) / 1e6;
-    // The goal's ratio: the player beside the empty QML window (under 1.3).
-    zqbench::goalAtMost(
-        state, "ratio_to_qml_p50", zqbench::ratio(player.percentile(0.5), qml.percentile(0.5)), 1.3);
-    state.counters["ratio_to_bare_p50"] = zqbench::ratio(player.percentile(0.5), bare.percentile(0.5));
-    state.counters["qml_to_bare_p50"] = zqbench::ratio(qml.percentile(0.5), bare.percentile(0.5));
+    for (auto _ : state) {
+        if (!sampleInTurns(state, contenders))
+            return;
+        state.SetIterationTime(player.frame.percentile(0.5) / 1e9);
+    }
+    const auto ms = [](const zqbench::Samples& s, double p) { return s.percentile(p) / 1e6; };
+    state.counters["player_p50_ms"] = ms(player.frame, 0.5);
+    state.counters["player_p99_ms"] = ms(player.frame, 0.99);
+    state.counters["content_p50_ms"] = ms(player.content, 0.5);
+    state.counters["bare_window_p50_ms"] = ms(bare.frame, 0.5);
+    state.counters["bare_window_p99_ms"] = ms(bare.frame, 0.99);
+    state.counters["qml_window_p50_ms"] = ms(qml.frame, 0.5);
+    state.counters["qml_window_p99_ms"] = ms(qml.frame, 0.99);
+    // The goal's ratio: the player's first frame beside the empty QML window's (under 1.3).
+    zqbench::goalAtMost(state, "ratio_to_qml_p50",
+        zqbench::ratio(player.frame.percentile(0.5), qml.frame.percentile(0.5)), 1.3);
+    state.counters["ratio_to_bare_p50"]
+        = zqbench::ratio(player.frame.percentile(0.5), bare.frame.percentile(0.5));
+    state.counters["qml_to_bare_p50"] = zqbench::ratio(qml.frame.percentile(0.5), bare.frame.percentile(0.5));
+    if (screen) {
+        // On the screen: each window painted, the player's with its bars drawn.
+        state.counters["player_usable_p50_ms"] = ms(player.usable, 0.5);
+        state.counters["player_usable_p99_ms"] = ms(player.usable, 0.99);
+        state.counters["bare_window_painted_p50_ms"] = ms(bare.usable, 0.5);
+        state.counters["qml_window_painted_p50_ms"] = ms(qml.usable, 0.5);
+        state.counters["qml_window_painted_p99_ms"] = ms(qml.usable, 0.99);
+        // The usable window beside the empty QML window's first frame (under 1.5).
+        zqbench::goalAtMost(state, "usable_to_qml_frame_p50",
+            zqbench::ratio(player.usable.percentile(0.5), qml.frame.percentile(0.5)), 1.5);
+        state.counters["usable_to_qml_painted_p50"]
+            = zqbench::ratio(player.usable.percentile(0.5), qml.usable.percentile(0.5));
+    }
     zqbench::reportLoad(state);
 }
 BENCHMARK(BM_StartToFirstWindowFrame)
