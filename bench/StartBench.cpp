@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -275,20 +274,16 @@ private:
     Display* display_;
 };
 
-// True when the rectangle holds drawing: at least a few pixels unlike its most frequent colour
-// (a bar's ground alone is one colour; its buttons and texts are not).
+// True when the rectangle holds drawing: at least a few pixels unlike its first one (a bar's
+// ground alone is one colour; its buttons and texts are not).
 bool drawnIn(XImage* image, int x0, int y0, int x1, int y1)
 {
-    std::map<unsigned long, int> colours;
+    const unsigned long ground = XGetPixel(image, x0, y0);
+    int unlike = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            ++colours[XGetPixel(image, x, y)];
-    int most = 0, all = 0;
-    for (const auto& [colour, n] : colours) {
-        most = std::max(most, n);
-        all += n;
-    }
-    return all - most >= 8;
+            unlike += XGetPixel(image, x, y) != ground;
+    return unlike >= 8;
 }
 
 // The player's usable window: its top bar and its side bar drawn (inside their borders).
