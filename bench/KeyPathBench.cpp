@@ -1,10 +1,11 @@
 // The whole key path through X: a synthetic key press (XTest, as xdotool makes one) on an X
 // server of the benchmark's own, to the touch record a Tap puts into the simulated guest of a
 // running player; beside a bare Qt window receiving the same key (zq_key_window_baseline). The
-// two take turns in blocks of keys: each is focused once at the start of its block and the first
-// key after that is left out, so neither side's times hold a focus change. The player's time ends when the
-// guest's input client took the record (the guest stamps it on the steady clock); the bare window's when Qt
-// handed it the key. The difference is what the player adds (goal: under 100 us at p50).
+// two take turns in blocks of keys: each is focused once at the start of its block and the
+// first key after that is left out, so neither side's times hold a focus change. The player's
+// time ends when the guest's input client took the record (the guest stamps it on the steady
+// clock); the bare window's when Qt handed it the key. The difference is what the player adds
+// (goal: under 100 us at p50; p99 at most 1.5 times the bare window's).
 #include <benchmark/benchmark.h>
 
 #include <QLocalSocket>
@@ -289,6 +290,9 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
     zqbench::goalAtMost(
         state, "added_p50_us", (playerNs.percentile(0.5) - bareNs.percentile(0.5)) / 1000, 100);
     state.counters["ratio_p50"] = zqbench::ratio(playerNs.percentile(0.5), bareNs.percentile(0.5));
+    // The slow keys too: the player's p99 at most 1.5 times the bare window's.
+    zqbench::goalAtMost(
+        state, "p99_ratio", zqbench::ratio(playerNs.percentile(0.99), bareNs.percentile(0.99)), 1.5);
     zqbench::reportLoad(state);
 }
 BENCHMARK(BM_KeyThroughXBesideBareWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
