@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -65,6 +66,7 @@ class PerRepetition
 {
 public:
     void add(double value) { values_.push_back(value); }
+    size_t count() const { return values_.size(); }
     // The q-th fraction of the repetitions' figures (0.5: the median); 0 without any.
     double quantile(double q) const
     {
@@ -153,29 +155,33 @@ template <typename T> T sized(T full, T smokeSize)
     return smoke() ? std::min(full, smokeSize) : full;
 }
 
-// The goals missed so far by this program (full runs only).
-inline std::vector<std::string>& goalMisses()
+// A goal of the running benchmark: its counter must be at most (or at least) the limit.
+struct Goal {
+    std::string name;
+    double limit;
+    bool atMost;
+};
+
+// The goals the running benchmark stated, judged (and forgotten) once its runs are reported.
+inline std::vector<Goal>& pendingGoals()
 {
-    static std::vector<std::string> misses;
-    return misses;
+    static std::vector<Goal> goals;
+    return goals;
 }
 
 // A goal of the running benchmark: the counter `name` must be at most (or at least) `limit`.
-// Sets the counter, prints the goal with its verdict and, in a full run, makes the program
-// fail when the counter is on the wrong side of the limit.
+// Sets the counter; the goal is judged when the benchmark's runs are reported, on the median of
+// its repetitions when it has several (one repetition's tail makes no verdict).
 inline void goal(benchmark::State& state, const std::string& name, double value, double limit, bool atMost)
 {
     static std::mutex lock;
     std::lock_guard guard(lock);
     state.counters[name] = value;
-    const bool met = atMost ? value <= limit : value >= limit;
-    std::fprintf(stderr, "goal: %s = %.4g, at %s %.4g: %s\n", name.c_str(), value, atMost ? "most" : "least",
-        limit,
-        smoke()   ? "not judged in a smoke run"
-            : met ? "met"
-                  : "MISSED");
-    if (!met && !smoke())
-        goalMisses().push_back(name);
+    for (const Goal& known : pendingGoals()) {
+        if (known.name == name)
+            return;
+    }
+    pendingGoals().push_back({ name, limit, atMost });
 }
 inline void goalAtMost(benchmark::State& state, const std::string& name, double value, double limit)
 {
@@ -187,7 +193,8 @@ inline void goalAtLeast(benchmark::State& state, const std::string& name, double
 }
 
 // The display reporter the command line asks for, counting the runs that ended in an error
-// (SkipWithError: a failed step, a protocol violation).
+// (SkipWithError: a failed step, a protocol violation) and judging the goals: each is printed
+// with its verdict, and in a full run a missed one makes the program fail.
 class JudgingReporter : public benchmark::BenchmarkReporter
 {
 public:
@@ -203,18 +210,57 @@ public:
     }
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        std::map<std::string, PerRepetition> values;
+        std::string benchmark;
         for (const Run& run : runs) {
             if (run.error_occurred)
                 ++errors_;
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            benchmark
+                = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            for (const Goal& g : pendingGoals()) {
+                if (auto counter = run.counters.find(g.name); counter != run.counters.end())
+                    values[g.name].add(counter->second.value);
+            }
         }
         display_->ReportRuns(runs);
+        for (const Goal& g : pendingGoals()) {
+            auto found = values.find(g.name);
+            if (found == values.end())
+                continue;
+            judge(benchmark, g, found->second);
+        }
+        pendingGoals().clear();
     }
     void Finalize() override { display_->Finalize(); }
     int errors() const { return errors_; }
+    const std::vector<std::string>& misses() const { return misses_; }
 
 private:
+    void judge(const std::string& benchmark, const Goal& g, const PerRepetition& values)
+    {
+        const double value = values.quantile(0.5);
+        const bool met = g.atMost ? value <= g.limit : value >= g.limit;
+        std::string of = "";
+        if (values.count() > 1) {
+            char spread[128];
+            std::snprintf(spread, sizeof spread, " (median of %zu repetitions, %.4g to %.4g)", values.count(),
+                values.quantile(0), values.quantile(1));
+            of = spread;
+        }
+        std::fprintf(stderr, "goal: %s %s = %.4g%s, at %s %.4g: %s\n", benchmark.c_str(), g.name.c_str(),
+            value, of.c_str(), g.atMost ? "most" : "least", g.limit,
+            smoke()   ? "not judged in a smoke run"
+                : met ? "met"
+                      : "MISSED");
+        if (!met && !smoke())
+            misses_.push_back(benchmark + " " + g.name);
+    }
+
     std::unique_ptr<benchmark::BenchmarkReporter> display_;
     int errors_ = 0;
+    std::vector<std::string> misses_;
 };
 
 // Runs the selected benchmarks: 0 when none failed and (in a full run) every goal was met.
@@ -226,11 +272,11 @@ inline int runBenchmarks(int argc, char** argv)
     JudgingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    for (const std::string& miss : goalMisses())
+    for (const std::string& miss : reporter.misses())
         std::fprintf(stderr, "goal missed: %s\n", miss.c_str());
     if (reporter.errors() > 0)
         std::fprintf(stderr, "%d benchmark run(s) failed\n", reporter.errors());
-    return reporter.errors() > 0 || !goalMisses().empty() ? 1 : 0;
+    return reporter.errors() > 0 || !reporter.misses().empty() ? 1 : 0;
 }
 
 } // namespace zqbench
