@@ -24,6 +24,11 @@ namespace zqbench
 
 using Clock = std::chrono::steady_clock;
 
+inline int64_t steadyNs(Clock::time_point at)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+}
+
 inline double elapsedNs(Clock::time_point start, Clock::time_point end = Clock::now())
 {
     return std::chrono::duration<double, std::nano>(end - start).count();

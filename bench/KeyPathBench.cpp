@@ -27,6 +27,7 @@
 
 #include "BenchPlayer.h"
 #include "BenchSupport.h"
+#include "GuestLine.h"
 
 namespace
 {
@@ -46,53 +47,8 @@ constexpr char kCfg[] = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes
 
 int64_t steadyNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    return zqbench::steadyNs(Clock::now());
 }
-
-// One line to the simulated guest's control socket and its one-line answer ("" on a time-out).
-class GuestLine
-{
-public:
-    explicit GuestLine(const QString& path)
-    {
-        socket_.connectToServer(path);
-        socket_.waitForConnected(10000);
-    }
-    std::string command(const std::string& line, int limitMs = kRecordLimitMs + 5000)
-    {
-        socket_.write((line + "\n").c_str());
-        socket_.waitForBytesWritten(limitMs);
-        const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
-        while (pending_.find('\n') == std::string::npos && Clock::now() < deadline) {
-            socket_.waitForReadyRead(50);
-            pending_ += socket_.readAll().toStdString();
-        }
-        const size_t end = pending_.find('\n');
-        if (end == std::string::npos)
-            return {};
-        std::string reply = pending_.substr(0, end);
-        pending_.erase(0, end + 1);
-        return reply;
-    }
-    // "inputwait": the records in all and the last one's arrival, once count arrived; false
-    // when they did not within the limit.
-    bool waitRecords(uint64_t count, uint64_t* total, int64_t* arrivalNs)
-    {
-        const std::string reply
-            = command("inputwait " + std::to_string(count) + " " + std::to_string(kRecordLimitMs));
-        unsigned long long n = 0;
-        long long at = 0;
-        if (std::sscanf(reply.c_str(), "ok [%llu,%lld]", &n, &at) != 2)
-            return false;
-        *total = n;
-        *arrivalNs = at;
-        return true;
-    }
-
-private:
-    QLocalSocket socket_;
-    std::string pending_;
-};
 
 // The first viewable window named name below top, depth first; 0 when there is none.
 Window findNamed(Display* display, Window top, const char* name)
@@ -205,7 +161,7 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
         state.SkipWithError("the player did not boot its guest");
         return stop();
     }
-    GuestLine guest(env.value("WYR_GUEST_CONTROL"));
+    zqbench::GuestLine guest(env.value("WYR_GUEST_CONTROL"), kRecordLimitMs);
     guest.command("hcall onActivityDisplayed [\"" + std::string(kPackage) + "\", \"Main\"]");
     if (!waitForLog(demo, std::string("package ") + kPackage + ": using cfg")) {
         state.SkipWithError("the player did not load the key mapping");

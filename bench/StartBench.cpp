@@ -11,11 +11,14 @@
 // come first; then they take turns, and percentiles are taken over every start.
 #include <benchmark/benchmark.h>
 
+#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <filesystem>
@@ -29,6 +32,7 @@
 
 #include "BenchPlayer.h"
 #include "BenchSupport.h"
+#include "GuestLine.h"
 
 namespace fs = std::filesystem;
 using zqbench::Clock;
@@ -70,11 +74,6 @@ double playerStartNs(const Demo& demo, const QProcessEnvironment& env,
     return ns;
 }
 
-int64_t steadyNs(Clock::time_point at)
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
-}
-
 // Nanoseconds from start to the stamp the program prints as "<word> <ns>" when a line of it
 // has come (false while none has); negative when it printed something else.
 bool readStamp(QProcess& program, const char* word, Clock::time_point start, double* ns)
@@ -83,8 +82,9 @@ bool readStamp(QProcess& program, const char* word, Clock::time_point start, dou
         return false;
     long long at = 0;
     const std::string format = std::string(word) + " %lld";
-    *ns = std::sscanf(program.readLine().constData(), format.c_str(), &at) == 1 ? double(at - steadyNs(start))
-                                                                                : -1;
+    *ns = std::sscanf(program.readLine().constData(), format.c_str(), &at) == 1
+        ? double(at - zqbench::steadyNs(start))
+        : -1;
     return true;
 }
 
@@ -219,8 +219,8 @@ public:
     ScreenWatch& operator=(const ScreenWatch&) = delete;
     bool open() const { return display_ != nullptr; }
 
-    // The largest viewable child of the root; false when there is none.
-    bool topWindow(XWindowAttributes* found)
+    // The largest viewable child of the root (and its id); false when there is none.
+    bool topWindow(XWindowAttributes* found, Window* id = nullptr)
     {
         Window root = 0, parent = 0;
         Window* children = nullptr;
@@ -234,6 +234,8 @@ public:
                 && (!any || a.width * a.height > found->width * found->height)) {
                 *found = a;
                 any = true;
+                if (id)
+                    *id = children[i];
             }
         }
         if (children)
@@ -255,6 +257,22 @@ public:
         const bool result = painted(image, a.width, a.height);
         XDestroyImage(image);
         return result;
+    }
+
+    // A key press and release (XTest, as a user's keyboard makes them) to the top-level window,
+    // given the focus first; false when no window shows.
+    bool sendKey()
+    {
+        XWindowAttributes a;
+        Window window = 0;
+        if (!topWindow(&a, &window))
+            return false;
+        XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+        const KeyCode code = XKeysymToKeycode(display_, XK_a);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        XSync(display_, False);
+        return true;
     }
 
     // Waits until the last program's window has gone, so its pixels are not taken for the next.
@@ -304,8 +322,58 @@ bool windowPainted(XImage* image, int width, int height)
 // window on the screen; negative when it did not come.
 struct WindowStart {
     double frameNs = -1;
-    double usableNs = -1;
+    double usableNs = -1; // painted on the screen (the player: its bars)
     double contentNs = -1; // the player's "Main window: content made"
+    double inputNs = -1; // the player: the first frame's key in the guest
+    bool keyLost = false; // the player: that key never reached the guest
+};
+
+// The input half of the player's usable window: the key sent at its first frame, looked for in
+// its simulated guest's input records once the guest's control socket is there.
+class FirstKey
+{
+public:
+    explicit FirstKey(const QProcessEnvironment& env)
+        : path_(env.value("WYR_GUEST_CONTROL"))
+    {
+        // A socket left by the last start is not this guest's.
+        fs::remove(path_.toStdString());
+    }
+    // True once decided: the key's record came (inputNs, from start) or, with the window painted
+    // and the guest booted, it did not come within the record limit (lost).
+    bool decided(const Demo& demo, Clock::time_point start, bool painted, double* inputNs, bool* lost)
+    {
+        if (!guest_) {
+            if (!fs::exists(path_.toStdString()))
+                return false;
+            guest_ = std::make_unique<zqbench::GuestLine>(path_, kKeyLimitMs);
+            if (!guest_->connected()) {
+                guest_.reset();
+                return false;
+            }
+        }
+        unsigned long long n = 0;
+        long long at = 0;
+        if (std::sscanf(guest_->command("inputwait 1 0", kKeyLimitMs).c_str(), "ok [%llu,%lld]", &n, &at)
+            == 2) {
+            *inputNs = double(at - zqbench::steadyNs(start));
+            return true;
+        }
+        if (!painted || !logHolds(demo.log(), "GUEST: init: boot completed"))
+            return false;
+        uint64_t total = 0;
+        int64_t arrival = 0;
+        if (guest_->waitRecords(1, &total, &arrival))
+            *inputNs = double(arrival - zqbench::steadyNs(start));
+        else
+            *lost = true;
+        return true;
+    }
+
+private:
+    static constexpr int kKeyLimitMs = 2000;
+    QString path_;
+    std::unique_ptr<zqbench::GuestLine> guest_;
 };
 
 // Starts the player or a baseline window program and watches it until its first frame and (with
@@ -328,6 +396,9 @@ WindowStart startWindow(
     else
         program.start(baseline, { QString::number(kWindowWidth), QString::number(kWindowHeight) });
     auto nextGrab = start;
+    // The player on X: a key at its first frame, looked for in its guest.
+    std::unique_ptr<FirstKey> key = isPlayer && screen ? std::make_unique<FirstKey>(env) : nullptr;
+    bool keySent = false, keyDecided = !key;
     while (Clock::now() - start < kStartLimit) {
         if (times.frameNs < 0) {
             if (isPlayer) {
@@ -351,7 +422,12 @@ WindowStart startWindow(
             if (screen->shows(isPlayer ? barsPainted : windowPainted))
                 times.usableNs = zqbench::elapsedNs(start);
         }
-        if (times.frameNs >= 0 && (!screen || times.usableNs >= 0) && (!isPlayer || times.contentNs >= 0))
+        if (key && !keySent && times.frameNs >= 0)
+            keySent = screen->sendKey();
+        if (keySent && !keyDecided)
+            keyDecided = key->decided(demo, start, times.usableNs >= 0, &times.inputNs, &times.keyLost);
+        if (times.frameNs >= 0 && (!screen || times.usableNs >= 0) && (!isPlayer || times.contentNs >= 0)
+            && keyDecided)
             break;
         if (program.state() == QProcess::NotRunning)
             break;
@@ -399,20 +475,30 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
     struct Program {
         const char* baseline; // nullptr: the player
         const char* error;
-        zqbench::Samples frame, usable, content;
+        zqbench::Samples frame, usable, content, painted, input;
         int starts = 0;
+        int keysLost = 0;
     };
-    Program player { nullptr, "the player's window did not show within 30 s", {}, {}, {} };
-    Program bare { ZQ_BENCH_WINDOW_BASELINE, "the bare window did not show within 30 s", {}, {}, {} };
-    Program qml { ZQ_BENCH_QML_WINDOW_BASELINE, "the QML window did not show within 30 s", {}, {}, {} };
+    Program player { nullptr, "the player's window did not show within 30 s", {}, {}, {}, {}, {} };
+    Program bare { ZQ_BENCH_WINDOW_BASELINE, "the bare window did not show within 30 s", {}, {}, {}, {}, {} };
+    Program qml { ZQ_BENCH_QML_WINDOW_BASELINE, "the QML window did not show within 30 s", {}, {}, {}, {},
+        {} };
     std::vector<Contender> contenders;
     for (Program* p : { &player, &bare, &qml }) {
         contenders.push_back({ [&, p] {
                                   const WindowStart t = startWindow(demo, env, screen.get(), p->baseline);
+                                  const bool player = !p->baseline;
                                   const bool ok = t.frameNs >= 0 && (!screen || t.usableNs >= 0)
-                                      && (p->baseline || t.contentNs >= 0);
+                                      && (!player || t.contentNs >= 0)
+                                      && (!screen || !player || t.inputNs >= 0 || t.keyLost);
                                   if (ok && ++p->starts > kWarmUps) {
-                                      p->usable.add(t.usableNs);
+                                      // The player's window is usable once painted and its
+                                      // first key is in the guest (a lost key is counted).
+                                      p->painted.add(t.usableNs);
+                                      p->usable.add(std::max(t.usableNs, t.inputNs));
+                                      if (t.inputNs >= 0)
+                                          p->input.add(t.inputNs);
+                                      p->keysLost += t.keyLost;
                                       p->content.add(t.contentNs);
                                   }
                                   return ok ? t.frameNs : -1;
@@ -439,9 +525,13 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
         = zqbench::ratio(player.frame.percentile(0.5), bare.frame.percentile(0.5));
     state.counters["qml_to_bare_p50"] = zqbench::ratio(qml.frame.percentile(0.5), bare.frame.percentile(0.5));
     if (screen) {
-        // On the screen: each window painted, the player's with its bars drawn.
+        // On the screen: each window painted, the player's with its bars drawn; and the key
+        // sent at the player's first frame in its guest.
+        state.counters["player_painted_p50_ms"] = ms(player.painted, 0.5);
+        state.counters["player_input_p50_ms"] = ms(player.input, 0.5);
         state.counters["player_usable_p50_ms"] = ms(player.usable, 0.5);
         state.counters["player_usable_p99_ms"] = ms(player.usable, 0.99);
+        zqbench::goalAtMost(state, "first_frame_keys_lost", player.keysLost, 0);
         state.counters["bare_window_painted_p50_ms"] = ms(bare.usable, 0.5);
         state.counters["qml_window_painted_p50_ms"] = ms(qml.usable, 0.5);
         state.counters["qml_window_painted_p99_ms"] = ms(qml.usable, 0.99);
