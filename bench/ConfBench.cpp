@@ -207,14 +207,20 @@ struct Reads {
     Samples unpreempted;
     uint64_t slept = 0;
     uint64_t preempted = 0;
+    uint64_t faulted = 0; // reads that took a page fault
 };
 
-// The calling thread's voluntary and involuntary context switches so far.
-std::pair<long, long> contextSwitches()
+// The calling thread's voluntary and involuntary context switches and page faults so far.
+struct ThreadCounts {
+    long slept;
+    long preempted;
+    long faults;
+};
+ThreadCounts threadCounts()
 {
     rusage usage {};
     getrusage(RUSAGE_THREAD, &usage);
-    return { usage.ru_nvcsw, usage.ru_nivcsw };
+    return { usage.ru_nvcsw, usage.ru_nivcsw, usage.ru_minflt + usage.ru_majflt };
 }
 
 // Reads the current instance's dpi `count` times, one read every 5 us.
@@ -223,15 +229,17 @@ void readTimes(int count, Reads& reads)
     auto next = Clock::now();
     for (int i = 0; i < count; ++i) {
         while (Clock::now() < next) { }
-        auto [sleptBefore, preemptedBefore] = contextSwitches();
+        const ThreadCounts before = threadCounts();
         auto start = Clock::now();
         benchmark::DoNotOptimize(confGetInstanceI32("dpi"));
         double ns = zqbench::elapsedNs(start);
-        auto [sleptAfter, preemptedAfter] = contextSwitches();
+        const ThreadCounts after = threadCounts();
         reads.all.add(ns);
-        if (sleptAfter != sleptBefore)
+        if (after.slept != before.slept)
             ++reads.slept;
-        if (preemptedAfter != preemptedBefore)
+        if (after.faults != before.faults)
+            ++reads.faulted;
+        if (after.preempted != before.preempted)
             ++reads.preempted;
         else
             reads.unpreempted.add(ns);
@@ -272,6 +280,8 @@ void BM_ConfGetterWhileCommitting(benchmark::State& state)
     state.counters["reads_committing"] = static_cast<double>(committing.all.size());
     state.counters["reads_slept_quiet"] = static_cast<double>(quiet.slept);
     state.counters["reads_preempted_committing"] = static_cast<double>(committing.preempted);
+    state.counters["reads_faulted_committing"] = static_cast<double>(committing.faulted);
+    state.counters["reads_faulted_quiet"] = static_cast<double>(quiet.faulted);
     state.counters["commits_per_s"] = committingSeconds > 0 ? commits / committingSeconds : 0;
     // No getter waits on a commit: the longest read the scheduler did not interrupt.
     const double unpreemptedMaxUs = committing.unpreempted.percentile(1.0) / 1000;

@@ -29,8 +29,11 @@ Window {
     readonly property var invalidChars: ["\\", "/", "|", "?", "*", "<", ">", ":", "\""]
 
     // ---- called by the side bar and by native code -------------------------------------------
+    // The window is kept hidden between openings (made anew it costs its scene graph every
+    // time); each opening starts as a new window would.
     function fOpen(root) {
         pRoot = root
+        fReset()
         var kmm = Utils.backend()
         if (kmm)
             kmm.kmmEditorStart()
@@ -44,6 +47,21 @@ Window {
             uiBackend.confSetBool("wyr.gamepad_editing_onboarding_done", true)
             uiBackend.confCommit()
         }
+    }
+    function fReset() {
+        dialog.visible = false
+        gamepadInfo.visible = false
+        topToast.fHide()
+        bottomToast.fHide()
+        pEnableSave = false
+        pEnableReset = false
+        pUpdateCfgInProgress = false
+        pDeleteSchemeIndex = -1
+        pDeleteSchemeName = ""
+        panelFlick.contentY = 0
+        tabs.fReadGamepadState()
+        if (typeof plrBackend !== "undefined" && plrBackend)
+            plrBackend.enableShortcuts(false)
     }
     function fDestroyChildWindows() {
         var list = pChildWinList
@@ -211,18 +229,20 @@ Window {
     color: "transparent"
 
     onClosing: {
+        // Closed before the editing copy goes, as the close button closes them.
+        fDestroyChildWindows()
         var kmm = Utils.backend()
         if (kmm)
             kmm.kmmEditorClose()
         if (typeof plrBackend !== "undefined" && plrBackend)
             plrBackend.enableShortcuts(true)
-        editorWin.destroy()
+        // What a new window would not have: an unbound canvas Tap.
+        if (pGeneratedCanvasTap) {
+            pGeneratedCanvasTap.destroy()
+            pGeneratedCanvasTap = null
+        }
     }
-    Component.onCompleted: {
-        if (typeof plrBackend !== "undefined" && plrBackend)
-            plrBackend.enableShortcuts(false)
-        pLoaded = true
-    }
+    Component.onCompleted: pLoaded = true
 
     Rectangle {
         id: canvas
@@ -240,9 +260,9 @@ Window {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
             z: 50
-            // Read once: the connection state has no change signal.
+            // Read at each opening: the connection state has no change signal.
             property bool gamepadConnected: false
-            Component.onCompleted: {
+            function fReadGamepadState() {
                 var kmm = Utils.backend()
                 gamepadConnected = kmm !== null && kmm.gamepadConnectedState
                 if (kmm)

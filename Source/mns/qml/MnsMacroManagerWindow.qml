@@ -254,7 +254,19 @@ Window {
         }
     }
 
-    onClosing: managerWindow.destroy()
+    // The window is kept hidden between openings (made anew it costs its scene graph every
+    // time); each opening starts as a new window would: no toast, no row being renamed, the
+    // list at its top.
+    function fOpen() {
+        pToastText = ""
+        toast.fHide()
+        for (var i = 0; i < listView.count; ++i) {
+            var row = listView.view.itemAtIndex(i)
+            if (row)
+                row.pRenaming = false
+        }
+        listView.view.positionViewAtBeginning()
+    }
 
     Component {
         id: newMergeList

@@ -257,14 +257,20 @@ Rectangle {
     function fToggleGameControlsState(isEnabled) { pGameControlsEnabled = isEnabled }
     function fToggleGameControlsVisibility(isVisible) { pIsGameControlsOverlayEnabled = isVisible }
     function fToggleGamepadControlsState(isSelected) { pGameControlsGamepadSelected = isSelected }
+    // Made at the first opening and kept hidden between openings.
     property var pControlsEditorWindow: null
     function fOpenControlsEditorWindow() {
-        if (pControlsEditorWindow || !pMainWindow || typeof kmmBackend === "undefined" || !kmmBackend)
+        if (!pMainWindow || typeof kmmBackend === "undefined" || !kmmBackend)
             return
-        pControlsEditorWindow = Qt.createComponent("qrc:/KmmEditorWindow.qml").createObject(pMainWindow,
-            { pSidebarWidth: sidebar.width })
-        if (pControlsEditorWindow)
-            pControlsEditorWindow.fOpen(pMainWindow)
+        if (pControlsEditorWindow && pControlsEditorWindow.visible)
+            return
+        if (!pControlsEditorWindow)
+            pControlsEditorWindow = Qt.createComponent("qrc:/KmmEditorWindow.qml").createObject(pMainWindow,
+                { pSidebarWidth: sidebar.width })
+        if (!pControlsEditorWindow)
+            return
+        pControlsEditorWindow.pSidebarWidth = sidebar.width
+        pControlsEditorWindow.fOpen(pMainWindow)
     }
     function fTrimMemoryClick() {
         pRunTrimAnimation = true

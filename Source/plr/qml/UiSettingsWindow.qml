@@ -28,6 +28,8 @@ Window {
 
     signal showRestartLoader()
     signal gamepadDetectionEnabled()
+    // Closed: the window is hidden and kept for the next opening (fOpen).
+    signal windowClosed()
 
     title: qsTr("Settings")
     flags: Qt.Window | Qt.FramelessWindowHint
@@ -140,6 +142,21 @@ Window {
         }
     }
 
+    // Each opening starts as a new window would: the first tab, every page made afresh from the
+    // configuration. The window itself is kept between openings, so it opens without making its
+    // scene graph again.
+    function fOpen() {
+        pCurrentTabIndex = 0
+        pNewTabIndex = 0
+        pGamepadDetectionEnabled = uiBackend.confGetBool("wyr.enable_gamepad_detection")
+        // The first page is made before the window shows; the others are incubated once its
+        // first frame is out, a little every frame, ready before a user can pick their tab.
+        fLoadPage(pageRepeater.itemAt(pCurrentTabIndex), fElements()[pCurrentTabIndex])
+        pLoadOtherPages = true
+        plrBackend.setSettingsWindowObject()
+        plrBackend.enableShortcuts(false)
+    }
+
     function fCloseWindow() {
         fCheckGamepadDetection()
         if (uiBackend.confIsModified()) {
@@ -149,7 +166,14 @@ Window {
         if (pToast)
             pToast.fClosePopup()
         fPlrResetSettingsObjects()
-        settingsWindow.destroy()
+        settingsWindow.hide()
+        // The pages end with the opening, as they did with a window of their own.
+        var elements = fElements()
+        for (var i = 0; i < pageRepeater.count; ++i) {
+            pageRepeater.itemAt(i).source = ""
+            elements[i].pComponentObj = null
+        }
+        windowClosed()
         return true
     }
 
@@ -162,15 +186,26 @@ Window {
         loader.setSource(element.pQmlSource, properties)
     }
 
+    property bool pLoadOtherPages: false
+    onFrameSwapped: {
+        if (!pLoadOtherPages)
+            return
+        pLoadOtherPages = false
+        var elements = fElements()
+        for (var i = 0; i < pageRepeater.count; ++i) {
+            var loader = pageRepeater.itemAt(i)
+            if (loader.source == "") {
+                loader.asynchronous = true
+                fLoadPage(loader, elements[i])
+            }
+        }
+    }
+
     onClosing: function(close) {
         close.accepted = false
         fCloseWindow()
     }
 
-    Component.onCompleted: {
-        plrBackend.setSettingsWindowObject()
-        plrBackend.enableShortcuts(false)
-    }
 
     UiShadowContainer {
         id: shadow
@@ -254,6 +289,7 @@ Window {
                 anchors.bottomMargin: 1
 
                 Repeater {
+                    id: pageRepeater
                     model: settingsWindow.fElements()
                     Loader {
                         id: pageLoader
@@ -265,7 +301,6 @@ Window {
                         width: Math.max(settingsWindow.pPageWidth, pageArea.width - 64)
                         height: Math.min(settingsWindow.pPageHeight, pageArea.height - 32)
                         visible: index === settingsWindow.pCurrentTabIndex
-                        Component.onCompleted: settingsWindow.fLoadPage(pageLoader, modelData)
                         onLoaded: {
                             modelData.pComponentObj = item
                             if (typeof item.fOnQmlLoaded === "function")

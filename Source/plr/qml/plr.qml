@@ -26,12 +26,14 @@ Window {
 
     // Child windows, each null while not open.
     // Guarded: reads null once the window destroys itself.
-    property QtObject pSettingsWindow: null
+    property QtObject pSettingsWindow: null // while open
+    property QtObject pSettingsWindowKept: null
     property var pLoadingScreen: null
     property var pFullscreenHint: null
     property var pToast: null
     property var pGamepadMessage: null
-    property QtObject pMacroManagerWindow: null
+    property QtObject pMacroManagerWindow: null // while open
+    property QtObject pMacroManagerWindowKept: null
     property var pSyncWindow: null
     // This instance's role in input synchronisation, as the engine reports it.
     property bool pSyncSource: false
@@ -131,9 +133,20 @@ Window {
             bootLoader.item.fBootComplete()
         pIsBootComplete = true
         bootLoader.active = false
+        fPreloadChildWindows()
         // The gamepad notice is offered at boot only for a pad already connected.
         if (typeof kmmBackend !== "undefined" && kmmBackend && kmmBackend.gamepadConnectedState)
             fGamepadDetectionMessage()
+    }
+
+    // The windows the shortcuts open compile their types on the loader thread once the guest
+    // booted, off the user's way, so their first opening only makes objects.
+    property var pPreloadedWindows: []
+    function fPreloadChildWindows() {
+        pPreloadedWindows = ["UiSettingsWindow.qml", "PlrSettingsItems.qml", "MnsMacroManagerWindow.qml",
+                             "qrc:/KmmEditorWindow.qml"].map(function(file) {
+                                 return Qt.createComponent(file, Component.Asynchronous)
+                             })
     }
 
     function fUpdateForRawMode() { isRawMode = true }
@@ -257,6 +270,21 @@ Window {
     function fOpenSettingsWindow() {
         if (pSettingsWindow)
             return
+        var window = fSettingsWindowKept()
+        if (!window)
+            return
+        pSettingsWindow = window
+        window.fOpen()
+        fPlaceSettingsWindow(window)
+        window.show()
+        window.requestActivate()
+    }
+
+    // The settings window, made at its first opening and kept hidden between openings (a window
+    // made anew costs its scene graph every time).
+    function fSettingsWindowKept() {
+        if (pSettingsWindowKept)
+            return pSettingsWindowKept
         if (!pSettingsPages)
             pSettingsPages = fCreateFromFile("PlrSettingsItems.qml", mainWindow, {})
         // Made a child of this window, so native code finds it by its object name.
@@ -264,13 +292,12 @@ Window {
                                      "pSettingsItems": pSettingsPages, "transientParent": mainWindow,
                                      "visible": false })
         if (!window)
-            return
-        pSettingsWindow = window
+            return null
         window.showRestartLoader.connect(fShowRestartLoader)
         window.gamepadDetectionEnabled.connect(function() { if (pIsBootComplete) fGamepadDetectionMessage() })
-        fPlaceSettingsWindow(window)
-        window.show()
-        window.requestActivate()
+        window.windowClosed.connect(function() { pSettingsWindow = null })
+        pSettingsWindowKept = window
+        return window
     }
 
     // Centred on this window, at least 840 x 475 inside its shadow, kept on this window's screen.
@@ -315,10 +342,24 @@ Window {
             fShowHint(qsTranslate("QObject", "Please stop the recording first"))
             return
         }
+        var window = fMacroManagerWindowKept()
+        if (!window)
+            return
+        pMacroManagerWindow = window
+        window.fOpen()
+        window.x = x + (width - window.width) / 2
+        window.y = y + (height - window.height) / 2
+        window.show()
+        window.requestActivate()
+    }
+    // The macro manager, made at its first opening and kept hidden between openings.
+    function fMacroManagerWindowKept() {
+        if (pMacroManagerWindowKept)
+            return pMacroManagerWindowKept
         var component = Qt.createComponent("MnsMacroManagerWindow.qml")
         if (component.status !== Component.Ready) {
             console.info("macro manager unavailable: " + component.errorString())
-            return
+            return null
         }
         var window = component.createObject(null, {
                                                 "transientParent": mainWindow,
@@ -330,16 +371,11 @@ Window {
                                                 })
                                             })
         if (!window)
-            return
+            return null
         window.stopMacro.connect(fStopMacro)
-        // Forgotten when it closes, not when its deferred deletion comes: a shortcut handled in
-        // between opens it again.
         window.closing.connect(function() { if (pMacroManagerWindow === window) pMacroManagerWindow = null })
-        pMacroManagerWindow = window
-        window.x = x + (width - window.width) / 2
-        window.y = y + (height - window.height) / 2
-        window.show()
-        window.requestActivate()
+        pMacroManagerWindowKept = window
+        return window
     }
     // One sync window at a time, opened with the current sync state; not on a target.
     function fOpenSyncOperationsWindow() {
@@ -456,11 +492,14 @@ Window {
             pMacroManagerWindow.fImportMacros()
     }
     function fCloseMacroManagerWindow() { if (pMacroManagerWindow) pMacroManagerWindow.close() }
+    // A reload of the list retires the list the window shows: the window goes with it, open or
+    // kept hidden.
     function fDestroyMacroManagerWindow() {
-        if (!pMacroManagerWindow)
-            return
-        var window = pMacroManagerWindow
+        var window = pMacroManagerWindowKept
+        pMacroManagerWindowKept = null
         pMacroManagerWindow = null
+        if (!window)
+            return
         window.fCloseChildWindows()
         window.destroy()
     }

@@ -14,6 +14,11 @@ Rectangle {
         show.restart()
     }
 
+    function fHide() {
+        show.stop()
+        opacity = 0
+    }
+
     visible: opacity > 0
     opacity: 0
     radius: 4
@@ -38,10 +43,7 @@ Rectangle {
             asset: "CloseIcon"
             pImageWidth: 12
             pImageHeight: 12
-            onClicked: {
-                show.stop()
-                toast.opacity = 0
-            }
+            onClicked: toast.fHide()
         }
     }
 
