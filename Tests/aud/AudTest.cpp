@@ -11,6 +11,7 @@
 #include "SimMachine.h"
 #include "aud/Aud.h"
 #include "aud/AudInternal.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "xpl/Xerr.h"
 
@@ -47,7 +48,7 @@ std::vector<uint32_t> handledCodes()
 bool waitForHandled(size_t count)
 {
     std::unique_lock<std::mutex> lock(g_handled.mutex);
-    return g_handled.cv.wait_for(lock, 10s, [&] { return g_handled.codes.size() >= count; });
+    return g_handled.cv.wait_for(lock, zqtest::hangBound(), [&] { return g_handled.codes.size() >= count; });
 }
 
 struct BusMode {

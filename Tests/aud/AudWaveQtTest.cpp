@@ -12,6 +12,7 @@
 
 #include "aud/AudInternal.h"
 #include "aud/AudWave.h"
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 
 using namespace std::chrono_literals;
@@ -80,7 +81,7 @@ struct Done {
     bool waitFor(size_t n)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        return cv.wait_for(lock, 10s, [&] { return headers.size() >= n; });
+        return cv.wait_for(lock, zqtest::hangBound(), [&] { return headers.size() >= n; });
     }
 };
 

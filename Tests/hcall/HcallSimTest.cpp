@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GuestSim.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "gcall/Gcall.h"
 #include "hcall/Hcall.h"
@@ -35,7 +36,7 @@ protected:
         gcallInit();
         vmsgInitRegisteredServices();
         machine_->start();
-        ASSERT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, 10s));
+        ASSERT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, zqtest::hangBound()));
     }
     void TearDown() override
     {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "SimMachine.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
@@ -460,7 +461,7 @@ TEST_F(VmsgTest, GuestAcknowledgesWhileTheSenderRaisesTheLine)
         if (level != 1 || guest.joinable())
             return;
         guest = std::thread([&] { acknowledged.set_value(sim().vmsgWriteRegister(40, 0, 4)); });
-        acknowledgedDuringRaise = acknowledge.wait_for(2s) == std::future_status::ready;
+        acknowledgedDuringRaise = acknowledge.wait_for(zqtest::hangBound()) == std::future_status::ready;
     };
     EXPECT_EQ(inpSendKey(0x1E, true), 0);
     guest.join();
