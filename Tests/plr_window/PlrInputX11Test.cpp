@@ -72,7 +72,7 @@ protected:
         imapLibFini();
     }
 
-    template <class Done> bool arrive(Done done) { return uitest::waitFor(done, 10000); }
+    template <class Done> bool arrive(Done done) { return uitest::waitFor(done); }
     size_t keyCount()
     {
         std::lock_guard lock(taps.mutex);
