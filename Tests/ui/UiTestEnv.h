@@ -79,7 +79,9 @@ bool waitForFrameSwap(QQuickWindow* window);
 
 // The window as it shows once it is still: no image or loader of it still loading, and two
 // frames in a row drawn alike (so no animation or deferred layout is still changing it). A
-// null picture when it did not come to rest within the hang bound.
+// null picture when it did not come to rest within the hang bound, and on the offscreen
+// platform, whose software renderer swaps frames but grabs the player's dialogs as null: a
+// test of pictures runs on an X server.
 QImage stillPicture(QQuickWindow* window);
 
 // The QML warnings among a capture's records, each printed to stderr; the test programs fail
