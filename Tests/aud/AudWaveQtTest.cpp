@@ -38,10 +38,11 @@ public:
             { "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
                 "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
                 "--load=module-null-sink sink_name=zqtest" });
-        if (!server_.waitForStarted(5000))
+        if (!server_.waitForStarted(zqtest::hangBoundMs()))
             return false;
         // The sound server is another process: its socket is looked for again.
-        for (int i = 0; i < 100 && !std::filesystem::exists(socket.toStdString()); ++i)
+        for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
+             !std::filesystem::exists(socket.toStdString()) && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(50ms);
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
         return std::filesystem::exists(socket.toStdString());

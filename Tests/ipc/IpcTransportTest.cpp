@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "ipc/IpcClient.h"
 #include "ipc/IpcName.h"
@@ -57,7 +58,7 @@ struct RawPeer {
     {
         socket.write(bytes.data(), qint64(bytes.size()));
         while (socket.bytesToWrite() > 0)
-            ASSERT_TRUE(socket.waitForBytesWritten(5000));
+            ASSERT_TRUE(socket.waitForBytesWritten(zqtest::hangBoundMs()));
         // Give the server a separate read for each piece.
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
