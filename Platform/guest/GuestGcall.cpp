@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "GuestHcall.h"
+#include "GuestWait.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
@@ -155,7 +156,7 @@ void GuestGcallClient::attach(GuestSim& sim)
         return GuestSimReply { true, "" };
     });
     sim.addCommand("gcall-wait", [this](GuestSim&, const std::string& args) {
-        unsigned long long count = 0, timeoutMs = 5000;
+        unsigned long long count = 0, timeoutMs = guestWaitLimit(std::chrono::seconds(5)).count();
         if (sscanf(args.c_str(), "%llu %llu", &count, &timeoutMs) < 1)
             return GuestSimReply { false, "usage: gcall-wait <count> [timeout ms]" };
         uint64_t total = 0;

@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "GuestWait.h"
 #include "vmmgr/Vmmgr.h"
 
 class GuestSim;
@@ -293,7 +294,8 @@ public:
     // every edge raised before the call, or has ended (true: nothing raised before is still to
     // be handled); false after the timeout. A test shows that an interrupt did not come by
     // waiting here, not by sleeping.
-    bool waitForInterruptsHandled(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    bool waitForInterruptsHandled(
+        std::chrono::milliseconds timeout = guestWaitLimit(std::chrono::seconds(30)));
 
     // Writes text to the serial console byte by byte (port 0x3F8, waiting for the transmit
     // holding register as a driver does), as one or more lines.

@@ -33,6 +33,7 @@ std::recursive_mutex dcrdLock;
 std::atomic<bool> dcrdEnabled { false }; // read by the callback thread without the lock
 int64_t dcrdStartTime = 0;
 DcrdSdkCore* dcrdCore = nullptr;
+std::atomic<DcrdPumpWait> dcrdPumpWait { nullptr };
 
 struct DcrdTexts {
     std::string details, state, largeImage, largeText, smallImage, smallText;
@@ -156,8 +157,16 @@ void dcrdCallbackThread()
             }
             dcrdCore->runCallbacks(dcrdCore);
         }
-        std::this_thread::sleep_until(wake);
+        if (DcrdPumpWait wait = dcrdPumpWait.load())
+            wait(wake);
+        else
+            std::this_thread::sleep_until(wake);
     }
+}
+
+void dcrdSetPumpWait(DcrdPumpWait wait)
+{
+    dcrdPumpWait = wait;
 }
 
 bool dcrdIsRunning()

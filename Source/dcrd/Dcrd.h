@@ -7,6 +7,7 @@
 // every SDK call. At most one core and one callback thread exist at a time.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 // Starts presence when the setting is on (a running presence keeps its core); when it is off,
@@ -18,3 +19,8 @@ void dcrdUpdateActivity(const std::string& package);
 void dcrdCallbackThread();
 // True while a core exists.
 bool dcrdIsRunning();
+
+// How the callback thread waits for its next pump: until wake on the steady clock. Tests hand
+// in their own wait to step the pump; nullptr restores the clock's.
+using DcrdPumpWait = void (*)(std::chrono::steady_clock::time_point wake);
+void dcrdSetPumpWait(DcrdPumpWait wait);

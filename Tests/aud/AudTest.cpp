@@ -11,6 +11,7 @@
 #include "SimMachine.h"
 #include "aud/Aud.h"
 #include "aud/AudInternal.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "xpl/Xerr.h"
 
@@ -47,7 +48,7 @@ std::vector<uint32_t> handledCodes()
 bool waitForHandled(size_t count)
 {
     std::unique_lock<std::mutex> lock(g_handled.mutex);
-    return g_handled.cv.wait_for(lock, 10s, [&] { return g_handled.codes.size() >= count; });
+    return g_handled.cv.wait_for(lock, zqtest::hangBound(), [&] { return g_handled.codes.size() >= count; });
 }
 
 struct BusMode {
@@ -189,7 +190,7 @@ TEST_F(AudTest, OneInterruptAtATimeAndTheCauseWordFollowsIt)
     machine_->sim.acknowledgeInterrupts = false;
     const uint64_t line = driver_->interrupts(kCausePlayback);
     ASSERT_EQ(audRaiseInterrupt(kCausePlayback), 0);
-    ASSERT_TRUE(driver_->waitForInterrupt(kCausePlayback, line, 2000));
+    ASSERT_TRUE(driver_->waitForInterrupt(kCausePlayback, line, zqtest::hangBoundMs()));
     auto second = std::async(std::launch::async, [] { return audRaiseInterrupt(kCauseCapture); });
     EXPECT_EQ(second.wait_for(50ms), std::future_status::timeout);
     EXPECT_EQ(driver_->counter(kCauseOffset), kCausePlayback);
@@ -398,9 +399,10 @@ TEST_F(AudTest, CaptureKeepsTwoPeriodsInFlightAndAMicrophoneSwitchKeepsTheFormat
     audCaptureSetDeviceId(1);
     // The returned periods count as filled; the capture thread queues the next ones on the
     // new device and raises the capture interrupt.
-    ASSERT_TRUE(driver_->waitForInterrupt(kCauseCapture, before, 2000));
+    ASSERT_TRUE(driver_->waitForInterrupt(kCauseCapture, before, zqtest::hangBoundMs()));
     // The fake device tells nothing when a buffer is queued: looked at again.
-    for (int i = 0; i < 100 && fake_.queued(3) < 2; ++i)
+    for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
+         fake_.queued(3) < 2 && std::chrono::steady_clock::now() < until;)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(driver_->counter(kCaptureCounterOffset), 2u);
     const std::vector<std::string> calls = fake_.calls();

@@ -10,6 +10,7 @@
 
 #include "aud/AudInternal.h"
 #include "aud/AudWave.h"
+#include "common/HangBound.h"
 
 using namespace std::chrono_literals;
 
@@ -38,7 +39,7 @@ bool deviceReadTheClockTwice()
 {
     std::unique_lock<std::mutex> lock(g_readsMutex);
     const uint64_t base = g_reads;
-    return g_readsCv.wait_for(lock, std::chrono::seconds(5), [&] { return g_reads >= base + 2; });
+    return g_readsCv.wait_for(lock, zqtest::hangBound(), [&] { return g_reads >= base + 2; });
 }
 
 // Collects done messages.
@@ -95,11 +96,11 @@ TEST(AudWaveNull, BuffersTakeTheirPlayingTimeOnTheDevicesClock)
     ASSERT_TRUE(deviceReadTheClockTwice());
     EXPECT_EQ(done.count(), 0u);
     g_now += 21333;
-    ASSERT_TRUE(done.waitFor(1, 2s));
+    ASSERT_TRUE(done.waitFor(1, zqtest::hangBound()));
     ASSERT_TRUE(deviceReadTheClockTwice());
     EXPECT_EQ(done.count(), 1u); // the second starts where the first ended
     g_now += 21333;
-    ASSERT_TRUE(done.waitFor(2, 2s));
+    ASSERT_TRUE(done.waitFor(2, zqtest::hangBound()));
     EXPECT_EQ(done.messages[0], std::make_pair(uint32_t(AUD_WOM_DONE), &first));
     EXPECT_EQ(done.messages[1], std::make_pair(uint32_t(AUD_WOM_DONE), &second));
     EXPECT_TRUE(first.flags & AUD_WHDR_DONE);
@@ -122,7 +123,7 @@ TEST(AudWaveNull, CaptureRecordsTheToneOnceStartedAndResetReturnsWhatIsQueued)
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(done.count(), 0u); // not started
     ASSERT_EQ(wave->inStart(h), 0u);
-    ASSERT_TRUE(done.waitFor(1, 2s));
+    ASSERT_TRUE(done.waitFor(1, zqtest::hangBound()));
     EXPECT_EQ(first.bytesRecorded, 200u);
     for (int frame = 0; frame < 100; ++frame)
         EXPECT_EQ(int16_t(a[2 * frame] | a[2 * frame + 1] << 8), audNullToneSample(frame, 48000, 16))
@@ -131,7 +132,7 @@ TEST(AudWaveNull, CaptureRecordsTheToneOnceStartedAndResetReturnsWhatIsQueued)
     AudWaveHeader second = prepared(*wave, h, b, false);
     ASSERT_EQ(wave->inAddBuffer(h, &second), 0u); // queued; reset stopped the device
     ASSERT_EQ(wave->inReset(h), 0u);
-    ASSERT_TRUE(done.waitFor(2, 2s));
+    ASSERT_TRUE(done.waitFor(2, zqtest::hangBound()));
     EXPECT_EQ(done.messages[1], std::make_pair(uint32_t(AUD_WIM_DATA), &second));
     EXPECT_EQ(second.bytesRecorded, 0u);
     EXPECT_EQ(b[0], 0xEE);

@@ -12,6 +12,7 @@
 
 #include "aud/AudInternal.h"
 #include "aud/AudWave.h"
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 
 using namespace std::chrono_literals;
@@ -37,10 +38,11 @@ public:
             { "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
                 "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
                 "--load=module-null-sink sink_name=zqtest" });
-        if (!server_.waitForStarted(5000))
+        if (!server_.waitForStarted(zqtest::hangBoundMs()))
             return false;
         // The sound server is another process: its socket is looked for again.
-        for (int i = 0; i < 100 && !std::filesystem::exists(socket.toStdString()); ++i)
+        for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
+             !std::filesystem::exists(socket.toStdString()) && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(50ms);
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
         return std::filesystem::exists(socket.toStdString());
@@ -80,7 +82,7 @@ struct Done {
     bool waitFor(size_t n)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        return cv.wait_for(lock, 10s, [&] { return headers.size() >= n; });
+        return cv.wait_for(lock, zqtest::hangBound(), [&] { return headers.size() >= n; });
     }
 };
 

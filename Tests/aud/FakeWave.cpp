@@ -1,5 +1,6 @@
 // The scripted sound system of the audio engine tests.
 #include "FakeWave.h"
+#include "common/HangBound.h"
 
 #include "xpl/XstrFmt.h"
 
@@ -76,7 +77,7 @@ void FakeWave::holdNextDeviceCount()
 void FakeWave::waitUntilHeld()
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(5), [&] { return held_; });
+    cv_.wait_for(lock, zqtest::hangBound(), [&] { return held_; });
 }
 
 void FakeWave::release()
@@ -94,7 +95,7 @@ uint32_t FakeWave::outGetNumDevs()
     if (holdNext_) {
         held_ = true;
         cv_.notify_all();
-        cv_.wait_for(lock, std::chrono::seconds(10), [&] { return !holdNext_; });
+        cv_.wait_for(lock, zqtest::hangBound(), [&] { return !holdNext_; });
         held_ = false;
     }
     return outDevices;

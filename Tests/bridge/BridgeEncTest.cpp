@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "bridge/client/Bridge.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "ipc/IpcClient.h"
@@ -54,7 +55,7 @@ protected:
     std::vector<std::string> received(size_t count)
     {
         std::vector<std::string> lines;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        auto deadline = std::chrono::steady_clock::now() + zqtest::hangBound();
         while (std::chrono::steady_clock::now() < deadline) {
             lines.clear();
             std::istringstream in(zqtest::readFile(records()));

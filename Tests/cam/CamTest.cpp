@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "GuestCam.h"
@@ -15,6 +16,7 @@
 #include "cam/Cam.h"
 #include "cam/CamLayout.h"
 #include "cam/CamSource.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "xpl/Xerr.h"
 
@@ -87,19 +89,31 @@ protected:
         machine_.reset();
     }
 
-    // Runs the GUI thread's events until the guest has count completed frames, at most 5 s.
-    bool runUntilFrames(size_t count)
+    // Runs the GUI thread's events until done holds; false when it did not within the hang bound.
+    static bool runUntil(const std::function<bool()>& done)
     {
         QElapsedTimer timer;
         timer.start();
-        while (driver_->completed().size() < count && timer.elapsed() < 5000) {
+        while (!done()) {
+            if (timer.elapsed() > zqtest::hangBoundMs())
+                return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            driver_->waitForFrames(count, 5);
         }
-        return driver_->completed().size() >= count;
+        return true;
     }
 
-    // Runs the events for a while (nothing is expected to complete).
+    // Runs the GUI thread's events until the guest has count completed frames.
+    bool runUntilFrames(size_t count)
+    {
+        return runUntil([&] {
+            // The frames arrive on the guest's side: a short look there between event rounds.
+            driver_->waitForFrames(count, 5);
+            return driver_->completed().size() >= count;
+        });
+    }
+
+    // Runs the events for a while, where nothing is expected to happen and so no event can
+    // end the wait: something that wrongly happens does so within it.
     void runFor(int ms)
     {
         QElapsedTimer timer;
@@ -154,10 +168,7 @@ TEST_F(CamTest, TheLineFollowsInterruptEnableAndFrameDone)
     uint64_t streamingOnly = kControlStreaming;
     ASSERT_EQ(machine_->sim.bus().mmioWrite(index, kRegControl, &streamingOnly, 4), 0);
     ASSERT_EQ(driver_->enqueue(2), 0);
-    QElapsedTimer timer;
-    timer.start();
-    while (driver_->statusWord(2) != 1 && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(runUntil([&] { return driver_->statusWord(2) == 1; }));
     EXPECT_EQ(driver_->statusWord(2), 1u);
     EXPECT_EQ(machine_->sim.irqLevel(index), 0);
     EXPECT_EQ(driver_->readRegister(kRegStatus), kStatusFrameDone);
@@ -269,7 +280,11 @@ TEST_F(CamTest, ACameraThatCannotDeliverLeavesTheSlotsAlone)
         LogCapture log;
         ASSERT_EQ(driver_->startStreaming(640, 480), 0);
         ASSERT_EQ(driver_->enqueue(0), 0);
-        runFor(250);
+        // The failure's log lines are its event; no frame may have completed by then.
+        EXPECT_TRUE(runUntil([&] {
+            return std::all_of(
+                c.logged.begin(), c.logged.end(), [&](const char* line) { return log.contains(line); });
+        })) << log.text();
         EXPECT_EQ(driver_->statusWord(0), 0u);
         EXPECT_EQ(driver_->completed(), std::vector<int> {});
         for (const char* line : c.logged)

@@ -7,6 +7,8 @@
 #include <future>
 #include <memory>
 
+#include "common/HangBound.h"
+
 namespace zqtest
 {
 
@@ -22,9 +24,9 @@ public:
         std::future<void> running = started->get_future();
         queued_ = post([released, started] {
             started->set_value();
-            released.wait_for(std::chrono::seconds(10));
+            released.wait_for(zqtest::hangBound());
         });
-        running.wait_for(std::chrono::seconds(queued_ ? 5 : 0));
+        running.wait_for(queued_ ? zqtest::hangBound() : std::chrono::milliseconds(0));
     }
     ~WorkerGate() { release(); }
     WorkerGate(const WorkerGate&) = delete;

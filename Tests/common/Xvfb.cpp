@@ -1,5 +1,6 @@
 // The tests' private X server.
 #include "common/Xvfb.h"
+#include "common/HangBound.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -142,7 +143,7 @@ bool Xvfb::startWindowManager()
     }
     if (pid < 0)
         return false;
-    if (waitForWindowManager(std::chrono::seconds(15)))
+    if (waitForWindowManager(zqtest::hangBound()))
         return true;
     std::fprintf(stderr, "openbox did not start\n");
     return false;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "ConfTestSupport.h"
+#include "common/HangBound.h"
 #include "conf/Conf.h"
 #include "conf/ConfState.h"
 #include "utl/Utl.h"
@@ -309,7 +310,7 @@ TEST(ConfCommit, ReadersNeverWaitForACommitsFileWork)
                 EXPECT_EQ(confGetInstanceAllConfigs(answer, sizeof answer, &length), 0);
             }
         });
-        EXPECT_EQ(reads.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_EQ(reads.wait_for(zqtest::hangBound()), std::future_status::ready);
         release.set_value();
         holder.join();
         EXPECT_EQ(commit.get(), 0);
@@ -336,7 +337,7 @@ TEST(ConfCommit, GettersNeverWaitForAWriter)
         EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
         EXPECT_EQ(confGetInstanceI32("dpi"), 320);
     });
-    EXPECT_EQ(reads.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(reads.wait_for(zqtest::hangBound()), std::future_status::ready);
     lock.unlock();
     write.unlock();
 }

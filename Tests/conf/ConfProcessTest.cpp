@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "ConfTestSupport.h"
+#include "common/HangBound.h"
 #include "conf/Conf.h"
 
 using conftest::ConfFile;
@@ -69,7 +70,7 @@ TEST(ConfProcesses, KillDuringCommitLeavesOldOrNewFile)
         SCOPED_TRACE(round);
         auto helper = startHelper(file.path(), "wyr.country", 0);
         // Let it get past start-up into its commit loop before the kill.
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto deadline = std::chrono::steady_clock::now() + zqtest::hangBound();
         // The other process changes the file and tells nothing: looked at again.
         while (file.read() == base && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
@@ -91,7 +92,7 @@ public:
     {
         csmSenderFlush(30000);
         std::unique_lock lock(mutex_);
-        cv_.wait_for(lock, std::chrono::seconds(10), [&] { return packets_.size() >= count; });
+        cv_.wait_for(lock, zqtest::hangBound(), [&] { return packets_.size() >= count; });
         return packets_;
     }
     // What arrived once every send so far has left and the server had a moment to read it.

@@ -6,11 +6,14 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <sstream>
 
 #include "appc/Appc.h"
 #include "cld/CldTestSupport.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "dcrd/Dcrd.h"
@@ -46,7 +49,7 @@ protected:
     void TearDown() override
     {
         setPresence(false);
-        EXPECT_TRUE(waitUntil([] { return !dcrdIsRunning(); }, 10s));
+        EXPECT_TRUE(waitUntil([] { return !dcrdIsRunning(); }, zqtest::hangBound()));
         unsetenv("WYR_DISCORD_FAIL");
     }
 
@@ -145,7 +148,7 @@ TEST_F(Dcrd, SwitchingOffClearsAndSwitchingOnStartsAgain)
     dcrdUpdateActivity("com.game");
     std::string firstStart = events("update").back()["start"].toString().toStdString();
     setPresence(false);
-    ASSERT_TRUE(waitUntil([&] { return !events("destroy").empty(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return !events("destroy").empty(); }, zqtest::hangBound()));
     EXPECT_FALSE(dcrdIsRunning());
     EXPECT_EQ(events("clear").size(), 1u);
     EXPECT_EQ(events("destroy")[0]["live"].toInt(), 0);
@@ -160,32 +163,91 @@ TEST_F(Dcrd, SwitchingOffClearsAndSwitchingOnStartsAgain)
     EXPECT_GT(events("update").back()["start"].toString().toLongLong(), std::stoll(firstStart));
 }
 
+// The callback thread's pump, stepped by the test: each wait of the thread is counted and
+// returns once the test allows one more pump (or the stepper ends).
+class SteppedPump
+{
+public:
+    SteppedPump()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            waits_ = 0;
+            allowed_ = 0;
+            ended_ = false;
+        }
+        dcrdSetPumpWait(&SteppedPump::wait);
+    }
+    ~SteppedPump()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        cv_.notify_all();
+        dcrdSetPumpWait(nullptr);
+    }
+    // Waits until the thread entered its wait count times in all.
+    bool waitForWaits(int count)
+    {
+        std::unique_lock lock(mutex_);
+        return cv_.wait_for(lock, zqtest::hangBound(), [&] { return waits_ >= count; });
+    }
+    void allowOnePump()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++allowed_;
+        }
+        cv_.notify_all();
+    }
+
+private:
+    static void wait(std::chrono::steady_clock::time_point)
+    {
+        std::unique_lock lock(mutex_);
+        ++waits_;
+        cv_.notify_all();
+        cv_.wait(lock, [] { return allowed_ > 0 || ended_; });
+        if (allowed_ > 0)
+            --allowed_;
+    }
+    static inline std::mutex mutex_;
+    static inline std::condition_variable cv_;
+    static inline int waits_ = 0;
+    static inline int allowed_ = 0;
+    static inline bool ended_ = false;
+};
+
 TEST_F(Dcrd, QuickOffAndOnKeepsOneCoreAndOneThread)
 {
-    auto started = std::chrono::steady_clock::now();
-    setPresence(true);
-    for (int i = 0; i < 5; ++i) {
-        setPresence(false);
+    {
+        SteppedPump pump;
         setPresence(true);
+        // The thread pumped once and waits: the quick switches come before it looks again.
+        ASSERT_TRUE(pump.waitForWaits(1));
+        for (int i = 0; i < 5; ++i) {
+            setPresence(false);
+            setPresence(true);
+        }
+        // The thread pumps at its start and after every wait: three waits let four pumps run.
+        for (int wait = 1; wait <= 3; ++wait) {
+            ASSERT_TRUE(pump.waitForWaits(wait));
+            pump.allowOnePump();
+        }
+        ASSERT_TRUE(pump.waitForWaits(4));
+        EXPECT_TRUE(dcrdIsRunning());
+        setPresence(false);
+        pump.allowOnePump(); // the thread sees the disable and ends the core
+        ASSERT_TRUE(waitUntil([&] { return !events("destroy").empty(); }, zqtest::hangBound()));
     }
-    // A deliberate pause: the callback thread pumps once a second, and how often it ran in this
-    // time is what the test counts.
-    std::this_thread::sleep_for(2500ms);
-    EXPECT_TRUE(dcrdIsRunning());
-    setPresence(false);
-    ASSERT_TRUE(waitUntil([&] { return events("create").size() == events("destroy").size(); }, 10s));
-    auto seconds
-        = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)
-              .count();
-    // Never two cores at once, and one thread pumping once a second, not one per start.
-    for (const QJsonObject& created : events("create"))
-        EXPECT_EQ(created["live"].toInt(), 1);
-    int runs = 0;
-    for (const QJsonObject& destroyed : events("destroy")) {
-        EXPECT_EQ(destroyed["live"].toInt(), 0);
-        runs += destroyed["callback_runs"].toInt();
-    }
-    EXPECT_LE(runs, seconds + 2 * static_cast<int>(events("create").size()));
+    // One core for all the quick starts, pumped by one thread: a thread per start would pump
+    // more often than the waits allowed.
+    ASSERT_EQ(events("create").size(), 1u);
+    EXPECT_EQ(events("create")[0]["live"].toInt(), 1);
+    ASSERT_EQ(events("destroy").size(), 1u);
+    EXPECT_EQ(events("destroy")[0]["live"].toInt(), 0);
+    EXPECT_EQ(events("destroy")[0]["callback_runs"].toInt(), 4);
 }
 
 TEST_F(Dcrd, FailuresAreLoggedAndPresenceGoesOn)
@@ -206,8 +268,9 @@ TEST_F(Dcrd, FailuresAreLoggedAndPresenceGoesOn)
         setPresence(true);
         ASSERT_TRUE(dcrdIsRunning());
         dcrdUpdateActivity("com.game");
-        EXPECT_TRUE(waitUntil([&] { return log.has(XLOG_LEVEL_W, "activity update failed"); }, 10s));
+        EXPECT_TRUE(
+            waitUntil([&] { return log.has(XLOG_LEVEL_W, "activity update failed"); }, zqtest::hangBound()));
         setPresence(false);
-        ASSERT_TRUE(waitUntil([] { return !dcrdIsRunning(); }, 10s));
+        ASSERT_TRUE(waitUntil([] { return !dcrdIsRunning(); }, zqtest::hangBound()));
     }
 }

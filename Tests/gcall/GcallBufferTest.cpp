@@ -5,6 +5,7 @@
 #include <chrono>
 #include <future>
 
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "gcall/Gcall.h"
 #include "gcall/GcallTestSupport.h"
@@ -22,6 +23,8 @@ TEST(GcallBuffer, ASecondMessageWaitsForTheGuestsNextRequest)
     size_t first = guest.post();
     EXPECT_EQ(gcallSetMaxFpsRpc(30), 0);
     std::future<int> second = std::async(std::launch::async, [] { return gcallSetMaxFpsRpc(60); });
+    // A deliberate pause: nothing tells that the sender waits, and one that wrongly does not
+    // returns within it.
     EXPECT_EQ(second.wait_for(200ms), std::future_status::timeout);
     size_t next = guest.post();
     EXPECT_EQ(second.get(), 0);
@@ -82,6 +85,8 @@ TEST(GcallBuffer, ASenderWaitingForTheGuestFailsWhenTheChannelGoes)
     ASSERT_EQ(gcallTakeScreenshotRpc(), 0);
     // No new request yet: the next sender waits, and hears of the disconnect.
     std::future<int> waiting = std::async(std::launch::async, [] { return gcallTakeScreenshotRpc(); });
+    // A deliberate pause: nothing tells that the sender waits, and one that wrongly does not
+    // returns within it.
     ASSERT_EQ(waiting.wait_for(100ms), std::future_status::timeout);
     guest.disconnect();
     EXPECT_EQ(waiting.get(), XERR_NOTCONN);
@@ -97,7 +102,9 @@ TEST(GcallBuffer, ARequestIsNotLostWhileTheGuestIsNotAcknowledging)
     guest.sim().acknowledgeInterrupts = false;
     ASSERT_EQ(inpSendReset(), 0);
     EXPECT_EQ(gcallSetMaxFpsRpc(30), XERR_TIMEDOUT);
-    EXPECT_FALSE(guest.completed(area) && !guest.message(area).empty());
+    // Every interrupt raised so far has reached its handler: a completion raised wrongly is in.
+    ASSERT_TRUE(guest.sim().waitForInterruptsHandled(zqtest::hangBound()));
+    EXPECT_FALSE(guest.completedYet(area));
 
     // The guest takes its interrupts again: the request it still has pending carries the next message.
     guest.sim().acknowledgeInterrupts = true;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/WorkerGate.h"
 #include "gcall/Gcall.h"
@@ -41,7 +42,7 @@ bool drainQueue()
 {
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> drained = done->get_future();
-    auto until = std::chrono::steady_clock::now() + 10s;
+    auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
     while (!gcallPost("drain", [done] {
         done->set_value();
         return 0;
@@ -51,7 +52,7 @@ bool drainQueue()
         // A full queue refuses the marker until its worker took one; nothing signals that.
         std::this_thread::sleep_for(10ms);
     }
-    return drained.wait_for(10s) == std::future_status::ready;
+    return drained.wait_for(zqtest::hangBound()) == std::future_status::ready;
 }
 
 } // namespace
@@ -98,9 +99,11 @@ TEST(GcallQueue, StopDropsWhatWaitsAndRefusesLaterPosts)
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(gcallPost("late", [&ran] { return ++ran, 0; }));
         std::future<void> stopped = std::async(std::launch::async, [] { gcallQueueStop(); });
-        EXPECT_EQ(stopped.wait_for(200ms), std::future_status::timeout); // waits for the message being sent
+        // A deliberate pause: the stop waits for the message being sent and tells nothing of it;
+        // one that wrongly does not wait returns within it.
+        EXPECT_EQ(stopped.wait_for(200ms), std::future_status::timeout);
         gate.release();
-        EXPECT_EQ(stopped.wait_for(5s), std::future_status::ready);
+        EXPECT_EQ(stopped.wait_for(zqtest::hangBound()), std::future_status::ready);
     }
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(log.count("dropping 3 messages that did not reach the guest"), 1);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "common/HangBound.h"
 #include "gcall/Gcall.h"
 #include "vmsg/SimMachine.h"
 #include "vmsg/Vmsg.h"
@@ -69,7 +70,13 @@ void FakeGuest::onRequestCompleted(
 bool FakeGuest::completed(size_t index)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(2), [&] { return completions_.size() > index; });
+    return cv_.wait_for(lock, zqtest::hangBound(), [&] { return completions_.size() > index; });
+}
+
+bool FakeGuest::completedYet(size_t index)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return completions_.size() > index;
 }
 
 std::vector<uint8_t> FakeGuest::area(size_t index)
@@ -119,7 +126,7 @@ void FakeGuest::onRecord(const GuestVmsgChannel&, const uint8_t*, uint32_t)
 bool FakeGuest::waitInputRecords(size_t count)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(2), [&] { return records_ >= count; });
+    return cv_.wait_for(lock, zqtest::hangBound(), [&] { return records_ >= count; });
 }
 
 std::vector<uint8_t> fromHex(const std::string& text)

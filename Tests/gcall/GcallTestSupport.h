@@ -29,19 +29,23 @@ public:
     // Fills the response area with 0xEE and posts a request; the index of the message that
     // completes it.
     size_t post();
-    // The response area as the completion of request index left it (waits up to 2 s for
-    // it); while it is not completed, the area as it is now.
+    // The response area as the completion of request index left it; while it is not
+    // completed, the area as it is now.
     std::vector<uint8_t> area(size_t index);
-    // The message at the start of an area, as long as its length field says.
+    // The message at the start of an area, as long as its length field says (waits for its
+    // completion; empty when none came).
     std::vector<uint8_t> message(size_t index);
+    // Waits (up to the hang bound) until request index is completed.
     bool completed(size_t index);
+    // Whether request index is completed now, without waiting.
+    bool completedYet(size_t index);
     void disconnect();
     // Ends the guest and frees its RAM, as a power-off does.
     void powerOff();
     GuestSim& sim();
     // Connects the input service too (its records only count here).
     void connectInput();
-    // Waits up to 2 s until count input records arrived.
+    // Waits (up to the hang bound) until count input records arrived.
     bool waitInputRecords(size_t count);
 
     void onRecord(const GuestVmsgChannel& channel, const uint8_t* record, uint32_t areaSize) override;

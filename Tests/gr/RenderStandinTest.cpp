@@ -12,6 +12,7 @@
 
 #include "GuestHst.h"
 #include "SimMachine.h"
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
@@ -31,7 +32,8 @@ QImage grab(QWindow& window)
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Waits (events running) until the picture shows what is asked of it.
+// Waits (events running) until the picture shows what is asked of it: the render library
+// tells nobody when it drew, so the window is looked at again.
 template <typename Check> QImage grabWhen(QWindow& window, Check check)
 {
     QElapsedTimer timer;
@@ -40,7 +42,7 @@ template <typename Check> QImage grabWhen(QWindow& window, Check check)
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         shot = grab(window);
-    } while (!check(shot) && timer.elapsed() < 5000);
+    } while (!check(shot) && timer.elapsed() < zqtest::hangBoundMs());
     return shot;
 }
 

@@ -10,6 +10,7 @@
 #include <future>
 #include <mutex>
 
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/WorkerGate.h"
 #include "conf/Conf.h"
@@ -124,7 +125,7 @@ TEST(HcallQueue, AStopRunsWhatIsQueuedAndRefusesLaterWork)
         ASSERT_EQ(channel.call(adId("ad-last")), 0);
         stopped = std::async(std::launch::async, [] { hcallServiceStop(); });
     }
-    ASSERT_EQ(stopped.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(stopped.wait_for(zqtest::hangBound()), std::future_status::ready);
     EXPECT_EQ(ran, (std::vector<int> { 0, 1, 2 }));
     EXPECT_NE(zqtest::readFile(conf.path()).find("android_google_ad_id=\"ad-last\""), std::string::npos);
 

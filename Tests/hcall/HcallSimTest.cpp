@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GuestSim.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "gcall/Gcall.h"
 #include "hcall/Hcall.h"
@@ -35,7 +36,7 @@ protected:
         gcallInit();
         vmsgInitRegisteredServices();
         machine_->start();
-        ASSERT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, 10s));
+        ASSERT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, zqtest::hangBound()));
     }
     void TearDown() override
     {
@@ -95,7 +96,7 @@ TEST_F(HcallSimTest, HostMessagesReachTheGuestOneAfterAnother)
     EXPECT_EQ(gcallSetVolumeRpc(true, 7), 0);
     EXPECT_EQ(gcallTakeScreenshotRpc(), 0);
     EXPECT_EQ(gcallSetClipboardTextRpc(std::string(4000, 'c')), 0);
-    ASSERT_TRUE(guest("gcall-wait 4 5000").ok);
+    ASSERT_TRUE(guest("gcall-wait 4 " + std::to_string(zqtest::hangBound().count())).ok);
     GuestSimReply got = guest("gcalls");
     ASSERT_TRUE(got.ok);
     EXPECT_EQ(got.text.substr(0, got.text.find("{\"op\":1013")),

@@ -1,5 +1,6 @@
 // Test support of the guest-call service, and the sink the guest's calls reach.
 #include "hcall/HcallTestSupport.h"
+#include "common/HangBound.h"
 
 #include <gtest/gtest.h>
 
@@ -150,14 +151,14 @@ bool drainWorker()
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> drained = done->get_future();
     // A full queue takes the marker once the worker has caught up a little.
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
     while (!hcallQueueTask([done] { done->set_value(); })) {
         if (std::chrono::steady_clock::now() > until)
             return false;
         // A full queue refuses the marker until its worker took one; nothing signals that.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return drained.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    return drained.wait_for(zqtest::hangBound()) == std::future_status::ready;
 }
 
 } // namespace hcalltest

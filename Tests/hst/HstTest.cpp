@@ -10,6 +10,7 @@
 
 #include "GuestHst.h"
 #include "SimMachine.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "gr/Gr.h"
 #include "hst/Hst.h"
@@ -54,7 +55,7 @@ int onNewPipe(HstSocketHost* connection)
 HstSocketHost* take()
 {
     std::unique_lock<std::mutex> lock(mutex);
-    if (!cv.wait_for(lock, 5s, [] { return !accepted.empty(); }))
+    if (!cv.wait_for(lock, zqtest::hangBound(), [] { return !accepted.empty(); }))
         return nullptr;
     HstSocketHost* c = accepted.front();
     accepted.pop_front();

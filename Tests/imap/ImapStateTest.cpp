@@ -1,5 +1,6 @@
 // Engine start, the state machine with its fake key-ups, and the small configuring entry points.
 #include "ImapTestSupport.h"
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
@@ -194,7 +195,7 @@ TEST_F(ImapStateTest, LibFiniStopsCleanlyAndCanStartAgain)
     const uint64_t before = imaptest::guest().inputRecordCount();
     press("A");
     // The real timer thread repeats the tap without a test tick.
-    EXPECT_TRUE(imaptest::guest().waitForInputRecords(before + 3, std::chrono::seconds(20)));
+    EXPECT_TRUE(imaptest::guest().waitForInputRecords(before + 3, zqtest::hangBound()));
     imapLibFini();
     imapSetTimerThreadEnabled(false);
     imapSetClock(imaptest::fakeNowUs);

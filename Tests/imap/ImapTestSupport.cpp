@@ -1,5 +1,6 @@
 // The engine under test and the simulated guest it sends to.
 #include "ImapTestSupport.h"
+#include "common/HangBound.h"
 
 #include <jansson.h>
 
@@ -101,8 +102,7 @@ GuestSim& guest()
 std::vector<std::array<int32_t, 3>> accelerometer(size_t count)
 {
     GuestGcallClient& client = g_environment->gcall();
-    EXPECT_TRUE(client.waitForMessages(count, std::chrono::seconds(20)))
-        << "fewer than " << count << " readings";
+    EXPECT_TRUE(client.waitForMessages(count, zqtest::hangBound())) << "fewer than " << count << " readings";
     std::vector<std::array<int32_t, 3>> out;
     for (const GuestGcallMessage& m : client.messages()) {
         if (m.op == GCALL_OP_SEND_ACCELEROMETER_DATA && m.args.size() == 3)
@@ -188,7 +188,7 @@ std::vector<GuestInpRecord> ImapTest::records()
     GuestSim& sim = guest();
     EXPECT_EQ(inpSendText(kMarker), 0);
     std::vector<GuestInpRecord> out;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + zqtest::hangBound();
     for (;;) {
         out = sim.inputRecords();
         if (!out.empty() && out.back().type == INP_MSG_TEXT && out.back().text == kMarker)

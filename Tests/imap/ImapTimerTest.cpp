@@ -2,6 +2,7 @@
 // that moves or plays, a held key, a connected pad.
 #include "imap/ImapTimer.h"
 #include "ImapTestSupport.h"
+#include "common/HangBound.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapInbuilt.h"
@@ -25,10 +26,10 @@ protected:
         return needs;
     }
 
-    // Waits (at most 20 s) until the condition holds.
+    // Waits (up to the hang bound) until the condition holds.
     static bool waitFor(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + zqtest::hangBound();
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "RenderScene.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "gr/Gr.h"
@@ -427,7 +428,8 @@ TEST_F(ImgdScene, ThePickerFindsTheTextureCoordinatesUnderAScreenPoint)
             return;
         picker = std::thread([&] { result = imgdUpdateScreenPoint(&x, &y); });
         // The picker thread tells nothing when its request is pending: looked at again.
-        for (int i = 0; i < 1000 && !pickPending(); ++i)
+        for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
+             !pickPending() && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         float other = 1;
         EXPECT_EQ(imgdUpdateScreenPoint(&other, &other), -1) << "a second request while one is pending";

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/HangBound.h"
+#include "common/LogCapture.h"
 #include "ipc/IpcClient.h"
 #include "ipc/IpcName.h"
 #include "ipc/IpcPacket.h"
@@ -56,7 +58,7 @@ struct RawPeer {
     {
         socket.write(bytes.data(), qint64(bytes.size()));
         while (socket.bytesToWrite() > 0)
-            ASSERT_TRUE(socket.waitForBytesWritten(5000));
+            ASSERT_TRUE(socket.waitForBytesWritten(zqtest::hangBoundMs()));
         // Give the server a separate read for each piece.
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
@@ -230,11 +232,13 @@ TEST(IpcClientAlone, NoServerFailsAtOnce)
     IpcClient client;
     ipcClientInit(&client, ipctest::uniqueName("absent"));
     std::string bytes = packetBytes(1, 0, "x");
-    auto start = std::chrono::steady_clock::now();
+    zqtest::LogCapture log;
     EXPECT_EQ(ipcSendToServer(&client, bytes.data(), int32_t(bytes.size()), true), -1);
     char reply[8];
     EXPECT_EQ(ipcRequestReply(&client, bytes.data(), int32_t(bytes.size()), reply, 8), -1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Both refused by the connect itself, neither after the wait for a connection.
+    EXPECT_EQ(log.count("Socket in unconnected state"), 2) << log.text();
+    EXPECT_FALSE(log.contains("cannot connect to server")) << log.text();
 }
 
 TEST_F(IpcTransport, OtherThreadsUseASocketOfTheirOwn)

@@ -65,8 +65,7 @@ TEST(MnsDialog, OneDialogWhileAnotherMacroPlays)
     ASSERT_TRUE(uitest::waitFor([&] { return dialog->isExposed(); }));
     EXPECT_EQ(dialog->title(), "Cannot run multiple macros");
     EXPECT_EQ(dialog->description(), "Only a single macro can be played at a time");
-    uitest::settle(300);
-    const QImage picture = dialog->grabWindow();
+    const QImage picture = uitest::stillPicture(dialog);
     ASSERT_FALSE(picture.isNull());
     const QString reference = QString(ZQ_FIXTURES_DIR) + "/mns/dialog-multiple-macros.png";
     if (qEnvironmentVariableIsSet("ZQ_UPDATE_UI_REFERENCES")) {

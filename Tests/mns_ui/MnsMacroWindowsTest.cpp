@@ -258,10 +258,7 @@ protected:
     {
         auto* quick = qobject_cast<QQuickWindow*>(window);
         ASSERT_TRUE(quick);
-        uitest::settle(200);
-        quick->requestUpdate();
-        uitest::settle(100);
-        const QImage picture = quick->grabWindow();
+        const QImage picture = uitest::stillPicture(quick);
         ASSERT_FALSE(picture.isNull());
         const QString reference = QString(ZQ_FIXTURES_DIR) + "/mns/" + name + ".png";
         if (qEnvironmentVariableIsSet("ZQ_UPDATE_UI_REFERENCES")) {

@@ -1,5 +1,6 @@
 // The simulated guest of the settings tests, the recording settings window and the stored file.
 #include "PlrSettingsTestEnv.h"
+#include "common/HangBound.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ QStringList sentToGuest()
     GuestGcallClient& client = g_guest->calls();
     gcallPost("marker", [] { return gcallSynchronizeTimeRpc(); });
     QStringList sent;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + zqtest::hangBound();
     for (;;) {
         const std::vector<GuestGcallMessage> messages = client.messages();
         for (const GuestGcallMessage& m : messages) {

@@ -72,7 +72,7 @@ protected:
         imapLibFini();
     }
 
-    template <class Done> bool arrive(Done done) { return uitest::waitFor(done, 10000); }
+    template <class Done> bool arrive(Done done) { return uitest::waitFor(done); }
     size_t keyCount()
     {
         std::lock_guard lock(taps.mutex);
@@ -101,6 +101,7 @@ TEST_F(X11InputWindow, TypedKeysReachTheTapAndShortcutsRunTheirAction)
     ASSERT_TRUE(xdotool({ "key", "alt+F4" }));
     ASSERT_TRUE(arrive([&] { return !main.qmlCalls().isEmpty(); }));
     EXPECT_EQ(main.qmlCalls(), QStringList { "fShowClosePlrMsg()" });
+    // A deliberate pause: a window that wrongly closes does so within it.
     uitest::settle(200);
     EXPECT_TRUE(main.window()->isVisible()) << "the window stays open";
 }
@@ -113,6 +114,7 @@ TEST_F(X11InputWindow, TypedTextReachesTheGuestAsTextCommands)
         ~Layout() { QProcess::execute("setxkbmap", { "us" }); }
     } restore;
     ASSERT_EQ(QProcess::execute("setxkbmap", { "fr" }), 0);
+    // The new layout reaches the program as an X keyboard event Qt handles without a signal.
     uitest::settle(500);
     ASSERT_TRUE(xdotool({ "type", "--delay", "30", QString::fromUtf8("h\xc3\xa9") }));
     ASSERT_TRUE(xdotool({ "key", "BackSpace", "Return" }));
@@ -164,6 +166,8 @@ TEST_F(X11InputWindow, ALockedCursorStaysInTheDisplayUntilEscUnlocksIt)
     EXPECT_TRUE(plrCtx().gui.mouseCursorLocked);
     EXPECT_EQ(main.qmlCalls(), QStringList { "fUiEnableMouseCursorLock(true)" });
     ASSERT_TRUE(xdotool({ "mousemove_relative", "--", "-500", "0" }));
+    // The barriers that hold the pointer go to the X server on the player's own connection, and
+    // nothing tells the test when the server applied them: the pointer is read after a pause.
     uitest::settle(200);
     QPoint at = QCursor::pos();
     EXPECT_GE(at.x(), rect.left()) << "the pointer stopped at the display's edge";

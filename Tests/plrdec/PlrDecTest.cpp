@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "csm/CsmInternal.h"
@@ -310,7 +311,7 @@ TEST(PlrDecHandlers, GuestRequestsSendTheirMessageOrLogWhyNot)
         // The message went to the gcall worker: wait for what it did with it.
         auto sent = std::make_shared<std::promise<void>>();
         ASSERT_TRUE(gcallPost("marker", [sent] { return sent->set_value(), 0; }));
-        ASSERT_EQ(sent->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        ASSERT_EQ(sent->get_future().wait_for(zqtest::hangBound()), std::future_status::ready);
         for (const char* line : c.lines)
             EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
         if (area) {
@@ -346,7 +347,7 @@ TEST(PlrDecServer, RequestsSentToTheServerReachTheirHandlers)
     ipcServerInit(&server, name, plrDecodeAll);
     IpcClient client;
     ipcClientInit(&client, name);
-    auto logged = [&](const char* line) { return log.waitFor(line, std::chrono::seconds(5)); };
+    auto logged = [&](const char* line) { return log.waitFor(line, zqtest::hangBound()); };
     ASSERT_TRUE(ipctest::waitListening(name));
 
     plrMnsSyncKeyEventRpc(&client, 65, true);

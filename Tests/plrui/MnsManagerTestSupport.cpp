@@ -107,10 +107,7 @@ void typeAndEnter(QQuickWindow* window, const QString& text)
 
 QString pictureProblem(QQuickWindow* window, const char* name)
 {
-    uitest::settle(200);
-    window->requestUpdate();
-    uitest::settle(100);
-    const QImage picture = window->grabWindow();
+    const QImage picture = uitest::stillPicture(window);
     if (picture.isNull())
         return "no picture";
     return plrtest::matchesReference(picture, name);

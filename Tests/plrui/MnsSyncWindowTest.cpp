@@ -33,10 +33,7 @@ void expectPicture(const char* name)
 {
     QQuickWindow* window = syncWindow();
     ASSERT_TRUE(window);
-    uitest::settle(200);
-    window->requestUpdate();
-    uitest::settle(100);
-    QImage picture = window->grabWindow();
+    QImage picture = uitest::stillPicture(window);
     ASSERT_FALSE(picture.isNull());
     QString problem = plrtest::matchesReference(picture, name);
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
@@ -99,10 +96,7 @@ TEST(MnsSyncWindow, TopBarSyncControlOfSourceAndTarget)
     QQuickWindow* main = plrtest::mainWindow();
     ASSERT_TRUE(main);
     auto topBar = [&](const char* name) {
-        uitest::settle(200);
-        main->requestUpdate();
-        uitest::settle(100);
-        const QImage picture = main->grabWindow();
+        const QImage picture = uitest::stillPicture(main);
         ASSERT_FALSE(picture.isNull());
         const QString problem = plrtest::matchesReference(picture.copy(0, 0, picture.width(), 40), name);
         EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();

@@ -300,10 +300,7 @@ TEST_F(SettingsWindowTest, EveryPageLooksLikeItsReference)
         SCOPED_TRACE(names[i]);
         selectTab(i);
         EXPECT_EQ(window->property("pCurrentTabIndex").toInt(), i);
-        uitest::settle(300);
-        window->requestUpdate();
-        uitest::settle(100);
-        QImage picture = window->grabWindow();
+        QImage picture = uitest::stillPicture(window);
         ASSERT_FALSE(picture.isNull());
         QString problem = plrtest::matchesReference(picture, QString("settings-") + names[i]);
         EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
@@ -725,7 +722,8 @@ TEST_F(SettingsWindowTest, NoPageCutsOrOverlapsTextInAnyLanguage)
         for (int i = 0; i < 10; ++i) {
             SCOPED_TRACE(names[i]);
             selectTab(i);
-            uitest::settle(200);
+            // The page laid out and drawn at rest before its texts are measured.
+            ASSERT_FALSE(uitest::stillPicture(window).isNull());
             auto* item = qobject_cast<QQuickItem*>(page(i));
             ASSERT_TRUE(item);
             const QStringList faults = plrtest::textFaults(item);
@@ -735,9 +733,7 @@ TEST_F(SettingsWindowTest, NoPageCutsOrOverlapsTextInAnyLanguage)
             EXPECT_TRUE(frame.isEmpty()) << frame.join("\n").toStdString();
             if (std::string(locale) != "de-DE" && std::string(locale) != "ja-JP")
                 continue;
-            window->requestUpdate();
-            uitest::settle(100);
-            QString problem = plrtest::matchesReference(window->grabWindow(),
+            QString problem = plrtest::matchesReference(uitest::stillPicture(window),
                 QString("settings-%1-%2").arg(locale, names[i]));
             EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
         }

@@ -34,11 +34,7 @@ void expectPicture(const char* name)
 {
     QQuickWindow* window = plrtest::mainWindow();
     holdBootScreenStill();
-    uitest::settle(300);
-    holdBootScreenStill();
-    window->requestUpdate();
-    uitest::settle(100);
-    QImage picture = window->grabWindow();
+    QImage picture = uitest::stillPicture(window);
     ASSERT_FALSE(picture.isNull());
     QString problem = plrtest::matchesReference(picture, name);
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();

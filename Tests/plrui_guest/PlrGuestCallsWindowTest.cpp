@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "PlrUiTestEnv.h"
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
@@ -34,7 +35,7 @@ bool fromWorker(const std::function<void()>& calls, const std::function<bool()>&
     worker.join();
     QElapsedTimer timer;
     timer.start();
-    while (!check() && timer.elapsed() < 20000)
+    while (!check() && timer.elapsed() < zqtest::hangBoundMs())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return check();
 }

@@ -67,7 +67,8 @@ QRect displayRect()
     return plrInputWindowScreenRect();
 }
 
-// Waits until every window is drawn and the window manager has placed them.
+// Waits until every window is drawn and the window manager has placed them: it places and
+// draws its frames on its own time and tells this client nothing when it is done.
 void settleWindows()
 {
     uitest::settle(400);

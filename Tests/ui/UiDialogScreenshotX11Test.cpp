@@ -86,8 +86,7 @@ TEST_P(DialogShot, MatchesItsReference)
     dialog->setPosition(40, 40);
     dialog->show();
     ASSERT_TRUE(uitest::waitFor([&] { return dialog && dialog->isExposed(); }));
-    uitest::settle(400);
-    QImage picture = dialog->grabWindow();
+    QImage picture = uitest::stillPicture(dialog);
     ASSERT_FALSE(picture.isNull());
     EXPECT_FALSE(log.has(XLOG_LEVEL_W, "") || log.has(XLOG_LEVEL_E, "")) << log.text();
 

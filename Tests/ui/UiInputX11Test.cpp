@@ -75,7 +75,7 @@ protected:
         uitest::settle(100);
     }
 
-    template <class Done> bool arrive(Done done) { return uitest::waitFor(done, 10000); }
+    template <class Done> bool arrive(Done done) { return uitest::waitFor(done); }
 
     QWindow window;
     Injector inject;

@@ -5,9 +5,13 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -151,6 +155,53 @@ void settle(int ms)
         // The GUI thread keeps turning while the window system settles (animations, deferred
         // layouts); only callers that have no event to wait for use settle.
         QThread::msleep(1);
+    }
+}
+
+namespace
+{
+
+// Image.Loading and Loader.Loading: an item still fetching what it shows.
+constexpr int kStatusLoading = 2;
+
+bool loadingBelow(const QQuickItem* item)
+{
+    const QVariant status = item->property("status");
+    if (status.isValid() && status.toInt() == kStatusLoading && item->property("source").isValid())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), loadingBelow);
+}
+
+} // namespace
+
+bool waitForFrameSwap(QQuickWindow* window)
+{
+    // The threaded render loop swaps on its render thread.
+    auto swapped = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::Connection connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [swapped] { *swapped = true; }, Qt::DirectConnection);
+    window->update();
+    const bool came = waitFor([&] { return swapped->load(); });
+    QObject::disconnect(connection);
+    return came;
+}
+
+QImage stillPicture(QQuickWindow* window)
+{
+    if (!waitFor([window] { return !loadingBelow(window->contentItem()); }))
+        return {};
+    QElapsedTimer hang;
+    hang.start();
+    QImage last;
+    for (;;) {
+        // A window that never rests (an endless animation) is a hang like any other.
+        if (hang.elapsed() > zqtest::hangBoundMs() || !waitForFrameSwap(window))
+            return {};
+        QImage picture = window->grabWindow();
+        if (picture.isNull() || picture == last)
+            return picture;
+        last = std::move(picture);
     }
 }
 

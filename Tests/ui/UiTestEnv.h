@@ -72,6 +72,18 @@ double differingShare(const QImage& a, const QImage& b, int tolerance);
 // Processes events for a moment, for work Qt queues behind the current event.
 void settle(int ms = 50);
 
+// Asks the window for a frame and waits until it swapped one; false when none came within the
+// hang bound. An idle window swaps nothing unless asked: this asks with update(), since a bare
+// requestUpdate() renders without a swap.
+bool waitForFrameSwap(QQuickWindow* window);
+
+// The window as it shows once it is still: no image or loader of it still loading, and two
+// frames in a row drawn alike (so no animation or deferred layout is still changing it). A
+// null picture when it did not come to rest within the hang bound, and on the offscreen
+// platform, whose software renderer swaps frames but grabs the player's dialogs as null: a
+// test of pictures runs on an X server.
+QImage stillPicture(QQuickWindow* window);
+
 // The QML warnings among a capture's records, each printed to stderr; the test programs fail
 // on any, those printed while the windows close at the quit included.
 int qmlWarnings(const zqtest::LogCapture& log);

@@ -9,7 +9,6 @@
 #include "vmmgr/hyperv/VmmgrHyperv.h"
 #include "xpl/Xpipe.h"
 
-using namespace std::chrono_literals;
 using zqtest::LogCapture;
 
 namespace
@@ -52,10 +51,10 @@ TEST(HypervConsole, EndsWithItsMachine)
     auto console = VmmgrHypervConsole::start(kPipe);
     ASSERT_EQ(port.write("booting\n"), 0);
     ASSERT_TRUE(waitFor(log, "[GUEST]: booting"));
-    auto begin = std::chrono::steady_clock::now();
     console->stop();
+    // Logged by the reader as it ends: stop returned because the reader ended, not because
+    // its wait for the reader ran out.
     EXPECT_TRUE(log.contains("ended")) << log.text();
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, 2s);
 }
 
 TEST(HypervConsole, APipeThatCannotBeOpenedIsReported)

@@ -7,6 +7,7 @@
 #include <future>
 
 #include "HypervTestEnv.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
@@ -44,7 +45,7 @@ protected:
     static bool finishes(VmmgrMachine& machine)
     {
         auto done = std::async(std::launch::async, [&machine] { machine.waitForFinish(); });
-        return done.wait_for(20s) == std::future_status::ready;
+        return done.wait_for(zqtest::hangBound()) == std::future_status::ready;
     }
 
     static std::vector<std::string> ops()

@@ -6,6 +6,7 @@
 #include <future>
 
 #include "VboxTestEnv.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
@@ -55,7 +56,7 @@ protected:
         auto done = std::async(std::launch::async, [&machine] { machine.waitForFinish(); });
         if (after)
             after();
-        bool ended = done.wait_for(15s) == std::future_status::ready;
+        bool ended = done.wait_for(zqtest::hangBound()) == std::future_status::ready;
         if (ended)
             done.get();
         return ended;
@@ -268,7 +269,7 @@ TEST_F(MachineTest, FailingEventWaitsEndTheWaitAndPowerOff)
     machine->start();
     setFaults("getEvent");
     auto done = std::async(std::launch::async, [&] { machine->waitForFinish(); });
-    ASSERT_EQ(done.wait_for(60s), std::future_status::ready);
+    ASSERT_EQ(done.wait_for(zqtest::hangBound()), std::future_status::ready);
     EXPECT_THROW(done.get(), VmmgrMachineWaitFailed);
     clearFaults();
     EXPECT_EQ(records("powerDown").size(), 1u);

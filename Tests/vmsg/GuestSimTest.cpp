@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "SimMachine.h"
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
@@ -56,7 +57,7 @@ protected:
         inpOpenChannel();
         vmsgInitRegisteredServices();
         machine_->start();
-        ASSERT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, 5s));
+        ASSERT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, zqtest::hangBound()));
     }
     void TearDown() override
     {
@@ -85,7 +86,7 @@ TEST_F(GuestSimTest, BootsAndReportsInputOverTheControlSocket)
     ASSERT_EQ(inpSendKey(0xE048, false), 0);
     ASSERT_EQ(inpSendText("hé"), 0);
     ASSERT_EQ(inpSendGamepadEvent(2, 0, 1, 3), 0);
-    ASSERT_TRUE(sim().waitForInputRecords(5, 2s));
+    ASSERT_TRUE(sim().waitForInputRecords(5, zqtest::hangBound()));
 
     std::string lifted;
     for (int i = 0; i < 30; ++i)
@@ -111,7 +112,7 @@ TEST_F(GuestSimTest, ResetShutsTheGuestDownUnlessTold)
         std::atomic<bool> handlerCalled { false };
         sim().setPowerOffHandler([&] { handlerCalled = true; });
         ASSERT_EQ(inpSendReset(), 0);
-        ASSERT_TRUE(sim().waitForInputRecords(1, 2s));
+        ASSERT_TRUE(sim().waitForInputRecords(1, zqtest::hangBound()));
         // The record's handler shuts the guest down (or not) before the barrier passes.
         ASSERT_TRUE(sim().waitForInterruptsHandled());
         EXPECT_EQ(sim().stage(), c.stage) << "honour " << c.honour;
@@ -141,7 +142,7 @@ TEST_F(GuestSimTest, HostThatBreaksTheRecordContractIsReported)
     ASSERT_EQ(vmsgSend(0, area), 0);
     // The guest released the area, so the next record goes through.
     ASSERT_EQ(inpSendKey(0x1E, true), 0);
-    ASSERT_TRUE(sim().waitForInputRecords(1, 2s));
+    ASSERT_TRUE(sim().waitForInputRecords(1, zqtest::hangBound()));
     const auto found = sim().violations();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0], "inp: touch slot 0 holds (32768, 5)");

@@ -33,7 +33,10 @@ public:
         sim.powerOn();
     }
     void stop() override { sim.powerOff(); }
-    void waitForFinish() override { sim.waitForStage(GuestSimStage::PoweredOff, std::chrono::seconds(30)); }
+    void waitForFinish() override
+    {
+        sim.waitForStage(GuestSimStage::PoweredOff, guestWaitLimit(std::chrono::seconds(30)));
+    }
     int setIrq(uint64_t deviceIndex, int32_t level) override
     {
         const int result = sim.setIrq(deviceIndex, level);

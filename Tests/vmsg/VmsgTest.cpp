@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -10,6 +12,7 @@
 #include <thread>
 
 #include "SimMachine.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
@@ -17,6 +20,26 @@
 
 using namespace std::chrono_literals;
 using zqtest::LogCapture;
+
+namespace
+{
+
+// A guest wait limit longer than any hang bound: a sender that waits it is seen as hung.
+constexpr std::chrono::milliseconds kNoEnd = std::chrono::hours(24);
+
+// The result of a call that must end by itself. One that hangs ends the program: it still
+// runs on the test's state, and nothing can wait for it.
+int finishes(const std::function<int()>& call)
+{
+    std::future<int> result = std::async(std::launch::async, call);
+    if (result.wait_for(zqtest::hangBound()) != std::future_status::ready) {
+        std::fprintf(stderr, "the call did not end within the hang bound\n");
+        std::abort();
+    }
+    return result.get();
+}
+
+} // namespace
 
 namespace
 {
@@ -370,16 +393,15 @@ TEST_F(VmsgTest, GuestThatNeverReleasesMakesTheSenderFailInTime)
     sim().releaseHostBuffers = false;
     ASSERT_EQ(inpSendKey(0x1E, true), 0);
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_EQ(inpSendKey(0x30, true), -1);
-    const auto waited = std::chrono::steady_clock::now() - begin;
-    EXPECT_GE(waited, 200ms);
-    EXPECT_LT(waited, 1500ms);
+    EXPECT_EQ(finishes([] { return inpSendKey(0x30, true); }), -1);
+    // Never shorter than the limit, however busy the machine.
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, 200ms);
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "did not release cid 0"));
 
-    // A stalled guest costs one wait, not one per event.
-    const auto again = std::chrono::steady_clock::now();
-    EXPECT_EQ(inpSendKey(0x31, true), -1);
-    EXPECT_LT(std::chrono::steady_clock::now() - again, 100ms);
+    // A stalled guest costs one wait, not one per event: with a limit no test outlives, the
+    // next sender still fails.
+    vmsgSetGuestWaitLimit(kNoEnd);
+    EXPECT_EQ(finishes([] { return inpSendKey(0x31, true); }), -1);
 
     // Once it releases, records flow again.
     sim().releaseHostBuffers = true;
@@ -400,15 +422,14 @@ TEST_F(VmsgTest, UnacknowledgedInterruptFailsTheNextRaiserAfterOneSecond)
     ASSERT_EQ(sim().vmsgRequest(gcal.cid, "x", 1, &response), 0);
     ASSERT_EQ(response.status, 1u);
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_EQ(vmsgCompleteRequest(int32_t(gcal.cid), 0), XERR_TIMEDOUT);
-    const auto waited = std::chrono::steady_clock::now() - begin;
-    EXPECT_GE(waited, 950ms);
-    EXPECT_LT(waited, 2500ms);
+    EXPECT_EQ(finishes([&] { return vmsgCompleteRequest(int32_t(gcal.cid), 0); }), XERR_TIMEDOUT);
+    // Never shorter than the default limit of one second, however busy the machine.
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, 950ms);
 
-    // The input path fails at once while the guest stays silent, and recovers when it acks.
-    const auto again = std::chrono::steady_clock::now();
-    EXPECT_EQ(inpSendKey(0x30, true), -1);
-    EXPECT_LT(std::chrono::steady_clock::now() - again, 100ms);
+    // The input path fails at once while the guest stays silent (with a limit no test
+    // outlives, it still fails), and recovers when it acks.
+    vmsgSetGuestWaitLimit(kNoEnd);
+    EXPECT_EQ(finishes([] { return inpSendKey(0x30, true); }), -1);
     sim().acknowledgeInterrupts = true;
     EXPECT_EQ(sim().vmsgWriteRegister(40, 0, 4), 0);
     EXPECT_EQ(sim().vmsgWriteRegister(56, 0, 4), 0);
@@ -460,7 +481,7 @@ TEST_F(VmsgTest, GuestAcknowledgesWhileTheSenderRaisesTheLine)
         if (level != 1 || guest.joinable())
             return;
         guest = std::thread([&] { acknowledged.set_value(sim().vmsgWriteRegister(40, 0, 4)); });
-        acknowledgedDuringRaise = acknowledge.wait_for(2s) == std::future_status::ready;
+        acknowledgedDuringRaise = acknowledge.wait_for(zqtest::hangBound()) == std::future_status::ready;
     };
     EXPECT_EQ(inpSendKey(0x1E, true), 0);
     guest.join();

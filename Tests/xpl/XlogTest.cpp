@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "XzoneScope.h"
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
@@ -562,7 +563,7 @@ TEST_F(XlogTest, CallersNeverWaitForTheFileAndNothingIsLost)
         std::lock_guard<std::mutex> held(deviceLock);
         XLOGI("record %d of a stalled log, long enough to fill the pipe quickly", kFirst);
     });
-    ASSERT_EQ(caller.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    ASSERT_EQ(caller.wait_for(zqtest::hangBound()), std::future_status::ready);
 
     // Far more than the queue holds: the callers wait for room, no record is dropped.
     constexpr int kTotal = 30000;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
@@ -172,7 +173,7 @@ TEST(Xproc, ChildrenWithoutAHandleAreReaped)
     EXPECT_EQ(kept, nullptr);
     ASSERT_EQ(xprocCreate(nullptr, { kChild, "exit", "0" }), 0);
     // Both end at once; a child nobody reaps would stay behind as a zombie for good.
-    int64_t end = xtimeSteadyUs() + xtimeSecToUs(10);
+    int64_t end = xtimeSteadyUs() + xtimeMsToUs(zqtest::hangBoundMs());
     // The kernel signals nobody here when the children are reaped: looked at again.
     while (children() > 0 && xtimeSteadyUs() < end)
         std::this_thread::sleep_for(10ms);

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "common/HangBound.h"
 #include "xpl/Xtime.h"
 #include "xpl/Xtimer.h"
 
@@ -31,7 +32,7 @@ struct Fired {
     std::string waitFor(size_t count)
     {
         std::unique_lock<std::mutex> guard(mutex);
-        changed.wait_for(guard, 10s, [&] { return order.size() >= count; });
+        changed.wait_for(guard, zqtest::hangBound(), [&] { return order.size() >= count; });
         return order;
     }
 };
