@@ -387,7 +387,13 @@ TEST(PlrWindowUnderWm, TheDisplayIsDrawnAgainWhenADialogOverItCloses)
     ASSERT_GT(uitest::differingShare(plrwm::grabScreen(display), before, 24), 0.01)
         << "the dialog is not seen";
     closeWindow(dialog);
-    EXPECT_LE(uitest::differingShare(plrwm::grabScreen(display), before, 24), 0.005);
+    // The screen shows the display as it was once the redraw has reached it; the X server tells
+    // nothing of it, so the screen is looked at until then (the bound only ends a hang).
+    double differing = 1;
+    EXPECT_TRUE(uitest::waitFor([&] {
+        differing = uitest::differingShare(plrwm::grabScreen(display), before, 24);
+        return differing <= 0.005;
+    })) << differing;
 }
 
 TEST(PlrWindowUnderWm, FourRotationsLeaveTheWindowWhereItWas)
