@@ -17,6 +17,9 @@ UiWindowedPopup {
     }
 
     Rectangle {
+        id: frame
+        // Its items anchor to it by id: while the closed window is deleted they lose their parent
+        // before they go, and a binding on "parent" would fail.
         width: launchWindow.contentWidth
         height: launchWindow.contentHeight
         color: UiTheme.colors.primary80
@@ -25,9 +28,9 @@ UiWindowedPopup {
         // The launcher's picture: its logo large on a darker ground at the right.
         Rectangle {
             id: picture
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+            anchors.right: frame.right
+            anchors.top: frame.top
+            anchors.bottom: frame.bottom
             anchors.margins: 1
             width: 320
             color: UiTheme.colors.primary90
@@ -48,6 +51,7 @@ UiWindowedPopup {
             spacing: 12
 
             Row {
+                id: titleRow
                 spacing: 12
                 Image {
                     source: "plrAssets/PlrLauncherLogo.svg"
@@ -55,7 +59,7 @@ UiWindowedPopup {
                     sourceSize.height: 40
                 }
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: titleRow.verticalCenter
                     // The launcher's name, the same in every language.
                     text: "Tallowmers X"
                     font: UiTheme.fonts.titleLarge
@@ -127,8 +131,8 @@ UiWindowedPopup {
 
         UiImageButton {
             objectName: "launchCloseButton"
-            anchors.top: parent.top
-            anchors.right: parent.right
+            anchors.top: frame.top
+            anchors.right: frame.right
             anchors.margins: 12
             asset: "CloseIcon"
             onClicked: launchWindow.close()
