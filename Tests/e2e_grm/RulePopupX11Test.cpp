@@ -60,8 +60,8 @@ class RulePopupX11 : public grmrun::GrmRun
 protected:
     void SetUp() override
     {
-        // OpenGL through GLX, as a desktop draws.
-        ASSERT_TRUE(display.start({ .gl = true }));
+        // The desktop a user has: OpenGL through GLX and a window manager.
+        ASSERT_TRUE(display.startDesktop());
         ASSERT_NO_FATAL_FAILURE(GrmRun::SetUp());
         env.showOn(display);
         env.setEnv("WYR_POPUP_ANSWER", ""); // pressed here with the pointer
