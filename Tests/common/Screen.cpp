@@ -19,6 +19,15 @@ constexpr int kTolerance = 8;
 constexpr double kChangedShare = 0.05;
 // ...and its most frequent colour covers at most this share of it.
 constexpr double kDominantShare = 0.995;
+// A window drawn over the screen changes most of its area...
+constexpr double kDrawnOverShare = 0.5;
+// ...and is black in little of it.
+constexpr double kBlackShare = 0.2;
+
+bool nearBlack(QRgb pixel)
+{
+    return qRed(pixel) < 24 && qGreen(pixel) < 24 && qBlue(pixel) < 24;
+}
 
 bool same(QRgb a, QRgb b)
 {
@@ -87,6 +96,55 @@ bool drawn(const QImage& before, const QImage& after, const QRect& area, std::st
         return false;
     }
     return true;
+}
+
+bool drawnOver(const QImage& before, const QImage& after, const QRect& area, std::string* why)
+{
+    const QRect box = area.intersected(after.rect()).intersected(before.rect());
+    if (box.isEmpty()) {
+        *why = "the area lies outside the screen";
+        return false;
+    }
+    long changed = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            changed += !same(after.pixel(x, y), before.pixel(x, y));
+    const double pixels = double(box.width()) * box.height();
+    if (changed < kDrawnOverShare * pixels) {
+        *why = "most of the area still shows what was under it (" + std::to_string(changed) + " of "
+            + std::to_string(long(pixels)) + " pixels changed)";
+        return false;
+    }
+    const double black = blackShare(after, box);
+    if (black > kBlackShare) {
+        *why = "the area is black in " + std::to_string(int(black * 100)) + " % of it";
+        return false;
+    }
+    return true;
+}
+
+double blackShare(const QImage& image, const QRect& area)
+{
+    const QRect inside = area.intersected(image.rect());
+    if (inside.isEmpty())
+        return 0;
+    long count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += nearBlack(image.pixel(x, y));
+    return double(count) / (double(inside.width()) * inside.height());
+}
+
+double blackFrameShare(const QImage& image, const QRect& area, int width)
+{
+    const QRect bands[] = { QRect(area.left(), area.top(), area.width(), width),
+        QRect(area.left(), area.bottom() - width + 1, area.width(), width),
+        QRect(area.left(), area.top(), width, area.height()),
+        QRect(area.right() - width + 1, area.top(), width, area.height()) };
+    double sum = 0;
+    for (const QRect& band : bands)
+        sum += blackShare(image, band);
+    return sum / 4;
 }
 
 int countColour(const QImage& image, const QRect& area, QColor colour)

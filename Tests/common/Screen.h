@@ -20,6 +20,18 @@ QImage grabScreen();
 // picture under it). When not, *why says which.
 bool drawn(const QImage& before, const QImage& after, const QRect& area, std::string* why);
 
+// Whether area of after shows a window drawn over what before showed there, as a user sees it:
+// most of its pixels differ from before and few are black (a window mapped but not painted keeps
+// the picture under it or is black). When not, *why says which.
+bool drawnOver(const QImage& before, const QImage& after, const QRect& area, std::string* why);
+
+// The share of the pixels of area that are near black.
+double blackShare(const QImage& image, const QRect& area);
+
+// The share of near-black pixels in a band of that width just inside area's edges: a see-through
+// margin drawn where no compositor runs.
+double blackFrameShare(const QImage& image, const QRect& area, int width);
+
 // How many pixels of area have colour (within a small tolerance per channel).
 int countColour(const QImage& image, const QRect& area, QColor colour);
 

@@ -8,11 +8,10 @@
 #include <QImage>
 #include <QProcess>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
+#include <algorithm>
 #include <thread>
 
+#include "common/Screen.h"
 #include "common/Xvfb.h"
 
 using namespace std::chrono_literals;
@@ -33,28 +32,10 @@ const char kRules[]
 
 using e2e::xdotool;
 
-// The window's picture as the X server holds it.
-QImage grab(unsigned long window)
+// The window's part of the screen, as the user sees it.
+QImage grab(const QString& window)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return {};
-    QImage picture;
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes)) {
-        XImage* image
-            = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-        if (image) {
-            picture = QImage(image->width, image->height, QImage::Format_RGB32);
-            for (int y = 0; y < image->height; ++y) {
-                for (int x = 0; x < image->width; ++x)
-                    picture.setPixel(x, y, QRgb(XGetPixel(image, x, y) & 0xFFFFFF) | 0xFF000000u);
-            }
-            XDestroyImage(image);
-        }
-    }
-    XCloseDisplay(display);
-    return picture;
+    return zqtest::grabScreen().copy(e2e::windowGeometry(window));
 }
 
 // The share of pixels of one size whose colours differ by more than tolerance in a channel.
@@ -79,9 +60,8 @@ class RulePopupX11 : public grmrun::GrmRun
 protected:
     void SetUp() override
     {
-        // Without OpenGL: the popup is compared with a picture of the software scene graph (with
-        // OpenGL its text smoothing differs, and its shadow margin is drawn black for now).
-        ASSERT_TRUE(display.start({ .gl = false }));
+        // The desktop a user has: OpenGL through GLX and a window manager.
+        ASSERT_TRUE(display.startDesktop());
         ASSERT_NO_FATAL_FAILURE(GrmRun::SetUp());
         env.showOn(display);
         env.setEnv("WYR_POPUP_ANSWER", ""); // pressed here with the pointer
@@ -120,7 +100,7 @@ protected:
         double share = 1;
         for (auto until = std::chrono::steady_clock::now() + zqtest::hangBound();
              share > 0.005 && std::chrono::steady_clock::now() < until;) {
-            picture = grab(window.toULong());
+            picture = grab(window);
             share = differingShare(picture, expected, 24);
             // Nothing tells when the window's pixels are drawn: grabbed again.
             if (share > 0.005)
@@ -132,9 +112,9 @@ protected:
         ASSERT_LE(share, 0.005) << "the popup does not look like its reference; written to "
                                 << written.toStdString();
     }
-    void click(const QString& window, int x, int y)
+    void click(const QString& window, const QPoint& at)
     {
-        xdotool({ "mousemove", "--window", window, QString::number(x), QString::number(y) });
+        xdotool({ "mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()) });
         xdotool({ "click", "1" });
     }
     // Waits until the guest was asked to launch the package count times in all.
@@ -158,9 +138,48 @@ protected:
     zqtest::Xvfb display;
 };
 
-// Where the pointer presses, in the dialog's own coordinates (see the reference picture).
-constexpr int kButtonX = 348, kButtonY = 158;
-constexpr int kCheckBoxX = 111, kCheckBoxY = 121;
+bool light(QRgb pixel)
+{
+    return qRed(pixel) > 180 && qGreen(pixel) > 180 && qBlue(pixel) > 180;
+}
+
+// The blue button in the dialog's picture: the box of the pixels of its ground, the theme's
+// accent (#1A90FF).
+QRect buttonIn(const QImage& picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (std::abs(qRed(p) - 0x1A) <= 8 && std::abs(qGreen(p) - 0x90) <= 8
+                && std::abs(qBlue(p) - 0xFF) <= 8)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// The check box: the line of light pixels (its box and its text) nearest above the button, left
+// of it; the box is its leftmost part.
+QPoint checkBoxIn(const QImage& picture, const QRect& button)
+{
+    int bottom = -1, top = -1, left = picture.width();
+    for (int y = button.top() - 1; y >= 0; --y) {
+        int first = -1;
+        for (int x = 0; x < button.left() && first < 0; ++x)
+            if (light(picture.pixel(x, y)))
+                first = x;
+        if (first < 0) {
+            if (bottom >= 0)
+                break;
+            continue;
+        }
+        if (bottom < 0)
+            bottom = y;
+        top = y;
+        left = std::min(left, first);
+    }
+    return bottom < 0 ? QPoint() : QPoint(left + (bottom - top) / 2, (top + bottom) / 2);
+}
 
 TEST_F(RulePopupX11, ThePopupIsDrawnItsButtonLaunchesAndDoNotShowAgainIsKept)
 {
@@ -174,15 +193,20 @@ TEST_F(RulePopupX11, ThePopupIsDrawnItsButtonLaunchesAndDoNotShowAgainIsKept)
         // Only when a reference picture is made: the window has all the time it needs to draw.
         std::this_thread::sleep_for(3s);
         QDir().mkpath(QString(ZQ_SOURCE_DIR) + "/Tests/fixtures/grm");
-        ASSERT_TRUE(grab(window.toULong()).save(reference));
+        ASSERT_TRUE(grab(window).save(reference));
     }
     const QImage expected(reference);
     ASSERT_FALSE(expected.isNull()) << "no reference " << reference.toStdString();
     ASSERT_NO_FATAL_FAILURE(expectDrawnAs(window, expected));
+    // The places to press, found in the dialog as drawn.
+    const QRect button = buttonIn(expected);
+    ASSERT_FALSE(button.isEmpty());
+    const QPoint checkBox = checkBoxIn(expected, button);
+    ASSERT_FALSE(checkBox.isNull());
 
     // The button alone launches the app; the rule still stops the next launch.
-    click(window, kButtonX, kButtonY);
-    EXPECT_TRUE(popupGone());
+    click(window, button.center());
+    EXPECT_TRUE(popupGone()) << "pressed at " << button.center().x() << "," << button.center().y();
     EXPECT_TRUE(guestLaunched(1));
     EXPECT_TRUE(refused(launchAnswer("com.blocked")));
     window = popupWindow();
@@ -190,8 +214,8 @@ TEST_F(RulePopupX11, ThePopupIsDrawnItsButtonLaunchesAndDoNotShowAgainIsKept)
     ASSERT_NO_FATAL_FAILURE(expectDrawnAs(window, expected));
 
     // With "Do not show again" ticked the rule is ignored from then on, also after a restart.
-    click(window, kCheckBoxX, kCheckBoxY);
-    click(window, kButtonX, kButtonY);
+    click(window, checkBox);
+    click(window, button.center());
     EXPECT_TRUE(popupGone());
     EXPECT_TRUE(guestLaunched(2));
     EXPECT_NE(conf().find("grm_ignored_rules=\"ram-rule\""), std::string::npos) << conf();

@@ -28,9 +28,9 @@ int main(int argc, char** argv)
         if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
             return RUN_ALL_TESTS();
     zqtest::Xvfb display;
-    // Without OpenGL for now: on it the key overlay blacks out the guest display and the editor
-    // and the game-controls popup stay undrawn (window faults still open).
-    if (!display.start({ .gl = false }))
+    // OpenGL through GLX, as a desktop draws. No window manager yet: under openbox a press on the
+    // side bar's game-controls element leaves the popup open (see TheGameControlsPopup...).
+    if (!display.start({ .gl = true }))
         return 1;
     theDesktop = &display;
     qputenv("QT_QPA_PLATFORM", "xcb");

@@ -6,6 +6,8 @@
 
 #include <thread>
 
+#include "common/Screen.h"
+
 namespace kmme2e
 {
 
@@ -47,6 +49,26 @@ bool waitUntilHidden(const QString& name, std::chrono::milliseconds limit)
 QRect geometry(const QString& window)
 {
     return e2e::windowGeometry(window);
+}
+
+QImage screenWhen(const std::function<bool(const QImage&)>& holds, std::chrono::milliseconds limit)
+{
+    // The X server tells another client nothing about a window's drawing: the screen is grabbed
+    // again until it shows what it must.
+    QImage screen;
+    if (!waitForWindowState(
+            [&] {
+                screen = zqtest::grabScreen();
+                return !screen.isNull() && holds(screen);
+            },
+            limit))
+        return {};
+    return screen;
+}
+
+bool gameShown(const QImage& screen, const QRect& area)
+{
+    return zqtest::countColour(screen, area, Qt::yellow) > area.width() * area.height() / 100;
 }
 
 void move(const QPoint& at)

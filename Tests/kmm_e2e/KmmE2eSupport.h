@@ -3,6 +3,7 @@
 // records.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,12 @@ bool waitForWindowState(
 // Waits until no window of that title is visible; false after the limit.
 bool waitUntilHidden(const QString& name, std::chrono::milliseconds limit = zqtest::hangBound());
 QRect geometry(const QString& window);
+// The screen as the X server shows it (the root window), once holds(it) is true; a null picture
+// after the limit.
+QImage screenWhen(
+    const std::function<bool(const QImage&)>& holds, std::chrono::milliseconds limit = zqtest::hangBound());
+// Whether the guest's picture shows in area: its yellow colour bar.
+bool gameShown(const QImage& screen, const QRect& area);
 void move(const QPoint& at);
 
 // Where the player's log ends now: a mark for the lines an action makes.

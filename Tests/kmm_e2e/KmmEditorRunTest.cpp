@@ -7,15 +7,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "E2eHarness.h"
 #include "KmmE2eSupport.h"
 #include "WindowClose.h"
+#include "common/Screen.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
@@ -222,4 +225,96 @@ TEST_F(KmmEditorRun, ARightClickOnATapOpensItsSettingsAndBindsOnlyWhileTyping)
     screenshot("kmm-editor-tap-right-bound");
     ASSERT_TRUE(save()) << env.log();
     EXPECT_EQ(savedControl().value("Key").toString(), "MouseRButton") << zqtest::readFile(userFile());
+}
+
+namespace
+{
+
+// A control in the editor, and its settings window: opened by a right press on the control, and
+// by its hover "settings" button where that opens the window itself (the others open a small
+// choice popup first). The item's size places the button on its bottom-left corner.
+struct SettingsCase {
+    const char* control; // the control's JSON, less its place
+    double x, y; // its place on the display, in percent
+    const char* title; // the settings window's title
+    QSize item; // the editor item's size; empty where the hover button opens a choice popup
+};
+
+const SettingsCase kSettingsCases[] = {
+    { R"("Type": "Tap", "Key": "K")", 20, 25, "Tap settings", QSize(36, 36) },
+    { R"("Type": "Pan", "KeyStartStop": "F1")", 50, 25, "Aim, pan & shoot settings", QSize(150, 48) },
+    { R"("Type": "Script", "Key": "J", "Commands": [])", 80, 25, "Script settings", QSize(38, 38) },
+    { R"("Type": "Dpad", "KeyUp": "W", "KeyDown": "S", "KeyLeft": "A", "KeyRight": "D")", 20, 70,
+        "Dpad settings", QSize() },
+    { R"("Type": "MOBASkill", "KeyActivate": "Q")", 50, 70, "MOBASkill settings", QSize() },
+    { R"("Type": "TapRepeat", "Key": "R")", 80, 70, "Repeated Tap settings", QSize() },
+};
+
+} // namespace
+
+// Each control's settings window is drawn on the screen when a right press on the control or its
+// hover "settings" button opens it, with no black frame round it.
+TEST_F(KmmEditorRun, EachControlsSettingsWindowIsDrawnOnScreen)
+{
+    std::string controls;
+    for (const SettingsCase& c : kSettingsCases)
+        controls += std::string(controls.empty() ? "" : ", ") + "{" + c.control
+            + ", \"X\": " + std::to_string(c.x) + ", \"Y\": " + std::to_string(c.y) + "}";
+    ASSERT_TRUE(startAndOpenEditor(
+        R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine", "BuiltIn": false,)"
+        R"( "Selected": true, "Images": [], "GameControls": [)"
+        + controls + R"(]}], "Strings": {}})"));
+    // The game display: the player window less its top bar (33 pixels), its side bar (32 and the
+    // border's 1) and its border (1).
+    const QRect display(placed.topLeft() + QPoint(1, 33), placed.size() - QSize(34, 34));
+    const auto pointOf = [&](const SettingsCase& c) {
+        return display.topLeft()
+            + QPoint(int(display.width() * c.x / 100), int(display.height() * c.y / 100));
+    };
+    // Opens the window by press, checks it drawn over the editor, and closes it. (The editor's
+    // dimmed canvas is opaque where no compositor runs: what is told apart is the editor.)
+    const auto expectDrawn = [&](const SettingsCase& c, const char* how, const std::function<void()>& press) {
+        SCOPED_TRACE(std::string(c.title) + " from " + how);
+        move(display.center());
+        const QRect panel(panelAt(), QSize(kPanelWidth, editor.height()));
+        const QImage before
+            = screenWhen([&](const QImage& screen) { return zqtest::blackShare(screen, panel) < 0.5; });
+        ASSERT_FALSE(before.isNull()) << "the editor is not drawn\n" << env.log();
+        press();
+        const QString title = QString("^Tallowmers %1$").arg(c.title);
+        const QString window = visibleWindow(title);
+        ASSERT_FALSE(window.isEmpty()) << env.log();
+        QRect area;
+        std::string why;
+        const QImage shown = screenWhen([&](const QImage& screen) {
+            area = geometry(window);
+            return zqtest::drawnOver(before, screen, area, &why);
+        });
+        const QString name = QString("kmm-settings-%1-%2")
+                                 .arg(c.title)
+                                 .arg(how)
+                                 .replace(QRegularExpression("[^A-Za-z-]+"), "-");
+        (shown.isNull() ? zqtest::grabScreen() : shown).save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
+        EXPECT_FALSE(shown.isNull()) << why;
+        if (!shown.isNull())
+            EXPECT_LT(zqtest::blackFrameShare(shown, area, 4), 0.1);
+        ASSERT_TRUE(e2e::askToClose(window));
+        ASSERT_TRUE(waitUntilHidden(title));
+    };
+    for (const SettingsCase& c : kSettingsCases) {
+        const QPoint point = pointOf(c);
+        ASSERT_NO_FATAL_FAILURE(expectDrawn(c, "right press", [&] {
+            move(point);
+            xdotool({ "click", "3" });
+        }));
+        if (c.item.isEmpty())
+            continue;
+        ASSERT_NO_FATAL_FAILURE(expectDrawn(c, "settings button", [&] {
+            // The pointer over the item shows its hover buttons; the settings button is the
+            // bottom-left one, 10 pixels wide.
+            move(point);
+            move(point + QPoint(-c.item.width() / 2 + 5, c.item.height() / 2 - 5));
+            xdotool({ "click", "1" });
+        }));
+    }
 }

@@ -2,22 +2,20 @@
 // package without one of its own becomes the package's default file and maps a key; the key
 // overlay shows each control's pill over the display where the placement rule puts it, and its
 // shortcut hides it and stores that; the side bar's game-controls popup switches the scheme.
-#include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPixmap>
 #include <QProcess>
-#include <QScreen>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "E2eHarness.h"
 #include "KmmE2eSupport.h"
 #include "cld/CldTestSupport.h"
+#include "common/Screen.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
@@ -30,6 +28,8 @@ namespace
 {
 
 const std::string kInstance = "Nougat64";
+// The ground of the key overlay's pills, a colour the guest's picture does not have.
+const QColor kPillGround("#080A1F");
 
 // The guest's answer to "touches" after one tap at (x, y) in slot 0.
 std::string pressAndLift(int x, int y)
@@ -112,15 +112,20 @@ protected:
         EXPECT_TRUE(control.waitForInputRecords(records + 2)) << env.log();
         EXPECT_EQ(control.command("touches"), expected) << env.log();
     }
-    // The screen after the X server has drawn what the player asked for. Nothing the player
-    // reports tells that a window's pixels are on the screen: the picture waits half a second.
-    QImage screenshot(const char* name)
+    static void save(const QImage& screen, const char* name)
     {
-        std::this_thread::sleep_for(500ms);
-        QImage image
-            = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        image.save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
-        return image;
+        screen.save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
+    }
+    // The screen once the window at box is drawn over what before showed; saved for a person to
+    // look at.
+    static QImage drawnScreen(const QImage& before, const QRect& box, const char* name)
+    {
+        std::string why;
+        const QImage screen
+            = screenWhen([&](const QImage& now) { return zqtest::drawn(before, now, box, &why); });
+        EXPECT_FALSE(screen.isNull()) << name << ": " << why;
+        save(screen, name);
+        return screen;
     }
 
     cldtest::TestServer server;
@@ -185,7 +190,21 @@ TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
     ASSERT_FALSE(overlay.isEmpty()) << env.log();
     const QRect area = geometry(overlay);
     ASSERT_GT(area.width(), 100);
-    const QImage shown = screenshot("kmm-overlay-shown");
+    // Corner-anchored pills have their top-left corner on the control's point; the D-pad is
+    // centred on its point. (The Pan shows its pills at the points the engine computed for it.)
+    const auto at = [&](double x, double y) {
+        return QPoint(area.x() + int(area.width() * x / 100), area.y() + int(area.height() * y / 100));
+    };
+    const QRect pills[] = { QRect(at(80, 70), QSize(60, 27)), QRect(at(70, 40), QSize(27, 27)),
+        QRect(at(20, 70) - QPoint(60, 60), QSize(120, 120)) };
+    // Shown once the guest's picture is on the display and each box has a pill drawn.
+    const QImage shown = screenWhen([&](const QImage& screen) {
+        return gameShown(screen, area)
+            && std::all_of(std::begin(pills), std::end(pills),
+                [&](const QRect& box) { return zqtest::countColour(screen, box, kPillGround) > 0; });
+    });
+    ASSERT_FALSE(shown.isNull()) << env.log();
+    save(shown, "kmm-overlay-shown");
 
     // The shortcut hides the overlay and stores the choice.
     const QString input = visibleWindow("^plrNativeInputWindow$");
@@ -193,7 +212,12 @@ TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
     xdotool({ "windowfocus", "--sync", input });
     xdotool({ "key", "ctrl+shift+F6" });
     EXPECT_TRUE(waitUntilHidden("^Tallowmers Keymap Overlay$"));
-    const QImage hidden = screenshot("kmm-overlay-hidden");
+    // Hidden once the display shows the guest's picture and no pill.
+    const QImage hidden = screenWhen([&](const QImage& screen) {
+        return gameShown(screen, area) && zqtest::countColour(screen, area, kPillGround) == 0;
+    });
+    ASSERT_FALSE(hidden.isNull()) << env.log();
+    save(hidden, "kmm-overlay-hidden");
     EXPECT_NE(
         zqtest::readFile(env.dataDir() + "/tallowmers.conf").find("wyr.key_controls_overlay_enabled=\"0\""),
         std::string::npos);
@@ -204,15 +228,7 @@ TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)
         zqtest::readFile(env.dataDir() + "/tallowmers.conf").find("wyr.key_controls_overlay_enabled=\"1\""),
         std::string::npos);
 
-    // Corner-anchored pills have their top-left corner on the control's point; the D-pad is
-    // centred on its point. Each box sees the overlay; where no control lies nothing changed.
-    // (The Pan shows its pills at the points the engine computed for it.)
-    const auto at = [&](double x, double y) {
-        return QPoint(area.x() + int(area.width() * x / 100), area.y() + int(area.height() * y / 100));
-    };
-    // clang-format off
-    const QRect pills[] = { QRect(at(80, 70), QSize(60, 27)), QRect(at(70, 40), QSize(27, 27)),
-        QRect(at(20, 70) - QPoint(60, 60), QSize(120, 120)) };
+    // Each box sees the overlay; where no control lies nothing changed.
     for (const QRect& box : pills)
         EXPECT_GT(changedPixels(shown, hidden, box), 40) << "box at " << box.x() << "," << box.y();
     const QRect empty(at(35, 55), at(75, 95));
@@ -231,6 +247,9 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg")) << env.log();
     // The overlay lies exactly over the display.
     const QRect display = geometry(visibleWindow("^Tallowmers Keymap Overlay$"));
+    // What the popup is drawn over: the player window with the guest's picture.
+    const QImage before = screenWhen([&](const QImage& screen) { return gameShown(screen, display); });
+    ASSERT_FALSE(before.isNull()) << env.log();
     // The side bar's fourth element, game controls, right of the display below the top bar. A
     // press on it opens the popup and the next closes it (committing); presses alternate between
     // two points of the element more than the double-click distance apart, so that no two make a
@@ -242,7 +261,6 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
             { "mousemove", QString::number(display.right() + 16), QString::number(display.top() + 80 + dy) });
         xdotool({ "click", "1" });
     };
-    // clang-format on
     const auto openPopup = [&] {
         pressElement();
         const QString popup = visibleWindow("^Game controls popup$");
@@ -268,7 +286,7 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     // The X sensitivity one step up: the built-in scheme's Pan changes in a user scheme of its name.
     QRect box = openPopup();
     ASSERT_TRUE(box.isValid()) << env.log();
-    screenshot("kmm-popup");
+    drawnScreen(before, box, "kmm-popup");
     // Points inside the popup as it lays out on this display (kmm-popup.png): the X box's up
     // arrow, and below the scheme box.
     clickAt(box, 94, 261);
@@ -286,7 +304,7 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     // The choice is committed at once: the engine loads the second scheme.
     ASSERT_NE(waitForLogAfter(env, mark, "package " + package + ": using cfg"), std::string::npos)
         << env.log();
-    screenshot("kmm-popup-scheme");
+    drawnScreen(before, box, "kmm-popup-scheme");
     closePopup(false);
     ASSERT_EQ(guest("clear"), "ok");
     tapKeyAndExpect('A', pressAndLift(8191, 24575));
