@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "E2eHarness.h"
+#include "common/Screen.h"
 #include "common/Xvfb.h"
 
 using namespace std::chrono_literals;
@@ -29,11 +30,6 @@ constexpr char kCfg[]
     = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default",)"
       R"( "BuiltIn": true, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap",)"
       R"( "X": 30, "Y": 60, "ShowOnOverlay": true, "Key": "A", "Key_alt1": ""}]}], "Strings": {}})";
-
-bool nearBlack(QRgb pixel)
-{
-    return qRed(pixel) < 24 && qGreen(pixel) < 24 && qBlue(pixel) < 24;
-}
 
 // The share of the pixels of area (inside the picture) that holds.
 double share(const QImage& picture, const QRect& area, const std::function<bool(QRgb)>& holds)
@@ -56,19 +52,6 @@ double differingShare(const QImage& a, const QImage& b, const QRect& area)
         for (int x = inside.left(); x <= inside.right(); ++x)
             count += a.pixel(x, y) != b.pixel(x, y);
     return inside.isEmpty() ? 0 : double(count) / (inside.width() * inside.height());
-}
-
-// The pixels of a frame of the given width just inside the rectangle's edges.
-double frameShare(const QImage& picture, const QRect& area, int width, const std::function<bool(QRgb)>& holds)
-{
-    const QRect bands[] = { QRect(area.left(), area.top(), area.width(), width),
-        QRect(area.left(), area.bottom() - width + 1, area.width(), width),
-        QRect(area.left(), area.top(), width, area.height()),
-        QRect(area.right() - width + 1, area.top(), width, area.height()) };
-    double sum = 0;
-    for (const QRect& band : bands)
-        sum += share(picture, band, holds);
-    return sum / 4;
 }
 
 class PlayerWindowsOnGl : public testing::TestWithParam<int>
@@ -139,7 +122,7 @@ protected:
         *shown = waitForScreen([&](const QImage& picture) {
             area = e2e::windowGeometry(window);
             return !area.isEmpty() && differingShare(picture, before, area) > 0.5
-                && share(picture, area, nearBlack) < 0.2;
+                && zqtest::blackShare(picture, area) < 0.2;
         });
         return shown->isNull() ? QRect() : area;
     }
@@ -158,7 +141,7 @@ protected:
         const QRect displayArea = e2e::windowGeometry(overlay);
         const QRect sidebar(displayArea.right() + 4, displayArea.top(), 24, displayArea.height());
         return waitForScreen([&](const QImage& picture) {
-            return share(picture, sidebar, nearBlack) < 0.5 && gameShown(picture);
+            return zqtest::blackShare(picture, sidebar) < 0.5 && gameShown(picture);
         });
     }
 
@@ -184,7 +167,7 @@ TEST_P(PlayerWindowsOnGl, TheGameControlsPopupIsDrawnWithItsGroundAndALightLink)
     const QRect popup = waitUntilDrawn("Game controls popup", before, &shown);
     ASSERT_FALSE(popup.isEmpty()) << env.log();
     shown.save(QString(ZQ_TESTS_DIR) + "/gl-game-controls-popup-" + QString::number(GetParam()) + ".png");
-    EXPECT_LT(share(shown, popup, nearBlack), 0.05)
+    EXPECT_LT(zqtest::blackShare(shown, popup), 0.05)
         << popup.x() << "," << popup.y() << " " << popup.width() << "x" << popup.height() << "\n"
         << env.log();
     // Next to none of the popup's pixels are the dark blue that rich text gives a link (the theme's
@@ -205,7 +188,7 @@ TEST_P(PlayerWindowsOnGl, TheMacroManagerIsDrawnWithoutABlackFrame)
     const QRect manager = waitUntilDrawn("Tallowmers macro manager", before, &shown);
     ASSERT_FALSE(manager.isEmpty()) << env.log();
     shown.save(QString(ZQ_TESTS_DIR) + "/gl-macro-manager-" + QString::number(GetParam()) + ".png");
-    EXPECT_LT(frameShare(shown, manager, 4, nearBlack), 0.1);
+    EXPECT_LT(zqtest::blackFrameShare(shown, manager, 4), 0.1);
 }
 
 // The key overlay lies over the game without hiding it: away from its pill the display under the

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "../ui/UiFakeFileChooser.h"
+#include "../ui/UiTestEnv.h"
 #include "KmmEditorTestEnv.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
@@ -430,7 +431,6 @@ TEST_F(KmmEditorWindow, TheClosePromptsButtonsCloseTheEditor)
         ASSERT_TRUE(editorWindow_);
         editorWindow_->setProperty("pEnableSave", true);
         QMetaObject::invokeMethod(editorWindow_, "askClose");
-        settle();
         QQuickItem* found = nullptr;
         std::function<void(QQuickItem*)> search = [&](QQuickItem* under) {
             if (QString(under->metaObject()->className()).startsWith("UiButton")
@@ -439,12 +439,15 @@ TEST_F(KmmEditorWindow, TheClosePromptsButtonsCloseTheEditor)
             for (QQuickItem* child : under->childItems())
                 search(child);
         };
-        search(editorWindow_->contentItem());
-        ASSERT_TRUE(found);
+        // The prompt shows its buttons.
+        ASSERT_TRUE(uitest::waitFor([&] {
+            search(editorWindow_->contentItem());
+            return found != nullptr;
+        }));
         log_.clear();
         const QPoint centre = found->mapToScene(QPointF(found->width() / 2, found->height() / 2)).toPoint();
         QTest::mouseClick(editorWindow_, Qt::LeftButton, Qt::NoModifier, centre);
-        settle();
+        EXPECT_TRUE(uitest::waitFor([&] { return kmmEditorGetWindow() == nullptr; })) << "the editor closed";
         EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm")) << "no QML errors";
         EXPECT_TRUE(!editorWindow_ || !editorWindow_->isVisible()) << "the editor closed";
         EXPECT_EQ(kmmEditorGetWindow(), nullptr);
