@@ -16,3 +16,9 @@ inline void utlStartQThread(QThread& thread, QThread::Priority priority = QThrea
     running.acquire();
     QObject::disconnect(started);
 }
+
+// Makes every thread of Qt's global pool now and keeps them. Qt converts large images (each guest
+// frame) on that pool, whose threads are otherwise made on demand, dropped after half a minute
+// idle, and named only once they first run: a new thread showed under its creator's name every
+// time the display woke up. Returns once every pool thread runs. Once, early, on the GUI thread.
+void utlKeepThreadPool();

@@ -39,6 +39,7 @@
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
+#include "utl/UtlQThread.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
@@ -369,6 +370,7 @@ int plrMain(int argc, char** argv)
     QApplication::setApplicationName("ZQ-Player");
     QApplication::setApplicationVersion("5.3.100.1064");
     QApplication::setQuitOnLastWindowClosed(false);
+    utlKeepThreadPool();
 
     if (plrReadCommandLine(QApplication::arguments()) != PlrCmdLineResult::Ok)
         return kPlrExitNoInstance;
