@@ -104,7 +104,8 @@ bool gcallPostAwaitingGuest(const std::string& what, std::function<int()> send);
 // Drops what still waits (logged), lets the message being sent finish and ends the worker.
 // The player's teardown calls it; later posts are refused until gcallInit.
 void gcallQueueStop();
-// Lets a queue stopped by gcallQueueStop take messages again (gcallInit calls it).
+// Lets a queue stopped by gcallQueueStop take messages again and starts its worker (gcallInit
+// calls it).
 void gcallQueueRestart();
 
 // The encoders. Any thread except the device-callback thread (completing the request takes

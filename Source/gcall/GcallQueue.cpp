@@ -63,6 +63,21 @@ void sendItem(const GcallItem& item)
         XLOGE("%s: %s failed: err %d [%s]", "gcallPost", item.what.c_str(), err, xerrToString(err).c_str());
 }
 
+// Called with the queue's lock held. false when no thread could start.
+bool startWorkerLocked(const std::string& what)
+{
+    if (gQueue.workerRunning)
+        return true;
+    try {
+        xthrStart("gcall-worker", workerLoop).detach();
+        gQueue.workerRunning = true;
+        return true;
+    } catch (const std::system_error& e) {
+        XLOGE("%s: no worker for %s: %s", "gcallPost", what.c_str(), e.what());
+        return false;
+    }
+}
+
 bool post(const std::string& what, std::function<int()> send, bool awaitGuest)
 {
     std::lock_guard<std::mutex> lock(gQueue.mutex);
@@ -80,15 +95,9 @@ bool post(const std::string& what, std::function<int()> send, bool awaitGuest)
     }
     gQueue.fullLogged = false;
     gQueue.items.push_back({ what, std::move(send), awaitGuest });
-    if (!gQueue.workerRunning) {
-        try {
-            xthrStart("gcall-worker", workerLoop).detach();
-            gQueue.workerRunning = true;
-        } catch (const std::system_error& e) {
-            XLOGE("%s: no worker for %s: %s", "gcallPost", what.c_str(), e.what());
-            gQueue.items.pop_back();
-            return false;
-        }
+    if (!startWorkerLocked(what)) {
+        gQueue.items.pop_back();
+        return false;
     }
     gQueue.wake.notify_one();
     return true;
@@ -146,4 +155,7 @@ void gcallQueueRestart()
     std::lock_guard<std::mutex> lock(gQueue.mutex);
     gQueue.stopped = false;
     gcallResumeChannelWaits();
+    // The worker starts with the player rather than with its first message, which may come at
+    // any moment later: a thread is born with its creator's name and renames itself.
+    startWorkerLocked("the messages to come");
 }

@@ -1,6 +1,8 @@
 // Every thread of a running player carries a name of its own: the product's name its module,
 // the stand-ins' and the guest simulator's start with "sim-", so top, a profiler and the idle
-// figure tell them apart. An unnamed thread shows the process name it inherited.
+// figure tell them apart. An unnamed thread shows the process name it inherited. A thread shows
+// its creator's name from its birth until it names itself, so the threads are read once the
+// player has started and booted: from then on it starts no thread until it is asked to.
 #include <gtest/gtest.h>
 
 #include <filesystem>
