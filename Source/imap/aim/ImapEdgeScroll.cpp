@@ -1,13 +1,13 @@
 // EdgeScroll: loading and behaviour.
-#include "imap/ImapEdgeScroll.h"
+#include "imap/aim/ImapEdgeScroll.h"
 
 #include <cmath>
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "imap/ctl/ImapMotion.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);

@@ -1,13 +1,13 @@
 // FreeLook: loading and behaviour.
-#include "imap/ImapFreeLook.h"
+#include "imap/aim/ImapFreeLook.h"
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
-#include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "imap/ctl/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -1,5 +1,5 @@
 // MOBADpad: loading and behaviour.
-#include "imap/ImapMobaDpad.h"
+#include "imap/aim/ImapMobaDpad.h"
 
 #include <cmath>
 
@@ -7,9 +7,9 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
-#include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "imap/ctl/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -1,5 +1,5 @@
 // MOBASkill: loading and behaviour.
-#include "imap/ImapMobaSkill.h"
+#include "imap/aim/ImapMobaSkill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,11 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
-#include "imap/ImapMobaDpad.h"
-#include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
+#include "imap/aim/ImapMobaDpad.h"
+#include "imap/ctl/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

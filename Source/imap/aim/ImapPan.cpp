@@ -1,5 +1,5 @@
 // Pan: loading and behaviour.
-#include "imap/ImapPan.h"
+#include "imap/aim/ImapPan.h"
 
 #include <cmath>
 
@@ -7,12 +7,12 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
-#include "imap/ImapMotion.h"
-#include "imap/ImapPanCurve.h"
-#include "imap/ImapPointer.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
+#include "imap/aim/ImapPanCurve.h"
+#include "imap/ctl/ImapMotion.h"
+#include "imap/host/ImapPointer.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -7,7 +7,7 @@
 #include <jansson.h>
 
 #include "imap/ImapPrimitive.h"
-#include "imap/ImapSpline.h"
+#include "imap/aim/ImapSpline.h"
 
 class ImapPanPrimitive : public ImapPrimitive
 {

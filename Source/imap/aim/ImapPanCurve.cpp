@@ -1,5 +1,5 @@
 // The Pan control's fixed acceleration curve.
-#include "imap/ImapPanCurve.h"
+#include "imap/aim/ImapPanCurve.h"
 
 #include <iterator>
 

@@ -1,5 +1,5 @@
 // Natural cubic splines, spline grids and the bicubic data reader.
-#include "imap/ImapSpline.h"
+#include "imap/aim/ImapSpline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Callback: loading.
-#include "imap/ImapCallback.h"
+#include "imap/ctl/ImapCallback.h"
 
 #include "imap/ImapCfgRead.h"
 

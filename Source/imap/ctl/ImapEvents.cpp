@@ -1,9 +1,9 @@
 // Recorded event lists: reading and playing.
-#include "imap/ImapEvents.h"
+#include "imap/ctl/ImapEvents.h"
 
 #include "imap/ImapLoadPrim.h"
-#include "imap/ImapMotion.h"
 #include "imap/ImapTouch.h"
+#include "imap/ctl/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -1,17 +1,17 @@
 // The controls every package gets without a configuration file declaring them: keyboard zoom,
 // wheel zoom, wheel scroll, the shake gesture and, for one game, two accelerometer sequences
 // tied to the guest orientation.
-#include "imap/ImapInbuilt.h"
+#include "imap/ctl/ImapInbuilt.h"
 
 #include <array>
 #include <new>
 
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
-#include "imap/ImapRaw.h"
-#include "imap/ImapScroll.h"
 #include "imap/ImapSeams.h"
-#include "imap/ImapZoom.h"
+#include "imap/aim/ImapScroll.h"
+#include "imap/aim/ImapZoom.h"
+#include "imap/ctl/ImapRaw.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);

@@ -1,5 +1,5 @@
 // KeyEvent: loading and behaviour.
-#include "imap/ImapKeyEvent.h"
+#include "imap/ctl/ImapKeyEvent.h"
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapKeyOps.h"

@@ -5,8 +5,8 @@
 
 #include <jansson.h>
 
-#include "imap/ImapEvents.h"
 #include "imap/ImapPrimitive.h"
+#include "imap/ctl/ImapEvents.h"
 
 class ImapKeyEventPrimitive : public ImapPrimitive
 {

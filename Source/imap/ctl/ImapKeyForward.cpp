@@ -1,5 +1,5 @@
 // Alias, KeyInput, SendOriginalKeys and DontForwardKeys: loading and behaviour.
-#include "imap/ImapKeyForward.h"
+#include "imap/ctl/ImapKeyForward.h"
 
 #include <set>
 #include <vector>

@@ -1,5 +1,5 @@
 // Shared operations of the touch-moving controls.
-#include "imap/ImapMotion.h"
+#include "imap/ctl/ImapMotion.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Raw: loading and playback.
-#include "imap/ImapRaw.h"
+#include "imap/ctl/ImapRaw.h"
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapKeyOps.h"

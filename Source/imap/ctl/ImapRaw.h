@@ -4,8 +4,8 @@
 
 #include <jansson.h>
 
-#include "imap/ImapEvents.h"
 #include "imap/ImapPrimitive.h"
+#include "imap/ctl/ImapEvents.h"
 
 class ImapRawPrimitive : public ImapPrimitive
 {

@@ -1,14 +1,14 @@
 // Rotate: loading and behaviour.
-#include "imap/ImapRotate.h"
+#include "imap/ctl/ImapRotate.h"
 
 #include <cmath>
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
-#include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "imap/ctl/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -1,5 +1,5 @@
 // State: loading and behaviour.
-#include "imap/ImapStateControl.h"
+#include "imap/ctl/ImapStateControl.h"
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapSeams.h"

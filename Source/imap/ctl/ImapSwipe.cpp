@@ -1,14 +1,14 @@
 // Swipe: loading and behaviour.
-#include "imap/ImapSwipe.h"
+#include "imap/ctl/ImapSwipe.h"
 
 #include <cmath>
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
-#include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "imap/ctl/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -1,5 +1,5 @@
 // Tap and TapRepeat: loading and behaviour.
-#include "imap/ImapTap.h"
+#include "imap/ctl/ImapTap.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 // Tilt: loading and behaviour.
-#include "imap/ImapTilt.h"
+#include "imap/ctl/ImapTilt.h"
 
 #include <cmath>
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapKeyOps.h"
-#include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
+#include "imap/ctl/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

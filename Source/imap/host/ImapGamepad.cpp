@@ -1,6 +1,6 @@
 // The gamepad poll and the processing of pad states: button, D-pad, stick-direction and
 // trigger keys, analog values for the stick-driven controls, and the pointer mode.
-#include "imap/ImapGamepad.h"
+#include "imap/host/ImapGamepad.h"
 
 #include <cmath>
 #include <cstdio>

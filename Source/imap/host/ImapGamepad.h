@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "imap/ImapContext.h"
-#include "imap/ImapGamepadBackend.h"
+#include "imap/host/ImapGamepadBackend.h"
 
 constexpr int kImapPads = 4;
 // Slot of the states macro playback injects.

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "conf/Conf.h"
-#include "imap/ImapGamepad.h"
+#include "imap/host/ImapGamepad.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
 

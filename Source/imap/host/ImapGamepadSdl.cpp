@@ -11,8 +11,8 @@
 #include <thread>
 #include <utility>
 
-#include "imap/ImapGamepad.h"
-#include "imap/ImapSdlApi.h"
+#include "imap/host/ImapGamepad.h"
+#include "imap/host/ImapSdlApi.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
 

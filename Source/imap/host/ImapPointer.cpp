@@ -1,5 +1,5 @@
 // The pointer-speed curve and raw mouse input.
-#include "imap/ImapPointer.h"
+#include "imap/host/ImapPointer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The host's SDL2, loaded by its shared-object name on first use.
-#include "imap/ImapSdlApi.h"
+#include "imap/host/ImapSdlApi.h"
 
 #include <mutex>
 

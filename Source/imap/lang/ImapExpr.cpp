@@ -1,5 +1,5 @@
 // Expressions: tokeniser, shunting-yard, tree building and the two evaluators.
-#include "imap/ImapExpr.h"
+#include "imap/lang/ImapExpr.h"
 
 #include <algorithm>
 #include <cerrno>

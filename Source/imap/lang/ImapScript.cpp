@@ -1,6 +1,6 @@
 // The Script primitive and its interpreter: key and mouse doors, the timer step, the three
 // sections with their control flow, deactivation and freeing.
-#include "imap/ImapScript.h"
+#include "imap/lang/ImapScript.h"
 
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"

@@ -1,5 +1,5 @@
 // Script controls: loading.
-#include "imap/ImapScriptCfg.h"
+#include "imap/lang/ImapScriptCfg.h"
 
 #include "imap/ImapCfgRead.h"
 #include "xpl/Xerr.h"

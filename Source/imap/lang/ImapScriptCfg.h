@@ -4,6 +4,6 @@
 
 #include <jansson.h>
 
-#include "imap/ImapScript.h"
+#include "imap/lang/ImapScript.h"
 
 int ImapScriptLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

@@ -8,7 +8,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "imap/ImapScript.h"
+#include "imap/lang/ImapScript.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
