@@ -5,6 +5,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
+#include "imap/ImapKeySend.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapSelect.h"
 #include "imap/ImapTimer.h"

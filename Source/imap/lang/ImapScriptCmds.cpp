@@ -7,6 +7,7 @@
 
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
+#include "imap/ImapKeySend.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
