@@ -202,7 +202,7 @@ void imapLibFini()
 {
     imapTimerStop();
     // Before the lock: a running enumeration needs it to end.
-    ImapGamepadFini();
+    imapGamepadFini();
     ImapContext& ctx = imapCtx();
     ImapLockGuard lock(ctx.lock);
     if (ctx.initialized) {

@@ -129,7 +129,7 @@ void ImapEdgeScrollPrimitive::handleTimer(int32_t elapsedMs)
     imapTouchMove(touchSlot, currentX, currentY);
 }
 
-int ImapEdgeScrollLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapEdgeScrollLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto edge = std::make_unique<ImapEdgeScrollPrimitive>();
     const ImapCfgRead r(control, index, edge.get());

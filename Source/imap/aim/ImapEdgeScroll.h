@@ -45,4 +45,4 @@ private:
     bool direction(double* ux, double* uy) const;
 };
 
-int ImapEdgeScrollLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapEdgeScrollLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

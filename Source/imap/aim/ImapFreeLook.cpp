@@ -227,7 +227,7 @@ void ImapFreeLookPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)
     pairs.push_back({ &x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION });
 }
 
-int ImapFreeLookLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapFreeLookLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto look = std::make_unique<ImapFreeLookPrimitive>();
     const ImapCfgRead r(control, index, look.get());

@@ -53,4 +53,4 @@ private:
     void touchAfterExclusivity();
 };
 
-int ImapFreeLookLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapFreeLookLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

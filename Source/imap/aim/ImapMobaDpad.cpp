@@ -174,7 +174,7 @@ void ImapMobaDpadPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)
     pairs.push_back({ &originX, &originY, &originXExpr, &originYExpr, IMAP_PLACE_NONE });
 }
 
-int ImapMobaDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapMobaDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto dpad = std::make_unique<ImapMobaDpadPrimitive>();
     const ImapCfgRead r(control, index, dpad.get());

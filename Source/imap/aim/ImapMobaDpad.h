@@ -50,4 +50,4 @@ private:
     void release();
 };
 
-int ImapMobaDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapMobaDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

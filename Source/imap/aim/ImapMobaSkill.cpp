@@ -476,7 +476,7 @@ void ImapMobaSkillPrimitive::completePlacement(ImapControlPlacement& placement)
     }
 }
 
-int ImapMobaSkillLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapMobaSkillLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto skill = std::make_unique<ImapMobaSkillPrimitive>();
     const ImapCfgRead r(control, index, skill.get());
@@ -491,7 +491,7 @@ int ImapMobaSkillLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
         return err;
     // "Both -1" means cancelling by lifting: that value is not a position to correct.
     if (skill->cancelX != -1)
-        skill->cancelX = ImapWideWindowX(skill->cancelX);
+        skill->cancelX = imapWideWindowX(skill->cancelX);
     if ((err = r.number("CancelY", skill->cancelY)) != 0
         || (err = r.number("CancelSpeed", skill->cancelSpeed)) != 0
         || (err = r.number("OriginX", skill->originX)) != 0

@@ -79,4 +79,4 @@ public:
 
 void ImapMOBASKillActivate(ImapPrimitive* primitive, bool active);
 void ImapMOBASkillImgDetect(ImapPrimitive* primitive, const char* const* names, int count);
-int ImapMobaSkillLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapMobaSkillLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

@@ -565,7 +565,7 @@ void ImapPanPrimitive::completePlacement(ImapControlPlacement& placement)
     placement.lookAroundShown = ImapEvalCondition(lookAroundShowOnOverlay.get(), tags);
 }
 
-int ImapPanLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapPanLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto pan = std::make_unique<ImapPanPrimitive>();
     const ImapCfgRead r(control, index, pan.get());

@@ -90,4 +90,4 @@ void ImapPanActivate(ImapPrimitive* primitive, bool active);
 // engine lock. Other keywords do nothing.
 void ImapPanHandleCmd(const std::string& keyword);
 void ImapPanImgDetect(ImapPrimitive* primitive, const char* const* names, int count);
-int ImapPanLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapPanLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

@@ -111,7 +111,7 @@ void ImapScrollPrimitive::exclusiveReset()
     imapTouchLift(touchSlot);
 }
 
-int ImapScrollLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapScrollLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto scroll = std::make_unique<ImapScrollPrimitive>();
     const ImapCfgRead r(control, index, scroll.get());

@@ -30,4 +30,4 @@ public:
     void exclusiveReset() override;
 };
 
-int ImapScrollLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapScrollLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

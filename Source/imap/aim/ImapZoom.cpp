@@ -273,7 +273,7 @@ void ImapMouseZoomPrimitive::handleTimer(int32_t elapsedMs)
     ImapTPSend();
 }
 
-int ImapZoomLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapZoomLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto zoom = std::make_unique<ImapZoomPrimitive>();
     const ImapCfgRead r(control, index, zoom.get());
@@ -296,7 +296,7 @@ int ImapZoomLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     return 0;
 }
 
-int ImapMouseZoomLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapMouseZoomLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto zoom = std::make_unique<ImapMouseZoomPrimitive>();
     const ImapCfgRead r(control, index, zoom.get());

@@ -73,5 +73,5 @@ private:
     void putDown();
 };
 
-int ImapZoomLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
-int ImapMouseZoomLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapZoomLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapMouseZoomLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

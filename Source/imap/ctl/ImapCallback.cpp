@@ -3,7 +3,7 @@
 
 #include "imap/ImapCfgRead.h"
 
-int ImapCallbackLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapCallbackLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto callback = std::make_unique<ImapCallbackPrimitive>();
     const ImapCfgRead r(control, index, callback.get());

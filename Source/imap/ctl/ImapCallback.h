@@ -25,4 +25,4 @@ public:
     }
 };
 
-int ImapCallbackLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapCallbackLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

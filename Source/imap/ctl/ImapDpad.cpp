@@ -271,7 +271,7 @@ void ImapDpadPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)
     pairs.push_back({ &x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION });
 }
 
-int ImapDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto dpad = std::make_unique<ImapDpadPrimitive>();
     const ImapCfgRead r(control, index, dpad.get());

@@ -66,4 +66,4 @@ private:
 };
 
 void ImapDpadActivate(ImapPrimitive* primitive, bool active);
-int ImapDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapDpadLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

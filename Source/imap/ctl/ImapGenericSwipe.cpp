@@ -124,7 +124,7 @@ int ImapGenericSwipePrimitive::handleMouse(int32_t message, int32_t mx, int32_t 
     return 0;
 }
 
-int ImapGenericSwipeLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapGenericSwipeLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto swipe = std::make_unique<ImapGenericSwipePrimitive>();
     const ImapCfgRead r(control, index, swipe.get());

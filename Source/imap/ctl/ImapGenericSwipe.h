@@ -42,4 +42,4 @@ private:
     bool held(Key which) const;
 };
 
-int ImapGenericSwipeLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapGenericSwipeLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

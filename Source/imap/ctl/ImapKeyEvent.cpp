@@ -43,7 +43,7 @@ void ImapKeyEventPrimitive::handleTimer(int32_t)
     ImapTPSend();
 }
 
-int ImapKeyEventLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapKeyEventLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto keyEvent = std::make_unique<ImapKeyEventPrimitive>();
     const ImapCfgRead r(control, index, keyEvent.get());

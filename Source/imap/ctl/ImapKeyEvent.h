@@ -29,4 +29,4 @@ public:
     void handleTimer(int32_t elapsedMs) override;
 };
 
-int ImapKeyEventLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapKeyEventLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

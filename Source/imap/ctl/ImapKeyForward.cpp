@@ -81,7 +81,7 @@ int ImapKeyPassPrimitive::handleKey(ImapKeyCode code, int32_t pressed)
     return 0;
 }
 
-int ImapAliasLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapAliasLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     if (int err = readKeyMap(control, index, IMAP_PRIM_ALIAS, out); err != 0)
         return err;
@@ -98,18 +98,18 @@ int ImapAliasLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     return 0;
 }
 
-int ImapKeyInputLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapKeyInputLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     return readKeyMap(control, index, IMAP_PRIM_KEY_INPUT, out);
 }
 
-int ImapSendOriginalKeysLoad(json_t*, int64_t, ImapPrimitivePtr& out)
+int imapSendOriginalKeysLoad(json_t*, int64_t, ImapPrimitivePtr& out)
 {
     out = std::make_unique<ImapKeyPassPrimitive>(IMAP_PRIM_SEND_ORIGINAL_KEYS);
     return 0;
 }
 
-int ImapDontForwardKeysLoad(json_t*, int64_t, ImapPrimitivePtr& out)
+int imapDontForwardKeysLoad(json_t*, int64_t, ImapPrimitivePtr& out)
 {
     out = std::make_unique<ImapKeyPassPrimitive>(IMAP_PRIM_DONT_FORWARD_KEYS);
     return 0;

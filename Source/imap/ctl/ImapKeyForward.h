@@ -34,7 +34,7 @@ public:
     int handleKey(ImapKeyCode code, int32_t pressed) override;
 };
 
-int ImapAliasLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
-int ImapKeyInputLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
-int ImapSendOriginalKeysLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
-int ImapDontForwardKeysLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapAliasLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapKeyInputLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapSendOriginalKeysLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapDontForwardKeysLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

@@ -43,7 +43,7 @@ void ImapRawPrimitive::handleTimer(int32_t)
         playing = false;
 }
 
-int ImapRawLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapRawLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto raw = std::make_unique<ImapRawPrimitive>();
     const ImapCfgRead r(control, index, raw.get());

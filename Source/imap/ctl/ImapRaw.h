@@ -29,4 +29,4 @@ public:
     void play() override;
 };
 
-int ImapRawLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapRawLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

@@ -128,7 +128,7 @@ void ImapRotatePrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)
     pairs.push_back({ &x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION });
 }
 
-int ImapRotateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapRotateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto rotate = std::make_unique<ImapRotatePrimitive>();
     const ImapCfgRead r(control, index, rotate.get());

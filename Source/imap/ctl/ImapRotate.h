@@ -43,4 +43,4 @@ private:
     void takeMovingSlot();
 };
 
-int ImapRotateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapRotateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

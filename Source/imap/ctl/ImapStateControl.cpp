@@ -68,7 +68,7 @@ void ImapStatePrimitive::handleTimer(int32_t)
     handle(change.code, change.pressed ? 1 : 0, false);
 }
 
-int ImapStateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapStateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto state = std::make_unique<ImapStatePrimitive>();
     const ImapCfgRead r(control, index, state.get());

@@ -38,4 +38,4 @@ public:
     int handle(ImapKeyCode code, int32_t pressed, bool deferrable);
 };
 
-int ImapStateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapStateLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

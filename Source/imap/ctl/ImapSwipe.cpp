@@ -150,7 +150,7 @@ void ImapSwipePrimitive::completePlacement(ImapControlPlacement&)
     placedY1 = y1;
 }
 
-int ImapSwipeLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapSwipeLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto swipe = std::make_unique<ImapSwipePrimitive>();
     swipe->onActivate = ImapSwipeActivate;

@@ -42,4 +42,4 @@ private:
 };
 
 void ImapSwipeActivate(ImapPrimitive* primitive, bool active);
-int ImapSwipeLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapSwipeLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

@@ -45,7 +45,7 @@ int readPosition(const ImapCfgRead& r, double& x, double& y, bool wideWindow)
     if (int err = r.number("X", x); err != 0)
         return err;
     if (wideWindow)
-        x = ImapWideWindowX(x);
+        x = imapWideWindowX(x);
     return r.number("Y", y);
 }
 
@@ -117,9 +117,9 @@ void ImapTapPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)
     pairs.push_back({ &x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION });
 }
 
-void ImapTapRepeatActivate(ImapPrimitive* primitive, bool active)
+void imapTapRepeatActivate(ImapPrimitive* primitive, bool active)
 {
-    XLOGD("Got %s activate %d\n", "ImapTapRepeatActivate", int(active));
+    XLOGD("Got %s activate %d\n", "imapTapRepeatActivate", int(active));
     if (!active)
         primitive->exclusiveReset();
 }
@@ -200,7 +200,7 @@ void ImapTapRepeatPrimitive::coordPairs(std::vector<ImapCoordPair>& pairs)
     pairs.push_back({ &x, &y, &xExpr, &yExpr, IMAP_PLACE_POSITION });
 }
 
-int ImapTapLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapTapLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto tap = std::make_unique<ImapTapPrimitive>();
     tap->onActivate = ImapTapActivate;
@@ -213,11 +213,11 @@ int ImapTapLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
     return 0;
 }
 
-int ImapTapRepeatLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapTapRepeatLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto tap = std::make_unique<ImapTapRepeatPrimitive>();
     // Switched off while it taps, it lifts its touch like a Tap does.
-    tap->onActivate = ImapTapRepeatActivate;
+    tap->onActivate = imapTapRepeatActivate;
     const ImapCfgRead r(control, index, tap.get());
     int err = 0;
     if ((err = readPosition(r, tap->x, tap->y, false)) != 0 || (err = r.keyField("Key", tap->key)) != 0)

@@ -64,8 +64,8 @@ public:
 
 // The activation callbacks: switching off lifts the touch and returns to idle.
 void ImapTapActivate(ImapPrimitive* primitive, bool active);
-void ImapTapRepeatActivate(ImapPrimitive* primitive, bool active);
+void imapTapRepeatActivate(ImapPrimitive* primitive, bool active);
 
 // The control-type table's loaders.
-int ImapTapLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
-int ImapTapRepeatLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapTapLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapTapRepeatLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

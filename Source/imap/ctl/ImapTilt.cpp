@@ -88,7 +88,7 @@ void ImapTiltPrimitive::exclusiveReset()
         tiltState = 3;
 }
 
-int ImapTiltLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapTiltLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto tilt = std::make_unique<ImapTiltPrimitive>();
     const ImapCfgRead r(control, index, tilt.get());

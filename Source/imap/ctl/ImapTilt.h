@@ -33,4 +33,4 @@ public:
 
 // Sends the accelerometer reading of the Tilt's two angles for the guest orientation.
 void ImapTiltSendAccelerometer(const ImapTiltPrimitive& tilt);
-int ImapTiltLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapTiltLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);

@@ -75,7 +75,7 @@ struct ImapGamepadController {
 // 0, or -1 when a device family cannot be opened (logged; pads are then never read).
 int ImapGamepadInit();
 // Stops enumeration (bounded wait), releases the devices and closes the backend.
-void ImapGamepadFini();
+void imapGamepadFini();
 void ImapGamepadInitControllerTable();
 const std::vector<ImapGamepadController>& imapGamepadControllerTable();
 void ImapGamepadStartEnumThread();

@@ -168,7 +168,7 @@ int ImapGamepadInit()
     return 0;
 }
 
-void ImapGamepadFini()
+void imapGamepadFini()
 {
     if (!imapGamepadWaitEnumeration(kFiniWaitMs))
         XLOGW("Gamepad enumeration still running after %d ms", kFiniWaitMs);

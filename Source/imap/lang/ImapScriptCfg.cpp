@@ -7,7 +7,7 @@
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 
-int ImapScriptLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
+int imapScriptLoad(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
     auto script = std::make_unique<ImapScriptPrimitive>();
     const ImapCfgRead r(control, index, script.get());

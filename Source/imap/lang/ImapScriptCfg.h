@@ -6,4 +6,4 @@
 
 #include "imap/lang/ImapScript.h"
 
-int ImapScriptLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
+int imapScriptLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
