@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "imap/ImapExpr.h"
+#include "imap/lang/ImapExpr.h"
 #include "xpl/Xpl.h"
 
 namespace

@@ -11,10 +11,10 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapGamepadBackend.h"
 #include "imap/ImapKeyOps.h"
-#include "imap/ImapScript.h"
 #include "imap/ImapSeams.h"
+#include "imap/host/ImapGamepadBackend.h"
+#include "imap/lang/ImapScript.h"
 #include "xpl/Xpl.h"
 
 namespace

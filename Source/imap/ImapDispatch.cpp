@@ -8,6 +8,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
+#include "imap/ImapKeySend.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
 #include "xpl/Xerr.h"

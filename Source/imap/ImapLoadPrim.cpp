@@ -3,27 +3,27 @@
 
 #include <new>
 
-#include "imap/ImapCallback.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapDpad.h"
-#include "imap/ImapEdgeScroll.h"
-#include "imap/ImapFreeLook.h"
-#include "imap/ImapGenericSwipe.h"
-#include "imap/ImapKeyEvent.h"
-#include "imap/ImapKeyForward.h"
 #include "imap/ImapKeyOps.h"
-#include "imap/ImapMobaDpad.h"
-#include "imap/ImapMobaSkill.h"
-#include "imap/ImapPan.h"
-#include "imap/ImapRaw.h"
-#include "imap/ImapRotate.h"
-#include "imap/ImapScriptCfg.h"
-#include "imap/ImapScroll.h"
-#include "imap/ImapStateControl.h"
-#include "imap/ImapSwipe.h"
-#include "imap/ImapTap.h"
-#include "imap/ImapTilt.h"
-#include "imap/ImapZoom.h"
+#include "imap/aim/ImapEdgeScroll.h"
+#include "imap/aim/ImapFreeLook.h"
+#include "imap/aim/ImapMobaDpad.h"
+#include "imap/aim/ImapMobaSkill.h"
+#include "imap/aim/ImapPan.h"
+#include "imap/aim/ImapScroll.h"
+#include "imap/aim/ImapZoom.h"
+#include "imap/ctl/ImapCallback.h"
+#include "imap/ctl/ImapDpad.h"
+#include "imap/ctl/ImapGenericSwipe.h"
+#include "imap/ctl/ImapKeyEvent.h"
+#include "imap/ctl/ImapKeyForward.h"
+#include "imap/ctl/ImapRaw.h"
+#include "imap/ctl/ImapRotate.h"
+#include "imap/ctl/ImapStateControl.h"
+#include "imap/ctl/ImapSwipe.h"
+#include "imap/ctl/ImapTap.h"
+#include "imap/ctl/ImapTilt.h"
+#include "imap/lang/ImapScriptCfg.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
@@ -53,46 +53,46 @@ const std::vector<ImapTypeRow>& imapTypeRows()
 {
     // clang-format off
     static const std::vector<ImapTypeRow> rows = {
-        { "Tap", IMAP_PRIM_TAP, "Memory allocation for tap config failed\n", ImapTapLoad },
-        { "TapRepeat", IMAP_PRIM_TAP_REPEAT, "Memory allocation for tap config failed\n", ImapTapRepeatLoad },
-        { "Swipe", IMAP_PRIM_SWIPE, "Memory allocation for Swipe config failed\n", ImapSwipeLoad },
+        { "Tap", IMAP_PRIM_TAP, "Memory allocation for tap config failed\n", imapTapLoad },
+        { "TapRepeat", IMAP_PRIM_TAP_REPEAT, "Memory allocation for tap config failed\n", imapTapRepeatLoad },
+        { "Swipe", IMAP_PRIM_SWIPE, "Memory allocation for Swipe config failed\n", imapSwipeLoad },
         { "GenericSwipe", IMAP_PRIM_GENERIC_SWIPE, "Memory allocation for Generic Swipe config failed\n",
-            ImapGenericSwipeLoad },
-        { "Scroll", IMAP_PRIM_SCROLL, "Memory allocation for Scroll config failed\n", ImapScrollLoad },
-        { "Dpad", IMAP_PRIM_DPAD, "Memory allocation for DPAD config failed\n", ImapDpadLoad },
-        { "Pan", IMAP_PRIM_PAN, "Memory allocation for Pan config failed\n", ImapPanLoad },
-        { "Rotate", IMAP_PRIM_ROTATE, "Memory allocation for Rotate config failed\n", ImapRotateLoad },
-        { "Zoom", IMAP_PRIM_ZOOM, "Memory allocation for Zoom config failed\n", ImapZoomLoad },
+            imapGenericSwipeLoad },
+        { "Scroll", IMAP_PRIM_SCROLL, "Memory allocation for Scroll config failed\n", imapScrollLoad },
+        { "Dpad", IMAP_PRIM_DPAD, "Memory allocation for DPAD config failed\n", imapDpadLoad },
+        { "Pan", IMAP_PRIM_PAN, "Memory allocation for Pan config failed\n", imapPanLoad },
+        { "Rotate", IMAP_PRIM_ROTATE, "Memory allocation for Rotate config failed\n", imapRotateLoad },
+        { "Zoom", IMAP_PRIM_ZOOM, "Memory allocation for Zoom config failed\n", imapZoomLoad },
         { "MouseZoom", IMAP_PRIM_MOUSE_ZOOM, "Memory allocation for Zoom config failed\n",
-            ImapMouseZoomLoad },
-        { "Tilt", IMAP_PRIM_TILT, "Memory allocation for Tilt config failed\n", ImapTiltLoad },
-        { "MOBADpad", IMAP_PRIM_MOBA_DPAD, "Memory allocation for MOBA config failed\n", ImapMobaDpadLoad },
+            imapMouseZoomLoad },
+        { "Tilt", IMAP_PRIM_TILT, "Memory allocation for Tilt config failed\n", imapTiltLoad },
+        { "MOBADpad", IMAP_PRIM_MOBA_DPAD, "Memory allocation for MOBA config failed\n", imapMobaDpadLoad },
         { "MOBASkill", IMAP_PRIM_MOBA_SKILL, "Memory allocation for MOBA config failed\n",
-            ImapMobaSkillLoad },
-        { "Raw", IMAP_PRIM_RAW, "Memory allocation for sequence config failed\n", ImapRawLoad },
+            imapMobaSkillLoad },
+        { "Raw", IMAP_PRIM_RAW, "Memory allocation for sequence config failed\n", imapRawLoad },
         { "KeyInput", IMAP_PRIM_KEY_INPUT, "Memory allocation for KeyInput config failed\n",
-            ImapKeyInputLoad },
+            imapKeyInputLoad },
         { "SendOriginalKeys", IMAP_PRIM_SEND_ORIGINAL_KEYS,
-            "Memory allocation for SendOriginalKeys config failed\n", ImapSendOriginalKeysLoad },
+            "Memory allocation for SendOriginalKeys config failed\n", imapSendOriginalKeysLoad },
         { "DontForwardKeys", IMAP_PRIM_DONT_FORWARD_KEYS,
-            "Memory allocation for DontForwardKeys config failed\n", ImapDontForwardKeysLoad },
+            "Memory allocation for DontForwardKeys config failed\n", imapDontForwardKeysLoad },
         { "KeyEvent", IMAP_PRIM_KEY_EVENT, "Memory allocation for KeyEvent config failed\n",
-            ImapKeyEventLoad },
+            imapKeyEventLoad },
         { "FreeLook", IMAP_PRIM_FREE_LOOK, "Memory allocation for FreeLok config failed\n",
-            ImapFreeLookLoad },
-        { "State", IMAP_PRIM_STATE, "Memory allocation for State config failed\n", ImapStateLoad },
-        { "Script", IMAP_PRIM_SCRIPT, "Memory allocation for Script config failed\n", ImapScriptLoad },
+            imapFreeLookLoad },
+        { "State", IMAP_PRIM_STATE, "Memory allocation for State config failed\n", imapStateLoad },
+        { "Script", IMAP_PRIM_SCRIPT, "Memory allocation for Script config failed\n", imapScriptLoad },
         { "EdgeScroll", IMAP_PRIM_EDGE_SCROLL, "Memory allocation for EdgeScroll config failed\n",
-            ImapEdgeScrollLoad },
-        { "Alias", IMAP_PRIM_ALIAS, "Memory allocation for Alias config failed\n", ImapAliasLoad },
+            imapEdgeScrollLoad },
+        { "Alias", IMAP_PRIM_ALIAS, "Memory allocation for Alias config failed\n", imapAliasLoad },
         { "Callback", IMAP_PRIM_CALLBACK, "Memory allocation for callback config failed\n",
-            ImapCallbackLoad },
+            imapCallbackLoad },
     };
     // clang-format on
     return rows;
 }
 
-double ImapWideWindowX(double x)
+double imapWideWindowX(double x)
 {
     const ImapContext& ctx = imapCtx();
     bool wide = false;
@@ -111,7 +111,7 @@ int imapReadWideX(const ImapCfgRead& reader, double& x)
 {
     if (int err = reader.number("X", x); err != 0)
         return err;
-    x = ImapWideWindowX(x);
+    x = imapWideWindowX(x);
     return 0;
 }
 

@@ -34,7 +34,7 @@ int ImapLoadEvent(json_t* object, int64_t index, ImapEvent& event);
 int ImapLoadPoint(json_t* object, int64_t index, ImapEvent& event);
 
 // The wide-window correction of a control's X for the packages that need it.
-double ImapWideWindowX(double x);
+double imapWideWindowX(double x);
 // "X" (a number) with the wide-window correction; 0 or the reader's rejection.
 int imapReadWideX(const ImapCfgRead& reader, double& x);
 // A secondary point the editor wrote as negative ("not placed") takes its defaults.

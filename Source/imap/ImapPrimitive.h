@@ -14,8 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "imap/ImapExpr.h"
 #include "imap/ImapKeys.h"
+#include "imap/lang/ImapExpr.h"
 #include "xpl/Xerr.h"
 
 enum ImapPrimitiveType : int32_t {

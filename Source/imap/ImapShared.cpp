@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "imap/ImapContext.h"
+#include "imap/ImapKeySend.h"
 #include "imap/ImapTouch.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"

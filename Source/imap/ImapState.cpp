@@ -4,15 +4,16 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapExpr.h"
-#include "imap/ImapGamepad.h"
 #include "imap/ImapKeyOps.h"
-#include "imap/ImapPointer.h"
-#include "imap/ImapScript.h"
+#include "imap/ImapKeySend.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapSelect.h"
 #include "imap/ImapTimer.h"
 #include "imap/ImapTouch.h"
+#include "imap/host/ImapGamepad.h"
+#include "imap/host/ImapPointer.h"
+#include "imap/lang/ImapExpr.h"
+#include "imap/lang/ImapScript.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
@@ -201,7 +202,7 @@ void imapLibFini()
 {
     imapTimerStop();
     // Before the lock: a running enumeration needs it to end.
-    ImapGamepadFini();
+    imapGamepadFini();
     ImapContext& ctx = imapCtx();
     ImapLockGuard lock(ctx.lock);
     if (ctx.initialized) {

@@ -11,8 +11,8 @@
 
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapGamepad.h"
 #include "imap/ImapTouch.h"
+#include "imap/host/ImapGamepad.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
 

@@ -1,10 +1,8 @@
-// Touch slots and everything the engine sends to the guest: the 16-slot touch array, keys as
-// scan codes, native gamepad events. Called with the engine lock held.
+// Touch slots and the touch records the engine sends to the guest: the 16-slot touch array, its
+// batches and its conversion to the guest's range. Called with the engine lock held.
 #pragma once
 
 #include <cstdint>
-
-#include "imap/ImapKeys.h"
 
 // The lowest free slot 0-15, or -1 when all are held. Does not take the slot.
 int ImapTPAlloc();
@@ -32,15 +30,3 @@ void imapTPLiftAll();
 // The guest value (0..0x7FFF) of a point in percent: the conversion ImapTPSet applies.
 // False for a point that is not finite.
 bool imapTPConvert(double x, double y, bool snap, int32_t* outX, int32_t* outY);
-
-// The scan code of a virtual key, with the E0 prefix (0xE000) for the engine's extended keys.
-int32_t ImapVkToScanCode(ImapKeyCode code);
-// Sends a keyboard key as scan-code bytes (0x80 added on release); codes 257 and up are not.
-void ImapSendKeyToGuest(ImapKeyCode code, int32_t pressed);
-// A gamepad key as a native gamepad button or D-pad axis event.
-void ImapSendNativeGamepadKey(ImapKeyCode code, int32_t pressed);
-// Triggers and sticks as native axis events; a resting axis is sent once.
-void ImapSendNativeGamepadAnalog(int pad, uint8_t leftTrigger, uint8_t rightTrigger, int16_t leftX,
-    int16_t leftY, int16_t rightX, int16_t rightY);
-// Forgets the per-pad memory of the native axes (engine start).
-void imapResetNativeAxes();

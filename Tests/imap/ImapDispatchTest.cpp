@@ -6,7 +6,7 @@
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
-#include "imap/ImapTap.h"
+#include "imap/ctl/ImapTap.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
 

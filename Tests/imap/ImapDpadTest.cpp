@@ -5,11 +5,11 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapDpad.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapSelect.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
+#include "imap/ctl/ImapDpad.h"
 
 using imaptest::lastTouch;
 using imaptest::Touch;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/LogCapture.h"
-#include "imap/ImapExpr.h"
+#include "imap/lang/ImapExpr.h"
 
 namespace
 {

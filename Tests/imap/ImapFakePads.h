@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "imap/ImapGamepadBackend.h"
+#include "imap/host/ImapGamepadBackend.h"
 
 namespace imaptest
 {

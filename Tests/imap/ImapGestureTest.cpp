@@ -5,10 +5,10 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapInbuilt.h"
-#include "imap/ImapRotate.h"
-#include "imap/ImapTilt.h"
 #include "imap/ImapTouch.h"
+#include "imap/ctl/ImapInbuilt.h"
+#include "imap/ctl/ImapRotate.h"
+#include "imap/ctl/ImapTilt.h"
 
 using imaptest::accelerometer;
 using imaptest::lastTouch;

@@ -10,7 +10,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapKeys.h"
-#include "imap/ImapTouch.h"
+#include "imap/ImapKeySend.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapLoadPrim.h"
-#include "imap/ImapTap.h"
+#include "imap/ctl/ImapTap.h"
 #include "xpl/Xlog.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
-#include "imap/ImapMobaDpad.h"
-#include "imap/ImapMobaSkill.h"
+#include "imap/aim/ImapMobaDpad.h"
+#include "imap/aim/ImapMobaSkill.h"
 
 using imaptest::lastTouch;
 using imaptest::Touch;

@@ -1,6 +1,6 @@
 // Pan: starting, stopping, recentring, looking around, the fire button, the stick, the start
 // swipe, image-driven starts and the fixed curve.
-#include "imap/ImapPan.h"
+#include "imap/aim/ImapPan.h"
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"

@@ -7,7 +7,7 @@
 
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapTap.h"
+#include "imap/ctl/ImapTap.h"
 
 namespace imapprobe
 {

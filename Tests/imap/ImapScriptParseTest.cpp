@@ -10,7 +10,7 @@
 
 #include "common/LogCapture.h"
 #include "imap/Imap.h"
-#include "imap/ImapScript.h"
+#include "imap/lang/ImapScript.h"
 
 namespace
 {

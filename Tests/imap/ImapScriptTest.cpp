@@ -9,8 +9,8 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
-#include "imap/ImapScript.h"
 #include "imap/ImapSelect.h"
+#include "imap/lang/ImapScript.h"
 #include "vmsg/VmsgInp.h"
 
 namespace

@@ -7,7 +7,7 @@
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
-#include "imap/ImapTap.h"
+#include "imap/ctl/ImapTap.h"
 #include "xpl/Xlog.h"
 
 #include <cmath>

@@ -5,11 +5,11 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapGenericSwipe.h"
-#include "imap/ImapInbuilt.h"
 #include "imap/ImapLoad.h"
-#include "imap/ImapRaw.h"
 #include "imap/ImapSeams.h"
+#include "imap/ctl/ImapGenericSwipe.h"
+#include "imap/ctl/ImapInbuilt.h"
+#include "imap/ctl/ImapRaw.h"
 
 using imaptest::accelerometer;
 using imaptest::lastTouch;

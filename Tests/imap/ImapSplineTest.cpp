@@ -5,8 +5,8 @@
 
 #include "common/LogCapture.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapPointer.h"
-#include "imap/ImapSpline.h"
+#include "imap/aim/ImapSpline.h"
+#include "imap/host/ImapPointer.h"
 #include "xpl/Xlog.h"
 
 TEST(ImapSpline, NaturalSplineThroughThreePoints)

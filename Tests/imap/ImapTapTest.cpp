@@ -1,5 +1,5 @@
 // Tap and TapRepeat from a loaded configuration to the touch records in the guest's input area.
-#include "imap/ImapTap.h"
+#include "imap/ctl/ImapTap.h"
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"

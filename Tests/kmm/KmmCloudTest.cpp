@@ -10,7 +10,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapProbe.h"
-#include "imap/ImapTap.h"
+#include "imap/ctl/ImapTap.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
 #include "kmm/KmmFile.h"

@@ -14,7 +14,7 @@
 #include "gcall/Gcall.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
-#include "imap/ImapGamepad.h"
+#include "imap/host/ImapGamepad.h"
 #include "kmm/Kmm.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"

@@ -1,9 +1,0 @@
-// Script controls: the loader of the record. The commands are parsed by the script language
-// (ImapScriptLoadCmds), which also runs them.
-#pragma once
-
-#include <jansson.h>
-
-#include "imap/ImapScript.h"
-
-int ImapScriptLoad(json_t* control, int64_t index, ImapPrimitivePtr& out);
