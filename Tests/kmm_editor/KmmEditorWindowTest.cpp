@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 
 #include "../ui/UiFakeFileChooser.h"
@@ -33,6 +34,19 @@ QImage grab(QQuickWindow* window)
     if (picture.isNull())
         picture = window->screen()->grabWindow(window->winId()).toImage();
     return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// Asks the window for a frame; true once it swapped one.
+bool frameSwapped(QQuickWindow* window)
+{
+    // A threaded render loop swaps on its render thread.
+    std::atomic<bool> swapped = false;
+    const QMetaObject::Connection connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; }, Qt::DirectConnection);
+    window->update();
+    const bool came = uitest::waitFor([&] { return swapped.load(); });
+    QObject::disconnect(connection);
+    return came;
 }
 
 // The share of pixels whose channels differ by more than the tolerance (1 for other sizes).
@@ -392,6 +406,66 @@ TEST_F(KmmEditorWindow, QuickPopupsWriteTheirChoiceToTheControl)
         popup->close();
         settle();
     }
+}
+
+// Each item's hover settings button opens a window a user can tell apart: named "Tallowmers"
+// and the settings window's title or the choice popup's heading, shown and drawn.
+TEST_F(KmmEditorWindow, EachHoverSettingsButtonOpensATitledDrawnWindow)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    struct Case {
+        int type;
+        bool gamepadTab;
+        const char* title;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { KMM_CONTROL_TAP, false, "Tallowmers Tap settings" },
+        { KMM_CONTROL_TAP_REPEAT, false, "Tallowmers Trigger action on" },
+        { KMM_CONTROL_DPAD, false, "Tallowmers Dpad settings" },
+        { KMM_CONTROL_DPAD, true, "Tallowmers Control using" },
+        { KMM_CONTROL_PAN, false, "Tallowmers Aim, pan & shoot settings" },
+        { KMM_CONTROL_ZOOM, false, "Tallowmers Zoom settings" },
+        { KMM_CONTROL_ROTATE, false, "Tallowmers Rotate settings" },
+        { KMM_CONTROL_TILT, false, "Tallowmers Tilt settings" },
+        { KMM_CONTROL_FREE_LOOK, false, "Tallowmers Free look control" },
+        { KMM_CONTROL_SCROLL, false, "Tallowmers Scroll settings" },
+        { KMM_CONTROL_EDGE_SCROLL, false, "Tallowmers Edge scroll settings" },
+        { KMM_CONTROL_MOBA_DPAD, false, "Tallowmers MOBA Dpad settings" },
+        { KMM_CONTROL_MOBA_SKILL, false, "Tallowmers Skill settings" },
+        { KMM_CONTROL_SCRIPT, false, "Tallowmers Script settings" },
+        { KMM_CONTROL_SWIPE, false, "Tallowmers Swipe settings" },
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        kmmEditorSetGamepadTabSelected(c.gamepadTab);
+        QQuickItem* item = kmmEditorItemOf(control(c.type));
+        ASSERT_TRUE(item);
+        const QList<QQuickWindow*> before = editorWindow_->findChildren<QQuickWindow*>();
+        log_.clear();
+        QMetaObject::invokeMethod(item, "fSettingsButtonClicked");
+        QQuickWindow* opened = nullptr;
+        for (QQuickWindow* window : editorWindow_->findChildren<QQuickWindow*>())
+            if (!before.contains(window) && window->isVisible())
+                opened = window;
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->title(), QString(c.title));
+        EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm"));
+        ASSERT_TRUE(frameSwapped(opened));
+        // Drawn: its picture is not one colour all over.
+        const QImage picture = grab(opened);
+        ASSERT_FALSE(picture.isNull());
+        bool oneColour = true;
+        for (int y = 0; y < picture.height() && oneColour; ++y)
+            for (int x = 0; x < picture.width() && oneColour; ++x)
+                oneColour = picture.pixel(x, y) == picture.pixel(0, 0);
+        EXPECT_FALSE(oneColour);
+        opened->close();
+        ASSERT_TRUE(uitest::waitFor([&] { return !item->property("pSettingsWindowVisible").toBool(); }));
+    }
+    kmmEditorSetGamepadTabSelected(false);
 }
 
 // A swipe group that lacks a direction makes it when its box is typed into: at the group's start
