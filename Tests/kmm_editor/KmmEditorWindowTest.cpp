@@ -27,15 +27,6 @@ using namespace kmmtest;
 namespace
 {
 
-QImage grab(QQuickWindow* window)
-{
-    QCoreApplication::processEvents();
-    QImage picture = window->grabWindow();
-    if (picture.isNull())
-        picture = window->screen()->grabWindow(window->winId()).toImage();
-    return picture.convertToFormat(QImage::Format_RGB32);
-}
-
 // Asks the window for a frame; true once it swapped one.
 bool frameSwapped(QQuickWindow* window)
 {
@@ -92,9 +83,32 @@ protected:
     {
         if (editorWindow_)
             editorWindow_->close();
-        settle();
+        // The items go before the window that holds them.
+        EXPECT_TRUE(waitForDeferredDeletions());
         delete player_.data();
         KmmEditorTest::TearDown();
+    }
+    // The window's picture once what its last change queued (images rastered at their settled
+    // size) ran.
+    static QImage grab(QQuickWindow* window)
+    {
+        EXPECT_TRUE(waitForQueuedCalls());
+        QImage picture = window->grabWindow();
+        if (picture.isNull())
+            picture = window->screen()->grabWindow(window->winId()).toImage();
+        return picture.convertToFormat(QImage::Format_RGB32);
+    }
+    // Shown: exposed, with what showing it queued run.
+    static bool shown(QQuickWindow* window)
+    {
+        return waitUntil([window] { return window->isExposed(); }) && waitForQueuedCalls();
+    }
+    // Closed: the window's own destroy() ran.
+    static bool closedAndGone(QQuickWindow* window)
+    {
+        const QPointer<QQuickWindow> watched(window);
+        window->close();
+        return waitUntil([&] { return watched.isNull(); });
     }
     // The player window (1280 x 720 display and a 40-pixel side bar) and the editor over it.
     void openRealEditor()
@@ -113,7 +127,7 @@ protected:
         ASSERT_TRUE(editorWindow_);
         QMetaObject::invokeMethod(
             editorWindow_, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(player_)));
-        settle();
+        ASSERT_TRUE(shown(editorWindow_));
     }
     KmmControl* control(int type) const
     {
@@ -129,8 +143,9 @@ protected:
         if (!item)
             return nullptr;
         QMetaObject::invokeMethod(item, "fOpenSettings", Q_ARG(QVariant, 300), Q_ARG(QVariant, 40));
-        settle();
-        return qobject_cast<QQuickWindow*>(item->property("settingsWindow").value<QObject*>());
+        auto* window = qobject_cast<QQuickWindow*>(item->property("settingsWindow").value<QObject*>());
+        EXPECT_TRUE(window && shown(window));
+        return window;
     }
 
     QPointer<QQuickWindow> player_;
@@ -195,8 +210,7 @@ TEST_F(KmmEditorWindow, SettingsWindowsOfADpadAPanAndAScript)
         ASSERT_TRUE(settings) << c.name;
         EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm")) << c.name;
         EXPECT_EQ(matchesReference(grab(settings), c.name), QString());
-        settings->close();
-        settle();
+        EXPECT_TRUE(closedAndGone(settings));
     }
 }
 
@@ -215,8 +229,10 @@ TEST_F(KmmEditorWindow, SettingsAreWrittenBackWhenTheWindowCloses)
         settings, "setValue", Q_ARG(QVariant, "Mouse sensitivity Y"), Q_ARG(QVariant, 0.25));
     QMetaObject::invokeMethod(
         settings, "setValue", Q_ARG(QVariant, "Free look enabled"), Q_ARG(QVariant, false));
+    const QPointer<QQuickWindow> watched(settings);
     QMetaObject::invokeMethod(settings, "closeWindow");
-    settle();
+    // Written back as it closes; gone after.
+    ASSERT_TRUE(waitUntil([&] { return watched.isNull(); }));
     auto* pan = qobject_cast<KmmControlPan*>(control(KMM_CONTROL_PAN));
     EXPECT_EQ(pan->x, 100);
     EXPECT_DOUBLE_EQ(pan->sensitivity, 0.5);
@@ -259,11 +275,10 @@ TEST_F(KmmEditorWindow, ImportExportAndScriptEditorWindows)
         QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
         auto* window = qobject_cast<QQuickWindow*>(object);
         window->show();
-        settle();
+        ASSERT_TRUE(shown(window)) << c.name;
         EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm")) << c.name;
         EXPECT_EQ(matchesReference(grab(window), c.name), QString());
-        window->close();
-        settle();
+        EXPECT_TRUE(closedAndGone(window)) << c.name;
     }
     EXPECT_TRUE(editorWindow_->isVisible()) << "closing the script editor shows the editor again";
 }
@@ -293,8 +308,7 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
         = qobject_cast<QQuickWindow*>(editorWindow_->property("pSchemeImportWindow").value<QObject*>());
     ASSERT_TRUE(importWindow) << "the file's schemes are offered";
     EXPECT_EQ(kmmImportRowAt(0).name, "Fly");
-    importWindow->close();
-    settle();
+    EXPECT_TRUE(closedAndGone(importWindow));
 
     const QVariantList model = kmmGetExportSchemesModel();
     QQmlComponent component(uiGetQmlEngine(), QUrl("qrc:/KmmSchemesExportWindow.qml"));
@@ -305,7 +319,7 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
     QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
     auto* exportWindow = qobject_cast<QQuickWindow*>(object);
     exportWindow->show();
-    settle();
+    ASSERT_TRUE(shown(exportWindow));
     auto* save = exportWindow->findChild<UiFileDialog*>("schemeExportChooser");
     ASSERT_TRUE(save);
     const QString target = folder + "/" + kEditorPackage + ".cfg";
@@ -321,7 +335,6 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
     EXPECT_EQ(request.defaultSuffix, "cfg");
     EXPECT_EQ(request.parent, exportWindow);
     EXPECT_TRUE(QFile::exists(target));
-    settle();
 }
 
 // The scheme box's rename checks and the row that stays current after a delete.
@@ -392,19 +405,18 @@ TEST_F(KmmEditorWindow, QuickPopupsWriteTheirChoiceToTheControl)
         ASSERT_TRUE(item);
         log_.clear();
         QMetaObject::invokeMethod(item, "fSettingsButtonClicked");
-        settle();
         QQuickWindow* popup = nullptr;
         for (QQuickWindow* window : editorWindow_->findChildren<QQuickWindow*>())
             if (window->property("pOptions").isValid())
                 popup = window;
         ASSERT_TRUE(popup) << kmmControlTypeName(c.type);
+        ASSERT_TRUE(shown(popup));
         EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm"));
         if (c.type == KMM_CONTROL_MOBA_SKILL && c.option == 1)
             EXPECT_EQ(matchesReference(grab(popup), "quick-popup-moba-skill"), QString());
         QMetaObject::invokeMethod(popup, "chosen", Q_ARG(int, c.option));
         EXPECT_EQ(control(c.type)->property(c.property), c.value) << kmmControlTypeName(c.type);
-        popup->close();
-        settle();
+        EXPECT_TRUE(closedAndGone(popup));
     }
 }
 
@@ -453,6 +465,7 @@ TEST_F(KmmEditorWindow, EachHoverSettingsButtonOpensATitledDrawnWindow)
         ASSERT_TRUE(opened);
         EXPECT_EQ(opened->title(), QString(c.title));
         EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm"));
+        ASSERT_TRUE(shown(opened));
         ASSERT_TRUE(frameSwapped(opened));
         // Drawn: its picture is not one colour all over.
         const QImage picture = grab(opened);
@@ -462,8 +475,7 @@ TEST_F(KmmEditorWindow, EachHoverSettingsButtonOpensATitledDrawnWindow)
             for (int x = 0; x < picture.width() && oneColour; ++x)
                 oneColour = picture.pixel(x, y) == picture.pixel(0, 0);
         EXPECT_FALSE(oneColour);
-        opened->close();
-        ASSERT_TRUE(uitest::waitFor([&] { return !item->property("pSettingsWindowVisible").toBool(); }));
+        ASSERT_TRUE(closedAndGone(opened));
     }
     kmmEditorSetGamepadTabSelected(false);
 }
@@ -527,7 +539,7 @@ TEST_F(KmmEditorWindow, TheClosePromptsButtonsCloseTheEditor)
         EXPECT_EQ(kmmEditorGetWindow(), nullptr);
         if (editorWindow_)
             editorWindow_->close();
-        settle();
+        EXPECT_TRUE(waitForDeferredDeletions()) << "the items went";
         delete player_.data();
     }
 }
