@@ -1,7 +1,10 @@
 // The painted image item, the image holder and the empty theme class.
 #include "ui/UiLiveImage.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 
 UiLiveImage::UiLiveImage(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -24,6 +27,17 @@ void UiLiveImage::setImageHeight(double height)
 {
     height_ = height;
     update();
+}
+
+void UiLiveImage::takeScreenArea(const QRectF& area)
+{
+    const QRect box = area.toAlignedRect();
+    QScreen* screen = QGuiApplication::screenAt(box.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    setImage(screen && !box.isEmpty()
+            ? screen->grabWindow(0, box.x(), box.y(), box.width(), box.height()).toImage()
+            : QImage());
 }
 
 void UiLiveImage::paint(QPainter* painter)

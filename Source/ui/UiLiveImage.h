@@ -1,5 +1,6 @@
-// Images for the screen-translation window: an item that paints a QImage at a given size, and
-// the holder of the translated image. Also the empty native theme class.
+// Images for the screen-translation window and the controls editor: an item that paints a QImage
+// at a given size (or what the screen shows in an area), and the holder of the translated image.
+// Also the empty native theme class.
 #pragma once
 
 #include <QImage>
@@ -23,6 +24,9 @@ public:
     void setImageWidth(double width);
     double imageHeight() const { return height_; }
     void setImageHeight(double height);
+    // The image becomes what the screen shows now in area (global coordinates), whichever
+    // windows are on top there; GUI thread.
+    Q_INVOKABLE void takeScreenArea(const QRectF& area);
 
     void paint(QPainter* painter) override;
 

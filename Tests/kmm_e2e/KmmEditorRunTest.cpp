@@ -87,6 +87,9 @@ protected:
         // The side bar's game-controls button, the fourth of its column.
         frame = xdotool({ "search", "--onlyvisible", "--class", "ZQ-Player" }).section('\n', 0, 0);
         const QRect before = geometry(frame);
+        // The editor opens over the game.
+        EXPECT_FALSE(screenWhen([&](const QImage& screen) { return gameShown(screen, before); }).isNull())
+            << env.log();
         const size_t mark = logMark(env);
         move(QPoint(before.right() - 16, before.top() + 1 + 3 * 32 + 16));
         xdotool({ "click", "3" });
@@ -196,6 +199,30 @@ TEST_F(KmmEditorRun, ATapDroppedFromThePaletteBoundToKAndSavedTouchesTheGuestThe
     plrMnsSyncKeyEventRpc(&client, 'K', false);
 }
 
+// This desktop composites nothing, so the editor's see-through canvas cannot let the game show
+// through: the game's picture lies under the canvas instead, dimmed by its tint like the game
+// behind a see-through canvas.
+TEST_F(KmmEditorRun, TheGamesPictureShowsUnderTheOpenedEditor)
+{
+    ASSERT_TRUE(startAndOpenEditor(
+        R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine",)"
+        R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": []}], "Strings": {}})"));
+    // The game display: the player window less its top bar (33 pixels), its side bar (32 and the
+    // border's 1) and its border (1).
+    const QRect display(placed.topLeft() + QPoint(1, 33), placed.size() - QSize(34, 34));
+    // The guest picture's yellow bar under the canvas's tint (red 8, green 10, blue 31 at 0.6).
+    const QColor dimmedYellow(qRound(0.4 * 255 + 0.6 * 8), qRound(0.4 * 255 + 0.6 * 10), qRound(0.6 * 31));
+    double black = 1;
+    const QImage shown = screenWhen([&](const QImage& screen) {
+        black = zqtest::blackShare(screen, display);
+        return zqtest::countColour(screen, display, dimmedYellow) > display.width() * display.height() / 100;
+    });
+    (shown.isNull() ? zqtest::grabScreen() : shown)
+        .save(QString(ZQ_TESTS_DIR) + "/kmm-editor-game-under.png");
+    EXPECT_FALSE(shown.isNull()) << "near-black share of the display under the editor: " << black << "\n"
+                                 << env.log();
+}
+
 // A right press on a control whose key box is not typing opens the control's settings (the
 // palette's hint promises it); after the left click that starts typing, the right button is a
 // binding like any key.
@@ -230,30 +257,38 @@ TEST_F(KmmEditorRun, ARightClickOnATapOpensItsSettingsAndBindsOnlyWhileTyping)
 namespace
 {
 
-// A control in the editor, and its settings window: opened by a right press on the control, and
-// by its hover "settings" button where that opens the window itself (the others open a small
-// choice popup first). The item's size places the button on its bottom-left corner.
+// A control in the editor, and its settings window: opened by a right press on the control; and
+// what its hover "settings" button opens: that window, or for a few types a small choice popup
+// named after its heading. The item's size places the button on its bottom-left corner.
 struct SettingsCase {
     const char* control; // the control's JSON, less its place
     double x, y; // its place on the display, in percent
     const char* title; // the settings window's title
-    QSize item; // the editor item's size; empty where the hover button opens a choice popup
+    const char* buttonTitle; // the title of what the hover button opens
+    QSize item; // the editor item's size; empty for the D-pad of radius 4, which scales with the display
 };
 
 const SettingsCase kSettingsCases[] = {
-    { R"("Type": "Tap", "Key": "K")", 20, 25, "Tap settings", QSize(36, 36) },
-    { R"("Type": "Pan", "KeyStartStop": "F1")", 50, 25, "Aim, pan & shoot settings", QSize(150, 48) },
-    { R"("Type": "Script", "Key": "J", "Commands": [])", 80, 25, "Script settings", QSize(38, 38) },
-    { R"("Type": "Dpad", "KeyUp": "W", "KeyDown": "S", "KeyLeft": "A", "KeyRight": "D")", 20, 70,
-        "Dpad settings", QSize() },
-    { R"("Type": "MOBASkill", "KeyActivate": "Q")", 50, 70, "MOBASkill settings", QSize() },
-    { R"("Type": "TapRepeat", "Key": "R")", 80, 70, "Repeated Tap settings", QSize() },
+    { R"("Type": "Tap", "Key": "K")", 20, 25, "Tap settings", "Tap settings", QSize(36, 36) },
+    { R"("Type": "Pan", "KeyStartStop": "F1")", 50, 25, "Aim, pan & shoot settings",
+        "Aim, pan & shoot settings", QSize(150, 48) },
+    { R"("Type": "Script", "Key": "J", "Commands": [])", 80, 25, "Script settings", "Script settings",
+        QSize(38, 38) },
+    { R"("Type": "FreeLook", "Key": "V", "DeviceType": 1)", 35, 45, "Freelook settings", "Free look control",
+        QSize(48, 48) },
+    { R"("Type": "Dpad", "XRadius": 4, "KeyUp": "W", "KeyDown": "S", "KeyLeft": "A", "KeyRight": "D")", 20,
+        70, "Dpad settings", "Dpad settings", QSize() },
+    { R"("Type": "MOBASkill", "XRadius": 3, "KeyActivate": "Q")", 50, 70, "MOBASkill settings",
+        "Skill settings", QSize(72, 72) },
+    { R"("Type": "TapRepeat", "Key": "R")", 80, 70, "Repeated Tap settings", "Trigger action on",
+        QSize(48, 60) },
 };
 
 } // namespace
 
-// Each control's settings window is drawn on the screen when a right press on the control or its
-// hover "settings" button opens it, with no black frame round it.
+// Each control's settings window is drawn on the screen when a right press on the control opens
+// it, and so is what its hover "settings" button opens (the window, or the choice popup), titled
+// and with no black frame round it.
 TEST_F(KmmEditorRun, EachControlsSettingsWindowIsDrawnOnScreen)
 {
     std::string controls;
@@ -273,15 +308,16 @@ TEST_F(KmmEditorRun, EachControlsSettingsWindowIsDrawnOnScreen)
     };
     // Opens the window by press, checks it drawn over the editor, and closes it. (The editor's
     // dimmed canvas is opaque where no compositor runs: what is told apart is the editor.)
-    const auto expectDrawn = [&](const SettingsCase& c, const char* how, const std::function<void()>& press) {
-        SCOPED_TRACE(std::string(c.title) + " from " + how);
+    const auto expectDrawn = [&](const char* shownTitle, const char* how,
+                                 const std::function<void()>& press) {
+        SCOPED_TRACE(std::string(shownTitle) + " from " + how);
         move(display.center());
         const QRect panel(panelAt(), QSize(kPanelWidth, editor.height()));
         const QImage before
             = screenWhen([&](const QImage& screen) { return zqtest::blackShare(screen, panel) < 0.5; });
         ASSERT_FALSE(before.isNull()) << "the editor is not drawn\n" << env.log();
         press();
-        const QString title = QString("^Tallowmers %1$").arg(c.title);
+        const QString title = QString("^Tallowmers %1$").arg(shownTitle);
         const QString window = visibleWindow(title);
         ASSERT_FALSE(window.isEmpty()) << env.log();
         QRect area;
@@ -291,7 +327,7 @@ TEST_F(KmmEditorRun, EachControlsSettingsWindowIsDrawnOnScreen)
             return zqtest::drawnOver(before, screen, area, &why);
         });
         const QString name = QString("kmm-settings-%1-%2")
-                                 .arg(c.title)
+                                 .arg(shownTitle)
                                  .arg(how)
                                  .replace(QRegularExpression("[^A-Za-z-]+"), "-");
         (shown.isNull() ? zqtest::grabScreen() : shown).save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
@@ -303,17 +339,18 @@ TEST_F(KmmEditorRun, EachControlsSettingsWindowIsDrawnOnScreen)
     };
     for (const SettingsCase& c : kSettingsCases) {
         const QPoint point = pointOf(c);
-        ASSERT_NO_FATAL_FAILURE(expectDrawn(c, "right press", [&] {
+        ASSERT_NO_FATAL_FAILURE(expectDrawn(c.title, "right press", [&] {
             move(point);
             xdotool({ "click", "3" });
         }));
-        if (c.item.isEmpty())
-            continue;
-        ASSERT_NO_FATAL_FAILURE(expectDrawn(c, "settings button", [&] {
+        // A D-pad is radius units of 26/1280 of the display's width wide.
+        const int dpad = int(4 * 26.0 * display.width() / 1280);
+        const QSize item = c.item.isEmpty() ? QSize(dpad, dpad) : c.item;
+        ASSERT_NO_FATAL_FAILURE(expectDrawn(c.buttonTitle, "settings button", [&] {
             // The pointer over the item shows its hover buttons; the settings button is the
             // bottom-left one, 10 pixels wide.
             move(point);
-            move(point + QPoint(-c.item.width() / 2 + 5, c.item.height() / 2 - 5));
+            move(point + QPoint(-item.width() / 2 + 5, item.height() / 2 - 5));
             xdotool({ "click", "1" });
         }));
     }

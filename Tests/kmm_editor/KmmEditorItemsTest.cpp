@@ -125,18 +125,18 @@ TEST_F(KmmEditorItems, AMovedItemDrawsItsImageOnlyForTheSizeItSettlesOn)
         [](KmmScheme& scheme) { setSwipe(*scheme.GameControls.begin(), 50, 50, 50, 40); });
     QQuickItem* group = kmmEditorItemOf(controls()[0]);
     ASSERT_TRUE(group);
-    settle();
     QQuickItem* image = nullptr;
     for (QQuickItem* child : group->childItems())
         if (child->property("asset").toString() == "EditorSwipe")
             image = child;
     ASSERT_TRUE(image);
-    const QSize drawn = image->property("sourceSize").toSize();
-    EXPECT_EQ(drawn, QSize(qCeil(group->width()), qCeil(group->height())));
+    const QSize drawn(qCeil(group->width()), qCeil(group->height()));
+    ASSERT_TRUE(waitUntil([&] { return image->property("sourceSize").toSize() == drawn; }));
     QSignalSpy drawnAgain(image, SIGNAL(sourceSizeChanged()));
     for (int step = 1; step <= 3; ++step) {
         group->property("fWritePoint").value<QJSValue>().call({ 50 - step * 5, 45 });
-        settle();
+        // The step's rasters, if any, are queued behind its field writes.
+        ASSERT_TRUE(waitForQueuedCalls());
     }
     EXPECT_EQ(qobject_cast<KmmControlSwipe*>(controls()[0])->x1, 35.0) << "the group moved";
     EXPECT_EQ(drawnAgain.count(), 0);
@@ -175,9 +175,7 @@ TEST_F(KmmEditorItems, ADeletedControlLeavesTheSchemeAndIsFreedOnceItsItemIsGone
     EXPECT_TRUE(watched) << "QML may still read it until its item is gone";
     EXPECT_TRUE(windowFlag("pEnableSave"));
     EXPECT_FALSE(kmmEditor().focusedVisualItem);
-    settle();
-    EXPECT_FALSE(item);
-    EXPECT_FALSE(watched);
+    EXPECT_TRUE(waitUntil([&] { return !item && !watched; })) << "the item went, and the control with it";
     kmmEditorDeleteControl(nullptr);
     EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "not a control of the editor"));
 }
@@ -246,12 +244,13 @@ TEST_F(KmmEditorItems, SubMarkersAreMadeOnlyForTheirTypesAndDeletedOnlyByThem)
     ASSERT_TRUE(eye);
     EXPECT_TRUE(eye->property("pIsSubMarker").toBool());
     EXPECT_EQ(kmmEditorCreateVisualItem("Tap", pan), nullptr);
-    kmmEditorDeleteVisualItem(kmmEditorItemOf(controls()[0]));
-    settle();
-    EXPECT_TRUE(kmmEditorItemOf(controls()[0])) << "a control's item is not a sub-marker";
+    const QPointer<QQuickItem> item = kmmEditorItemOf(controls()[0]);
+    kmmEditorDeleteVisualItem(item.data());
     kmmEditorDeleteVisualItem(eye.data());
-    settle();
-    EXPECT_FALSE(eye);
+    // Deferred deletions run in order: once the sub-marker went, the control's item would have too.
+    EXPECT_TRUE(waitUntil([&] { return eye.isNull(); }));
+    EXPECT_TRUE(item) << "a control's item is not a sub-marker";
+    EXPECT_EQ(kmmEditorItemOf(controls()[0]), item.data());
 }
 
 // Gamepad buttons come from the engine's thread: the combination reaches the focused item once
@@ -267,6 +266,5 @@ TEST_F(KmmEditorItems, AGamepadComboFromTheEnginesThreadReachesTheFocusedItem)
     std::thread engine([] { kmmReportGamepadCombo("GamepadB"); });
     engine.join();
     EXPECT_EQ(qobject_cast<KmmControlTap*>(controls()[0])->key[1], "") << "not before the GUI thread runs";
-    settle();
-    EXPECT_EQ(qobject_cast<KmmControlTap*>(controls()[0])->key[1], "GamepadB");
+    EXPECT_TRUE(waitUntil([&] { return qobject_cast<KmmControlTap*>(controls()[0])->key[1] == "GamepadB"; }));
 }

@@ -57,14 +57,16 @@ TEST_F(KmmEditor, ClosingTheActiveEditorActivatesThePlayerWindowAndOnlyThen)
         SCOPED_TRACE(editorActive ? "the editor active" : "another window active");
         openEditor();
         window_->show();
-        (editorActive ? static_cast<QWindow*>(window_.data()) : &elsewhere)->requestActivate();
-        settle();
-        ASSERT_EQ(QGuiApplication::focusWindow(), editorActive ? window_.data() : &elsewhere);
+        QWindow* const active = editorActive ? static_cast<QWindow*>(window_.data()) : &elsewhere;
+        active->requestActivate();
+        ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == active; }));
         kmmEditorClose();
-        settle();
-        EXPECT_EQ(QGuiApplication::focusWindow(), editorActive ? &player : &elsewhere);
-        delete window_.data();
-        settle();
+        // A round of events serves what the close asked of the window system, a wrong activation
+        // of the player window included.
+        ASSERT_TRUE(waitForQueuedCalls());
+        QWindow* const after = editorActive ? &player : &elsewhere;
+        EXPECT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == after; }));
+        closeEditor();
     }
 }
 
@@ -125,8 +127,10 @@ TEST_F(KmmEditor, DiscardLeavesTheUserFileAndTheActiveCfgUntouched)
     const auto active = kmmGetActiveCfg();
     openEditor();
     firstTap(*editing().selected)->setX(70);
+    const std::weak_ptr<KmmCfg> copy = kmmEditorGetEditingCfg();
     kmmEditorClose();
-    settle();
+    // The editing copy goes with the items: whatever closing would write is written by then.
+    EXPECT_TRUE(waitUntil([&] { return copy.expired(); }));
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), original);
     EXPECT_EQ(kmmGetActiveCfg(), active);
 }

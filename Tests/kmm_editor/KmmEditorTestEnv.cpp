@@ -2,9 +2,12 @@
 #include "KmmEditorTestEnv.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 
+#include "common/HangBound.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmEditorState.h"
@@ -81,9 +84,9 @@ void KmmEditorTest::SetUp()
 void KmmEditorTest::closeEditor()
 {
     kmmEditorClose();
-    settle();
+    EXPECT_TRUE(waitForDeferredDeletions()) << "the items went";
     delete window_.data();
-    settle();
+    EXPECT_TRUE(waitForDeferredDeletions()) << "what the window's deletion queued went";
 }
 
 void KmmEditorTest::TearDown()
@@ -128,12 +131,34 @@ bool KmmEditorTest::windowFlag(const char* name) const
     return window_ && window_->property(name).toBool();
 }
 
-void KmmEditorTest::settle()
+bool KmmEditorTest::waitUntil(const std::function<bool()>& done)
 {
-    for (int i = 0; i < 3; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > zqtest::hangBoundMs())
+            return false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        // Served between looks: the conditions are state with no signal of their own.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
+    return true;
+}
+
+bool KmmEditorTest::waitForDeferredDeletions()
+{
+    QPointer<QObject> marker = new QObject();
+    marker->deleteLater();
+    return waitUntil([&] { return marker.isNull(); });
+}
+
+bool KmmEditorTest::waitForQueuedCalls()
+{
+    QObject context;
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        &context, [&ran] { ran = true; }, Qt::QueuedConnection);
+    return waitUntil([&] { return ran; });
 }
 
 KmmCfg& KmmEditorTest::editing() const

@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -51,8 +53,15 @@ protected:
     QStringList calls() const;
     void clearCalls();
     bool windowFlag(const char* name) const;
-    // Runs the deferred deletions and queued calls.
-    static void settle();
+    // Serves events until done() holds; false after the hang bound. Each round also runs the
+    // deferred deletions, which the test's own code, outside any event loop, never reaches.
+    static bool waitUntil(const std::function<bool()>& done);
+    // Waits until the deferred deletions queued so far ran (the editor's items and what they kept
+    // alive): a marker queued after them goes last.
+    static bool waitForDeferredDeletions();
+    // Waits until the calls queued so far ran (Qt.callLater's among them): a call queued after
+    // them runs last.
+    static bool waitForQueuedCalls();
     KmmCfg& editing() const;
     QStringList editingNames() const;
 

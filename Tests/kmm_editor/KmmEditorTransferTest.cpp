@@ -278,7 +278,8 @@ TEST_F(KmmEditorTransfer, TheCloudsConfigurationIsMergedOrItsAbsenceReported)
     clearCalls();
     kmmOnUpdateCfgReply(kEditorPackage, 2, cfgText({ { "Default", true } }));
     kmmOnUpdateCfgReply(kEditorPackage, -1, QByteArray());
-    settle();
+    // Both answers reach the GUI thread as queued calls, in order.
+    EXPECT_TRUE(waitUntil([&] { return calls().size() >= 2; }));
     EXPECT_EQ(calls(),
         QStringList({ "toast:There are currently no control schemes available for this app.",
             "toast:An unexpected error has occurred while updating controls." }));
@@ -322,6 +323,5 @@ TEST_F(KmmEditorTransfer, ThePointerLocationIsCopiedIntoTheScriptInPercent)
     kmmEditorOnMouseEvent(8, 25, 40, 0, 0, 200, 100);
     EXPECT_EQ(calls(), QStringList({ "deactivate" })) << "tracking starts again";
     kmmEditorSetVisibility(true);
-    settle();
-    EXPECT_FALSE(kmmEditor().pointerToolTip);
+    EXPECT_TRUE(waitUntil([] { return kmmEditor().pointerToolTip.isNull(); })) << "the tool tip went";
 }

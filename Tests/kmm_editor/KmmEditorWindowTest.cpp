@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 
 #include "../ui/UiFakeFileChooser.h"
@@ -26,13 +27,17 @@ using namespace kmmtest;
 namespace
 {
 
-QImage grab(QQuickWindow* window)
+// Asks the window for a frame; true once it swapped one.
+bool frameSwapped(QQuickWindow* window)
 {
-    QCoreApplication::processEvents();
-    QImage picture = window->grabWindow();
-    if (picture.isNull())
-        picture = window->screen()->grabWindow(window->winId()).toImage();
-    return picture.convertToFormat(QImage::Format_RGB32);
+    // A threaded render loop swaps on its render thread.
+    std::atomic<bool> swapped = false;
+    const QMetaObject::Connection connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; }, Qt::DirectConnection);
+    window->update();
+    const bool came = uitest::waitFor([&] { return swapped.load(); });
+    QObject::disconnect(connection);
+    return came;
 }
 
 // The share of pixels whose channels differ by more than the tolerance (1 for other sizes).
@@ -78,9 +83,32 @@ protected:
     {
         if (editorWindow_)
             editorWindow_->close();
-        settle();
+        // The items go before the window that holds them.
+        EXPECT_TRUE(waitForDeferredDeletions());
         delete player_.data();
         KmmEditorTest::TearDown();
+    }
+    // The window's picture once what its last change queued (images rastered at their settled
+    // size) ran.
+    static QImage grab(QQuickWindow* window)
+    {
+        EXPECT_TRUE(waitForQueuedCalls());
+        QImage picture = window->grabWindow();
+        if (picture.isNull())
+            picture = window->screen()->grabWindow(window->winId()).toImage();
+        return picture.convertToFormat(QImage::Format_RGB32);
+    }
+    // Shown: exposed, with what showing it queued run.
+    static bool shown(QQuickWindow* window)
+    {
+        return waitUntil([window] { return window->isExposed(); }) && waitForQueuedCalls();
+    }
+    // Closed: the window's own destroy() ran.
+    static bool closedAndGone(QQuickWindow* window)
+    {
+        const QPointer<QQuickWindow> watched(window);
+        window->close();
+        return waitUntil([&] { return watched.isNull(); });
     }
     // The player window (1280 x 720 display and a 40-pixel side bar) and the editor over it.
     void openRealEditor()
@@ -99,7 +127,7 @@ protected:
         ASSERT_TRUE(editorWindow_);
         QMetaObject::invokeMethod(
             editorWindow_, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(player_)));
-        settle();
+        ASSERT_TRUE(shown(editorWindow_));
     }
     KmmControl* control(int type) const
     {
@@ -115,8 +143,9 @@ protected:
         if (!item)
             return nullptr;
         QMetaObject::invokeMethod(item, "fOpenSettings", Q_ARG(QVariant, 300), Q_ARG(QVariant, 40));
-        settle();
-        return qobject_cast<QQuickWindow*>(item->property("settingsWindow").value<QObject*>());
+        auto* window = qobject_cast<QQuickWindow*>(item->property("settingsWindow").value<QObject*>());
+        EXPECT_TRUE(window && shown(window));
+        return window;
     }
 
     QPointer<QQuickWindow> player_;
@@ -181,8 +210,7 @@ TEST_F(KmmEditorWindow, SettingsWindowsOfADpadAPanAndAScript)
         ASSERT_TRUE(settings) << c.name;
         EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm")) << c.name;
         EXPECT_EQ(matchesReference(grab(settings), c.name), QString());
-        settings->close();
-        settle();
+        EXPECT_TRUE(closedAndGone(settings));
     }
 }
 
@@ -201,8 +229,10 @@ TEST_F(KmmEditorWindow, SettingsAreWrittenBackWhenTheWindowCloses)
         settings, "setValue", Q_ARG(QVariant, "Mouse sensitivity Y"), Q_ARG(QVariant, 0.25));
     QMetaObject::invokeMethod(
         settings, "setValue", Q_ARG(QVariant, "Free look enabled"), Q_ARG(QVariant, false));
+    const QPointer<QQuickWindow> watched(settings);
     QMetaObject::invokeMethod(settings, "closeWindow");
-    settle();
+    // Written back as it closes; gone after.
+    ASSERT_TRUE(waitUntil([&] { return watched.isNull(); }));
     auto* pan = qobject_cast<KmmControlPan*>(control(KMM_CONTROL_PAN));
     EXPECT_EQ(pan->x, 100);
     EXPECT_DOUBLE_EQ(pan->sensitivity, 0.5);
@@ -245,11 +275,10 @@ TEST_F(KmmEditorWindow, ImportExportAndScriptEditorWindows)
         QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
         auto* window = qobject_cast<QQuickWindow*>(object);
         window->show();
-        settle();
+        ASSERT_TRUE(shown(window)) << c.name;
         EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm")) << c.name;
         EXPECT_EQ(matchesReference(grab(window), c.name), QString());
-        window->close();
-        settle();
+        EXPECT_TRUE(closedAndGone(window)) << c.name;
     }
     EXPECT_TRUE(editorWindow_->isVisible()) << "closing the script editor shows the editor again";
 }
@@ -279,8 +308,7 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
         = qobject_cast<QQuickWindow*>(editorWindow_->property("pSchemeImportWindow").value<QObject*>());
     ASSERT_TRUE(importWindow) << "the file's schemes are offered";
     EXPECT_EQ(kmmImportRowAt(0).name, "Fly");
-    importWindow->close();
-    settle();
+    EXPECT_TRUE(closedAndGone(importWindow));
 
     const QVariantList model = kmmGetExportSchemesModel();
     QQmlComponent component(uiGetQmlEngine(), QUrl("qrc:/KmmSchemesExportWindow.qml"));
@@ -291,7 +319,7 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
     QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
     auto* exportWindow = qobject_cast<QQuickWindow*>(object);
     exportWindow->show();
-    settle();
+    ASSERT_TRUE(shown(exportWindow));
     auto* save = exportWindow->findChild<UiFileDialog*>("schemeExportChooser");
     ASSERT_TRUE(save);
     const QString target = folder + "/" + kEditorPackage + ".cfg";
@@ -307,7 +335,6 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
     EXPECT_EQ(request.defaultSuffix, "cfg");
     EXPECT_EQ(request.parent, exportWindow);
     EXPECT_TRUE(QFile::exists(target));
-    settle();
 }
 
 // The scheme box's rename checks and the row that stays current after a delete.
@@ -378,20 +405,79 @@ TEST_F(KmmEditorWindow, QuickPopupsWriteTheirChoiceToTheControl)
         ASSERT_TRUE(item);
         log_.clear();
         QMetaObject::invokeMethod(item, "fSettingsButtonClicked");
-        settle();
         QQuickWindow* popup = nullptr;
         for (QQuickWindow* window : editorWindow_->findChildren<QQuickWindow*>())
             if (window->property("pOptions").isValid())
                 popup = window;
         ASSERT_TRUE(popup) << kmmControlTypeName(c.type);
+        ASSERT_TRUE(shown(popup));
         EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm"));
         if (c.type == KMM_CONTROL_MOBA_SKILL && c.option == 1)
             EXPECT_EQ(matchesReference(grab(popup), "quick-popup-moba-skill"), QString());
         QMetaObject::invokeMethod(popup, "chosen", Q_ARG(int, c.option));
         EXPECT_EQ(control(c.type)->property(c.property), c.value) << kmmControlTypeName(c.type);
-        popup->close();
-        settle();
+        EXPECT_TRUE(closedAndGone(popup));
     }
+}
+
+// Each item's hover settings button opens a window a user can tell apart: named "Tallowmers"
+// and the settings window's title or the choice popup's heading, shown and drawn.
+TEST_F(KmmEditorWindow, EachHoverSettingsButtonOpensATitledDrawnWindow)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    struct Case {
+        int type;
+        bool gamepadTab;
+        const char* title;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { KMM_CONTROL_TAP, false, "Tallowmers Tap settings" },
+        { KMM_CONTROL_TAP_REPEAT, false, "Tallowmers Trigger action on" },
+        { KMM_CONTROL_DPAD, false, "Tallowmers Dpad settings" },
+        { KMM_CONTROL_DPAD, true, "Tallowmers Control using" },
+        { KMM_CONTROL_PAN, false, "Tallowmers Aim, pan & shoot settings" },
+        { KMM_CONTROL_ZOOM, false, "Tallowmers Zoom settings" },
+        { KMM_CONTROL_ROTATE, false, "Tallowmers Rotate settings" },
+        { KMM_CONTROL_TILT, false, "Tallowmers Tilt settings" },
+        { KMM_CONTROL_FREE_LOOK, false, "Tallowmers Free look control" },
+        { KMM_CONTROL_SCROLL, false, "Tallowmers Scroll settings" },
+        { KMM_CONTROL_EDGE_SCROLL, false, "Tallowmers Edge scroll settings" },
+        { KMM_CONTROL_MOBA_DPAD, false, "Tallowmers MOBA Dpad settings" },
+        { KMM_CONTROL_MOBA_SKILL, false, "Tallowmers Skill settings" },
+        { KMM_CONTROL_SCRIPT, false, "Tallowmers Script settings" },
+        { KMM_CONTROL_SWIPE, false, "Tallowmers Swipe settings" },
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        kmmEditorSetGamepadTabSelected(c.gamepadTab);
+        QQuickItem* item = kmmEditorItemOf(control(c.type));
+        ASSERT_TRUE(item);
+        const QList<QQuickWindow*> before = editorWindow_->findChildren<QQuickWindow*>();
+        log_.clear();
+        QMetaObject::invokeMethod(item, "fSettingsButtonClicked");
+        QQuickWindow* opened = nullptr;
+        for (QQuickWindow* window : editorWindow_->findChildren<QQuickWindow*>())
+            if (!before.contains(window) && window->isVisible())
+                opened = window;
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->title(), QString(c.title));
+        EXPECT_FALSE(log_.has(XLOG_LEVEL_W, "qrc:/Kmm"));
+        ASSERT_TRUE(shown(opened));
+        ASSERT_TRUE(frameSwapped(opened));
+        // Drawn: its picture is not one colour all over.
+        const QImage picture = grab(opened);
+        ASSERT_FALSE(picture.isNull());
+        bool oneColour = true;
+        for (int y = 0; y < picture.height() && oneColour; ++y)
+            for (int x = 0; x < picture.width() && oneColour; ++x)
+                oneColour = picture.pixel(x, y) == picture.pixel(0, 0);
+        EXPECT_FALSE(oneColour);
+        ASSERT_TRUE(closedAndGone(opened));
+    }
+    kmmEditorSetGamepadTabSelected(false);
 }
 
 // A swipe group that lacks a direction makes it when its box is typed into: at the group's start
@@ -453,7 +539,7 @@ TEST_F(KmmEditorWindow, TheClosePromptsButtonsCloseTheEditor)
         EXPECT_EQ(kmmEditorGetWindow(), nullptr);
         if (editorWindow_)
             editorWindow_->close();
-        settle();
+        EXPECT_TRUE(waitForDeferredDeletions()) << "the items went";
         delete player_.data();
     }
 }

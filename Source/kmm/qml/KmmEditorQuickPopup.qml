@@ -30,6 +30,8 @@ Window {
         helpArticle = article
     }
 
+    // Named like the settings window, after its heading.
+    title: "Tallowmers " + pTitle
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     width: 220
     height: column.implicitHeight + 20

@@ -5,6 +5,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import UiFileDialog 1.0
+import UiLiveImage 1.0
 import "KmmEditorUtils.js" as Utils
 
 Window {
@@ -27,6 +28,9 @@ Window {
     property var pChildWinList: []
     property var pRoot: null
     readonly property var invalidChars: ["\\", "/", "|", "?", "*", "<", ">", ":", "\""]
+    // A screen that does not composite shows the see-through canvas black: there the canvas lies
+    // on the picture the game display showed as the editor opened.
+    readonly property bool pOpaqueGround: typeof uiTranslucentWindows !== "undefined" && !uiTranslucentWindows
 
     // ---- called by the side bar and by native code -------------------------------------------
     // The window is kept hidden between openings (made anew it costs its scene graph every
@@ -34,6 +38,9 @@ Window {
     function fOpen(root) {
         pRoot = root
         fReset()
+        // Before the key overlay goes and the player window moves beside the panel.
+        if (pOpaqueGround)
+            fTakeGround()
         var kmm = Utils.backend()
         if (kmm)
             kmm.kmmEditorStart()
@@ -89,6 +96,10 @@ Window {
     function fOpenGamepadInfoPopup() { gamepadInfo.visible = true }
 
     // ---- helpers ---------------------------------------------------------------------------
+    function fTakeGround() {
+        var rect = Utils.displayRect(editorWin)
+        groundPicture.takeScreenArea(Qt.rect(pRoot.x + rect[0], pRoot.y + rect[1], rect[2], rect[3]))
+    }
     // Over the player window, the panel in place of its side bar; the player window may still
     // be moving to its place beside the editor, so the editor follows it. The display stays
     // where the player window shows it, and the editor never runs past the screen's available
@@ -244,6 +255,26 @@ Window {
     }
     Component.onCompleted: pLoaded = true
 
+    // Under the canvas where the screen does not composite: the player window's colour, and the
+    // game's picture scaled to where the display now is.
+    Rectangle {
+        id: ground
+        visible: editorWin.pOpaqueGround
+        anchors.fill: canvas
+        color: UiTheme.colors.primary80
+        Item {
+            readonly property var pDisplay: Utils.displayRect(editorWin)
+            x: pDisplay[0]; y: pDisplay[1]
+            width: pDisplay[2]; height: pDisplay[3]
+            UiLiveImage {
+                id: groundPicture
+                anchors.fill: parent
+                // The size the picture is drawn at.
+                width: parent.width
+                height: parent.height
+            }
+        }
+    }
     Rectangle {
         id: canvas
         anchors.left: parent.left
