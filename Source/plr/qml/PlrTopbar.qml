@@ -100,7 +100,7 @@ Rectangle {
         return plrBackend.title !== "" ? plrBackend.title : "Tallowmers"
     }
 
-    function fShowCloseMsg() {
+    function fShowClosePlrMsg() {
         if (pShowFeedbackPopup && pTopActivityAppPackage !== ""
                 && !plrBackend.checkInFeedbackPopupIgnoredList(pTopActivityAppPackage)) {
             plrBackend.addToFeedbackPopupIgnoredList(pTopActivityAppPackage)
