@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,7 +51,7 @@ public:
         if (ns_.empty())
             return 0;
         std::vector<double> sorted = ns_;
-        size_t index = static_cast<size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+        size_t index = static_cast<size_t>(std::lround(p * static_cast<double>(sorted.size() - 1)));
         std::nth_element(sorted.begin(), sorted.begin() + index, sorted.end());
         return sorted[index];
     }

@@ -147,9 +147,11 @@ void addRunningScript(int index)
 {
     auto script = std::make_unique<ImapScriptPrimitive>();
     const std::string x = std::to_string(5 + 9 * index);
+    const std::string press = "touch " + x + " 20 " + x + " 80";
+    const std::string move = "touch " + x + " 30";
     json_t* lines = json_array();
-    for (const std::string& line : { std::string("loop"), "touch " + x + " 20 " + x + " 80",
-             std::string("wait 0"), "touch " + x + " 30", std::string("wait 0"), std::string("loopend") })
+    for (const std::string& line : { std::string("loop"), press, std::string("wait 0"), move,
+             std::string("wait 0"), std::string("loopend") })
         json_array_append_new(lines, json_string(line.c_str()));
     ImapScriptLoadCmds(lines, script.get(), false, nullptr);
     json_decref(lines);

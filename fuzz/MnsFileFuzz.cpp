@@ -48,7 +48,7 @@ struct Quiet {
 // The object as the file name of the macro folder holds it, in the layout the writer gives.
 std::string put(const Quiet& quiet, const char* name, const QJsonObject& object)
 {
-    const std::string path = quiet.folder + "/" + name;
+    std::string path = quiet.folder + "/" + name;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << QJsonDocument(object).toJson().toStdString();
     return path;
 }

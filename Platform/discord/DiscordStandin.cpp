@@ -30,7 +30,7 @@ bool failing(const char* what)
     return fail && std::strstr(fail, what);
 }
 
-void record(QJsonObject entry)
+void record(const QJsonObject& entry)
 {
     const char* path = std::getenv("WYR_DISCORD_RECORD");
     if (!path || !*path)

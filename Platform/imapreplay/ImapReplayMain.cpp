@@ -64,7 +64,7 @@ std::filesystem::path makeDataDir(const std::string& package, const std::string&
     const char* made = mkdtemp(pattern);
     if (!made)
         return {};
-    const std::filesystem::path dir = made;
+    std::filesystem::path dir = made;
     const std::filesystem::path files = dir / "Engine/UserData/InputMapper/UserFiles";
     std::filesystem::create_directories(files);
     std::ofstream(files / (package + ".cfg"), std::ios::binary) << cfg;

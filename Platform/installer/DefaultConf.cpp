@@ -43,9 +43,10 @@ int main(int argc, char** argv)
             lines[assignment.substr(0, eq)] = assignment.substr(eq + 1);
             continue;
         }
+        const std::string prefix = "wyr.instance." + arg + ".";
         for (const auto& [name, prop] : confState().instanceDir)
             if (!prop.deprecated)
-                lines["wyr.instance." + arg + "." + name] = prop.defaultValue;
+                lines[prefix + name] = prop.defaultValue;
     }
 
     std::string temp = path + "-temp";

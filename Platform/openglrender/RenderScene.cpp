@@ -73,21 +73,21 @@ std::vector<uint8_t> bytesOf(const QJsonObject& buffer)
 {
     std::vector<uint8_t> bytes;
     if (buffer.contains("floats")) {
-        for (const QJsonValue& v : buffer["floats"].toArray()) {
+        for (const QJsonValue v : buffer["floats"].toArray()) {
             float f = static_cast<float>(v.toDouble());
             uint8_t b[4];
             std::memcpy(b, &f, 4);
             bytes.insert(bytes.end(), b, b + 4);
         }
     } else if (buffer.contains("u16")) {
-        for (const QJsonValue& v : buffer["u16"].toArray()) {
+        for (const QJsonValue v : buffer["u16"].toArray()) {
             uint16_t s = static_cast<uint16_t>(v.toInt());
             uint8_t b[2];
             std::memcpy(b, &s, 2);
             bytes.insert(bytes.end(), b, b + 2);
         }
     } else {
-        for (const QJsonValue& v : buffer["u8"].toArray())
+        for (const QJsonValue v : buffer["u8"].toArray())
             bytes.push_back(static_cast<uint8_t>(v.toInt()));
     }
     return bytes;
@@ -272,7 +272,7 @@ bool renderSceneLoad(const std::string& json, std::string* error)
     QJsonObject uniforms = root["uniforms"].toObject();
     for (auto it = uniforms.begin(); it != uniforms.end(); ++it) {
         std::vector<float> values;
-        for (const QJsonValue& v : it.value().toArray())
+        for (const QJsonValue v : it.value().toArray())
             values.push_back(static_cast<float>(v.toDouble()));
         values.resize(values.size() > 4 ? 16 : 4);
         g_scene.uniforms[it.key().toStdString()] = values;
@@ -285,7 +285,7 @@ bool renderSceneLoad(const std::string& json, std::string* error)
         g_scene.blocks[it.key().toStdString()]
             = { static_cast<unsigned>(it.value().toObject()["index"].toInt()),
                   it.value().toObject()["buffer"].toInt() };
-    for (const QJsonValue& value : root["textures"].toArray()) {
+    for (const QJsonValue value : root["textures"].toArray()) {
         Texture t;
         t.width = value["width"].toInt();
         t.height = value["height"].toInt();
@@ -293,7 +293,7 @@ bool renderSceneLoad(const std::string& json, std::string* error)
         t.type = static_cast<unsigned>(value["type"].toInt(0x1401));
         t.unit = value["unit"].toInt(0) & 7;
         if (value.toObject().contains("pixels")) {
-            for (const QJsonValue& b : value["pixels"].toArray())
+            for (const QJsonValue b : value["pixels"].toArray())
                 t.pixels.push_back(static_cast<uint8_t>(b.toInt()));
         } else {
             int seed = value["seed"].toInt();
@@ -305,9 +305,9 @@ bool renderSceneLoad(const std::string& json, std::string* error)
         }
         g_scene.textures[static_cast<unsigned>(value["name"].toInt())] = std::move(t);
     }
-    for (const QJsonValue& value : root["buffers"].toArray())
+    for (const QJsonValue value : root["buffers"].toArray())
         g_scene.buffers[static_cast<unsigned>(value["name"].toInt())] = bytesOf(value.toObject());
-    for (const QJsonValue& value : root["draws"].toArray()) {
+    for (const QJsonValue value : root["draws"].toArray()) {
         Draw d;
         d.arrays = value["call"].toString() == "arrays";
         d.mode = static_cast<unsigned>(value["mode"].toInt(4));
@@ -317,7 +317,7 @@ bool renderSceneLoad(const std::string& json, std::string* error)
         d.indices = static_cast<uintptr_t>(value["indices"].toInt());
         d.elementBuffer = value["elementBuffer"].toInt();
         d.texture = value["texture"].toInt();
-        for (const QJsonValue& a : value["attributes"].toArray()) {
+        for (const QJsonValue a : value["attributes"].toArray()) {
             Attribute attr;
             attr.buffer = a["buffer"].toInt();
             attr.size = a["size"].toInt(2);

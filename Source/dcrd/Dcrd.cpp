@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 #include "appc/Appc.h"
 #include "conf/Conf.h"
@@ -17,6 +16,7 @@
 #include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
+#include "xpl/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_DCRD);
 
@@ -27,13 +27,12 @@ constexpr char kSdkLibrary[] = "discord_game_sdk.dll";
 constexpr char kPlayStore[] = "com.android.vending";
 constexpr char kLogo[] = "vorp-logo";
 constexpr char kProductText[] = "Tallowmers 5";
-constexpr auto kPumpInterval = std::chrono::seconds(1);
+constexpr int64_t kPumpIntervalMs = 1000;
 
 std::recursive_mutex dcrdLock;
 std::atomic<bool> dcrdEnabled { false }; // read by the callback thread without the lock
 int64_t dcrdStartTime = 0;
 DcrdSdkCore* dcrdCore = nullptr;
-std::atomic<DcrdPumpWait> dcrdPumpWait { nullptr };
 
 struct DcrdTexts {
     std::string details, state, largeImage, largeText, smallImage, smallText;
@@ -94,12 +93,19 @@ void onUpdateDone(void*, int32_t result)
         XLOGW("activity update failed");
 }
 
-int64_t nowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+struct RealClock : DcrdClock {
+    int64_t wallMs() override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+    int64_t steadyMs() override { return xtimeSteadyUs() / 1000; }
+    void waitUntil(int64_t dueMs) override { xtimeSleepMs(dueMs - steadyMs()); }
+};
+
+RealClock dcrdRealClock;
+std::atomic<DcrdClock*> dcrdClock { &dcrdRealClock };
 
 } // namespace
 
@@ -111,7 +117,7 @@ void dcrdInit()
     if (!dcrdEnabled || dcrdCore)
         return;
     XLOGI("Initializing dcrd..");
-    dcrdStartTime = nowMs();
+    dcrdStartTime = dcrdClock.load()->wallMs();
     dcrdCore = createCore();
     if (!dcrdCore) {
         XLOGI("Failed to instantiate Discord!");
@@ -144,7 +150,8 @@ void dcrdUpdateActivity(const std::string& package)
 void dcrdCallbackThread()
 {
     for (;;) {
-        auto wake = std::chrono::steady_clock::now() + kPumpInterval;
+        DcrdClock* clock = dcrdClock.load();
+        const int64_t wakeMs = clock->steadyMs() + kPumpIntervalMs;
         {
             std::lock_guard lock(dcrdLock);
             // Read under the lock, so a re-enable that found this core never loses it.
@@ -157,16 +164,13 @@ void dcrdCallbackThread()
             }
             dcrdCore->runCallbacks(dcrdCore);
         }
-        if (DcrdPumpWait wait = dcrdPumpWait.load())
-            wait(wake);
-        else
-            std::this_thread::sleep_until(wake);
+        clock->waitUntil(wakeMs);
     }
 }
 
-void dcrdSetPumpWait(DcrdPumpWait wait)
+void dcrdSetClock(DcrdClock* clock)
 {
-    dcrdPumpWait = wait;
+    dcrdClock = clock ? clock : &dcrdRealClock;
 }
 
 bool dcrdIsRunning()

@@ -7,7 +7,7 @@
 // every SDK call. At most one core and one callback thread exist at a time.
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <string>
 
 // Starts presence when the setting is on (a running presence keeps its core); when it is off,
@@ -20,7 +20,16 @@ void dcrdCallbackThread();
 // True while a core exists.
 bool dcrdIsRunning();
 
-// How the callback thread waits for its next pump: until wake on the steady clock. Tests hand
-// in their own wait to step the pump; nullptr restores the clock's.
-using DcrdPumpWait = void (*)(std::chrono::steady_clock::time_point wake);
-void dcrdSetPumpWait(DcrdPumpWait wait);
+// The clocks of presence: the wall clock stamps an activity's start (the client shows the time
+// played from it), the steady clock times the pump. Tests hand in their own; null restores the
+// real ones. Set it while no callback thread runs, and keep it until none does.
+struct DcrdClock {
+    virtual ~DcrdClock() = default;
+    // Milliseconds since 1970 (UTC).
+    virtual int64_t wallMs() = 0;
+    // Steady milliseconds; only differences mean anything.
+    virtual int64_t steadyMs() = 0;
+    // The callback thread's wait for its next pump: returns once steadyMs() reaches dueMs.
+    virtual void waitUntil(int64_t dueMs) = 0;
+};
+void dcrdSetClock(DcrdClock* clock);

@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "ipc/IpcUnixAddress.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -22,16 +23,6 @@ namespace
 
 // How soon accepting is tried again when not even the reserve descriptor could be had.
 constexpr int kRetryMs = 200;
-
-bool fillAddress(const std::string& path, sockaddr_un& address)
-{
-    std::memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return true;
-}
 
 // Whether a server answers on the socket file at path.
 bool somebodyListens(const sockaddr_un& address)
@@ -58,6 +49,16 @@ int openReserve()
 
 } // namespace
 
+bool ipcFillUnixAddress(const std::string& path, sockaddr_un& address)
+{
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
 IpcListener::IpcListener(std::function<void(intptr_t)> onAccepted)
     : onAccepted_(std::move(onAccepted))
 {
@@ -72,7 +73,7 @@ int IpcListener::listen(const std::string& path)
 {
     close();
     sockaddr_un address;
-    if (!fillAddress(path, address)) {
+    if (!ipcFillUnixAddress(path, address)) {
         errorText_ = "socket path of " + std::to_string(path.size()) + " bytes is empty or too long";
         return XERR_NAMETOOLONG;
     }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "imap/Imap.h"
 #include "imap/ImapKeys.h"
 #include "mns/MnsJson.h"
 #include "xpl/Xlog.h"
@@ -45,18 +46,18 @@ struct CodeName {
 };
 
 constexpr CodeName kMouseEvents[] = {
-    { 1, "MouseXButton1Up" },
-    { 2, "MouseXButton1Down" },
-    { 3, "MouseXButton2Up" },
-    { 4, "MouseXButton2Down" },
-    { 512, "MouseMove" },
-    { 513, "MouseDown" },
-    { 514, "MouseUp" },
-    { 516, "MouseRButtonDown" },
-    { 517, "MouseRButtonUp" },
-    { 519, "MouseMButtonDown" },
-    { 520, "MouseMButtonUp" },
-    { 522, "MouseWheel" },
+    { IMAP_MOUSE_X1_UP, "MouseXButton1Up" },
+    { IMAP_MOUSE_X1_DOWN, "MouseXButton1Down" },
+    { IMAP_MOUSE_X2_UP, "MouseXButton2Up" },
+    { IMAP_MOUSE_X2_DOWN, "MouseXButton2Down" },
+    { IMAP_MOUSE_MOVE, "MouseMove" },
+    { IMAP_MOUSE_LEFT_DOWN, "MouseDown" },
+    { IMAP_MOUSE_LEFT_UP, "MouseUp" },
+    { IMAP_MOUSE_RIGHT_DOWN, "MouseRButtonDown" },
+    { IMAP_MOUSE_RIGHT_UP, "MouseRButtonUp" },
+    { IMAP_MOUSE_MIDDLE_DOWN, "MouseMButtonDown" },
+    { IMAP_MOUSE_MIDDLE_UP, "MouseMButtonUp" },
+    { IMAP_MOUSE_WHEEL, "MouseWheel" },
 };
 
 constexpr CodeName kUiEvents[] = {

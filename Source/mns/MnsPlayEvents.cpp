@@ -11,22 +11,24 @@ thread_local MnsPlaybackPlan* t_playback = nullptr;
 
 bool isButtonPress(int message)
 {
-    return message == 513 || message == 516 || message == 519 || message == 2 || message == 4;
+    return message == IMAP_MOUSE_LEFT_DOWN || message == IMAP_MOUSE_RIGHT_DOWN
+        || message == IMAP_MOUSE_MIDDLE_DOWN || message == IMAP_MOUSE_X1_DOWN
+        || message == IMAP_MOUSE_X2_DOWN;
 }
 
 int releaseOf(int message)
 {
     switch (message) {
-    case 513:
-        return 514;
-    case 516:
-        return 517;
-    case 519:
-        return 520;
-    case 2:
-        return 1;
-    case 4:
-        return 3;
+    case IMAP_MOUSE_LEFT_DOWN:
+        return IMAP_MOUSE_LEFT_UP;
+    case IMAP_MOUSE_RIGHT_DOWN:
+        return IMAP_MOUSE_RIGHT_UP;
+    case IMAP_MOUSE_MIDDLE_DOWN:
+        return IMAP_MOUSE_MIDDLE_UP;
+    case IMAP_MOUSE_X1_DOWN:
+        return IMAP_MOUSE_X1_UP;
+    case IMAP_MOUSE_X2_DOWN:
+        return IMAP_MOUSE_X2_UP;
     default:
         return -1;
     }

@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "imap/Imap.h"
 #include "mns/MnsModel.h"
 #include "mns/MnsSync.h"
 #include "utl/Utl.h"
@@ -22,8 +23,6 @@ XLOG_MODULE(XLOG_MOD_MNS);
 
 namespace
 {
-
-constexpr int kMouseLeftUp = 514;
 
 bool isMirrored(MnsSyncMessage::Kind kind)
 {
@@ -90,9 +89,9 @@ void track(Outbox& box, const MnsSyncMessage& m)
     } else if (m.kind == MnsSyncMessage::Mouse) {
         box.lastX = m.x;
         box.lastY = m.y;
-        if (m.a == 513)
+        if (m.a == IMAP_MOUSE_LEFT_DOWN)
             box.buttonHeld = true;
-        else if (m.a == kMouseLeftUp)
+        else if (m.a == IMAP_MOUSE_LEFT_UP)
             box.buttonHeld = false;
     }
 }
@@ -113,7 +112,7 @@ Result sendReleases(Outbox& box, MnsSyncLink& link)
     if (box.buttonHeld) {
         MnsSyncMessage up;
         up.kind = MnsSyncMessage::Mouse;
-        up.a = kMouseLeftUp;
+        up.a = IMAP_MOUSE_LEFT_UP;
         up.x = box.lastX;
         up.y = box.lastY;
         if (Result result = link.send(up); result != Result::Sent)

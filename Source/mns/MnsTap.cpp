@@ -95,11 +95,11 @@ void mnsHandleMouse(int message, int x, int y, float xPercent, float yPercent, i
     MnsState& s = mnsState();
     {
         std::lock_guard lock(s.mutex);
-        if (message == 513)
+        if (message == IMAP_MOUSE_LEFT_DOWN)
             s.leftButtonDown = true;
-        else if (message == 514)
+        else if (message == IMAP_MOUSE_LEFT_UP)
             s.leftButtonDown = false;
-        if (message == 512 && !s.leftButtonDown)
+        if (message == IMAP_MOUSE_MOVE && !s.leftButtonDown)
             return; // a move counts only while the left button is held
     }
     recordAndMirror(

@@ -1,13 +1,14 @@
 // Rich presence through the SDK stand-in: the activity of each kind of package, switching
 // presence off and on, and an SDK that fails or loses its client.
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -19,13 +20,60 @@
 #include "dcrd/Dcrd.h"
 
 using namespace cldtest;
-using namespace std::chrono_literals;
 using zqtest::LogCapture;
 
 namespace
 {
 
 [[maybe_unused]] const bool kEnvironment = (installEnvironment(), true);
+
+// Presence's clocks, moved by the test: the wall clock stands still until told, and the
+// callback thread's wait for its next pump returns once the test moved the steady clock past
+// its due time. Each wait is counted, so a test knows when the thread sleeps.
+class TestClock : public DcrdClock
+{
+public:
+    static constexpr int64_t kStartWallMs = 1700000000000;
+    static constexpr int64_t kPumpMs = 1000;
+
+    int64_t wallMs() override { return wall_.load(); }
+    int64_t steadyMs() override
+    {
+        std::lock_guard lock(mutex_);
+        return steady_;
+    }
+    void waitUntil(int64_t dueMs) override
+    {
+        std::unique_lock lock(mutex_);
+        ++waits_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return steady_ >= dueMs; });
+    }
+
+    void advanceWallMs(int64_t ms) { wall_ += ms; }
+    // Ends the thread's current wait, or the next one it begins before it reads the clock again.
+    void advancePump()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            steady_ += kPumpMs;
+        }
+        changed_.notify_all();
+    }
+    // Waits until the thread began its count-th wait since the clock was made.
+    bool waitForWaits(int count)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, zqtest::hangBound(), [&] { return waits_ >= count; });
+    }
+
+private:
+    std::atomic<int64_t> wall_ { kStartWallMs };
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int64_t steady_ = 0;
+    int waits_ = 0;
+};
 
 const std::string kLongLabel = std::string(200, 'L');
 const std::string kWideLabel = std::string(126, 'a') + "\xc3\xa9"; // the 127th byte starts "é"
@@ -35,6 +83,8 @@ class Dcrd : public ::testing::Test
 protected:
     void SetUp() override
     {
+        clock_ = std::make_unique<TestClock>();
+        dcrdSetClock(clock_.get());
         setenv("WYR_DISCORD_RECORD", record_.file("discord.jsonl").c_str(), 1);
         unsetenv("WYR_DISCORD_FAIL");
         appcInit(kInstance);
@@ -48,9 +98,20 @@ protected:
     }
     void TearDown() override
     {
-        setPresence(false);
-        EXPECT_TRUE(waitUntil([] { return !dcrdIsRunning(); }, zqtest::hangBound()));
+        // A callback thread that never ended keeps the clock: the program's end comes first.
+        if (switchOffAndWaitForTheEnd())
+            dcrdSetClock(nullptr);
+        else
+            (void)clock_.release();
         unsetenv("WYR_DISCORD_FAIL");
+    }
+
+    // Presence off, and the callback thread's next pump due: it sees the switch and ends.
+    bool switchOffAndWaitForTheEnd()
+    {
+        setPresence(false);
+        clock_->advancePump();
+        return waitUntil([] { return !dcrdIsRunning(); }, zqtest::hangBound());
     }
 
     static void setPresence(bool on)
@@ -72,6 +133,7 @@ protected:
     }
 
     zqtest::TempDir record_;
+    std::unique_ptr<TestClock> clock_;
 };
 
 std::string md5(const std::string& text)
@@ -95,9 +157,8 @@ TEST_F(Dcrd, OffCreatesNothingAndPublishesNothing)
 
 TEST_F(Dcrd, ActivityFollowsThePackageInFront)
 {
-    qint64 before = QDateTime::currentMSecsSinceEpoch();
     setPresence(true);
-    qint64 after = QDateTime::currentMSecsSinceEpoch();
+    clock_->advanceWallMs(60000); // the start stays the time presence began
     ASSERT_TRUE(dcrdIsRunning());
     std::vector<QJsonObject> created = events("create");
     ASSERT_EQ(created.size(), 1u);
@@ -137,8 +198,7 @@ TEST_F(Dcrd, ActivityFollowsThePackageInFront)
         EXPECT_EQ(update["large_text"].toString().toStdString(), c.largeText);
         EXPECT_EQ(update["small_image"].toString().toStdString(), c.smallImage);
         EXPECT_EQ(update["small_text"].toString().toStdString(), c.smallText);
-        qint64 start = update["start"].toString().toLongLong();
-        EXPECT_TRUE(start >= before && start <= after) << start;
+        EXPECT_EQ(update["start"].toString().toLongLong(), TestClock::kStartWallMs);
     }
 }
 
@@ -146,101 +206,38 @@ TEST_F(Dcrd, SwitchingOffClearsAndSwitchingOnStartsAgain)
 {
     setPresence(true);
     dcrdUpdateActivity("com.game");
-    std::string firstStart = events("update").back()["start"].toString().toStdString();
-    setPresence(false);
-    ASSERT_TRUE(waitUntil([&] { return !events("destroy").empty(); }, zqtest::hangBound()));
-    EXPECT_FALSE(dcrdIsRunning());
+    EXPECT_EQ(events("update").back()["start"].toString().toLongLong(), TestClock::kStartWallMs);
+    ASSERT_TRUE(switchOffAndWaitForTheEnd());
+    ASSERT_EQ(events("destroy").size(), 1u);
     EXPECT_EQ(events("clear").size(), 1u);
     EXPECT_EQ(events("destroy")[0]["live"].toInt(), 0);
     dcrdUpdateActivity("com.game"); // off: nothing
     EXPECT_EQ(events("update").size(), 1u);
 
-    // The start time is in whole milliseconds: the next start must fall in a later one.
-    std::this_thread::sleep_for(5ms);
+    clock_->advanceWallMs(5);
     setPresence(true);
     dcrdUpdateActivity("com.game");
     ASSERT_EQ(events("create").size(), 2u);
-    EXPECT_GT(events("update").back()["start"].toString().toLongLong(), std::stoll(firstStart));
+    EXPECT_EQ(events("update").back()["start"].toString().toLongLong(), TestClock::kStartWallMs + 5);
 }
-
-// The callback thread's pump, stepped by the test: each wait of the thread is counted and
-// returns once the test allows one more pump (or the stepper ends).
-class SteppedPump
-{
-public:
-    SteppedPump()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            waits_ = 0;
-            allowed_ = 0;
-            ended_ = false;
-        }
-        dcrdSetPumpWait(&SteppedPump::wait);
-    }
-    ~SteppedPump()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            ended_ = true;
-        }
-        cv_.notify_all();
-        dcrdSetPumpWait(nullptr);
-    }
-    // Waits until the thread entered its wait count times in all.
-    bool waitForWaits(int count)
-    {
-        std::unique_lock lock(mutex_);
-        return cv_.wait_for(lock, zqtest::hangBound(), [&] { return waits_ >= count; });
-    }
-    void allowOnePump()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            ++allowed_;
-        }
-        cv_.notify_all();
-    }
-
-private:
-    static void wait(std::chrono::steady_clock::time_point)
-    {
-        std::unique_lock lock(mutex_);
-        ++waits_;
-        cv_.notify_all();
-        cv_.wait(lock, [] { return allowed_ > 0 || ended_; });
-        if (allowed_ > 0)
-            --allowed_;
-    }
-    static inline std::mutex mutex_;
-    static inline std::condition_variable cv_;
-    static inline int waits_ = 0;
-    static inline int allowed_ = 0;
-    static inline bool ended_ = false;
-};
 
 TEST_F(Dcrd, QuickOffAndOnKeepsOneCoreAndOneThread)
 {
-    {
-        SteppedPump pump;
-        setPresence(true);
-        // The thread pumped once and waits: the quick switches come before it looks again.
-        ASSERT_TRUE(pump.waitForWaits(1));
-        for (int i = 0; i < 5; ++i) {
-            setPresence(false);
-            setPresence(true);
-        }
-        // The thread pumps at its start and after every wait: three waits let four pumps run.
-        for (int wait = 1; wait <= 3; ++wait) {
-            ASSERT_TRUE(pump.waitForWaits(wait));
-            pump.allowOnePump();
-        }
-        ASSERT_TRUE(pump.waitForWaits(4));
-        EXPECT_TRUE(dcrdIsRunning());
+    setPresence(true);
+    // The thread pumped once and waits: the quick switches come before it looks again.
+    ASSERT_TRUE(clock_->waitForWaits(1));
+    for (int i = 0; i < 5; ++i) {
         setPresence(false);
-        pump.allowOnePump(); // the thread sees the disable and ends the core
-        ASSERT_TRUE(waitUntil([&] { return !events("destroy").empty(); }, zqtest::hangBound()));
+        setPresence(true);
     }
+    // The thread pumps at its start and after every wait: three waits let four pumps run.
+    for (int wait = 1; wait <= 3; ++wait) {
+        ASSERT_TRUE(clock_->waitForWaits(wait));
+        clock_->advancePump();
+    }
+    ASSERT_TRUE(clock_->waitForWaits(4));
+    EXPECT_TRUE(dcrdIsRunning());
+    ASSERT_TRUE(switchOffAndWaitForTheEnd()); // the thread sees the disable and ends the core
     // One core for all the quick starts, pumped by one thread: a thread per start would pump
     // more often than the waits allowed.
     ASSERT_EQ(events("create").size(), 1u);
@@ -268,9 +265,10 @@ TEST_F(Dcrd, FailuresAreLoggedAndPresenceGoesOn)
         setPresence(true);
         ASSERT_TRUE(dcrdIsRunning());
         dcrdUpdateActivity("com.game");
+        // The update's result arrives with the next pump.
+        clock_->advancePump();
         EXPECT_TRUE(
             waitUntil([&] { return log.has(XLOG_LEVEL_W, "activity update failed"); }, zqtest::hangBound()));
-        setPresence(false);
-        ASSERT_TRUE(waitUntil([] { return !dcrdIsRunning(); }, zqtest::hangBound()));
+        ASSERT_TRUE(switchOffAndWaitForTheEnd());
     }
 }

@@ -24,9 +24,6 @@ constexpr uint32_t VK_BACK = 0x08, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_F4 = 0
 // Raw input: a mouse record is a 24-byte header and 24 bytes of mouse data.
 constexpr uint32_t kRawHeaderSize = 24, kRawMouseSize = 48;
 
-// The event codes the macro tap takes for mouse messages.
-constexpr int kMouseWheel = 522;
-
 bool textEditing()
 {
     return imapGetState() == IMAP_STATE_TEXT;
@@ -128,7 +125,7 @@ void wheel(const UiMsg& msg)
     QRect rect = plrInputWindowScreenRect();
     int x = uiSignedLoWord(msg.lParam) - rect.left();
     int y = uiSignedHiWord(msg.lParam) - rect.top();
-    mnsHandleMouse(kMouseWheel, x, y, percentOf(x, rect.width()), percentOf(y, rect.height()),
+    mnsHandleMouse(IMAP_MOUSE_WHEEL, x, y, percentOf(x, rect.width()), percentOf(y, rect.height()),
         static_cast<int16_t>(uiHiWord(msg.wParam)));
 }
 
