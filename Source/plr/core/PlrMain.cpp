@@ -35,11 +35,13 @@
 #include "plr/core/PlrStop.h"
 #include "plr/core/PlrSysInfo.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrQmlProbe.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
 #include "utl/UtlQThread.h"
+#include "vmsg/VmsgInp.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
@@ -114,7 +116,7 @@ void startSubsystems(PlrStartup& s)
 {
     PlrMainContext& ctx = plrCtx();
     // What other threads hand to the GUI thread meanwhile runs after the start-up, as it would
-    // without the event loop the start-up runs for the window's first frame.
+    // without the event loop the start-up runs to paint the window.
     plrHoldGuiTasks();
     struct Release {
         ~Release() { plrReleaseGuiTasks(); }
@@ -155,6 +157,11 @@ void startSubsystems(PlrStartup& s)
     }
     s.instanceSelected = true;
 
+    // The machine boots beside the rest of the start-up; what it hands to the GUI thread waits
+    // for the start-up's end (held above), so its reactions find the window and the modules made.
+    inpSetConnectHook([] { plrPostToGui(plrInputWindowSendHeldKeys); });
+    s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
+
     int width = confGetInstanceI32("fb_width");
     int height = confGetInstanceI32("fb_height");
     XLOGI("Initializing ui ...");
@@ -164,9 +171,6 @@ void startSubsystems(PlrStartup& s)
         s.result = err;
         return;
     }
-    // The machine starts once the window shows: nothing the first frame does not show comes
-    // before it, and the guest's reactions find the window made.
-    s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
     showImageLabel();
 
     XLOGI("Initializing input mapping ...");

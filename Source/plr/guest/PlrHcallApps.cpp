@@ -14,6 +14,7 @@
 #include "kmm/Kmm.h"
 #include "mns/Mns.h"
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrMain.h"
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/guest/PlrHcallInternal.h"
@@ -42,7 +43,8 @@ bool isSystemPackage(const std::string& package)
     return package == "android" || package == "com.android.systemui" || package == "com.android.settings";
 }
 
-// Everything that waits for a usable guest, once it has booted (not in a warm-up start).
+// Everything that waits for a usable guest, once it has booted (not in a warm-up start). GUI
+// thread.
 void onBootCompleted()
 {
     PlrMainContext& ctx = plrCtx();
@@ -58,6 +60,8 @@ void onBootCompleted()
     int err = kmmInit(ctx.objects.rootObject, plrForceRelayout);
     if (err != 0)
         XLOGE("FATAL: kmm init failed: err %d", err);
+    // The start-up may have activated the app in front already, which the init forgot.
+    plrActivatePackageInFront();
     int gamepad = confGetI32("wyr.enable_native_gamepad");
     ImapSetGamepadMode(gamepad == kPlrNativeGamepadAutomatic ? 0 : gamepad);
     plrPostToGui(plrForceRelayout);
@@ -142,8 +146,10 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
             }
         }
     }
+    // On the GUI thread, after the start-up: it uses the window and the modules the start-up
+    // makes, while the guest may boot before they exist.
     if (bootCompleted)
-        onBootCompleted();
+        plrPostToGui(onBootCompleted);
     if (plrGetState() == Ready) {
         // The displayed app's key mapping becomes the active one; it reads the files without the
         // engine lock, so that lock is not held here.
