@@ -34,6 +34,7 @@
 #include "plr/core/PlrSignals.h"
 #include "plr/core/PlrStop.h"
 #include "plr/core/PlrSysInfo.h"
+#include "plr/guest/PlrHcall.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrQmlProbe.h"
@@ -119,7 +120,13 @@ void startSubsystems(PlrStartup& s)
     // without the event loop the start-up runs to paint the window.
     plrHoldGuiTasks();
     struct Release {
-        ~Release() { plrReleaseGuiTasks(); }
+        ~Release()
+        {
+            // The user's input of the start-up goes first: a key typed at the first frame meets
+            // the modules made, ahead of the guest's held reactions.
+            QCoreApplication::processEvents();
+            plrReleaseGuiTasks();
+        }
     } release;
     XLOGI("Player initializing");
 
@@ -311,29 +318,6 @@ int teardown(PlrStartup& s, int argc, char** argv)
 }
 
 } // namespace
-
-void plrActivatePackageInFront()
-{
-    PlrMainContext& ctx = plrCtx();
-    std::string activated;
-    for (;;) {
-        std::string package;
-        {
-            std::lock_guard lock(ctx.locked.stateLock);
-            if (ctx.locked.state != Ready)
-                return;
-            package = ctx.locked.currentPackage;
-        }
-        // Read again after each activation: an app displayed in between may have been
-        // activated before this one.
-        if (package.empty() || package == activated)
-            return;
-        imapLock();
-        kmmSetActivePackage(package);
-        imapUnlock();
-        activated = package;
-    }
-}
 
 std::vector<std::string> plrRelaunchCommand(int argc, char** argv)
 {

@@ -14,7 +14,6 @@
 #include "kmm/Kmm.h"
 #include "mns/Mns.h"
 #include "plr/core/PlrContext.h"
-#include "plr/core/PlrMain.h"
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/guest/PlrHcallInternal.h"
@@ -70,6 +69,14 @@ void onBootCompleted()
     mnsPlayStartupMacro();
     csmBroadcastState(CSM_STATE_READY);
     dcrdInit();
+    // The app in front was displayed before the presence existed.
+    std::string package;
+    {
+        std::lock_guard lock(ctx.locked.stateLock);
+        package = ctx.locked.currentPackage;
+    }
+    if (!package.empty())
+        dcrdUpdateActivity(package);
 }
 
 void trimForLaunch(const std::string& package)
@@ -238,4 +245,27 @@ bool plrHcallIsFirstInstalledInstance()
 {
     std::list<std::string> images = confGetList("wyr.installed_images");
     return !images.empty() && images.front() == plrCtx().start.instanceName;
+}
+
+void plrActivatePackageInFront()
+{
+    PlrMainContext& ctx = plrCtx();
+    std::string activated;
+    for (;;) {
+        std::string package;
+        {
+            std::lock_guard lock(ctx.locked.stateLock);
+            if (ctx.locked.state != Ready)
+                return;
+            package = ctx.locked.currentPackage;
+        }
+        // Read again after each activation: an app displayed in between may have been
+        // activated before this one.
+        if (package.empty() || package == activated)
+            return;
+        imapLock();
+        kmmSetActivePackage(package);
+        imapUnlock();
+        activated = package;
+    }
 }
