@@ -17,6 +17,7 @@ constexpr uint32_t kResponseSize = 4096;
 
 // Written once by the device-callback thread at connect time; -1 before.
 std::atomic<int32_t> g_cid { -1 };
+std::atomic<void (*)()> g_connectHook { nullptr };
 
 // Builds a record straight in the channel's response area and posts it.
 template <typename Record, typename Fill> int32_t sendRecord(Fill fill)
@@ -43,6 +44,18 @@ void inpOpenChannel()
 void inpOnChannelConnect(int32_t cid)
 {
     g_cid.store(cid, std::memory_order_release);
+    if (void (*hook)() = g_connectHook.load())
+        hook();
+}
+
+bool inpIsConnected()
+{
+    return g_cid.load(std::memory_order_acquire) >= 0;
+}
+
+void inpSetConnectHook(void (*hook)())
+{
+    g_connectHook.store(hook);
 }
 
 void inpOnChannelDisconnect(int32_t cid)

@@ -64,6 +64,11 @@ void inpOpenChannel();
 void inpOnChannelConnect(int32_t cid);
 // The guest let the channel go (or the device was torn down): sends fail until it connects again.
 void inpOnChannelDisconnect(int32_t cid);
+// Whether the guest takes input records now. Any thread.
+bool inpIsConnected();
+// Called on the device-callback thread after each connect (null: none); set before the machine
+// starts.
+void inpSetConnectHook(void (*hook)());
 // One record per non-zero byte of the code, most significant first; on release bit 7 is set
 // in the last byte only.
 int32_t inpSendKey(uint32_t code, bool down);

@@ -336,10 +336,10 @@ TEST_F(RunningPlayer, LogStartsWithTheLaunchLineAndFollowsTheStartUpOrder)
         size_t at = e2e::findIn(log, line, pos);
         ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line;
         // Records carry the instance and the state; until the core-service thread starts
-        // (right after the ui step) nothing but main can have moved the state on.
+        // (right before the ui step) nothing but main can have moved the state on.
         size_t lineStart = log.rfind('\n', at);
         std::string record = log.substr(lineStart + 1, at - lineStart - 1);
-        bool beforeCoreThread = pos <= e2e::findIn(log, "Initializing ui ...");
+        bool beforeCoreThread = pos < e2e::findIn(log, "Setting configuration instance ...");
         EXPECT_NE(record.find(beforeCoreThread ? "Nougat64 [Initializing]" : "Nougat64 ["), std::string::npos)
             << record;
         pos = at;

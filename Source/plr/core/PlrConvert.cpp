@@ -75,18 +75,14 @@ QPointer<QObject> showLoadingWindow(const QString& text)
 
 void closeLoadingWindow(const QPointer<QObject>& window)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || !window)
+    if (!window)
         return;
-    QMetaObject::invokeMethod(
-        app,
-        [window] {
-            if (!window)
-                return;
-            QMetaObject::invokeMethod(window, "close");
-            window->deleteLater();
-        },
-        Qt::QueuedConnection);
+    plrPostToGuiQueued([window] {
+        if (!window)
+            return;
+        QMetaObject::invokeMethod(window, "close");
+        window->deleteLater();
+    });
 }
 
 // Converts another instance's disk while that instance's player cannot start: a running

@@ -50,18 +50,23 @@ void quitApplication()
     plrQuitApplication();
 }
 
-// The front end's UiBackend is a QML context object: its help actions are invoked by name.
+// The front end's UiBackend is a QML context object: its help actions are invoked by name, on
+// the GUI thread once the start-up has made it.
 void invokeUiBackend(const char* method, const QString* argument = nullptr)
 {
-    auto* backend = reinterpret_cast<QObject*>(plrCtx().objects.uiBackend);
-    if (!backend) {
-        XLOGI("%s: no front end to show help in this build", method);
-        return;
-    }
-    if (argument)
-        QMetaObject::invokeMethod(backend, method, Qt::QueuedConnection, Q_ARG(QString, *argument));
-    else
-        QMetaObject::invokeMethod(backend, method, Qt::QueuedConnection);
+    const QString copy = argument ? *argument : QString();
+    const bool withArgument = argument != nullptr;
+    plrPostToGui([method, copy, withArgument] {
+        auto* backend = reinterpret_cast<QObject*>(plrCtx().objects.uiBackend);
+        if (!backend) {
+            XLOGI("%s: no front end to show help in this build", method);
+            return;
+        }
+        if (withArgument)
+            QMetaObject::invokeMethod(backend, method, Q_ARG(QString, copy));
+        else
+            QMetaObject::invokeMethod(backend, method);
+    });
 }
 
 PlrPopupAction openHelpArticleAndQuit(const QString& article)
@@ -249,20 +254,15 @@ bool powerOn(std::unique_ptr<VmmgrMachine> machine)
     return true;
 }
 
+// Queued behind the start-up, so it follows the "init" statistic and sees the graphics made.
 void postVmStartedStatistic()
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(
-        app,
-        [] {
-            GrApi* api = grGetApi();
-            int glMode = api && api->getGlMode ? api->getGlMode() : 0;
-            cldSendClientBootStats(
-                "vm_started", glMode, grRendererFromName(confGetInstanceString("graphics_renderer")));
-        },
-        Qt::QueuedConnection);
+    plrPostToGuiQueued([] {
+        GrApi* api = grGetApi();
+        int glMode = api && api->getGlMode ? api->getGlMode() : 0;
+        cldSendClientBootStats(
+            "vm_started", glMode, grRendererFromName(confGetInstanceString("graphics_renderer")));
+    });
 }
 
 // Blocks while the VM runs, then ends the running phase: an orderly end quits, any other end

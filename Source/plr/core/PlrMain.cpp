@@ -34,12 +34,15 @@
 #include "plr/core/PlrSignals.h"
 #include "plr/core/PlrStop.h"
 #include "plr/core/PlrSysInfo.h"
+#include "plr/guest/PlrHcall.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrQmlProbe.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
 #include "utl/UtlQThread.h"
+#include "vmsg/VmsgInp.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
@@ -114,10 +117,16 @@ void startSubsystems(PlrStartup& s)
 {
     PlrMainContext& ctx = plrCtx();
     // What other threads hand to the GUI thread meanwhile runs after the start-up, as it would
-    // without the event loop the start-up runs for the window's first frame.
+    // without the event loop the start-up runs to paint the window.
     plrHoldGuiTasks();
     struct Release {
-        ~Release() { plrReleaseGuiTasks(); }
+        ~Release()
+        {
+            // The user's input of the start-up goes first: a key typed at the first frame meets
+            // the modules made, ahead of the guest's held reactions.
+            QCoreApplication::processEvents();
+            plrReleaseGuiTasks();
+        }
     } release;
     XLOGI("Player initializing");
 
@@ -155,6 +164,11 @@ void startSubsystems(PlrStartup& s)
     }
     s.instanceSelected = true;
 
+    // The machine boots beside the rest of the start-up; what it hands to the GUI thread waits
+    // for the start-up's end (held above), so its reactions find the window and the modules made.
+    inpSetConnectHook([] { plrPostToGui(plrInputWindowSendHeldKeys); });
+    s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
+
     int width = confGetInstanceI32("fb_width");
     int height = confGetInstanceI32("fb_height");
     XLOGI("Initializing ui ...");
@@ -164,9 +178,6 @@ void startSubsystems(PlrStartup& s)
         s.result = err;
         return;
     }
-    // The machine starts once the window shows: nothing the first frame does not show comes
-    // before it, and the guest's reactions find the window made.
-    s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
     showImageLabel();
 
     XLOGI("Initializing input mapping ...");
@@ -307,29 +318,6 @@ int teardown(PlrStartup& s, int argc, char** argv)
 }
 
 } // namespace
-
-void plrActivatePackageInFront()
-{
-    PlrMainContext& ctx = plrCtx();
-    std::string activated;
-    for (;;) {
-        std::string package;
-        {
-            std::lock_guard lock(ctx.locked.stateLock);
-            if (ctx.locked.state != Ready)
-                return;
-            package = ctx.locked.currentPackage;
-        }
-        // Read again after each activation: an app displayed in between may have been
-        // activated before this one.
-        if (package.empty() || package == activated)
-            return;
-        imapLock();
-        kmmSetActivePackage(package);
-        imapUnlock();
-        activated = package;
-    }
-}
 
 std::vector<std::string> plrRelaunchCommand(int argc, char** argv)
 {

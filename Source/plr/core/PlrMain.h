@@ -11,11 +11,6 @@ int plrMain(int argc, char** argv);
 // replaced by "ZQ-Player.exe" in the install directory.
 std::vector<std::string> plrRelaunchCommand(int argc, char** argv);
 
-// Makes the key mapping of the app in front active (when the player is ready), for an app the
-// guest showed before the input mapper started. A display reported meanwhile activates its own
-// package; the one in front at the end is active whichever comes last. Any thread.
-void plrActivatePackageInFront();
-
 // Exit codes of the player besides the failing step's own code.
 constexpr int kPlrExitNoInstance = 22;
 constexpr int kPlrExitAlreadyRunning = 114;

@@ -1,11 +1,10 @@
 // The game rules as the player uses them: the launch and install checks, the popup of a
 // matching rule and what the rules' actions need of the player.
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QMetaObject>
 #include <QUrl>
 
 #include "grm/Grm.h"
+#include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrStop.h"
 #include "plr/guest/PlrGameRules.h"
 #include "plr/window/PlrFrontEnd.h"
@@ -45,9 +44,7 @@ bool isAllowed(const std::string& package, const char* kind)
         return true;
     XLOGI("%s: rule %s stops %s of %s", __func__, window->ruleId.c_str(),
         *kind == '1' ? "the install" : "the launch", package.c_str());
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            app, [window, package] { plrShowGameRulePopupDialog(window, package); }, Qt::QueuedConnection);
+    plrPostToGuiQueued([window, package] { plrShowGameRulePopupDialog(window, package); });
     return false;
 }
 

@@ -27,6 +27,10 @@ void plrOnCursorLocationChangedHcall(int32_t x, int32_t y);
 // Guest-call worker thread: may send to the guest and post to the GUI thread.
 void plrLaunchQyvHcall();
 void plrOnActivityDisplayedHcall(const std::string& package, const std::string& activity);
+// Makes the key mapping of the app in front active (when the player is ready), for an app the
+// guest showed before the input mapper started. A display reported meanwhile activates its own
+// package; the one in front at the end is active whichever comes last. Any thread.
+void plrActivatePackageInFront();
 void plrOnAppInstalledHcall(const std::string& package, const std::string& activity,
     const std::string& appLabel, int32_t versionCode, const std::string& versionName,
     const std::string& iconFileName, const std::string& source, bool isUpdate);

@@ -42,7 +42,8 @@ bool isSystemPackage(const std::string& package)
     return package == "android" || package == "com.android.systemui" || package == "com.android.settings";
 }
 
-// Everything that waits for a usable guest, once it has booted (not in a warm-up start).
+// Everything that waits for a usable guest, once it has booted (not in a warm-up start). GUI
+// thread.
 void onBootCompleted()
 {
     PlrMainContext& ctx = plrCtx();
@@ -58,6 +59,8 @@ void onBootCompleted()
     int err = kmmInit(ctx.objects.rootObject, plrForceRelayout);
     if (err != 0)
         XLOGE("FATAL: kmm init failed: err %d", err);
+    // The start-up may have activated the app in front already, which the init forgot.
+    plrActivatePackageInFront();
     int gamepad = confGetI32("wyr.enable_native_gamepad");
     ImapSetGamepadMode(gamepad == kPlrNativeGamepadAutomatic ? 0 : gamepad);
     plrPostToGui(plrForceRelayout);
@@ -66,6 +69,14 @@ void onBootCompleted()
     mnsPlayStartupMacro();
     csmBroadcastState(CSM_STATE_READY);
     dcrdInit();
+    // The app in front was displayed before the presence existed.
+    std::string package;
+    {
+        std::lock_guard lock(ctx.locked.stateLock);
+        package = ctx.locked.currentPackage;
+    }
+    if (!package.empty())
+        dcrdUpdateActivity(package);
 }
 
 void trimForLaunch(const std::string& package)
@@ -142,8 +153,10 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
             }
         }
     }
+    // On the GUI thread, after the start-up: it uses the window and the modules the start-up
+    // makes, while the guest may boot before they exist.
     if (bootCompleted)
-        onBootCompleted();
+        plrPostToGui(onBootCompleted);
     if (plrGetState() == Ready) {
         // The displayed app's key mapping becomes the active one; it reads the files without the
         // engine lock, so that lock is not held here.
@@ -232,4 +245,27 @@ bool plrHcallIsFirstInstalledInstance()
 {
     std::list<std::string> images = confGetList("wyr.installed_images");
     return !images.empty() && images.front() == plrCtx().start.instanceName;
+}
+
+void plrActivatePackageInFront()
+{
+    PlrMainContext& ctx = plrCtx();
+    std::string activated;
+    for (;;) {
+        std::string package;
+        {
+            std::lock_guard lock(ctx.locked.stateLock);
+            if (ctx.locked.state != Ready)
+                return;
+            package = ctx.locked.currentPackage;
+        }
+        // Read again after each activation: an app displayed in between may have been
+        // activated before this one.
+        if (package.empty() || package == activated)
+            return;
+        imapLock();
+        kmmSetActivePackage(package);
+        imapUnlock();
+        activated = package;
+    }
 }

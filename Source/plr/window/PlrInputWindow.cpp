@@ -3,6 +3,7 @@
 #include "plr/window/PlrInputWindow.h"
 
 #include <cstring>
+#include <vector>
 
 #include "imap/Imap.h"
 #include "mns/Mns.h"
@@ -12,6 +13,7 @@
 #include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "ui/UiHost.h"
+#include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -20,6 +22,10 @@ namespace
 {
 
 constexpr uint32_t VK_BACK = 0x08, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_F4 = 0x73;
+
+// Keys typed on the boot screen wait for the guest; a user leaning on the keyboard meanwhile
+// does not fill the memory.
+constexpr size_t kHeldKeysMax = 64;
 
 // Raw input: a mouse record is a 24-byte header and 24 bytes of mouse data.
 constexpr uint32_t kRawHeaderSize = 24, kRawMouseSize = 48;
@@ -195,7 +201,56 @@ bool onResizeBand(const UiMsg& msg)
     return band;
 }
 
+// The keys the main window took while this window was hidden, in their order.
+struct HeldKeys {
+    std::vector<UiMsg> keys;
+    bool dropping = false;
+};
+
+HeldKeys& heldKeys()
+{
+    static HeldKeys held;
+    return held;
+}
+
+bool isKeyMessage(uint32_t message)
+{
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
 } // namespace
+
+bool plrInputWindowTakeKey(const UiMsg& msg)
+{
+    const PlrWindowHandle window = plrGetInputWindowHandle();
+    if (!window || !isKeyMessage(msg.message))
+        return false;
+    UiMsg key = msg;
+    key.hwnd = window;
+    if (plrInputWindowShown() || inpIsConnected())
+        return plrInputWindowProc(key);
+    HeldKeys& held = heldKeys();
+    if (held.keys.size() < kHeldKeysMax) {
+        held.keys.push_back(key);
+    } else if (!held.dropping) {
+        held.dropping = true;
+        XLOGW("%s: %zu keys held for the guest already: later ones are dropped", __func__, kHeldKeysMax);
+    }
+    return true;
+}
+
+void plrInputWindowSendHeldKeys()
+{
+    std::vector<UiMsg> keys;
+    keys.swap(heldKeys().keys);
+    heldKeys().dropping = false;
+    if (!keys.empty())
+        XLOGI("Sending %zu keys typed before the guest's display showed", keys.size());
+    for (UiMsg& key : keys) {
+        key.hwnd = plrGetInputWindowHandle();
+        plrInputWindowProc(key);
+    }
+}
 
 bool plrInputWindowProc(const UiMsg& msg)
 {

@@ -18,6 +18,7 @@ int plrCreateInputWindow(PlrWindowHandle parent, int x, int y, int width, int he
 PlrWindowHandle plrGetInputWindowHandle();
 // Shows the window and opens it to dropped files (when the guest displays its first app).
 void plrShowInputWindow();
+bool plrInputWindowShown();
 // Gives the window the keyboard focus.
 void plrSetInputWindowFocus();
 // Moves and resizes the window inside its parent (physical pixels).
@@ -42,6 +43,14 @@ int plrInputWindowHitTest(int x, int y);
 // The window procedure: what the window does with one message. True when the message was
 // handled (returns 0); false for the default processing.
 bool plrInputWindowProc(const UiMsg& msg);
+
+// A key message the main window received: the main window hands its keys on to this window,
+// as it hands on its focus. Until the guest's input is up (or this window shows) the keys are
+// held, in their order and at most a few dozen; then they go through the procedure at once.
+// True when taken (any key message, once this window exists).
+bool plrInputWindowTakeKey(const UiMsg& msg);
+// Sends the held keys through the procedure (once the guest's input is up or the window shows).
+void plrInputWindowSendHeldKeys();
 
 // ---- What the procedure asks of the window system (the host file implements them) ----------
 

@@ -175,6 +175,11 @@ void plrShowInputWindow()
     uiDragAcceptFiles(g_window->winId(), true);
 }
 
+bool plrInputWindowShown()
+{
+    return g_window && g_window->isVisible();
+}
+
 void plrSetInputWindowFocus()
 {
     if (g_window && g_window->isVisible())

@@ -5,8 +5,11 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMetaMethod>
 #include <QMetaObject>
+#include <QMetaProperty>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
@@ -14,6 +17,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "appc/Appc.h"
 #include "conf/Conf.h"
@@ -36,6 +40,7 @@
 #include "plr/promotions/PlrPromotions.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrGeometry.h"
+#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrMediaFolderChoice.h"
 #include "plr/window/PlrUiFilter.h"
 #include "plr/window/PlrWindowGone.h"
@@ -52,6 +57,8 @@ namespace
 constexpr const char* kPlayerVersion = "5.3.100.1064";
 constexpr double kResizeBorderDip = 6.0;
 constexpr int kFirstFrameLimitMs = 1000;
+// A frame of the whole content takes longer: the first use of every control's look and text.
+constexpr int kBarsPaintedLimitMs = 5000;
 
 // Closes the open popups that close on a press elsewhere (menus and the like); whether one was
 // open. The window system may leave the keyboard focus on the player window while one shows.
@@ -171,6 +178,82 @@ void waitForFirstFrame(QQuickWindow* window, const std::atomic_bool& drawn)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The bars' icons still being read (on Qt Quick's loader threads).
+QList<QQuickItem*> iconsLoading(const QList<QQuickItem*>& bars)
+{
+    constexpr int kLoading = 2; // QQuickImageBase::Loading
+    QList<QQuickItem*> loading;
+    for (QQuickItem* bar : bars)
+        for (QQuickItem* item : bar->findChildren<QQuickItem*>())
+            if (item->inherits("QQuickImageBase") && item->property("status").toInt() == kLoading)
+                loading.append(item);
+    return loading;
+}
+
+// After the content is made the event loop runs for painting alone, as for the first frame,
+// until a frame with the top bar and the side bar drawn, their icons included, is on the
+// screen; the rest of the start-up comes after it. Not waited for without a first frame (a
+// window the window system does not show).
+void waitForBarsPainted(QQuickWindow* window, QObject* root)
+{
+    QList<QQuickItem*> bars;
+    for (const char* name : { "topbar", "sidebar" })
+        if (auto* bar = qvariant_cast<QQuickItem*>(root->property(name)))
+            bars.append(bar);
+    if (!window->isVisible() || bars.isEmpty())
+        return;
+    // A frame shows what the GUI thread had at its synchronisation: the bars are on the screen
+    // once a frame swapped whose synchronisation came after their last change.
+    struct Frames {
+        std::atomic<int> syncs { 0 };
+        std::atomic<int> swappedSyncs { -1 };
+    };
+    auto frames = std::make_shared<Frames>();
+    QEventLoop loop;
+    const auto synced = QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window, [frames] { ++frames->syncs; },
+        Qt::DirectConnection);
+    const auto swapped = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [frames] { frames->swappedSyncs = frames->syncs.load(); }, Qt::DirectConnection);
+    const auto wake = QObject::connect(
+        window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    bool timedOut = false;
+    QTimer::singleShot(kBarsPaintedLimitMs, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    const QMetaMethod quit
+        = QEventLoop::staticMetaObject.method(QEventLoop::staticMetaObject.indexOfSlot("quit()"));
+    int changedAt = frames->syncs;
+    for (;;) {
+        const QList<QQuickItem*> loading = iconsLoading(bars);
+        if (loading.isEmpty() && frames->swappedSyncs > changedAt)
+            break;
+        std::vector<QMetaObject::Connection> statuses;
+        for (QQuickItem* icon : loading) {
+            const QMetaProperty status
+                = icon->metaObject()->property(icon->metaObject()->indexOfProperty("status"));
+            statuses.push_back(QObject::connect(icon, status.notifySignal(), &loop, quit));
+        }
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        for (const QMetaObject::Connection& c : statuses)
+            QObject::disconnect(c);
+        if (timedOut)
+            break;
+        // An icon read since makes the frame that shows it the one to wait for.
+        if (iconsLoading(bars).size() != loading.size())
+            changedAt = frames->syncs;
+    }
+    QObject::disconnect(synced);
+    QObject::disconnect(swapped);
+    QObject::disconnect(wake);
+    if (timedOut)
+        XLOGW("Main window: bars not painted within %d ms", kBarsPaintedLimitMs);
+    else
+        XLOGI("Main window: bars painted");
+}
+
 void createBackends()
 {
     PlrMainContext& ctx = plrCtx();
@@ -208,6 +291,7 @@ public slots:
             plrShowInputWindow();
             plrPlaceInputWindow();
             plrSetInputWindowFocus();
+            plrInputWindowSendHeldKeys();
         }
     }
 };
@@ -285,6 +369,8 @@ int plrUiInit(int fbWidth, int fbHeight)
     waitForFirstFrame(ctx.objects.mainWindow, *logged);
     QMetaObject::invokeMethod(ctx.objects.rootObject, "fMakeContent");
     XLOGI("Main window: content made");
+    if (*logged)
+        waitForBarsPainted(ctx.objects.mainWindow, ctx.objects.rootObject);
     plrPlaceInputWindow();
     appcInit(ctx.start.instanceName);
     plrPromotionsInit(ctx.start.instanceName);

@@ -11,6 +11,7 @@
 #include "mns/Mns.h"
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xlog.h"
 
@@ -109,6 +110,13 @@ bool plrFilterMainWindowMessage(const UiMsg& msg)
     case WM_SETFOCUS:
         plrSetInputWindowFocus();
         return false;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+        // Nothing in the main window takes keys: they are the guest's, also while the focus has
+        // not moved on yet or the boot screen shows.
+        return plrInputWindowTakeKey(msg);
     case WM_ACTIVATEAPP:
         imapEnableGamepadDetection(msg.wParam != 0);
         return false;
