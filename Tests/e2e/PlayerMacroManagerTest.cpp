@@ -229,7 +229,7 @@ TEST_F(PlayerMacroManager, TheShortcutOpensItAgainAfterEachCloseByTheWindowSyste
     EXPECT_EQ(env.qmlWarnings(), "");
 }
 
-// One stored macro, "Farm", and a file of the same name to import.
+// One stored macro, "Farm"; its events alone make a file that holds no macro, for the import.
 constexpr char kIndex[]
     = R"({"MacroSchemaVersion": 3, "Macros": [{"Name": "Farm", "Shortcut": "",)"
       R"( "CreationTime": "20240305T070809", "LoopType": "TillLoopNumber", "LoopIterations": 1,)"
@@ -401,7 +401,7 @@ protected:
         }
     }
 
-    // The X window of the step before.
+    // The X window opened last.
     QString lastWindow_;
     QString inputWindow;
 };
