@@ -1,9 +1,11 @@
 // Popup windows close on a press anywhere else in the application, as menus do: a transient
 // window's activation cannot tell (it follows its parent's, and a window manager may keep the
 // focus where it was), so the presses themselves are watched.
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QWindow>
 
 #include "UiLibState.h"
@@ -33,6 +35,20 @@ void closePopupsOutside(const QPointF& point)
     }
 }
 
+// A window manager that focuses on click moves the focus to the pressed window before the press
+// arrives there, and the popup closes with its focus (UiWindowedPopup). When the focus went to the
+// window of the popup's opener with the pointer on the opener, the coming press is the opener's:
+// it is marked like a press that closed the popup, so its click does not open the popup again.
+void markOpenerOfPopupLosingFocus(QWindow* popup)
+{
+    if (!popup->isVisible() || !popup->property("closeOnPressOutside").toBool())
+        return;
+    auto* opener = popup->property("pOpener").value<QQuickItem*>();
+    if (opener && opener->isVisible() && opener->window() == QGuiApplication::focusWindow()
+        && globalRect(opener).contains(QCursor::pos()))
+        opener->setProperty("pPopupClosedByPress", true);
+}
+
 class UiPopupCloser : public QObject
 {
 public:
@@ -41,8 +57,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType())
+        if (!watched->isWindowType())
+            return false;
+        if (event->type() == QEvent::MouseButtonPress)
             closePopupsOutside(static_cast<QMouseEvent*>(event)->screenPos());
+        else if (event->type() == QEvent::FocusOut)
+            markOpenerOfPopupLosingFocus(static_cast<QWindow*>(watched));
         return false;
     }
 };

@@ -19,6 +19,7 @@
 
 #include "common/FileWait.h"
 #include "common/ProcessStacks.h"
+#include "common/Screen.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
@@ -395,6 +396,18 @@ QString waitForVisibleWindow(const QStringList& search, std::chrono::millisecond
     }
 }
 
+bool waitForFocus(const QString& window, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (xdotool({ "getwindowfocus" }) != window) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        // The X server tells this process nothing about another client's focus: looked up again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
 bool waitForNoVisibleWindow(const QStringList& search, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -457,9 +470,35 @@ QRect windowGeometry(const QString& window)
     return rect;
 }
 
+QImage screenWhen(const std::function<bool(const QImage&)>& holds, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        QImage screen = zqtest::grabScreen();
+        if (!screen.isNull() && holds(screen))
+            return screen;
+        if (std::chrono::steady_clock::now() >= end)
+            return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+bool gameShown(const QImage& screen, const QRect& area)
+{
+    return zqtest::countColour(screen, area, Qt::yellow) > area.width() * area.height() / 100;
+}
+
 size_t findIn(const std::string& log, const std::string& text, size_t from)
 {
     return from == std::string::npos ? std::string::npos : log.find(text, from);
+}
+
+size_t occurrences(const std::string& log, const std::string& text)
+{
+    size_t count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+        ++count;
+    return count;
 }
 
 } // namespace e2e

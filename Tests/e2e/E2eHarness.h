@@ -2,6 +2,7 @@
 // and the real ZQ-Player started in it.
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -139,11 +140,26 @@ QString waitForVisibleWindow(
 // A window's place on the screen as the X server has it (xdotool's window id); empty when none.
 QRect windowGeometry(const QString& window);
 
+// The screen as the X server shows it (the root window), once holds(it) is true; a null picture
+// after the limit. The X server tells this process nothing about another client's drawing: the
+// screen is grabbed again until then.
+QImage screenWhen(
+    const std::function<bool(const QImage&)>& holds, std::chrono::milliseconds limit = zqtest::hangBound());
+
+// Whether the guest's picture shows in area of the screen: its yellow colour bar.
+bool gameShown(const QImage& screen, const QRect& area);
+
+// Waits until the window (xdotool's window id) has the X server's input focus; false after the
+// limit.
+bool waitForFocus(const QString& window, std::chrono::milliseconds limit = zqtest::hangBound());
+
 // Waits until no visible window matches the xdotool search terms; false after the limit.
 bool waitForNoVisibleWindow(
     const QStringList& search, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
 // Position of text in log, or npos; lines are searched in order from position from.
 size_t findIn(const std::string& log, const std::string& text, size_t from = 0);
+// How often text occurs in log.
+size_t occurrences(const std::string& log, const std::string& text);
 
 } // namespace e2e

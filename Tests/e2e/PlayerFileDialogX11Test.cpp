@@ -25,14 +25,6 @@ class PlayerFileDialogX11 : public e2e::DesktopPlayer
 {
 };
 
-size_t occurrences(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 TEST_F(PlayerFileDialogX11, TwoApksChosenInTheDialogAreBothStagedForTheGuest)
 {
     const std::string folder = env.dataDir() + "/apks #1? new";
@@ -55,7 +47,7 @@ TEST_F(PlayerFileDialogX11, TwoApksChosenInTheDialogAreBothStagedForTheGuest)
     xdotool({ "key", "--window", dialog, "Return" });
 
     ASSERT_TRUE(guest.waitUntilGcall([&] {
-        return occurrences(guest.command("gcalls"), "\"installApk\"") >= 2;
+        return e2e::occurrences(guest.command("gcalls"), "\"installApk\"") >= 2;
     })) << guest.command("gcalls")
         << env.log();
     // Each staged file is the one chosen, under the name the guest was given.

@@ -148,14 +148,6 @@ ProcessResources resourcesOf(qint64 pid)
     return r;
 }
 
-size_t occurrences(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 // A guest asking for the import chooser without end gets one chooser: the other requests are
 // refused and the process keeps the threads and inotify instances of one open dialog.
 TEST_F(PlayerGuestCalls, TwoHundredChooserRequestsOpenOneChooser)
@@ -175,10 +167,10 @@ TEST_F(PlayerGuestCalls, TwoHundredChooserRequestsOpenOneChooser)
 
     EXPECT_EQ(guest.pipeline(std::vector<std::string>(198, "hcall startImportFiles []")), 198u);
     EXPECT_TRUE(waitFor([&] {
-        return occurrences(env.log(), "refused: a file chooser is already open") >= 199;
-    })) << occurrences(env.log(), "refused: a file chooser is already open");
+        return e2e::occurrences(env.log(), "refused: a file chooser is already open") >= 199;
+    })) << e2e::occurrences(env.log(), "refused: a file chooser is already open");
     const ProcessResources after = resourcesOf(player->processId());
-    EXPECT_EQ(occurrences(env.log(), "file chooser open"), 1u);
+    EXPECT_EQ(e2e::occurrences(env.log(), "file chooser open"), 1u);
     EXPECT_EQ(after.threads, one.threads);
     EXPECT_EQ(after.inotify, one.inotify);
 }

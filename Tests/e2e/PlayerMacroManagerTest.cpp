@@ -1,6 +1,7 @@
-// The macro manager driven by real clicks (xdotool, under Xvfb and openbox) in the running
-// player: "Record new macro", a key typed into the guest display, the top bar's stop, "Play"
-// on the new row, and "Delete" confirmed in the delete question.
+// The macro manager driven by real clicks (xdotool, under Xvfb with OpenGL and openbox) in the
+// running player: "Record new macro", a key typed into the guest display, the top bar's stop,
+// "Play" on the new row, and "Delete" confirmed in the delete question; and each window the
+// manager opens, as the screen shows it.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -11,6 +12,7 @@
 
 #include "E2eHarness.h"
 #include "WindowClose.h"
+#include "common/Screen.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
 
@@ -25,7 +27,9 @@ namespace
 // The probe runs each new line of the command file: "<n> open" opens the manager as the side
 // bar does; "<n> where <window>:<path>" logs "probe at <n>: <x> <y>", the global middle of the
 // item found by the object names of path (separated by "/") in the manager window ("manager"),
-// the player window ("main") or the manager's question ("dialog"; "first" is its first button).
+// the player window ("main"), the window the manager opened last ("child"), the sync window
+// ("sync") or the manager's question ("dialog"; "first" is its first button). "<n> grab
+// <window> <file>" saves that window's own picture to the PNG file and logs "probe grabbed <n>".
 // Every row that leaves the manager's list is logged as "probe row removed". Any other command
 // ("<n> next") is only logged as done: the probe runs on the GUI thread, so that line follows
 // whatever the GUI thread was doing when the command came.
@@ -47,12 +51,17 @@ Item {
         }
         return null
     }
+    function windowOf(kind) {
+        var manager = probe.pRoot.pMacroManagerWindow
+        var window = kind === "main" ? probe.pRoot : kind === "sync" ? probe.pRoot.pSyncWindow
+                   : kind === "manager" ? manager : !manager ? null
+                   : kind === "child" ? manager.pChildWindow : manager.pDialog
+        return window && window.visible ? window : null
+    }
     function where(spec) {
         var colon = spec.indexOf(":")
-        var kind = spec.substring(0, colon)
-        var manager = probe.pRoot.pMacroManagerWindow
-        var window = kind === "main" ? probe.pRoot : kind === "manager" ? manager : manager ? manager.pDialog : null
-        if (!window || !window.visible)
+        var window = probe.windowOf(spec.substring(0, colon))
+        if (!window)
             return null
         var item = window.contentItem
         var names = spec.substring(colon + 1).split("/")
@@ -80,6 +89,16 @@ Item {
                 var parts = text.split(" ")
                 if (parts[1] === "open") {
                     probe.pRoot.fOpenMacroManagerWindow()
+                } else if (parts[1] === "grab") {
+                    var shown = probe.windowOf(parts[2])
+                    if (!shown)
+                        return // asked again on the next tick
+                    var file = parts.slice(3).join(" ")
+                    var step = parts[0]
+                    shown.contentItem.grabToImage(function(result) {
+                        result.saveToFile(file)
+                        console.info("probe grabbed " + step)
+                    })
                 } else if (parts[1] === "where") {
                     var point = probe.where(parts.slice(2).join(" "))
                     if (!point)
@@ -209,5 +228,191 @@ TEST_F(PlayerMacroManager, TheShortcutOpensItAgainAfterEachCloseByTheWindowSyste
     }
     EXPECT_EQ(env.qmlWarnings(), "");
 }
+
+// One stored macro, "Farm"; its events alone make a file that holds no macro, for the import.
+constexpr char kIndex[]
+    = R"({"MacroSchemaVersion": 3, "Macros": [{"Name": "Farm", "Shortcut": "",)"
+      R"( "CreationTime": "20240305T070809", "LoopType": "TillLoopNumber", "LoopIterations": 1,)"
+      R"( "LoopDuration": 0, "LoopInterval": 0, "Acceleration": 1,)"
+      R"( "DoNotShowWindowOnFinish": true, "RestartPlayer": false,)"
+      R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": []}]})";
+constexpr char kEvents[] = R"({"Events": [{"EventType": "KeyDown", "KeyName": "A", "Timestamp": 0},)"
+                           R"( {"EventType": "KeyUp", "KeyName": "A", "Timestamp": 100}]})";
+
+// One window of a case: its title; the probe's name for it ("" for Qt's file dialogs, which Qt
+// Quick does not draw); and what opens it, in order: a click in the middle of the item the probe
+// finds ("click <where>"), keys pressed in the player window ("key <keys>"), or a path typed into
+// the window opened last and entered ("enter <path>", "{data}" the data directory).
+struct MacroWindowStep {
+    const char* title;
+    const char* probeName;
+    std::vector<std::string> actions;
+};
+
+struct MacroWindowCase {
+    const char* name;
+    std::vector<MacroWindowStep> steps;
+};
+
+const MacroWindowStep kOpenManager { "Tallowmers macro manager", "manager", { "key ctrl+shift+7" } };
+
+// The macro windows, each opened by the clicks and keys of a user: the file dialogs too, and the
+// import window after a file that holds no macro.
+const MacroWindowCase kMacroWindows[] = {
+    { "settings",
+        { kOpenManager,
+            { "Farm - Settings", "child", { "click manager:macroRow_Farm/macroSettingsButton" } } } },
+    { "merge", { kOpenManager, { "Merge macros", "child", { "click manager:macroMergeButton" } } } },
+    { "export",
+        { kOpenManager, { "Export macro", "child", { "click manager:macroExportButton" } },
+            { "Select destination folder", "",
+                { "click child:exportCheck_Farm", "click child:exportButton" } } } },
+    { "import",
+        { kOpenManager, { "Select files", "", { "click manager:macroImportButton" } },
+            { "Import Macro", "child", { "enter {data}/to-import/Farm.json" } } } },
+    { "sync", { { "Sync operations", "sync", { "key ctrl+shift+9" } } } },
+};
+
+bool sameColour(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8
+        && std::abs(qBlue(a) - qBlue(b)) <= 8;
+}
+
+// Of the pixels where own (a window's own picture) differs from what lay under the window before
+// (its text, lines and controls), the share that the screen shows as own.
+double ownMarksShown(const QImage& screen, const QImage& before, const QRect& area, const QImage& own)
+{
+    if (own.size() != area.size() || !screen.rect().contains(area) || !before.rect().contains(area))
+        return 0;
+    long marks = 0, shown = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x) {
+            const QRgb mine = own.pixel(x, y);
+            if (sameColour(mine, before.pixel(area.x() + x, area.y() + y)))
+                continue;
+            ++marks;
+            shown += sameColour(mine, screen.pixel(area.x() + x, area.y() + y));
+        }
+    return marks == 0 ? 0 : double(shown) / marks;
+}
+
+class PlayerMacroWindows : public PlayerMacroManager, public testing::WithParamInterface<MacroWindowCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PlayerMacroManager::SetUp());
+        const std::string conf = env.dataDir() + "/tallowmers.conf";
+        zqtest::writeFile(conf, zqtest::readFile(conf) + "wyr.feature.macros=\"1\"\n");
+        zqtest::writeFile(folder + "/MetaData.json", kIndex);
+        zqtest::writeFile(folder + "/Farm.json", kEvents);
+        std::filesystem::create_directories(env.dataDir() + "/to-import");
+        zqtest::writeFile(env.dataDir() + "/to-import/Farm.json", kEvents);
+        player = env.start({ "--instance", "Nougat64" });
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+        ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
+        inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
+        ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
+    }
+
+    static QStringList byTitle(const QString& title) { return { "--name", "^" + title + "$" }; }
+
+    // Does one action of a step; "enter" goes to the window opened last.
+    bool act(int step, const std::string& action)
+    {
+        const std::string verb = action.substr(0, action.find(' '));
+        QString argument = QString::fromStdString(action.substr(verb.size() + 1));
+        if (verb == "click")
+            return clickOn(step, argument.toStdString());
+        if (verb == "key") {
+            xdotool({ "windowfocus", "--sync", inputWindow });
+            xdotool({ "key", argument });
+            return true;
+        }
+        argument.replace("{data}", QString::fromStdString(env.dataDir()));
+        xdotool({ "windowactivate", "--sync", lastWindow_ });
+        xdotool({ "type", "--window", lastWindow_, argument });
+        xdotool({ "key", "--window", lastWindow_, "Return" });
+        return true;
+    }
+
+    // Opens the case's windows one after the other; each must show on the screen, not black and
+    // without a black frame: a window of Qt Quick as its own picture (the macro windows have the
+    // manager's colours, so a window the screen does not show differs little from one it shows),
+    // a file dialog drawn over what was there. Then they are closed, the last first, as the window
+    // system's close button does.
+    void expectWindowsDrawn(const MacroWindowCase& c)
+    {
+        const QRect display = e2e::windowGeometry(inputWindow);
+        const QImage player
+            = e2e::screenWhen([&](const QImage& screen) { return e2e::gameShown(screen, display); });
+        ASSERT_FALSE(player.isNull()) << "the player window is not drawn\n" << env.log();
+        // The windows of the case still open, each with the screen once it showed.
+        std::vector<std::pair<QString, QImage>> open;
+        int step = 0;
+        for (const MacroWindowStep& s : c.steps) {
+            SCOPED_TRACE(s.title);
+            for (const std::string& action : s.actions)
+                ASSERT_TRUE(act(++step, action)) << env.log();
+            const QString window = e2e::waitForVisibleWindow(byTitle(s.title));
+            ASSERT_FALSE(window.isEmpty()) << env.log();
+            lastWindow_ = window;
+            // What lay under it: the screen when the windows still open were shown.
+            while (!open.empty()
+                && xdotool(QStringList { "search", "--onlyvisible" } + byTitle(open.back().first)).isEmpty())
+                open.pop_back();
+            const QImage& before = open.empty() ? player : open.back().second;
+            const QString name = QString("macro-window-%1-%2").arg(c.name).arg(step);
+            QImage own;
+            if (*s.probeName) {
+                const std::string file = env.dataDir() + "/" + name.toStdString() + ".png";
+                ASSERT_TRUE(run(std::to_string(++step) + " grab " + s.probeName + " " + file)) << env.log();
+                ASSERT_TRUE(env.waitForLog("probe grabbed " + std::to_string(step))) << env.log();
+                own = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
+            }
+            QRect area;
+            std::string why;
+            const QImage shown = e2e::screenWhen([&](const QImage& screen) {
+                area = e2e::windowGeometry(window);
+                if (!screen.rect().contains(area)) {
+                    why = "the window stands past the screen's edge";
+                    return false;
+                }
+                if (own.isNull())
+                    return zqtest::drawnOver(before, screen, area, &why);
+                const double share = ownMarksShown(screen, before, area, own);
+                why = "the screen shows " + std::to_string(int(share * 100))
+                    + " % of the window's own marks (" + std::to_string(own.width()) + "x"
+                    + std::to_string(own.height()) + " in " + std::to_string(area.width()) + "x"
+                    + std::to_string(area.height()) + ")";
+                return share > 0.9 && zqtest::blackShare(screen, area) < 0.2;
+            });
+            (shown.isNull() ? zqtest::grabScreen() : shown).save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
+            ASSERT_FALSE(shown.isNull()) << why << "\n" << env.log();
+            EXPECT_LT(zqtest::blackFrameShare(shown, area, 4), 0.1);
+            open.emplace_back(s.title, shown);
+        }
+        for (auto s = c.steps.rbegin(); s != c.steps.rend(); ++s) {
+            const QString window
+                = e2e::xdotool(QStringList { "search", "--onlyvisible" } + byTitle(s->title));
+            ASSERT_TRUE(window.isEmpty() || e2e::askToClose(window.section('\n', 0, 0)));
+            EXPECT_TRUE(e2e::waitForNoVisibleWindow(byTitle(s->title))) << s->title;
+        }
+    }
+
+    // The X window opened last.
+    QString lastWindow_;
+    QString inputWindow;
+};
+
+TEST_P(PlayerMacroWindows, AreDrawnOnTheScreenWithoutABlackFrame)
+{
+    expectWindowsDrawn(GetParam());
+    EXPECT_EQ(env.qmlWarnings(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PlayerMacroWindows, testing::ValuesIn(kMacroWindows),
+    [](const testing::TestParamInfo<MacroWindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

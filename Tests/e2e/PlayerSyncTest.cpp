@@ -26,14 +26,6 @@ namespace
 
 constexpr const char* kTarget = "Nougat32";
 
-size_t occurrences(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 // Offsets in the sync window with one instance listed: its check box, and the start button. The
 // test's window manager does not composite, so the window has no see-through shadow margin.
 constexpr int kShadow = 15;
@@ -55,7 +47,7 @@ protected:
         env.setEnv("WYR_GUEST_CONTROL", QString::fromStdString(runtime + "/guest-B"));
         playerB = env.start({ "--instance", kTarget });
         ASSERT_TRUE(env.waitUntilLog([](const std::string& log) {
-            return occurrences(log, "GUEST: init: boot completed") >= 2;
+            return e2e::occurrences(log, "GUEST: init: boot completed") >= 2;
         })) << env.log();
         guestA = reconnect(runtime + "/guest-A");
         guestB = reconnect(runtime + "/guest-B");
@@ -115,7 +107,7 @@ protected:
     static size_t keyRecords(GuestControl& guest)
     {
         const std::string text = keys(guest);
-        return text.find("[]") != std::string::npos ? 0 : occurrences(text, ",") + 1;
+        return text.find("[]") != std::string::npos ? 0 : e2e::occurrences(text, ",") + 1;
     }
 
     zqtest::Xvfb display;
@@ -193,8 +185,9 @@ TEST_F(PlayerSync, StartsNamingNoInstanceAreRefusedAndChangeNothing)
     plrMnsSyncStartRpc(&client, "Nougat64.display_name", kTarget);
     plrMnsSyncStartRpc(&client, "Nougat64", many);
     plrMnsSyncStopRpc(&client, "wyr.x");
-    ASSERT_TRUE(env.waitUntilLog([](const std::string& log) { return occurrences(log, "refused") >= 4; }))
-        << env.log();
+    ASSERT_TRUE(env.waitUntilLog([](const std::string& log) {
+        return e2e::occurrences(log, "refused") >= 4;
+    })) << env.log();
     EXPECT_EQ(playerB->state(), QProcess::Running);
     EXPECT_EQ(env.log().find("mnsOnSyncStart: source ="), std::string::npos);
     const std::string conf = zqtest::readFile(env.dataDir() + "/tallowmers.conf");

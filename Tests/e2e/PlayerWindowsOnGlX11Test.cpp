@@ -44,16 +44,6 @@ double share(const QImage& picture, const QRect& area, const std::function<bool(
     return double(count) / (inside.width() * inside.height());
 }
 
-double differingShare(const QImage& a, const QImage& b, const QRect& area)
-{
-    const QRect inside = area.intersected(a.rect()).intersected(b.rect());
-    int count = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return inside.isEmpty() ? 0 : double(count) / (inside.width() * inside.height());
-}
-
 class PlayerWindowsOnGl : public testing::TestWithParam<int>
 {
 protected:
@@ -84,32 +74,6 @@ protected:
     }
     void TearDown() override { env.shutDownIfRunning(player); }
 
-    // The whole screen as the X server shows it.
-    QImage screen()
-    {
-        const QString png = QString::fromStdString(env.dataDir()) + "/screen.png";
-        QProcess grab;
-        grab.start(QString(ZQ_TESTS_DIR) + "/e2e_ScreenGrab", { png });
-        if (!grab.waitForFinished(30000) || grab.exitCode() != 0)
-            return {};
-        return QImage(png).convertToFormat(QImage::Format_RGB32);
-    }
-
-    // Looks at the screen until holds(the screen) is true; the screen then, or a null picture
-    // after the limit. The X server tells nothing about another client's drawing: the screen is
-    // looked at again until then (the limit only ends a hang).
-    QImage waitForScreen(const std::function<bool(const QImage&)>& holds)
-    {
-        const auto end = std::chrono::steady_clock::now() + 60s;
-        for (;;) {
-            QImage shown = screen();
-            if (!shown.isNull() && holds(shown))
-                return shown;
-            if (std::chrono::steady_clock::now() >= end)
-                return {};
-        }
-    }
-
     // Waits until the window of that title shows and the screen has it drawn: most of its area
     // differs from the picture before it opened and little of it is black. The window's place;
     // *shown is the screen then.
@@ -119,19 +83,17 @@ protected:
         if (window.isEmpty())
             return {};
         QRect area;
-        *shown = waitForScreen([&](const QImage& picture) {
+        *shown = e2e::screenWhen([&](const QImage& picture) {
             area = e2e::windowGeometry(window);
-            return !area.isEmpty() && differingShare(picture, before, area) > 0.5
-                && zqtest::blackShare(picture, area) < 0.2;
+            std::string why;
+            return !area.isEmpty() && zqtest::drawnOver(before, picture, area, &why);
         });
         return shown->isNull() ? QRect() : area;
     }
 
-    // Whether the guest's picture shows on the display: its yellow colour bar.
     bool gameShown(const QImage& picture) const
     {
-        return share(picture, e2e::windowGeometry(overlay), [](QRgb p) { return p == qRgb(255, 255, 0); })
-            > 0.01;
+        return e2e::gameShown(picture, e2e::windowGeometry(overlay));
     }
 
     // The picture once the player window's side bar, right of the display, and the guest's
@@ -140,7 +102,7 @@ protected:
     {
         const QRect displayArea = e2e::windowGeometry(overlay);
         const QRect sidebar(displayArea.right() + 4, displayArea.top(), 24, displayArea.height());
-        return waitForScreen([&](const QImage& picture) {
+        return e2e::screenWhen([&](const QImage& picture) {
             return zqtest::blackShare(picture, sidebar) < 0.5 && gameShown(picture);
         });
     }
@@ -153,17 +115,25 @@ protected:
 };
 
 // The side bar's game-controls popup, with the overlay on: its body is its own ground, not black,
-// and its "Open advanced editor" link is not dark blue.
-TEST_P(PlayerWindowsOnGl, TheGameControlsPopupIsDrawnWithItsGroundAndALightLink)
+// and its "Open advanced editor" link is not dark blue. A second press on its element closes it
+// (the press takes the focus from the popup before it arrives) and its click opens nothing.
+TEST_P(PlayerWindowsOnGl, TheGameControlsPopupIsDrawnWithItsGroundAndALightLinkAndASecondPressClosesIt)
 {
     const QRect displayArea = e2e::windowGeometry(overlay);
     const QImage before = playerWindowDrawn();
     ASSERT_FALSE(before.isNull()) << env.log();
-    // The side bar's game-controls element, right of the display below the top bar.
-    xdotool(
-        { "mousemove", QString::number(displayArea.right() + 16), QString::number(displayArea.top() + 80) });
-    xdotool({ "click", "1" });
+    // The side bar's game-controls element, right of the display below the top bar; pressed at
+    // points more than the double-click distance apart, so that no two presses make a double click.
+    int presses = 0;
+    const auto pressElement = [&] {
+        const int dy = presses++ % 2 ? 8 : -8;
+        xdotool({ "mousemove", QString::number(displayArea.right() + 16),
+            QString::number(displayArea.top() + 80 + dy) });
+        xdotool({ "click", "1" });
+    };
+    pressElement();
     QImage shown;
+    const QStringList title { "--name", "^Game controls popup$" };
     const QRect popup = waitUntilDrawn("Game controls popup", before, &shown);
     ASSERT_FALSE(popup.isEmpty()) << env.log();
     shown.save(QString(ZQ_TESTS_DIR) + "/gl-game-controls-popup-" + QString::number(GetParam()) + ".png");
@@ -174,6 +144,20 @@ TEST_P(PlayerWindowsOnGl, TheGameControlsPopupIsDrawnWithItsGroundAndALightLink)
     // accent is light); the old link's letters were a few hundred.
     EXPECT_LT(
         share(shown, popup, [](QRgb p) { return qBlue(p) > 150 && qGreen(p) < 60 && qRed(p) < 60; }), 0.001);
+
+    // A click on the popup's ground gives it the focus (openbox focuses the window clicked).
+    const QString window = e2e::waitForVisibleWindow(title);
+    xdotool({ "mousemove", QString::number(popup.x() + 4), QString::number(popup.y() + 4) });
+    xdotool({ "click", "1" });
+    EXPECT_TRUE(e2e::waitForFocus(window)) << env.log();
+    pressElement();
+    EXPECT_TRUE(e2e::waitForNoVisibleWindow(title)) << "the second press left the popup open\n" << env.log();
+    // The third press opens it again; once it shows, the second press's click was handled. Every
+    // line is written once the player has ended: the side bar acted on the first and third only.
+    pressElement();
+    EXPECT_FALSE(e2e::waitForVisibleWindow(title).isEmpty()) << env.log();
+    env.shutDownIfRunning(player);
+    EXPECT_EQ(e2e::occurrences(env.log(), "Sidebar: GameControls clicked"), 2u) << env.log();
 }
 
 // The macro manager draws its own shadow where a compositor shows it; without one it has no
@@ -196,12 +180,12 @@ TEST_P(PlayerWindowsOnGl, TheMacroManagerIsDrawnWithoutABlackFrame)
 TEST_P(PlayerWindowsOnGl, TheGameShowsUnderTheKeyOverlay)
 {
     const QRect displayArea = e2e::windowGeometry(overlay);
-    const QImage shown = waitForScreen([&](const QImage& picture) { return gameShown(picture); });
+    const QImage shown = e2e::screenWhen([&](const QImage& picture) { return gameShown(picture); });
     ASSERT_FALSE(shown.isNull()) << "the game does not show under the overlay\n" << env.log();
     xdotool({ "windowfocus", "--sync", inputWindow });
     xdotool({ "key", "ctrl+shift+F6" });
     // Hidden once the X server no longer shows the overlay.
-    const QImage hidden = waitForScreen([&](const QImage& picture) {
+    const QImage hidden = e2e::screenWhen([&](const QImage& picture) {
         return gameShown(picture)
             && xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty();
     });
