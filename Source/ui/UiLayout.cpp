@@ -16,6 +16,14 @@ void UiLayout::layOut(QQuickItem* item)
         QMetaObject::invokeMethod(item, "forceLayout");
 }
 
+void UiLayout::layOutWindow(QQuickWindow* window)
+{
+    if (!window)
+        return;
+    window->contentItem()->setSize(window->size());
+    layOut(window->contentItem());
+}
+
 bool UiLayout::eventFilter(QObject* watched, QEvent* event)
 {
     // The show event comes before the platform window is mapped: sizes bound to the positioners

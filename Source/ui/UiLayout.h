@@ -9,6 +9,7 @@
 #include <QObject>
 
 class QQuickItem;
+class QQuickWindow;
 
 class UiLayout : public QObject
 {
@@ -20,6 +21,10 @@ public:
     // Lays out every positioner under item, the innermost first, so that each sees its children's
     // final implicit sizes.
     Q_INVOKABLE static void layOut(QQuickItem* item);
+    // Lays out a window not yet shown at its own size. Its content item takes the window's size
+    // only once the window system reports the mapped window: laid out before at no width, a
+    // list leaves its rows out and the window is mapped too short.
+    Q_INVOKABLE static void layOutWindow(QQuickWindow* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -104,12 +104,7 @@ Window {
             console.info("macro window " + file + " could not be made")
             return null
         }
-        // Its content takes the window's size only once the window system reports the mapped
-        // window: laid out before at no width, its lists leave their rows out and the window is
-        // mapped too short (the rows cut off until it grows).
-        window.contentItem.width = window.width
-        window.contentItem.height = window.height
-        uiLayout.layOut(window.contentItem)
+        uiLayout.layOutWindow(window)
         window.x = managerWindow.x + (managerWindow.width - window.width) / 2
         window.y = managerWindow.y + (managerWindow.height - window.height) / 2
         pChildWindow = window

@@ -396,6 +396,7 @@ Window {
         if (!window)
             return
         pSyncWindow = window
+        uiLayout.layOutWindow(window)
         window.x = x + (width - window.width) / 2
         window.y = y + (height - window.height) / 2
         window.show()
