@@ -579,7 +579,7 @@ TEST_F(PlrPromotions, ClickOnAnAppDefersTheLaunchUntilTheBootCompletes)
     EXPECT_EQ(formValue(stat, "tag"), "BootPromotion");
     EXPECT_EQ(formValue(stat, "arg3"),
         R"({"click_action_packagename":"com.cached","click_generic_action":"InstallPlay"})");
-    EXPECT_FALSE(guest.completed(area)); // nothing reached the guest yet
+    EXPECT_FALSE(guest.completedYet(area)); // nothing reached the guest yet
     // The images stop changing at once.
     advanceClock(3000000);
     EXPECT_EQ(shown().size(), 1u);
@@ -608,7 +608,7 @@ TEST_F(PlrPromotions, ClickOnAWebImageOpensTheBrowserAtOnce)
     gcalltest::FakeGuest guest;
     size_t area = guest.post();
     plrPromotionsOnBootCompleted();
-    EXPECT_FALSE(guest.completed(area));
+    EXPECT_FALSE(guest.completedYet(area));
 }
 
 TEST_F(PlrPromotions, BootCompletedWithoutAClickRunsNothing)
@@ -621,7 +621,7 @@ TEST_F(PlrPromotions, BootCompletedWithoutAClickRunsNothing)
     size_t area = guest.post();
     plrPromotionsOnBootCompleted();
     plrPromotionsOnButtonClicked(); // no action left: harmless
-    EXPECT_FALSE(guest.completed(area));
+    EXPECT_FALSE(guest.completedYet(area));
     waitForCloudWork();
     EXPECT_TRUE(server.requestsTo("/stats/miscellaneousstats").empty());
 }
