@@ -54,7 +54,7 @@ struct RawPeer {
     explicit RawPeer(const RecordingServer& server)
     {
         socket.connectToServer(QString::fromStdString(server.path()));
-        EXPECT_TRUE(socket.waitForConnected(5000));
+        EXPECT_TRUE(socket.waitForConnected(zqtest::hangBoundMs()));
     }
     void write(const std::string& bytes)
     {
@@ -81,13 +81,15 @@ struct RawPeer {
     std::string read(int len)
     {
         std::string out;
-        while (int(out.size()) < len && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(5000)))
+        while (int(out.size()) < len
+            && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(zqtest::hangBoundMs())))
             out += socket.read(len - int(out.size())).toStdString();
         return out;
     }
     bool closedByServer()
     {
-        return socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(5000);
+        return socket.state() == QLocalSocket::UnconnectedState
+            || socket.waitForDisconnected(zqtest::hangBoundMs());
     }
 };
 
@@ -386,7 +388,8 @@ TEST_F(IpcTransport, UnfinishedPacketsOfAllPeersAreBounded)
     }
     RawPeer oneTooMany(server);
     oneTooMany.socket.write(almost.data(), qint64(almost.size()));
-    while (oneTooMany.socket.bytesToWrite() > 0 && oneTooMany.socket.waitForBytesWritten(5000)) { }
+    while (oneTooMany.socket.bytesToWrite() > 0
+        && oneTooMany.socket.waitForBytesWritten(zqtest::hangBoundMs())) { }
     EXPECT_TRUE(oneTooMany.closedByServer());
     for (auto& p : peers)
         EXPECT_EQ(p->socket.state(), QLocalSocket::ConnectedState);

@@ -24,7 +24,7 @@ QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(20000);
+    process.waitForFinished(zqtest::hangBoundMs());
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
