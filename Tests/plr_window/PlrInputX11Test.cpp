@@ -10,6 +10,7 @@
 
 #include "PlrWindowTestEnv.h"
 #include "UiTestEnv.h"
+#include "common/ProcessStacks.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
@@ -22,9 +23,19 @@
 namespace
 {
 
+// Runs xdotool to its end; a run that outlasts the hang bound is reported with where it stands
+// (a forked child can hang before it becomes xdotool, when a lock the fork copied stays held).
 bool xdotool(const QStringList& arguments)
 {
-    return QProcess::execute("xdotool", arguments) == 0;
+    QProcess process;
+    process.start("xdotool", arguments);
+    if (!process.waitForFinished(zqtest::hangBoundMs())) {
+        zqtest::reportProcessStacks(process.processId(), "xdotool " + arguments.join(' ').toStdString());
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 class X11InputWindow : public testing::Test
