@@ -299,7 +299,7 @@ TEST(AppcProcesses, TwoWritersKeepEveryEntry)
         writers.push_back(std::move(writer));
     }
     for (auto& writer : writers) {
-        ASSERT_TRUE(writer->waitForFinished(120000));
+        ASSERT_TRUE(writer->waitForFinished(zqtest::hangBoundMs()));
         EXPECT_EQ(writer->exitCode(), 0);
     }
     auto records = fileRecords(instance);

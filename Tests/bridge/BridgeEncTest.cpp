@@ -37,7 +37,7 @@ protected:
     {
         if (listener.state() != QProcess::NotRunning) {
             listener.kill();
-            listener.waitForFinished(10000);
+            listener.waitForFinished(zqtest::hangBoundMs());
         }
     }
 
@@ -46,7 +46,8 @@ protected:
         listener.start(QString(ZQ_TESTS_DIR) + "/bridge_LauncherListener",
             { QString::fromStdString(ipcSocketPath(utlObjectName("launcher_bridge"))),
                 QString::fromStdString(records()) });
-        return listener.waitForReadyRead(30000) && listener.readLine().startsWith("listening");
+        return listener.waitForReadyRead(zqtest::hangBoundMs())
+            && listener.readLine().startsWith("listening");
     }
 
     std::string records() const { return runtime.file("received.hex"); }

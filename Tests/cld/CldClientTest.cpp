@@ -369,7 +369,7 @@ TEST_F(CldClient, RequestsBeforeTheClientStartsAreKept)
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationDirPath() + "/cld_EarlyRequestChild",
         { QString::fromStdString(server.url("/early")) });
-    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_TRUE(child.waitForFinished(zqtest::hangBoundMs()));
     EXPECT_EQ(child.exitCode(), 0);
     EXPECT_EQ(child.readAllStandardOutput().toStdString(), "status 0 body kept\n");
 }

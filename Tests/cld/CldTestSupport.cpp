@@ -426,7 +426,8 @@ QByteArray gzipZeros(qint64 size)
     if (auto found = made.find(size); found != made.end())
         return found->second;
     z_stream stream {};
-    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    // Zeros are one run: the run-length strategy packs them as tightly at half the work.
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_RLE), Z_OK);
     QByteArray zeros(1 << 20, '\0');
     QByteArray out;
     char buffer[1 << 16];

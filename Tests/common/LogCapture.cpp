@@ -60,23 +60,29 @@ std::vector<LogCapture::Record> LogCapture::records() const
     return records_;
 }
 
-int LogCapture::count(const std::string& part) const
+int LogCapture::count(const std::vector<Record>& records, const std::string& part)
 {
     int n = 0;
-    for (const Record& record : records())
+    for (const Record& record : records)
         n += record.text.find(part) != std::string::npos;
     return n;
 }
 
+int LogCapture::count(const std::string& part) const
+{
+    return count(records(), part);
+}
+
 bool LogCapture::waitFor(const std::string& part, std::chrono::milliseconds limit) const
 {
+    return waitUntil([&](const std::vector<Record>& records) { return count(records, part) > 0; }, limit);
+}
+
+bool LogCapture::waitUntil(
+    const std::function<bool(const std::vector<Record>&)>& check, std::chrono::milliseconds limit) const
+{
     std::unique_lock lock(gMutex);
-    return gRecorded.wait_for(lock, limit, [&] {
-        for (const Record& record : records_)
-            if (record.text.find(part) != std::string::npos)
-                return true;
-        return false;
-    });
+    return gRecorded.wait_for(lock, limit, [&] { return check(records_); });
 }
 
 bool LogCapture::has(int level, const std::string& part) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     bool contains(const std::string& part) const { return count(part) > 0; }
     // Waits until a record containing part arrived (woken by each record); false after the limit.
     bool waitFor(const std::string& part, std::chrono::milliseconds limit = zqtest::hangBound()) const;
+    // Waits until check holds for the records so far (run again after each record, under the
+    // capture's lock: it must not call the capture); false after the limit.
+    bool waitUntil(const std::function<bool(const std::vector<Record>&)>& check,
+        std::chrono::milliseconds limit = zqtest::hangBound()) const;
+    // Records among records whose text contains part.
+    static int count(const std::vector<Record>& records, const std::string& part);
     // Some record at level contains part.
     bool has(int level, const std::string& part) const;
     // Every record's text, one a line, for failure messages.

@@ -112,7 +112,7 @@ TEST(ProductOnTheDesktop, ToolsRunShowsTheBootedGuestAndTheCloseButtonEndsItWith
     ASSERT_FALSE(close.isNull()) << "no red button in the close dialog; see desktop_smoke-close.png";
     click(close);
 
-    ASSERT_TRUE(run.waitForFinished(60000)) << env.log();
+    ASSERT_TRUE(run.waitForFinished(zqtest::hangBoundMs())) << env.log();
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 0) << env.log();
 }

@@ -178,8 +178,10 @@ TEST_F(CloudRun, GuestAppsReachTheCacheTheStatisticsAndThePresence)
 }
 
 // Hostile cloud answers, held back until the player is up and then let go: a gzip bomb for the
-// game rules and a promotions bundle of 16 endless 31 MiB images. The player's peak resident
+// game rules and a promotions bundle of 8 endless 31 MiB images. The player's peak resident
 // set (reset once it is idle) stays within 100 MB of its idle size, and it stays responsive.
+// Eight images are enough: keeping what each read up to its 16 MiB cap would pass the bound,
+// and each costs the sanitizer build about two seconds of reading.
 TEST_F(CloudRun, HostileAnswersKeepThePlayerWithinItsMemory)
 {
     // The sanitizer's quarantine of freed memory would count as the player's own.
@@ -187,7 +189,7 @@ TEST_F(CloudRun, HostileAnswersKeepThePlayerWithinItsMemory)
     HttpResponse bomb { 200, "OK", { { "Content-Encoding", "gzip" } }, cldtest::gzipZeros(1LL << 30) };
     server.route("/grm/files", bomb);
     QJsonArray images;
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 8; ++i)
         images.append(QJsonObject { { "id", QString("h%1").arg(i) },
             { "image_url", QString::fromStdString(server.url("/img/huge.png")) }, { "button_text", "" },
             { "promo_button_click_status_text", "" },
@@ -218,7 +220,7 @@ TEST_F(CloudRun, HostileAnswersKeepThePlayerWithinItsMemory)
     server.release("/kv3/promotions");
     EXPECT_TRUE(env.waitForLog("Answer in content coding gzip refused")) << env.log();
     EXPECT_TRUE(env.waitForLog("a boot promotion image was not stored; bundle hostile dropped")) << env.log();
-    EXPECT_EQ(server.requestsTo("/img/huge.png").size(), 16u);
+    EXPECT_EQ(server.requestsTo("/img/huge.png").size(), 8u);
     const qint64 peak = cldtest::rssKib(pid, true);
     EXPECT_LT(peak - idle, 100 * 1024) << "idle " << idle << " KiB, peak " << peak << " KiB";
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(promotionsFolder() + "/Promotions.json")));

@@ -56,20 +56,24 @@ inline std::string uniqueName(const std::string& tag)
     return "wyr_test_" + tag + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_qim";
 }
 
-// True once a connection to the named server succeeds (it listens from its own thread).
+// True once a connection to the named server succeeds (it listens from its own thread or
+// process); false when none did within the hang bound.
 inline bool waitListening(const std::string& name)
 {
-    for (int i = 0; i < 500; ++i) {
+    const auto end = std::chrono::steady_clock::now() + zqtest::hangBound();
+    for (;;) {
         QLocalSocket probe;
         probe.connectToServer(QString::fromStdString(ipcSocketPath(name)));
-        if (probe.waitForConnected(100)) {
+        if (probe.waitForConnected(zqtest::hangBoundMs())) {
             probe.abort();
             return true;
         }
-        // A server starting in another thread tells nothing when it listens: connected to again.
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        // A server that another thread or process starts tells nothing when it listens (one of
+        // ipcServerInit listens once that returns): connected to again.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
 }
 
 // Answers a packet: fills the reply and returns whether the opcode was recognised.

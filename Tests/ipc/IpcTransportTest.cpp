@@ -3,6 +3,8 @@
 
 #include <QLocalSocket>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -52,26 +54,42 @@ struct RawPeer {
     explicit RawPeer(const RecordingServer& server)
     {
         socket.connectToServer(QString::fromStdString(server.path()));
-        EXPECT_TRUE(socket.waitForConnected(5000));
+        EXPECT_TRUE(socket.waitForConnected(zqtest::hangBoundMs()));
     }
     void write(const std::string& bytes)
     {
         socket.write(bytes.data(), qint64(bytes.size()));
         while (socket.bytesToWrite() > 0)
             ASSERT_TRUE(socket.waitForBytesWritten(zqtest::hangBoundMs()));
-        // Give the server a separate read for each piece.
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        // The server reads each piece on its own: the next goes once it took this one.
+        ASSERT_TRUE(takenByServer());
+    }
+    // True once the server read every byte sent (or closed the connection): nothing of them is
+    // left in the socket's queue. The queue signals nothing when it empties: looked at again.
+    bool takenByServer()
+    {
+        const auto end = std::chrono::steady_clock::now() + zqtest::hangBound();
+        for (;;) {
+            int queued = 0;
+            if (ioctl(int(socket.socketDescriptor()), SIOCOUTQ, &queued) != 0 || queued == 0)
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     std::string read(int len)
     {
         std::string out;
-        while (int(out.size()) < len && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(5000)))
+        while (int(out.size()) < len
+            && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(zqtest::hangBoundMs())))
             out += socket.read(len - int(out.size())).toStdString();
         return out;
     }
     bool closedByServer()
     {
-        return socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(5000);
+        return socket.state() == QLocalSocket::UnconnectedState
+            || socket.waitForDisconnected(zqtest::hangBoundMs());
     }
 };
 
@@ -304,14 +322,8 @@ TEST(IpcServerStart, ReplacesAStaleSocketFile)
     IpcClient client;
     ipcClientInit(&client, name);
     std::string bytes = packetBytes(1, 0, "x");
-    bool sent = false;
-    for (int i = 0; i < 200 && !sent; ++i) {
-        sent = ipcSendToServer(&client, bytes.data(), int32_t(bytes.size()), true) == 0;
-        // The server starts in another thread and tells nothing when it listens: sent again.
-        if (!sent)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(sent);
+    // The server listens once ipcServerInit returned.
+    EXPECT_EQ(ipcSendToServer(&client, bytes.data(), int32_t(bytes.size()), true), 0);
     ipcServerFini(thread);
 }
 
@@ -324,9 +336,9 @@ TEST_F(IpcTransport, APeerThatDoesNotReadItsRepliesIsNotReadFromUntilItDoes)
         requests += packetBytes(kAnsweredOpcode, kReply, "");
     RawPeer peer(server);
     peer.socket.write(requests.data(), qint64(requests.size()));
-    // The peer's writes go out while it reads nothing back.
-    for (int i = 0; i < 50 && peer.socket.bytesToWrite() > 0; ++i)
-        peer.socket.waitForBytesWritten(20);
+    // The peer's writes go out while it reads nothing back (they fit in the socket's buffer).
+    while (peer.socket.bytesToWrite() > 0)
+        ASSERT_TRUE(peer.socket.waitForBytesWritten(zqtest::hangBoundMs()));
     // A deliberate pause: a server that wrongly keeps answering decodes more within it.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     size_t decoded = server.packets().size();
@@ -342,6 +354,7 @@ TEST_F(IpcTransport, ConnectionsAboveTheCapAreRefusedUntilOneCloses)
 {
     // The listening probe of SetUp may still count while the first ones arrive: every held
     // connection but one must get through, and once they are in, the next one is refused.
+    zqtest::LogCapture log;
     std::vector<std::unique_ptr<RawPeer>> held;
     for (int i = 0; i < kIpcMaxConnections; ++i) {
         held.push_back(std::make_unique<RawPeer>(server));
@@ -352,8 +365,12 @@ TEST_F(IpcTransport, ConnectionsAboveTheCapAreRefusedUntilOneCloses)
     EXPECT_TRUE(refused.closedByServer());
     const size_t before = server.packets().size();
     held.clear();
-    // The server notices the closed connections on its own time and tells nobody.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The server has let go of every connection it took (their room is free once it did).
+    using Records = std::vector<zqtest::LogCapture::Record>;
+    ASSERT_TRUE(log.waitUntil([](const Records& records) {
+        return zqtest::LogCapture::count(records, "ipcDestroyConnection called")
+            >= zqtest::LogCapture::count(records, "New connection received");
+    })) << log.text();
     EXPECT_EQ(sendOneWay(packetBytes(1, 0, "after")), 0);
     EXPECT_TRUE(server.waitForPackets(before + 1));
 }
@@ -371,7 +388,8 @@ TEST_F(IpcTransport, UnfinishedPacketsOfAllPeersAreBounded)
     }
     RawPeer oneTooMany(server);
     oneTooMany.socket.write(almost.data(), qint64(almost.size()));
-    while (oneTooMany.socket.bytesToWrite() > 0 && oneTooMany.socket.waitForBytesWritten(5000)) { }
+    while (oneTooMany.socket.bytesToWrite() > 0
+        && oneTooMany.socket.waitForBytesWritten(zqtest::hangBoundMs())) { }
     EXPECT_TRUE(oneTooMany.closedByServer());
     for (auto& p : peers)
         EXPECT_EQ(p->socket.state(), QLocalSocket::ConnectedState);

@@ -275,8 +275,8 @@ TEST_F(MnsStore, TwoProcessesSavingAtOnceLoseNothing)
     QProcess second;
     first.start(MNS_SAVE_HELPER, { QString::fromStdString(folder()), "first", QString::number(kEach) });
     second.start(MNS_SAVE_HELPER, { QString::fromStdString(folder()), "second", QString::number(kEach) });
-    ASSERT_TRUE(first.waitForFinished(120000));
-    ASSERT_TRUE(second.waitForFinished(120000));
+    ASSERT_TRUE(first.waitForFinished(zqtest::hangBoundMs()));
+    ASSERT_TRUE(second.waitForFinished(zqtest::hangBoundMs()));
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(diskRecords(file("MetaData.json")).size(), 2 * kEach);

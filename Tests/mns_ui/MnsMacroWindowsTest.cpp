@@ -89,10 +89,11 @@ void layOut(QQuickItem* item)
         layOut(child);
 }
 
-// Lets the windows settle: queued work, list layouts, and the delegates a model change dropped.
-void settle()
+// Brings the windows up to date: queued work, list layouts, and the delegates a model change
+// dropped.
+void applyQueuedWork()
 {
-    uitest::settle(30);
+    EXPECT_TRUE(zqtest::runQueued());
     for (QWindow* window : QGuiApplication::topLevelWindows())
         if (auto* quick = qobject_cast<QQuickWindow*>(window))
             layOut(quick->contentItem());
@@ -160,7 +161,7 @@ protected:
         for (QWindow* window : QGuiApplication::topLevelWindows())
             if (window->isVisible() && window->objectName() != "")
                 window->close();
-        settle();
+        applyQueuedWork();
         uiGetQmlEngine()->setUrlInterceptor(nullptr);
         mnsFlushSiblingNotifications();
         mnsSetMacroFolder("");
@@ -184,7 +185,7 @@ protected:
         window->show();
         window->requestActivate();
         EXPECT_TRUE(uitest::waitFor([&] { return window->isExposed() && window->isActive(); }));
-        settle();
+        applyQueuedWork();
         return window;
     }
 
@@ -215,7 +216,7 @@ protected:
         QQuickItem* target = item(window, name);
         ASSERT_TRUE(target && target->isVisible()) << name.toStdString();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(target));
-        settle();
+        applyQueuedWork();
     }
 
     // Replaces a field's text by typing, as a user does; Return ends the editing when asked.
@@ -228,7 +229,7 @@ protected:
             QTest::keyClick(window, c.toLatin1());
         if (enter)
             QTest::keyClick(window, Qt::Key_Return);
-        settle();
+        applyQueuedWork();
     }
 
     // Drags a row by its handle onto the row of another handle.
@@ -243,7 +244,7 @@ protected:
         for (int step = 1; step <= 8; ++step)
             QTest::mouseMove(window, start + (end - start) * step / 8);
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end);
-        settle();
+        applyQueuedWork();
     }
 
     static void waitGone(QPointer<QQuickWindow>& window)
@@ -378,7 +379,7 @@ TEST_F(MacroWindows, MergeWindowChecksTheNameAndBuildsANewMergedMacro)
     click(window, "mergeSpeed_0"); // the list opens on 1x; the next entry is taken
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
-    settle();
+    applyQueuedWork();
     EXPECT_EQ(model->data(first, MnsMergeConfigrationListModel::AccelerationRole).toDouble(), 1.5);
     expectPicture(window, "merge-window-filled");
 
@@ -390,7 +391,7 @@ TEST_F(MacroWindows, MergeWindowChecksTheNameAndBuildsANewMergedMacro)
     EXPECT_FALSE(settings->property("pStored").toBool());
     EXPECT_EQ(settings->property("pMacroName").toString(), "Farm");
     QMetaObject::invokeMethod(settings, "fSave", Q_ARG(QVariant, 7));
-    settle();
+    applyQueuedWork();
     EXPECT_FALSE(list->hasMacro("Farm"));
 
     const int before = list->count();
@@ -463,7 +464,7 @@ TEST_F(MacroWindows, MergeWindowInEditModeUndoesOnCloseAndSettlesOnUpdateAndUnif
     EXPECT_TRUE(settings->property("pStored").toBool());
     EXPECT_EQ(settings->property("pMacroName").toString(), "M");
     QMetaObject::invokeMethod(settings, "fSave", Q_ARG(QVariant, 9));
-    settle();
+    applyQueuedWork();
     EXPECT_EQ(m().LoopIterations, 9);
     EXPECT_EQ(indexRecord(folder(), "M")["LoopIterations"].toInt(), 9);
 
@@ -480,7 +481,7 @@ TEST_F(MacroWindows, MergeWindowInEditModeUndoesOnCloseAndSettlesOnUpdateAndUnif
     EXPECT_EQ(buttons[0]->text(), "Unify");
     EXPECT_EQ(buttons[1]->text(), "Cancel");
     emit buttons[1]->clicked();
-    settle();
+    applyQueuedWork();
     EXPECT_FALSE(window.isNull());
     EXPECT_FALSE(m().MergeConfigurations.empty());
 

@@ -2,7 +2,6 @@
 // graphics adapters, the first core-service failure, raising the owner's window.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "common/TestUtil.h"
+#include "common/Xvfb.h"
 #include "plr/core/PlrCmdLine.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrSysInfo.h"
@@ -135,53 +135,6 @@ TEST(PlrCoreSvcErr, TheFirstFailureStays)
     ctx.shared.coreSvcErr = 0;
 }
 
-namespace
-{
-
-// A private X server for the test's scope; DISPLAY names it while it lives.
-class PrivateDisplay
-{
-public:
-    PrivateDisplay()
-    {
-        for (int n = 300 + getpid() % 400; n < 1000 && display_.empty(); ++n) {
-            if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                continue;
-            server_.start(
-                "Xvfb", { ":" + QString::number(n), "-nolisten", "tcp", "-screen", "0", "320x240x24" });
-            if (!server_.waitForStarted(5000))
-                return;
-            for (int i = 0; i < 100 && display_.empty(); ++i) {
-                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-                    display_ = ":" + std::to_string(n);
-                else if (server_.waitForFinished(50))
-                    break; // taken meanwhile: try the next number
-            }
-        }
-        if (const char* previous = std::getenv("DISPLAY"))
-            previous_ = previous;
-        if (!display_.empty())
-            setenv("DISPLAY", display_.c_str(), 1);
-    }
-    ~PrivateDisplay()
-    {
-        if (previous_.empty())
-            unsetenv("DISPLAY");
-        else
-            setenv("DISPLAY", previous_.c_str(), 1);
-        server_.terminate();
-        server_.waitForFinished(5000);
-    }
-    bool ready() const { return !display_.empty(); }
-
-private:
-    QProcess server_;
-    std::string display_;
-    std::string previous_;
-};
-
-} // namespace
-
 TEST(PlrRaiseWindow, ReportsWhatTheWindowingSystemDid)
 {
     bool foreground = true, top = true;
@@ -195,8 +148,10 @@ TEST(PlrRaiseWindow, ReportsWhatTheWindowingSystemDid)
             setenv("DISPLAY", keep.c_str(), 1);
     }
 
-    PrivateDisplay display;
-    if (!display.ready())
+    // A private X server for the test's scope; DISPLAY names it while it lives.
+    zqtest::EnvScope keepDisplay("DISPLAY", std::getenv("DISPLAY"));
+    zqtest::Xvfb display;
+    if (!display.start({ .gl = false }))
         GTEST_SKIP() << "no Xvfb to raise windows on";
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     ASSERT_FALSE(xcb_connection_has_error(c));

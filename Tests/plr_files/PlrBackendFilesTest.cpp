@@ -182,7 +182,7 @@ TEST_F(PlrBackendFilesTest, MemoryTrimShowsTheToastFromOneMegabyteOn)
         window.window()->setProperty("calls", QVariantList());
         LogCapture log;
         plrTrimMemoryThread();
-        uitest::settle();
+        ASSERT_TRUE(zqtest::runQueued()); // the toast it queued
         if (c.toast) {
             EXPECT_EQ(window.qmlCalls(), QStringList { c.toast }) << c.bytes;
         } else {

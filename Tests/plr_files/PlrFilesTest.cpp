@@ -132,7 +132,7 @@ TEST_F(PlrFilesTest, ApkThatCannotBeStagedOrToldToTheGuestLeavesNothingBehind)
         LogCapture log;
         plrInstallApk(host.file("missing.apk"));
         EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Failed to copy apk file"));
-        EXPECT_FALSE(guest.completed(0));
+        EXPECT_FALSE(guest.completedYet(0));
         EXPECT_TRUE(sharedEntries().empty());
     }
     {
@@ -199,7 +199,7 @@ TEST_F(PlrFilesTest, GuestFillingTheSharedFolderWithStagedNamesMakesStagingGiveU
             EXPECT_EQ(zqtest::readFile(sharedFolder() + "/" + c.staged), "a");
             EXPECT_TRUE(plrRemoveStagedApk(c.staged));
         } else {
-            EXPECT_FALSE(guest.completed(0));
+            EXPECT_FALSE(guest.completedYet(0));
         }
     }
 }
@@ -240,7 +240,7 @@ TEST_F(PlrFilesTest, OneUnreadableDroppedFileCancelsTheWholeImport)
     EXPECT_TRUE(window.waitForCall("fShowAllImportFailedPopup"));
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Failed to copy file"));
     EXPECT_TRUE(sharedEntries().empty());
-    EXPECT_FALSE(guest.completed(0));
+    EXPECT_FALSE(guest.completedYet(0));
 }
 
 TEST_F(PlrFilesTest, ImportChooserCopiesWhatWasChosenAndAlwaysTellsTheGuest)
@@ -302,7 +302,7 @@ TEST_F(PlrFilesTest, OneChooserAtATimeAndTheCallsReturnWhileItIsOpen)
     EXPECT_TRUE(openExports.empty());
     EXPECT_EQ(log.count("refused: a file chooser is already open"), 201);
     EXPECT_FALSE(fs::exists(shared + "/export.txt"));
-    EXPECT_FALSE(guest.completed(0)) << "nothing reaches the guest before the user answers";
+    EXPECT_FALSE(guest.completedYet(0)) << "nothing reaches the guest before the user answers";
 
     openImports[0]({ QString::fromStdString(host.file("one.png")) });
     EXPECT_FALSE(plrIsFileChooserOpen());
@@ -472,8 +472,8 @@ TEST(PlrClipboard, HostChangesGoToTheGuestAndTheGuestsTextIsNotSentBack)
         guest.post();
         plrSetHostClipboardText(QString::fromUtf8("from the guest \u00e9"));
         EXPECT_EQ(clipboard->text(), QString::fromUtf8("from the guest \u00e9"));
-        uitest::settle();
-        EXPECT_FALSE(guest.completed(0)) << "the guest's own text came back to it";
+        ASSERT_TRUE(zqtest::runQueued()); // a send the clipboard's change queued
+        EXPECT_FALSE(guest.completedYet(0)) << "the guest's own text came back to it";
     }
     {
         // Before the guest is ready nothing is sent.
@@ -481,7 +481,8 @@ TEST(PlrClipboard, HostChangesGoToTheGuestAndTheGuestsTextIsNotSentBack)
         gcalltest::FakeGuest guest;
         guest.post();
         clipboard->setText("too early");
-        EXPECT_FALSE(guest.completed(0));
+        ASSERT_TRUE(zqtest::runQueued()); // a send the clipboard's change queued
+        EXPECT_FALSE(guest.completedYet(0));
     }
     plrSetState(before);
 }

@@ -168,13 +168,13 @@ TEST_F(Reactions, ADeviceProfileResultWithoutItsPageCommitsOrDiscardsTheStagedPr
     confCommitKey(key);
     confSetString(key, "staged-ok");
     plrOnSetDeviceProfileCompletedHcall(0);
-    hcalltest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
     confReload();
     EXPECT_EQ(confGetString(key), "staged-ok");
 
     confSetString(key, "staged-refused");
     plrOnSetDeviceProfileCompletedHcall(5);
-    hcalltest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
     EXPECT_EQ(confGetString(key), "staged-ok");
     EXPECT_FALSE(confIsModified());
 }

@@ -44,12 +44,6 @@ std::string text(const QVariantList& args)
 
 } // namespace
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 void Reactions::SetUp()
 {
     PlrMainContext& ctx = plrCtx();
@@ -99,7 +93,7 @@ void Reactions::SetUp()
 
 void Reactions::TearDown()
 {
-    settle();
+    EXPECT_TRUE(zqtest::runQueued());
     plrSetQmlCallSink(nullptr);
     plrHcallSetFrontEnd(previous_);
     plrCtx().gui.settingsWindow = nullptr;
@@ -114,7 +108,7 @@ void Reactions::record(const std::string& call)
 
 std::vector<std::string> Reactions::calls()
 {
-    settle();
+    EXPECT_TRUE(zqtest::runQueued());
     std::lock_guard lock(mutex_);
     return calls_;
 }
@@ -129,7 +123,7 @@ bool Reactions::called(const std::string& call)
 
 void Reactions::clearCalls()
 {
-    settle();
+    EXPECT_TRUE(zqtest::runQueued());
     std::lock_guard lock(mutex_);
     calls_.clear();
 }
@@ -148,7 +142,7 @@ QObject* Reactions::openSettings(const std::string& page)
 
 std::vector<std::string> Reactions::settingsCalls(const std::string& page)
 {
-    settle();
+    EXPECT_TRUE(zqtest::runQueued());
     std::vector<std::string> out;
     auto it = settings_.find(page);
     if (it == settings_.end())

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/EventQueue.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 
 namespace hcalltest
@@ -47,8 +48,5 @@ protected:
     std::map<std::string, std::unique_ptr<QObject>> settings_;
     std::string mediaFolder_;
 };
-
-// Runs queued GUI-thread work.
-void settle();
 
 } // namespace hcalltest

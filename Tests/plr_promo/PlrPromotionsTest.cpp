@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
+#include <memory>
 #include <mutex>
 
 #include "appc/Appc.h"
@@ -106,7 +108,7 @@ protected:
         // Changes still scheduled hand out nothing, and nothing of this test runs on later.
         plrCtx().locked.state = Ready;
         plrPromotionsReset();
-        settle();
+        waitForCloudWork();
         plrSetQmlCallSink(nullptr);
         plrSetUrlOpener(nullptr);
         xtimerSetClock(nullptr);
@@ -197,8 +199,20 @@ protected:
         ASSERT_TRUE(server.waitForRequests("/kv3/promotions", 1));
     }
 
+    // Moves the fake clock on and waits until the timer thread ran every timer due by then: a
+    // timer added now is due now, and runs after every one due no later than it.
+    void advanceClock(int64_t us)
+    {
+        g_fakeNowUs += us;
+        xtimerSetClock(fakeClock);
+        auto ran = std::make_shared<std::promise<void>>();
+        std::future<void> done = ran->get_future();
+        xtimerAdd(0, [ran] { ran->set_value(); });
+        ASSERT_EQ(done.wait_for(zqtest::hangBound()), std::future_status::ready);
+    }
+
     // Waits until every cloud request so far has been answered and handled.
-    void settle()
+    void waitForCloudWork()
     {
         ReplyProbe probe;
         cldGetUrlAsync(server.url("/settle"), probe.callback());
@@ -223,16 +237,17 @@ TEST_F(PlrPromotions, FirstStartShowsTheBundleOnceEveryImageIsStored)
     answer("b1", 3000,
         { { "1", "/img/one.png", "Play", "Starting", kPlay }, { "2", "/img/two.jpg", "", "", kWeb } });
     serveImage("/img/one.png", "PNG-ONE");
-    HttpResponse slow { 200, "OK", {}, "JPG-TWO", 500 };
-    server.route("/img/two.jpg", slow);
+    serveImage("/img/two.jpg", "JPG-TWO");
+    server.hold("/img/two.jpg");
     start();
-    ASSERT_TRUE(server.waitForRequests("/img/one.png", 1));
+    ASSERT_TRUE(server.waitForRequests("/img/two.jpg", 1)); // the first image is stored
     EXPECT_TRUE(shown().empty()); // the second image is still on its way
+    server.release("/img/two.jpg");
     ASSERT_TRUE(waitShown(1));
     EXPECT_EQ(shown()[0], show("BootPromotion_1.png", "Play", "Starting"));
     EXPECT_EQ(zqtest::readFile(folder + "/BootPromotion_1.png"), "PNG-ONE");
     EXPECT_EQ(zqtest::readFile(folder + "/BootPromotion_2.jpg"), "JPG-TWO");
-    settle();
+    waitForCloudWork();
     QJsonObject stored = storedJson();
     EXPECT_EQ(stored["boot_promotion_orientation"].toString(), "landscape");
     QJsonObject bundle = stored["boot_promotion_obj"].toObject();
@@ -256,7 +271,7 @@ TEST_F(PlrPromotions, NextStartShowsTheStoredBundleAtOnce)
     start();
     ASSERT_TRUE(waitShown(1));
     EXPECT_EQ(shown()[0], show("BootPromotion_s.png", "Go", "Going"));
-    settle();
+    waitForCloudWork();
     EXPECT_TRUE(
         log.has(XLOG_LEVEL_I, "plrGetPromotionsFromCloudAsync: Boot Promotions already downloaded: id b1"));
     EXPECT_TRUE(server.requestsTo("/img/s.png").empty());
@@ -270,7 +285,7 @@ TEST_F(PlrPromotions, StoredBundleOfTheOtherOrientationIsNotShown)
     start();
     ASSERT_TRUE(waitShown(1));
     EXPECT_EQ(shown()[0], show("BootPromotion_n.png"));
-    settle();
+    waitForCloudWork();
     EXPECT_EQ(storedJson()["boot_promotion_orientation"].toString(), "landscape");
     EXPECT_EQ(shown().size(), 1u);
 }
@@ -295,7 +310,7 @@ TEST_F(PlrPromotions, FailedImageKeepsTheCurrentBundle)
     serveImage("/img/3.png", "THREE");
     start();
     ASSERT_TRUE(server.waitForRequests("/img/3.png", 1));
-    settle();
+    waitForCloudWork();
     EXPECT_EQ(shown(), (std::vector<std::string> { show("BootPromotion_s.png", "Go", "Going") }));
     EXPECT_EQ(zqtest::readFile(folder + "/Promotions.json"), before);
     EXPECT_TRUE(exists("BootPromotion_s.png"));
@@ -321,7 +336,7 @@ TEST_F(PlrPromotions, BundlesWithTooManyImagesAreRefusedBeforeAnyDownload)
     serveImage("/img/m.png", "M");
     LogCapture log;
     start();
-    settle();
+    waitForCloudWork();
     EXPECT_TRUE(log.contains("bundle many refused: 17 images, at most 16")) << log.text();
     EXPECT_TRUE(server.requestsTo("/img/m.png").empty());
     EXPECT_EQ(zqtest::readFile(folder + "/Promotions.json"), before);
@@ -347,11 +362,11 @@ TEST_F(PlrPromotions, ImagesAreFetchedOneAtATimeUnderTheirCaps)
     LogCapture log;
     start();
     ASSERT_TRUE(server.waitForRequests("/img/1.png", 1));
-    settle();
+    waitForCloudWork();
     EXPECT_TRUE(server.requestsTo("/img/big.png").empty()); // the first image is still on its way
     server.release("/img/1.png");
     ASSERT_TRUE(waitUntil([&] { return log.contains("image l4 not fetched"); })) << log.text();
-    settle();
+    waitForCloudWork();
     EXPECT_EQ(server.requestsTo("/img/big.png").size(), 1u);
     EXPECT_EQ(server.requestsTo("/img/large.png").size(), 3u);
     EXPECT_TRUE(log.contains("Answer larger than 16777216 bytes")) << log.text();
@@ -367,7 +382,7 @@ TEST_F(PlrPromotions, SwitchKeepsTheFilesTheNewBundleUses)
     serveImage("/img/a.png", "NEW-A");
     start();
     ASSERT_TRUE(server.waitForRequests("/img/a.png", 1));
-    settle();
+    waitForCloudWork();
     EXPECT_EQ(zqtest::readFile(folder + "/BootPromotion_a.png"), "NEW-A");
     EXPECT_FALSE(exists("BootPromotion_b.png"));
     EXPECT_EQ(storedJson()["boot_promotion_obj"].toObject()["boot_promotion_id"].toString(), "new");
@@ -389,7 +404,7 @@ TEST_F(PlrPromotions, ImageFileNamesStayInTheFolder)
     serveImage("/img/page.html", "<html>");
     plrGetPromotionsFromCloudAsync("");
     ASSERT_TRUE(server.waitForRequests("/img/page.html", 1));
-    settle();
+    waitForCloudWork();
     EXPECT_FALSE(exists("BootPromotion_1.html"));
     EXPECT_EQ(storedJson()["boot_promotion_obj"].toObject()["boot_promotion_id"].toString(), "b");
 }
@@ -455,7 +470,7 @@ TEST_F(PlrPromotions, AnswerIsCheckedBeforeAnythingIsDone)
         ASSERT_TRUE(waitUntil([&] { return log.contains(c.message); })) << log.text();
         if (c.downloads)
             EXPECT_TRUE(server.waitForRequests("/img/x.png", downloads + 1));
-        settle();
+        waitForCloudWork();
         std::string after = zqtest::readFile(dataDir() + "tallowmers.conf");
         std::string rooting = after.find("wyr.feature.rooting=\"1\"") != std::string::npos ? "1"
             : after.find("wyr.feature.rooting=\"0\"") != std::string::npos                 ? "0"
@@ -488,7 +503,7 @@ TEST_F(PlrPromotions, AppStartShowsTheAppBannerInsteadOfTheStoredBundle)
         "fSetDefaultAppSpecificBootBanner(" + folder + "/BootPromoApp_com.game|The Game|Puzzle | Studio)");
     EXPECT_EQ(zqtest::readFile(folder + "/BootPromoApp_com.game"), "ICON");
     EXPECT_EQ(formValue(server.requestsTo("/kv3/promotions")[0].body, "package"), "com.game");
-    settle();
+    waitForCloudWork();
     EXPECT_EQ(shown().size(), 1u);
 
     // A search start is no app start: the stored bundle shows.
@@ -513,22 +528,17 @@ TEST_F(PlrPromotions, ImagesTakeTurnsUntilReady)
     start();
     ASSERT_TRUE(waitShown(1));
     for (size_t step = 2; step <= 5; ++step) {
-        g_fakeNowUs += 2999000;
-        xtimerSetClock(fakeClock);
-        settle(); // time for a change that would come too early
-        EXPECT_EQ(shown().size(), step - 1);
-        g_fakeNowUs += 1000;
-        xtimerSetClock(fakeClock);
-        ASSERT_TRUE(waitShown(step));
+        advanceClock(2999000);
+        EXPECT_EQ(shown().size(), step - 1) << "a change came too early";
+        advanceClock(1000);
+        ASSERT_EQ(shown().size(), step);
     }
     std::vector<std::string> all = shown();
     EXPECT_EQ(all,
         (std::vector<std::string> { show("BootPromotion_1.png"), show("BootPromotion_2.png"),
             show("BootPromotion_3.png"), show("BootPromotion_1.png"), show("BootPromotion_2.png") }));
     plrCtx().locked.state = Ready;
-    g_fakeNowUs += 3000000;
-    xtimerSetClock(fakeClock);
-    settle();
+    advanceClock(3000000);
     EXPECT_EQ(shown().size(), 5u);
 }
 
@@ -550,9 +560,7 @@ TEST_F(PlrPromotions, DisplayTimeIsRoundedAndZeroKeepsTheFirstImage)
     serveImage("/img/2.png", "2");
     start();
     ASSERT_TRUE(waitShown(1));
-    g_fakeNowUs += 60000000;
-    xtimerSetClock(fakeClock);
-    settle();
+    advanceClock(60000000);
     EXPECT_EQ(shown().size(), 1u);
 }
 
@@ -571,11 +579,9 @@ TEST_F(PlrPromotions, ClickOnAnAppDefersTheLaunchUntilTheBootCompletes)
     EXPECT_EQ(formValue(stat, "tag"), "BootPromotion");
     EXPECT_EQ(formValue(stat, "arg3"),
         R"({"click_action_packagename":"com.cached","click_generic_action":"InstallPlay"})");
-    EXPECT_FALSE(guest.completed(area)); // nothing reached the guest yet
+    EXPECT_FALSE(guest.completedYet(area)); // nothing reached the guest yet
     // The images stop changing at once.
-    g_fakeNowUs += 3000000;
-    xtimerSetClock(fakeClock);
-    settle();
+    advanceClock(3000000);
     EXPECT_EQ(shown().size(), 1u);
     plrPromotionsOnBootCompleted();
     std::vector<uint8_t> launch = guest.message(area);
@@ -597,12 +603,12 @@ TEST_F(PlrPromotions, ClickOnAWebImageOpensTheBrowserAtOnce)
         std::lock_guard lock(mutex);
         EXPECT_EQ(opened, (std::vector<std::string> { "https://example.com/offer" }));
     }
-    settle();
+    waitForCloudWork();
     EXPECT_TRUE(server.requestsTo("/stats/miscellaneousstats").empty());
     gcalltest::FakeGuest guest;
     size_t area = guest.post();
     plrPromotionsOnBootCompleted();
-    EXPECT_FALSE(guest.completed(area));
+    EXPECT_FALSE(guest.completedYet(area));
 }
 
 TEST_F(PlrPromotions, BootCompletedWithoutAClickRunsNothing)
@@ -615,8 +621,8 @@ TEST_F(PlrPromotions, BootCompletedWithoutAClickRunsNothing)
     size_t area = guest.post();
     plrPromotionsOnBootCompleted();
     plrPromotionsOnButtonClicked(); // no action left: harmless
-    EXPECT_FALSE(guest.completed(area));
-    settle();
+    EXPECT_FALSE(guest.completedYet(area));
+    waitForCloudWork();
     EXPECT_TRUE(server.requestsTo("/stats/miscellaneousstats").empty());
 }
 

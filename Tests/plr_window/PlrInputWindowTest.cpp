@@ -43,9 +43,8 @@ protected:
         plrShowInputWindow();
         hwnd = plrGetInputWindowHandle();
         ASSERT_NE(hwnd, 0u);
-        uitest::settle();
+        ASSERT_TRUE(uitest::waitFor([] { return plrInputWindowScreenRect().size() == QSize(800, 450); }));
         rect = plrInputWindowScreenRect();
-        ASSERT_EQ(rect.size(), QSize(800, 450));
     }
     void TearDown() override
     {
@@ -461,8 +460,7 @@ TEST_F(Drops, FilesDroppedOnTheMainWindowOverTheInputWindowAreTakenByIt)
     QCoreApplication::sendEvent(main.window(), &enter);
     EXPECT_FALSE(enter.isAccepted()) << "a hidden input window takes no drops";
 
-    plrShowInputWindow();
-    uitest::settle();
+    plrShowInputWindow(); // takes drops at once
     QDragEnterEvent again(QPoint(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(main.window(), &again);
     EXPECT_TRUE(again.isAccepted());

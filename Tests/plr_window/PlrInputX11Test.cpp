@@ -10,6 +10,7 @@
 
 #include "PlrWindowTestEnv.h"
 #include "UiTestEnv.h"
+#include "common/ProcessStacks.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
@@ -22,9 +23,19 @@
 namespace
 {
 
+// Runs xdotool to its end; a run that outlasts the hang bound is reported with where it stands
+// (a forked child can hang before it becomes xdotool, when a lock the fork copied stays held).
 bool xdotool(const QStringList& arguments)
 {
-    return QProcess::execute("xdotool", arguments) == 0;
+    QProcess process;
+    process.start("xdotool", arguments);
+    if (!process.waitForFinished(zqtest::hangBoundMs())) {
+        zqtest::reportProcessStacks(process.processId(), "xdotool " + arguments.join(' ').toStdString());
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 class X11InputWindow : public testing::Test
@@ -61,7 +72,6 @@ protected:
                 && QGuiApplication::focusWindow()->winId() == plrGetInputWindowHandle();
         }));
         ASSERT_TRUE(uitest::waitFor([] { return plrInputWindowScreenRect().size() == QSize(640, 360); }));
-        uitest::settle(100);
     }
     void TearDown() override
     {
@@ -73,6 +83,23 @@ protected:
     }
 
     template <class Done> bool arrive(Done done) { return uitest::waitFor(done); }
+
+    // Puts the pointer at x, y of the screen; false when it did not come there.
+    static bool placePointer(int x, int y)
+    {
+        return xdotool({ "mousemove", QString::number(x), QString::number(y) })
+            && uitest::waitFor([&] { return QCursor::pos() == QPoint(x, y); });
+    }
+
+    // Moves the pointer by dx as a mouse does and returns where it came to: the motion has
+    // arrived once the pointer left its place (the moves start away from the display's edges).
+    static QPoint movePointerBy(int dx)
+    {
+        const QPoint from = QCursor::pos();
+        EXPECT_TRUE(xdotool({ "mousemove_relative", "--", QString::number(dx), "0" }));
+        EXPECT_TRUE(uitest::waitFor([&] { return QCursor::pos() != from; })) << "the motion never arrived";
+        return QCursor::pos();
+    }
     size_t keyCount()
     {
         std::lock_guard lock(taps.mutex);
@@ -101,8 +128,8 @@ TEST_F(X11InputWindow, TypedKeysReachTheTapAndShortcutsRunTheirAction)
     ASSERT_TRUE(xdotool({ "key", "alt+F4" }));
     ASSERT_TRUE(arrive([&] { return !main.qmlCalls().isEmpty(); }));
     EXPECT_EQ(main.qmlCalls(), QStringList { "fShowClosePlrMsg()" });
-    // A deliberate pause: a window that wrongly closes does so within it.
-    uitest::settle(200);
+    // A close the key queued would have run by now (no window manager closes it).
+    ASSERT_TRUE(zqtest::runQueued());
     EXPECT_TRUE(main.window()->isVisible()) << "the window stays open";
 }
 
@@ -113,9 +140,9 @@ TEST_F(X11InputWindow, TypedTextReachesTheGuestAsTextCommands)
     struct Layout {
         ~Layout() { QProcess::execute("setxkbmap", { "us" }); }
     } restore;
+    // The layout's change reaches the program on its X connection ahead of the keys typed after
+    // it, so Qt takes the new layout before them.
     ASSERT_EQ(QProcess::execute("setxkbmap", { "fr" }), 0);
-    // The new layout reaches the program as an X keyboard event Qt handles without a signal.
-    uitest::settle(500);
     ASSERT_TRUE(xdotool({ "type", "--delay", "30", QString::fromUtf8("h\xc3\xa9") }));
     ASSERT_TRUE(xdotool({ "key", "BackSpace", "Return" }));
     EXPECT_TRUE(arrive([&] {
@@ -160,30 +187,25 @@ TEST_F(X11InputWindow, ALockedCursorStaysInTheDisplayUntilEscUnlocksIt)
         plrSetState(Ready);
     }
     QRect rect = plrInputWindowScreenRect();
-    ASSERT_TRUE(
-        xdotool({ "mousemove", QString::number(rect.left() + 100), QString::number(rect.top() + 100) }));
+    const QPoint inside = rect.topLeft() + QPoint(100, 100);
+    ASSERT_TRUE(placePointer(inside.x(), inside.y()));
+    // The barriers go to the X server on the player's own connection, flushed before the lock
+    // returns: the server takes them before the motion that xdotool sends after.
     plrToggleMouseCursorLock();
     EXPECT_TRUE(plrCtx().gui.mouseCursorLocked);
     EXPECT_EQ(main.qmlCalls(), QStringList { "fUiEnableMouseCursorLock(true)" });
-    ASSERT_TRUE(xdotool({ "mousemove_relative", "--", "-500", "0" }));
-    // The barriers that hold the pointer go to the X server on the player's own connection, and
-    // nothing tells the test when the server applied them: the pointer is read after a pause.
-    uitest::settle(200);
-    QPoint at = QCursor::pos();
-    EXPECT_GE(at.x(), rect.left()) << "the pointer stopped at the display's edge";
+    EXPECT_GE(movePointerBy(-500).x(), rect.left()) << "the pointer stopped at the display's edge";
     plrClipCursor(false);
-    ASSERT_TRUE(xdotool({ "mousemove_relative", "--", "-500", "0" }));
-    uitest::settle(200);
-    EXPECT_GE(QCursor::pos().x(), rect.left()) << "releasing the clip keeps a locked cursor in";
+    ASSERT_TRUE(placePointer(inside.x(), inside.y()));
+    EXPECT_GE(movePointerBy(-500).x(), rect.left()) << "releasing the clip keeps a locked cursor in";
 
     taps.keys.clear();
     ASSERT_TRUE(xdotool({ "key", "Escape" }));
     ASSERT_TRUE(arrive([&] { return !plrCtx().gui.mouseCursorLocked && keyCount() >= 1; }));
     std::vector<std::pair<int, bool>> expected = { { 0x1B, false } };
     EXPECT_EQ(taps.keys, expected) << "the Esc press went to the unlocking only";
-    ASSERT_TRUE(xdotool({ "mousemove_relative", "--", "-500", "0" }));
-    uitest::settle(200);
-    EXPECT_LT(QCursor::pos().x(), rect.left()) << "free again";
+    ASSERT_TRUE(placePointer(inside.x(), inside.y()));
+    EXPECT_LT(movePointerBy(-500).x(), rect.left()) << "free again";
 }
 
 } // namespace

@@ -50,8 +50,9 @@ public:
     }
     bool ready()
     {
+        // A swapped frame has the buttons' row laid out (they are sorted by their places).
         return window_ && uitest::waitFor([&] { return window_->isExposed() && item("dialogButtons"); })
-            && (uitest::settle(100), true);
+            && uitest::waitForFrameSwap(window_);
     }
     QQuickItem* item(const char* name) const
     {
@@ -215,7 +216,7 @@ TEST_F(Popups, AHiddenPlayerAnswersWithTheCloseActionOnTheCallingThread)
     caller.join();
     EXPECT_EQ(ran.close, 1);
     EXPECT_EQ(closedOn, callerId);
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued()); // a dialog the call queued would be open now
     EXPECT_TRUE(openDialogs().empty());
     EXPECT_EQ(ran.first, 0);
 }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
 
 #include "../ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
@@ -68,8 +69,10 @@ QQuickWindow* openManager()
     QQuickWindow* window = managerWindow();
     if (!window || !uitest::waitFor([window] { return window->isExposed(); }))
         return nullptr;
-    // The list fills from queued work after the window is exposed; nothing tells when it is done.
-    uitest::settle(100);
+    // The list fills from queued work after the window is exposed, and its rows are made when
+    // the next frame lays it out.
+    if (!zqtest::runQueued() || !uitest::waitForFrameSwap(window))
+        return nullptr;
     return window;
 }
 
@@ -92,7 +95,7 @@ void click(QQuickItem* item)
 {
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
 }
 
 void typeAndEnter(QQuickWindow* window, const QString& text)
@@ -102,7 +105,7 @@ void typeAndEnter(QQuickWindow* window, const QString& text)
     for (QChar c : text)
         QTest::keyClick(window, c.toLatin1());
     QTest::keyClick(window, Qt::Key_Return);
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
 }
 
 QString pictureProblem(QQuickWindow* window, const char* name)

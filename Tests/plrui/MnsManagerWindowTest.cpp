@@ -134,7 +134,7 @@ TEST_F(MnsManagerWindow, ShortcutFieldTakesTheCapturedKeyAndRefusesATakenOne)
         if (captured)
             mnsHandleShortcutKey(int(uiGetKeyIndex(captured)), false, false, false);
         QTest::keyClick(window, key);
-        uitest::settle();
+        ASSERT_TRUE(zqtest::runQueued());
     };
     auto stored = [&] { return mnsState().macroList->data(mnsState().macroList->index(2), 3).toString(); };
 

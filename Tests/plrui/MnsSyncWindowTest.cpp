@@ -55,7 +55,7 @@ TEST(MnsSyncWindow, OffersInstancesChecksByClickAndLocksWhileSyncing)
 
     model->addInstance("Pie64_3");
     model->addInstance("Two Words");
-    uitest::settle();
+    ASSERT_TRUE(uitest::waitForFrameSwap(syncWindow())); // the list made its new rows
     EXPECT_FALSE(item("syncNoInstance")->isVisible());
     ASSERT_TRUE(item("syncRow_Two Words"));
     EXPECT_FALSE(item("syncRow_Two Words")->isVisible()); // cannot travel in the target list
@@ -67,14 +67,14 @@ TEST(MnsSyncWindow, OffersInstancesChecksByClickAndLocksWhileSyncing)
     ASSERT_TRUE(row && row->isVisible());
     const QPoint centre = row->mapToScene(QPointF(12, row->height() / 2)).toPoint();
     QTest::mouseClick(syncWindow(), Qt::LeftButton, Qt::NoModifier, centre);
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
     EXPECT_TRUE(model->data(model->index(0), 1).toBool());
     EXPECT_TRUE(start->isEnabled());
     expectPicture("sync-window-checked");
 
     // A source's window: locked rows, and the button stops.
     QMetaObject::invokeMethod(main, "fUpdateSyncUiState", Q_ARG(QVariant, true), Q_ARG(QVariant, true));
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
     EXPECT_EQ(start->property("text").toString(), "Stop syncing");
     EXPECT_FALSE(row->isEnabled());
     expectPicture("sync-window-syncing");

@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "../ui/UiFakeFileChooser.h"
@@ -69,7 +70,7 @@ void click(QQuickItem* item)
     ASSERT_TRUE(item->isVisible());
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
 }
 
 // A control's user change: the value, then the signal the page listens to.
@@ -98,7 +99,8 @@ QWindow* visiblePrompt(const char* objectName)
 QWindow* waitForPrompt(const char* objectName)
 {
     QWindow* prompt = nullptr;
-    uitest::waitFor([&] { return (prompt = visiblePrompt(objectName)) != nullptr; });
+    EXPECT_TRUE(uitest::waitFor([&] { return (prompt = visiblePrompt(objectName)) != nullptr; }))
+        << objectName;
     return prompt;
 }
 
@@ -110,7 +112,7 @@ void pressPromptButton(QWindow* prompt, int index)
     ASSERT_TRUE(list);
     ASSERT_LT(index, list->buttonList().size());
     QMetaObject::invokeMethod(list->buttonList()[index], "clicked");
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
 }
 
 QString confFileText()
@@ -137,7 +139,7 @@ QQuickWindow* openFromSidebar()
         click(button);
     else
         QMetaObject::invokeMethod(plrtest::mainWindow(), "fOpenSettingsWindow");
-    uitest::waitFor([] {
+    const bool loaded = uitest::waitFor([] {
         QList<UiSettingElementModel*> list = elements();
         if (list.size() != 10 || !settingsWindow()->isExposed())
             return false;
@@ -146,7 +148,7 @@ QQuickWindow* openFromSidebar()
                 return false;
         return true;
     });
-    return settingsWindow();
+    return loaded ? settingsWindow() : nullptr;
 }
 
 // Closes the window, dropping whatever is staged; waits until it is gone.
@@ -155,17 +157,31 @@ void closeSettings()
     confDiscard();
     if (QQuickWindow* window = settingsWindow())
         window->close();
-    uitest::waitFor([] {
+    EXPECT_TRUE(uitest::waitFor([] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return settingsWindow() == nullptr
             && plrtest::mainWindow()->property("pSettingsWindow").value<QObject*>() == nullptr;
+    })) << "the settings window stays";
+}
+
+// Gives the player window a geometry and waits until the window system applied it and the
+// player's correction to its guest's aspect (one side kept, the other set by the size rule).
+bool placePlayer(const QRect& geometry)
+{
+    QQuickWindow* main = plrtest::mainWindow();
+    main->setGeometry(geometry);
+    return uitest::waitFor([&] {
+        int width = main->width(), height = main->height();
+        plrApplySizeRule(&width, &height);
+        const bool kept = std::abs(width - main->width()) <= 1 && std::abs(height - main->height()) <= 1;
+        return kept && (main->width() == geometry.width() || main->height() == geometry.height());
     });
 }
 
 void selectTab(int index)
 {
     QMetaObject::invokeMethod(settingsWindow(), "fChangeSelectedSetting", Q_ARG(QVariant, index));
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
 }
 
 // The cloud's device-profile answer: two profiles, one network provider.
@@ -230,7 +246,7 @@ TEST_F(SettingsWindowTest, OpensOnceFromTheSidebarWithEveryPageAndItsNames)
     EXPECT_FALSE(confIsModified());
 
     QMetaObject::invokeMethod(plrtest::mainWindow(), "fOpenSettingsWindow");
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued()); // a second window would be on its way now
     EXPECT_EQ(settingsWindow(), window);
     int settingsWindows = 0;
     for (QWindow* top : QGuiApplication::topLevelWindows())
@@ -244,17 +260,7 @@ TEST_F(SettingsWindowTest, IsAtLeast840By475InsideItsShadowAndCentredOnThePlayer
     const QRect before = main->geometry();
     // The window keeps the player's size when it is larger, else the least size.
     for (const QSize player : { QSize(700, 400), QSize(960, 540) }) {
-        main->setGeometry(QRect(QPoint(150, 150), player));
-        // The player then keeps its guest's aspect: wait until its size holds still.
-        QSize last;
-        uitest::waitFor(
-            [&] {
-                uitest::settle(300);
-                const bool still = main->size() == last;
-                last = main->size();
-                return still;
-            },
-            5000);
+        ASSERT_TRUE(placePlayer(QRect(QPoint(150, 150), player))) << main->width() << "x" << main->height();
         const QSize actual = main->size();
         if (player.width() < 840)
             EXPECT_LT(actual.width(), 840);
@@ -278,8 +284,7 @@ TEST_F(SettingsWindowTest, IsAtLeast840By475InsideItsShadowAndCentredOnThePlayer
         EXPECT_NEAR(window->geometry().center().y(), main->geometry().center().y(), 1);
         closeSettings();
     }
-    main->setGeometry(before);
-    uitest::settle(200);
+    EXPECT_TRUE(placePlayer(before));
 }
 
 TEST_F(SettingsWindowTest, EveryPageLooksLikeItsReference)
@@ -497,7 +502,7 @@ TEST_F(SettingsWindowTest, NativeCallsReachTheOpenWindowFromAnyThreadAndNothingW
     // Nothing is open: the calls are dropped without harm.
     plrCallSettingsWindow("fReloadSettingComboboxes");
     plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback", { 0, "{}" });
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
 
     ASSERT_TRUE(openFromSidebar());
     QObject* about = plrFindSettingsPage("aboutSettings");
@@ -523,14 +528,14 @@ TEST_F(SettingsWindowTest, NativeCallsReachTheOpenWindowFromAnyThreadAndNothingW
     QObject* device = plrFindSettingsPage("deviceProfile");
     plrCallSettingsPage("deviceProfile", "fSetDeviceProfile",
         { R"({"device_profile_list":[{"display_name":"Pixel 7","pcode":"p7"}],"ca_selector_list":[]})" });
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
     QObject* profiles = find<QObject>(device, "profileCombo");
     EXPECT_EQ(profiles->property("count").toInt(), 2);
     EXPECT_EQ(profiles->property("currentIndex").toInt(), 0);
     EXPECT_EQ(profiles->property("currentText").toString(), "");
     EXPECT_FALSE(device->property("pHasProviders").toBool());
     plrCallSettingsPage("deviceProfile", "fDeviceProfileReceiveFailed");
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
     EXPECT_TRUE(find(device, "profileErrorRow")->isVisible());
     EXPECT_FALSE(find(device, "saveButton")->isVisible());
     confSetInstanceString("device_profile_code", "");
@@ -599,7 +604,7 @@ TEST_F(SettingsWindowTest, ALanguageChangeWaitsForTheGuestWithTheOtherPreference
 
     confDiscard(); // what a refusal does before the page hears of it
     plrCallSettingsWindow("fPreferenceSettingChangedClbk", { 1 });
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued());
     QObject* toast = window->property("pToast").value<QObject*>();
     ASSERT_TRUE(toast);
     EXPECT_EQ(toast->property("pToastMessage").toString(), "Failed to change language");
@@ -704,8 +709,7 @@ TEST_F(SettingsWindowTest, NoPageCutsOrOverlapsTextInAnyLanguage)
 {
     QQuickWindow* main = plrtest::mainWindow();
     const QRect before = main->geometry();
-    main->setGeometry(QRect(QPoint(150, 150), QSize(700, 400)));
-    uitest::settle(300);
+    ASSERT_TRUE(placePlayer(QRect(QPoint(150, 150), QSize(700, 400))));
     confSetInstanceI32("cpus", 4);
     confSetInstanceI32("ram", 4096);
     // clang-format off
@@ -742,8 +746,7 @@ TEST_F(SettingsWindowTest, NoPageCutsOrOverlapsTextInAnyLanguage)
     // clang-format on
     setLocale("en-US");
     confDiscard();
-    main->setGeometry(before);
-    uitest::settle(200);
+    EXPECT_TRUE(placePlayer(before));
 }
 
 } // namespace

@@ -252,8 +252,9 @@ TEST(PlrWindow, HidingTheSidebarNarrowsTheWindowAndMovesTheRightInset)
     EXPECT_TRUE(uitest::waitFor([&] { return window->width() == width - 32; }));
     EXPECT_EQ(insets(), (std::vector<int> { 1, 33, 1, 1, 244 }));
     EXPECT_FALSE(confGetInstanceBool("show_sidebar"));
+    // The display keeps its size: the aspect rule has nothing to correct. A wrong correction
+    // comes back from the window system and signals nothing before: a deliberate pause.
     uitest::settle(100);
-    // The display keeps its size: the aspect rule has nothing to correct.
     EXPECT_EQ(window->width(), width - 32);
     EXPECT_EQ(plrCtx().objects.plrBackend->glWinRect()[2].toInt(), width - 34);
 
@@ -290,6 +291,8 @@ TEST(PlrWindow, TheResizeBandFollowsTheWindowAndTheSizeRuleKeepsTheAspect)
         plrApplySizeRule(&width, &height);
         return std::abs(width - window->width()) <= 1 && std::abs(height - window->height()) <= 1;
     }));
+    // A deliberate pause: a correction still on its way through the window system signals
+    // nothing until it comes, and would move the band tested below.
     uitest::settle(500);
     const QRect frame = window->geometry();
     EXPECT_EQ(plrResizeHitTest(frame.right() + 1 - 6, frame.top() + 100), 11);
@@ -308,6 +311,8 @@ TEST(PlrWindow, TheResizeBandFollowsTheWindowAndTheSizeRuleKeepsTheAspect)
 TEST(PlrWindow, GeometryIsSavedFromTheNormalStateOnly)
 {
     QQuickWindow* window = mainWindow();
+    // A deliberate pause: the last test's resize may still be corrected by the window system,
+    // which signals nothing before it comes.
     uitest::settle(100);
     zqtest::LogCapture log;
     plrSaveGeometry();

@@ -49,8 +49,9 @@ QQuickWindow* mainWindow()
 QWindow* waitForWindow(const char* objectName)
 {
     QWindow* found = nullptr;
-    uitest::waitFor([&] { return (found = plrwm::topLevelWindow(objectName)) && found->isExposed(); });
-    return found;
+    const bool shown
+        = uitest::waitFor([&] { return (found = plrwm::topLevelWindow(objectName)) && found->isExposed(); });
+    return shown ? found : nullptr;
 }
 
 bool waitUntilGone(const char* objectName)
@@ -86,7 +87,9 @@ QQuickItem* buttonWithText(QWindow* window, const QString& text)
 
 void expectScreen(const QRect& rect, const char* name)
 {
-    // Every window drawn and placed by the window manager.
+    // Every window drawn and placed by the window manager, which tells this client nothing when
+    // it is done: a deliberate pause. A still screen is no event here, since the pictures catch
+    // passing states (loading, a notice that hides itself on its timer).
     uitest::settle(400);
     QString problem = plrwm::matches(plrwm::grabScreen(rect), name);
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
@@ -159,6 +162,8 @@ TEST(PlrChildWindowsUnderWm, TheLauncherIntroShowsOnceAndItsButtonStartsTheLaunc
         expectScreen(wholeScreen(), "wm-launch-intro");
 
         plrwm::click(plrInputWindowScreenRect().center());
+        // A deliberate pause: the press comes from the X server, and a close it wrongly makes
+        // signals nothing before it.
         uitest::settle(200);
         ASSERT_EQ(plrwm::topLevelWindow("launchQyvWindow"), intro) << "a press elsewhere closed it";
 

@@ -17,6 +17,12 @@ namespace plrwm
 // The screen's picture of rect (global coordinates), as the X server composes it.
 QImage grabScreen(const QRect& rect);
 
+// The screen's picture of rect once it is at rest: every exposed window of the program swapped
+// a frame since the last grab, and two grabs in a row are alike (the window manager places and
+// draws its frames on its own time and tells this client nothing). A null image when it did not
+// come to rest within the hang bound.
+QImage stillScreen(const QRect& rect);
+
 // A visible top-level window of the application with that object name, or null.
 QWindow* topLevelWindow(const char* objectName);
 

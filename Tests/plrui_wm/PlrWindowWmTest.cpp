@@ -67,24 +67,26 @@ QRect displayRect()
     return plrInputWindowScreenRect();
 }
 
-// Waits until every window is drawn and the window manager has placed them: it places and
-// draws its frames on its own time and tells this client nothing when it is done.
+// Waits until every window is drawn and the window manager has placed them.
 void settleWindows()
 {
-    uitest::settle(400);
+    ASSERT_FALSE(plrwm::stillScreen(QGuiApplication::primaryScreen()->geometry()).isNull())
+        << "the screen never came to rest";
 }
 
 QWindow* waitForWindow(const char* objectName)
 {
     QWindow* found = nullptr;
-    uitest::waitFor([&] { return (found = plrwm::topLevelWindow(objectName)) && found->isExposed(); });
-    return found;
+    const bool shown
+        = uitest::waitFor([&] { return (found = plrwm::topLevelWindow(objectName)) && found->isExposed(); });
+    return shown ? found : nullptr;
 }
 
 void expectScreen(const QRect& rect, const char* name)
 {
-    settleWindows();
-    QString problem = plrwm::matches(plrwm::grabScreen(rect), name);
+    const QImage screen = plrwm::stillScreen(rect);
+    ASSERT_FALSE(screen.isNull()) << "the screen never came to rest";
+    QString problem = plrwm::matches(screen, name);
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
 }
 
@@ -286,8 +288,8 @@ TEST(PlrWindowUnderWm, ASecondPressOnTheOpenerClosesThePopup)
             return plrwm::topLevelWindow(c.window) == nullptr && !c.opener->property("pressed").toBool()
                 && !c.opener->property("pPopupClosedByPress").toBool();
         }));
-        // The click has been handled: nothing opened again.
-        uitest::settle(100);
+        // The click has been handled: nothing opened again, also not by work it queued.
+        ASSERT_TRUE(zqtest::runQueued());
         EXPECT_EQ(plrwm::topLevelWindow(c.window), nullptr);
         plrwm::moveTo(displayRect().center());
     }

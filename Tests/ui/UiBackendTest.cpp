@@ -226,10 +226,10 @@ TEST_F(Backend, InstanceConfigChangedTellsTheLauncher)
     ASSERT_TRUE(uitest::waitFor([&] { return launcher.hasPendingConnections(); }));
     QLocalSocket* peer = launcher.nextPendingConnection();
     QByteArray bytes;
-    uitest::waitFor([&] {
+    EXPECT_TRUE(uitest::waitFor([&] {
         bytes += peer->readAll();
         return bytes.size() >= 24;
-    });
+    }));
     const char expected[] = "\xBE\x0B\x00\x00\x18\x00\x00\x00\x00\x00\x00\x00\x08\x00\x00\x00Pie64_3";
     EXPECT_EQ(bytes, QByteArray(expected, sizeof expected)) << bytes.toHex().toStdString();
 }

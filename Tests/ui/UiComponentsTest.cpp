@@ -92,7 +92,7 @@ Item {
                 << "it destroys itself when it closes";
             EXPECT_EQ(closed.count(), 1);
         } else {
-            uitest::settle(100);
+            ASSERT_TRUE(zqtest::runQueued()); // a close the activation queued has run
             ASSERT_FALSE(popup.isNull());
             EXPECT_TRUE(popup->isVisible());
             EXPECT_EQ(closed.count(), 0);

@@ -72,7 +72,7 @@ protected:
         window.show();
         window.requestActivate();
         ASSERT_TRUE(uitest::waitFor([&] { return window.isExposed() && window.isActive(); }));
-        uitest::settle(100);
+        ASSERT_TRUE(zqtest::runQueued()); // the activation's own events
     }
 
     template <class Done> bool arrive(Done done) { return uitest::waitFor(done); }

@@ -52,8 +52,9 @@ protected:
     bool showAndWait()
     {
         dialog->show();
+        // A swapped frame has the buttons' row laid out.
         return uitest::waitFor([&] { return dialog->isExposed() && item("dialogButtons") != nullptr; })
-            && (uitest::settle(100), true);
+            && uitest::waitForFrameSwap(dialog);
     }
 
     QQuickItem* item(const char* name) const

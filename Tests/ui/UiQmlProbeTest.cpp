@@ -108,7 +108,7 @@ TEST_P(QmlProbe, LoadsWithItsPublicNames)
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
     for (const char* member : probe.members)
         EXPECT_TRUE(hasMember(*object, member)) << probe.component << " has no " << member;
-    uitest::settle();
+    ASSERT_TRUE(zqtest::runQueued()); // bindings and handlers the creation queued
     // A warning of the engine (a binding that fails, an unknown name) is a fault of the file.
     EXPECT_FALSE(log.has(XLOG_LEVEL_W, "") || log.has(XLOG_LEVEL_E, "")) << log.text();
 }
@@ -193,7 +193,7 @@ TEST(DialogTypes, EachBuildsWithItsNamedParts)
         dialog->buttonsList()->appendButton(button);
         dialog->show();
         ASSERT_TRUE(uitest::waitFor([&] { return dialog->isExposed(); })) << type;
-        uitest::settle(100);
+        ASSERT_TRUE(uitest::waitForFrameSwap(dialog)) << type; // laid out
         for (const char* name : { "uiDialog", "dialogCloseButton", "dialogButtons", "dialogSubtitle",
                  "dialogDescription", "dialogNotice", "dialogHyperlink", "dialogCheckBox", "dialogTitle" })
             EXPECT_NE(dialog->findChild<QObject*>(name), nullptr) << type << " has no " << name;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/EventQueue.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "UtlTestRegistry.h"
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 #include "utl/Utl.h"
 #include "xpl/Xstr.h"
@@ -37,7 +38,7 @@ ProbeResult runProbe(const char* dataDir, const char* installDir, const QStringL
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QCoreApplication::applicationDirPath() + "/utl_UtlProbeChild", probes);
-    EXPECT_TRUE(process.waitForFinished(30000)) << probes.join(" ").toStdString();
+    EXPECT_TRUE(process.waitForFinished(zqtest::hangBoundMs())) << probes.join(" ").toStdString();
     return { process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0,
         process.readAll().toStdString() };
 }
