@@ -189,17 +189,19 @@ bool waitForFrameSwap(QQuickWindow* window)
 
 QImage stillPicture(QQuickWindow* window)
 {
-    if (!waitFor([window] { return !loadingBelow(window->contentItem()); }))
-        return {};
     QElapsedTimer hang;
     hang.start();
     QImage last;
     for (;;) {
+        // An image may start loading between two frames (a window resized asks its images
+        // again at their new size): two frames alike are at rest only when nothing loads.
+        if (!waitFor([window] { return !loadingBelow(window->contentItem()); }))
+            return {};
         // A window that never rests (an endless animation) is a hang like any other.
         if (hang.elapsed() > zqtest::hangBoundMs() || !waitForFrameSwap(window))
             return {};
         QImage picture = window->grabWindow();
-        if (picture.isNull() || picture == last)
+        if (picture.isNull() || (picture == last && !loadingBelow(window->contentItem())))
             return picture;
         last = std::move(picture);
     }
