@@ -91,6 +91,9 @@ protected:
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         // Requests reach the player once its start-up is complete.
         ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
+        // The guest's boot is answered on the GUI thread once the start-up ends, the key
+        // mapping made anew: an app shown before that would be activated again mid-test.
+        ASSERT_TRUE(env.waitForLog("Initializing kmm ...")) << env.log();
         ASSERT_EQ(guest("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]").rfind("ok", 0), 0u);
         ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg")) << env.log();
         ASSERT_EQ(guest("clear"), "ok");

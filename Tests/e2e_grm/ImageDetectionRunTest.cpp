@@ -77,6 +77,9 @@ TEST_F(ImageDetectionRun, AFoundImageActivatesItsTagAndMovesTheControlThatFollow
     player = env.start({ "--instance", "Nougat64" });
     ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
     ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
+    // The guest's boot is answered on the GUI thread once the start-up ends, the key
+    // mapping made anew: an app shown before that would be activated again mid-test.
+    ASSERT_TRUE(env.waitForLog("Initializing kmm ...")) << env.log();
     ASSERT_TRUE(env.waitForLog("render scene: playing")) << env.log();
     e2e::GuestControl guest(env);
     ASSERT_EQ(guest.command("hcall onActivityDisplayed [\"" + kPackage + "\", \"Main\"]").rfind("ok", 0), 0u);

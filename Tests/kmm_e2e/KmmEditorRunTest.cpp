@@ -74,6 +74,9 @@ protected:
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
         EXPECT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         EXPECT_TRUE(env.waitForLog("Initialization complete")) << env.log();
+        // The guest's boot is answered on the GUI thread once the start-up ends, the key
+        // mapping made anew: an app shown before that would be activated again mid-test.
+        EXPECT_TRUE(env.waitForLog("Initializing kmm ...")) << env.log();
         GuestControl guest(env);
         EXPECT_TRUE(guest.connected());
         EXPECT_EQ(

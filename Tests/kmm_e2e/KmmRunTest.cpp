@@ -96,6 +96,9 @@ protected:
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
+        // The guest's boot is answered on the GUI thread once the start-up ends, the key
+        // mapping made anew: an app shown before that would be activated again mid-test.
+        ASSERT_TRUE(env.waitForLog("Initializing kmm ...")) << env.log();
         ASSERT_EQ(guest("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]").rfind("ok", 0), 0u);
     }
     // A press and a release of the key through the player's input path; the guest then holds the
