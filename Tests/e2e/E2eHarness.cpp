@@ -364,6 +364,15 @@ int PlayerEnv::run(const QStringList& args, std::chrono::milliseconds limit)
     return finish(*process, limit);
 }
 
+bool PlayerEnv::sendSyncKey(IpcClient& client, int key, bool down) const
+{
+    const std::string taken
+        = "plrMnsSyncKeyEventClbk: key = " + std::to_string(key) + ", down = " + (down ? "1" : "0");
+    const size_t before = occurrences(log(), taken);
+    plrMnsSyncKeyEventRpc(&client, key, down);
+    return waitUntilLog([&](const std::string& log) { return occurrences(log, taken) > before; });
+}
+
 bool PlayerEnv::waitForLog(const std::string& text, std::chrono::milliseconds limit) const
 {
     return waitUntilLog([&](const std::string& log) { return log.find(text) != std::string::npos; }, limit);

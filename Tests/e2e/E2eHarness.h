@@ -18,6 +18,8 @@
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
 
+class IpcClient;
+
 namespace e2e
 {
 
@@ -73,6 +75,10 @@ public:
     // Waits until holds(the whole log) is true, asking again whenever the log changes.
     bool waitUntilLog(const std::function<bool(const std::string& log)>& holds,
         std::chrono::milliseconds limit = zqtest::hangBound()) const;
+    // Sends a mirrored key event through client and waits until the player took it. One-way
+    // messages travel on connections of their own, so two sent back to back may be taken in
+    // either order (a release before its press would leave a touch down).
+    bool sendSyncKey(IpcClient& client, int key, bool down) const;
     // Waits for a started process to end; its exit code, or -1000 after the limit (then its
     // stacks go to standard error and it is killed).
     static int finish(QProcess& process, std::chrono::milliseconds limit = zqtest::hangBound());

@@ -105,8 +105,8 @@ protected:
     {
         IpcClient client;
         ipcClientInit(&client, serverPath());
-        plrMnsSyncKeyEventRpc(&client, key, true);
-        plrMnsSyncKeyEventRpc(&client, key, false);
+        EXPECT_TRUE(env.sendSyncKey(client, key, true));
+        EXPECT_TRUE(env.sendSyncKey(client, key, false));
         GuestControl control(env);
         control.replyHolds("touches", expected);
         EXPECT_EQ(guest("touches"), expected) << env.log();

@@ -45,17 +45,10 @@ protected:
         uint64_t count = guest.inputRecordCount();
         IpcClient client;
         ipcClientInit(&client, env.socketPath());
-        // Each one-way message travels on a connection of its own, so the player may take two
-        // sent back to back in either order: each is sent once the one before was taken.
-        for (int key : keys)
-            for (bool down : { true, false }) {
-                const std::string taken = "plrMnsSyncKeyEventClbk: key = " + std::to_string(key)
-                    + ", down = " + (down ? "1" : "0");
-                const size_t before = e2e::occurrences(env.log(), taken);
-                plrMnsSyncKeyEventRpc(&client, key, down);
-                EXPECT_TRUE(env.waitUntilLog(
-                    [&](const std::string& log) { return e2e::occurrences(log, taken) > before; }));
-            }
+        for (int key : keys) {
+            EXPECT_TRUE(env.sendSyncKey(client, key, true));
+            EXPECT_TRUE(env.sendSyncKey(client, key, false));
+        }
         const std::regex record(R"(\[(-?\d+(?:,-?\d+){31})\])");
         std::string allLifted = std::to_string(INT_MAX);
         for (int i = 1; i < 32; ++i)

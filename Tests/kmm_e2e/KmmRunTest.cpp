@@ -110,8 +110,8 @@ protected:
         const uint64_t records = control.inputRecordCount();
         IpcClient client;
         ipcClientInit(&client, env.socketPath(kInstance));
-        plrMnsSyncKeyEventRpc(&client, key, true);
-        plrMnsSyncKeyEventRpc(&client, key, false);
+        EXPECT_TRUE(env.sendSyncKey(client, key, true));
+        EXPECT_TRUE(env.sendSyncKey(client, key, false));
         EXPECT_TRUE(control.waitForInputRecords(records + 2)) << env.log();
         EXPECT_EQ(control.command("touches"), expected) << env.log();
     }
