@@ -13,6 +13,7 @@
 
 #include "../ui/UiTestEnv.h"
 #include "plr/core/PlrContext.h"
+#include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
@@ -42,6 +43,8 @@ void bringUp()
 {
     plrCtx().start.instanceName = "Nougat64";
     plrLoadTranslations("en-US");
+    // As the start-up does before the machine starts.
+    plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
     g_result = plrUiInit(1280, 720);
     // The window system's answers to the bring-up (the first frame, the size rule's correction).
     QCoreApplication::processEvents();

@@ -35,6 +35,7 @@
 #include "plr/core/PlrStop.h"
 #include "plr/core/PlrSysInfo.h"
 #include "plr/guest/PlrHcall.h"
+#include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrQmlProbe.h"
@@ -67,8 +68,27 @@ void quitApplication()
     plrQuitApplication();
 }
 
+// The UI module: its QML engine, theme and key tables. It starts once the machine has begun to
+// boot, so the machine does not wait for it; a step failing before that starts it for its popup.
+void startUiModule()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    uiLibInit();
+    plrInitResources();
+    uiPreloadQml(kPlrMainWindowUrl);
+    uiPreloadQml(kPlrWindowContentUrl);
+    // Keys captured for the key-mapping editor are named as the UI names them.
+    kmmSetKeyNameSource([](int keyIndex) { return uiGetKeyName(static_cast<unsigned>(keyIndex)); });
+    // The desktop's application id plays the part of the process's AppUserModelID here.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(utlGetAppUserModelId()));
+}
+
 void showFailurePopup(const QString& title, const QString& description, const QString& button)
 {
+    startUiModule();
     plrShowPopup(
         0, title, description, QString(), button, quitApplication, quitApplication, QString(), nullptr);
 }
@@ -167,7 +187,11 @@ void startSubsystems(PlrStartup& s)
     // The machine boots beside the rest of the start-up; what it hands to the GUI thread waits
     // for the start-up's end (held above), so its reactions find the window and the modules made.
     inpSetConnectHook([] { plrPostToGui(plrInputWindowSendHeldKeys); });
+    // Before the guest can call: its first app may show before the window's bring-up, and the
+    // reaction to it performs the start's command.
+    plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
     s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
+    startUiModule();
 
     int width = confGetInstanceI32("fb_width");
     int height = confGetInstanceI32("fb_height");
@@ -382,14 +406,6 @@ int plrMain(int argc, char** argv)
     if ((err = plrTakeInstanceOwnership()) != 0)
         return err;
     plrHandleStopSignals(stopOnSignal);
-
-    uiLibInit();
-    plrInitResources();
-    uiPreloadQml(kPlrMainWindowUrl);
-    // Keys captured for the key-mapping editor are named as the UI names them.
-    kmmSetKeyNameSource([](int keyIndex) { return uiGetKeyName(static_cast<unsigned>(keyIndex)); });
-    // The desktop's application id plays the part of the process's AppUserModelID here.
-    QGuiApplication::setDesktopFileName(QString::fromStdString(utlGetAppUserModelId()));
 
     PlrStartup startup;
     startSubsystems(startup);

@@ -17,6 +17,9 @@ using PlrPopupAction = std::function<void()>;
 // The player window's QML: main starts loading it right after uiLibInit, so that plrUiInit finds
 // its types ready (the window's files import only types the UI module has registered by then).
 constexpr const char* kPlrMainWindowUrl = "qrc:/plr.qml";
+// What the window shows from its second frame on (bars, boot screen), loaded the same way: its
+// imports resolve while the first frame is made.
+constexpr const char* kPlrWindowContentUrl = "qrc:/PlrWindowContent.qml";
 // Loads the player window for the guest display size; 0 or the error of the input window.
 int plrUiInit(int fbWidth, int fbHeight);
 // Loads ":/i18n.<locale>.qm" into the application translator (posted to the GUI thread).

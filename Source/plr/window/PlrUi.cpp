@@ -35,7 +35,6 @@
 #include "plr/core/PlrGuiThread.h"
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrGameRules.h"
-#include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/promotions/PlrBootScreen.h"
 #include "plr/promotions/PlrPromotions.h"
 #include "plr/window/PlrFrontEnd.h"
@@ -313,7 +312,6 @@ void plrInitResources()
 int plrUiInit(int fbWidth, int fbHeight)
 {
     plrInitResources();
-    plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
     PlrMainContext& ctx = plrCtx();
     ctx.start.fbWidth = fbWidth;
     ctx.start.fbHeight = fbHeight;
