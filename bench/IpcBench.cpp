@@ -27,7 +27,7 @@
 #include "ipc/IpcServer.h"
 #include "plr/client/PlrEnc.h"
 #include "plr/core/PlrContext.h"
-#include "plr/core/PlrDec.h"
+#include "plr/main/PlrDec.h"
 #include "xpl/Xlog.h"
 
 namespace

@@ -12,7 +12,7 @@
 
 #include "common/QuietLog.h"
 #include "ipc/IpcPacket.h"
-#include "plr/core/PlrDec.h"
+#include "plr/main/PlrDec.h"
 #include "xpl/Xlog.h"
 
 namespace plrfuzz

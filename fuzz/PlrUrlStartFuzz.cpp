@@ -6,7 +6,7 @@
 #include <string>
 
 #include "PlrFuzzSupport.h"
-#include "plr/core/PlrCmdLine.h"
+#include "plr/main/PlrCmdLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

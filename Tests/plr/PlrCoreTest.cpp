@@ -6,10 +6,10 @@
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
-#include "plr/core/PlrCmdLine.h"
 #include "plr/core/PlrContext.h"
-#include "plr/core/PlrMain.h"
 #include "plr/core/PlrStop.h"
+#include "plr/main/PlrCmdLine.h"
+#include "plr/main/PlrMain.h"
 #include "xpl/Xlog.h"
 
 #include <unistd.h>

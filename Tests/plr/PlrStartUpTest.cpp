@@ -13,10 +13,10 @@
 
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
-#include "plr/core/PlrCmdLine.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrSysInfo.h"
 #include "plr/core/PlrWindowRaise.h"
+#include "plr/main/PlrCmdLine.h"
 
 #include <QUrl>
 

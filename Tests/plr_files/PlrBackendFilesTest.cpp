@@ -22,9 +22,9 @@
 #include "gcall/GcallTestSupport.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/backend/PlrBackendFiles.h"
+#include "plr/backend/PlrMediaFolderChoice.h"
 #include "plr/core/PlrContext.h"
 #include "plr/promotions/PlrAction.h"
-#include "plr/window/PlrMediaFolderChoice.h"
 #include "ui/Ui.h"
 #include "ui/UiLiveImage.h"
 

@@ -35,8 +35,17 @@ namespace
 class PlrFilesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { plrfilestest::clearSharedFolder(); }
-    void TearDown() override { plrSetFileDialogs({}); }
+    void SetUp() override
+    {
+        plrfilestest::clearSharedFolder();
+        // A drop installs and imports as the window's bring-up wires it.
+        plrSetDropActions({ plrInstallApk, plrImportFilesToGuest, {} });
+    }
+    void TearDown() override
+    {
+        plrSetFileDialogs({});
+        plrSetDropActions({});
+    }
 
     plrfilestest::MainWindowFixture window;
     zqtest::TempDir host;

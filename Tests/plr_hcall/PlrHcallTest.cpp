@@ -14,8 +14,8 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "plr/core/PlrContext.h"
-#include "plr/core/PlrMain.h"
 #include "plr/guest/PlrHcall.h"
+#include "plr/main/PlrMain.h"
 
 using hcalltest::Reactions;
 

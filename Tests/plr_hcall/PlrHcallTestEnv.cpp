@@ -5,11 +5,12 @@
 #include <QQmlComponent>
 #include <QStringList>
 
-#include "../cld/CldTestSupport.h"
+#include "cld/CldTestSupport.h"
 #include "appc/Appc.h"
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrFiles.h"
-#include "plr/window/PlrMainWindowCall.h"
+#include "plr/main/PlrBringUp.h"
 
 namespace hcalltest
 {

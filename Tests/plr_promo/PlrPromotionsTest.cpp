@@ -19,8 +19,8 @@
 #include "conf/Conf.h"
 #include "gcall/GcallTestSupport.h"
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/promotions/PlrPromotions.h"
-#include "plr/window/PlrMainWindowCall.h"
 #include "xpl/Xtimer.h"
 
 using namespace cldtest;

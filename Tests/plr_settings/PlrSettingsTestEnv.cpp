@@ -14,6 +14,7 @@
 #include "UiTestEnv.h"
 #include "gcall/Gcall.h"
 #include "plr/core/PlrContext.h"
+#include "plr/main/PlrBringUp.h"
 #include "ui/UiSettingModels.h"
 #include "vmsg/Vmsg.h"
 

@@ -4,8 +4,8 @@
 #include <QVariant>
 
 #include "UiTestEnv.h"
-#include "plr/backend/PlrBackendCall.h"
 #include "plr/core/PlrContext.h"
+#include "plr/window/PlrBackendCall.h"
 
 namespace plrtest
 {

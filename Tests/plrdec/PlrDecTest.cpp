@@ -22,7 +22,7 @@
 #include "plr/client/PlrEnc.h"
 #include "plr/client/PlrOps.h"
 #include "plr/core/PlrContext.h"
-#include "plr/core/PlrDec.h"
+#include "plr/main/PlrDec.h"
 
 using ipctest::unhex;
 using zqtest::LogCapture;

@@ -8,7 +8,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "../ui/UiTestEnv.h"
+#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "mns/Mns.h"
 #include "mns/MnsState.h"

@@ -9,8 +9,8 @@
 #include <QJsonDocument>
 #include <QtTest/QTest>
 
-#include "../ui/UiFakeFileChooser.h"
-#include "../ui/UiTestEnv.h"
+#include "ui/UiFakeFileChooser.h"
+#include "ui/UiTestEnv.h"
 #include "MnsManagerTestSupport.h"
 #include "PlrUiTestEnv.h"
 #include "conf/Conf.h"

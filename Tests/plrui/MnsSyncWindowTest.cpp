@@ -9,7 +9,7 @@
 #include <QQuickWindow>
 #include <QtTest/QTest>
 
-#include "../ui/UiTestEnv.h"
+#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "mns/MnsSync.h"
 

@@ -17,10 +17,11 @@
 #include <cstdlib>
 #include <thread>
 
-#include "../ui/UiFakeFileChooser.h"
-#include "../ui/UiTestEnv.h"
+#include "ui/UiFakeFileChooser.h"
+#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "conf/Conf.h"
+#include "plr/backend/PlrAudioModels.h"
 #include "plr/core/PlrContext.h"
 #include "plr/guest/PlrSettingsCalls.h"
 #include "plr/window/PlrFrontEnd.h"

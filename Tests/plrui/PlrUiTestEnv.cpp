@@ -11,11 +11,12 @@
 
 #include <cstdlib>
 
-#include "../ui/UiTestEnv.h"
+#include "ui/UiTestEnv.h"
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
+#include "plr/main/PlrBringUp.h"
 #include "plr/window/PlrFrontEnd.h"
-#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 
 namespace plrtest

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "../ui/UiTestEnv.h"
+#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"

@@ -5,7 +5,7 @@
 
 #include <QQuickWindow>
 
-#include "../ui/UiTestEnv.h"
+#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "conf/Conf.h"
 #include "plr/core/PlrContext.h"

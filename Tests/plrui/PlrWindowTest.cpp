@@ -10,7 +10,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
-#include "../ui/UiTestEnv.h"
+#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"

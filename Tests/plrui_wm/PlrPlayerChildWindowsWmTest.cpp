@@ -20,8 +20,8 @@
 #include <mutex>
 #include <vector>
 
-#include "../cld/CldTestSupport.h"
-#include "../ui/UiTestEnv.h"
+#include "cld/CldTestSupport.h"
+#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
 #include "common/LogCapture.h"

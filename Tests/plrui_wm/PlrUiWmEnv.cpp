@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "../ui/UiTestEnv.h"
+#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 
 namespace plrwm

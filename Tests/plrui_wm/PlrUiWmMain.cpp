@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../ui/UiTestEnv.h"
+#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
 #include "common/LogCapture.h"

@@ -18,7 +18,7 @@
 
 #include <functional>
 
-#include "../ui/UiTestEnv.h"
+#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
 #include "conf/Conf.h"

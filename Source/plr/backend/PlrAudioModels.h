@@ -83,6 +83,8 @@ std::vector<std::string> plrAudioDeviceNames(bool output);
 // force is set, a list whose length still matches the host's devices is left alone. The
 // swap runs on the GUI thread (posted). Any thread.
 void plrRefreshAudioDevices(bool force);
+// Creates the speaker and microphone lists and hands the chosen devices to audio.
+void plrAudioModelsInit();
 // While watching (the settings window is open) the lists are filled from the host's devices
 // and kept current by polling; otherwise the host's sound system is left alone. GUI thread.
 void plrAudioDevicesWatch(bool watch);

@@ -20,9 +20,9 @@
 #include "plr/backend/PlrAudioModels.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/core/PlrStop.h"
 #include "plr/window/PlrFrontEnd.h"
-#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xlog.h"
 

@@ -14,10 +14,9 @@
 #include "conf/Conf.h"
 #include "csm/Csm.h"
 #include "kmm/Kmm.h"
-#include "plr/core/PlrCmdLine.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
-#include "plr/window/PlrFrontEnd.h"
+#include "plr/core/PlrSeam.h"
 #include "utl/Utl.h"
 #include "vmmgr/Vmmgr.h"
 #include "vmsg/VmsgInp.h"
@@ -29,6 +28,8 @@ XLOG_MODULE(XLOG_MOD_PLR);
 
 namespace
 {
+
+PlrSeam<PlrStopHooks> g_hooks;
 
 // Runs fn on the GUI thread: at once when already there (or without an application), queued
 // otherwise, after the start-up.
@@ -83,8 +84,10 @@ void closeWindows()
 // The window and guest work of a stop, on the GUI thread.
 void stopOnGuiThread(PlrState oldState)
 {
+    const PlrStopHooks hooks = g_hooks.get();
     XLOGI("Releasing takeover lock before stopping");
-    plrReleaseHandoverLocks();
+    if (hooks.releaseHandoverLocks)
+        hooks.releaseHandoverLocks();
     XLOGI("Released takeover lock before stopping");
     csmBroadcastState(CSM_STATE_STOPPING);
 
@@ -102,7 +105,8 @@ void stopOnGuiThread(PlrState oldState)
         XPL_FATAL();
     }
 
-    plrSaveGeometry();
+    if (hooks.saveGeometry)
+        hooks.saveGeometry();
     audPlaybackStop();
     closeWindows();
     xthrStart("plr-stopwatch", powerDownWatchdog).detach();
@@ -115,6 +119,11 @@ void stopOnGuiThread(PlrState oldState)
 }
 
 } // namespace
+
+void plrSetStopHooks(PlrStopHooks hooks)
+{
+    g_hooks.replace(std::move(hooks));
+}
 
 void plrStopPlayer(bool onlyIfHidden, const std::string& reason, bool discardConf)
 {

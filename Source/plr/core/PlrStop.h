@@ -1,7 +1,20 @@
 // Stopping and restarting the player, the silent log collector and the launcher notice.
 #pragma once
 
+#include <functional>
 #include <string>
+
+// What a stop needs of the rooms above: main hands these in before it takes the instance. Called
+// on the GUI thread; a member left empty is skipped (a process that never took the instance or
+// made the window has nothing to let go of or to save).
+struct PlrStopHooks {
+    // Lets go of the instance's hand-over locks, so that a successor may start.
+    std::function<void()> releaseHandoverLocks;
+    // Saves the window's position and size.
+    std::function<void()> saveGeometry;
+};
+// Replaces the hooks; any thread.
+void plrSetStopHooks(PlrStopHooks hooks);
 
 // The one orderly way out: moves the player to Stopping (once), frees the instance for a
 // successor and asks the guest to shut down (or powers the VM off while the kernel boots).

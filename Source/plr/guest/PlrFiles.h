@@ -15,6 +15,11 @@
 #include <system_error>
 #include <vector>
 
+// Stages an APK in the shared folder and asks the guest to install it.
+void plrInstallApk(const std::string& path);
+// Copies files into the guest's shared folder and asks the guest to import them.
+void plrImportFilesToGuest(const std::vector<std::string>& paths);
+
 // ---- The shared folder ------------------------------------------------------------------
 
 // The folder both host and guest see: data directory / "Engine" / "UserData" / "SharedFolder".

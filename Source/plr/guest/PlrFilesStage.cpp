@@ -6,10 +6,10 @@
 #include <set>
 
 #include "gcall/Gcall.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrFilesInternal.h"
 #include "plr/window/PlrFrontEnd.h"
-#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"

@@ -9,11 +9,11 @@
 
 #include "bridge/client/Bridge.h"
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/promotions/PlrBootScreen.h"
-#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xlog.h"
 

@@ -49,5 +49,3 @@ struct PlrHcallFrontEnd {
 PlrHcallFrontEnd plrHcallSetFrontEnd(PlrHcallFrontEnd frontEnd);
 // A copy of the current front end with every member callable.
 PlrHcallFrontEnd plrHcallGetFrontEnd();
-// The player's real front end (defined with the window).
-PlrHcallFrontEnd plrHcallPlayerFrontEnd();

@@ -1,4 +1,5 @@
 // The player's reactions to the guest's calls, handed to the guest-call service as its sink.
+#include "plr/guest/PlrGameRules.h"
 #include "plr/guest/PlrHcall.h"
 
 HcallSink plrHcallSink()

@@ -5,9 +5,9 @@
 
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/guest/PlrSettingsCalls.h"
-#include "plr/window/PlrMainWindowCall.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

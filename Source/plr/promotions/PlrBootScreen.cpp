@@ -7,8 +7,8 @@
 #include <string>
 
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/promotions/PlrPromotions.h"
-#include "plr/window/PlrMainWindowCall.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xtime.h"
 #include "xpl/Xtimer.h"

@@ -9,8 +9,7 @@
 #include <thread>
 
 #include "plr/core/PlrContext.h"
-#include "plr/window/PlrFrontEnd.h"
-#include "plr/window/PlrMainWindowCall.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
@@ -30,9 +29,9 @@ PlrDropActions actions()
     std::lock_guard lock(g_actionsLock);
     PlrDropActions a = g_actions;
     if (!a.install)
-        a.install = plrInstallApk;
+        a.install = [](const std::string&) {};
     if (!a.import)
-        a.import = plrImportFilesToGuest;
+        a.import = [](const std::vector<std::string>&) {};
     if (!a.showFolderUnsupported)
         a.showFolderUnsupported = [] { plrCallMainWindow("fShowImportFolderUnsupportedPopup"); };
     return a;

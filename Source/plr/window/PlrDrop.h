@@ -8,13 +8,15 @@
 
 #include "ui/UiMsgTranslator.h"
 
-// What a drop leads to; tests replace it. Each member is called on the drop's thread.
+// What a drop leads to: the bring-up hands in the guest's install and import, tests replace
+// them. Each member is called on the drop's thread.
 struct PlrDropActions {
     std::function<void(const std::string& path)> install;
     std::function<void(const std::vector<std::string>& paths)> import;
     std::function<void()> showFolderUnsupported;
 };
-// Replaces the actions (empty members: the player's own); returns the previous ones.
+// Replaces the actions (empty install or import: nothing; empty showFolderUnsupported: the
+// window's popup); returns the previous ones.
 PlrDropActions plrSetDropActions(PlrDropActions actions);
 
 // Starts the detached thread that handles the drop; it owns and releases the handle.

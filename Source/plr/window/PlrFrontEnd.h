@@ -1,4 +1,4 @@
-// What the player core asks of the player window and its front end.
+// What the rooms above ask of the player window.
 #pragma once
 
 #include <QString>
@@ -9,8 +9,6 @@
 
 #include "plr/core/PlrContext.h"
 
-struct GrmMessageWindow;
-
 // A popup button's or close action; empty means none.
 using PlrPopupAction = std::function<void()>;
 
@@ -20,14 +18,10 @@ constexpr const char* kPlrMainWindowUrl = "qrc:/plr.qml";
 // What the window shows from its second frame on (bars, boot screen), loaded the same way: its
 // imports resolve while the first frame is made.
 constexpr const char* kPlrWindowContentUrl = "qrc:/PlrWindowContent.qml";
-// Loads the player window for the guest display size; 0 or the error of the input window.
-int plrUiInit(int fbWidth, int fbHeight);
 // Loads ":/i18n.<locale>.qm" into the application translator (posted to the GUI thread).
 void plrLoadTranslations(const QString& locale);
 // Saves the window position and size as instance keys and commits them.
 void plrSaveGeometry();
-// Creates the speaker and microphone lists and hands the chosen devices to audio.
-void plrAudioModelsInit();
 // Builds the keyboard shortcut list.
 void plrShortcutInit();
 // Native handle of the input window (0 before it exists).
@@ -64,17 +58,3 @@ void plrShowTwoButtonPopup(int type, const QString& title, const QString& descri
     const QString& firstText, PlrPopupAction firstAction, const QString& secondText,
     PlrPopupAction secondAction, PlrPopupAction closeAction, const QString& hyperlinkText,
     PlrPopupAction hyperlinkAction);
-
-// Game-rule tests before an install or a launch; false after the rule's popup. Any thread:
-// the popup is posted to the GUI thread.
-bool plrIsAppInstallAllowed(const std::string& package);
-bool plrIsAppLaunchAllowed(const std::string& package);
-// The popup of a rule that stopped a launch or install (GUI thread): title and message are the
-// window's translated texts, with the check box "Do not show again" when it offers one and
-// one button per GrmButton; a pressed button closes the popup and calls grmPerformAction with
-// the package, the button's actions, the check box state and the window's ruleId.
-void plrShowGameRulePopupDialog(const GrmMessageWindow* window, const std::string& package);
-// Stages an APK in the shared folder and asks the guest to install it.
-void plrInstallApk(const std::string& path);
-// Copies files into the guest's shared folder and asks the guest to import them.
-void plrImportFilesToGuest(const std::vector<std::string>& paths);

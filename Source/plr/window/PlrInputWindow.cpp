@@ -7,10 +7,10 @@
 
 #include "imap/Imap.h"
 #include "mns/Mns.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/window/PlrCursor.h"
 #include "plr/window/PlrDrop.h"
 #include "plr/window/PlrIme.h"
-#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "ui/UiHost.h"
 #include "vmsg/VmsgInp.h"

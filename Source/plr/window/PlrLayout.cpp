@@ -12,12 +12,13 @@
 #include "gr/Gr.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
-#include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrMainWindowCall.h"
+#include "plr/window/PlrBackendCall.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrGeometry.h"
-#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/PlrWindowHooks.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -119,8 +120,8 @@ void plrPlaceInputWindow()
         api->setDisplayLayout(1.0f, 1.0f, ctx.shared.orientation);
     plrMoveInputWindow(x, y, width, height);
     const double dpr = plrDevicePixelRatio();
-    if (ctx.objects.plrBackend)
-        ctx.objects.plrBackend->setGlWinRect(
+    if (const PlrWindowHooks hooks = plrWindowHooks(); hooks.setDisplayRect)
+        hooks.setDisplayRect(
             ctx.gui.glContainerLeft, ctx.gui.glContainerTop, int(width / dpr), int(height / dpr));
     // The key overlay lies over the display: logical pixels, the display's offset inside the window.
     const int offsetX = int(x / dpr), offsetY = int(y / dpr);
@@ -210,9 +211,9 @@ void plrResizeWindow(int x, int y, int width, int height)
         if (!window || !ctx.objects.plrBackend)
             return;
         if (ctx.gui.fullscreen)
-            ctx.objects.plrBackend->onFullscreenClicked();
+            plrCallBackend("onFullscreenClicked");
         if (ctx.gui.windowMaximized)
-            ctx.objects.plrBackend->onRestoreClicked();
+            plrCallBackend("onRestoreClicked");
         int w = width;
         if (window->height() > 0 && double(window->width()) / double(window->height()) < 1.0)
             w = plrWidthForHeight(height);
@@ -261,12 +262,12 @@ std::uintptr_t plrBringCurrentWindowToFront()
         if (!window || !c.objects.plrBackend)
             return;
         if (c.gui.windowMaximized) {
-            c.objects.plrBackend->onRestoreClicked();
+            plrCallBackend("onRestoreClicked");
         } else if (c.gui.windowMinimized) {
             c.gui.windowMinimized = false;
-            c.objects.plrBackend->onRestoreClicked();
+            plrCallBackend("onRestoreClicked");
         } else if (c.gui.fullscreen) {
-            c.objects.plrBackend->onFullscreenClicked();
+            plrCallBackend("onFullscreenClicked");
         } else {
             window->show();
         }

@@ -5,10 +5,9 @@
 #include <QTranslator>
 
 #include "conf/Conf.h"
-#include "plr/backend/PlrAudioModels.h"
-#include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/PlrWindowHooks.h"
 #include "ui/Ui.h"
 #include "ui/UiSettingModels.h"
 #include "xpl/Xlog.h"
@@ -40,7 +39,8 @@ void plrLoadTranslationOnGuiThread(const QString& path, const QString& locale)
         engine->retranslate();
     }
     uiRetranslateKeyNames();
-    plrAudioModelsRetranslate();
+    if (const PlrWindowHooks hooks = plrWindowHooks(); hooks.retranslate)
+        hooks.retranslate();
     if (QObject* page = plrFindSettingsPage(QStringLiteral("shortcutSettings")))
         QMetaObject::invokeMethod(page, "fReloadShortcutsForTranslations");
 }
@@ -76,8 +76,8 @@ void plrReloadWindowTitle()
     plrPostToGui([title] {
         XLOGI("Window title: %s", title.toUtf8().constData());
         PlrMainContext& ctx = plrCtx();
-        if (ctx.objects.plrBackend)
-            ctx.objects.plrBackend->setTitle(title);
+        if (const PlrWindowHooks hooks = plrWindowHooks(); hooks.setTitle)
+            hooks.setTitle(title);
         if (ctx.objects.mainWindow)
             ctx.objects.mainWindow->setTitle(title);
     });

@@ -2,9 +2,8 @@
 // they reach the guest.
 #include "gcall/Gcall.h"
 #include "kmm/Kmm.h"
-#include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
-#include "plr/window/PlrMainWindowCall.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"

@@ -1,6 +1,6 @@
 // The conversion prompt of the core-service thread, the loading window and the conversion of
 // every instance of the image.
-#include "plr/core/PlrConvert.h"
+#include "plr/main/PlrConvert.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

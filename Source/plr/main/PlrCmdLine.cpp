@@ -1,5 +1,5 @@
 // Reading the command line, taking ownership of the instance and handing a command over.
-#include "plr/core/PlrCmdLine.h"
+#include "plr/main/PlrCmdLine.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,10 +13,11 @@
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 #include "plr/core/PlrContext.h"
-#include "plr/core/PlrIpcClbk.h"
-#include "plr/core/PlrMain.h"
 #include "plr/core/PlrWindowRaise.h"
-#include "plr/window/PlrFrontEnd.h"
+#include "plr/guest/PlrFiles.h"
+#include "plr/guest/PlrGameRules.h"
+#include "plr/main/PlrIpcClbk.h"
+#include "plr/main/PlrMain.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"

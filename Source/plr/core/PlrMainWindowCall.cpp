@@ -1,6 +1,6 @@
 // Calls of the main window's QML functions: the test seam, queued calls on the GUI thread and
 // the window's children found by object name.
-#include "plr/window/PlrMainWindowCall.h"
+#include "plr/core/PlrMainWindowCall.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,5 +1,5 @@
 // Decoding of the player requests: opcode table, bounded argument unpacking, handler dispatch.
-#include "plr/core/PlrDec.h"
+#include "plr/main/PlrDec.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "csm/client/CsmEnc.h"
 #include "ipc/IpcPacket.h"
 #include "plr/client/PlrOps.h"
-#include "plr/core/PlrIpcClbk.h"
+#include "plr/main/PlrIpcClbk.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

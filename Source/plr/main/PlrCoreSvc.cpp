@@ -1,6 +1,6 @@
 // The core-service thread: hypervisor selection, the machine and its devices, the adb port,
 // power-on, the running VM and the popups of every boot failure.
-#include "plr/core/PlrCoreSvc.h"
+#include "plr/main/PlrCoreSvc.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -22,11 +22,11 @@
 #include "hcall/Hcall.h"
 #include "hst/Hst.h"
 #include "plr/core/PlrContext.h"
-#include "plr/core/PlrConvert.h"
 #include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrImage.h"
 #include "plr/core/PlrStop.h"
 #include "plr/guest/PlrHcall.h"
+#include "plr/main/PlrConvert.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "ser/Ser.h"
 #include "utl/Utl.h"

@@ -1,5 +1,6 @@
-// Bring-up of the player window and the GUI-thread task convention of the front end.
-#include "plr/window/PlrUi.h"
+// Bring-up of the player window: the backends its QML binds to, the hooks every room below is
+// handed, the window itself and what starts once it shows.
+#include "plr/main/PlrBringUp.h"
 
 #include <QClipboard>
 #include <QEventLoop>
@@ -31,18 +32,21 @@
 #include "plr/backend/PlrAudioModels.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/backend/PlrBackendFiles.h"
+#include "plr/backend/PlrMediaFolderChoice.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrGameRules.h"
 #include "plr/promotions/PlrBootScreen.h"
 #include "plr/promotions/PlrPromotions.h"
+#include "plr/window/PlrDrop.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrGeometry.h"
 #include "plr/window/PlrInputWindow.h"
-#include "plr/window/PlrMediaFolderChoice.h"
+#include "plr/window/PlrUi.h"
 #include "plr/window/PlrUiFilter.h"
 #include "plr/window/PlrWindowGone.h"
+#include "plr/window/PlrWindowHooks.h"
 #include "ui/Ui.h"
 #include "ui/UiBackend.h"
 #include "utl/Utl.h"
@@ -253,6 +257,24 @@ void waitForBarsPainted(QQuickWindow* window, QObject* root)
         XLOGI("Main window: bars painted");
 }
 
+// The window reaches the rooms above it only through these.
+void setWindowHooks()
+{
+    PlrWindowHooks hooks;
+    hooks.backendObject = []() -> QObject* { return plrCtx().objects.plrBackend; };
+    hooks.setDisplayRect = [](int left, int top, int width, int height) {
+        if (PlrBackend* backend = plrCtx().objects.plrBackend)
+            backend->setGlWinRect(left, top, width, height);
+    };
+    hooks.setTitle = [](const QString& title) {
+        if (PlrBackend* backend = plrCtx().objects.plrBackend)
+            backend->setTitle(title);
+    };
+    hooks.retranslate = plrAudioModelsRetranslate;
+    plrSetWindowHooks(std::move(hooks));
+    plrSetDropActions({ plrInstallApk, plrImportFilesToGuest, {} });
+}
+
 void createBackends()
 {
     PlrMainContext& ctx = plrCtx();
@@ -295,23 +317,12 @@ public slots:
     }
 };
 
-// The window's QML and the translations live in this static library's resources.
-void plrInitResources()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    Q_INIT_RESOURCE(PlrQml);
-    Q_INIT_RESOURCE(PlrI18n);
-    mnsInitResources();
-}
-
 // ---- Bring-up --------------------------------------------------------------------------------
 
 int plrUiInit(int fbWidth, int fbHeight)
 {
     plrInitResources();
+    setWindowHooks();
     PlrMainContext& ctx = plrCtx();
     ctx.start.fbWidth = fbWidth;
     ctx.start.fbHeight = fbHeight;
@@ -376,4 +387,4 @@ int plrUiInit(int fbWidth, int fbHeight)
     return err;
 }
 
-#include "PlrUi.moc"
+#include "PlrBringUp.moc"

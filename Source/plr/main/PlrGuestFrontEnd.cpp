@@ -4,15 +4,16 @@
 #include <QVariant>
 
 #include "plr/backend/PlrBackend.h"
-#include "plr/core/PlrCmdLine.h"
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/core/PlrStop.h"
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
+#include "plr/main/PlrBringUp.h"
+#include "plr/main/PlrCmdLine.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrIme.h"
 #include "plr/window/PlrInputWindow.h"
-#include "plr/window/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 
 PlrHcallFrontEnd plrHcallPlayerFrontEnd()

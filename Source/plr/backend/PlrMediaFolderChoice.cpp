@@ -1,5 +1,5 @@
 // The media-folder prompt's chosen folder: checked, stored and used for the screenshot.
-#include "plr/window/PlrMediaFolderChoice.h"
+#include "plr/backend/PlrMediaFolderChoice.h"
 
 #include <QDir>
 #include <QQmlEngine>

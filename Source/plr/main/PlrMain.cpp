@@ -1,5 +1,5 @@
 // Start-up in its fixed order, the event loop and the teardown of the player process.
-#include "plr/core/PlrMain.h"
+#include "plr/main/PlrMain.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -25,10 +25,8 @@
 #include "kmm/Kmm.h"
 #include "kmm/KmmSeams.h"
 #include "mns/Mns.h"
-#include "plr/core/PlrCmdLine.h"
+#include "plr/backend/PlrAudioModels.h"
 #include "plr/core/PlrContext.h"
-#include "plr/core/PlrCoreSvc.h"
-#include "plr/core/PlrDec.h"
 #include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrImage.h"
 #include "plr/core/PlrSignals.h"
@@ -36,6 +34,10 @@
 #include "plr/core/PlrSysInfo.h"
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
+#include "plr/main/PlrBringUp.h"
+#include "plr/main/PlrCmdLine.h"
+#include "plr/main/PlrCoreSvc.h"
+#include "plr/main/PlrDec.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrQmlProbe.h"
@@ -403,6 +405,7 @@ int plrMain(int argc, char** argv)
             return kPlrExitAlreadyRunning;
         }
     }
+    plrSetStopHooks({ plrReleaseHandoverLocks, plrSaveGeometry });
     if ((err = plrTakeInstanceOwnership()) != 0)
         return err;
     plrHandleStopSignals(stopOnSignal);

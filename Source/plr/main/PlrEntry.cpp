@@ -1,5 +1,5 @@
 // Entry point of ZQ-Player.
-#include "plr/core/PlrMain.h"
+#include "plr/main/PlrMain.h"
 
 int main(int argc, char** argv)
 {

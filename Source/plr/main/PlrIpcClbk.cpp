@@ -1,5 +1,5 @@
 // Handlers of the player requests: each logs the request and hands it to the subsystem that acts on it.
-#include "plr/core/PlrIpcClbk.h"
+#include "plr/main/PlrIpcClbk.h"
 
 #include <functional>
 #include <mutex>
@@ -15,6 +15,8 @@
 #include "plr/client/PlrOps.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrStop.h"
+#include "plr/guest/PlrFiles.h"
+#include "plr/guest/PlrGameRules.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xerr.h"
