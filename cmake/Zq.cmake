@@ -1,5 +1,12 @@
 # Helpers shared by every module, stand-in, test, benchmark and fuzz target.
 
+# lld links the large sanitizer-instrumented test programs in a third of the time ld takes.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" ZQ_HAVE_LLD)
+if(ZQ_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Options every target of the tree compiles with.
 add_library(zq_options INTERFACE)
 target_include_directories(zq_options INTERFACE ${CMAKE_SOURCE_DIR}/Source)
