@@ -4,8 +4,6 @@
 #include <QString>
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "plr/core/PlrContext.h"
 

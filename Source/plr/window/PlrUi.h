@@ -1,6 +1,7 @@
-// The player window's native side: bring-up, GUI-thread tasks, the display layout and the
-// window operations other threads and QML reach. The front end's state lives in the player
-// context (plrCtx()); everything here runs on the GUI thread unless its comment says otherwise.
+// The player window's native side: its resources, the display layout and the window
+// operations other threads and QML reach (the bring-up is main's: PlrBringUp.h). The front
+// end's state lives in the player context (plrCtx()); everything here runs on the GUI thread
+// unless its comment says otherwise.
 #pragma once
 
 #include <QString>

@@ -11,13 +11,13 @@
 
 #include <cstdlib>
 
-#include "ui/UiTestEnv.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/main/PlrBringUp.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
+#include "ui/UiTestEnv.h"
 
 namespace plrtest
 {

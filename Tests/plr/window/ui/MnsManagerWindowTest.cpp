@@ -9,8 +9,6 @@
 #include <QJsonDocument>
 #include <QtTest/QTest>
 
-#include "ui/UiFakeFileChooser.h"
-#include "ui/UiTestEnv.h"
 #include "MnsManagerTestSupport.h"
 #include "PlrUiTestEnv.h"
 #include "conf/Conf.h"
@@ -18,6 +16,8 @@
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsState.h"
 #include "ui/Ui.h"
+#include "ui/UiFakeFileChooser.h"
+#include "ui/UiTestEnv.h"
 
 using plrtest::findItem;
 

@@ -18,7 +18,6 @@
 
 #include <functional>
 
-#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
 #include "conf/Conf.h"
@@ -28,6 +27,7 @@
 #include "plr/window/PlrGeometry.h"
 #include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
+#include "ui/UiTestEnv.h"
 #include "ui/UiToolTip.h"
 
 namespace

@@ -9,9 +9,9 @@
 #include <QQuickWindow>
 #include <QtTest/QTest>
 
-#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "mns/MnsSync.h"
+#include "ui/UiTestEnv.h"
 
 using plrtest::findItem;
 

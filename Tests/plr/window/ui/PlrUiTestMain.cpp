@@ -6,13 +6,13 @@
 
 #include <cstring>
 
-#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "ui/Ui.h"
+#include "ui/UiTestEnv.h"
 
 int main(int argc, char** argv)
 {

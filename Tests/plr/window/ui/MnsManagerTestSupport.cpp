@@ -8,11 +8,11 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "mns/Mns.h"
 #include "mns/MnsState.h"
 #include "mns/MnsStore.h"
+#include "ui/UiTestEnv.h"
 
 using plrtest::findItem;
 

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
 #include "common/LogCapture.h"
@@ -20,6 +19,7 @@
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrInputWindow.h"
 #include "ui/Ui.h"
+#include "ui/UiTestEnv.h"
 
 int main(int argc, char** argv)
 {

@@ -5,11 +5,11 @@
 
 #include <QQuickWindow>
 
-#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "conf/Conf.h"
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrUi.h"
+#include "ui/UiTestEnv.h"
 
 namespace
 {

@@ -17,8 +17,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "ui/UiFakeFileChooser.h"
-#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "conf/Conf.h"
 #include "plr/backend/PlrAudioModels.h"
@@ -27,7 +25,9 @@
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
 #include "ui/UiDialogModels.h"
+#include "ui/UiFakeFileChooser.h"
 #include "ui/UiSettingModels.h"
+#include "ui/UiTestEnv.h"
 
 using plrtest::findItem;
 

@@ -20,10 +20,9 @@
 #include <mutex>
 #include <vector>
 
-#include "cld/CldTestSupport.h"
-#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
+#include "cld/CldTestSupport.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
@@ -37,6 +36,7 @@
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiLiveImage.h"
+#include "ui/UiTestEnv.h"
 
 namespace
 {

@@ -10,7 +10,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
-#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
@@ -19,6 +18,7 @@
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
 #include "ui/UiFileChooser.h"
+#include "ui/UiTestEnv.h"
 
 using plrtest::child;
 using plrtest::mainWindow;

@@ -5,8 +5,8 @@
 #include <QQmlComponent>
 #include <QStringList>
 
-#include "cld/CldTestSupport.h"
 #include "appc/Appc.h"
+#include "cld/CldTestSupport.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrFiles.h"

@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "ui/UiTestEnv.h"
 #include "PlrUiTestEnv.h"
+#include "ui/UiTestEnv.h"
 
 namespace plrwm
 {
