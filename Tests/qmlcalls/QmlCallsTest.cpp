@@ -64,7 +64,7 @@ const std::vector<CallForm> kForms = {
     { "sidebar", "plr/window/PlrShortcuts.cpp", 0, -1, -1, { Target::QmlObjectName, "sidebar" } },
     { "mainWindow", "plr/window/PlrShortcuts.cpp", 0, -1, -1, kMainWindow },
     { "backend", "plr/window/PlrShortcuts.cpp", 0, -1, -1, kBackend },
-    { "invokeUiBackend", "plr/core/PlrCoreSvc.cpp", 0, -1, -1, { Target::CppHeader, "ui/UiBackend.h" } },
+    { "invokeUiBackend", "plr/main/PlrCoreSvc.cpp", 0, -1, -1, { Target::CppHeader, "ui/UiBackend.h" } },
 };
 
 // The objects the calls with an object argument name, per file.
@@ -80,16 +80,16 @@ const std::map<std::pair<QString, QString>, Target> kExpressionTargets = {
     { { "kmm/KmmEditorTransfer.cpp", "kmmEditor().scriptEditorWindow" },
         { Target::QmlFile, "KmmScriptEditorWindow.qml" } },
     { { "kmm/KmmKeyCapture.cpp", "sidebar" }, { Target::QmlObjectName, "sidebar" } },
-    { { "plr/core/PlrConvert.cpp", "window" }, { Target::QtClass, "QWindow" } },
-    { { "plr/core/PlrMain.cpp", "reinterpret_cast<QObject*>(ctx.objects.mainWindow)" }, kMainWindow },
+    { { "plr/main/PlrConvert.cpp", "window" }, { Target::QtClass, "QWindow" } },
+    { { "plr/main/PlrMain.cpp", "reinterpret_cast<QObject*>(ctx.objects.mainWindow)" }, kMainWindow },
     { { "plr/core/PlrStop.cpp", "reinterpret_cast<QObject*>(ctx.objects.mainWindow)" }, kMainWindow },
     { { "plr/core/PlrStop.cpp", "ctx.gui.settingsWindow" }, { Target::QtClass, "QWindow" } },
-    { { "plr/guest/PlrGuestFrontEnd.cpp", "window" }, kMainWindow },
+    { { "plr/main/PlrGuestFrontEnd.cpp", "window" }, kMainWindow },
     { { "plr/guest/PlrHcall.cpp", "page" }, { Target::QmlObjectName, "deviceProfile" } },
     { { "plr/window/PlrCursor.cpp", "plrBackendObject()" }, kBackend },
     { { "plr/window/PlrShortcuts.cpp", "object" }, kBackend },
     { { "plr/window/PlrTranslations.cpp", "page" }, { Target::QmlObjectName, "shortcutSettings" } },
-    { { "plr/window/PlrUi.cpp", "ctx.objects.rootObject" }, kMainWindow },
+    { { "plr/main/PlrBringUp.cpp", "ctx.objects.rootObject" }, kMainWindow },
     // Any item of a layout; the call is made only where the item's meta-object has it.
     { { "ui/UiLayout.cpp", "item" }, { Target::Unchecked, "" } },
 };
@@ -98,10 +98,10 @@ const std::map<std::pair<QString, QString>, Target> kExpressionTargets = {
 const QSet<QString> kForwarders = {
     "kmm/KmmEditor.cpp:function",
     "mns/MnsInit.cpp:function",
-    "plr/backend/PlrBackendCall.h:slot",
-    "plr/core/PlrCoreSvc.cpp:method",
+    "plr/window/PlrBackendCall.h:slot",
+    "plr/main/PlrCoreSvc.cpp:method",
     "plr/guest/PlrSettingsCalls.cpp:function",
-    "plr/window/PlrMainWindowCall.cpp:function",
+    "plr/core/PlrMainWindowCall.cpp:function",
     "plr/window/PlrShortcuts.cpp:function",
     "plr/window/PlrShortcuts.cpp:slot",
 };
