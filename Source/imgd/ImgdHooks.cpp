@@ -50,6 +50,30 @@ std::shared_ptr<ImgdContext> tracked(void* ctx)
     return context && context->tracker ? context : nullptr;
 }
 
+// The same for a draw, for the draw's duration, without the table's lock: the thread's last
+// lookup is kept with the table's change count, so a render thread's every draw after the
+// first finds its context at the cost of one atomic read; a context made or ended anywhere
+// sends the next lookup back to the table. The kept reference keeps the record alive until
+// the thread's next lookup.
+ImgdContext* trackedForDraw(void* ctx)
+{
+    struct Last {
+        void* ctx = nullptr;
+        uint64_t generation = 0;
+        std::shared_ptr<ImgdContext> context;
+    };
+    thread_local Last last;
+    ImgdState& state = imgdState();
+    if (last.ctx != ctx || last.generation != state.contextsGeneration.load(std::memory_order_acquire)) {
+        std::lock_guard lock(state.contextsLock);
+        auto it = state.contexts.find(ctx);
+        last.context = it == state.contexts.end() ? nullptr : it->second;
+        last.ctx = ctx;
+        last.generation = state.contextsGeneration.load(std::memory_order_relaxed);
+    }
+    return last.context && last.context->tracker ? last.context.get() : nullptr;
+}
+
 void onRendererInit(void* const* entryPoints)
 {
     ImgdState& state = imgdState();
@@ -100,6 +124,7 @@ void onEglCreateContext(void* ctx, int flag)
     XLOGI(":::::::::: Enabling Image Detection for pkg = %s", context->package);
     std::lock_guard lock(state.contextsLock);
     state.contexts.emplace(ctx, std::move(context));
+    state.contextsGeneration.fetch_add(1, std::memory_order_release);
 }
 
 void onEglDestroyContext(void* ctx)
@@ -107,6 +132,7 @@ void onEglDestroyContext(void* ctx)
     ImgdState& state = imgdState();
     std::lock_guard lock(state.contextsLock);
     state.contexts.erase(ctx);
+    state.contextsGeneration.fetch_add(1, std::memory_order_release);
 }
 
 void onTexImage2D(void* ctx, unsigned target, int level, int internalFormat, int width, int height,
@@ -222,30 +248,29 @@ void imageDetect(ImgdContext& context, bool isArrays, unsigned mode, int count, 
     }
 }
 
-void onDraw(
-    void* ctx, bool isArrays, unsigned mode, int count, unsigned indexType, const void* indices, int first)
+void onDraw(ImgdContext& context, bool isArrays, unsigned mode, int count, unsigned indexType,
+    const void* indices, int first)
 {
-    auto context = tracked(ctx);
-    if (!context || !context->tracker->armed || count < 0)
+    if (!context.tracker->armed || count < 0)
         return;
     ImgdState& state = imgdState();
     std::lock_guard lock(state.lock);
-    imageDetect(*context, isArrays, mode, count, indexType, indices, first);
-    imgdPickerOnDraw(*context, isArrays, mode, count, indexType, indices, first);
+    imageDetect(context, isArrays, mode, count, indexType, indices, first);
+    imgdPickerOnDraw(context, isArrays, mode, count, indexType, indices, first);
 }
 
 void onDrawElements(void* ctx, unsigned mode, int count, unsigned indexType, const void* indices)
 {
-    auto context = tracked(ctx);
+    ImgdContext* context = trackedForDraw(ctx);
     if (context && context->detectOnDrawElements)
-        onDraw(ctx, false, mode, count, indexType, indices, 0);
+        onDraw(*context, false, mode, count, indexType, indices, 0);
 }
 
 void onDrawArrays(void* ctx, unsigned mode, int first, int count)
 {
-    auto context = tracked(ctx);
+    ImgdContext* context = trackedForDraw(ctx);
     if (context && context->detectOnDrawArrays)
-        onDraw(ctx, true, mode, count, 0, nullptr, first);
+        onDraw(*context, true, mode, count, 0, nullptr, first);
 }
 
 void onFrameEnd(void* ctx)

@@ -7,6 +7,7 @@
 // mapping engine takes its own lock before it, and the found-images callback runs without it.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -51,6 +52,9 @@ struct ImgdContext {
 struct ImgdState {
     std::mutex contextsLock;
     std::map<void*, std::shared_ptr<ImgdContext>> contexts;
+    // Counts the table's changes (under contextsLock): a thread's kept lookup is current while
+    // the count it was made at is.
+    std::atomic<uint64_t> contextsGeneration { 1 };
 
     std::recursive_mutex lock; // the image-detection lock
     ImgdFoundImagesFn foundImages = nullptr;
