@@ -1,5 +1,6 @@
-// What the benchmarks that run the whole player share: an X server of their own, a demo data
-// directory with the player's environment, and a look into the player's log.
+// What the benchmarks that run the whole player share: a demo data directory with the player's
+// environment, a look into the player's log, and a player started up to an app with its key
+// mapping. Their X server is in XWindows.h.
 #pragma once
 
 #include <QByteArray>
@@ -7,46 +8,19 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "BenchSupport.h"
+#include "GuestLine.h"
 
 namespace zqbench
 {
-
-// An X server of the benchmark's own (Xvfb, its display chosen by the server, a black root), with the
-// offscreen platform's 800x600 screen so that the windows get the same size on both.
-class XServer
-{
-public:
-    XServer()
-    {
-        server_.start("Xvfb", { "-displayfd", "1", "-screen", "0", "800x600x24", "-br", "-nolisten", "tcp" });
-        if (!server_.waitForStarted(10000))
-            return;
-        QByteArray number;
-        while (!number.contains('\n') && server_.waitForReadyRead(10000))
-            number += server_.readAllStandardOutput();
-        if (number.trimmed().isEmpty())
-            return;
-        display_ = ":" + QString::fromLatin1(number.trimmed());
-    }
-    ~XServer()
-    {
-        server_.terminate();
-        if (!server_.waitForFinished(10000))
-            server_.kill();
-    }
-    // ":N", or empty when the server did not start.
-    const QString& display() const { return display_; }
-
-private:
-    QProcess server_;
-    QString display_;
-};
 
 // A demo data directory of its own (tools/run --prepare-only) and the player's environment.
 struct Demo {
@@ -82,6 +56,49 @@ inline bool logHolds(const std::filesystem::path& log, const std::string& text)
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str().find(text) != std::string::npos;
+}
+
+// Waits until the player's log holds text; false after the limit (a hang bound).
+inline bool waitForLog(
+    const Demo& demo, const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(120))
+{
+    const auto deadline = Clock::now() + limit;
+    while (!logHolds(demo.log(), text)) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// Puts the package's key-mapping file (the .cfg text) where the player looks for the user's own.
+inline void writeKeyMapping(const Demo& demo, const std::string& package, const std::string& cfg)
+{
+    const std::filesystem::path userFiles
+        = demo.scratch.path() / "data/Engine/UserData/InputMapper/UserFiles";
+    std::filesystem::create_directories(userFiles);
+    std::ofstream(userFiles / (package + ".cfg")) << cfg;
+}
+
+// Starts the player on the demo instance and waits until its guest booted, its start-up ended and
+// the guest shows the package's activity with the key mapping loaded; guest is then connected to
+// the simulated guest's control socket (its input records bounded by recordLimitMs). nullptr, or
+// what went wrong.
+inline const char* startPlayerOnApp(const Demo& demo, const QProcessEnvironment& env, QProcess& player,
+    const std::string& package, int recordLimitMs, std::unique_ptr<GuestLine>& guest)
+{
+    player.setProcessEnvironment(env);
+    player.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
+    // The guest's boot is answered once the start-up ends, the key mapping made anew: an app shown
+    // before that would be activated again later.
+    if (!waitForLog(demo, "GUEST: init: boot completed") || !waitForLog(demo, "Initialization complete")
+        || !waitForLog(demo, "Initializing kmm ..."))
+        return "the player did not boot its guest";
+    guest = std::make_unique<GuestLine>(env.value("WYR_GUEST_CONTROL"), recordLimitMs);
+    guest->command("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]");
+    if (!waitForLog(demo, "package " + package + ": using cfg"))
+        return "the player did not load the key mapping";
+    return nullptr;
 }
 
 } // namespace zqbench

@@ -11,29 +11,26 @@
 #include <QLocalSocket>
 #include <QProcess>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "BenchPlayer.h"
 #include "BenchSupport.h"
 #include "GuestLine.h"
+#include "XWindows.h"
 
 namespace
 {
 
 using namespace std::chrono_literals;
 using zqbench::Clock;
+using zqbench::focus;
+using zqbench::key;
 
 const int kWarmUps = zqbench::sized(20, 2);
 const int kSamples = zqbench::sized(200, 10); // each side
@@ -48,73 +45,6 @@ constexpr char kCfg[] = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes
 int64_t steadyNs()
 {
     return zqbench::steadyNs(Clock::now());
-}
-
-// The first viewable window named name below top, depth first; 0 when there is none.
-Window findNamed(Display* display, Window top, const char* name)
-{
-    char* own = nullptr;
-    if (XFetchName(display, top, &own) && own) {
-        const bool match = std::string(own) == name;
-        XFree(own);
-        XWindowAttributes attributes;
-        if (match && XGetWindowAttributes(display, top, &attributes) && attributes.map_state == IsViewable)
-            return top;
-    }
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, top, &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i)
-        found = findNamed(display, children[i], name);
-    if (children)
-        XFree(children);
-    return found;
-}
-
-// The window named name once it is viewable (the player shows its input window when the guest
-// displays its first app, a little after the key mapping is loaded); 0 after the start limit.
-Window waitForWindow(Display* display, const char* name)
-{
-    const auto deadline = Clock::now() + kStartLimit;
-    for (;;) {
-        if (const Window found = findNamed(display, DefaultRootWindow(display), name))
-            return found;
-        if (Clock::now() > deadline)
-            return 0;
-        std::this_thread::sleep_for(10ms);
-    }
-}
-
-// The keys go to this window: the focus and the pointer are in it, and the server has handled
-// both before the next key is made. The client handles its focus and crossing events before
-// that key; the caller leaves that key out.
-void focus(Display* display, Window window)
-{
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, window, &attributes);
-    XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    XSync(display, False);
-}
-
-void key(Display* display, KeyCode code, bool down)
-{
-    XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
-    XFlush(display);
-}
-
-bool waitForLog(const zqbench::Demo& demo, const std::string& text)
-{
-    const auto deadline = Clock::now() + kStartLimit;
-    while (!zqbench::logHolds(demo.log(), text)) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
 }
 
 // The bare window's next line; its key time, or -1.
@@ -140,14 +70,9 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
     QProcessEnvironment env = demo.env;
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", x.display());
-    const std::filesystem::path userFiles
-        = demo.scratch.path() / "data/Engine/UserData/InputMapper/UserFiles";
-    std::filesystem::create_directories(userFiles);
-    std::ofstream(userFiles / (std::string(kPackage) + ".cfg")) << kCfg;
+    zqbench::writeKeyMapping(demo, kPackage, kCfg);
 
     QProcess player;
-    player.setProcessEnvironment(env);
-    player.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
     QProcess bare;
     bare.setProcessEnvironment(env);
     bare.start(ZQ_BENCH_KEY_WINDOW_BASELINE, QStringList());
@@ -157,16 +82,12 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
         player.waitForFinished(10000);
         bare.waitForFinished(10000);
     };
-    if (!waitForLog(demo, "GUEST: init: boot completed") || !waitForLog(demo, "Initialization complete")) {
-        state.SkipWithError("the player did not boot its guest");
+    std::unique_ptr<zqbench::GuestLine> line;
+    if (const char* error = zqbench::startPlayerOnApp(demo, env, player, kPackage, kRecordLimitMs, line)) {
+        state.SkipWithError(error);
         return stop();
     }
-    zqbench::GuestLine guest(env.value("WYR_GUEST_CONTROL"), kRecordLimitMs);
-    guest.command("hcall onActivityDisplayed [\"" + std::string(kPackage) + "\", \"Main\"]");
-    if (!waitForLog(demo, std::string("package ") + kPackage + ": using cfg")) {
-        state.SkipWithError("the player did not load the key mapping");
-        return stop();
-    }
+    zqbench::GuestLine& guest = *line;
     long long bareWindow = 0;
     if (!bare.waitForReadyRead(30000)
         || std::sscanf(bare.readLine().constData(), "window %lld", &bareWindow) != 1) {
@@ -174,7 +95,8 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
         return stop();
     }
     Display* display = XOpenDisplay(x.display().toLatin1().constData());
-    const Window input = display ? waitForWindow(display, "plrNativeInputWindow") : 0;
+    // The player shows its input window when the guest displays its first app.
+    const Window input = display ? zqbench::waitForWindow(display, "plrNativeInputWindow", kStartLimit) : 0;
     if (!input) {
         state.SkipWithError("the player's input window was not found");
         if (display)

@@ -33,6 +33,7 @@
 #include "BenchPlayer.h"
 #include "BenchSupport.h"
 #include "GuestLine.h"
+#include "XWindows.h"
 
 namespace fs = std::filesystem;
 using zqbench::Clock;

@@ -1,0 +1,684 @@
+// How fast the player's secondary windows open, as the user sees them: the controls editor, the
+// settings window and the macro manager, each opened by its shortcut (XTest keys typed into the
+// player's input window on an Xvfb of the benchmark's own, managed by openbox as a desktop is),
+// timed from the shortcut's key press to the window mapped (the window manager's MapNotify of a
+// new top-level holding it) and to its first picture on the screen (most of the window's area no
+// longer what the screen showed there before, little of it black: looked at each time the X
+// server reports drawing there, DAMAGE on the root, never by polling). Each window is then closed
+// as a window manager's close button closes it (WM_DELETE_WINDOW) and, once the screen is quiet,
+// opened again. The first opening of each is timed once; then the later ones, taking turns with
+// the baseline: zq_window_open_baseline, a QML program whose shortcuts open bare windows of the
+// same sizes the same way (made at the first opening, kept hidden between openings). Goals per
+// window: its first opening painted within 300 ms and later ones within 100 ms at p50; and no
+// opening whose window is mapped but not drawn within 2 s (such a one is counted, closed and
+// left out of the times). Argument 0 renders with the software scene graph, 1 with OpenGL
+// (Mesa's llvmpipe through GLX).
+#include <benchmark/benchmark.h>
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
+#include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BenchPlayer.h"
+#include "BenchSupport.h"
+#include "GuestLine.h"
+#include "XWindows.h"
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using zqbench::Clock;
+
+const int kLater = zqbench::sized(30, 1); // later openings of each window, each side
+constexpr int kRecordLimitMs = 2000;
+constexpr auto kOpenLimit = 10s; // a hang bound: a window that never shows fails the run
+// A window mapped but not drawn within this is counted undrawn (and closed): the screen shows
+// what was under it where the window lies.
+constexpr auto kDrawLimit = 2s;
+constexpr auto kCloseLimit = 10s;
+// After a close, the screen is taken as settled once nothing was drawn for this long (the player
+// window moving back beside a closed editor, the guest's picture redrawn), at most kSettleLimit.
+constexpr auto kQuiet = 150ms;
+constexpr auto kSettleLimit = 2s;
+// The shortcut's modifiers are pressed this long before its key, so that the focus change and
+// the modifiers are handled before the timed key press.
+constexpr auto kModifiersAhead = 30ms;
+
+// A window drawn over the screen changes most of its area (a difference above the tolerance in a
+// channel) and is black in little of it, as the desktop tests judge it.
+constexpr int kTolerance = 8;
+constexpr double kDrawnOverShare = 0.5;
+constexpr double kBlackShare = 0.2;
+
+constexpr char kPackage[] = "com.example.windows";
+
+// A scheme as games have them: a pad for moving and a row of taps, shown on the key overlay.
+std::string makeCfg()
+{
+    std::string controls
+        = R"({"Type": "Dpad", "X": 20, "Y": 70, "XRadius": 9.5, "KeyUp": "W", "KeyDown": "S",)"
+          R"( "KeyLeft": "A", "KeyRight": "D", "ShowOnOverlay": true})";
+    const char* keys = "QERFGZXCVBNM1234";
+    for (int i = 0; keys[i]; ++i)
+        controls += R"(, {"Type": "Tap", "X": )" + std::to_string(40 + (i % 8) * 7) + R"(, "Y": )"
+            + std::to_string(i < 8 ? 60 : 80) + R"(, "Key": ")" + keys[i]
+            + R"(", "Key_alt1": "", "ShowOnOverlay": true})";
+    return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Bench", "BuiltIn": false,)"
+           R"( "Selected": true, "Images": [], "GameControls": [)"
+        + controls + R"(]}], "Strings": {}})";
+}
+
+// One kind of window: how the benchmark counts it, the player's window title and shortcut key
+// (with Ctrl and Shift, the player's default shortcuts), and the baseline's.
+struct Kind {
+    const char* name;
+    const char* title;
+    KeySym key;
+    const char* bareKey; // the baseline's shortcut key; its window is titled "bare <key>"
+};
+const Kind kKinds[] = {
+    { "editor", "Tallowmers Keymap Editor", XK_a, "A" },
+    { "settings", "Settings", XK_i, "I" },
+    { "macros", "Tallowmers macro manager", XK_7, "7" },
+};
+
+// A window's place on the screen.
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool meets(const XRectangle& r) const
+    {
+        return r.x < x + width && x < r.x + r.width && r.y < y + height && y < r.y + r.height;
+    }
+};
+
+// A picture of the whole screen in memory shared with the X server (MIT-SHM): taking one is a
+// copy inside the server, so looking at the screen takes little from the programs measured.
+class Picture
+{
+public:
+    Picture(Display* display, int width, int height)
+        : display_(display)
+    {
+        const int screen = DefaultScreen(display);
+        image_ = XShmCreateImage(display, DefaultVisual(display, screen),
+            unsigned(DefaultDepth(display, screen)), ZPixmap, nullptr, &segment_, unsigned(width),
+            unsigned(height));
+        if (!image_ || image_->bits_per_pixel != 32)
+            return;
+        segment_.shmid
+            = shmget(IPC_PRIVATE, size_t(image_->bytes_per_line) * size_t(height), IPC_CREAT | 0600);
+        if (segment_.shmid < 0)
+            return;
+        segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+        segment_.readOnly = False;
+        attached_ = segment_.shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(display, &segment_);
+        XSync(display, False);
+        // Removed once both ends are attached: it goes with the last of them.
+        shmctl(segment_.shmid, IPC_RMID, nullptr);
+    }
+    ~Picture()
+    {
+        if (attached_)
+            XShmDetach(display_, &segment_);
+        if (segment_.shmaddr && segment_.shmaddr != reinterpret_cast<char*>(-1))
+            shmdt(segment_.shmaddr);
+        if (image_) {
+            image_->data = nullptr;
+            XDestroyImage(image_);
+        }
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    bool usable() const { return attached_; }
+    // Takes what the screen shows now; false when the server did not give it.
+    bool take(Window root) { return XShmGetImage(display_, root, image_, 0, 0, AllPlanes); }
+    const XImage& image() const { return *image_; }
+
+private:
+    Display* display_;
+    XShmSegmentInfo segment_ {};
+    XImage* image_ = nullptr;
+    bool attached_ = false;
+};
+
+// The screen as the user sees it and what happens on it, through one connection: the root's
+// children mapped and unmapped (the window manager's frames), every drawing on the screen
+// (DAMAGE on the root, one event per drawn rectangle) and pictures of it, the one before an
+// opening and the one now.
+class Screen
+{
+public:
+    explicit Screen(const QString& name)
+        : display_(name)
+    {
+        // A window may go between an event naming it and a look at it: such errors are answers,
+        // not reasons to end the program (Xlib's default handler exits).
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        Display* d = display_.get();
+        int error = 0;
+        if (!d || !XDamageQueryExtension(d, &damageEvent_, &error) || !XShmQueryExtension(d))
+            return;
+        root_ = DefaultRootWindow(d);
+        const Area screen = whole();
+        before_ = std::make_unique<Picture>(d, screen.width, screen.height);
+        now_ = std::make_unique<Picture>(d, screen.width, screen.height);
+        if (!before_->usable() || !now_->usable())
+            return;
+        XSelectInput(d, root_, SubstructureNotifyMask);
+        damage_ = XDamageCreate(d, root_, XDamageReportRawRectangles);
+        XSync(d, False);
+    }
+    bool open() const { return damage_ != 0; }
+    Display* display() const { return display_.get(); }
+    Window root() const { return root_; }
+    bool isDamage(const XEvent& event) const { return event.type == damageEvent_ + XDamageNotify; }
+
+    // The next event, or false at the deadline.
+    bool next(XEvent* event, Clock::time_point deadline)
+    {
+        Display* d = display_.get();
+        while (!XPending(d)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd connection { ConnectionNumber(d), POLLIN, 0 };
+            poll(&connection, 1, int(left.count()) + 1);
+        }
+        XNextEvent(d, event);
+        return true;
+    }
+    // Forgets every event so far.
+    void drain()
+    {
+        Display* d = display_.get();
+        XDamageSubtract(d, damage_, None, None);
+        XSync(d, True);
+    }
+    // Waits until nothing was drawn for kQuiet (at most kSettleLimit).
+    void settle()
+    {
+        const auto limit = Clock::now() + kSettleLimit;
+        XEvent event;
+        while (Clock::now() < limit && next(&event, std::min(limit, Clock::now() + kQuiet))) { }
+        drain();
+    }
+
+    // The screen before an opening, and now; each false when the server did not give it.
+    bool takeBefore() { return before_->take(root_); }
+    bool takeNow() { return now_->take(root_); }
+    const XImage& before() const { return before_->image(); }
+    const XImage& now() const { return now_->image(); }
+
+    Area whole()
+    {
+        XWindowAttributes a;
+        XGetWindowAttributes(display_.get(), root_, &a);
+        return { 0, 0, a.width, a.height };
+    }
+
+    // The window's place on the screen (root coordinates), the part of it on the screen only.
+    Area place(Window window)
+    {
+        XWindowAttributes a;
+        Window child = 0;
+        Area area;
+        if (!XGetWindowAttributes(display_.get(), window, &a)
+            || !XTranslateCoordinates(display_.get(), window, root_, 0, 0, &area.x, &area.y, &child))
+            return {};
+        const Area screen = whole();
+        area.width = std::min(area.x + a.width, screen.width) - std::max(area.x, 0);
+        area.height = std::min(area.y + a.height, screen.height) - std::max(area.y, 0);
+        area.x = std::max(area.x, 0);
+        area.y = std::max(area.y, 0);
+        return area;
+    }
+
+    // How many viewable top-levels lie above frame in the stacking order and over area.
+    int windowsAbove(Window frame, const Area& area)
+    {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_.get(), root_, &root, &parent, &children, &count))
+            return -1;
+        int above = 0;
+        bool passed = false;
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes a;
+            if (passed && XGetWindowAttributes(display_.get(), children[i], &a) && a.map_state == IsViewable
+                && area.meets(
+                    { short(a.x), short(a.y), (unsigned short)(a.width), (unsigned short)(a.height) }))
+                ++above;
+            passed = passed || children[i] == frame;
+        }
+        if (children)
+            XFree(children);
+        return above;
+    }
+
+    // The top-level (a child of the root: the window manager's frame) that holds window.
+    Window topLevel(Window window)
+    {
+        for (;;) {
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display_.get(), window, &root, &parent, &children, &count))
+                return 0;
+            if (children)
+                XFree(children);
+            if (parent == root_ || parent == 0)
+                return window;
+            window = parent;
+        }
+    }
+
+    // Asks the window to close (WM_DELETE_WINDOW), as a window manager's close button does.
+    void askToClose(Window window)
+    {
+        Display* d = display_.get();
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, window, False, NoEventMask, &event);
+        XFlush(d);
+    }
+
+private:
+    zqbench::XDisplay display_;
+    Window root_ = 0;
+    int damageEvent_ = 0;
+    Damage damage_ = 0;
+    std::unique_ptr<Picture> before_, now_;
+};
+
+uint32_t pixelAt(const XImage& image, int x, int y)
+{
+    return *reinterpret_cast<const uint32_t*>(image.data + y * image.bytes_per_line + x * 4);
+}
+
+int channel(uint32_t pixel, int shift)
+{
+    return int((pixel >> shift) & 0xff);
+}
+
+// The shares of an area's pixels that changed and that are black.
+struct Look {
+    double changed = 0, black = 0;
+};
+
+// Whether area is drawn over what the screen showed before: most of its pixels changed, little
+// of it black (look says how much; every other pixel of every other row is looked at). Both
+// pictures are the whole screen's, 32 bits a pixel.
+bool drawnOver(const XImage& before, const XImage& now, const Area& area, Look* look)
+{
+    long changed = 0, black = 0, pixels = 0;
+    for (int y = area.y; y < area.y + area.height; y += 2) {
+        for (int x = area.x; x < area.x + area.width; x += 2) {
+            const uint32_t a = pixelAt(now, x, y), b = pixelAt(before, x, y);
+            bool same = true, dark = true;
+            for (int shift : { 0, 8, 16 }) {
+                same = same && std::abs(channel(a, shift) - channel(b, shift)) <= kTolerance;
+                dark = dark && channel(a, shift) < 24;
+            }
+            changed += !same;
+            black += dark;
+            ++pixels;
+        }
+    }
+    if (pixels == 0)
+        return false;
+    look->changed = double(changed) / double(pixels);
+    look->black = double(black) / double(pixels);
+    return look->changed >= kDrawnOverShare && look->black <= kBlackShare;
+}
+
+// One program whose windows open: where its shortcuts go and whether its windows are the
+// baseline's (titled "bare <key>").
+struct Side {
+    Window focus = 0; // the window its shortcuts are typed into
+    bool bare = false;
+};
+
+// One opening: nanoseconds from the shortcut's key press to the window mapped and to its first
+// picture on the screen; negative when it did not come.
+struct Opening {
+    double mappedNs = -1;
+    double paintedNs = -1;
+    Area area;
+    Window frame = 0; // the window manager's frame holding it, once mapped
+    Window window = 0; // the window, once mapped
+    bool undrawn = false; // mapped, but not drawn within kDrawLimit
+    int looks = 0; // how often the screen was looked at
+    Look last; // what the last look saw
+    std::string error; // empty when the opening and the close went well
+};
+
+class Opener
+{
+public:
+    explicit Opener(Screen& screen)
+        : screen_(screen)
+    {
+        Display* d = screen.display();
+        ctrl_ = XKeysymToKeycode(d, XK_Control_L);
+        shift_ = XKeysymToKeycode(d, XK_Shift_L);
+    }
+
+    // Opens the window of that kind on that side by its shortcut, times it and closes it.
+    Opening openAndClose(const Side& side, const Kind& kind)
+    {
+        Display* d = screen_.display();
+        const std::string title = side.bare ? std::string("bare ") + kind.bareKey : kind.title;
+        const KeyCode code = XKeysymToKeycode(d, kind.key);
+        zqbench::focus(d, side.focus);
+        zqbench::key(d, ctrl_, true);
+        zqbench::key(d, shift_, true);
+        XSync(d, False);
+        std::this_thread::sleep_for(kModifiersAhead);
+        Opening opening;
+        if (!screen_.takeBefore()) {
+            opening.error = "the screen could not be read";
+            return opening;
+        }
+        screen_.drain();
+        // The shortcut's key and then the modifiers are let go at once, as a typist does well
+        // before the window shows; a key held longer would repeat.
+        const auto pressed = Clock::now();
+        zqbench::key(d, code, true);
+        zqbench::key(d, code, false);
+        zqbench::key(d, shift_, false);
+        zqbench::key(d, ctrl_, false);
+        waitPainted(title, pressed, &opening);
+        if (!opening.window) {
+            opening.error = "\"" + title + "\" did not show within 10 s";
+            return opening;
+        }
+        if (opening.undrawn) {
+            const Area& a = opening.area;
+            std::fprintf(stderr,
+                "\"%s\" was mapped but not drawn within 2 s (%dx%d at %d,%d; %d looks, the last one %.0f %% "
+                "changed, %.0f %% black; %d windows above it there)\n",
+                title.c_str(), a.width, a.height, a.x, a.y, opening.looks, 100 * opening.last.changed,
+                100 * opening.last.black, screen_.windowsAbove(opening.frame, a));
+        }
+        // Closed once it is settled, as a user who looks at it does: what it makes after its
+        // first picture (the settings window's other pages) is made.
+        screen_.settle();
+        if (!close(opening.window, title))
+            opening.error = "\"" + title + "\" did not close within 10 s";
+        return opening;
+    }
+
+private:
+    // Waits for the window titled title to be mapped (at most kOpenLimit) and drawn (at most
+    // kDrawLimit more; else it is undrawn); the times and the window go to opening. The screen is
+    // looked at once the events that came so far are handled, when one of them was the window's
+    // mapping, a move of it or drawing where it lies.
+    void waitPainted(const std::string& title, Clock::time_point pressed, Opening* opening)
+    {
+        Display* d = screen_.display();
+        auto deadline = pressed + kOpenLimit;
+        Window window = 0, frame = 0;
+        bool look = false;
+        XEvent event;
+        while (screen_.next(&event, deadline)) {
+            if (!window && event.type == MapNotify && event.xmap.event == screen_.root()) {
+                window = zqbench::findNamed(d, event.xmap.window, title);
+                if (!window)
+                    continue;
+                frame = opening->frame = event.xmap.window;
+                opening->window = window;
+                opening->mappedNs = zqbench::elapsedNs(pressed);
+                deadline = Clock::now() + kDrawLimit;
+                opening->area = screen_.place(window);
+                look = true;
+            } else if (window && event.type == ConfigureNotify && event.xconfigure.window == frame) {
+                // Moved or resized after it showed (the editor follows the player window).
+                opening->area = screen_.place(window);
+                look = true;
+            } else if (window && screen_.isDamage(event)) {
+                look = look || opening->area.meets(reinterpret_cast<const XDamageNotifyEvent&>(event).area);
+            }
+            if (!look || XPending(d) > 0 || opening->area.empty())
+                continue;
+            look = false;
+            ++opening->looks;
+            if (screen_.takeNow()
+                && drawnOver(screen_.before(), screen_.now(), opening->area, &opening->last)) {
+                opening->paintedNs = zqbench::elapsedNs(pressed);
+                return;
+            }
+        }
+        opening->undrawn = window != 0;
+    }
+
+    // Asks the window to close and waits until it is no longer on the screen.
+    bool close(Window window, const std::string& title)
+    {
+        Display* d = screen_.display();
+        const Window frame = screen_.topLevel(window);
+        screen_.askToClose(window);
+        const auto deadline = Clock::now() + kCloseLimit;
+        XEvent event;
+        while (screen_.next(&event, deadline)) {
+            if ((event.type == UnmapNotify && event.xunmap.window == frame)
+                || (event.type == DestroyNotify && event.xdestroywindow.window == frame))
+                return true;
+        }
+        return !zqbench::findNamed(d, screen_.root(), title);
+    }
+
+    Screen& screen_;
+    KeyCode ctrl_ = 0, shift_ = 0;
+};
+
+// What is measured of one kind of window on one side.
+struct Figures {
+    double firstMappedNs = -1, firstPaintedNs = -1;
+    int undrawn = 0; // openings mapped but not drawn
+    zqbench::Samples mapped, painted;
+    Area area;
+};
+
+// The last lines of the player's log, for a failed run.
+void printLogTail(const zqbench::Demo& demo, size_t lines)
+{
+    std::ifstream in(demo.log());
+    std::vector<std::string> tail;
+    for (std::string line; std::getline(in, line);) {
+        tail.push_back(line);
+        if (tail.size() > lines)
+            tail.erase(tail.begin());
+    }
+    std::fprintf(stderr, "The player's log ends with:\n");
+    for (const std::string& line : tail)
+        std::fprintf(stderr, "  %s\n", line.c_str());
+}
+
+void BM_WindowOpenBesideBareQmlWindow(benchmark::State& state)
+{
+    zqbench::Demo demo("windowopen");
+    zqbench::XServer x("1280x1024x24");
+    if (!demo.prepared || x.display().isEmpty() || !x.withWindowManager()) {
+        state.SkipWithError(!demo.prepared ? "tools/run --prepare-only failed"
+                : x.display().isEmpty()    ? "Xvfb did not start"
+                                           : "openbox did not start");
+        return;
+    }
+    QProcessEnvironment env = demo.env;
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", x.display());
+    // Argument 0: the software scene graph for the player and the baseline alike, as the start-up
+    // benchmark has it (window work, not OpenGL drivers); 1: what each chooses on a desktop with
+    // OpenGL, here Mesa's software driver through GLX.
+    const bool openGl = state.range(0) == 1;
+    if (!openGl)
+        env.insert("QT_QUICK_BACKEND", "software");
+    state.SetLabel(openGl ? "OpenGL (Mesa llvmpipe)" : "software scene graph");
+    zqbench::writeKeyMapping(demo, kPackage, makeCfg());
+
+    QProcess player, bare;
+    const auto stop = [&] {
+        for (QProcess* p : { &player, &bare }) {
+            p->kill();
+            p->waitForFinished(10000);
+        }
+    };
+    std::unique_ptr<zqbench::GuestLine> guest;
+    if (const char* error = zqbench::startPlayerOnApp(demo, env, player, kPackage, kRecordLimitMs, guest)) {
+        state.SkipWithError(error);
+        return stop();
+    }
+    if (openGl && zqbench::logHolds(demo.log(), "Setting qt renderer: Software")) {
+        state.SkipWithError("the player found no OpenGL on the X server");
+        return stop();
+    }
+    Screen screen(x.display());
+    if (!screen.open()) {
+        state.SkipWithError("the X display or its DAMAGE extension could not be opened");
+        return stop();
+    }
+    // The player's windows open from its input window (the guest's display), where a user types.
+    Side playerSide;
+    playerSide.focus = zqbench::waitForWindow(screen.display(), "plrNativeInputWindow", 120s);
+    if (!playerSide.focus) {
+        state.SkipWithError("the player's input window was not found");
+        return stop();
+    }
+    Side bareSide;
+    bareSide.bare = true;
+    Opener opener(screen);
+    Figures figures[2][std::size(kKinds)];
+    std::string failure;
+    const auto sample = [&](const Side& side, size_t k, bool first) {
+        screen.settle();
+        const Opening o = opener.openAndClose(side, kKinds[k]);
+        if (!o.error.empty()) {
+            failure = std::string(first ? "first opening: " : "later opening: ") + o.error;
+            return;
+        }
+        Figures& f = figures[side.bare][k];
+        f.area = o.area;
+        if (o.undrawn) {
+            // Counted; its time is no figure of a drawn window.
+            ++f.undrawn;
+            return;
+        }
+        if (first) {
+            f.firstMappedNs = o.mappedNs;
+            f.firstPaintedNs = o.paintedNs;
+        } else {
+            f.mapped.add(o.mappedNs);
+            f.painted.add(o.paintedNs);
+        }
+    };
+    for (auto _ : state) {
+        // The player's first openings; then the baseline starts with windows of their sizes.
+        for (size_t k = 0; k < std::size(kKinds) && failure.empty(); ++k)
+            sample(playerSide, k, true);
+        if (!failure.empty())
+            break;
+        const Area mainArea = screen.place(screen.topLevel(playerSide.focus));
+        QStringList arguments { QString::number(mainArea.width), QString::number(mainArea.height) };
+        for (size_t k = 0; k < std::size(kKinds); ++k) {
+            const Area& a = figures[0][k].area;
+            arguments << QString("%1=%2x%3").arg(kKinds[k].bareKey).arg(a.width).arg(a.height);
+        }
+        bare.setProcessEnvironment(env);
+        bare.start(ZQ_BENCH_WINDOW_OPEN_BASELINE, arguments);
+        unsigned long long bareWindow = 0;
+        if (!bare.waitForReadyRead(30000)
+            || std::sscanf(bare.readLine().constData(), "window %llu", &bareWindow) != 1) {
+            failure = "the baseline's window did not show";
+            break;
+        }
+        bareSide.focus = Window(bareWindow);
+        for (size_t k = 0; k < std::size(kKinds) && failure.empty(); ++k)
+            sample(bareSide, k, true);
+        // Later openings, the two sides taking turns (the first of a pair moving each round).
+        for (int round = 0; round < kLater && failure.empty(); ++round)
+            for (size_t k = 0; k < std::size(kKinds) && failure.empty(); ++k) {
+                const Side* order[] = { &playerSide, &bareSide };
+                if (round % 2)
+                    std::swap(order[0], order[1]);
+                for (const Side* side : order)
+                    if (failure.empty())
+                        sample(*side, k, false);
+            }
+    }
+    stop();
+    if (!failure.empty()) {
+        printLogTail(demo, 30);
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    const auto ms = [](double ns) { return ns / 1e6; };
+    int undrawn = 0, bareUndrawn = 0;
+    for (size_t k = 0; k < std::size(kKinds); ++k) {
+        const std::string name = kKinds[k].name;
+        const Figures& p = figures[0][k];
+        const Figures& b = figures[1][k];
+        // The user's goals: painted within 300 ms the first time, within 100 ms at p50 later.
+        zqbench::goalAtMost(state, name + "_first_ms", ms(p.firstPaintedNs), 300);
+        zqbench::goalAtMost(state, name + "_later_p50_ms", ms(p.painted.percentile(0.5)), 100);
+        state.counters[name + "_later_p99_ms"] = ms(p.painted.percentile(0.99));
+        state.counters[name + "_first_mapped_ms"] = ms(p.firstMappedNs);
+        state.counters[name + "_later_mapped_p50_ms"] = ms(p.mapped.percentile(0.5));
+        state.counters["bare_" + name + "_first_ms"] = ms(b.firstPaintedNs);
+        state.counters["bare_" + name + "_later_p50_ms"] = ms(b.painted.percentile(0.5));
+        state.counters["bare_" + name + "_later_p99_ms"] = ms(b.painted.percentile(0.99));
+        state.counters["bare_" + name + "_later_mapped_p50_ms"] = ms(b.mapped.percentile(0.5));
+        state.counters[name + "_first_ratio"] = zqbench::ratio(p.firstPaintedNs, b.firstPaintedNs);
+        state.counters[name + "_later_ratio_p50"]
+            = zqbench::ratio(p.painted.percentile(0.5), b.painted.percentile(0.5));
+        state.counters[name + "_undrawn"] = p.undrawn;
+        undrawn += p.undrawn;
+        bareUndrawn += b.undrawn;
+        std::fprintf(stderr,
+            "%s, %s (%dx%d): first %.1f ms (mapped %.1f), later p50/p99 %.1f / %.1f ms (mapped p50 %.1f); "
+            "bare window: first %.1f ms, later p50/p99 %.1f / %.1f ms (mapped p50 %.1f); %d undrawn\n",
+            openGl ? "OpenGL" : "software", name.c_str(), p.area.width, p.area.height, ms(p.firstPaintedNs),
+            ms(p.firstMappedNs), ms(p.painted.percentile(0.5)), ms(p.painted.percentile(0.99)),
+            ms(p.mapped.percentile(0.5)), ms(b.firstPaintedNs), ms(b.painted.percentile(0.5)),
+            ms(b.painted.percentile(0.99)), ms(b.mapped.percentile(0.5)), p.undrawn);
+    }
+    // Every opening the user makes shows the window drawn.
+    zqbench::goalAtMost(state, "undrawn_openings", undrawn, 0);
+    state.counters["bare_undrawn_openings"] = bareUndrawn;
+    zqbench::reportLoad(state);
+}
+BENCHMARK(BM_WindowOpenBesideBareQmlWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,185 @@
+// What the benchmarks that watch windows on an X server share: an X server of their own (with a
+// window manager where the benchmark needs a desktop), finding a window by its name, giving it the
+// focus and typing into it with XTest, as a user's keyboard does.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <string>
+#include <thread>
+
+#include "BenchSupport.h"
+
+namespace zqbench
+{
+
+// An X server of the benchmark's own (Xvfb, its display chosen by the server, a black root). By
+// default it has the offscreen platform's 800x600 screen, so that the windows get the same size
+// on both; withWindowManager() makes it the desktop the whole-process tests run on (openbox).
+class XServer
+{
+public:
+    explicit XServer(const char* screen = "800x600x24")
+    {
+        server_.start("Xvfb", { "-displayfd", "1", "-screen", "0", screen, "-br", "-nolisten", "tcp" });
+        if (!server_.waitForStarted(10000))
+            return;
+        QByteArray number;
+        while (!number.contains('\n') && server_.waitForReadyRead(10000))
+            number += server_.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            return;
+        display_ = ":" + QString::fromLatin1(number.trimmed());
+    }
+    ~XServer()
+    {
+        for (QProcess* process : { &manager_, &server_ }) {
+            if (process->state() == QProcess::NotRunning)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(10000))
+                process->kill();
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // ":N", or empty when the server did not start.
+    const QString& display() const { return display_; }
+
+    // Starts openbox on the server and returns once it manages the screen (it announces itself on
+    // the root window); false when it did not within the limit.
+    bool withWindowManager(std::chrono::milliseconds limit = std::chrono::seconds(20))
+    {
+        if (display_.isEmpty())
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        manager_.setProcessEnvironment(env);
+        manager_.setStandardOutputFile(QProcess::nullDevice());
+        manager_.setStandardErrorFile(QProcess::nullDevice());
+        manager_.start("openbox", { "--sm-disable" });
+        if (!manager_.waitForStarted(10000))
+            return false;
+        Display* x = XOpenDisplay(display_.toLatin1().constData());
+        if (!x)
+            return false;
+        const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+        const auto deadline = Clock::now() + limit;
+        bool managed = false;
+        while (!(managed = announced(x, check)) && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        XCloseDisplay(x);
+        return managed;
+    }
+
+private:
+    static bool announced(Display* x, Atom check)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool found = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, XA_WINDOW, &type,
+                               &format, &count, &after, &data)
+                == Success
+            && count == 1;
+        if (data)
+            XFree(data);
+        return found;
+    }
+
+    QProcess server_;
+    QProcess manager_;
+    QString display_;
+};
+
+// The first viewable window named name at or below top, depth first; 0 when there is none.
+inline Window findNamed(Display* display, Window top, const std::string& name)
+{
+    char* own = nullptr;
+    if (XFetchName(display, top, &own) && own) {
+        const bool match = name == own;
+        XFree(own);
+        XWindowAttributes attributes;
+        if (match && XGetWindowAttributes(display, top, &attributes) && attributes.map_state == IsViewable)
+            return top;
+    }
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, top, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = findNamed(display, children[i], name);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// The window named name once it is viewable; 0 after the limit.
+inline Window waitForWindow(Display* display, const std::string& name, std::chrono::milliseconds limit)
+{
+    const auto deadline = Clock::now() + limit;
+    for (;;) {
+        if (const Window found = findNamed(display, DefaultRootWindow(display), name))
+            return found;
+        if (Clock::now() > deadline)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// The keys go to this window: the focus and the pointer are in it, and the server has handled
+// both before the next key is made. The client handles its focus and crossing events before
+// that key.
+inline void focus(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
+// A key press or release (XTest, as a user's keyboard makes it), sent to the server at once.
+inline void key(Display* display, KeyCode code, bool down)
+{
+    XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+    XFlush(display);
+}
+
+// A connection to the server, closed with the object.
+class XDisplay
+{
+public:
+    explicit XDisplay(const QString& name)
+        : display_(XOpenDisplay(name.toLatin1().constData()))
+    {
+    }
+    ~XDisplay()
+    {
+        if (display_)
+            XCloseDisplay(display_);
+    }
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+    Display* get() const { return display_; }
+    explicit operator bool() const { return display_ != nullptr; }
+
+private:
+    Display* display_;
+};
+
+} // namespace zqbench
