@@ -146,8 +146,15 @@ std::unique_ptr<QProcess> PlayerEnv::startLimited(const QStringList& args, int f
     QStringList wrapped
         = { "--nofile=" + QString::number(fdLimit), QString::fromStdString(zqtest::binDir()) + "/ZQ-Player" };
     wrapped += args;
+    // The undefined-behaviour sanitizer checks an object's type by reading its memory through a
+    // pipe; in a process out of descriptors that pipe cannot be made, and a sound object is
+    // reported as of no type. A player held short of descriptors goes without that one check.
+    QProcessEnvironment environment = env_;
+    const QString ubsan = environment.value("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1");
+    environment.insert(
+        "UBSAN_OPTIONS", ubsan + ":suppressions=" + ZQ_SOURCE_DIR + "/Tests/ubsan-out-of-descriptors.supp");
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(env_);
+    process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setStandardOutputFile(QString::fromStdString(root_.file("stdout.txt")), QIODevice::Append);
     process->start("prlimit", wrapped);

@@ -183,8 +183,8 @@ TEST_F(PlayerIpcLoad, OutOfDescriptorsTheServerRefusesAndRecovers)
     EXPECT_TRUE(env.waitForLog("out of file descriptors")) << env.log();
     EXPECT_TRUE(std::filesystem::exists(env.socketPath()));
     release(held);
-    EXPECT_TRUE(answersARequestSoon(env.socketPath()));
-    EXPECT_TRUE(env.waitForLog("accepts connections again"));
+    EXPECT_TRUE(answersARequestSoon(env.socketPath())) << env.log();
+    EXPECT_TRUE(env.waitForLog("accepts connections again")) << env.log();
 }
 
 TEST_F(PlayerIpcLoad, AGuestThatStopsTakingMessagesHoldsNoPeerUp)
