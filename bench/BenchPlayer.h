@@ -14,10 +14,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "BenchSupport.h"
 #include "GuestLine.h"
+#include "common/FileWait.h"
 
 namespace zqbench
 {
@@ -58,17 +58,13 @@ inline bool logHolds(const std::filesystem::path& log, const std::string& text)
     return bytes.str().find(text) != std::string::npos;
 }
 
-// Waits until the player's log holds text; false after the limit (a hang bound).
+// Waits until the player's log holds text, looking again whenever a file of its folder changes;
+// false after the limit (a hang bound).
 inline bool waitForLog(
     const Demo& demo, const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(120))
 {
-    const auto deadline = Clock::now() + limit;
-    while (!logHolds(demo.log(), text)) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+    return zqtest::waitForFiles(
+        demo.log().parent_path().string(), [&] { return logHolds(demo.log(), text); }, limit);
 }
 
 // Puts the package's key-mapping file (the .cfg text) where the player looks for the user's own.

@@ -16,9 +16,9 @@
 #include <chrono>
 #include <initializer_list>
 #include <string>
-#include <thread>
 
 #include "BenchSupport.h"
+#include "common/XRootWait.h"
 
 namespace zqbench
 {
@@ -71,34 +71,10 @@ public:
         manager_.start("openbox", { "--sm-disable" });
         if (!manager_.waitForStarted(10000))
             return false;
-        Display* x = XOpenDisplay(display_.toLatin1().constData());
-        if (!x)
-            return false;
-        const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
-        const auto deadline = Clock::now() + limit;
-        bool managed = false;
-        while (!(managed = announced(x, check)) && Clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        XCloseDisplay(x);
-        return managed;
+        return zqtest::waitForWindowManager(display_.toLatin1().constData(), limit);
     }
 
 private:
-    static bool announced(Display* x, Atom check)
-    {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const bool found = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, XA_WINDOW, &type,
-                               &format, &count, &after, &data)
-                == Success
-            && count == 1;
-        if (data)
-            XFree(data);
-        return found;
-    }
-
     QProcess server_;
     QProcess manager_;
     QString display_;
@@ -128,17 +104,18 @@ inline Window findNamed(Display* display, Window top, const std::string& name)
     return found;
 }
 
-// The window named name once it is viewable; 0 after the limit.
+// The window named name once it is viewable; 0 after the limit. Looked for again each time
+// a top-level window is made, mapped or changed, or the window manager's client list changes.
 inline Window waitForWindow(Display* display, const std::string& name, std::chrono::milliseconds limit)
 {
-    const auto deadline = Clock::now() + limit;
-    for (;;) {
-        if (const Window found = findNamed(display, DefaultRootWindow(display), name))
-            return found;
-        if (Clock::now() > deadline)
-            return 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    Window found = 0;
+    zqtest::waitOnRoot(
+        DisplayString(display), SubstructureNotifyMask | PropertyChangeMask,
+        [&](Display* watching) {
+            return (found = findNamed(watching, DefaultRootWindow(watching), name)) != 0;
+        },
+        limit);
+    return found;
 }
 
 // The keys go to this window: the focus and the pointer are in it, and the server has handled

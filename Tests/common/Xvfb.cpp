@@ -1,10 +1,7 @@
 // The tests' private X server.
 #include "common/Xvfb.h"
 #include "common/HangBound.h"
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <poll.h>
+#include "common/XRootWait.h"
 
 #include <chrono>
 #include <csignal>
@@ -77,59 +74,6 @@ bool Xvfb::start(const Options& options)
     return true;
 }
 
-namespace
-{
-
-// Whether a window manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK).
-bool announced(Display* display, Window root, Atom check)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(display, root, check, 0, 1, False, XA_WINDOW, &type, &format,
-                           &count, &after, &data)
-            == Success
-        && count == 1;
-    if (data)
-        XFree(data);
-    return found;
-}
-
-// Waits, at most the limit, until a window manager announces itself: the root window's property
-// changes are watched from before the first look, so the announcement cannot slip between them.
-bool waitForWindowManager(std::chrono::milliseconds limit)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    const Window root = DefaultRootWindow(display);
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    XSelectInput(display, root, PropertyChangeMask);
-    XSync(display, False);
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    bool found = announced(display, root, check);
-    while (!found) {
-        if (XPending(display) == 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                break;
-            pollfd connection { ConnectionNumber(display), POLLIN, 0 };
-            poll(&connection, 1, int(left.count()));
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == PropertyNotify && event.xproperty.atom == check)
-            found = announced(display, root, check);
-    }
-    XCloseDisplay(display);
-    return found;
-}
-
-} // namespace
-
 bool Xvfb::startWindowManager()
 {
     pid_t pid = fork();
@@ -143,7 +87,7 @@ bool Xvfb::startWindowManager()
     }
     if (pid < 0)
         return false;
-    if (waitForWindowManager(zqtest::hangBound()))
+    if (waitForWindowManager(nullptr, zqtest::hangBound()))
         return true;
     std::fprintf(stderr, "openbox did not start\n");
     return false;
