@@ -33,6 +33,7 @@
 #include "BenchPlayer.h"
 #include "BenchSupport.h"
 #include "GuestLine.h"
+#include "PlayerLook.h"
 #include "XWindows.h"
 
 namespace fs = std::filesystem;
@@ -197,9 +198,6 @@ BENCHMARK(BM_HypervBesideVboxToStartingKernel)->UseManualTime()->Iterations(1)->
 // The demo's first-start window on the offscreen platform's 800x600 screen: 80 percent of its
 // width, the height from the guest's aspect and the bars.
 constexpr int kWindowWidth = 640, kWindowHeight = 374;
-// The player's bars (plr.qml): a 1-pixel border, the top bar's 32 rows and the side bar's 32
-// columns at the right.
-constexpr int kBorder = 1, kBar = 32;
 constexpr auto kStartLimit = std::chrono::seconds(30);
 
 // The screen as a user sees it: the X root window's pixels (Xvfb with a black root), grabbed
@@ -223,39 +221,24 @@ public:
     // The largest viewable child of the root (and its id); false when there is none.
     bool topWindow(XWindowAttributes* found, Window* id = nullptr)
     {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
-            return false;
-        bool any = false;
-        for (unsigned i = 0; i < count; ++i) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable
-                && (!any || a.width * a.height > found->width * found->height)) {
-                *found = a;
-                any = true;
-                if (id)
-                    *id = children[i];
-            }
-        }
-        if (children)
-            XFree(children);
-        return any;
+        const Window top = zqbench::largestTopLevel(display_, found);
+        if (id)
+            *id = top;
+        return top != 0;
     }
 
-    // True when the top-level window's pixels pass painted(image), the image being the
+    // True when the top-level window's pixels pass painted(pixels, area), the pixels being the
     // window's area grabbed from the root.
     template <typename Painted> bool shows(Painted painted)
     {
         XWindowAttributes a;
-        if (!topWindow(&a) || a.width < 3 * kBar || a.height < 3 * kBar)
+        if (!topWindow(&a))
             return false;
         XImage* image = XGetImage(display_, DefaultRootWindow(display_), a.x, a.y, unsigned(a.width),
             unsigned(a.height), AllPlanes, ZPixmap);
         if (!image)
             return false;
-        const bool result = painted(image, a.width, a.height);
+        const bool result = painted(zqbench::Pixels::of(*image), zqbench::Area { 0, 0, a.width, a.height });
         XDestroyImage(image);
         return result;
     }
@@ -292,32 +275,6 @@ public:
 private:
     Display* display_;
 };
-
-// True when the rectangle holds drawing: at least a few pixels unlike its first one (a bar's
-// ground alone is one colour; its buttons and texts are not).
-bool drawnIn(XImage* image, int x0, int y0, int x1, int y1)
-{
-    const unsigned long ground = XGetPixel(image, x0, y0);
-    int unlike = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            unlike += XGetPixel(image, x, y) != ground;
-    return unlike >= 8;
-}
-
-// The player's usable window: its top bar and its side bar drawn (inside their borders).
-bool barsPainted(XImage* image, int width, int height)
-{
-    const int inset = kBorder + 1;
-    return drawnIn(image, inset, inset, width - kBorder - kBar - 1, kBorder + kBar - 1)
-        && drawnIn(image, width - kBorder - kBar + 1, kBorder + kBar + 1, width - inset, height - inset);
-}
-
-// A baseline's window: painted once its middle is no longer the black root.
-bool windowPainted(XImage* image, int width, int height)
-{
-    return XGetPixel(image, width / 2, height / 2) != 0;
-}
 
 // One start of a window program: nanoseconds to its first frame and, on X, to its usable
 // window on the screen; negative when it did not come.
@@ -420,7 +377,7 @@ WindowStart startWindow(
             times.contentNs = zqbench::elapsedNs(start);
         if (screen && times.usableNs < 0 && Clock::now() >= nextGrab) {
             nextGrab += std::chrono::milliseconds(3);
-            if (screen->shows(isPlayer ? barsPainted : windowPainted))
+            if (screen->shows(isPlayer ? zqbench::barsPainted : zqbench::windowPainted))
                 times.usableNs = zqbench::elapsedNs(start);
         }
         if (key && !keySent && times.frameNs >= 0)

@@ -1,6 +1,7 @@
 // What the benchmarks that watch windows on an X server share: an X server of their own (with a
-// window manager where the benchmark needs a desktop), finding a window by its name, giving it the
-// focus and typing into it with XTest, as a user's keyboard does.
+// window manager where the benchmark needs a desktop), finding a window by its name (or the one
+// top-level of a screen without a window manager), giving it the focus and typing into it with
+// XTest, as a user's keyboard does.
 #pragma once
 
 #include <QByteArray>
@@ -102,6 +103,29 @@ inline Window findNamed(Display* display, Window top, const std::string& name)
     if (children)
         XFree(children);
     return found;
+}
+
+// The largest viewable child of the root (on a screen without a window manager, the program's
+// top-level window), its attributes in *found; 0 when there is none.
+inline Window largestTopLevel(Display* display, XWindowAttributes* found)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    Window largest = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable
+            && (!largest || a.width * a.height > found->width * found->height)) {
+            *found = a;
+            largest = children[i];
+        }
+    }
+    if (children)
+        XFree(children);
+    return largest;
 }
 
 // The window named name once it is viewable; 0 after the limit. Looked for again each time
