@@ -1,4 +1,5 @@
 // UI module bring-up: the process's QML engine, the dialog and theme components, the theme.
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -68,7 +69,14 @@ UiLibState& uiLibState()
 
 bool uiCheckSvgImages()
 {
-    if (QImageReader::supportedImageFormats().contains("svg"))
+    // Asked of the SVG plugin alone: the list of supported formats would load every image
+    // plugin of the host, milliseconds of the start-up for formats the windows never show.
+    static const QByteArray kTinySvg
+        = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)";
+    QBuffer tiny;
+    tiny.setData(kTinySvg);
+    tiny.open(QIODevice::ReadOnly);
+    if (QImageReader(&tiny, "svg").canRead())
         return true;
     XLOGE(
         "%s: Qt's SVG image plugin is not installed (libqt5svg5): the windows' images stay empty", __func__);
@@ -100,7 +108,8 @@ int uiLibInit()
             QFontMetrics(QFont(names.first())).height();
     });
     uiRegisterQmlTypes();
-    uiCheckSvgImages();
+    // The windows' icons are SVG: their plugin is loaded (and checked) beside the engine's start.
+    std::thread svg = xthrStart("ui-svg", [] { uiCheckSvgImages(); });
     s.engine = new QQmlApplicationEngine();
     s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
@@ -114,6 +123,7 @@ int uiLibInit()
     uiInstallMsgTranslator();
     uiInstallPopupCloser();
     fonts.join();
+    svg.join();
     qAddPostRoutine(destroyEngine);
     return 0;
 }
