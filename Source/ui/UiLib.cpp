@@ -111,6 +111,9 @@ int uiLibInit()
     // The windows' icons are SVG: their plugin is loaded (and checked) beside the engine's start.
     std::thread svg = xthrStart("ui-svg", [] { uiCheckSvgImages(); });
     s.engine = new QQmlApplicationEngine();
+    // The engine comes with a file selector that looks for "+selector" variants of every URL it
+    // resolves (an image source, a component); no file of ours has one.
+    s.engine->setUrlInterceptor(nullptr);
     s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
     s.engine->rootContext()->setContextProperty("uiTranslucentWindows", uiHostTranslucentWindows());
