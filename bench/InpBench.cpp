@@ -153,14 +153,18 @@ public:
         sequence_.notify_one();
         waiter_.join();
     }
+    // Until the reader stamped the bytes as read; the writer sleeps meanwhile, as a sender
+    // that goes back to its own work does.
     double sampleNs()
     {
         auto begin = Clock::now();
         std::memcpy(shared_, source_, sizeof shared_);
         sequence_.store(++next_, std::memory_order_release);
         sequence_.notify_one();
-        while (seen_.load(std::memory_order_acquire) != next_) { }
-        return zqbench::elapsedNs(begin);
+        for (uint32_t seen = seen_.load(std::memory_order_acquire); seen != next_;
+             seen = seen_.load(std::memory_order_acquire))
+            seen_.wait(seen, std::memory_order_acquire);
+        return double(readNs_.load(std::memory_order_relaxed) - zqbench::steadyNs(begin));
     }
 
 private:
@@ -171,7 +175,9 @@ private:
             sequence_.wait(last);
             last = sequence_.load();
             benchmark::DoNotOptimize(shared_[0]);
+            readNs_.store(zqbench::steadyNs(Clock::now()), std::memory_order_relaxed);
             seen_.store(last, std::memory_order_release);
+            seen_.notify_one();
         }
     }
 
@@ -179,30 +185,41 @@ private:
     alignas(64) uint8_t shared_[132] = {};
     std::atomic<uint32_t> sequence_ { 0 };
     std::atomic<uint32_t> seen_ { 0 };
+    std::atomic<int64_t> readNs_ { 0 };
     std::atomic<bool> stop_ { false };
     uint32_t next_ = 0;
     std::thread waiter_;
 };
 
-// Nanoseconds from the send until the guest's input client holds the record; -1 when the
-// send failed or the record did not arrive.
-template <typename Send> double sampleToGuest(GuestSim& sim, Send send)
+// One input event: how long the sender's call took, and how long until the guest's input
+// client held the record (its arrival stamp).
+struct ToGuest {
+    double sendNs = -1;
+    double arrivalNs = -1;
+};
+
+// The sender waits for the record asleep, as a player thread that goes back to its work does:
+// a sampler spinning here would hold a core the guest's interrupt thread needs (on two cores
+// beside a flood, the only other one). Both figures are -1 when the send failed or the record
+// did not arrive.
+template <typename Send> ToGuest sampleToGuest(GuestSim& sim, Send send)
 {
     const uint64_t target = sim.inputRecordCount() + 1;
     auto begin = Clock::now();
     if (send() != 0)
-        return -1;
-    while (sim.inputRecordCount() < target) {
-        if (Clock::now() - begin > kRecordLimit)
-            return -1;
-    }
-    return zqbench::elapsedNs(begin);
+        return {};
+    const double sendNs = zqbench::elapsedNs(begin);
+    int64_t arrivalNs = 0;
+    if (!sim.waitForInputRecords(target, kRecordLimit, &arrivalNs))
+        return {};
+    return { sendNs, double(arrivalNs - zqbench::steadyNs(begin)) };
 }
 
 struct Phase {
     Samples key;
     Samples touch;
     Samples floor;
+    Samples keySend;
 };
 
 void BM_InputToGuestIdleAndFlooded(benchmark::State& state)
@@ -232,20 +249,21 @@ void BM_InputToGuestIdleAndFlooded(benchmark::State& state)
                 auto phaseStart = Clock::now();
                 for (int i = 0; i < kSamplesPerPhase; ++i) {
                     std::this_thread::sleep_for(kPause);
-                    double key = sampleToGuest(sim, [&] { return inpSendKey(0x1E, down); }); // "A"
+                    const ToGuest key = sampleToGuest(sim, [&] { return inpSendKey(0x1E, down); }); // "A"
                     down = !down;
                     std::this_thread::sleep_for(kPause);
                     touch[0] = i % 0x7FFF;
                     touch[1] = 100;
-                    double tap = sampleToGuest(sim, [&] { return inpSendTouch(touch); });
+                    const ToGuest tap = sampleToGuest(sim, [&] { return inpSendTouch(touch); });
                     std::this_thread::sleep_for(kPause);
                     phase.floor.add(floor.sampleNs());
-                    if (key < 0 || tap < 0) {
+                    if (key.arrivalNs < 0 || tap.arrivalNs < 0) {
                         state.SkipWithError("an input record did not reach the guest");
                         return;
                     }
-                    phase.key.add(key);
-                    phase.touch.add(tap);
+                    phase.key.add(key.arrivalNs);
+                    phase.keySend.add(key.sendNs);
+                    phase.touch.add(tap.arrivalNs);
                 }
                 if (flooded) {
                     floodSeconds += zqbench::elapsedNs(phaseStart) / 1e9;
@@ -263,6 +281,8 @@ void BM_InputToGuestIdleAndFlooded(benchmark::State& state)
     phases[1].key.report(state, "key_flooded");
     phases[0].touch.report(state, "touch_idle");
     phases[1].touch.report(state, "touch_flooded");
+    phases[0].keySend.report(state, "key_send_idle");
+    phases[1].keySend.report(state, "key_send_flooded");
     phases[0].floor.report(state, "floor_idle");
     phases[1].floor.report(state, "floor_flooded");
     zqbench::goalAtMost(state, "key_flooded_vs_idle_p99",

@@ -362,28 +362,20 @@ void GuestHstDriver::displayLoop()
         }
         if (!sim_->running())
             break;
-        const uint64_t count = sim_->inputRecordCount();
-        if (count == shown) {
+        const GuestSim::InputShown input = sim_->inputShown();
+        if (input.records == shown) {
             // Asleep until input arrives or the display stops: an idle guest never wakes it.
             sim_->waitForInputRecordsOrStop(
-                count + 1, [this] { return displayStopping_.load() || !sim_->running(); });
+                input.records + 1, [this] { return displayStopping_.load() || !sim_->running(); });
             continue;
         }
-        int32_t touches[32];
-        std::fill(std::begin(touches), std::end(touches), 0x7FFFFFFF);
-        uint32_t lastKey = 0;
-        for (const GuestInpRecord& r : sim_->inputRecords()) {
-            if (r.type == 2)
-                std::memcpy(touches, r.touch, sizeof touches);
-            else if (r.type == 0)
-                lastKey = r.scanCode;
-        }
-        const std::vector<uint8_t> message = displayMessage(touches, lastKey, uint32_t(count));
+        const std::vector<uint8_t> message
+            = displayMessage(input.touch, input.lastKey, uint32_t(input.records));
         if (send(kDisplayCid, message.data(), message.size()) != 0) {
             XLOGW("guestsim: the render library stopped reading the display pipe");
             break;
         }
-        shown = count;
+        shown = input.records;
     }
 }
 

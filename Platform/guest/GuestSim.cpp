@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "GuestSimControl.h"
@@ -407,6 +408,11 @@ void GuestSim::addInputRecord(const GuestInpRecord& record)
             input_[inputHead_] = record;
             inputHead_ = (inputHead_ + 1) % kInputKeep;
         }
+        if (record.type == 2)
+            std::memcpy(inputShown_.touch, record.touch, sizeof inputShown_.touch);
+        else if (record.type == 0)
+            inputShown_.lastKey = record.scanCode;
+        inputShown_.records = inputCount_.load(std::memory_order_relaxed) + 1;
         lastInputNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
             std::chrono::steady_clock::now().time_since_epoch())
                            .count();
@@ -449,6 +455,15 @@ void GuestSim::clearInputRecords()
     std::lock_guard<std::mutex> lock(inputMutex_);
     input_.clear();
     inputHead_ = 0;
+    const uint64_t records = inputShown_.records;
+    inputShown_ = InputShown();
+    inputShown_.records = records;
+}
+
+GuestSim::InputShown GuestSim::inputShown() const
+{
+    std::lock_guard<std::mutex> lock(inputMutex_);
+    return inputShown_;
 }
 
 void GuestSim::violation(const std::string& text)

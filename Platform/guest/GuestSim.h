@@ -14,9 +14,11 @@
 // several virtual processors. setIrq never blocks, so hosts may call it under their locks.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <iterator>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -326,6 +328,17 @@ public:
     // Input records that reached the guest (the newest kInputKeep are kept).
     static constexpr size_t kInputKeep = 4096;
     std::vector<GuestInpRecord> inputRecords() const;
+    // What the guest's screen shows of its input: the touches of the last touch record (every
+    // slot lifted before one) and the scan code of the last key (0 before one), since the last
+    // clear; with the count of records it reflects. Kept as records arrive, so a reader that
+    // follows every record does not copy the kept ones each time.
+    struct InputShown {
+        int32_t touch[32];
+        uint32_t lastKey = 0;
+        uint64_t records = 0;
+        InputShown() { std::fill(std::begin(touch), std::end(touch), 0x7FFFFFFF); }
+    };
+    InputShown inputShown() const;
     uint64_t inputRecordCount() const { return inputCount_.load(std::memory_order_acquire); }
     // Blocks until at least count records arrived in total; false after the timeout.
     bool waitForInputRecords(uint64_t count, std::chrono::milliseconds timeout);
@@ -427,6 +440,7 @@ private:
     size_t inputHead_ = 0; // ring position once kInputKeep records are held
     std::atomic<uint64_t> inputCount_ { 0 };
     int64_t lastInputNs_ = 0; // arrival of the last record, under inputMutex_
+    InputShown inputShown_; // under inputMutex_
 
     mutable std::mutex violationMutex_;
     std::vector<std::string> violations_;

@@ -14,8 +14,11 @@
 //   header per cid at 0x1000 (status, requestLength, responseLength), then per channel in
 //   cid order its request and response areas, each rounded up to 4096 bytes.
 //
-// Locks: the device mutex guards the channel headers' status, the request callback and the
-// interrupt handshake; a channel's mutex guards its busy flag. They are never held together.
+// Locks: the request mutex runs the guest's requests one at a time, with connects and
+// disconnects, and is taken before the device mutex; a service's request callback runs under it
+// alone, so a sender of records (a key, a touch) never waits for the guest's calls. The device
+// mutex guards the shared area's mapping, the pending and running flags and the interrupt
+// handshake; a channel's mutex guards its busy flag and is never held with the others.
 #include "vmsg/Vmsg.h"
 
 #include <algorithm>
@@ -64,6 +67,9 @@ struct VmsgChannel {
     uint32_t responseLength = 0;
     // A request the service left pending and has not completed; under the device mutex.
     bool requestPending = false;
+    // The service's callback runs for a request; under the device mutex. A completion waits
+    // for it to end, so it never meets a request half-handled.
+    bool requestRunning = false;
     std::mutex mutex;
     std::condition_variable cv;
     bool hostBufferBusy = false;
@@ -81,11 +87,14 @@ struct VmsgState {
     std::atomic<bool> acknowledgeOverdue { false };
     std::mutex mutex;
     std::condition_variable cv;
+    std::mutex requestMutex;
+    std::condition_variable requestDone;
     std::vector<VmsgService> services;
     std::vector<std::unique_ptr<VmsgChannel>> channels;
     uint64_t sharedSize = 0;
     std::chrono::milliseconds waitLimit { 1000 };
-    // Records acquired and not yet sent: teardown waits for them before it unmaps the area.
+    // Records acquired and not yet sent, and requests running: teardown waits for them before
+    // it unmaps the area.
     int sendersInFlight = 0;
     std::condition_variable sendersDone;
 };
@@ -194,6 +203,7 @@ void setSharedAddress(uint64_t address)
 int connect(uint32_t serviceId)
 {
     VmsgState& s = state();
+    std::lock_guard<std::mutex> requestLock(s.requestMutex);
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shared)
         return XERR_INVAL; // torn down meanwhile
@@ -254,6 +264,7 @@ int disconnect(uint32_t cid)
     if (!ch)
         return XERR_INVAL;
     {
+        std::lock_guard<std::mutex> requestLock(s.requestMutex);
         std::lock_guard<std::mutex> lock(s.mutex);
         dropChannelLocked(*ch, int32_t(cid));
     }
@@ -287,50 +298,87 @@ void acknowledgeInterrupt()
     s.cv.notify_one();
 }
 
+// Under the device mutex: a request the channel may run now, or the reason it may not.
+int admitRequest(const VmsgChannel& ch, uint32_t cid, uint32_t requestLength)
+{
+    const VmsgService& service = *ch.service;
+    if (!ch.connected) {
+        XLOGE("%s: cid %u is not connected", "processRequest", cid);
+        return XERR_INVAL;
+    }
+    if (requestLength > service.requestSize) {
+        XLOGE("%s: cid %u request length %u exceeds the request area (%u bytes)", "processRequest", cid,
+            requestLength, service.requestSize);
+        return XERR_INVAL;
+    }
+    if (!service.onRequest) {
+        XLOGFE("{}: service {} takes no requests (cid {})", "processRequest",
+            vmsgServiceIdToString(service.id), cid);
+        return XERR_INVAL;
+    }
+    return 0;
+}
+
+// Runs the service's callback on the request in area (the mapping the request was admitted
+// under, kept by teardown until the request ends) and writes the channel header. Under the
+// request mutex only.
+int32_t runRequest(VmsgChannel& ch, uint32_t cid, uint8_t* area, uint32_t requestLength)
+{
+    const VmsgService& service = *ch.service;
+    uint8_t* request = ch.requestCopy.data();
+    if (requestLength > 0)
+        std::memcpy(request, area + ch.offset, requestLength);
+    ch.responseLength = 0;
+    int32_t status = service.onRequest(
+        int32_t(cid), request, requestLength, area + ch.responseOffset, &ch.responseLength);
+    if (ch.responseLength > service.responseSize) {
+        XLOGE("%s: cid %u response length %u exceeds the response area (%u bytes)", "processRequest", cid,
+            ch.responseLength, service.responseSize);
+        ch.responseLength = 0;
+        status = VMSG_REQUEST_FAILED;
+    }
+    auto* header = reinterpret_cast<uint32_t*>(area + ch.headerOffset);
+    __atomic_store_n(&header[kHeaderResponseLength], ch.responseLength, __ATOMIC_RELEASE);
+    __atomic_store_n(&header[kHeaderStatus], uint32_t(status), __ATOMIC_RELEASE);
+    return status;
+}
+
 int processRequest(uint32_t cid)
 {
     VmsgState& s = state();
     VmsgChannel* ch = channelOf(__func__, cid);
     if (!ch)
         return XERR_INVAL;
-    const VmsgService& service = *ch->service;
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (!s.shared)
-        return XERR_INVAL; // torn down meanwhile
-    // Read once: the guest may change the shared area while the service works.
-    const uint32_t requestLength = loadShared(ch->headerOffset + uint32_t(kHeaderRequestLength * 4));
-    int32_t status = VMSG_REQUEST_FAILED;
-    int result = 0;
-    if (!ch->connected) {
-        XLOGE("%s: cid %u is not connected", __func__, cid);
-        result = XERR_INVAL;
-    } else if (requestLength > service.requestSize) {
-        XLOGE("%s: cid %u request length %u exceeds the request area (%u bytes)", __func__, cid,
-            requestLength, service.requestSize);
-        result = XERR_INVAL;
-    } else if (!service.onRequest) {
-        XLOGFE("{}: service {} takes no requests (cid {})", __func__, vmsgServiceIdToString(service.id), cid);
-        result = XERR_INVAL;
-    } else {
-        uint8_t* request = ch->requestCopy.data();
-        if (requestLength > 0)
-            std::memcpy(request, s.shared + ch->offset, requestLength);
-        ch->responseLength = 0;
-        status = service.onRequest(
-            int32_t(cid), request, requestLength, s.shared + ch->responseOffset, &ch->responseLength);
-        ch->requestPending = status == VMSG_REQUEST_PENDING;
-        if (ch->responseLength > service.responseSize) {
-            XLOGE("%s: cid %u response length %u exceeds the response area (%u bytes)", __func__, cid,
-                ch->responseLength, service.responseSize);
-            ch->responseLength = 0;
-            status = VMSG_REQUEST_FAILED;
+    std::lock_guard<std::mutex> requestLock(s.requestMutex);
+    uint8_t* area = nullptr;
+    uint32_t requestLength = 0;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!s.shared)
+            return XERR_INVAL; // torn down meanwhile
+        // Read once: the guest may change the shared area while the service works.
+        requestLength = loadShared(ch->headerOffset + uint32_t(kHeaderRequestLength * 4));
+        if (const int err = admitRequest(*ch, cid, requestLength)) {
+            storeHeader(*ch, kHeaderStatus, uint32_t(VMSG_REQUEST_FAILED));
+            return err;
         }
-        storeHeader(*ch, kHeaderResponseLength, ch->responseLength);
+        area = s.shared;
+        ch->requestRunning = true;
+        ++s.sendersInFlight;
     }
-    storeHeader(*ch, kHeaderStatus, uint32_t(status));
+    const int32_t status = runRequest(*ch, cid, area, requestLength);
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        // A teardown meanwhile dropped the channel: nothing stays pending.
+        ch->requestPending = status == VMSG_REQUEST_PENDING && ch->connected && s.shared;
+        ch->requestRunning = false;
+        if (--s.sendersInFlight == 0)
+            s.sendersDone.notify_all();
+    }
+    s.requestDone.notify_all();
     XLOGFI("{}:{}: service {}, cid {} processed request, status {}", __func__, __LINE__,
-        vmsgServiceIdToString(service.id), cid, status);
-    return result;
+        vmsgServiceIdToString(ch->service->id), cid, status);
+    return 0;
 }
 
 int releaseHostBuffer(uint32_t cid)
@@ -494,6 +542,13 @@ int vmsgCompleteRequestWith(int32_t cid, const void* response, uint32_t length, 
         return XERR_MSGSIZE;
     }
     std::unique_lock<std::mutex> lock(s.mutex);
+    // The guest's request may still be in its service's hands (a service hands it on before
+    // it returns): its pending state is known once the callback ended.
+    if (!s.requestDone.wait_for(lock, s.waitLimit, [&] { return !ch->requestRunning; })) {
+        XLOGE("%s: cid %d: the request's callback still runs after %lld ms", __func__, cid,
+            (long long)s.waitLimit.count());
+        return XERR_TIMEDOUT;
+    }
     if (!s.shared || !ch->connected) {
         XLOGE("%s: cid %d is not connected (or the device is torn down)", __func__, cid);
         return XERR_NOTCONN;

@@ -1,9 +1,11 @@
 // The messaging device "wyrvmsg": services, channels and the register callbacks the guest drives.
 //
 // Threads: the hypervisor's device-callback threads run vmsgPciRead/vmsgPciWrite; any player
-// thread may call vmsgAcquireSendBuffer, vmsgSend and vmsgCompleteRequest. A service's request
-// callback runs under the device lock, so it must never send or complete on this device from
-// its own thread. The channel lock and the device lock are never held together.
+// thread may call vmsgAcquireSendBuffer, vmsgSend and vmsgCompleteRequest. The guest's requests
+// run one at a time under the device's request lock, outside the device lock: records are sent
+// while a service works on a request. A completion waits for the request's callback to end, so
+// a service must never complete on this device from its own callback. The channel lock and the
+// device lock are never held together.
 //
 // The guest is untrusted: every register access it makes is checked; a bad one is logged at
 // E and answered with 22 (XERR_INVAL), and the process goes on. No host thread waits for the
@@ -27,9 +29,9 @@ enum VmsgRequestStatus : int32_t {
 
 // Called on a device-callback thread, under the device lock, when the guest connects cid.
 using VmsgConnectFn = void (*)(int32_t cid);
-// Called under the device lock for a guest request. request holds requestLength bytes
-// (already checked against the service's request size); the service writes at most its
-// response size into response and the length into *responseLength. A service that returns
+// Called under the request lock (not the device lock) for a guest request. request holds
+// requestLength bytes (already checked against the service's request size); the service writes
+// at most its response size into response and the length into *responseLength. A service that returns
 // VMSG_REQUEST_PENDING may keep both pointers until it calls vmsgCompleteRequest.
 using VmsgRequestFn = int32_t (*)(
     int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response, uint32_t* responseLength);

@@ -63,11 +63,15 @@ int32_t hcalEcho(int32_t, uint8_t* request, uint32_t length, uint8_t* response, 
     return VMSG_REQUEST_DONE;
 }
 
-// "gcal" stand-in: keeps every request pending and remembers where to answer.
+// "gcal" stand-in: keeps every request pending and remembers where to answer; runs
+// g_gcalWork first when a test set it (the service's work on the request).
 uint8_t* g_gcalResponse = nullptr;
 uint32_t* g_gcalResponseLength = nullptr;
+std::function<void()> g_gcalWork;
 int32_t gcalPending(int32_t, uint8_t*, uint32_t, uint8_t* response, uint32_t* responseLength)
 {
+    if (g_gcalWork)
+        g_gcalWork();
     g_gcalResponse = response;
     g_gcalResponseLength = responseLength;
     return VMSG_REQUEST_PENDING;
@@ -509,6 +513,37 @@ TEST_F(VmsgTest, PendingRequestCompletesLaterWithItsResponse)
     EXPECT_EQ(vmsgCompleteRequest(int32_t(gcal.cid), 0), 0);
     ASSERT_TRUE(tap.waitCompletions(1));
     EXPECT_EQ(tap.completions()[0], std::make_pair(0u, std::string("hello")));
+}
+
+// The guest's requests run outside the device lock: a key sent while a service works on one
+// reaches the guest at once (a guest making calls back to back must not delay input), and a
+// completion the service hands to another thread before it returns waits for it to return.
+TEST_F(VmsgTest, RecordsGoOutAndCompletionsWaitWhileAServiceWorksOnARequest)
+{
+    class PendingTap : public Tap
+    {
+    public:
+        bool requestsStayPending() const override { return true; }
+    };
+    PendingTap tap;
+    connect(kInp, &tap);
+    const GuestVmsgChannel gcal = connect(kGcal, &tap);
+    bool recordArrivedDuringWork = false;
+    std::future<int> completion;
+    g_gcalWork = [&] {
+        recordArrivedDuringWork = finishes([] { return inpSendKey(0x1E, true); }) == 0 && tap.waitRecords(1);
+        completion = std::async(std::launch::async,
+            [&] { return vmsgCompleteRequestWith(int32_t(gcal.cid), "done", 4, VMSG_REQUEST_DONE); });
+    };
+    GuestVmsgResponse response;
+    const int requested = sim().vmsgRequest(gcal.cid, "wait", 4, &response);
+    g_gcalWork = nullptr;
+    ASSERT_EQ(requested, 0);
+    EXPECT_TRUE(recordArrivedDuringWork);
+    ASSERT_EQ(completion.wait_for(zqtest::hangBound()), std::future_status::ready);
+    EXPECT_EQ(completion.get(), 0);
+    ASSERT_TRUE(tap.waitCompletions(1));
+    EXPECT_EQ(tap.completions(), (std::vector<std::pair<uint32_t, std::string>> { { 0u, "done" } }));
 }
 
 TEST_F(VmsgTest, RequestsAreAnsweredAndLengthsChecked)
