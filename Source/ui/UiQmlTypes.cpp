@@ -10,6 +10,7 @@
 #include "ui/UiLiveImage.h"
 #include "ui/UiSettingModels.h"
 #include "ui/UiToolTip.h"
+#include "ui/UiWindowEdges.h"
 
 void uiRegisterQmlTypes()
 {
@@ -26,4 +27,5 @@ void uiRegisterQmlTypes()
     qmlRegisterType<UiFileDialog>("UiFileDialog", 1, 0, "UiFileDialog");
     qmlRegisterType<UiHelper>("UiHelper", 1, 0, "UiHelper");
     qmlRegisterType<UiLiveImage>("UiLiveImage", 1, 0, "UiLiveImage");
+    qmlRegisterType<UiWindowEdges>("UiWindowEdges", 1, 0, "UiWindowEdges");
 }

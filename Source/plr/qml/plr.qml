@@ -8,6 +8,7 @@
 // right after that frame (fMakeContent) and before anything reaches the window's functions.
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import UiWindowEdges 1.0
 
 Window {
     id: mainWindow
@@ -611,5 +612,13 @@ Window {
     Loader {
         id: content
         anchors.fill: parent
+    }
+
+    // The last device column and row, which the software scene graph leaves out at a fractional
+    // scale: the border there, as the other scene graphs draw it; the display area's black when
+    // fullscreen takes the border away.
+    UiWindowEdges {
+        anchors.fill: parent
+        color: mainWindow.pIsFullscreen ? "black" : UiTheme.colors.primary60
     }
 }
