@@ -71,8 +71,7 @@ bool uiCheckSvgImages()
 {
     // Asked of the SVG plugin alone: the list of supported formats would load every image
     // plugin of the host, milliseconds of the start-up for formats the windows never show.
-    static const QByteArray kTinySvg
-        = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)";
+    static const QByteArray kTinySvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)";
     QBuffer tiny;
     tiny.setData(kTinySvg);
     tiny.open(QIODevice::ReadOnly);
