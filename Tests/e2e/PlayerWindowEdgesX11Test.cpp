@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QProcess>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "E2eHarness.h"
 #include "common/Screen.h"
@@ -62,27 +65,52 @@ protected:
     QString inputWindow;
 };
 
+// The window's four one-pixel edges and how many of their pixels show the border on screen.
+struct Edges {
+    QRect frame;
+    std::vector<std::pair<const char*, QRect>> lines;
+    std::vector<int> bordered;
+
+    Edges(const QImage& screen, const QRect& frame)
+        : frame(frame)
+        , lines { { "left", QRect(frame.left(), frame.top(), 1, frame.height()) },
+            { "top", QRect(frame.left(), frame.top(), frame.width(), 1) },
+            { "right", QRect(frame.right(), frame.top(), 1, frame.height()) },
+            { "bottom", QRect(frame.left(), frame.bottom(), frame.width(), 1) } }
+    {
+        for (const auto& [name, line] : lines)
+            bordered.push_back(zqtest::countColour(screen, line, kBorder));
+    }
+    bool whole() const
+    {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (bordered[i] != lines[i].second.width() * lines[i].second.height())
+                return false;
+        return !frame.isEmpty();
+    }
+};
+
 TEST_P(PlayerWindowEdges, TheBorderRunsAlongAllFourSides)
 {
-    // Long after the window's frames that drew its border: the guest's picture in the display.
-    const QImage screen = e2e::screenWhen(
-        [&](const QImage& picture) { return e2e::gameShown(picture, e2e::windowGeometry(inputWindow)); });
-    ASSERT_FALSE(screen.isNull()) << "the guest's picture never showed\n" << env.log();
-    const QRect frame = e2e::windowGeometry(mainWindow);
-    ASSERT_FALSE(frame.isEmpty());
-    const struct {
-        const char* name;
-        QRect line;
-    } edges[] = {
-        { "left", QRect(frame.left(), frame.top(), 1, frame.height()) },
-        { "top", QRect(frame.left(), frame.top(), frame.width(), 1) },
-        { "right", QRect(frame.right(), frame.top(), 1, frame.height()) },
-        { "bottom", QRect(frame.left(), frame.bottom(), frame.width(), 1) },
-    };
-    for (const auto& edge : edges)
-        EXPECT_EQ(zqtest::countColour(screen, edge.line, kBorder), edge.line.width() * edge.line.height())
-            << edge.name << " edge of the window " << frame.width() << "x" << frame.height() << " at "
-            << frame.x() << "," << frame.y();
+    // Long after the window's frames that drew its border: the guest's picture in the display,
+    // and the window at the place it has once the guest's size set its width (a picture of the
+    // window still at its first size would be judged at the new one).
+    std::optional<Edges> last;
+    const QImage screen = e2e::screenWhen([&](const QImage& picture) {
+        if (!e2e::gameShown(picture, e2e::windowGeometry(inputWindow)))
+            return false;
+        last.emplace(picture, e2e::windowGeometry(mainWindow));
+        return last->whole();
+    });
+    ASSERT_TRUE(last.has_value()) << "the guest's picture never showed\n" << env.log();
+    if (screen.isNull())
+        for (size_t i = 0; i < last->lines.size(); ++i)
+            if (last->bordered[i] != last->lines[i].second.width() * last->lines[i].second.height())
+                ADD_FAILURE() << last->lines[i].first << " edge of the window " << last->frame.width() << "x"
+                              << last->frame.height() << " at " << last->frame.x() << "," << last->frame.y()
+                              << ": " << last->bordered[i] << " of "
+                              << last->lines[i].second.width() * last->lines[i].second.height()
+                              << " pixels in the border's colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, PlayerWindowEdges,
