@@ -102,9 +102,10 @@ int uiLibInit()
     uiRegisterQmlTypes();
     uiCheckSvgImages();
     s.engine = new QQmlApplicationEngine();
+    // Before the theme, whose windows' ground depends on it.
+    s.engine->rootContext()->setContextProperty("uiTranslucentWindows", uiHostTranslucentWindows());
     s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
-    s.engine->rootContext()->setContextProperty("uiTranslucentWindows", uiHostTranslucentWindows());
     // Lays windows out as they show; QML asks it itself as "uiLayout".
     auto* layout = new UiLayout(s.engine);
     if (QCoreApplication* app = QCoreApplication::instance())
