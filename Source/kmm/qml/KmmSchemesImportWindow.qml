@@ -32,7 +32,7 @@ Window {
     modality: Qt.ApplicationModal
     width: 320 + 20
     height: 296 + 20
-    color: "transparent"
+    color: UiTheme.windowGround
     onClosing: importWindow.destroy()
 
     Rectangle {
