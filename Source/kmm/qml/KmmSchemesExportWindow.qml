@@ -18,7 +18,7 @@ Window {
     modality: Qt.ApplicationModal
     width: 240 + 20
     height: Math.max(200, 130 + pModel.length * 28) + 20
-    color: UiTheme.windowGround
+    color: "transparent"
     onClosing: exportWindow.destroy()
 
     Rectangle {

@@ -32,7 +32,7 @@ Window {
     modality: Qt.ApplicationModal
     width: 320 + 20
     height: 296 + 20
-    color: UiTheme.windowGround
+    color: "transparent"
     onClosing: importWindow.destroy()
 
     Rectangle {

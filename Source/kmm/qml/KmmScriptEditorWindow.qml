@@ -32,7 +32,7 @@ Window {
     title: "Tallowmers Script Editor"
     flags: Qt.Tool | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: UiTheme.windowGround
+    color: "transparent"
     onClosing: {
         var kmm = Utils.backend()
         if (kmm)

@@ -30,7 +30,7 @@ Window {
 
     title: qsTranslate("QObject", "%1 macro manager").arg("Tallowmers")
     flags: Qt.Window | Qt.FramelessWindowHint
-    color: UiTheme.windowGround
+    color: "transparent"
     width: pContentWidth + 2 * shadow.shadowThickness
     height: pContentHeight + 2 * shadow.shadowThickness
 

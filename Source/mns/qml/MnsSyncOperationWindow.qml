@@ -15,7 +15,7 @@ Window {
 
     title: qsTr("Sync operations")
     flags: Qt.Window | Qt.FramelessWindowHint
-    color: UiTheme.windowGround
+    color: "transparent"
     width: pContentWidth + 2 * shadow.shadowThickness
     height: frame.implicitHeight + 2 * shadow.shadowThickness
 

@@ -46,7 +46,7 @@ Window {
     }
 
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
-    color: UiTheme.windowGround
+    color: "transparent"
     width: body.implicitWidth
     height: body.implicitHeight
 

@@ -26,7 +26,7 @@ Window {
     }
 
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
-    color: UiTheme.windowGround
+    color: "transparent"
     width: body.implicitWidth
     height: body.implicitHeight
 
