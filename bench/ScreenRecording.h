@@ -8,8 +8,11 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <X11/Xlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -60,10 +63,14 @@ public:
         keep(recording, elapsedNs(start));
         bool look = false;
         XEvent event;
+        // The program's end wakes the wait: its process descriptor becomes readable.
+        const int ended = int(syscall(SYS_pidfd_open, pid_t(program.processId()), 0));
+        const auto closeEnded = qScopeGuard([ended] {
+            if (ended >= 0)
+                close(ended);
+        });
         while (Clock::now() < deadline) {
-            // The program's end is noticed within this (QProcess needs to be asked).
-            const auto wait = std::min(deadline, Clock::now() + std::chrono::milliseconds(50));
-            if (screen_.next(&event, wait)) {
+            if (screen_.next(&event, deadline, ended)) {
                 if (event.type == MapNotify && event.xmap.event == screen_.root() && recording.mappedNs < 0)
                     recording.mappedNs = elapsedNs(start);
                 look = look || screen_.isDamage(event) || event.type == MapNotify || event.type == UnmapNotify

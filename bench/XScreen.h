@@ -21,6 +21,7 @@
 
 #include "BenchSupport.h"
 #include "XWindows.h"
+#include "common/XClose.h"
 
 namespace zqbench
 {
@@ -117,16 +118,18 @@ public:
     Window root() const { return root_; }
     bool isDamage(const XEvent& event) const { return event.type == damageEvent_ + XDamageNotify; }
 
-    // The next event, or false at the deadline.
-    bool next(XEvent* event, Clock::time_point deadline)
+    // The next event; false at the deadline, or once alsoReadable (when given) can be read.
+    bool next(XEvent* event, Clock::time_point deadline, int alsoReadable = -1)
     {
         Display* d = display_.get();
         while (!XPending(d)) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 return false;
-            pollfd connection { ConnectionNumber(d), POLLIN, 0 };
-            poll(&connection, 1, int(left.count()) + 1);
+            pollfd fds[] = { { ConnectionNumber(d), POLLIN, 0 }, { alsoReadable, POLLIN, 0 } };
+            poll(fds, alsoReadable >= 0 ? 2 : 1, int(left.count()) + 1);
+            if (alsoReadable >= 0 && (fds[1].revents & POLLIN) && !XPending(d))
+                return false;
         }
         XNextEvent(d, event);
         return true;
@@ -220,16 +223,8 @@ public:
     // Asks the window to close (WM_DELETE_WINDOW), as a window manager's close button does.
     void askToClose(Window window)
     {
-        Display* d = display_.get();
-        XEvent event {};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d, window, False, NoEventMask, &event);
-        XFlush(d);
+        zqtest::sendDeleteWindow(display_.get(), window);
+        XFlush(display_.get());
     }
 
 private:

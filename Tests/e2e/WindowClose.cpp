@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "common/XClose.h"
+
 namespace e2e
 {
 
@@ -30,16 +32,8 @@ bool onDisplay(const QString& window, const std::function<bool(Display*, Window)
 
 bool askToClose(const QString& window)
 {
-    return onDisplay(window, [](Display* display, Window id) {
-        XEvent event = {};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = id;
-        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        return XSendEvent(display, id, False, NoEventMask, &event) != 0;
-    });
+    return onDisplay(
+        window, [](Display* display, Window id) { return zqtest::sendDeleteWindow(display, id); });
 }
 
 bool destroyWindow(const QString& window)
