@@ -7,17 +7,6 @@ QtObject {
 
     readonly property string fontFamily: "Rubik"
 
-    // The ground of a top-level window whose content has see-through parts (a glow, round
-    // corners). Only a compositing manager shows them; without one they show black, and a window
-    // with an alpha channel is one the X server redirects and copies to the screen itself, which
-    // can leave a window shown again undrawn until something else is drawn. There the window is
-    // opaque, on the screen's own visual, and draws straight to the screen. The settings window,
-    // kept hidden and shown again, takes it; the editor's windows keep their see-through ground
-    // (made opaque, a control's settings window shown over the editor sometimes stayed off the
-    // screen).
-    readonly property color windowGround: typeof uiTranslucentWindows === "undefined" || uiTranslucentWindows
-                                          ? "transparent" : "black"
-
     readonly property QtObject colors: QtObject {
         readonly property color primary100: "#080A1F"
         readonly property color primary90: "#1B1E38"

@@ -14,9 +14,6 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
-#include <qpa/qplatformnativeinterface.h>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,7 +35,6 @@
 #include "plr/window/PlrShortcuts.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
-#include "ui/UiHost.h"
 #include "ui/UiLiveImage.h"
 #include "ui/UiTestEnv.h"
 
@@ -441,50 +437,6 @@ TEST(PlrChildWindowsUnderWm, TheMediaFolderPromptKeepsOnlyAWritableFolder)
 
 namespace
 {
-
-// ---- Without a compositing manager ------------------------------------------------------------
-
-// The depth the X server gives the window with that id (0 when it cannot tell), and its screen's.
-int xDepthOf(uint32_t id)
-{
-    auto* connection = static_cast<xcb_connection_t*>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("connection"));
-    if (!connection)
-        return 0;
-    xcb_get_geometry_reply_t* reply
-        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
-    const int depth = reply ? reply->depth : 0;
-    free(reply);
-    return depth;
-}
-
-int xScreenDepth()
-{
-    auto* connection = static_cast<xcb_connection_t*>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("connection"));
-    return connection ? xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root_depth : 0;
-}
-
-// Openbox composites nothing: there a window's see-through parts would show black, and a window
-// with an alpha channel (a depth above the screen's) is one the X server redirects and copies to
-// the screen itself, late or not at all: the settings window shown again stayed undrawn on the
-// screen. Each opening of the settings window, the first one and the kept window shown again,
-// takes the screen's own depth.
-TEST(PlrChildWindowsUnderWm, WithoutACompositorTheSettingsWindowTakesTheScreensDepth)
-{
-    ASSERT_FALSE(uiHostTranslucentWindows()) << "a compositing manager runs on the test display";
-    const int screenDepth = xScreenDepth();
-    ASSERT_GT(screenDepth, 0);
-    for (int opening = 1; opening <= 2; ++opening) {
-        SCOPED_TRACE(opening);
-        QMetaObject::invokeMethod(mainWindow(), "fOpenSettingsWindow");
-        QWindow* settings = waitForWindow("settingsWindow");
-        ASSERT_TRUE(settings);
-        EXPECT_EQ(xDepthOf(uint32_t(settings->winId())), screenDepth);
-        settings->close();
-        ASSERT_TRUE(waitUntilGone("settingsWindow"));
-    }
-}
 
 // ---- Every language ------------------------------------------------------------------------
 
