@@ -11,9 +11,9 @@ namespace
 // (never from a file name, which the bytes do not have).
 struct ByteReader {
     ByteReader(const QByteArray& bytes, const char* format)
-        : buffer(const_cast<QByteArray*>(&bytes))
-        , reader(&buffer, format ? QByteArray(format) : QByteArray())
+        : reader(&buffer, format ? QByteArray(format) : QByteArray())
     {
+        buffer.setData(bytes); // shared, not copied
         buffer.open(QIODevice::ReadOnly);
         reader.setDecideFormatFromContent(format == nullptr);
         reader.setAutoTransform(false);
