@@ -7,12 +7,12 @@
 // request sent from a callback starts at once, before the sender returns. CldThread ends when
 // the application object is destroyed; requests still running then get no callback.
 //
-// Every request is bounded: a transfer time-out, a cap on the answer's size (answers are asked
-// for without content coding, and one sent compressed anyway is refused, so the cap counts the
-// bytes held), at most a few redirects, each followed only when it stays on the request's
-// scheme, host and port; only https addresses leave the host (plain http is accepted for
-// loopback addresses alone, not for names). A request refused by these rules fails like a
-// network error.
+// Every request is bounded: a transfer time-out, a deadline for the whole exchange, a cap on
+// the answer's size (answers are asked for without content coding, and one sent compressed
+// anyway is refused, so the cap counts the bytes held), at most a few redirects, each followed
+// only when it stays on the request's scheme, host and port; only https addresses leave the
+// host (plain http is accepted for loopback addresses alone, not for names). A request refused
+// by these rules fails like a network error.
 #pragma once
 
 #include <QByteArray>
@@ -88,6 +88,12 @@ struct CldLimits {
     qint64 maxBodyBytes = 32 * 1024 * 1024; // answers held in memory
     qint64 maxDownloadBytes = 512LL * 1024 * 1024; // answers streamed into a file
     int maxRedirects = 5;
+    // The whole exchange, from sending to the answer's last byte, ends at its deadline however
+    // steadily the answer trickles in. Per kind of exchange:
+    int formDeadlineMs = 60000; // a form POST: statistics and queries answered by a short JSON text
+    int uploadDeadlineMs = 60000; // a multipart upload: the screen a user waits to see translated
+    int fetchDeadlineMs = 180000; // a GET held in memory: a picture or a file up to maxBodyBytes
+    int downloadDeadlineMs = 30 * 60000; // a GET streamed into a file, up to maxDownloadBytes
 };
 void cldSetLimits(const CldLimits& limits);
 CldLimits cldGetLimits();

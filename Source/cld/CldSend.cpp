@@ -2,9 +2,9 @@
 // CldLimits and hands the outcome to the caller's callback.
 //
 // Failures the client decides itself (an address that is not https, a redirect off the
-// request's origin, an answer over the size cap or in an encoding not asked for, a stopped
-// download) abort the reply after storing their own error value on it; the only other abort is
-// the request's transfer time-out.
+// request's origin, an answer over the size cap or in an encoding not asked for, an exchange
+// past its deadline, a stopped download) abort the reply after storing their own error value on
+// it; the only other abort is the request's transfer time-out.
 //
 // Answers are asked for without content coding ("Accept-Encoding: identity"), so the network
 // stack never inflates an answer: the bytes counted against the cap are the bytes held.
@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <memory>
@@ -37,7 +38,9 @@ constexpr char kFormContentType[] = "application/x-www-form-urlencoded";
 std::mutex cldLimitsLock;
 CldLimits cldLimits;
 
-enum class CldKind { Get, Post };
+// The kinds of exchange, each with its own deadline; a GET's failure reports the network's
+// error, a POST's -1.
+enum class CldKind { Form, Upload, Fetch, Download };
 
 // https anywhere; plain http only to a loopback address (the tests' local server), never to a
 // name, which a hosts file or a resolver may point elsewhere.
@@ -104,14 +107,19 @@ QNetworkRequest boundedRequest(const QNetworkRequest& request, const CldLimits& 
 }
 
 // An answer in a content coding is refused (it was not asked for, and inflating it is
-// unbounded work); the bytes received stay under the cap.
+// unbounded work), and so is one whose announced length passes the cap, when its headers
+// arrive; the bytes received stay under the cap.
 void watchReply(QNetworkReply* reply, qint64 cap)
 {
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap] {
         QByteArray coding = reply->rawHeader("Content-Encoding").trimmed().toLower();
         if (!coding.isEmpty() && coding != "identity")
             refuse(reply, QNetworkReply::UnknownContentError,
                 "Answer in content coding " + QString::fromLatin1(coding) + " refused");
+        QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > cap)
+            refuse(
+                reply, QNetworkReply::UnknownContentError, QString("Answer larger than %1 bytes").arg(cap));
     });
     QObject::connect(
         reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
@@ -121,15 +129,57 @@ void watchReply(QNetworkReply* reply, qint64 cap)
         });
 }
 
+int deadlineMs(CldKind kind, const CldLimits& limits)
+{
+    switch (kind) {
+    case CldKind::Form:
+        return limits.formDeadlineMs;
+    case CldKind::Upload:
+        return limits.uploadDeadlineMs;
+    case CldKind::Fetch:
+        return limits.fetchDeadlineMs;
+    case CldKind::Download:
+        return limits.downloadDeadlineMs;
+    }
+    return limits.formDeadlineMs;
+}
+
+// The whole exchange ends at its kind's deadline: the transfer time-out alone never ends an
+// answer that trickles in a byte at a time.
+void limitDuration(QNetworkReply* reply, CldKind kind, const CldLimits& limits)
+{
+    const int deadline = deadlineMs(kind, limits);
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, deadline] {
+        refuse(reply, QNetworkReply::TimeoutError, QString("Exchange not done within %1 ms").arg(deadline));
+    });
+    timer->start(deadline);
+}
+
 // Bytes the network stack reads ahead of the reply's reader: without a bound it reads a fast
 // answer far past the cap before the cap's check runs.
 constexpr qint64 kReadAheadBytes = 256 * 1024;
+
+// Bounds the network stack's read-ahead. Its HTTP thread takes the bound only for a request it
+// already has: a GET reaches it while get() runs, but a request with a body only from an event
+// the reply posts to itself, so a bound given at once would be lost for a POST and its answer
+// read as fast as the server sends. The bound is given again after that event, and once more
+// when the answer's headers arrive.
+void limitReadAhead(QNetworkReply* reply)
+{
+    reply->setReadBufferSize(kReadAheadBytes);
+    QMetaObject::invokeMethod(
+        reply, [reply] { reply->setReadBufferSize(kReadAheadBytes); }, Qt::QueuedConnection);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+        [reply] { reply->setReadBufferSize(kReadAheadBytes); });
+}
 
 // Collects an answer held in memory as it arrives (so the network stack holds at most
 // kReadAheadBytes of it); an answer growing past the cap is refused and dropped.
 std::shared_ptr<QByteArray> collectBody(QNetworkReply* reply, qint64 cap)
 {
-    reply->setReadBufferSize(kReadAheadBytes);
+    limitReadAhead(reply);
     auto body = std::make_shared<QByteArray>();
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cap, body] {
         if (reply->property(kRefusalCode).isValid())
@@ -148,7 +198,7 @@ std::shared_ptr<QByteArray> collectBody(QNetworkReply* reply, qint64 cap)
 
 int failureStatus(CldKind kind, QNetworkReply::NetworkError error)
 {
-    return kind == CldKind::Get ? static_cast<int>(error) : XERR_FAILURE;
+    return kind == CldKind::Fetch ? static_cast<int>(error) : XERR_FAILURE;
 }
 
 // The reply handler of GETs and POSTs: the callback once, then the reply goes.
@@ -188,6 +238,7 @@ void sendOnThread(const std::shared_ptr<QNetworkRequest>& request, CldKind kind,
         CldLimits limits = cldGetLimits();
         qint64 cap = maxBytes > 0 ? std::min(maxBytes, limits.maxBodyBytes) : limits.maxBodyBytes;
         QNetworkReply* reply = start(manager, boundedRequest(*request, limits));
+        limitDuration(reply, kind, limits);
         watchReply(reply, cap);
         std::shared_ptr<QByteArray> body = collectBody(reply, cap);
         QObject::connect(reply, &QNetworkReply::finished, reply,
@@ -242,7 +293,7 @@ int cldPostAsync(QNetworkRequest* request, QUrlQuery* query, CldReplyCallback ca
     std::unique_ptr<QUrlQuery> owned(query);
     QByteArray body = owned->toString(QUrl::FullyEncoded).toUtf8();
     sendOnThread(
-        std::shared_ptr<QNetworkRequest>(request), CldKind::Post,
+        std::shared_ptr<QNetworkRequest>(request), CldKind::Form,
         [body](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.post(r, body); },
         std::move(callback), maxBytes);
     return 0;
@@ -253,7 +304,7 @@ int cldPostMultipartAsync(QNetworkRequest* request, const std::vector<CldFilePar
 {
     // The body is a QObject that must live on CldThread with its reply, so it is made there.
     sendOnThread(
-        std::shared_ptr<QNetworkRequest>(request), CldKind::Post,
+        std::shared_ptr<QNetworkRequest>(request), CldKind::Upload,
         [files, texts](QNetworkAccessManager& manager, const QNetworkRequest& r) {
             QHttpMultiPart* multipart = buildMultipart(files, texts);
             QNetworkRequest withType(r);
@@ -270,7 +321,7 @@ int cldPostMultipartAsync(QNetworkRequest* request, const std::vector<CldFilePar
 int cldGetUrlAsync(const std::string& url, CldReplyCallback callback, qint64 maxBytes)
 {
     sendOnThread(
-        std::shared_ptr<QNetworkRequest>(plainRequest(url)), CldKind::Get,
+        std::shared_ptr<QNetworkRequest>(plainRequest(url)), CldKind::Fetch,
         [](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.get(r); },
         std::move(callback), maxBytes);
     return 0;
@@ -279,7 +330,7 @@ int cldGetUrlAsync(const std::string& url, CldReplyCallback callback, qint64 max
 int cldGetAsync(QNetworkRequest* request, CldReplyCallback callback)
 {
     sendOnThread(
-        std::shared_ptr<QNetworkRequest>(request), CldKind::Get,
+        std::shared_ptr<QNetworkRequest>(request), CldKind::Fetch,
         [](QNetworkAccessManager& manager, const QNetworkRequest& r) { return manager.get(r); },
         std::move(callback));
     return 0;
@@ -308,7 +359,8 @@ void startDownload(QNetworkAccessManager& manager, const QNetworkRequest& reques
     }
     CldLimits limits = cldGetLimits();
     QNetworkReply* reply = manager.get(boundedRequest(request, limits));
-    reply->setReadBufferSize(kReadAheadBytes); // written to the file as it arrives
+    limitReadAhead(reply); // written to the file as it arrives
+    limitDuration(reply, CldKind::Download, limits);
     watchReply(reply, limits.maxDownloadBytes);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file] {
         if (file->write(reply->readAll()) < 0)

@@ -11,10 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
+#include <thread>
 
+#include "cld/CldInternal.h"
 #include "cld/CldTestSupport.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
+#include "xpl/Xerr.h"
 
 using namespace cldtest;
 using namespace std::chrono_literals;
@@ -276,32 +280,121 @@ TEST_F(CldClient, PlainHttpOnlyToLoopbackAddresses)
     EXPECT_EQ(server.requestsTo("/x").size(), 1u);
 }
 
+// The three senders of answers held in memory, each to its own path (path + its suffix).
+struct Sender {
+    const char* suffix;
+    int failure; // the status its callback gets when the answer is refused
+    std::function<void(const std::string& url, CldReplyCallback)> send;
+};
+
+std::vector<Sender> senders()
+{
+    return {
+        { "/get", QNetworkReply::UnknownContentError,
+            [](const std::string& url, CldReplyCallback callback) {
+                cldGetUrlAsync(url, std::move(callback));
+            } },
+        { "/post", -1,
+            [](const std::string& url, CldReplyCallback callback) {
+                cldPostAsync(new QNetworkRequest(QUrl(QString::fromStdString(url))), new QUrlQuery("a=1"),
+                    std::move(callback));
+            } },
+        { "/upload", -1,
+            [](const std::string& url, CldReplyCallback callback) {
+                cldPostMultipartAsync(new QNetworkRequest(QUrl(QString::fromStdString(url))),
+                    { { "jpeg", "image.jpg", "image/jpg", "inputImage" } }, {}, std::move(callback));
+            } },
+    };
+}
+
+// Keeps CldThread busy for two seconds, as a busy player may: unbounded, the network stack's own
+// thread reads a fast answer far past any cap meanwhile; bounded, it stops at its read-ahead,
+// and nothing happens in that time.
+void stallCloudThread()
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> stalled = done->get_future();
+    cldRunOnThread([done](QNetworkAccessManager&) {
+        std::this_thread::sleep_for(2s);
+        done->set_value();
+    });
+    stalled.wait();
+}
+
 // A compressed answer is never inflated unasked (it is refused when its headers arrive), and an
-// endless one is dropped at the cap, announced or not. (The player's memory under such answers is
-// measured by the whole-process test, whose sanitizer keeps no quarantine of freed memory.)
+// endless one is dropped at the cap, announced, unannounced or chunked, by every sender, also
+// while CldThread is busy: the server gets to write no more than the cap and what the sockets'
+// buffers hold on the way. (The player's memory under such answers is measured by the
+// whole-process test, whose sanitizer keeps no quarantine of freed memory.)
 TEST_F(CldClient, CompressedAndEndlessAnswersStayBounded)
 {
-    LimitsScope limits({ 30000, 4 << 20, 4 << 20, 5 });
+    constexpr qint64 kCap = 4 << 20;
+    constexpr qint64 kBuffered = 24 << 20; // the server's own write queue and both sockets'
+    LimitsScope limits({ 30000, kCap, kCap, 5 });
     HttpResponse bomb { 200, "OK", { { "Content-Encoding", "gzip" } }, gzipZeros(1LL << 30) };
-    server.route("/bomb", bomb);
     HttpResponse endless { 200, "OK", {}, QByteArray(1 << 20, 'e') };
     endless.repeat = 1024; // 1 GiB
-    server.route("/endless", endless);
-    endless.announceLength = false;
-    server.route("/endless-unannounced", endless);
-    for (const char* path : { "/bomb", "/endless", "/endless-unannounced" }) {
-        SCOPED_TRACE(path);
-        ReplyProbe get, post;
-        cldGetUrlAsync(server.url(path), get.callback());
-        postCommon(path, {}, post.callback());
-        ASSERT_TRUE(get.wait(60s));
-        ASSERT_TRUE(post.wait(60s));
-        EXPECT_EQ(get.status(), QNetworkReply::UnknownContentError);
-        EXPECT_EQ(post.status(), -1);
-        EXPECT_TRUE(get.body().isEmpty());
+    HttpResponse unannounced = endless;
+    unannounced.announceLength = false;
+    HttpResponse chunked = endless;
+    chunked.chunked = true;
+    const std::vector<std::pair<std::string, HttpResponse>> answers = { { "/bomb", bomb },
+        { "/endless", endless }, { "/unannounced", unannounced }, { "/chunked", chunked } };
+    for (const auto& [path, answer] : answers) {
+        for (const Sender& sender : senders()) {
+            const std::string route = path + sender.suffix;
+            SCOPED_TRACE(route);
+            server.route(route, answer);
+            ReplyProbe probe;
+            sender.send(server.url(route), probe.callback());
+            ASSERT_TRUE(server.waitForRequests(route, 1));
+            stallCloudThread();
+            ASSERT_TRUE(probe.wait(60s));
+            EXPECT_EQ(probe.status(), sender.failure);
+            EXPECT_TRUE(probe.body().isEmpty());
+            EXPECT_LT(server.bytesSent(route), kCap + kBuffered);
+        }
     }
     for (const HttpRequest& request : server.requests())
         EXPECT_EQ(request.header("Accept-Encoding"), "identity") << request.path.toStdString();
+}
+
+// An answer that never falls silent long enough for the transfer time-out still ends at its
+// exchange's deadline, for every sender and for a download into a file.
+TEST_F(CldClient, TricklingAnswerEndsAtTheDeadline)
+{
+    CldLimits shortened;
+    shortened.formDeadlineMs = shortened.uploadDeadlineMs = shortened.fetchDeadlineMs
+        = shortened.downloadDeadlineMs = 1500;
+    LimitsScope limits(shortened);
+    HttpResponse trickle { 200, "OK", {}, "{\"success\": true}" };
+    trickle.repeat = 1000;
+    trickle.trickleMs = 100; // far under the 30 s transfer time-out
+    for (const Sender& sender : senders()) {
+        const std::string route = std::string("/trickle") + sender.suffix;
+        SCOPED_TRACE(route);
+        server.route(route, trickle);
+        ReplyProbe probe;
+        sender.send(server.url(route), probe.callback());
+        ASSERT_TRUE(probe.wait());
+        EXPECT_EQ(probe.status(), sender.failure == -1 ? -1 : int(QNetworkReply::TimeoutError));
+        EXPECT_TRUE(probe.body().isEmpty());
+        EXPECT_LT(server.bytesSent(route), trickle.body.size() * trickle.repeat);
+    }
+    server.route("/trickle/file", trickle);
+    const std::string file = dataDir() + "trickled.bin";
+    std::atomic<int> outcome = 1;
+    std::atomic<bool> done = false;
+    cldDownloadFileAsync(server.url("/trickle/file"), file, [&](int status, qint64, qint64) {
+        if (status != XERR_INPROGRESS) {
+            outcome = status;
+            done = true;
+        }
+        return true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return done.load(); }));
+    EXPECT_EQ(outcome.load(), -1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
 }
 
 TEST_F(CldClient, HungServerEndsInATimeOut)

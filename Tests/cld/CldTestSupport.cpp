@@ -13,6 +13,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -62,6 +63,16 @@ struct TestServer::Impl {
     std::vector<HttpRequest> requests;
     std::set<std::string> holding; // paths answered only on release
     std::map<std::string, std::vector<QPointer<QTcpSocket>>> held; // their waiting connections
+    std::map<std::string, std::shared_ptr<std::atomic<qint64>>> sent; // body bytes written per path
+
+    std::shared_ptr<std::atomic<qint64>> sentCounter(const std::string& path)
+    {
+        std::lock_guard lock(mutex);
+        std::shared_ptr<std::atomic<qint64>>& counter = sent[path];
+        if (!counter)
+            counter = std::make_shared<std::atomic<qint64>>(0);
+        return counter;
+    }
 
     // One connection: reads one request, then answers it by its route.
     void serve(QTcpSocket* socket)
@@ -79,7 +90,9 @@ struct TestServer::Impl {
                 return;
             if (isHeld(request.path.toStdString(), socket))
                 return;
-            auto answer = [socket, response] { write(socket, response); };
+            auto answer = [socket, response, counter = sentCounter(request.path.toStdString())] {
+                write(socket, response, counter);
+            };
             if (response.delayMs > 0)
                 QTimer::singleShot(response.delayMs, socket, answer);
             else
@@ -143,30 +156,64 @@ struct TestServer::Impl {
         return missing;
     }
 
-    static void write(QTcpSocket* socket, const HttpResponse& response)
+    static void write(
+        QTcpSocket* socket, const HttpResponse& response, const std::shared_ptr<std::atomic<qint64>>& sent)
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " " + response.reason + "\r\n";
         for (const auto& [name, value] : response.headers)
             head += name + ": " + value + "\r\n";
-        if (response.announceLength)
+        if (response.chunked)
+            head += "Transfer-Encoding: chunked\r\n";
+        else if (response.announceLength)
             head += "Content-Length: " + QByteArray::number(response.body.size() * response.repeat) + "\r\n";
         head += "Connection: close\r\n\r\n";
         socket->write(head);
+        if (response.trickleMs > 0) {
+            trickle(socket, response, sent);
+            return;
+        }
         // The body goes out as the client takes it, so a long answer never sits in memory here.
         auto left = std::make_shared<qint64>(response.repeat);
-        QByteArray body = response.body;
-        auto feed = [socket, left, body] {
+        QByteArray piece = response.body;
+        if (response.chunked)
+            piece = QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+        const bool chunked = response.chunked;
+        auto feed = [socket, left, piece, sent, chunked] {
             while (*left > 0 && socket->bytesToWrite() < 4 * 1024 * 1024) {
-                socket->write(body);
+                socket->write(piece);
+                *sent += piece.size();
                 --*left;
             }
             if (*left == 0) {
                 *left = -1;
+                if (chunked)
+                    socket->write("0\r\n\r\n");
                 socket->disconnectFromHost();
             }
         };
         QObject::connect(socket, &QTcpSocket::bytesWritten, socket, feed);
         feed();
+    }
+
+    // The body one byte at a time, trickleMs apart (never silent long enough for a time-out).
+    static void trickle(
+        QTcpSocket* socket, const HttpResponse& response, const std::shared_ptr<std::atomic<qint64>>& sent)
+    {
+        auto* timer = new QTimer(socket);
+        auto next = std::make_shared<qint64>(0);
+        const QByteArray body = response.body;
+        const qint64 total = body.size() * response.repeat;
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, next, body, total, sent] {
+            if (*next == total || body.isEmpty()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid(static_cast<int>(*next % body.size()), 1));
+            ++*sent;
+            ++*next;
+        });
+        timer->start(response.trickleMs);
     }
 };
 
@@ -226,6 +273,7 @@ void TestServer::release(const std::string& path)
         [impl, path] {
             std::vector<QPointer<QTcpSocket>> sockets;
             HttpResponse response;
+            std::shared_ptr<std::atomic<qint64>> counter = impl->sentCounter(path);
             {
                 std::lock_guard lock(impl->mutex);
                 impl->holding.erase(path);
@@ -234,7 +282,7 @@ void TestServer::release(const std::string& path)
             }
             for (const QPointer<QTcpSocket>& socket : sockets) {
                 if (socket)
-                    Impl::write(socket, response);
+                    Impl::write(socket, response, counter);
             }
         },
         Qt::BlockingQueuedConnection);
@@ -248,6 +296,11 @@ void TestServer::redirect(const std::string& path, const std::string& location, 
     response.headers.append({ "Location", QByteArray::fromStdString(location) });
     response.body = "moved";
     route(path, response);
+}
+
+qint64 TestServer::bytesSent(const std::string& path) const
+{
+    return impl_->sentCounter(path)->load();
 }
 
 std::vector<HttpRequest> TestServer::requests() const

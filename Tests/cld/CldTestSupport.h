@@ -48,6 +48,8 @@ struct HttpResponse {
     bool hang = false; // never answer
     qint64 repeat = 1; // the body is sent this many times, as fast as the client reads
     bool announceLength = true; // false: no Content-Length, the end of the connection ends the body
+    bool chunked = false; // the body in chunks, one per repeat (no Content-Length)
+    int trickleMs = 0; // above 0: the body one byte at a time, this long apart
 };
 
 // An HTTP/1.1 server on 127.0.0.1 with its own thread; every connection serves one request
@@ -72,6 +74,8 @@ public:
     std::vector<HttpRequest> requests() const;
     // The requests to path so far.
     std::vector<HttpRequest> requestsTo(const std::string& path) const;
+    // The bytes of answer bodies written to path's connections so far (chunk framing included).
+    qint64 bytesSent(const std::string& path) const;
     // Waits until count requests to path arrived; false after the limit.
     bool waitForRequests(
         const std::string& path, size_t count, std::chrono::milliseconds limit = zqtest::hangBound()) const;

@@ -40,6 +40,7 @@
 #include "plr/window/PlrShortcuts.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
+#include "ui/UiImageDecode.h"
 #include "ui/UiLiveImage.h"
 #include "utl/Utl.h"
 #include "xpl/Xhost.h"
@@ -124,15 +125,26 @@ QRect guestDisplayRect(QQuickWindow* window)
         geometry.x() + ctx.gui.glContainerLeft, geometry.y() + ctx.gui.glContainerTop, width, height);
 }
 
-void onTranslatedImage(int status, const QByteArray& body)
+// The translated picture is drawn over the display it was taken of, at that size: an answer
+// larger than twice the picture sent, either way, adds nothing the window can show.
+QSize translatedImageLimit(const QSize& sent)
+{
+    return sent * 2;
+}
+
+void onTranslatedImage(int status, const QByteArray& body, const QSize& sent)
 {
     if (status != 0) {
         XLOGW("%s: the screen translation failed: status %d", __func__, status);
         plrCallMainWindow("fTranslatedImageResponse", { false });
         return;
     }
-    // A body that is no JPEG image leaves an empty image; the window still hears of the answer.
-    QImage image = QImage::fromData(body, "JPG");
+    // A body that is no JPEG image, or one larger than the window needs, leaves an empty image;
+    // the window still hears of the answer.
+    QString problem;
+    QImage image = uiDecodeImage(body, translatedImageLimit(sent), "JPG", &problem);
+    if (image.isNull())
+        XLOGW("%s: the translated picture is refused: %s", __func__, problem.toUtf8().constData());
     plrPostToGui([image] {
         if (UiImageProvider* provider = plrCtx().gui.translatedImageProvider)
             provider->setImage(image);
@@ -150,7 +162,9 @@ void uploadForTranslation(const QImage& shot)
         plrCallMainWindow("fTranslatedImageResponse", { false });
         return;
     }
-    cldTranslateImageAsync(jpeg, onTranslatedImage);
+    const QSize sent = shot.size();
+    cldTranslateImageAsync(
+        jpeg, [sent](int status, const QByteArray& body) { onTranslatedImage(status, body, sent); });
 }
 
 // GUI thread: the picture of the guest display taken when the translate window last opened.

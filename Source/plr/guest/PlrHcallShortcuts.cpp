@@ -13,6 +13,7 @@
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/guest/PlrHcallInternal.h"
+#include "ui/UiImageDecode.h"
 #include "utl/Utl.h"
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xlog.h"
@@ -25,6 +26,8 @@ namespace
 
 constexpr char kLinkPattern[] = "*.lnk";
 constexpr char kProgramName[] = "ZQ-Player";
+// The largest image a shortcut's icon file holds; the guest's icon is decoded only up to it.
+constexpr QSize kMaxShortcutIconSize(256, 256);
 
 QString desktopFolder()
 {
@@ -50,6 +53,17 @@ QString freeLinkName(const QString& name, const QStringList& taken)
     for (int counter = 1; taken.contains(link, Qt::CaseSensitive); ++counter)
         link = QStringLiteral("%1 (%2).lnk").arg(name).arg(counter);
     return link;
+}
+
+// The guest's icon file, or a null image (logged) when it is no picture or larger than a
+// shortcut's icon can hold.
+QImage iconImage(const QString& path)
+{
+    QString problem;
+    QImage image = uiDecodeImageFile(path, kMaxShortcutIconSize, &problem);
+    if (image.isNull())
+        XLOGW("Shortcut icon %s not used: %s", path.toUtf8().constData(), problem.toUtf8().constData());
+    return image;
 }
 
 } // namespace
@@ -106,7 +120,7 @@ void plrCreateDesktopShortcut(
         const QFileInfo info(source);
         iconFile = QDir(cacheFolder).filePath(info.completeBaseName() + QStringLiteral(".ico"));
         if (info.suffix() == QStringLiteral("png"))
-            plrHcallGetFrontEnd().writeIconFile({ QPixmap(source) }, iconFile);
+            plrHcallGetFrontEnd().writeIconFile({ QPixmap::fromImage(iconImage(source)) }, iconFile);
     }
     const std::string target = xstrWideToUtf8(utlInstallDir()) + "/" + kProgramName;
     const std::string arguments

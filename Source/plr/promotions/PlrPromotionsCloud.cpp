@@ -15,6 +15,7 @@
 #include "plr/promotions/PlrBootScreen.h"
 #include "plr/promotions/PlrPromotions.h"
 #include "plr/promotions/PlrPromotionsState.h"
+#include "ui/UiImageDecode.h"
 #include "utl/UtlJson.h"
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xerr.h"
@@ -36,6 +37,11 @@ const char* const kImageExtensions[] = { ".png", ".jpg", ".jpeg", ".gif", ".webp
 constexpr size_t kMaxBundleImages = 16;
 constexpr qint64 kMaxImageBytes = 16 * 1024 * 1024;
 constexpr qint64 kMaxBundleBytes = 48 * 1024 * 1024;
+// The most the boot screen shows of a picture: a bundle image fills at most a 4K screen, the
+// app banner's icon is drawn at 100 pixels. A picture declaring more is refused before the
+// screen would decode it.
+constexpr QSize kMaxImageSize(3840, 3840);
+constexpr QSize kMaxAppIconSize(1024, 1024);
 
 // The download of one bundle's images, on CldThread only.
 struct PlrBundleDownload {
@@ -58,6 +64,17 @@ std::string imageExtension(const std::string& url)
     return {};
 }
 
+// True when body declares a picture larger than limit (logged). Bytes that declare no size are
+// no picture the screen can decode either: they are kept, and the screen shows nothing for them.
+bool declaresTooLarge(const QByteArray& body, QSize limit, const std::string& name)
+{
+    UiImageCheck check = uiCheckImage(body, limit);
+    if (!check.declared.isValid() || check.fits)
+        return false;
+    XLOGE("Boot promotion image %s refused: %s", name.c_str(), check.problem.toUtf8().constData());
+    return true;
+}
+
 // Stores one downloaded bundle image; true when its file was written.
 bool storeImage(PlrBootPromotionImage& image, const QByteArray& body)
 {
@@ -67,6 +84,8 @@ bool storeImage(PlrBootPromotionImage& image, const QByteArray& body)
         XLOGE("Boot promotion image %s refused: not an image file name", name.c_str());
         return false;
     }
+    if (declaresTooLarge(body, kMaxImageSize, name))
+        return false;
     switch (plrPromotionsWriteFile(name, body)) {
     case PlrWriteResult::OpenFailed:
         XLOGE("Cannot open boot promotion image file %s for writing", name.c_str());
@@ -159,11 +178,12 @@ void onAppImageDownloaded(const PlrAppBanner& banner, int status, const QByteArr
     // The package comes from the command line; only the Android grammar makes a file name.
     bool valid = banner.package.empty() || utlIsAndroidPackageName(banner.package);
     PlrWriteResult result = PlrWriteResult::OpenFailed;
-    if (status == 0 && valid)
+    const bool taken = status == 0 && valid && !declaresTooLarge(body, kMaxAppIconSize, name);
+    if (taken)
         result = plrPromotionsWriteFile(name, body);
-    if (status == 0 && result == PlrWriteResult::OpenFailed)
+    if (taken && result == PlrWriteResult::OpenFailed)
         XLOGE("Cannot open boot promotion app image file %s for writing", name.c_str());
-    if (status == 0 && result == PlrWriteResult::WriteFailed)
+    if (taken && result == PlrWriteResult::WriteFailed)
         XLOGE("Write to boot promotion app image file %s failed", name.c_str());
     if (result != PlrWriteResult::Written) {
         std::lock_guard lock(state.lock);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -199,6 +200,24 @@ TEST_F(DesktopLinks, PackageNamesOutsideTheGrammarMakeNoLink)
     EXPECT_EQ(log.count("not a package name"), 5);
     plrCreateDesktopShortcutHcall("com.not.cached");
     EXPECT_EQ(links(), Calls {});
+}
+
+// The guest's icon is decoded for the link only when it fits an icon file: a few bytes declaring
+// 20000x20000 are refused before any pixel, and the link is made without its icon.
+TEST_F(DesktopLinks, GuestIconsAreDecodedOnlyWhenTheyFitAnIconFile)
+{
+    const std::string cache = appcGetInstance()->cacheFolder();
+    QImage small(48, 48, QImage::Format_ARGB32);
+    small.fill(Qt::green);
+    ASSERT_TRUE(small.save(QString::fromStdString(cache + "/small.png")));
+    zqtest::writeFile(
+        cache + "/huge.png", zqtest::readFile(zqtest::fixturePath("images/declares-20000x20000.jpg")));
+    LogCapture log;
+    plrCreateDesktopShortcut("com.example.game", "Small", "small.png");
+    plrCreateDesktopShortcut("com.example.game", "Huge", "huge.png");
+    EXPECT_FALSE(log.contains("small.png not used")) << log.text();
+    EXPECT_TRUE(log.contains("huge.png not used: it declares 20000x20000")) << log.text();
+    EXPECT_TRUE(contains(links(), "Huge.lnk"));
 }
 
 TEST_F(DesktopLinks, UninstallRemovesOnlyThisInstancesLinksOfThePackage)

@@ -375,6 +375,40 @@ TEST_F(PlrPromotions, ImagesAreFetchedOneAtATimeUnderTheirCaps)
     EXPECT_EQ(shown(), (std::vector<std::string> { show("BootPromotion_s.png", "Go", "Going") }));
 }
 
+// A picture declaring more than the boot screen shows (a few bytes declaring 20000x20000) is
+// never stored for the screen to decode: the bundle holding one is not switched to, and an app
+// banner whose icon is one is not shown.
+TEST_F(PlrPromotions, PicturesDeclaringMoreThanTheScreenShowsAreRefused)
+{
+    const QByteArray huge
+        = QByteArray::fromStdString(zqtest::readFile(zqtest::fixturePath("images/declares-20000x20000.jpg")));
+    storeBundle("old", "landscape", { "BootPromotion_s.png" });
+    std::string before = zqtest::readFile(folder + "/Promotions.json");
+    serveImage("/img/1.png", "ONE");
+    serveImage("/img/huge.jpg", huge);
+    serveImage("/icon/huge", huge);
+    setCommandLine({ "--cmd", "launchApp", "--package", "com.game" });
+    QJsonObject banner { { "app_name", "The Game" }, { "app_category", "Puzzle" },
+        { "developer_name", "Studio" },
+        { "app_icon_url", QString::fromStdString(server.url("/icon/huge")) } };
+    answer("huge", 0, { { "1", "/img/1.png", "", "", kNone }, { "h", "/img/huge.jpg", "", "", kNone } },
+        { { "auto_gen_boot_banner", banner } });
+    LogCapture log;
+    start();
+    ASSERT_TRUE(waitUntil([&] {
+        return log.contains("BootPromotion_h.jpg refused: it declares 20000x20000");
+    })) << log.text();
+    ASSERT_TRUE(waitUntil([&] {
+        return log.contains("BootPromoApp_com.game refused: it declares 20000x20000");
+    })) << log.text();
+    waitForCloudWork();
+    EXPECT_FALSE(exists("BootPromotion_h.jpg"));
+    EXPECT_FALSE(exists("BootPromoApp_com.game"));
+    EXPECT_EQ(zqtest::readFile(folder + "/Promotions.json"), before);
+    for (const std::string& call : shown())
+        EXPECT_EQ(call.find("fSetDefaultAppSpecificBootBanner"), std::string::npos) << call;
+}
+
 TEST_F(PlrPromotions, SwitchKeepsTheFilesTheNewBundleUses)
 {
     storeBundle("old", "landscape", { "BootPromotion_a.png", "BootPromotion_b.png" });
