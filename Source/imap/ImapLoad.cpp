@@ -15,7 +15,7 @@
 #include "imap/ImapSelect.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
-#include "imap/ctl/ImapInbuilt.h"
+#include "imap/ImapInbuilt.h"
 #include "imap/lang/ImapScript.h"
 #include "imgd/Imgd.h"
 #include "utl/Utl.h"

@@ -6,7 +6,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapTouch.h"
-#include "imap/ctl/ImapInbuilt.h"
+#include "imap/ImapInbuilt.h"
 #include "imap/ctl/ImapRotate.h"
 #include "imap/ctl/ImapTilt.h"
 

@@ -8,7 +8,7 @@
 #include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
 #include "imap/ctl/ImapGenericSwipe.h"
-#include "imap/ctl/ImapInbuilt.h"
+#include "imap/ImapInbuilt.h"
 #include "imap/ctl/ImapRaw.h"
 
 using imaptest::accelerometer;

@@ -6,7 +6,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapSeams.h"
-#include "imap/ctl/ImapInbuilt.h"
+#include "imap/ImapInbuilt.h"
 
 #include <chrono>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
-#include "imap/ctl/ImapMotion.h"
+#include "imap/ImapMotion.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);

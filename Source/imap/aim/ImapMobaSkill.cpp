@@ -12,7 +12,7 @@
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
 #include "imap/aim/ImapMobaDpad.h"
-#include "imap/ctl/ImapMotion.h"
+#include "imap/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -11,7 +11,7 @@
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
 #include "imap/aim/ImapPanCurve.h"
-#include "imap/ctl/ImapMotion.h"
+#include "imap/ImapMotion.h"
 #include "imap/host/ImapPointer.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"

@@ -3,7 +3,7 @@
 
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapTouch.h"
-#include "imap/ctl/ImapMotion.h"
+#include "imap/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -6,7 +6,7 @@
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
-#include "imap/ctl/ImapMotion.h"
+#include "imap/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -1,5 +1,5 @@
 // Shared operations of the touch-moving controls.
-#include "imap/ctl/ImapMotion.h"
+#include "imap/ImapMotion.h"
 
 #include <cmath>
 
