@@ -335,7 +335,7 @@ int imapUnloadCfg()
     ctx.activeTags.clear();
     ctx.foundImages.clear();
     ctx.placements.clear();
-    const ImapFrontEndHooks& hooks = imapFrontEndHooks();
+    const ImapFrontEndHooks hooks = imapFrontEndHooks();
     if (hooks.showCursor)
         hooks.showCursor(true);
     if (hooks.requestOverlayRefresh)
