@@ -549,7 +549,7 @@ TEST(QmlCalls, EveryCallByAVariableNameIsAKnownHelper)
 const std::vector<QString> kLookups = { "findChild", "plrFindMainWindowChild", "plrFindSettingsPage" };
 const QSet<QString> kLookupForwarders = {
     "plr/core/PlrMainWindowCall.cpp:objectName",
-    "plr/window/PlrTranslations.cpp:objectName",
+    "plr/core/PlrMainWindowCall.cpp:child",
 };
 // Properties of Qt Quick's own types that native code reads from QML items (what QQuickItem,
 // QQuickWindow and QObject declare is looked up in their meta-objects).
@@ -575,6 +575,8 @@ void scanNames(const QString& file, const QString& text, const QRegularExpressio
         const auto match = m.next();
         const QString argument = callArguments(text, match.capturedEnd() - 1).value(0);
         QStringList names = stringLiterals(argument);
+        if (names.isEmpty() && argument.contains(' '))
+            continue; // a declaration: "const char* objectName"
         if (names.isEmpty()) {
             static const QRegularExpression identifier(QStringLiteral("(\\w+)\\)*$"));
             const QString name = identifier.match(argument).captured(1);
