@@ -208,8 +208,8 @@ int imapHandleKey(int code, int pressed)
         std::string name;
         ImapKeyCodeToName(code, name);
         XLOGD("Sending gamepadbutton keyname %s", name.c_str());
-        if (imapFrontEndHooks().gamepadKey)
-            imapFrontEndHooks().gamepadKey(name.c_str(), pressed != 0);
+        if (auto hook = imapFrontEndHooks().gamepadKey)
+            hook(name.c_str(), pressed != 0);
     }
     const ImapKeyCode key = foldModifier(code);
     const int state = ctx.state;

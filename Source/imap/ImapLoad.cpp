@@ -9,13 +9,13 @@
 
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
+#include "imap/ImapInbuilt.h"
 #include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapSelect.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
-#include "imap/ctl/ImapInbuilt.h"
 #include "imap/lang/ImapScript.h"
 #include "imgd/Imgd.h"
 #include "utl/Utl.h"
@@ -335,7 +335,7 @@ int imapUnloadCfg()
     ctx.activeTags.clear();
     ctx.foundImages.clear();
     ctx.placements.clear();
-    const ImapFrontEndHooks& hooks = imapFrontEndHooks();
+    const ImapFrontEndHooks hooks = imapFrontEndHooks();
     if (hooks.showCursor)
         hooks.showCursor(true);
     if (hooks.requestOverlayRefresh)

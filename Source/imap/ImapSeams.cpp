@@ -24,6 +24,8 @@ std::mt19937& generator()
 std::atomic<ImapHostCursorGetFn> g_cursorGet { nullptr };
 std::atomic<ImapHostCursorSetFn> g_cursorSet { nullptr };
 
+// The hooks are set at start-up and read from any thread, under g_hooksMutex (taken after the
+// engine lock when both are held: it is a leaf, held only for the copy).
 std::mutex g_hooksMutex;
 ImapFrontEndHooks g_hooks;
 ImapMacroHooks g_macroHooks;
@@ -80,9 +82,9 @@ void imapSetFrontEndHooks(const ImapFrontEndHooks& hooks)
     g_hooks = hooks;
 }
 
-const ImapFrontEndHooks& imapFrontEndHooks()
+ImapFrontEndHooks imapFrontEndHooks()
 {
-    // Hooks are registered once at start-up (or by a test before it drives the engine).
+    std::lock_guard lock(g_hooksMutex);
     return g_hooks;
 }
 
@@ -110,8 +112,8 @@ void imapSetMacroHooks(const ImapMacroHooks& hooks)
     g_macroHooks = hooks;
 }
 
-const ImapMacroHooks& imapMacroHooks()
+ImapMacroHooks imapMacroHooks()
 {
-    // Registered once by the macro subsystem's start (or by a test before it drives the engine).
+    std::lock_guard lock(g_hooksMutex);
     return g_macroHooks;
 }

@@ -61,8 +61,9 @@ struct ImapFrontEndHooks {
     void (*clipCursor)(bool on) = nullptr;
     void (*setCursorPos)(int x, int y) = nullptr;
 };
+// Any thread; the getter returns a copy, so a hook set meanwhile never tears a read.
 void imapSetFrontEndHooks(const ImapFrontEndHooks& hooks);
-const ImapFrontEndHooks& imapFrontEndHooks();
+ImapFrontEndHooks imapFrontEndHooks();
 
 // The macro recorder's taps that gamepad input of real pads goes through (called with the
 // engine lock held, which is taken before the recorder's). Without them keys go straight to
@@ -74,4 +75,4 @@ struct ImapMacroHooks {
         = nullptr;
 };
 void imapSetMacroHooks(const ImapMacroHooks& hooks);
-const ImapMacroHooks& imapMacroHooks();
+ImapMacroHooks imapMacroHooks();

@@ -58,7 +58,7 @@ void placeControl(ImapPrimitive* primitive, ImapControlPlacement& placement, boo
 
 void requestOverlayRefresh()
 {
-    const ImapFrontEndHooks& hooks = imapFrontEndHooks();
+    const ImapFrontEndHooks hooks = imapFrontEndHooks();
     if (hooks.requestOverlayRefresh)
         hooks.requestOverlayRefresh(imapCtx().placements);
 }

@@ -12,7 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "ipc/IpcUnixAddress.h"
+#include "ipc/IpcUnixAddressLinux.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "ipc/IpcUnixAddress.h"
+#include "ipc/IpcUnixAddressLinux.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IPC);

@@ -55,11 +55,6 @@ void mnsSetCurrentPlayback(MnsPlaybackPlan* plan)
     t_playback = plan;
 }
 
-MnsPlaybackPlan* mnsCurrentPlayback()
-{
-    return t_playback;
-}
-
 void MnsKeyEvent::play(bool fromSync)
 {
     if (down && t_playback)

@@ -52,6 +52,5 @@ int64_t mnsEventDueUs(int64_t passStartUs, int64_t timestampMs, double accelerat
 
 // Set by the playback thread for its events' play(): where presses are remembered.
 void mnsSetCurrentPlayback(MnsPlaybackPlan* plan);
-MnsPlaybackPlan* mnsCurrentPlayback();
 // Sends the release of a held key and mouse button (a stopped playback).
 void mnsReleaseHeldInput(std::unique_ptr<MnsInputEvent> key, std::unique_ptr<MnsInputEvent> button);

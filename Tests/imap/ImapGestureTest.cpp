@@ -5,8 +5,8 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
+#include "imap/ImapInbuilt.h"
 #include "imap/ImapTouch.h"
-#include "imap/ctl/ImapInbuilt.h"
 #include "imap/ctl/ImapRotate.h"
 #include "imap/ctl/ImapTilt.h"
 

@@ -5,10 +5,10 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
+#include "imap/ImapInbuilt.h"
 #include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
 #include "imap/ctl/ImapGenericSwipe.h"
-#include "imap/ctl/ImapInbuilt.h"
 #include "imap/ctl/ImapRaw.h"
 
 using imaptest::accelerometer;

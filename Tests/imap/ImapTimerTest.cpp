@@ -5,8 +5,8 @@
 #include "common/HangBound.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
+#include "imap/ImapInbuilt.h"
 #include "imap/ImapSeams.h"
-#include "imap/ctl/ImapInbuilt.h"
 
 #include <chrono>
 #include <functional>

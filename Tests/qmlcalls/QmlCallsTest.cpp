@@ -1,5 +1,6 @@
-// Every function native code calls by name (QML functions and the backends' slots), found
-// where the call lands: a renamed or removed function fails here, not silently at run time.
+// Every function native code calls by name (QML functions and the backends' slots, with the
+// arguments it hands them), every objectName it looks up and every QML property it reads or
+// writes, found where they land: a renamed or removed one fails here, not silently at run time.
 // The calls are read from the sources, so a new call is checked without a change here; a call
 // on a target or through a helper this file does not know fails until it is added below.
 #include <gtest/gtest.h>
@@ -8,12 +9,15 @@
 #include <QFile>
 #include <QHash>
 #include <QMetaMethod>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWindow>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <set>
@@ -195,6 +199,7 @@ struct Call {
     const CallForm* form = nullptr;
     QString function;
     QString object; // the object argument of a form with one
+    QStringList arguments; // as written, the name among them
     Target target;
     QString problem; // why the target cannot be known; empty when it is
 };
@@ -233,6 +238,7 @@ void scanCall(const QString& file, const QString& text, int open, int line, cons
     call.line = line;
     call.form = &form;
     call.target = form.fixed;
+    call.arguments = args;
     if (form.objectNameArg >= 0) {
         const QStringList objectNames = stringLiterals(args.value(form.objectNameArg));
         if (objectNames.size() == 1)
@@ -388,10 +394,55 @@ bool qmlDeclares(const QmlFile& file, const QString& function)
     return false;
 }
 
-bool headerDeclares(const QString& header, const QString& function)
+// The arguments a call hands the function it names: those after the name, less the connection
+// type and the return value's place.
+int handedArguments(const Call& call)
+{
+    int count = 0;
+    for (int i = call.form->nameArg + 1; i < call.arguments.size(); ++i)
+        if (!call.arguments[i].startsWith(QLatin1String("Qt::"))
+            && !call.arguments[i].startsWith(QLatin1String("Q_RETURN_ARG")))
+            ++count;
+    return count;
+}
+
+// Whether the header declares the function as a slot or an invokable method that takes
+// arguments arguments (its defaults counted); why says what is wrong when it does not.
+bool headerDeclares(const QString& header, const QString& function, int arguments, QString& why)
 {
     const QString text = withoutComments(readFile(kSourceDir + header));
-    return text.contains(QRegularExpression(QStringLiteral("\\b%1\\s*\\(").arg(function)));
+    static const QRegularExpression section(QStringLiteral("\\b(public|protected|private|signals|Q_SIGNALS)"
+                                                           "\\s*(slots|Q_SLOTS)?\\s*:"));
+    const QRegularExpression declaration(QStringLiteral("\\b%1\\s*\\(").arg(function));
+    why = QStringLiteral("%1 declares no %2").arg(header, function);
+    for (auto m = declaration.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        const int lineStart = text.lastIndexOf('\n', match.capturedStart()) + 1;
+        bool invokable = text.midRef(lineStart, match.capturedStart() - lineStart)
+                             .contains(QLatin1String("Q_INVOKABLE"));
+        QRegularExpressionMatch access;
+        for (auto a = section.globalMatch(text.left(match.capturedStart())); a.hasNext();)
+            access = a.next();
+        invokable = invokable || (access.hasMatch() && !access.captured(2).isEmpty());
+        QStringList parameters = callArguments(text, match.capturedEnd() - 1);
+        if (parameters == QStringList { QString() } || parameters == QStringList { QStringLiteral("void") })
+            parameters.clear();
+        const int optional = int(std::count_if(
+            parameters.begin(), parameters.end(), [](const QString& p) { return p.contains('='); }));
+        if (!invokable) {
+            why = QStringLiteral("%1 declares %2 neither as a slot nor Q_INVOKABLE").arg(header, function);
+            continue;
+        }
+        if (arguments < parameters.size() - optional || arguments > parameters.size()) {
+            why = QStringLiteral("%1 declares %2 with %3 parameters; the call hands it %4")
+                      .arg(header, function)
+                      .arg(parameters.size())
+                      .arg(arguments);
+            continue;
+        }
+        return true;
+    }
+    return false;
 }
 
 bool qtClassHas(const QString& className, const QString& function)
@@ -423,10 +474,9 @@ QString landing(const Call& call, QString& why)
         return file->path.mid(kSourceDir.size());
     }
     case Target::CppHeader:
-        if (headerDeclares(call.target.where, call.function))
-            return call.target.where;
-        why = QStringLiteral("%1 declares no %2").arg(call.target.where, call.function);
-        return QString();
+        return headerDeclares(call.target.where, call.function, handedArguments(call), why)
+            ? call.target.where
+            : QString();
     case Target::QtClass:
         if (qtClassHas(call.target.where, call.function))
             return call.target.where;
@@ -490,6 +540,152 @@ TEST(QmlCalls, EveryCallByAVariableNameIsAKnownHelper)
             << " passes a function name on: add its callers' form to kForms and it to kForwarders";
     for (const QString& forwarder : kForwarders)
         EXPECT_TRUE(nativeCalls().forwarders.contains(forwarder)) << forwarder.toStdString() << " is gone";
+}
+
+// ---- Object names and properties native code reaches by name ---------------------------
+
+// The helpers that look an object up by its objectName (their first argument), and the files
+// whose name argument is a parameter handed on (its callers are scanned).
+const std::vector<QString> kLookups = { "findChild", "plrFindMainWindowChild", "plrFindSettingsPage" };
+const QSet<QString> kLookupForwarders = {
+    "plr/core/PlrMainWindowCall.cpp:objectName",
+    "plr/core/PlrMainWindowCall.cpp:child",
+};
+// Properties of Qt Quick's own types that native code reads from QML items (what QQuickItem,
+// QQuickWindow and QObject declare is looked up in their meta-objects).
+const QSet<QString> kQtQuickProperties = {
+    "source", "status", // Image, Loader
+    "color", "radius", "border", // Rectangle
+    "paintedWidth", "paintedHeight", // Text, Image
+};
+
+struct NameUse {
+    QString file;
+    int line = 0;
+    QString name;
+};
+
+// Every name the file's text hands to one of the helpers as a literal, or with constants through
+// a constant of the file; any other name (a parameter handed on) is reported in forwarders as
+// "file:name".
+void scanNames(const QString& file, const QString& text, const QRegularExpression& pattern, bool constants,
+    std::vector<NameUse>& uses, QStringList& forwarders)
+{
+    for (auto m = pattern.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        const QString argument = callArguments(text, match.capturedEnd() - 1).value(0);
+        QStringList names = stringLiterals(argument);
+        if (names.isEmpty() && argument.contains(' '))
+            continue; // a declaration: "const char* objectName"
+        if (names.isEmpty()) {
+            static const QRegularExpression identifier(QStringLiteral("(\\w+)\\)*$"));
+            const QString name = identifier.match(argument).captured(1);
+            const auto constant
+                = QRegularExpression(QStringLiteral("\\b%1\\s*=\\s*\"(\\w+)\"").arg(name)).match(text);
+            if (name.isEmpty() || !constants || !constant.hasMatch()) {
+                forwarders << QStringLiteral("%1:%2").arg(file, name);
+                continue;
+            }
+            names << constant.captured(1);
+        }
+        for (const QString& name : names)
+            uses.push_back({ file, lineOf(text, match.capturedStart()), name });
+    }
+}
+
+struct NameScan {
+    std::vector<NameUse> lookups, properties;
+    QStringList forwarders;
+};
+
+const NameScan& nativeNames()
+{
+    static const NameScan scan = [] {
+        NameScan s;
+        QStringList escaped;
+        for (const QString& lookup : kLookups)
+            escaped << QRegularExpression::escape(lookup);
+        const QRegularExpression lookup(
+            QStringLiteral("(?<![\\w:])(?:%1)\\s*(?:<[^<>()]*>)?\\s*\\(").arg(escaped.join('|')));
+        const QRegularExpression property(QStringLiteral("(?:->|\\.)\\s*(?:property|setProperty)\\s*\\("));
+        QDirIterator it(kSourceDir, { "*.cpp", "*.h" }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString file = path.mid(kSourceDir.size());
+            const QString text = withoutComments(readFile(path));
+            scanNames(file, text, lookup, true, s.lookups, s.forwarders);
+            // Properties named by constants are native objects' own (a network reply's marks).
+            QStringList byConstant;
+            scanNames(file, text, property, false, s.properties, byConstant);
+        }
+        return s;
+    }();
+    return scan;
+}
+
+// Every objectName and every declared property of the tree's QML files, at any depth.
+struct QmlNames {
+    QSet<QString> objectNames, properties;
+};
+
+const QmlNames& qmlNames()
+{
+    static const QmlNames names = [] {
+        QmlNames n;
+        static const QRegularExpression objectName(QStringLiteral("\\bobjectName\\s*:\\s*\"(\\w+)\""));
+        static const QRegularExpression property(QStringLiteral("\\bproperty\\s+[\\w<>.]+\\s+(\\w+)"));
+        for (const QmlFile& file : qmlFiles()) {
+            const QString text = withoutComments(readFile(file.path));
+            for (auto m = objectName.globalMatch(text); m.hasNext();)
+                n.objectNames.insert(m.next().captured(1));
+            for (auto m = property.globalMatch(text); m.hasNext();)
+                n.properties.insert(m.next().captured(1));
+        }
+        return n;
+    }();
+    return names;
+}
+
+bool qtDeclaresProperty(const QString& name)
+{
+    const QByteArray latin = name.toLatin1();
+    for (const QMetaObject* meta : { &QQuickItem::staticMetaObject, &QQuickWindow::staticMetaObject })
+        if (meta->indexOfProperty(latin.constData()) >= 0)
+            return true;
+    return kQtQuickProperties.contains(name);
+}
+
+std::string at(const NameUse& use)
+{
+    return QStringLiteral("%1:%2 \"%3\"").arg(use.file).arg(use.line).arg(use.name).toStdString();
+}
+
+TEST(QmlCalls, EveryObjectNameNativeCodeLooksUpIsAnObjectInTheQml)
+{
+    ASSERT_FALSE(nativeNames().lookups.empty());
+    for (const NameUse& use : nativeNames().lookups)
+        EXPECT_TRUE(qmlNames().objectNames.contains(use.name))
+            << at(use) << ": no QML object has this objectName";
+    for (const QString& forwarder : nativeNames().forwarders)
+        EXPECT_TRUE(kLookupForwarders.contains(forwarder))
+            << forwarder.toStdString()
+            << " looks up a name that is neither a literal nor a constant of the file";
+    for (const QString& forwarder : kLookupForwarders)
+        EXPECT_TRUE(nativeNames().forwarders.contains(forwarder)) << forwarder.toStdString() << " is gone";
+}
+
+// A property native code reads or writes by name is declared in the QML (a write to an
+// undeclared one would make a new property nobody reads) or is one of Qt's own.
+TEST(QmlCalls, EveryPropertyNativeCodeReadsOrWritesIsDeclared)
+{
+    ASSERT_FALSE(nativeNames().properties.empty());
+    for (const NameUse& use : nativeNames().properties)
+        EXPECT_TRUE(qmlNames().properties.contains(use.name) || qtDeclaresProperty(use.name))
+            << at(use) << ": no QML file declares this property, nor is it Qt's own";
+    for (const QString& name : kQtQuickProperties)
+        EXPECT_TRUE(std::any_of(nativeNames().properties.begin(), nativeNames().properties.end(),
+            [&](const NameUse& use) { return use.name == name; }))
+            << "kQtQuickProperties lists " << name.toStdString() << ", which no native code reads any more";
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "imap/ctl/ImapEvents.h"
 
 #include "imap/ImapLoadPrim.h"
+#include "imap/ImapMotion.h"
 #include "imap/ImapTouch.h"
-#include "imap/ctl/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

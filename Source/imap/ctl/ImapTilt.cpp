@@ -5,8 +5,8 @@
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapKeyOps.h"
+#include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
-#include "imap/ctl/ImapMotion.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -229,8 +229,8 @@ void ImapGamepadPollState()
     }
     if (g_connectedMask != before) {
         XLOGI("Connected gamepads 0x%x (were 0x%x)", unsigned(g_connectedMask), unsigned(before));
-        if (imapFrontEndHooks().gamepadConnectionChanged)
-            imapFrontEndHooks().gamepadConnectionChanged(g_connectedMask != 0);
+        if (auto hook = imapFrontEndHooks().gamepadConnectionChanged)
+            hook(g_connectedMask != 0);
     }
 }
 
@@ -244,7 +244,7 @@ void ImapGamepadProcessNewState(
     const bool analogChanged = previous.leftTrigger != next.leftTrigger
         || previous.rightTrigger != next.rightTrigger || previous.leftX != next.leftX
         || previous.leftY != next.leftY || previous.rightX != next.rightX || previous.rightY != next.rightY;
-    const ImapMacroHooks& macro = imapMacroHooks();
+    const ImapMacroHooks macro = imapMacroHooks();
     if (!injected && previous.buttons == next.buttons && analogChanged && macro.recordGamepadAnalog)
         macro.recordGamepadAnalog(next.packetNumber, next.buttons, next.leftTrigger, next.rightTrigger,
             next.leftX, next.leftY, next.rightX, next.rightY);
@@ -340,7 +340,7 @@ int ImapGamepadGetKeyCode(const char* name, int pad)
 
 void ImapGamepadForwardKey(int code, bool pressed, int pad)
 {
-    const ImapMacroHooks& macro = imapMacroHooks();
+    const ImapMacroHooks macro = imapMacroHooks();
     // Injected states come from macro playback: recording them again would echo them.
     if (pad == kImapInjectedPad || !macro.keyTap)
         imapHandleKey(code, pressed ? 1 : 0);

@@ -14,7 +14,7 @@ Text {
         case 2:
             return qsTranslate("QObject", "A macro with same name already exists")
         case 4:
-            return qsTranslate("QObject", "Macro name cannot contain following characters \\ / | ? * < > : \"")
+            return qsTranslate("QObject", "Macro name cannot contain following characters") + " \\ / | ? * < > : \""
         case 10:
             return qsTranslate("QObject", "This is a reserved file name")
         }

@@ -1,5 +1,5 @@
 // Entry point of ZQ-Player.
-#include "plr/main/PlrMain.h"
+#include "plr/Plr.h"
 
 int main(int argc, char** argv)
 {

@@ -134,10 +134,159 @@ void showImageLabel()
         Q_ARG(QVariant, QVariant(QString::fromStdString(image->shortDisplayName))));
 }
 
-// Steps 12 to 29 of the start-up; a failing step sets the result and skips the rest.
-void startSubsystems(PlrStartup& s)
+// ---- Steps 12 to 29 of the start-up ----------------------------------------------------
+// Each step returns 0, or the player's exit code once it has logged the failure and shown its
+// popup; a failing step ends the start-up.
+
+// Fails the step: the log line, the popup with the code, the code.
+int failStep(const char* what, int err)
+{
+    XLOGE("FATAL: %s failed: err %d", what, err);
+    showFatalPopup(err);
+    return err;
+}
+
+int startCloud(PlrStartup&)
+{
+    XLOGI("Initializing cld ...");
+    PlrMainContext& ctx = plrCtx();
+    if (int err = cldInit(ctx.start.instanceName, ctx.start.warmup); err != 0) {
+        XLOGE("FATAL: cld init failed: err %d", err);
+        showFatalPopup(kPlrExitCloud);
+        return kPlrExitCloud;
+    }
+    return 0;
+}
+
+// The configuration, the log levels and the language it names.
+int readConfiguration(PlrStartup&)
+{
+    XLOGI("Initializing configuration ...");
+    PlrMainContext& ctx = plrCtx();
+    if (int err = confInit(utlGetDataDir() + "tallowmers.conf", false); err != 0) {
+        XLOGE("FATAL: configuration init failed: err %d", err);
+        // Not translated: translations come from the configuration.
+        showFailurePopup("Cannot start Tallowmers", "Failed to read configuration file.", "Okay");
+        return kPlrExitConfiguration;
+    }
+    xlogSetLevels(confGetString("wyr.log_levels"));
+    ctx.objects.translator = new QTranslator();
+    plrLoadTranslations(QString::fromStdString(confGetString("wyr.locale")));
+    ctx.start.memOptMode = readMemOptMode();
+    return 0;
+}
+
+int selectInstance(PlrStartup& s)
+{
+    XLOGI("Setting configuration instance ...");
+    // A typo, another letter case, an instance deleted behind an old shortcut.
+    if (int err = confSetCurrentInstance(plrCtx().start.instanceName); err != 0)
+        return failStep("setting configuration instance", err);
+    s.instanceSelected = true;
+    return 0;
+}
+
+// The machine boots beside the rest of the start-up; what it hands to the GUI thread waits for
+// the start-up's end (held by startSubsystems), so its reactions find the window and the modules
+// made.
+int startMachine(PlrStartup& s)
+{
+    inpSetConnectHook([] { plrPostToGui(plrInputWindowSendHeldKeys); });
+    // Before the guest can call: its first app may show before the window's bring-up, and the
+    // reaction to it performs the start's command.
+    plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
+    s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
+    startUiModule();
+    return 0;
+}
+
+int startWindow(PlrStartup&)
+{
+    XLOGI("Initializing ui ...");
+    if (int err = plrUiInit(confGetInstanceI32("fb_width"), confGetInstanceI32("fb_height")); err != 0)
+        return failStep("ui init", err);
+    showImageLabel();
+    return 0;
+}
+
+int startInputMapping(PlrStartup&)
+{
+    XLOGI("Initializing input mapping ...");
+    const int width = confGetInstanceI32("fb_width");
+    const int height = confGetInstanceI32("fb_height");
+    if (int err = imapLibInit(width, height, 0, 0, width, height); err != 0)
+        return failStep("imap init", err);
+    // The window was laid out before the engine started, which then took the guest's frame size.
+    plrReportDisplaySize();
+    // The guest boots beside the start-up and may have shown an app already.
+    plrActivatePackageInFront();
+    return 0;
+}
+
+int startGraphics(PlrStartup&)
+{
+    XLOGI("Initializing graphics ...");
+    PlrMainContext& ctx = plrCtx();
+    GrHooks* hooks = grGetHooks();
+    imgdRegisterRendererHooks(imapSetTags, hooks);
+    if (int err = grLibInit(plrGetInputWindowHandle(), 0, 0, ctx.start.fbWidth, ctx.start.fbHeight,
+            ctx.start.instanceName, "plus", hooks);
+        err != 0) {
+        XLOGE("FATAL: graphics init failed: err %d", err);
+        showFailurePopup(QCoreApplication::translate("main", "Cannot start Tallowmers"),
+            QCoreApplication::translate("main", "Unable to initialize graphics."),
+            QCoreApplication::translate("main", "Okay"));
+        return err;
+    }
+    return 0;
+}
+
+int startIpcServer(PlrStartup& s)
+{
+    XLOGI("Initializing ipc ...");
+    if (int err
+        = ipcServerInit(&s.ipcServer, utlObjectName("plr_" + plrCtx().start.instanceName), plrDecodeAll);
+        err != 0)
+        return failStep("Plr IPC init", err);
+    return 0;
+}
+
+int startSiblingMonitor(PlrStartup&)
+{
+    XLOGI("Initializing csm ...");
+    if (int err = csmInit(plrCtx().start.instanceName); err != 0) {
+        plrSetCoreSvcErr(err);
+        return failStep("csmLib init", err);
+    }
+    return 0;
+}
+
+int startBridgeClient(PlrStartup&)
+{
+    XLOGI("Initializing launcher bridge ipc ...");
+    // The guest's reactions may run already: they see the client only once it is set up.
+    auto* bridgeClient = new IpcClient();
+    int err = ipcClientInit(bridgeClient, utlObjectName("launcher_bridge"));
+    plrCtx().shared.bridgeClient = bridgeClient;
+    return err != 0 ? failStep("Plr bridge IPC client init", err) : 0;
+}
+
+int startMacrosAndShortcuts(PlrStartup&)
 {
     PlrMainContext& ctx = plrCtx();
+    XLOGI("Initializing mns ...");
+    mnsSetHostHooks({ plrInjectUiEvent, plrInjectUiVolumeSetEvent, plrRestartPlayer });
+    mnsInit(ctx.start.instanceName, ctx.objects.mainWindow);
+    plrLoadQmlProbe();
+    XLOGI("Initializing shortcuts ...");
+    plrShortcutInit();
+    XLOGI("Initializing audio models...");
+    plrAudioModelsInit();
+    return 0;
+}
+
+void startSubsystems(PlrStartup& s)
+{
     // What other threads hand to the GUI thread meanwhile runs after the start-up, as it would
     // without the event loop the start-up runs to paint the window.
     plrHoldGuiTasks();
@@ -151,125 +300,12 @@ void startSubsystems(PlrStartup& s)
         }
     } release;
     XLOGI("Player initializing");
-
-    XLOGI("Initializing cld ...");
-    int err = cldInit(ctx.start.instanceName, ctx.start.warmup);
-    if (err != 0) {
-        XLOGE("FATAL: cld init failed: err %d", err);
-        showFatalPopup(kPlrExitCloud);
-        s.result = kPlrExitCloud;
-        return;
-    }
-
-    XLOGI("Initializing configuration ...");
-    err = confInit(utlGetDataDir() + "tallowmers.conf", false);
-    if (err != 0) {
-        XLOGE("FATAL: configuration init failed: err %d", err);
-        // Not translated: translations come from the configuration.
-        showFailurePopup("Cannot start Tallowmers", "Failed to read configuration file.", "Okay");
-        s.result = kPlrExitConfiguration;
-        return;
-    }
-    xlogSetLevels(confGetString("wyr.log_levels"));
-    ctx.objects.translator = new QTranslator();
-    plrLoadTranslations(QString::fromStdString(confGetString("wyr.locale")));
-    ctx.start.memOptMode = readMemOptMode();
-
-    XLOGI("Setting configuration instance ...");
-    err = confSetCurrentInstance(ctx.start.instanceName);
-    if (err != 0) {
-        // A typo, another letter case, an instance deleted behind an old shortcut.
-        XLOGE("FATAL: setting configuration instance failed: err %d", err);
-        showFatalPopup(err);
-        s.result = err;
-        return;
-    }
-    s.instanceSelected = true;
-
-    // The machine boots beside the rest of the start-up; what it hands to the GUI thread waits
-    // for the start-up's end (held above), so its reactions find the window and the modules made.
-    inpSetConnectHook([] { plrPostToGui(plrInputWindowSendHeldKeys); });
-    // Before the guest can call: its first app may show before the window's bring-up, and the
-    // reaction to it performs the start's command.
-    plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
-    s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
-    startUiModule();
-
-    int width = confGetInstanceI32("fb_width");
-    int height = confGetInstanceI32("fb_height");
-    XLOGI("Initializing ui ...");
-    if ((err = plrUiInit(width, height)) != 0) {
-        XLOGE("FATAL: ui init failed: err %d", err);
-        showFatalPopup(err);
-        s.result = err;
-        return;
-    }
-    showImageLabel();
-
-    XLOGI("Initializing input mapping ...");
-    if ((err = imapLibInit(width, height, 0, 0, width, height)) != 0) {
-        XLOGE("FATAL: imap init failed: err %d", err);
-        showFatalPopup(err);
-        s.result = err;
-        return;
-    }
-    // The window was laid out before the engine started, which then took the guest's frame size.
-    plrReportDisplaySize();
-    // The guest boots beside the start-up and may have shown an app already.
-    plrActivatePackageInFront();
-
-    XLOGI("Initializing graphics ...");
-    GrHooks* hooks = grGetHooks();
-    imgdRegisterRendererHooks(imapSetTags, hooks);
-    if ((err = grLibInit(plrGetInputWindowHandle(), 0, 0, ctx.start.fbWidth, ctx.start.fbHeight,
-             ctx.start.instanceName, "plus", hooks))
-        != 0) {
-        XLOGE("FATAL: graphics init failed: err %d", err);
-        showFailurePopup(QCoreApplication::translate("main", "Cannot start Tallowmers"),
-            QCoreApplication::translate("main", "Unable to initialize graphics."),
-            QCoreApplication::translate("main", "Okay"));
-        s.result = err;
-        return;
-    }
-
-    XLOGI("Initializing ipc ...");
-    if ((err = ipcServerInit(&s.ipcServer, utlObjectName("plr_" + ctx.start.instanceName), plrDecodeAll))
-        != 0) {
-        XLOGE("FATAL: Plr IPC init failed: err %d", err);
-        showFatalPopup(err);
-        s.result = err;
-        return;
-    }
-
-    XLOGI("Initializing csm ...");
-    if ((err = csmInit(ctx.start.instanceName)) != 0) {
-        XLOGE("FATAL: csmLib init failed: err %d", err);
-        plrSetCoreSvcErr(err);
-        showFatalPopup(err);
-        s.result = err;
-        return;
-    }
-
-    XLOGI("Initializing launcher bridge ipc ...");
-    // The guest's reactions may run already: they see the client only once it is set up.
-    auto* bridgeClient = new IpcClient();
-    err = ipcClientInit(bridgeClient, utlObjectName("launcher_bridge"));
-    ctx.shared.bridgeClient = bridgeClient;
-    if (err != 0) {
-        XLOGE("FATAL: Plr bridge IPC client init failed: err %d", err);
-        showFatalPopup(err);
-        s.result = err;
-        return;
-    }
-
-    XLOGI("Initializing mns ...");
-    mnsSetHostHooks({ plrInjectUiEvent, plrInjectUiVolumeSetEvent, plrRestartPlayer });
-    mnsInit(ctx.start.instanceName, ctx.objects.mainWindow);
-    plrLoadQmlProbe();
-    XLOGI("Initializing shortcuts ...");
-    plrShortcutInit();
-    XLOGI("Initializing audio models...");
-    plrAudioModelsInit();
+    using Step = int (*)(PlrStartup&);
+    for (Step step :
+        { startCloud, readConfiguration, selectInstance, startMachine, startWindow, startInputMapping,
+            startGraphics, startIpcServer, startSiblingMonitor, startBridgeClient, startMacrosAndShortcuts })
+        if ((s.result = step(s)) != 0)
+            return;
     XLOGI("Initialization complete");
     if (utlRegisterCrashHandler() != 0)
         XLOGI("Failed to register custom crash handler");

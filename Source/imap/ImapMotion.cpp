@@ -1,5 +1,5 @@
 // Shared operations of the touch-moving controls.
-#include "imap/ctl/ImapMotion.h"
+#include "imap/ImapMotion.h"
 
 #include <cmath>
 
@@ -123,26 +123,26 @@ bool imapStickOf(int32_t stick, const ImapAnalog& analog, int* index, double* x,
 
 void imapHostRawInput(bool on)
 {
-    if (imapFrontEndHooks().enableRawMouseInput)
-        imapFrontEndHooks().enableRawMouseInput(on);
+    if (auto hook = imapFrontEndHooks().enableRawMouseInput)
+        hook(on);
 }
 
 void imapHostShowCursor(bool show)
 {
-    if (imapFrontEndHooks().showCursor)
-        imapFrontEndHooks().showCursor(show);
+    if (auto hook = imapFrontEndHooks().showCursor)
+        hook(show);
 }
 
 void imapHostClipCursor(bool on)
 {
-    if (imapFrontEndHooks().clipCursor)
-        imapFrontEndHooks().clipCursor(on);
+    if (auto hook = imapFrontEndHooks().clipCursor)
+        hook(on);
 }
 
 void imapHostSetCursor(int x, int y)
 {
-    if (imapFrontEndHooks().setCursorPos)
-        imapFrontEndHooks().setCursorPos(x, y);
+    if (auto hook = imapFrontEndHooks().setCursorPos)
+        hook(x, y);
 }
 
 void imapSendAccelerometer(float x, float y, float z)

@@ -1,7 +1,7 @@
 // The controls every package gets without a configuration file declaring them: keyboard zoom,
 // wheel zoom, wheel scroll, the shake gesture and, for one game, two accelerometer sequences
 // tied to the guest orientation.
-#include "imap/ctl/ImapInbuilt.h"
+#include "imap/ImapInbuilt.h"
 
 #include <array>
 #include <new>

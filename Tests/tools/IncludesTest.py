@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""tools/includes on scratch trees: every include form that reaches up is found, a clean tree passes."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'includes')
+
+# A small tree that passes: utl leans on xpl, a player room on a lower one, an engine folder on the
+# top and a lower folder, a host file on a host header.
+CLEAN = {
+    'xpl/Xfile.h': '',
+    'xpl/XfileLinux.cpp': '#include <unistd.h>\n#include "xpl/Xfile.h"\n',
+    'utl/Utl.h': '#include "xpl/Xfile.h"\n',
+    'utl/UtlDirs.cpp': '#include "Utl.h"\n#include <utl/Utl.h>\n',
+    'plr/core/PlrContext.h': '#include "utl/Utl.h"\n',
+    'plr/main/PlrCmdLine.h': '#include "../core/PlrContext.h"\n',
+    'imap/ImapContext.h': '',
+    'imap/ImapMotion.h': '#include "imap/ImapContext.h"\n',
+    'imap/ImapDispatch.cpp': '#include "imap/aim/ImapPan.h"\n#include "ctl/ImapTap.h"\n',
+    'imap/lang/ImapExpr.h': '',
+    'imap/host/ImapPointer.h': '',
+    'imap/ctl/ImapTap.h': '#include "../ImapMotion.h"\n#include "imap/lang/ImapExpr.h"\n',
+    'imap/aim/ImapPan.h': '#include "imap/ctl/ImapTap.h"\n#include <imap/host/ImapPointer.h>\n',
+}
+
+# One line added to the clean tree, and what the checker must say.
+FAULTS = [
+    ('relative module back edge', 'xpl/Xfile.cpp', '#include "../utl/Utl.h"', 'module cycle: utl xpl'),
+    ('angle-bracket module back edge', 'xpl/Xfile.cpp', '#include <utl/Utl.h>', 'module cycle: utl xpl'),
+    ('relative room back edge', 'plr/core/PlrStop.cpp', '#include "../main/PlrCmdLine.h"',
+     'player room back edge: core -> main'),
+    ('angle-bracket room back edge', 'plr/core/PlrStop.cpp', '#include <plr/main/PlrCmdLine.h>',
+     'player room back edge: core -> main'),
+    ('engine folder up', 'imap/ctl/ImapSwipe.cpp', '#include "imap/aim/ImapPan.h"',
+     'engine folder back edge: ctl -> aim'),
+    ('engine folder up, relative', 'imap/lang/ImapScript.cpp', '#include "../host/ImapPointer.h"',
+     'engine folder back edge: lang -> host'),
+    ('private header, relative', 'utl/UtlImap.cpp', '#include "../imap/ImapContext.h"',
+     'includes imap/ImapContext.h, private to imap'),
+    ('host header outside a host file', 'utl/UtlDirs2.cpp', '#include <sys/stat.h>',
+     'includes the host header <sys/stat.h>'),
+    ('engine folder out of the order', 'imap/misc/ImapOdd.h', '', 'imap/misc is not in the order'),
+]
+
+
+def run(tree):
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in tree.items():
+            path = os.path.join(root, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, 'w') as out:
+                out.write(text + '\n')
+        return subprocess.run([sys.executable, TOOL, '--source', root], capture_output=True, text=True)
+
+
+class IncludesTest(unittest.TestCase):
+    def test_the_clean_tree_passes(self):
+        result = run(CLEAN)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_every_fault_is_found(self):
+        for what, name, line, message in FAULTS:
+            with self.subTest(what):
+                result = run({**CLEAN, name: line})
+                self.assertEqual(result.returncode, 1, what)
+                self.assertIn(message, result.stderr)
+
+
+if __name__ == '__main__':
+    unittest.main()
