@@ -63,7 +63,7 @@ QJsonValue kmmJsonFromJansson(const json_t* value)
         QJsonObject object;
         const char* key = nullptr;
         const json_t* member = nullptr;
-        json_object_foreach (const_cast<json_t*>(value), key, member)
+        json_object_foreach(const_cast<json_t*>(value), key, member)
             object.insert(QString::fromUtf8(key), kmmJsonFromJansson(member));
         return object;
     }

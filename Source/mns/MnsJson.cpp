@@ -72,7 +72,8 @@ QString unescaped(const QByteArray& quoted)
         bool ok = false;
         if (escape == 'u') {
             const QByteArray hex = quoted.mid(i + 2, 4);
-            ok = hex.size() == 4 && std::all_of(hex.begin(), hex.end(), [](char h) { return std::isxdigit(uchar(h)); });
+            ok = hex.size() == 4
+                && std::all_of(hex.begin(), hex.end(), [](char h) { return std::isxdigit(uchar(h)); });
             if (ok)
                 text += QChar(ushort(hex.toUInt(nullptr, 16)));
             i += 5;

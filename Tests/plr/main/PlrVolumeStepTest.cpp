@@ -36,8 +36,8 @@ protected:
         // The player's own UI actions; the volume setting reaching the guest is recorded.
         mnsSetHostHooks({ plrInjectUiEvent,
             [](bool mute, int level, int maxLevel) {
-                g_injected.push_back(std::to_string(mute) + " " + std::to_string(level) + "/"
-                    + std::to_string(maxLevel));
+                g_injected.push_back(
+                    std::to_string(mute) + " " + std::to_string(level) + "/" + std::to_string(maxLevel));
             },
             nullptr });
         mnsSetMirrorHook([](const MnsInputEvent& event) { g_mirrored.push_back(describe(event)); });
