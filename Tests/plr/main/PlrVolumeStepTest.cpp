@@ -69,7 +69,7 @@ protected:
 using Lines = std::vector<std::string>;
 
 // A recording keeps the level a step set next to the step, and a synchronised instance is sent
-// that level (which it sets as it is) before the step.
+// that level, which it sets as it is, and not the step, which it would take from its own level.
 TEST_F(PlrVolumeStep, AStepIsRecordedAndMirroredAsTheLevelItSets)
 {
     PlrMainContext& ctx = plrCtx();
@@ -84,14 +84,22 @@ TEST_F(PlrVolumeStep, AStepIsRecordedAndMirroredAsTheLevelItSets)
     const std::string set7 = R"({"EventType":"UiVolumeSet","Level":7,"MaxLevel":15,"Mute":false})";
     EXPECT_EQ(g_injected, (Lines { "0 8/15", "0 7/15" }));
     EXPECT_EQ(recorded(), (Lines { set8, up, set7, down }));
-    EXPECT_EQ(g_mirrored, (Lines { set8, up, set7, down }));
+    EXPECT_EQ(g_mirrored, (Lines { set8, set7 })); // the level alone: a target sets it as it is
 
-    // At the end of the scale nothing is set, recorded or sent but the action itself.
+    // At the end of the scale nothing is set or sent; the recording keeps the action.
     ctx.shared.volume = 15;
-    g_mirrored.clear();
     mnsHandleUiEvent("UiVolumeUp");
     EXPECT_EQ(g_injected.size(), 2u);
-    EXPECT_EQ(g_mirrored, (Lines { up }));
+    EXPECT_EQ(g_mirrored.size(), 2u);
+    EXPECT_EQ(recorded().back(), up);
+
+    // Played back, a recorded step is no step for the targets either: its level is.
+    g_mirrored.clear();
+    ctx.shared.volume = 7;
+    MnsUiEvent step;
+    step.name = "UiVolumeUp";
+    step.play(false);
+    EXPECT_EQ(g_mirrored, (Lines { set8 }));
     ctx.shared.volume = 7;
 }
 
