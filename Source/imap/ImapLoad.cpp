@@ -63,7 +63,7 @@ json_t* loadFile(const std::string& path)
     std::vector<char> bytes(size_t(st.st_size));
     const size_t read = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file.get());
     json_error_t error;
-    json_t* root = json_loadb(bytes.data(), read, 0, &error);
+    json_t* root = imapParseCfgText(bytes.data(), read, &error);
     if (!root)
         XLOGI("cfg %s is not usable JSON: line %d, column %d: %s", path.c_str(), error.line, error.column,
             error.text);
@@ -105,6 +105,13 @@ int selectedScheme(json_t* schemes, json_t** scheme)
 std::string imapCfgDir()
 {
     return utlGetDataDir() + "Engine/UserData/InputMapper/";
+}
+
+json_t* imapParseCfgText(const char* bytes, size_t size, json_error_t* error)
+{
+    // Jansson without flags: no byte-order mark, no raw control character or NUL in a text, no
+    // lone surrogate, no integer beyond 64 bits, valid UTF-8 only.
+    return json_loadb(bytes, size, 0, error);
 }
 
 bool imapIsValidPackageName(const std::string& package)

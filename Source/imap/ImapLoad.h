@@ -19,6 +19,11 @@ std::string imapCfgDir();
 // A package name that may become a file name: dot-separated segments of a letter followed by
 // letters, digits and underscores.
 bool imapIsValidPackageName(const std::string& package);
+// The one acceptance rule of a key-mapping file's text, for the engine and the key-mapping layer
+// alike (the layer reads the document this gives, never parses the text on its own): the parsed
+// document, or null with error filled when the text is refused. The caller owns the root
+// (json_decref).
+json_t* imapParseCfgText(const char* bytes, size_t size, json_error_t* error);
 // The parsed user file, else the default file, else null (both logged at I). The caller owns
 // the root (json_decref).
 json_t* imapLoadJsonFromFile(const std::string& package);

@@ -38,15 +38,6 @@ constexpr const char* kLoadPrimitive = "ImapLoadPrimitive";
 // Packages whose controls were placed for a 16:9 window: their X is stretched to a wider one.
 constexpr const char* kWideWindowPackages[] = { "com.riotgames.league.wildrift" };
 
-const ImapTypeRow* findRow(const char* typeName)
-{
-    for (const ImapTypeRow& row : imapTypeRows()) {
-        if (xstrEqualsNoCase(typeName, row.typeName))
-            return &row;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 const std::vector<ImapTypeRow>& imapTypeRows()
@@ -90,6 +81,15 @@ const std::vector<ImapTypeRow>& imapTypeRows()
     };
     // clang-format on
     return rows;
+}
+
+const ImapTypeRow* imapTypeRowNamed(const char* typeName)
+{
+    for (const ImapTypeRow& row : imapTypeRows()) {
+        if (xstrEqualsNoCase(typeName, row.typeName))
+            return &row;
+    }
+    return nullptr;
 }
 
 double imapWideWindowX(double x)
@@ -176,7 +176,7 @@ int ImapLoadPrimitive(json_t* control, int64_t index)
         return XERR_INVAL;
     }
     IMAP_LOG_AS(XLOG_LEVEL_D, kLoadPrimitive, "PRIM TYPE %s", json_string_value(type));
-    const ImapTypeRow* row = findRow(json_string_value(type));
+    const ImapTypeRow* row = imapTypeRowNamed(json_string_value(type));
     if (!row)
         return 0;
     ImapPrimitivePtr primitive;

@@ -21,6 +21,9 @@ struct ImapTypeRow {
 };
 // Rows in the order the "Type" text is matched.
 const std::vector<ImapTypeRow>& imapTypeRows();
+// The first row whose name equals the text, letter case aside (ASCII only), or null. The
+// key-mapping layer names types by the same rule, so that both read a file's types alike.
+const ImapTypeRow* imapTypeRowNamed(const char* typeName);
 
 // Builds, fills and appends the control's primitive: 0 (also for a skipped unknown type and a
 // control rejected for a key or stick name the engine does not know), 12 no memory, 22 invalid

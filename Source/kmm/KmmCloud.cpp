@@ -16,7 +16,6 @@
 #include "kmm/Kmm.h"
 #include "kmm/KmmFile.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xstr.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);
 
@@ -30,14 +29,6 @@ struct JsonDeleter {
 };
 using JsonPtr = std::unique_ptr<json_t, JsonDeleter>;
 
-const ImapTypeRow* typeRow(const char* typeName)
-{
-    for (const ImapTypeRow& row : imapTypeRows())
-        if (xstrEqualsNoCase(typeName, row.typeName))
-            return &row;
-    return nullptr;
-}
-
 // The engine builds this control as it would from a local file (an unknown type or a control
 // it skips is accepted, as the engine accepts them), and a script passes the editor's check.
 QString engineControlProblem(json_t* control, int64_t index)
@@ -45,7 +36,7 @@ QString engineControlProblem(json_t* control, int64_t index)
     json_t* type = json_object_get(control, "Type");
     if (!json_is_string(type))
         return QStringLiteral("control %1 has no type").arg(index);
-    const ImapTypeRow* row = typeRow(json_string_value(type));
+    const ImapTypeRow* row = imapTypeRowNamed(json_string_value(type));
     if (!row)
         return {};
     try {
@@ -77,7 +68,7 @@ QString engineControlProblem(json_t* control, int64_t index)
 QString engineProblem(const QByteArray& body)
 {
     json_error_t error;
-    JsonPtr root(json_loadb(body.constData(), size_t(body.size()), 0, &error));
+    JsonPtr root(imapParseCfgText(body.constData(), size_t(body.size()), &error));
     if (!json_is_object(root.get()))
         return QStringLiteral("the input mapper cannot parse it (line %1)").arg(error.line);
     if (ImapCheckParserVersion(root.get()) != 0)

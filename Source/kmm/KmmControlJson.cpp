@@ -1,6 +1,7 @@
 // Control records of "GameControls": reading one into a control and writing one from it.
 #include <QJsonArray>
 
+#include "imap/ImapLoadPrim.h"
 #include "kmm/KmmFields.h"
 #include "kmm/KmmFile.h"
 #include "kmm/KmmJson.h"
@@ -217,6 +218,15 @@ const KmmTypeFormat* formatNamed(const QString& name)
     return nullptr;
 }
 
+// The type table's spelling of a "Type" text, found by the engine's rule (whole, letter case
+// aside), so that every type the engine plays is read here too; the text as it is when the
+// engine knows no such type.
+QString tableTypeName(const QString& text)
+{
+    const ImapTypeRow* row = imapTypeRowNamed(text.toUtf8().constData());
+    return row ? QString::fromLatin1(row->typeName) : text;
+}
+
 bool isEngineOnlyType(const QString& name)
 {
     for (const char* type : kEngineOnlyTypes) {
@@ -234,7 +244,7 @@ KmmControl* kmmControlFromJsonObj(
     QJsonValue typeValue;
     if (member(record, "Type", QJsonValue::String, true, &typeValue) != KmmMember::Present)
         return nullptr;
-    const QString typeName = typeValue.toString();
+    const QString typeName = tableTypeName(typeValue.toString());
     const KmmTypeFormat* format = formatNamed(typeName);
     if (!format) {
         if (isEngineOnlyType(typeName)) {

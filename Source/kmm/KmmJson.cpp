@@ -55,3 +55,35 @@ QJsonArray kmmJsonNumbers(const std::vector<double>& values)
         array.append(kmmJsonNumber(value));
     return array;
 }
+
+QJsonValue kmmJsonFromJansson(const json_t* value)
+{
+    switch (json_typeof(value)) {
+    case JSON_OBJECT: {
+        QJsonObject object;
+        const char* key = nullptr;
+        const json_t* member = nullptr;
+        json_object_foreach(const_cast<json_t*>(value), key, member)
+            object.insert(QString::fromUtf8(key), kmmJsonFromJansson(member));
+        return object;
+    }
+    case JSON_ARRAY: {
+        QJsonArray array;
+        for (size_t i = 0; i < json_array_size(value); ++i)
+            array.append(kmmJsonFromJansson(json_array_get(value, i)));
+        return array;
+    }
+    case JSON_STRING:
+        return QString::fromUtf8(json_string_value(value), int(json_string_length(value)));
+    case JSON_INTEGER:
+        return QJsonValue(qint64(json_integer_value(value)));
+    case JSON_REAL:
+        return json_real_value(value);
+    case JSON_TRUE:
+        return true;
+    case JSON_FALSE:
+        return false;
+    default:
+        return QJsonValue::Null;
+    }
+}

@@ -2,6 +2,8 @@
 // number forms the file uses. Stateless; any thread.
 #pragma once
 
+#include <jansson.h>
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -32,3 +34,6 @@ bool kmmJsonDoubles(const QJsonArray& array, const char* key, std::vector<double
 // A double as written: an integral value without fraction or exponent (50, not 50.0 or 5e1).
 QJsonValue kmmJsonNumber(double value);
 QJsonArray kmmJsonNumbers(const std::vector<double>& values);
+
+// A document the engine's parser made, as Qt JSON: integers stay integers, texts are UTF-8.
+QJsonValue kmmJsonFromJansson(const json_t* value);

@@ -9,6 +9,7 @@
 #include "imap/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmFile.h"
+#include "kmm/KmmJson.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);
@@ -46,6 +47,25 @@ bool readBytes(const std::string& path, QByteArray* bytes)
     return true;
 }
 
+// The file's document, accepted or refused by the engine's rule so that both read the same files;
+// false with the parser's complaint in *error.
+bool parseCfgText(const QByteArray& bytes, QJsonDocument* document, QString* error)
+{
+    json_error_t parseError;
+    json_t* root = imapParseCfgText(bytes.constData(), size_t(bytes.size()), &parseError);
+    if (!root) {
+        *error = QStringLiteral("line %1, column %2: %3")
+                     .arg(parseError.line)
+                     .arg(parseError.column)
+                     .arg(QString::fromUtf8(parseError.text));
+        return false;
+    }
+    const QJsonValue value = kmmJsonFromJansson(root);
+    json_decref(root);
+    *document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    return true;
+}
+
 // The engine would load this file: a JSON object whose parser version it accepts.
 bool engineCouldRead(const QJsonDocument& document)
 {
@@ -65,8 +85,10 @@ bool userFileIsForeign(const std::string& path)
     QByteArray bytes;
     if (!QFileInfo::exists(qPath(path)) || !readBytes(path, &bytes))
         return false;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    return engineCouldRead(document) && kmmCfgFromJsonDoc(document) == nullptr;
+    QJsonDocument document;
+    QString error;
+    return parseCfgText(bytes, &document, &error) && engineCouldRead(document)
+        && kmmCfgFromJsonDoc(document) == nullptr;
 }
 
 } // namespace
@@ -86,10 +108,10 @@ std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(const std::string& path, bool* versio
     QByteArray bytes;
     if (!readBytes(path, &bytes))
         return nullptr;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        XLOGE("Failed to parse json, error: %s", qUtf8Printable(error.errorString()));
+    QJsonDocument document;
+    QString error;
+    if (!parseCfgText(bytes, &document, &error)) {
+        XLOGE("Failed to parse json, error: %s", qUtf8Printable(error));
         return nullptr;
     }
     std::shared_ptr<KmmCfg> cfg = kmmCfgFromJsonDoc(document, versionFlag);

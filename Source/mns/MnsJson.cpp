@@ -6,7 +6,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "mns/MnsModel.h"
@@ -52,6 +54,39 @@ bool typed(
     }
     *out = value;
     return true;
+}
+
+// A JSON string's text between its quotes as the parser makes it: escapes resolved, so that
+// "\u0045vents" is the key "Events". An escape the parser refuses leaves a text no key equals.
+QString unescaped(const QByteArray& quoted)
+{
+    QString text;
+    int runStart = 0; // the raw bytes since the last escape, UTF-8
+    for (int i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] != '\\')
+            continue;
+        text += QString::fromUtf8(quoted.constData() + runStart, i - runStart);
+        const char escape = i + 1 < quoted.size() ? quoted[i + 1] : 0;
+        static const char kFrom[] = "\"\\/bfnrt", kTo[] = "\"\\/\b\f\n\r\t";
+        const char* simple = escape ? std::strchr(kFrom, escape) : nullptr;
+        bool ok = false;
+        if (escape == 'u') {
+            const QByteArray hex = quoted.mid(i + 2, 4);
+            ok = hex.size() == 4
+                && std::all_of(hex.begin(), hex.end(), [](char h) { return std::isxdigit(uchar(h)); });
+            if (ok)
+                text += QChar(ushort(hex.toUInt(nullptr, 16)));
+            i += 5;
+        } else if (simple) {
+            text += QChar(kTo[simple - kFrom]);
+            ok = true;
+            i += 1;
+        }
+        if (!ok)
+            return QStringLiteral("\\ refused");
+        runStart = i + 1;
+    }
+    return text + QString::fromUtf8(quoted.constData() + runStart, quoted.size() - runStart);
 }
 
 } // namespace
@@ -183,11 +218,13 @@ bool mnsJsonAcceleration(MnsJsonSite site, const QJsonObject& object, const char
 
 size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter)
 {
-    // Depth 1 is the top-level object; the counted array's elements start at depth 2.
-    const QByteArray wanted = QByteArray(key);
+    // Depth 1 is the top-level object; the counted arrays' elements start at depth 2. Every
+    // array under the key counts, since the parser keeps one of several under the same key
+    // only after building them all.
+    const QString wanted = QString::fromUtf8(key);
     int depth = 0;
     int stringStart = -1;
-    QByteArray lastKey;
+    QString lastKey;
     char previous = 0; // the last character outside strings that is no blank
     bool counting = false;
     bool elementOpen = false;
@@ -200,7 +237,7 @@ size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t sto
                 ++i;
             else if (c == '"') {
                 if (depth == 1 && !counting)
-                    lastKey = text.mid(stringStart, i - stringStart);
+                    lastKey = unescaped(text.mid(stringStart, i - stringStart));
                 stringStart = -1;
             }
             continue;
@@ -215,13 +252,15 @@ size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t sto
         if (c == '"') {
             stringStart = i + 1;
         } else if (c == '{' || c == '[') {
-            if (c == '[' && depth == 1 && previous == ':' && lastKey == wanted)
+            if (c == '[' && depth == 1 && previous == ':' && lastKey == wanted) {
                 counting = true;
+                elementOpen = false;
+            }
             ++depth;
         } else if (c == '}' || c == ']') {
             --depth;
             if (counting && depth == 1)
-                return count;
+                counting = false;
         } else if (c == ',' && counting && depth == 2) {
             elementOpen = false;
         }

@@ -42,11 +42,13 @@ bool mnsRoundToI32(double value, int32_t* out);
 // Reads a whole JSON file into its top-level object, refusing files above the size cap (logged).
 // 0 and the object (empty when the text is no JSON object); -1 when the file cannot be opened
 // (no message); -2 when it is too large. With cappedArray, -3 (no message) when the top-level
-// array of that key holds more than mnsMaxEvents() elements: found by a scan that stops there,
+// arrays of that key hold more than mnsMaxEvents() elements: found by a scan that stops there,
 // before anything is parsed.
 int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappedArray = nullptr);
-// The number of elements of the array under key in the text's top-level object, counted
-// without parsing and no further than stopAfter + 1; 0 when there is no such array.
+// The number of elements of the arrays under key in the text's top-level object, counted
+// without parsing and no further than stopAfter + 1; 0 when there is no such array. Every array
+// the parser would build under the key counts: one under the key written twice, and one under
+// the key written with escapes ("\u0045vents").
 size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter);
 // Writes the object in the indented layout through a save file; 0, or -1 after "Failed in file
 // open : %s" or a failed write or commit (logged).

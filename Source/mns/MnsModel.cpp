@@ -135,6 +135,11 @@ int mnsUiEventFromName(const std::string& name)
     return codeOf(kUiEvents, name, 0);
 }
 
+bool mnsIsVolumeStep(const std::string& name)
+{
+    return name == "UiVolumeUp" || name == "UiVolumeDown";
+}
+
 QJsonObject MnsKeyEvent::toJson() const
 {
     QJsonObject object = eventBase(*this, down ? "KeyDown" : "KeyUp");

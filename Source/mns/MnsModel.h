@@ -155,6 +155,9 @@ std::string mnsMouseEventToName(int code);
 int mnsMouseEventFromName(const std::string& name);
 std::string mnsUiEventToName(int code);
 int mnsUiEventFromName(const std::string& name);
+// "UiVolumeUp" or "UiVolumeDown": a step reaches synchronised instances as the level it set (the
+// volume tap mirrors that), never as a step, which a target would take from its own level.
+bool mnsIsVolumeStep(const std::string& name);
 
 // The key name captured in shortcut-editing mode (GUI thread).
 std::string mnsGetShortcutKeyPressed();

@@ -82,7 +82,8 @@ void MnsImeEvent::play(bool fromSync)
 
 void MnsUiEvent::play(bool fromSync)
 {
-    mirrorUnlessFromSync(*this, fromSync);
+    if (!mnsIsVolumeStep(name))
+        mirrorUnlessFromSync(*this, fromSync);
     mnsNotifyPlayed(*this, false);
     if (const auto inject = mnsHostHooks().injectUiEvent)
         inject(mnsUiEventFromName(name));

@@ -130,11 +130,13 @@ void mnsHandleUiEvent(const std::string& name)
 {
     if (const auto inject = mnsHostHooks().injectUiEvent)
         inject(mnsUiEventFromName(name));
-    recordAndMirror([&] {
-        auto event = std::make_unique<MnsUiEvent>();
-        event->name = name;
-        return event;
-    });
+    recordAndMirror(
+        [&] {
+            auto event = std::make_unique<MnsUiEvent>();
+            event->name = name;
+            return event;
+        },
+        !mnsIsVolumeStep(name));
 }
 
 void mnsHandleUiVolumeSet(bool mute, int level, int maxLevel)

@@ -1,6 +1,7 @@
 // The real player plays stored macros into the simulated guest: the start-up macro once the
 // guest has booted, a macro by its Alt+Shift shortcut typed with xdotool, and a second press
-// of that shortcut stops it. A stale start-up name is logged and ignored.
+// of that shortcut stops it. A stale start-up name is logged and ignored, and a macro file of
+// more events than a macro may hold is refused however it spells its key.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "E2eHarness.h"
@@ -259,6 +261,61 @@ TEST_F(PlayerMacro, AFannedOutIndexLoadsAndAStopSignalEndsThePlayerWhileItPlays)
     ::kill(pid_t(player->processId()), SIGTERM);
     EXPECT_EQ(PlayerEnv::finish(*player, 60s), 0) << env.log();
     EXPECT_NE(env.log().find("Received SIGTERM: stopping the player"), std::string::npos) << env.log();
+}
+
+// A size line of the process's status in KiB ("VmRSS:", "VmHWM:"), or -1.
+long statusKib(qint64 pid, const std::string& key)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
+    }
+    return -1;
+}
+
+// A macro file of 1.5 million events spelled so that only the parser sees them all: "Events"
+// twice (a short array first) or the key written with an escape. Played by its shortcut, each is
+// refused without being parsed: the player grows by little more than the text (the sanitizer
+// build's idle size alone is over 300 MB, so the bound is on the growth) and ends on SIGTERM at
+// once.
+TEST_F(PlayerMacro, AMacroOfTooManyEventsIsRefusedHoweverItsKeyIsSpelled)
+{
+    const std::string event = R"({"EventType":"UiBack","Timestamp":0})";
+    std::string many;
+    many.reserve(1500000 * (event.size() + 1));
+    for (int i = 0; i < 1500000; ++i)
+        many += (i ? "," : "") + event;
+    const std::string texts[] = {
+        R"({"Events":[)" + event + R"(],"Events":[)" + many + "]}",
+        R"({"\u0045vents":[)" + many + "]}",
+    };
+    many = std::string();
+    // The sanitizer's quarantine of freed memory would count as the player's own.
+    env.setEnv("ASAN_OPTIONS", env.environment().value("ASAN_OPTIONS") + ":quarantine_size_mb=8");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        std::filesystem::remove(env.logPath()); // each run's lines alone
+        write("MetaData.json",
+            QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", QJsonArray { record("Big", "F4") } } });
+        zqtest::writeFile(folder + "/Big.json", text);
+        startAndWaitForInputWindow();
+        const long idle = statusKib(player->processId(), "VmRSS:");
+        {
+            std::ofstream clear("/proc/" + std::to_string(player->processId()) + "/clear_refs");
+            clear << "5"; // the peak restarts from the idle size
+        }
+        xdotool({ "windowfocus", "--sync", inputWindow });
+        xdotool({ "key", "alt+shift+F4" });
+        EXPECT_TRUE(env.waitForLog("holds more than the 1000000 events a macro may hold")) << env.log();
+        const long peak = statusKib(player->processId(), "VmHWM:");
+        ASSERT_GT(idle, 0);
+        // The file's text is 54 MB; parsing it would take several hundred more.
+        EXPECT_LT(peak - idle, 100 * 1024) << "idle " << idle << " KiB, peak " << peak << " KiB";
+        ::kill(pid_t(player->processId()), SIGTERM);
+        EXPECT_EQ(PlayerEnv::finish(*player, 10s), 0) << env.log();
+        player.reset();
+    }
 }
 
 TEST_F(PlayerMacro, StaleStartupMacroIsLoggedAndIgnored)

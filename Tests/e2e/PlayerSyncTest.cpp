@@ -156,6 +156,22 @@ TEST_F(PlayerSync, KeysTypedIntoTheSourceReachBothGuestsUntilPausedOrStopped)
     ASSERT_TRUE(env.waitForLog("mnsOnSyncStop: source = Nougat64")) << env.log();
 }
 
+// A volume step typed into the source (both guests booted at 7 of 15, B then turned down to 3)
+// sets the source's new level on the target too: B follows A to 8 instead of stepping from its
+// own level.
+TEST_F(PlayerSync, AVolumeStepOnTheSourceSetsTheSameLevelOnTheTarget)
+{
+    startSyncWithB();
+    guestB->command("hcall onVolumeChanged [false, 3]");
+    guestA->command("gcalls-clear");
+    guestB->command("gcalls-clear");
+    typeIntoA({ "ctrl+shift+Up" });
+    const std::string eight = R"("args":[false,8])"; // setVolume(unmuted, 8)
+    EXPECT_TRUE(guestA->gcallsHold(eight)) << guestA->command("gcalls") << env.log();
+    EXPECT_TRUE(guestB->gcallsHold(eight)) << guestB->command("gcalls") << env.log();
+    EXPECT_EQ(e2e::occurrences(guestB->command("gcalls"), "setVolume"), 1u) << guestB->command("gcalls");
+}
+
 TEST_F(PlayerSync, TheEndOfTheOnlyTargetEndsTheSync)
 {
     startSyncWithB();

@@ -27,6 +27,7 @@
 #include "imap/ImapLoad.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapProbe.h"
+#include "kmm/Kmm.h"
 #include "kmm/KmmFields.h"
 #include "kmm/KmmFile.h"
 #include "xpl/Xstr.h"
@@ -273,5 +274,54 @@ TEST_F(KmmConformance, FilesTheEnginePlaysAreReadHere)
         EXPECT_EQ(written.controls, engine.controls);
         if (c.sameOnceSaved)
             EXPECT_EQ(written.text, engine.text);
+    }
+}
+
+// Odd files get one verdict from the engine and this layer: both take the text by the engine's
+// acceptance rule and name types by the engine's rule. Each file is read from the package's user
+// file, as the player reads it.
+TEST_F(KmmConformance, OddFilesGetOneVerdictFromBothReaders)
+{
+    const std::string package = "com.example.odd";
+    const std::string path = kmmUserCfgPath(package);
+    const QByteArray base = kmmtest::fileBytes(kmmtest::fixture("x-missing.cfg"));
+    ASSERT_TRUE(base.contains(R"("Name": "Default")"));
+    const auto replaced = [&](const char* from, const QByteArray& to) {
+        QByteArray text = base;
+        return text.replace(from, to);
+    };
+    struct Case {
+        const char* what;
+        QByteArray text;
+        int controls; // the selected scheme's controls that play, -1 when the file is refused
+    };
+    const Case cases[] = {
+        { "as written", base, 1 },
+        { "type name in lower case", replaced(R"("Tap")", R"("tap")"), 1 },
+        { "type name in upper case", replaced(R"("Tap")", R"("TAP")"), 1 },
+        { "byte-order mark", "\xEF\xBB\xBF" + base, -1 },
+        { "raw tab in a name", replaced("Default", "Def\tault"), -1 },
+        { "NUL escaped in a name", replaced("Default", R"(Def\u0000ault)"), -1 },
+        { "lone surrogate in a name", replaced("Default", R"(Def\ud800ault)"), -1 },
+        { "surrogate pair in a name", replaced("Default", R"(Def\ud83d\ude00ault)"), 1 },
+        { "integer past 64 bits", replaced(R"("Y": 50)", R"("Y": 18446744073709551616)"), -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kmmtest::writeBytes(path, c.text);
+        int engine = -1;
+        const ImapCfgFile file = imapReadCfgFile(package);
+        if (file.root) {
+            imapLock();
+            imapUnloadCfg();
+            if (imapLoadCfgFromJson(file.root.get()) == 0)
+                engine = int(imapprobe::loadedControls().size());
+            imapUnloadCfg();
+            imapUnlock();
+        }
+        const std::shared_ptr<KmmCfg> cfg = kmmCfgLoadFromFile(path);
+        const int layer = cfg ? int(engineTypedControls(*cfg)) : -1;
+        EXPECT_EQ(engine, c.controls) << log_.text();
+        EXPECT_EQ(layer, c.controls) << log_.text();
     }
 }

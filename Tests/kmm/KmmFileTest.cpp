@@ -116,7 +116,6 @@ TEST_F(KmmFile, RefusedDocumentsNameWhatIsWrong)
         { "vertex-rect-object.cfg", doc, "json value VertexRect: Invalid type 5 expected Array" },
         { "game-controls-missing.cfg", doc, "json value GameControls: Not defined" },
         { "control-not-object.cfg", ctl, "json value Type: Not defined" },
-        { "type-lowercase.cfg", "", "Invalid cfg file: Unknown Control type tap" },
         { "type-number.cfg", ctl, "json value Type: Invalid type 2 expected String" },
         { "type-unknown.cfg", "", "Invalid cfg file: Unknown Control type Frobnicate" },
         { "speed-string.cfg", ctl, "json value Speed: Invalid type 3 expected Double" },

@@ -119,7 +119,7 @@ TEST_F(KmmStore, UserFileThenDefaultFileThenEmpty)
         { "user file wins", tapFile("User", 10), tapFile("Cloud", 20), "User", "" },
         { "no user file", "", tapFile("Cloud", 20), "Cloud", "" },
         { "user file not JSON", "{ nope", tapFile("Cloud", 20), "Cloud", "Failed to parse json, error: " },
-        { "user file refused", tapFile("User", 10, "tap"), tapFile("Cloud", 20), "Cloud",
+        { "user file refused", tapFile("User", 10, "Frobnicate"), tapFile("Cloud", 20), "Cloud",
             "Failed to parse cfg file: " },
         { "user file too large", tooLarge, tapFile("Cloud", 20), "Cloud", "more than 8388608: refused" },
         { "user file of too many controls", countedFile(1, kImapMaxControlsPerScheme + 1),
@@ -341,7 +341,7 @@ TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)
     };
     // clang-format off
     const Case cases[] = {
-        { "type spelled the engine's way", tapFile("Mine", 10, "tap"), true },
+        { "type in another letter case, read here too", tapFile("Mine", 10, "tap"), false },
         { "type only the engine skips", tapFile("Mine", 10, "Frobnicate"), true },
         { "more controls than a scheme may hold", countedFile(1, kImapMaxControlsPerScheme + 1), true },
         { "more schemes than a file may hold", countedFile(kImapMaxSchemesPerFile + 1, 1), true },

@@ -162,7 +162,8 @@ TEST_F(KmmEditor, SaveOnACopyOfAnOlderConfigurationIsRefusedAndTheEditsKept)
 // A user file the engine plays but this layer cannot read is never replaced by a save.
 TEST_F(KmmEditor, SaveThatWouldReplaceAFileOnlyTheEngineReadsIsRefused)
 {
-    const QByteArray engineOnly = cfgText({ { "Mine", false, true, { 10 } } }).replace("\"Tap\"", "\"tap\"");
+    const QByteArray engineOnly
+        = cfgText({ { "Mine", false, true, { 10 } } }).replace("\"Tap\"", "\"Frobnicate\"");
     activate(engineOnly);
     openEditor();
     EXPECT_TRUE(

@@ -201,6 +201,34 @@ TEST_F(MnsStore, AFileOfMoreEventsThanTheCapIsRefusedBeforeItIsParsed)
     mnsSetMaxEventsForTest(0);
 }
 
+// The parser builds every array written under the key, and reads keys with their escapes
+// resolved: no spelling of the document brings more events than the cap into it.
+TEST_F(MnsStore, NoSpellingOfTheEventsKeyPassesTheCap)
+{
+    const std::string e = R"({"EventType": "KeyDown", "KeyName": "A", "Timestamp": 1})";
+    const std::string four = "[" + e + "," + e + "," + e + "," + e + "]";
+    const std::string texts[] = {
+        R"({"Events": [], "Events": )" + four + "}", // the parser keeps the last
+        R"({"Events": )" + four + R"(, "Events": [])" + "}", // ... and builds the first too
+        R"({"Events": [)" + e + "," + e + R"(], "Events": [)" + e + "," + e + "]}",
+        R"({"\u0045vents": )" + four + "}",
+        R"({"\u0045\u0076\u0065\u006E\u0074\u0073": )" + four + "}",
+        R"({"Ev\u0065nts" : )" + four + "}",
+    };
+    mnsSetMaxEventsForTest(3);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        put("Spelled.json", text);
+        zqtest::LogCapture log;
+        EXPECT_TRUE(mnsLoadMacroEvents("Spelled").empty());
+        EXPECT_TRUE(log.contains("more than the 3 events a macro may hold")) << log.text();
+    }
+    // The escaped key is the key: three events under it load.
+    put("Spelled.json", R"({"\u0045vents": [)" + e + "," + e + "," + e + "]}");
+    EXPECT_EQ(mnsLoadMacroEvents("Spelled").size(), 3u);
+    mnsSetMaxEventsForTest(0);
+}
+
 TEST(MnsJsonScan, CountsTheElementsOfTheNamedTopLevelArrayOnly)
 {
     struct Case {
@@ -218,6 +246,9 @@ TEST(MnsJsonScan, CountsTheElementsOfTheNamedTopLevelArrayOnly)
         { R"({"Name": "Events", "L": [1, 2]})", 9, 0 }, // a value, not a key
         { R"({"Events": [1, 2, 3, 4, 5]})", 2, 3 }, // stops one past the cap
         { R"({"Events": [1, 2, 3, 4, )", 9, 4 }, // cut short
+        { R"({"Events": [1], "Other": [5], "Events": [2, 3]})", 9, 3 }, // every array under the key
+        { R"({"\u0045vents": [1, 2], "E\u0076ents": [3]})", 9, 3 }, // escapes resolved
+        { R"({"\"Events": [1, 2], "Events\/": [3], "Event\s": [4]})", 9, 0 }, // other keys
         { "not json", 9, 0 },
     };
     // clang-format on

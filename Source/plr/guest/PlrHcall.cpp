@@ -190,7 +190,11 @@ void plrOnSetLocaleCompletedHcall(int32_t status)
 void plrInitVolume(bool mute, int32_t volume, int32_t maxVolume)
 {
     XLOGI("%s: mute: %d, volume: %d, maxVolume: %d", "plrInitVolume", mute, volume, maxVolume);
-    plrCtx().shared.maxVolume = maxVolume;
+    // The volume steps start from this level until the guest reports another.
+    PlrMainContext& ctx = plrCtx();
+    ctx.shared.maxVolume = maxVolume;
+    ctx.shared.muted = mute;
+    ctx.shared.volume = volume;
     plrCallMainWindowChild("sidebar", "fInitVolume", { mute, volume, maxVolume });
 }
 

@@ -2,6 +2,7 @@
 // they reach the guest.
 #include "gcall/Gcall.h"
 #include "kmm/Kmm.h"
+#include "mns/Mns.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
@@ -23,7 +24,9 @@ void pressAndRelease(uint32_t scanCode)
 }
 
 // Volume steps read the player's own record of the guest's volume (the guest's reports keep
-// it), never the side bar's QML properties from another thread.
+// it), never the side bar's QML properties from another thread. The new level goes through the
+// volume tap like the side bar's setting, so a recording holds it and synchronised instances
+// take the same level instead of stepping their own.
 void stepVolume(int delta)
 {
     const PlrMainContext& ctx = plrCtx();
@@ -36,7 +39,7 @@ void stepVolume(int delta)
         XLOGW("Current volume already minimum!");
         return;
     }
-    plrInjectUiVolumeSetEvent(false, level + delta, max);
+    mnsHandleUiVolumeSet(false, level + delta, max);
 }
 
 } // namespace
