@@ -48,6 +48,8 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
 // The number of elements of the array under key in the text's top-level object, counted
 // without parsing and no further than stopAfter + 1; 0 when there is no such array.
 size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter);
-// Writes the object in the indented layout through a save file; 0, or -1 after "Failed in file
-// open : %s" or a failed write or commit (logged).
+// Replaces the file with text whole (xfileReplace): 0, or -1 after "Failed in file open : %s"
+// or a failed write or commit (logged); the old file then stays as it was.
+int mnsWriteFile(const std::string& path, const QByteArray& text);
+// mnsWriteFile of the object in the indented layout.
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object);
