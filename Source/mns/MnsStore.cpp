@@ -219,7 +219,7 @@ void mnsCheckMacroFiles()
             XLOGW("%s: the macro %s of the index has no events file", __func__, name.c_str());
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(mnsMacroFolder(), error)) {
-        const std::filesystem::path file = entry.path();
+        const std::filesystem::path& file = entry.path();
         if (file.extension() != ".json" || file.filename() == kIndexFile)
             continue;
         if (!names.count(file.stem().string()))

@@ -59,7 +59,7 @@ struct MnsIndexChange {
 // (siblings are then told), -1 failed (logged; the index on disk is as it was).
 int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows);
 
-// Writes the macro's events file (and first its index record when updateIndex); 0 or -1.
+// Writes the macro's events file; 0 or -1.
 int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name);
 // Renames a macro: its events file takes the new name (a missing one is no error) and
 // writeIndex writes the index change, ordered so that a crash at any point leaves every record
