@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_APPC);
@@ -268,14 +268,8 @@ int AppcInstance::saveToFile()
         return -1;
     }
     std::string path = cacheFilePath();
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        XLOGFE("Cannot open AppCache file {} for writing", path);
-        return -1;
-    }
-    file.write(text);
     std::lock_guard named(namedLock_);
-    if (!file.commit()) {
+    if (xfileReplace(path, std::string_view(text.constData(), text.size())) != 0) {
         XLOGFE("Error in writing to AppCache file {} failed", path);
         return -1;
     }

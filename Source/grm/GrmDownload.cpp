@@ -3,10 +3,10 @@
 #include "grm/GrmDownload.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "grm/Grm.h"
 #include "utl/UtlSafeNames.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
@@ -56,12 +56,7 @@ void grmOnActionFileDownloaded(const std::string& package, const std::string& ur
     // A folder of their own: a download never replaces the cache files or an instance's files.
     QDir().mkpath(QString::fromStdString(grmDownloadDir()));
     std::string path = grmDownloadDir() + "/" + name;
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        XLOGI("Cannot open file %s for writing", name.c_str());
-        return;
-    }
-    if (file.write(body) != body.size() || !file.commit()) {
+    if (xfileReplace(path, std::string_view(body.constData(), body.size())) != 0) {
         XLOGI("Write to file %s failed", name.c_str());
         return;
     }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -13,6 +12,7 @@
 #include "grm/GrmState.h"
 #include "utl/Utl.h"
 #include "utl/UtlJson.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
@@ -38,18 +38,11 @@ void loadCacheWhenNoModel()
 bool saveDocument(const QJsonDocument& document, const char* fileName, const char* what)
 {
     QString path = cachePath(fileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        XLOGE("Could not open grm %s file %s for writing", what, path.toUtf8().constData());
-        return false;
-    }
     QByteArray bytes = document.isNull() ? QByteArray() : document.toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size()) {
+    if (xfileReplace(path.toStdString(), std::string_view(bytes.constData(), bytes.size())) != 0) {
         XLOGE("Write to grm %s file %s failed", what, path.toUtf8().constData());
-        file.cancelWriting();
         return false;
     }
-    file.commit();
     return true;
 }
 

@@ -3,13 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include "imap/Imap.h"
 #include "imap/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmFile.h"
 #include "kmm/KmmJson.h"
+#include "xpl/Xerr.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);
@@ -145,21 +146,15 @@ int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path
         return -1;
     }
     QDir().mkpath(QFileInfo(qPath(path)).absolutePath());
-    QSaveFile file(qPath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        XLOGE("Failed in file open : %s", qUtf8Printable(file.errorString()));
-        return -1;
-    }
-    // Qt's commit does not see a failed flush of its own buffer (a full disk, a size limit) and
-    // would rename a cut file over the good one: the bytes must be out before committing.
-    const bool written = file.write(text) == text.size() && file.flush();
-    if (!written)
-        file.cancelWriting();
-    if (!file.commit()) {
-        XLOGE("Failed in file commit : %s: %s", path.c_str(), qUtf8Printable(file.errorString()));
-        return -1;
-    }
-    return 0;
+    XfileReplaceStep failedAt = XfileReplaceStep::None;
+    const int err = xfileReplaceAt(path, std::string_view(text.constData(), text.size()), &failedAt);
+    if (err == 0)
+        return 0;
+    if (failedAt == XfileReplaceStep::Open)
+        XLOGE("Failed in file open : %s", xerrToString(err).c_str());
+    else
+        XLOGE("Failed in file commit : %s: %s", path.c_str(), xerrToString(err).c_str());
+    return -1;
 }
 
 bool kmmUserCfgIsForeign(const std::string& package)

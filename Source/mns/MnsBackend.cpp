@@ -28,6 +28,13 @@ MnsIndexChange updateOf(const MnsMacroInfo& info)
     return { MnsIndexChange::Update, info.Name, {}, info.toJson() };
 }
 
+// An index change the user asked for; a failure (logged where it happened) is shown to them.
+void saveOrTell(const std::vector<MnsIndexChange>& changes)
+{
+    if (mnsSaveToMacroMetaData(changes) != 0)
+        mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastNotSaved) });
+}
+
 } // namespace
 
 MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList)
@@ -151,35 +158,51 @@ void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings, int 
     if (!isRow(index))
         return;
     MnsMacroInfo& record = macroList_->at(index);
+    const MnsMacroSettings before = MnsMacroSettings::from(record);
     macroSettings.applyTo(record);
+    if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
+        before.applyTo(record); // what the index on disk still holds
+        macroList_->notifyMacroChanged(record.Name);
+        mnsInvokeQml("fShowMacroMessageToast", { int(ToastNotSaved) });
+        return;
+    }
     if (record.isPlayOnStart)
         applyStartupMacroRule(record);
     else
         mnsClearStartupMacro(record.Name);
     macroList_->notifyMacroChanged(record.Name);
-    mnsSaveToMacroMetaData({ updateOf(record) });
 }
 
-void MnsBackend::onRenameMacro(QString macroName, int index)
+bool MnsBackend::onRenameMacro(QString macroName, int index)
 {
     if (!isRow(index) || !mnsIsSafeMacroName(macroName))
-        return;
+        return false;
     const QString oldName = macroList_->at(index).Name;
-    // The file moves first: a rename that fails changes nothing else.
-    if (mnsRenameMacroFile(oldName, macroName) != 0)
-        return;
+    // The merged macros that run it name it anew; their old steps come back if the store refuses.
+    std::vector<std::pair<MnsMergeConfigrationRef, QStringList>> oldSteps;
     QStringList changedMerges;
     for (int row = 0; row < macroList_->count(); ++row)
         for (const MnsMergeConfigrationRef& configuration : macroList_->at(row).MergeConfigurations) {
             QStringList names = configuration->names();
             if (!names.contains(oldName))
                 continue;
+            oldSteps.emplace_back(configuration, names);
             for (QString& name : names)
                 if (name == oldName)
                     name = macroName;
             configuration->MacrosToRun->setStringList(names);
             changedMerges.append(macroList_->at(row).Name);
         }
+    std::vector<MnsIndexChange> changes { { MnsIndexChange::Rename, oldName, macroName, {} } };
+    for (MnsIndexChange& change : updatesFor(changedMerges))
+        changes.push_back(std::move(change));
+    if (mnsRenameStoredMacro(oldName, macroName, [&changes] { return mnsSaveToMacroMetaData(changes); })
+        != 0) {
+        for (const auto& [configuration, names] : oldSteps)
+            configuration->MacrosToRun->setStringList(names);
+        mnsInvokeQml("fShowMacroMessageToast", { int(ToastNotSaved) });
+        return false;
+    }
     auto& dependents = macroList_->dependents();
     for (auto& [key, set] : dependents)
         if (key != oldName && set.erase(oldName))
@@ -189,10 +212,7 @@ void MnsBackend::onRenameMacro(QString macroName, int index)
     dependents[macroName] = std::move(own);
     mnsRenameStartupMacro(oldName, macroName);
     macroList_->at(index).Name = macroName;
-    std::vector<MnsIndexChange> changes { { MnsIndexChange::Rename, oldName, macroName, {} } };
-    for (MnsIndexChange& change : updatesFor(changedMerges))
-        changes.push_back(std::move(change));
-    mnsSaveToMacroMetaData(changes);
+    return true;
 }
 
 int MnsBackend::isMacroNameValid(const QString& macroName, int index)
@@ -401,7 +421,7 @@ void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListMod
     record.MergeConfigurations = candidate.MergeConfigurations;
     macroList_->removeDependent(record.Name);
     macroList_->registerDependencies(record);
-    mnsSaveToMacroMetaData({ updateOf(record) });
+    saveOrTell({ updateOf(record) });
 }
 
 void MnsBackend::resetMergeConfigrations(const QString& macroName)
@@ -435,7 +455,7 @@ bool MnsBackend::validateShortcut(const QString& shortcut)
 void MnsBackend::updateMacroShortcut(int index)
 {
     if (isRow(index))
-        mnsSaveToMacroMetaData({ updateOf(macroList_->at(index)) });
+        saveOrTell({ updateOf(macroList_->at(index)) });
 }
 
 void MnsBackend::syncInstances(const QVariant& instances)

@@ -26,7 +26,7 @@ class MnsBackend : public QObject
 
 public:
     // Toast codes of the manager window that the backend raises.
-    enum Toast { ToastImportedMany = 7, ToastImportedOne = 11, ToastUnified = 12 };
+    enum Toast { ToastNotSaved = 5, ToastImportedMany = 7, ToastImportedOne = 11, ToastUnified = 12 };
 
     MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList);
     ~MnsBackend() override;
@@ -50,7 +50,8 @@ public slots:
     void onMacroDeleteClick(QString macroName);
     void onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent);
     void onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index);
-    void onRenameMacro(QString macroName, int index);
+    // False when the store refused the rename (the user was told; the macro keeps its name).
+    bool onRenameMacro(QString macroName, int index);
     int isMacroNameValid(const QString& macroName, int index);
     void onMacroExport(const QUrl& dest, const QStringList& macros);
     void clearImportMacroModels();

@@ -15,6 +15,7 @@
 #include "mns/MnsListModels.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStore.h"
 #include "mns/MnsSync.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
@@ -157,6 +158,7 @@ int mnsInit(const std::string& instanceName, QObject* qmlRoot)
     qRegisterMetaType<MnsMacroSettings>("MnsMacroSettings");
     s.macroList = std::make_shared<MnsMacroViewModel>();
     s.macroList->loadMacros();
+    mnsCheckMacroFiles();
     delete s.backend;
     s.backend = new MnsBackend(qmlRoot, s.macroList);
     if (qmlRoot)

@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +11,8 @@
 #include <limits>
 
 #include "mns/MnsModel.h"
+#include "xpl/Xerr.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
@@ -300,17 +301,16 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
     return 0;
 }
 
+int mnsWriteFile(const std::string& path, const QByteArray& text)
+{
+    XfileReplaceStep failedAt = XfileReplaceStep::None;
+    const int err = xfileReplaceAt(path, std::string_view(text.constData(), text.size()), &failedAt);
+    if (err != 0 && failedAt == XfileReplaceStep::Open)
+        XLOGE("Failed in file open : %s", xerrToString(err).c_str());
+    return err == 0 ? 0 : -1;
+}
+
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        XLOGE("Failed in file open : %s", file.errorString().toUtf8().constData());
-        return -1;
-    }
-    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (file.write(text) != text.size() || !file.commit()) {
-        XLOGE("%s: writing %s failed: %s", __func__, path.c_str(), file.errorString().toUtf8().constData());
-        return -1;
-    }
-    return 0;
+    return mnsWriteFile(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

@@ -50,6 +50,8 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
 // the parser would build under the key counts: one under the key written twice, and one under
 // the key written with escapes ("\u0045vents").
 size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter);
-// Writes the object in the indented layout through a save file; 0, or -1 after "Failed in file
-// open : %s" or a failed write or commit (logged).
+// Replaces the file with text whole (xfileReplace): 0, or -1 after "Failed in file open : %s"
+// or a failed write or commit (logged); the old file then stays as it was.
+int mnsWriteFile(const std::string& path, const QByteArray& text);
+// mnsWriteFile of the object in the indented layout.
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object);

@@ -14,13 +14,14 @@ int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes)
 
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex)
 {
-    if (updateIndex) {
-        MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
-        change.record.insert("Name", name);
-        if (mnsSaveToMacroMetaData({ change }) != 0)
-            return -1;
-    }
-    return mnsSaveMacroEventsFile(macro, name);
+    // The events first: the index never names a macro whose file is not there yet.
+    if (mnsSaveMacroEventsFile(macro, name) != 0)
+        return -1;
+    if (!updateIndex)
+        return 0;
+    MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
+    change.record.insert("Name", name);
+    return mnsSaveToMacroMetaData({ change });
 }
 
 int mnsDeleteMacroFile(const QString& name)

@@ -14,7 +14,8 @@ XLOG_MODULE(XLOG_MOD_MNS);
 namespace
 {
 
-// Toast code of the manager window: "No operation was performed".
+// Toast code of the manager window: "No operation was performed" (nothing recorded, or nothing
+// stored).
 constexpr int kToastNothingRecorded = 5;
 
 void storeRecording(std::unique_ptr<MnsMacro> recording)
@@ -30,12 +31,15 @@ void storeRecording(std::unique_ptr<MnsMacro> recording)
     const QString name = mnsMakeUniqueMacroName(QStringLiteral("Macro"));
     recording->info->Name = name;
     recording->info->isNew = true;
-    if (mnsSaveMacroToFile(*recording, name, true) != 0)
+    const bool stored = mnsSaveMacroToFile(*recording, name, true) == 0;
+    if (!stored)
         XLOGE("%s: %s could not be stored; it stays in the list until the player ends", __func__,
             name.toUtf8().constData());
     XLOGI("%s: recorded %s with %zu events", __func__, name.toUtf8().constData(), recording->events.size());
     s.macroList->addMacro(std::move(recording->info));
     mnsInvokeQml("fOpenMacroManagerWindow");
+    if (!stored)
+        mnsInvokeQml("fShowMacroMessageToast", { kToastNothingRecorded });
     emit s.macroList->scrollToViewEnd();
 }
 

@@ -82,6 +82,8 @@ void mnsNotifyPlayed(const MnsInputEvent& event, bool release);
 
 // Store operations that involve the macro list (GUI thread).
 int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes);
+// The events file, then (with updateIndex) the index record: the index never names a macro
+// whose file is not there. 0 or -1 (logged).
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex);
 int mnsDeleteMacroFile(const QString& name);
 // Replaces the macro list from the files (GUI thread); clears reloadPending and wakes waiters.

@@ -7,12 +7,16 @@
 
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "conf/Conf.h"
+#include "mns/MnsIndexFile.h"
 #include "mns/MnsJson.h"
 #include "mns/MnsNames.h"
 #include "utl/Utl.h"
+#include "xpl/Xfile.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 #include "xpl/XmutexNamed.h"
 #include "xpl/Xstr.h"
@@ -68,34 +72,41 @@ XmutexNamed& indexMutex()
     return *mutex;
 }
 
-int findByName(const QJsonArray& rows, const QString& name)
+int findByName(const std::vector<MnsIndexRow>& rows, const QString& name)
 {
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows[i].toObject().value("Name").toString().compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].readable
+            && rows[i].object.value("Name").toString().compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
     return -1;
 }
 
-void removeAllByName(QJsonArray& rows, const QString& name)
+void removeAllByName(std::vector<MnsIndexRow>& rows, const QString& name)
 {
     for (int i = findByName(rows, name); i >= 0; i = findByName(rows, name))
-        rows.removeAt(i);
+        rows.erase(rows.begin() + i);
 }
 
-void applyChange(QJsonArray& rows, const MnsIndexChange& change)
+// A record this process writes: its text is made anew from the object.
+MnsIndexRow madeRow(const QJsonObject& record)
+{
+    return { {}, true, record };
+}
+
+void applyChange(std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
 {
     switch (change.kind) {
     case MnsIndexChange::Update: {
         const int at = findByName(rows, change.name);
         if (at >= 0)
-            rows.replace(at, change.record);
+            rows[at] = madeRow(change.record);
         else
-            rows.append(change.record);
+            rows.push_back(madeRow(change.record));
         break;
     }
     case MnsIndexChange::SaveLast:
         removeAllByName(rows, change.name);
-        rows.append(change.record);
+        rows.push_back(madeRow(change.record));
         break;
     case MnsIndexChange::Remove:
         removeAllByName(rows, change.name);
@@ -103,13 +114,44 @@ void applyChange(QJsonArray& rows, const MnsIndexChange& change)
     case MnsIndexChange::Rename: {
         const int at = findByName(rows, change.name);
         if (at >= 0) {
-            QJsonObject record = rows[at].toObject();
+            QJsonObject record = rows[at].object;
             record.insert("Name", change.newName);
-            rows.replace(at, record);
+            rows[at] = madeRow(record);
         }
         break;
     }
     }
+}
+
+// The events file under the new name as well: a hard link to the same file (a copy where the
+// file system has no links), replacing a stray file of that name.
+int addNewName(const std::string& from, const std::string& to)
+{
+    const std::string temp = to + "-temp";
+    xfileDelete(temp); // left by a rename that was cut short
+    int err = xfileLink(from, temp);
+    if (err == 0) {
+        err = xfileMove(temp, to);
+        xfileDelete(temp); // still there when to already was a link of the same file
+    } else {
+        std::string bytes;
+        err = xfileReadAll(from, bytes, kMnsMaxFileBytes);
+        if (err == 0)
+            err = xfileReplace(to, bytes);
+    }
+    if (err != 0)
+        XLOGE("Unable to rename file err: %d", err);
+    return err;
+}
+
+// The names of the index's readable records, for the start-up check.
+std::set<std::string> recordNames(const std::vector<MnsIndexRow>& rows)
+{
+    std::set<std::string> names;
+    for (const MnsIndexRow& row : rows)
+        if (row.readable && row.object.value("Name").isString())
+            names.insert(row.object.value("Name").toString().toStdString());
+    return names;
 }
 
 } // namespace
@@ -135,14 +177,25 @@ std::string mnsMacroFilePath(const QString& name)
 
 MnsInfoList mnsLoadMacroMetadata()
 {
-    QJsonArray rows;
-    if (!readArrayFile(indexPath(), "Macros", "mnsLoadMacroMetadata", &rows))
+    std::vector<MnsIndexRow> rows;
+    const MnsIndexRead read = mnsReadIndexFile(indexPath(), &rows);
+    if (read != MnsIndexRead::Read) {
+        // The whole file's message: a missing "Macros" or one of another type (read again as a
+        // document; a missing file says nothing).
+        QJsonArray unused;
+        readArrayFile(indexPath(), "Macros", "mnsLoadMacroMetadata", &unused);
         return {};
+    }
     MnsInfoList infos;
-    for (const QJsonValue row : rows) {
-        std::unique_ptr<MnsMacroInfo> info = mnsConvertJsonObjToMacroInfo(row.toObject());
-        if (!info)
-            return {};
+    for (size_t at = 0; at < rows.size(); ++at) {
+        // A record that cannot be read is left out alone; index writes keep its text as it is.
+        std::unique_ptr<MnsMacroInfo> info
+            = rows[at].readable ? mnsConvertJsonObjToMacroInfo(rows[at].object) : nullptr;
+        if (!info) {
+            XLOGE("%s: refused record %zu of the index: %s", __func__, at + 1,
+                rows[at].readable ? "a value is missing or out of range" : "it is no JSON object");
+            continue;
+        }
         // The name becomes a file name; a record that breaks the rules stays in the file
         // untouched (index writes keep it) but is not offered.
         if (!mnsIsSafeMacroName(info->Name)) {
@@ -153,6 +206,25 @@ MnsInfoList mnsLoadMacroMetadata()
         infos.push_back(std::move(info));
     }
     return infos;
+}
+
+void mnsCheckMacroFiles()
+{
+    std::vector<MnsIndexRow> rows;
+    if (mnsReadIndexFile(indexPath(), &rows) == MnsIndexRead::Broken)
+        return;
+    const std::set<std::string> names = recordNames(rows);
+    for (const std::string& name : names)
+        if (mnsIsSafeMacroName(name) && xfileExists(mnsMacroFilePath(QString::fromStdString(name))) != 0)
+            XLOGW("%s: the macro %s of the index has no events file", __func__, name.c_str());
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(mnsMacroFolder(), error)) {
+        const std::filesystem::path& file = entry.path();
+        if (file.extension() != ".json" || file.filename() == kIndexFile)
+            continue;
+        if (!names.count(file.stem().string()))
+            XLOGW("%s: %s is the events file of no macro of the index", __func__, file.filename().c_str());
+    }
 }
 
 MnsEventList mnsLoadMacroEvents(const std::string& name)
@@ -185,24 +257,26 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
 {
     ensureFolder();
     std::lock_guard lock(indexMutex());
-    QJsonObject index;
-    const int read = mnsReadJsonFile(indexPath(), &index);
-    QJsonArray rows;
-    if (read == -1) {
-        rows = QJsonArray(); // no index yet
-    } else if (read == 0 && index.value("Macros").isArray()) {
-        rows = index.value("Macros").toArray();
-    } else {
-        XLOGW(
-            "%s: the index on disk cannot be read; it is written again from this instance's list", __func__);
-        rows = ownRows;
+    std::vector<MnsIndexRow> rows;
+    switch (mnsReadIndexFile(indexPath(), &rows)) {
+    case MnsIndexRead::Missing:
+    case MnsIndexRead::Read:
+        break;
+    case MnsIndexRead::Empty:
+        // Nothing on disk to keep: this instance's list is the best there is.
+        XLOGW("%s: the index on disk is empty; it is written again from this instance's list", __func__);
+        for (const QJsonValue row : ownRows)
+            rows.push_back(madeRow(row.toObject()));
+        break;
+    case MnsIndexRead::Broken:
+        // Written over, it would lose every record it holds.
+        XLOGE("%s: the index on disk cannot be read; it is kept as it is and the change is not saved",
+            __func__);
+        return -1;
     }
     for (const MnsIndexChange& change : changes)
         applyChange(rows, change);
-    QJsonObject out;
-    out.insert("Macros", rows);
-    out.insert("MacroSchemaVersion", 3);
-    if (mnsWriteJsonFile(indexPath(), out) != 0)
+    if (mnsWriteFile(indexPath(), mnsIndexText(rows)) != 0)
         return -1;
     mnsNotifySiblings();
     return 0;
@@ -223,25 +297,30 @@ int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name)
     return mnsWriteJsonFile(mnsMacroFilePath(name), object);
 }
 
-int mnsRenameMacroFile(const QString& oldName, const QString& newName)
+int mnsRenameStoredMacro(
+    const QString& oldName, const QString& newName, const std::function<int()>& writeIndex)
 {
     if (!mnsIsSafeMacroName(oldName) || !mnsIsSafeMacroName(newName)) {
         XLOGE("%s: refused to rename \"%s\" to \"%s\": not a macro name", __func__,
             oldName.toUtf8().constData(), newName.toUtf8().constData());
         return -1;
     }
-    const std::filesystem::path from = mnsMacroFilePath(oldName);
-    const std::filesystem::path to = mnsMacroFilePath(newName);
-    std::error_code error;
-    if (!std::filesystem::exists(from, error)) {
+    const std::string from = mnsMacroFilePath(oldName);
+    const std::string to = mnsMacroFilePath(newName);
+    // Whenever this stops, every record of the index has its file: the new name's file is made
+    // before the index names it, and the old one goes only once the index no longer does.
+    const bool moving = from != to && xfileExists(from) == 0;
+    if (!moving && from != to)
         XLOGW("%s: %s has no events file to move", __func__, oldName.toUtf8().constData());
-        return 0;
-    }
-    std::filesystem::rename(from, to, error); // replaces a file of the new name
-    if (error) {
-        XLOGE("Unable to rename file err: %d", error.value());
+    if (moving && addNewName(from, to) != 0)
+        return -1;
+    if (writeIndex() != 0) {
+        if (moving)
+            xfileDelete(to);
         return -1;
     }
+    if (moving && xfileDelete(from) != 0)
+        XLOGW("%s: %s stays beside its new name %s", __func__, from.c_str(), to.c_str());
     return 0;
 }
 

@@ -28,9 +28,13 @@ void mnsSetMacroFolder(const std::string& folder);
 // The events file of a name (the name must pass mnsIsSafeMacroName).
 std::string mnsMacroFilePath(const QString& name);
 
-// The index's records in file order; empty on a missing or bad file or when one record does
-// not convert. A record whose name breaks the name rules is skipped with a log line.
+// The index's records in file order; empty on a missing or broken file. A record that is no
+// JSON object, does not convert, or whose name breaks the name rules is left out with a log
+// line; the others are kept.
 MnsInfoList mnsLoadMacroMetadata();
+// Logs every record of the index without its events file and every events file without its
+// record (start-up); nothing is changed.
+void mnsCheckMacroFiles();
 // A macro's events in file order; empty on a missing or bad file, an unsafe name, or more
 // events than a macro may hold.
 MnsEventList mnsLoadMacroEvents(const std::string& name);
@@ -48,16 +52,21 @@ struct MnsIndexChange {
     QString newName;
     QJsonObject record;
 };
-// Applies the changes in order; names compare without regard to case. ownRows is what this
-// instance knows, used only when the index on disk cannot be read (so a broken file does not
-// lose this instance's macros). 0 written (siblings are then told), -1 failed (logged).
+// Applies the changes in order; names compare without regard to case. Records the change does
+// not touch keep their text as it was, readable or not. ownRows is what this instance knows,
+// used only when the index on disk holds no text (so an emptied file does not lose this
+// instance's macros). An index that cannot be read as a whole is never written over. 0 written
+// (siblings are then told), -1 failed (logged; the index on disk is as it was).
 int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows);
 
-// Writes the macro's events file (and first its index record when updateIndex); 0 or -1.
+// Writes the macro's events file; 0 or -1.
 int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name);
-// Moves the events file; a missing source is no error (nothing to move). 0 or -1 (logged,
-// nothing changed).
-int mnsRenameMacroFile(const QString& oldName, const QString& newName);
+// Renames a macro: its events file takes the new name (a missing one is no error) and
+// writeIndex writes the index change, ordered so that a crash at any point leaves every record
+// of the index with its events file (at worst a stray file beside it). 0, or -1 (logged)
+// with the index and the files as they were.
+int mnsRenameStoredMacro(
+    const QString& oldName, const QString& newName, const std::function<int()>& writeIndex);
 // Deletes the events file; a missing one is no error.
 void mnsDeleteMacroEventsFile(const QString& name);
 

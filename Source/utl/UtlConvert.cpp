@@ -9,6 +9,7 @@
 #include "utl/UtlHost.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xstr.h"
@@ -137,20 +138,9 @@ int readXml(const fs::path& file, QDomDocument* document)
 int writeXml(const fs::path& file, const QDomDocument& document)
 {
     const QByteArray text = document.toByteArray(1);
-    const std::string temp = file.string() + "-temp";
-    XfileHandle handle = XFILE_INVALID;
-    int err = xfileOpen(&handle, temp, XFILE_MODE_TRUNCATE);
-    if (err == 0) {
-        err = xfileWrite(&handle, text.constData(), static_cast<uint64_t>(text.size()));
-        int closeErr = xfileClose(&handle);
-        err = err ? err : closeErr;
-    }
-    if (err == 0)
-        err = xfileMove(temp, file.string());
-    if (err != 0) {
+    const int err = xfileReplace(file.string(), std::string_view(text.constData(), text.size()));
+    if (err != 0)
         XLOGE("Cannot write %s: err %d", file.string().c_str(), err);
-        xfileDelete(temp);
-    }
     return err;
 }
 

@@ -13,6 +13,7 @@
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
 
@@ -65,17 +66,11 @@ std::string unescapeValue(const std::string& value)
 
 int writeWhole(const std::string& path, const std::string& bytes)
 {
-    XfileHandle file = XFILE_INVALID;
-    int err = xfileOpen(&file, path, XFILE_MODE_TRUNCATE);
-    if (err != 0)
-        return err;
-    err = xfileWrite(&file, bytes.data(), bytes.size());
-    int closeErr = xfileClose(&file);
-    if (err == 0)
-        err = closeErr;
-    if (err != 0)
-        xfileDelete(path); // a half-written link would read back wrong
-    return err;
+    const size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0)
+        if (int err = xfileMkdirs(path.substr(0, slash)); err != 0)
+            return err;
+    return xfileReplace(path, bytes); // a failed write keeps the link that was there
 }
 
 // The value of key in the link text; false when the text is not a link.

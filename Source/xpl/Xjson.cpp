@@ -1,20 +1,17 @@
 // JSON files: reading into Boost.JSON values and the indented layout written back.
 #include "xpl/Xjson.h"
 
-#include <atomic>
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
+
+#include "xpl/XfileReplace.h"
 
 namespace
 {
@@ -93,48 +90,6 @@ void printValue(const boost::json::value& value, std::ostream& out, std::string&
     }
 }
 
-void writeAll(int fd, const std::string& text, const std::string& path)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throwIo("cannot write " + path, errno);
-        done += static_cast<size_t>(n);
-    }
-}
-
-// Makes the rename itself durable; a failure here leaves a complete file either way.
-void syncDirectory(const std::filesystem::path& dir)
-{
-    int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
-// The file a write of path replaces: path itself, or the file at the end of its chain of
-// symbolic links (followed one link at a time, so a link to a file not yet made works too).
-std::filesystem::path writeTarget(const std::filesystem::path& path)
-{
-    constexpr int kMaxLinks = 40; // what the kernel follows before it gives up (ELOOP)
-    std::filesystem::path target = path;
-    for (int links = 0;; ++links) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec)))
-            return target;
-        if (links == kMaxLinks)
-            throwIo("too many symbolic links at " + path.string(), ELOOP);
-        std::filesystem::path next = std::filesystem::read_symlink(target, ec);
-        if (ec)
-            throwIo("cannot read the link " + target.string(), ec.value());
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-}
-
 } // namespace
 
 boost::json::value xjsonReadFile(const std::filesystem::path& file)
@@ -175,35 +130,7 @@ void xjsonWriteFileWith(
     text.imbue(std::locale::classic());
     xjsonPrettyPrintWith(value, text, writeDouble); // throws before anything on disk changes
 
-    // A link stays a link: the file it names is the one replaced, and it keeps its mode.
-    const std::filesystem::path target = writeTarget(file);
-    struct stat existing {
-    };
-    const bool replacing = stat(target.c_str(), &existing) == 0;
-
-    static std::atomic<unsigned> counter { 0 };
-    std::string temp
-        = target.string() + "-temp-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        throwIo("cannot create " + temp, errno);
-    try {
-        if (replacing && fchmod(fd, existing.st_mode & 07777) != 0)
-            throwIo("cannot set the mode of " + temp, errno);
-        writeAll(fd, text.str(), temp);
-        if (fsync(fd) != 0)
-            throwIo("cannot sync " + temp, errno);
-        int rc = close(fd);
-        fd = -1;
-        if (rc != 0)
-            throwIo("cannot close " + temp, errno);
-        if (rename(temp.c_str(), target.c_str()) != 0)
-            throwIo("cannot replace " + target.string(), errno);
-    } catch (...) {
-        if (fd >= 0)
-            close(fd);
-        unlink(temp.c_str());
-        throw;
-    }
-    syncDirectory(target.parent_path());
+    const std::string bytes = text.str();
+    if (const int err = xfileReplace(file.string(), bytes); err != 0)
+        throwIo("cannot replace " + file.string(), err);
 }

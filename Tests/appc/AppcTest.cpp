@@ -13,6 +13,7 @@
 
 #include "appc/Appc.h"
 #include "cld/CldTestSupport.h"
+#include "common/FullDisk.h"
 #include "common/LogCapture.h"
 
 using namespace cldtest;
@@ -183,6 +184,20 @@ TEST(AppcSync, GuestListReplacesTheCacheInByteOrder)
     ASSERT_EQ(cache.syncInstalledApps(R"({"apps": []})"), 0);
     EXPECT_TRUE(cache.getAllApps().empty());
     EXPECT_EQ(zqtest::readFile(cacheFolder(instance) + "/AppCache.json"), "[\n]\n");
+}
+
+// A guest list that cannot be stored on a full disk leaves the cache file as it was.
+TEST(AppcSync, AFullDiskKeepsTheCacheFile)
+{
+    std::string instance = instanceName();
+    zqtest::FullDisk disk(256 * 1024, cacheFolder(instance));
+    ZQ_NEED_FULL_DISK(disk);
+    writeCacheFile(instance, "[" + app("com.old") + "]");
+    const std::string before = zqtest::readFile(cacheFolder(instance) + "/AppCache.json");
+    AppcInstance cache(instance);
+    ASSERT_TRUE(disk.fill());
+    EXPECT_NE(cache.syncInstalledApps(R"({"apps": [)" + app("com.zeta") + "," + app("com.alpha") + "]}"), 0);
+    EXPECT_EQ(zqtest::readFile(cacheFolder(instance) + "/AppCache.json"), before);
 }
 
 TEST(AppcSync, InvalidListChangesNothing)

@@ -12,6 +12,7 @@
 
 #include "E2eHarness.h"
 #include "WindowClose.h"
+#include "common/FullDisk.h"
 #include "common/Screen.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
@@ -416,3 +417,38 @@ INSTANTIATE_TEST_SUITE_P(Window, PlayerMacroWindows, testing::ValuesIn(kMacroWin
     [](const testing::TestParamInfo<MacroWindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A rename typed into the manager while the macro folder's disk is full: the index and the
+// macro's file stay as they were (an index committed without its bytes was an empty file, and the
+// next start found no macro), the row keeps its name, and the next start finds the macro.
+TEST_F(PlayerMacroManager, ARenameOnAFullDiskKeepsTheIndex)
+{
+    zqtest::FullDisk disk(256 * 1024, folder);
+    ZQ_NEED_FULL_DISK(disk);
+    zqtest::writeFile(folder + "/MetaData.json", kIndex);
+    zqtest::writeFile(folder + "/Farm.json", kEvents);
+    ASSERT_TRUE(disk.fill());
+    player = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+    ASSERT_TRUE(env.waitForLog("mnsInit: 1 macros")) << env.log();
+    ASSERT_TRUE(run("1 open")) << env.log();
+    ASSERT_TRUE(clickOn(2, "manager:macroRow_Farm/macroRenameButton")) << env.log();
+    xdotool({ "type", "--delay", "20", "Harvest" });
+    xdotool({ "key", "Return" });
+    ASSERT_TRUE(env.waitForLog("xfileReplace: cannot write")) << env.log();
+    // The rename's call on the GUI thread returned before the probe's next command is done.
+    ASSERT_TRUE(run("3 where manager:macroRow_Farm")) << env.log();
+    EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json"), kIndex);
+    EXPECT_EQ(zqtest::readFile(folder + "/Farm.json"), kEvents);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Harvest.json"));
+
+    env.shutDownIfRunning(player);
+    player = env.start({ "--instance", "Nougat64" });
+    const QRegularExpression counts("mnsInit: (\\d+) macros");
+    ASSERT_TRUE(env.waitUntilLog([&](const std::string& log) {
+        return QString::fromStdString(log).count(counts) == 2;
+    })) << env.log();
+    QRegularExpressionMatchIterator starts = counts.globalMatch(QString::fromStdString(env.log()));
+    starts.next();
+    EXPECT_EQ(starts.next().captured(1), "1") << env.log();
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GrmTestSupport.h"
+#include "common/FullDisk.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "grm/GrmState.h"
@@ -146,6 +147,24 @@ TEST_F(GrmStore, EveryFailureFallsBackToTheCacheAndLeavesItUnchanged)
             EXPECT_TRUE(log.contains(c.logText)) << log.text();
         EXPECT_EQ(zqtest::readFile(cacheFile("requirements.json")), before);
     }
+}
+
+// New rules that cannot be stored on a full disk are used, and the cache keeps the old ones.
+TEST_F(GrmStore, AFullDiskKeepsTheCache)
+{
+    zqtest::FullDisk disk(256 * 1024, grmDir());
+    ZQ_NEED_FULL_DISK(disk);
+    writeCache("cached");
+    const std::string texts = zqtest::readFile(cacheFile("translations.json"));
+    const std::string requirements = zqtest::readFile(cacheFile("requirements.json"));
+    ASSERT_TRUE(disk.fill());
+    serveFilesInfo();
+    server.route("/t.json", ok(kTexts));
+    server.route("/c.json", ok(rules("fresh")));
+    EXPECT_EQ(run(), "fresh");
+    ASSERT_TRUE(log.waitFor("Write to grm translations file")) << log.text();
+    EXPECT_EQ(zqtest::readFile(cacheFile("translations.json")), texts);
+    EXPECT_EQ(zqtest::readFile(cacheFile("requirements.json")), requirements);
 }
 
 TEST_F(GrmStore, NoCacheAndNoNetworkRunsWithoutRules)

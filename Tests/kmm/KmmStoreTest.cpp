@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "KmmTestSupport.h"
+#include "common/FullDisk.h"
 #include "common/TestUtil.h"
 #include "imap/Imap.h"
 #include "imap/ImapLoad.h"
@@ -317,6 +318,21 @@ TEST_F(KmmStore, ASaveReportsAFailedCommit)
     EXPECT_FALSE(log_.contains("Failed in file open"));
     EXPECT_EQ(fileBytes(path), "old");
     EXPECT_EQ(kmmCfgSaveToFile(cfg, path, true), 0);
+}
+
+TEST_F(KmmStore, AFullDiskKeepsTheUserFile)
+{
+    auto cfg = kmmtest::readFixture("two-selected.cfg");
+    ASSERT_TRUE(cfg);
+    const std::string path = kmmUserCfgPath(kPackage);
+    zqtest::FullDisk disk(256 * 1024, std::filesystem::path(path).parent_path().string());
+    ZQ_NEED_FULL_DISK(disk);
+    writeBytes(path, "old");
+    ASSERT_TRUE(disk.fill());
+    log_.clear();
+    EXPECT_EQ(kmmCfgSaveToFile(cfg, path, true), -1);
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Failed in file commit : " + path)) << log_.text();
+    EXPECT_EQ(fileBytes(path), "old");
 }
 
 TEST_F(KmmStore, ASaveThatCannotBeWrittenLeavesTheFileAsItWas)

@@ -12,10 +12,12 @@
 
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
+#include "common/FullDisk.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStore.h"
 
 namespace
 {
@@ -125,6 +127,38 @@ TEST_F(MnsBackendTest, RenameMovesFileIndexMergesAndStartupKey)
     backend_->onRenameMacro("Beta", 1);
     EXPECT_EQ(list().at(1).Name, "B");
     EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "Alpha", "B", "M" }));
+}
+
+// The user's saves on a full disk: the rename and the settings' save change neither the files
+// nor the list, and the manager shows its "nothing was done" toast; with room again they work.
+TEST_F(MnsBackendTest, AFullDiskKeepsTheFilesAndTellsTheUser)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    for (const char* name : { "A.json", "B.json", "M.json", "MetaData.json" })
+        std::filesystem::copy_file(file(name), disk.file(name));
+    mnsSetMacroFolder(disk.path());
+    const std::string index = zqtest::readFile(disk.file("MetaData.json"));
+    ASSERT_TRUE(disk.fill());
+    root_.clear();
+    backend_->onRenameMacro("Alpha", 0);
+    MnsMacroSettings settings = list().getMacroSettings(1);
+    settings.loopNumber = 9;
+    backend_->onMacroSettingsSave(settings, 1);
+    EXPECT_EQ(zqtest::readFile(disk.file("MetaData.json")), index);
+    EXPECT_TRUE(std::filesystem::exists(disk.file("A.json")));
+    EXPECT_FALSE(std::filesystem::exists(disk.file("Alpha.json")));
+    EXPECT_EQ(list().at(0).Name, "A");
+    EXPECT_EQ(list().at(1).LoopIterations, 1);
+    EXPECT_EQ(list().at(2).MergeConfigurations.at(0)->names(), (QStringList { "A", "B" }));
+    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(5)", "fShowMacroMessageToast(5)" }));
+
+    disk.free();
+    EXPECT_TRUE(backend_->onRenameMacro("Alpha", 0));
+    EXPECT_EQ(list().at(0).Name, "Alpha");
+    EXPECT_TRUE(std::filesystem::exists(disk.file("Alpha.json")));
+    EXPECT_FALSE(std::filesystem::exists(disk.file("A.json")));
+    EXPECT_EQ(indexNames(disk.file("MetaData.json")), (QStringList { "Alpha", "B", "M" }));
 }
 
 TEST_F(MnsBackendTest, DeleteUnifiesDependentsFirst)

@@ -9,10 +9,15 @@
 #include <thread>
 
 #include "MnsTestSupport.h"
+#include "common/FileWait.h"
+#include "common/FullDisk.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "mns/MnsJson.h"
 #include "mns/MnsNames.h"
 #include "mns/MnsStore.h"
+#include "utl/Utl.h"
+#include "xpl/XmutexNamed.h"
 
 namespace
 {
@@ -31,6 +36,21 @@ QStringList names(const QJsonArray& records)
     for (const QJsonValue& record : records)
         out.append(record.toObject().value("Name").toString());
     return out;
+}
+
+// A rename of the events file alone, its index write left out.
+int renameFile(const QString& oldName, const QString& newName)
+{
+    return mnsRenameStoredMacro(oldName, newName, [] { return 0; });
+}
+
+// The next line a child wrote, without its end.
+std::string readLine(QProcess& child)
+{
+    while (!child.canReadLine())
+        if (!child.waitForReadyRead(zqtest::hangBoundMs()))
+            return "(no line: " + child.readAllStandardError().toStdString() + ")";
+    return child.readLine().trimmed().toStdString();
 }
 
 MnsMacro goldenMacro()
@@ -125,7 +145,7 @@ TEST_F(MnsStore, RecordsWithUnsafeNamesAreSkippedAndKeptOnDisk)
     // No file is read, written, moved or deleted under such a name.
     EXPECT_TRUE(mnsLoadMacroEvents("../x").empty());
     EXPECT_EQ(mnsSaveMacroEventsFile(MnsMacro(), "../x"), -1);
-    EXPECT_EQ(mnsRenameMacroFile("B", "../x"), -1);
+    EXPECT_EQ(renameFile("B", "../x"), -1);
     EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/x.json"));
 }
 
@@ -145,16 +165,18 @@ TEST_F(MnsStore, BrokenIndexesLoadEmpty)
         EXPECT_TRUE(mnsLoadMacroMetadata().empty());
         EXPECT_TRUE(log.contains(message)) << log.text();
     }
-    // One bad record empties the whole list.
-    QJsonObject bad = mnsIndexRecord("B");
-    bad.remove("LoopType");
-    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A"), bad }));
-    EXPECT_TRUE(mnsLoadMacroMetadata().empty());
     // An index without the schema version loads.
     put("MetaData.json", R"({"Macros": [)" + mnsCompact(mnsIndexRecord("A")) + "]}");
     EXPECT_EQ(mnsLoadMacroMetadata().size(), 1u);
-    // A broken index on disk is written again from this instance's rows, not emptied.
-    put("MetaData.json", "not json");
+    // An index broken as a whole is never written over: the records it holds would be lost.
+    put("MetaData.json", R"({"Macros": [)" + mnsCompact(mnsIndexRecord("A")) + ", ");
+    EXPECT_EQ(mnsApplyIndexChanges(
+                  { { MnsIndexChange::SaveLast, "N", {}, mnsIndexRecord("N") } }, { mnsIndexRecord("Mine") }),
+        -1);
+    EXPECT_EQ(
+        zqtest::readFile(file("MetaData.json")), R"({"Macros": [)" + mnsCompact(mnsIndexRecord("A")) + ", ");
+    // An emptied index holds nothing to lose: it is written again from this instance's rows.
+    put("MetaData.json", "");
     ASSERT_EQ(mnsApplyIndexChanges(
                   { { MnsIndexChange::SaveLast, "N", {}, mnsIndexRecord("N") } }, { mnsIndexRecord("Mine") }),
         0);
@@ -257,7 +279,7 @@ TEST(MnsJsonScan, CountsTheElementsOfTheNamedTopLevelArrayOnly)
 }
 
 // Speeds a file may carry, in a macro's record and in its merge steps; a record outside the range
-// empties the index as any bad record does, with a log line naming the key.
+// is left out as any bad record is, with a log line naming the key.
 TEST_F(MnsStore, SpeedsOutsideTheUsableRangeAreRefusedAtLoad)
 {
     struct Case {
@@ -274,7 +296,7 @@ TEST_F(MnsStore, SpeedsOutsideTheUsableRangeAreRefusedAtLoad)
         for (const QJsonObject& record : { own, step }) {
             put("MetaData.json", mnsIndexFile({ record, mnsIndexRecord("B") }));
             zqtest::LogCapture log;
-            EXPECT_EQ(mnsLoadMacroMetadata().size(), c.loads ? 2u : 0u);
+            EXPECT_EQ(mnsLoadMacroMetadata().size(), c.loads ? 2u : 1u);
             EXPECT_EQ(log.contains("json value Acceleration: Out of range"), !c.loads) << log.text();
         }
     }
@@ -317,16 +339,128 @@ TEST_F(MnsStore, RenameMovesTheFileOrChangesNothing)
 {
     put("A.json", mnsKeyEventsFile({ 1 }));
     put("B.json", mnsKeyEventsFile({ 2, 3 }));
-    ASSERT_EQ(mnsRenameMacroFile("A", "B"), 0); // replaces B's file
+    ASSERT_EQ(renameFile("A", "B"), 0); // replaces B's file
     EXPECT_FALSE(std::filesystem::exists(file("A.json")));
     EXPECT_EQ(mnsLoadMacroEvents("B").size(), 1u);
-    EXPECT_EQ(mnsRenameMacroFile("Missing", "C"), 0); // nothing to move
+    EXPECT_EQ(renameFile("Missing", "C"), 0); // nothing to move
     // A folder in the way of the new name makes the rename fail.
     std::filesystem::create_directories(file("D.json/inner"));
     zqtest::LogCapture log;
-    EXPECT_EQ(mnsRenameMacroFile("B", "D"), -1);
+    EXPECT_EQ(renameFile("B", "D"), -1);
     EXPECT_TRUE(log.contains("Unable to rename file err:")) << log.text();
     EXPECT_TRUE(std::filesystem::exists(file("B.json")));
+    // An index that cannot be written leaves the file under its old name alone.
+    EXPECT_EQ(mnsRenameStoredMacro("B", "E", [] { return -1; }), -1);
+    EXPECT_TRUE(std::filesystem::exists(file("B.json")));
+    EXPECT_FALSE(std::filesystem::exists(file("E.json")));
+}
+
+// The index and the events files on a full disk: every write fails, says so, and leaves the
+// files as they were (a save file committed without its bytes would put an empty file there).
+TEST_F(MnsStore, AFullDiskKeepsTheIndexAndTheEventsFiles)
+{
+    zqtest::FullDisk disk(256 * 1024, folder());
+    ZQ_NEED_FULL_DISK(disk);
+    put("A.json", mnsKeyEventsFile({ 1, 2 }));
+    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A") }));
+    const std::string index = zqtest::readFile(file("MetaData.json"));
+    const std::string events = zqtest::readFile(file("A.json"));
+    const int notified = siblingNotifications();
+    ASSERT_TRUE(disk.fill());
+    zqtest::LogCapture log;
+    EXPECT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "B", {}, mnsIndexRecord("B") } }, {}), -1);
+    EXPECT_EQ(mnsSaveMacroEventsFile(goldenMacro(), "A"), -1);
+    EXPECT_EQ(mnsRenameStoredMacro("A", "B",
+                  [] {
+                      return mnsApplyIndexChanges({ { MnsIndexChange::Rename, "A", "B", {} } }, {});
+                  }),
+        -1);
+    EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
+    EXPECT_EQ(zqtest::readFile(file("A.json")), events);
+    EXPECT_FALSE(std::filesystem::exists(file("B.json")));
+    EXPECT_EQ(mnsLoadMacroMetadata().size(), 1u);
+    EXPECT_TRUE(log.contains("cannot write")) << log.text();
+    EXPECT_EQ(siblingNotifications(), notified);
+}
+
+// A player killed in the middle of a rename: the index names only macros whose files are there;
+// the start-up check names the file left beside them. The child stops at the chosen point
+// because the test holds the index lock: the new name's file is there, the index not yet written.
+TEST_F(MnsStore, AKilledRenameLeavesEveryRecordWithItsFile)
+{
+    put("A.json", mnsKeyEventsFile({ 1 }));
+    put("B.json", mnsKeyEventsFile({ 2 }));
+    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B") }));
+    QProcess child;
+    child.start(MNS_RENAME_HELPER, { QString::fromStdString(folder()) });
+    ASSERT_EQ(readLine(child), "ready");
+    for (const char* rename : { "A C\n", "C A\n", "A C\n" }) {
+        child.write(rename);
+        ASSERT_EQ(readLine(child), "renamed") << rename;
+    }
+    XmutexNamed index;
+    ASSERT_EQ(index.init(utlGlobalObjectName("mns_macros")), 0);
+    index.lock();
+    child.write("C D\n");
+    ASSERT_TRUE(child.waitForBytesWritten(zqtest::hangBoundMs()));
+    const bool halfWay = zqtest::waitForFiles(
+        folder(), [&] { return std::filesystem::exists(file("D.json")); }, zqtest::hangBound());
+    child.kill();
+    child.waitForFinished(zqtest::hangBoundMs());
+    index.unlock();
+    ASSERT_TRUE(halfWay);
+
+    const MnsInfoList infos = mnsLoadMacroMetadata();
+    ASSERT_EQ(infos.size(), 2u);
+    for (const std::unique_ptr<MnsMacroInfo>& info : infos)
+        EXPECT_TRUE(std::filesystem::exists(file(info->Name.toStdString() + ".json")))
+            << info->Name.toStdString() << " has no file";
+    zqtest::LogCapture log;
+    mnsCheckMacroFiles();
+    EXPECT_TRUE(log.contains("D.json is the events file of no macro of the index")) << log.text();
+    std::filesystem::remove(file("C.json"));
+    mnsCheckMacroFiles();
+    EXPECT_TRUE(log.contains("the macro C of the index has no events file")) << log.text();
+}
+
+// One record this build cannot read hides no other, and an index write puts its text back as it
+// was: a number past a double's range (which Qt's parser refuses for the whole document), a
+// speed out of range, an element that is no object, a missing value.
+TEST_F(MnsStore, ABadRecordIsRefusedAloneAndKeptAsWritten)
+{
+    std::string pastDouble = mnsCompact(mnsIndexRecord("Bad"));
+    pastDouble.replace(pastDouble.find("\"Acceleration\":1"), 16, "\"Acceleration\":1e999");
+    QJsonObject tooFast = mnsIndexRecord("Bad");
+    tooFast.insert("Acceleration", 1000);
+    QJsonObject noLoopType = mnsIndexRecord("Bad");
+    noLoopType.remove("LoopType");
+    // clang-format off
+    const std::pair<const char*, std::string> cases[] = {
+        { "a number past a double", pastDouble },
+        { "a speed out of range", mnsCompact(tooFast) },
+        { "no object", "[5, {\"Name\": \"x\"}]" },
+        { "a value missing", mnsCompact(noLoopType) },
+    };
+    // clang-format on
+    for (const auto& [what, bad] : cases) {
+        SCOPED_TRACE(what);
+        put("MetaData.json",
+            "{\n    \"MacroSchemaVersion\": 3,\n    \"Macros\": [\n        " + mnsCompact(mnsIndexRecord("A"))
+                + ",\n        " + bad + ",\n        " + mnsCompact(mnsIndexRecord("B")) + "\n    ]\n}\n");
+        zqtest::LogCapture log;
+        QStringList loaded;
+        for (const std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
+            loaded.append(info->Name);
+        EXPECT_EQ(loaded, (QStringList { "A", "B" }));
+        EXPECT_TRUE(log.contains("refused record 2 of the index")) << log.text();
+        ASSERT_EQ(
+            mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "N", {}, mnsIndexRecord("N") } }, {}), 0);
+        EXPECT_NE(zqtest::readFile(file("MetaData.json")).find(bad), std::string::npos);
+        loaded.clear();
+        for (const std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
+            loaded.append(info->Name);
+        EXPECT_EQ(loaded, (QStringList { "A", "B", "N" }));
+    }
 }
 
 TEST(MnsNames, NameRulesTable)

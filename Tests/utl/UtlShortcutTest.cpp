@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "common/FullDisk.h"
 #include "common/TestUtil.h"
 #include "utl/Utl.h"
 #include "xpl/Xstr.h"
@@ -54,6 +55,19 @@ TEST(UtlShortcut, FailedSaveReportsAndKeepsWhatWasThere)
     zqtest::writeFile(dir.file("folder.lnk/keep"), "x");
     EXPECT_EQ(utlCreateShortcut("/t", dir.file("folder.lnk"), "--x", ""), -1);
     EXPECT_EQ(zqtest::readFile(dir.file("folder.lnk/keep")), "x");
+}
+
+// A link that cannot be written on a full disk keeps the link that was there.
+TEST(UtlShortcut, AFullDiskKeepsTheLinkThatWasThere)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    ASSERT_EQ(utlCreateShortcut("/t", disk.file("game.lnk"), "--old", ""), 0);
+    const std::string old = zqtest::readFile(disk.file("game.lnk"));
+    ASSERT_TRUE(disk.fill());
+    EXPECT_NE(utlCreateShortcut("/t", disk.file("game.lnk"), std::string(5000, 'x'), ""), 0);
+    EXPECT_EQ(zqtest::readFile(disk.file("game.lnk")), old);
+    EXPECT_EQ(utlGetShortcutArguments(disk.file("game.lnk")), L"--old");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "VboxGlueReadyTest.h"
 #include "VboxTestEnv.h"
+#include "common/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "utl/Utl.h"
@@ -90,6 +91,28 @@ TEST_F(InstanceTest, TemplateWithoutMachineWritesNothing)
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Cannot find 'Machine'"));
     EXPECT_FALSE(fs::exists(dir + "/Nougat64_badtpl.vorp"));
     EXPECT_TRUE(records("registerMachine").empty());
+}
+
+// A machine file that does not fit on the disk is not replaced: the hypervisor keeps reading the
+// old one, never a cut or empty one.
+TEST_F(InstanceTest, AFullDiskKeepsTheMachineFile)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    zqtest::TempDir dir;
+    zqtest::writeFile(
+        dir.file("Android.vorp.in"), "<VirtualBox><Machine name=\"x\" uuid=\"{u}\"/></VirtualBox>\n");
+    const std::string old = "<VirtualBox><Machine name=\"Nougat64\" uuid=\"{old}\"/></VirtualBox>\n";
+    zqtest::writeFile(disk.file("Nougat64.vorp"), old);
+    ASSERT_TRUE(disk.fill());
+    LogCapture log;
+    EXPECT_EQ(vmmgrVboxWriteMachineFileFromTemplate(
+                  "Nougat64", dir.file("Android.vorp.in"), disk.file("Nougat64.vorp")),
+        -1);
+    vmmgrVboxEditVmFile(
+        "Nougat64", dir.file("Android.vorp.in").c_str(), disk.file("Nougat64.vorp").c_str(), "{new}");
+    EXPECT_EQ(zqtest::readFile(disk.file("Nougat64.vorp")), old);
+    EXPECT_EQ(log.count("Basically, now we lost content of a file"), 2) << log.text();
 }
 
 TEST_F(InstanceTest, CloneCopiesIntoTheNewInstanceOnly)

@@ -203,8 +203,9 @@ Window {
             fShowMacroMessageToast(code)
             return oldName
         }
-        if (name !== oldName)
-            mnsBackend.onRenameMacro(name, row)
+        // A rename the store refused keeps the old name (the backend showed why).
+        if (name !== oldName && !mnsBackend.onRenameMacro(name, row))
+            return oldName
         return name
     }
 

@@ -7,11 +7,11 @@
 //        u16 colour planes 1, u16 bits per pixel, u32 PNG size, u32 PNG offset from the start
 //   6 + 16n  the PNG files back to back, in directory order
 #include <QBuffer>
-#include <QFile>
 
 #include <vector>
 
 #include "plr/guest/PlrFiles.h"
+#include "xpl/XfileReplace.h"
 
 namespace
 {
@@ -42,9 +42,6 @@ struct IconImage {
 
 bool plrWriteIconFile(const QList<QPixmap>& pixmaps, const QString& filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     // Larger images (and empty ones) have no place in the format.
     std::vector<IconImage> images;
     for (const QPixmap& pixmap : pixmaps) {
@@ -74,5 +71,5 @@ bool plrWriteIconFile(const QList<QPixmap>& pixmaps, const QString& filePath)
     }
     for (const IconImage& image : images)
         bytes.append(image.png);
-    return file.write(bytes) == bytes.size() && file.flush();
+    return xfileReplace(filePath.toStdString(), std::string_view(bytes.constData(), bytes.size())) == 0;
 }

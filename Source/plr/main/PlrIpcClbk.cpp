@@ -294,7 +294,7 @@ void plrMnsOnAnyMacroChangedClbk()
 
 void plrMnsSyncPauseResumeClbk()
 {
-    XLOGI("%s called", __func__);
+    XLOGI("%s", __func__);
     mnsOnSyncPauseResume();
 }
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <list>
@@ -20,6 +19,7 @@
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -292,12 +292,10 @@ PlrWriteResult plrPromotionsWriteFile(const std::string& name, const QByteArray&
     std::string path = utlPathInFolder(plrPromotionsFolder(), name);
     if (path.empty())
         return PlrWriteResult::OpenFailed;
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return PlrWriteResult::OpenFailed;
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return PlrWriteResult::WriteFailed;
-    return PlrWriteResult::Written;
+    XfileReplaceStep failedAt = XfileReplaceStep::None;
+    if (xfileReplaceAt(path, std::string_view(bytes.constData(), bytes.size()), &failedAt) == 0)
+        return PlrWriteResult::Written;
+    return failedAt == XfileReplaceStep::Open ? PlrWriteResult::OpenFailed : PlrWriteResult::WriteFailed;
 }
 
 void plrGetPromotionsFromCloudAsync(const std::string& package)

@@ -2,7 +2,6 @@
 // source's machine file.
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "vmmgr/vbox/VmmgrVbox.h"
 #include "vmmgr/vbox/VmmgrVboxFiles.h"
 #include "vmmgr/vbox/VmmgrVboxPdm.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
 
@@ -58,10 +58,7 @@ std::vector<std::pair<std::string, std::string>> templateValues()
 // processes never read half a machine file.
 bool writeWhole(const std::string& path, const std::string& bytes)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
-        || !file.commit()) {
+    if (xfileReplace(path, bytes) != 0) {
         XLOGE("Basically, now we lost content of a file");
         return false;
     }

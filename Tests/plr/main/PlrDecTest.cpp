@@ -1,6 +1,7 @@
 // Decoding of the player requests: values reach their handlers, malformed packets never do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -208,7 +209,7 @@ TEST_F(PlrDecRecorded, DecodeAllFallsBackToTheSiblingDecoderThenRefuses)
     EXPECT_EQ(Recorder::calls.size(), 1u);
 }
 
-// The real handlers: what each one logs proves which values it was given.
+// The real handlers: what each one logs, whole, proves which values it was given.
 TEST(PlrDecHandlers, HandlersLogTheirDecodedValues)
 {
     // The sync requests check their names against the configured instances (none here).
@@ -240,7 +241,12 @@ TEST(PlrDecHandlers, HandlersLogTheirDecodedValues)
         std::string reply(ipcReadHeader(packet.data()).outLen, '\0');
         EXPECT_TRUE(plrDecode(nullptr, packet.data(), uint32_t(packet.size()),
             reply.empty() ? nullptr : reply.data(), uint32_t(reply.size())));
-        EXPECT_TRUE(log.contains(c.line)) << c.line << "\n" << log.text();
+        // The whole line: a handler's name followed by anything else is another log line.
+        const std::vector<LogCapture::Record> records = log.records();
+        EXPECT_TRUE(
+            std::ranges::any_of(records, [&](const LogCapture::Record& r) { return r.text == c.line; }))
+            << c.line << "\n"
+            << log.text();
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "appc/Appc.h"
 #include "cld/CldTestSupport.h"
+#include "common/FullDisk.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "gcall/GcallTestSupport.h"
@@ -320,6 +321,25 @@ TEST_F(PlrPromotions, FailedImageKeepsTheCurrentBundle)
     int32_t time = -5;
     ASSERT_EQ(plrPromotionsNextImage(path, button, status, time), 0);
     EXPECT_EQ(path, folder + "/BootPromotion_s.png");
+}
+
+// On a full disk no image and no bundle file is replaced by a cut one: the stored bundle stays.
+TEST_F(PlrPromotions, AFullDiskKeepsTheStoredBundle)
+{
+    zqtest::FullDisk disk(256 * 1024, folder);
+    ZQ_NEED_FULL_DISK(disk);
+    storeBundle("old", "landscape", { "BootPromotion_s.png" });
+    const std::string before = zqtest::readFile(folder + "/Promotions.json");
+    ASSERT_TRUE(disk.fill());
+    answer("new", 0, { { "1", "/img/1.png", "", "", kNone } });
+    serveImage("/img/1.png", "ONE");
+    LogCapture log;
+    start();
+    ASSERT_TRUE(server.waitForRequests("/img/1.png", 1));
+    waitForCloudWork();
+    EXPECT_EQ(zqtest::readFile(folder + "/Promotions.json"), before);
+    EXPECT_FALSE(exists("BootPromotion_1.png"));
+    EXPECT_TRUE(log.contains("Write to boot promotion image file BootPromotion_1.png failed")) << log.text();
 }
 
 // A hostile bundle cannot take the player's memory or disk: too many images are refused before

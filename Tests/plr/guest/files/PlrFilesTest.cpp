@@ -13,6 +13,7 @@
 
 #include "PlrFilesTestEnv.h"
 #include "UiTestEnv.h"
+#include "common/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "gcall/Gcall.h"
@@ -555,4 +556,15 @@ TEST(PlrIconFile, WritesPngImagesOfAtMost256PixelsWithTheirDirectory)
 
     EXPECT_FALSE(
         plrWriteIconFile({ square(16, Qt::red) }, QString::fromStdString(dir.file("no/such/dir/app.ico"))));
+}
+
+// An icon that does not fit on a full disk keeps the icon that was there.
+TEST(PlrIconFile, AFullDiskKeepsTheOldIcon)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    zqtest::writeFile(disk.file("app.ico"), "old icon");
+    ASSERT_TRUE(disk.fill());
+    EXPECT_FALSE(plrWriteIconFile({ square(64, Qt::red) }, QString::fromStdString(disk.file("app.ico"))));
+    EXPECT_EQ(zqtest::readFile(disk.file("app.ico")), "old icon");
 }
