@@ -375,10 +375,12 @@ void startDownload(QNetworkAccessManager& manager, const QNetworkRequest& reques
         QString text;
         QNetworkReply::NetworkError error = replyError(reply, text);
         if (error == QNetworkReply::NoError) {
-            file->write(reply->readAll());
-            if (!file->commit()) {
+            // QSaveFile buffers: a full disk shows at the flush, and commit() would otherwise
+            // rename a short file over the old one.
+            if (file->write(reply->readAll()) < 0 || !file->flush() || !file->commit()) {
                 error = QNetworkReply::UnknownContentError;
                 text = "Could not store the file: " + file->errorString();
+                file->cancelWriting();
             }
         } else {
             file->cancelWriting();

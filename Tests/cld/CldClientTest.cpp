@@ -16,6 +16,7 @@
 
 #include "cld/CldInternal.h"
 #include "cld/CldTestSupport.h"
+#include "common/FullDisk.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "xpl/Xerr.h"
@@ -528,6 +529,28 @@ TEST_F(CldClient, FailedDownloadsLeaveTheOldFileAndReportOnce)
         EXPECT_EQ(server.requests().size() > before, c.requestExpected);
         EXPECT_EQ(zqtest::readFile(target), "old");
     }
+}
+
+// The last bytes of a download sit in the save file's buffer until its flush: on a full disk
+// the old file stays and the download fails once.
+TEST_F(CldClient, ADownloadOntoAFullDiskLeavesTheOldFile)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    const std::string target = disk.file("kept.bin");
+    zqtest::writeFile(target, "old");
+    ASSERT_TRUE(disk.fill());
+    server.route("/small", { 200, "OK", {}, QByteArray(3000, 'b') });
+    ReplyProbe done;
+    CldReplyCallback finish = done.callback();
+    cldDownloadFileAsync(server.url("/small"), target, [finish](int status, qint64, qint64) {
+        if (status != 115)
+            finish(status, QByteArray());
+        return true;
+    });
+    ASSERT_TRUE(done.wait());
+    EXPECT_EQ(done.status(), -1);
+    EXPECT_EQ(zqtest::readFile(target), "old");
 }
 
 TEST(CldNames, ImageNameIsTheInstanceNameUpToItsFirstUnderscore)
