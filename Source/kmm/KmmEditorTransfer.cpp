@@ -27,11 +27,11 @@ namespace
 const QString kEdited = QStringLiteral(" (Edited)");
 constexpr int kParserVersion = 17;
 
-// The cleaned local path of a chosen file; "" for an address that is no plain local file.
+// The local path of a chosen file, byte for byte as the file system names it; "" for an address
+// that is no plain local file.
 std::string localPath(const QUrl& url)
 {
-    const QString path = uiLocalPathOfUrl(url);
-    return path.isEmpty() ? std::string() : QDir::cleanPath(path).toStdString();
+    return uiLocalFilePathOfUrl(url);
 }
 
 // The name a ticked row takes in the editor's copy.

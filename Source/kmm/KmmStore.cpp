@@ -1,6 +1,5 @@
 // A package's key-mapping files: where they lie, reading one, and saving a configuration.
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -10,6 +9,7 @@
 #include "kmm/KmmFile.h"
 #include "kmm/KmmJson.h"
 #include "xpl/Xerr.h"
+#include "xpl/XfileRegular.h"
 #include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 
@@ -32,19 +32,23 @@ bool usablePackage(const std::string& package, const char* function)
     return false;
 }
 
-// The file's bytes, or false (a missing file silently; one too large logged).
+// The file's bytes, or false (a missing file silently, any other refusal logged). Only a regular
+// file within the cap is read: a pipe or a device named for an import must not block the caller.
 bool readBytes(const std::string& path, QByteArray* bytes)
 {
-    QFile file(qPath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    std::string read;
+    const int err = xfileReadRegular(path, read, kImapMaxCfgBytes);
+    if (err == XERR_FBIG) {
+        XLOGE("cfg %s is too large, more than %ld: refused", path.c_str(), kImapMaxCfgBytes);
         return false;
-    if (file.size() > kImapMaxCfgBytes) {
-        XLOGE("cfg %s holds %lld bytes, more than %ld: refused", path.c_str(), (long long)file.size(),
-            kImapMaxCfgBytes);
+    }
+    if (err != 0) {
+        if (err != XERR_NOENT)
+            XLOGW("cfg %s not read (not a regular file, or unreadable): err %d", path.c_str(), err);
         return false;
     }
     XLOGD("Reading cfg : %s", path.c_str());
-    *bytes = file.read(kImapMaxCfgBytes + 1);
+    *bytes = QByteArray(read.data(), static_cast<int>(read.size()));
     return true;
 }
 

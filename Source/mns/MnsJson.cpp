@@ -1,7 +1,6 @@
 // Field readers and whole-file reading and writing of the macro files.
 #include "mns/MnsJson.h"
 
-#include <QFile>
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "mns/MnsModel.h"
 #include "xpl/Xerr.h"
+#include "xpl/XfileRegular.h"
 #include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 
@@ -19,9 +19,6 @@ XLOG_MODULE(XLOG_MOD_MNS);
 
 namespace
 {
-
-// What a macro file that grows while it is read is read on in.
-constexpr qint64 kReadChunkBytes = 64 * 1024;
 
 const char* typeName(QJsonValue::Type type)
 {
@@ -272,28 +269,21 @@ size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t sto
 
 int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappedArray)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is read (a pipe named for an import would block its reader), and at
+    // most one byte past the cap, so a file growing while it is read cannot pass it either.
+    std::string read;
+    const int err = xfileReadRegular(path, read, kMnsMaxFileBytes);
+    if (err == XERR_FBIG) {
+        XLOGE("%s: %s holds more than a macro file may hold (%lld bytes)", __func__, path.c_str(),
+            static_cast<long long>(kMnsMaxFileBytes));
+        return -2;
+    }
+    if (err != 0) {
+        if (err != XERR_NOENT)
+            XLOGW("%s: %s not read (not a regular file, or unreadable): err %d", __func__, path.c_str(), err);
         return -1;
-    if (file.size() > kMnsMaxFileBytes) {
-        XLOGE("%s: %s is %lld bytes, more than a macro file may hold (%lld)", __func__, path.c_str(),
-            static_cast<long long>(file.size()), static_cast<long long>(kMnsMaxFileBytes));
-        return -2;
     }
-    // Read at most one byte past the cap, so a file growing while it is read cannot pass it
-    // either. The buffer takes what the file holds (its size and a byte that shows it grew),
-    // then pieces, never the cap at once: that would take 64 MiB for every file, however small.
-    QByteArray bytes;
-    for (qint64 want = file.size() + 1; bytes.size() <= kMnsMaxFileBytes; want = kReadChunkBytes) {
-        const QByteArray chunk = file.read(std::min<qint64>(want, kMnsMaxFileBytes + 1 - bytes.size()));
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-    }
-    if (bytes.size() > kMnsMaxFileBytes) {
-        XLOGE("%s: %s grew past the size a macro file may hold", __func__, path.c_str());
-        return -2;
-    }
+    const QByteArray bytes = QByteArray::fromRawData(read.data(), static_cast<int>(read.size()));
     // Parsing builds several times the text's size in memory: a file past the cap is refused first.
     if (cappedArray && mnsCountArrayElements(bytes, cappedArray, mnsMaxEvents()) > mnsMaxEvents())
         return -3;

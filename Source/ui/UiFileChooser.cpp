@@ -102,6 +102,17 @@ QString uiLocalPathOfUrl(const QUrl& url)
     return url.toLocalFile();
 }
 
+std::string uiLocalFilePathOfUrl(const QUrl& url)
+{
+    if (uiLocalPathOfUrl(url).isEmpty())
+        return {};
+    // The encoded path keeps every byte of the name; decoding it by hand keeps them as bytes.
+    QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!url.host().isEmpty())
+        path.prepend(("//" + url.host(QUrl::FullyEncoded)).toLatin1());
+    return path.toStdString();
+}
+
 QWindow* uiWindowOf(const QObject* object)
 {
     for (QObject* parent = object ? object->parent() : nullptr; parent; parent = parent->parent()) {

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <string>
 
 class QObject;
 class QWindow;
@@ -46,6 +47,10 @@ UiFileChooser uiSetFileChooser(UiFileChooser chooser);
 // fragment included: a path glued onto "file://" and read back is cut at its first "?" or "#",
 // and the cut path must not be taken for the chosen one.
 QString uiLocalPathOfUrl(const QUrl& url);
+// The same path as the file system spells it, for opening the file: a name whose bytes are not
+// UTF-8 reaches the native side in a URL's percent-encoding, which a QString cannot hold (it
+// would come back with U+FFFD in their place, naming another file).
+std::string uiLocalFilePathOfUrl(const QUrl& url);
 
 // The window an object belongs to: the first window among its QObject parents, or the window of
 // the first Qt Quick item among them that has one; null when none.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "xpl/Xerr.h"
+#include "xpl/XfileRegular.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_XFILE);
@@ -77,24 +78,6 @@ std::string normalise(const std::string& absolute)
     for (const std::string& piece : kept)
         out += "/" + piece;
     return out.empty() ? "/" : out;
-}
-
-int copyContents(int from, int to)
-{
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t got = read(from, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return lastError();
-        if (got == 0)
-            return XERR_SUCCESS;
-        XfileHandle out = to;
-        int err = xfileWrite(&out, buffer, static_cast<uint64_t>(got));
-        if (err)
-            return err;
-    }
 }
 
 } // namespace
@@ -317,30 +300,13 @@ int xfileMove(const std::string& source, const std::string& destination)
 
 int xfileCopy(const std::string& source, const std::string& destination)
 {
+    // Only a regular file is copied: a pipe or a device could block the copy or never end it.
     XfileHandle from = XFILE_INVALID;
-    int err = xfileOpen(&from, source, XFILE_MODE_READ);
+    int err = xfileOpenRegular(&from, source, XFILE_ANY_SIZE);
     if (err)
         return err;
-    struct stat st {
-    };
-    if (fstat(from, &st) != 0) {
-        err = lastError();
-        xfileClose(&from);
-        return err;
-    }
-    int to = open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
-    if (to < 0) {
-        err = lastError();
-        xfileClose(&from);
-        return err;
-    }
-    err = copyContents(from, to);
+    err = xfileCopyOpen(&from, destination, XFILE_ANY_SIZE);
     xfileClose(&from);
-    int closeErr = xfileClose(&to);
-    if (!err)
-        err = closeErr;
-    if (err)
-        unlink(destination.c_str()); // never leave a half copy behind
     return err;
 }
 

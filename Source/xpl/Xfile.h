@@ -48,7 +48,8 @@ int xfileDelete(const std::string& path);
 int xfileFlush(const std::string& path);
 // Flushes source (a failure is only logged), then renames it over destination.
 int xfileMove(const std::string& source, const std::string& destination);
-// Copies source to a new destination; XERR_EXIST when destination exists (both unchanged).
+// Copies source, a regular file (else as xfileOpenRegular refuses it), to a new destination;
+// XERR_EXIST when destination exists (both unchanged).
 int xfileCopy(const std::string& source, const std::string& destination);
 // Makes link a new hard link to existing.
 int xfileLink(const std::string& existing, const std::string& link);

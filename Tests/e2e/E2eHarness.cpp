@@ -143,9 +143,6 @@ std::unique_ptr<QProcess> PlayerEnv::start(const QStringList& args, const QStrin
 
 std::unique_ptr<QProcess> PlayerEnv::startLimited(const QStringList& args, int fdLimit)
 {
-    QStringList wrapped
-        = { "--nofile=" + QString::number(fdLimit), QString::fromStdString(zqtest::binDir()) + "/ZQ-Player" };
-    wrapped += args;
     // The undefined-behaviour sanitizer checks an object's type by reading its memory through a
     // pipe; in a process out of descriptors that pipe cannot be made, and a sound object is
     // reported as of no type. A player held short of descriptors goes without that one check.
@@ -153,6 +150,19 @@ std::unique_ptr<QProcess> PlayerEnv::startLimited(const QStringList& args, int f
     const QString ubsan = environment.value("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1");
     environment.insert(
         "UBSAN_OPTIONS", ubsan + ":suppressions=" + ZQ_SOURCE_DIR + "/Tests/ubsan-out-of-descriptors.supp");
+    return startUnderPrlimit("--nofile=" + QString::number(fdLimit), args, environment);
+}
+
+std::unique_ptr<QProcess> PlayerEnv::startFileSizeLimited(const QStringList& args, qint64 maxFileBytes)
+{
+    return startUnderPrlimit("--fsize=" + QString::number(maxFileBytes), args, env_);
+}
+
+std::unique_ptr<QProcess> PlayerEnv::startUnderPrlimit(
+    const QString& limit, const QStringList& args, const QProcessEnvironment& environment)
+{
+    QStringList wrapped = { limit, QString::fromStdString(zqtest::binDir()) + "/ZQ-Player" };
+    wrapped += args;
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -340,15 +350,31 @@ size_t GuestControl::pipeline(const std::vector<std::string>& lines)
     return ok;
 }
 
-long rssKb(qint64 pid)
+namespace
+{
+
+// A "Vm...:" line of the process's status, in KiB; 0 when the process is gone.
+long statusKb(qint64 pid, const std::string& key)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
     }
     return 0;
+}
+
+} // namespace
+
+long rssKb(qint64 pid)
+{
+    return statusKb(pid, "VmRSS:");
+}
+
+long peakRssKb(qint64 pid)
+{
+    return statusKb(pid, "VmHWM:");
 }
 
 int PlayerEnv::finish(QProcess& process, std::chrono::milliseconds limit)

@@ -54,6 +54,9 @@ public:
     std::unique_ptr<QProcess> start(const QStringList& args, const QString& program = "ZQ-Player");
     // Starts ZQ-Player allowed at most fdLimit open file descriptors.
     std::unique_ptr<QProcess> startLimited(const QStringList& args, int fdLimit);
+    // Starts ZQ-Player unable to make a file larger than maxFileBytes: a player that would copy
+    // without end is stopped there (by SIGXFSZ) instead of filling the disk.
+    std::unique_ptr<QProcess> startFileSizeLimited(const QStringList& args, qint64 maxFileBytes);
     // Runs ZQ-Player to its end with its standard error kept in *errors; the exit code (as run).
     int runCapturing(
         const QStringList& args, std::string* errors, std::chrono::milliseconds limit = zqtest::hangBound());
@@ -84,6 +87,8 @@ public:
     static int finish(QProcess& process, std::chrono::milliseconds limit = zqtest::hangBound());
 
 private:
+    std::unique_ptr<QProcess> startUnderPrlimit(
+        const QString& limit, const QStringList& args, const QProcessEnvironment& environment);
     zqtest::TempDir root_;
     std::string dataDir_;
     QProcessEnvironment env_;
@@ -128,6 +133,8 @@ private:
 
 // Resident memory of a process in KiB (0 when it is gone).
 long rssKb(qint64 pid);
+// The most resident memory the process has had so far, in KiB (0 when it is gone).
+long peakRssKb(qint64 pid);
 
 // The exit status a parent sees on this host for a player exit code (8 bits: 1000 -> 232).
 constexpr int hostExit(int code)

@@ -7,13 +7,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdarg>
+#include <cstdio>
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include "KmmTestSupport.h"
 #include "common/FullDisk.h"
+#include "common/HangBound.h"
 #include "common/TestUtil.h"
 #include "imap/Imap.h"
 #include "imap/ImapLoad.h"
@@ -194,25 +200,56 @@ TEST_F(KmmStore, ActivationLoadsReloadsTheEngineAndAsksTheCloudOnce)
     EXPECT_EQ(engineLoads(kOther), 2);
 }
 
+// While it lives, each record the process logs is looked at on the thread that logs it, which
+// waits meanwhile: what the test checks holds at that very point of the logging code.
+class LogProbe
+{
+public:
+    explicit LogProbe(std::function<void(const std::string& text)> look)
+    {
+        previous_ = *xlogGetLogger();
+        look_ = std::move(look);
+        const XlogLogger pair { [](int, int) { return 1; }, log };
+        xlogLibInit(&pair, "");
+    }
+    ~LogProbe()
+    {
+        xlogLibInit(&previous_, "");
+        look_ = nullptr;
+    }
+
+private:
+    static int log(int, int, const char*, const char*, int, const char* format, ...)
+    {
+        char text[1024];
+        va_list args;
+        va_start(args, format);
+        const int length = vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        look_(text);
+        return length;
+    }
+    static inline std::function<void(const std::string&)> look_;
+    XlogLogger previous_ {};
+};
+
 // The files are read without the engine lock: input (and the IPC requests that carry it) is not
-// held up while a large file is read and parsed. The user file here is a pipe the test fills
-// only after checking the lock, once the activation has opened it.
+// held up while a large file is read and parsed. Whether another thread could take the lock is
+// asked the moment the activation logs that it read the user file.
 TEST_F(KmmStore, ActivationReadsTheFilesWithoutTheEngineLock)
 {
     const std::string path = kmmUserCfgPath(kPackage);
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    std::thread activation([] { activate(kPackage); });
-    const int pipe = open(path.c_str(), O_WRONLY); // returns once the activation opened it to read
-    ASSERT_GE(pipe, 0);
-    const bool lockFree = imapprobe::engineLockFree();
-    const QByteArray bytes = tapFile("Piped", 30);
-    EXPECT_EQ(write(pipe, bytes.constData(), size_t(bytes.size())), bytes.size());
-    close(pipe);
-    activation.join();
-    EXPECT_TRUE(lockFree);
-    EXPECT_EQ(selectedName(kmmGetActiveCfg()), "Piped");
-    std::filesystem::remove(path);
+    writeBytes(path, tapFile("Read", 30));
+    std::atomic<int> lockFreeAtRead = -1;
+    {
+        const LogProbe probe([&](const std::string& text) {
+            if (text == "Reading cfg : " + path)
+                lockFreeAtRead = std::async(std::launch::async, imapprobe::engineLockFree).get();
+        });
+        activate(kPackage);
+    }
+    EXPECT_EQ(lockFreeAtRead, 1) << "-1: the user file was not read";
+    EXPECT_EQ(selectedName(kmmGetActiveCfg()), "Read");
 }
 
 TEST_F(KmmStore, FirstVisitTakesTheGamepadStateOfTheMoment)
@@ -398,4 +435,51 @@ TEST_F(KmmStore, InitDropsTheActiveCfgAndQueuesTheWindowsOnTheGuiThread)
     // The package loads again at its next activation.
     activate(kPackage);
     EXPECT_TRUE(kmmHasActiveCfg());
+}
+
+// A file named for an import that is no regular file is refused without being read: the editor
+// reads on the GUI thread, where a named pipe without a writer would hold it (and the player's
+// stop) until one came. A larger file than a key-mapping file may be is refused likewise.
+TEST_F(KmmStore, AnImportThatIsNoRegularFileIsRefusedWithoutBlocking)
+{
+    zqtest::TempDir dir;
+    const std::string pipe = dir.file("pipe.cfg");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string link = dir.file("link.cfg");
+    std::filesystem::create_symlink(pipe, link);
+    const std::string sparse = dir.file("sparse.cfg");
+    writeBytes(sparse, tapFile("Big", 10));
+    std::filesystem::resize_file(sparse, kImapMaxCfgBytes + 1);
+    const std::string good = dir.file("good.cfg");
+    writeBytes(good, tapFile("Good", 10));
+    struct Case {
+        const char* name;
+        std::string path;
+        bool read;
+    } const cases[] = {
+        { "a named pipe", pipe, false },
+        { "a link to a named pipe", link, false },
+        { "an endless device", "/dev/zero", false },
+        { "a directory", dir.path(), false },
+        { "a sparse file past the cap", sparse, false },
+        { "a key-mapping file", good, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::packaged_task<bool()> load([&] {
+            bool compatible = false;
+            return kmmCfgLoadFromFile(c.path, &compatible) != nullptr;
+        });
+        std::future<bool> loaded = load.get_future();
+        std::thread reader(std::move(load));
+        const bool done = loaded.wait_for(zqtest::hangBound()) == std::future_status::ready;
+        if (!done) {
+            // A writer lets the blocked open go on, so the reader can end.
+            const int writer = open(pipe.c_str(), O_WRONLY);
+            close(writer);
+        }
+        reader.join();
+        EXPECT_TRUE(done) << "the read blocked";
+        EXPECT_EQ(loaded.get(), c.read);
+    }
 }

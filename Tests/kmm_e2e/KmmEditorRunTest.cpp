@@ -11,6 +11,9 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -33,6 +36,9 @@ namespace
 const std::string kInstance = "Nougat64";
 const std::string kPackage = "com.example.editor";
 constexpr int kPanelWidth = 260;
+// The panel's Import button, from the panel's top left: the second button under the schemes'
+// heading.
+const QPoint kImportButton(165, 87);
 
 class KmmEditorRun : public ::testing::Test
 {
@@ -224,6 +230,33 @@ TEST_F(KmmEditorRun, TheGamesPictureShowsUnderTheOpenedEditor)
         .save(QString(ZQ_TESTS_DIR) + "/kmm-editor-game-under.png");
     EXPECT_FALSE(shown.isNull()) << "near-black share of the display under the editor: " << black << "\n"
                                  << env.log();
+}
+
+// An import the user names that is a named pipe is refused at once. The editor reads the file
+// it imports on the GUI thread, which a pipe without a writer held in its open, and the stop a
+// signal asks for with it.
+TEST_F(KmmEditorRun, AnImportOfANamedPipeIsRefusedAndAStopSignalStillEndsThePlayer)
+{
+    ASSERT_TRUE(startAndOpenEditor(
+        R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine",)"
+        R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": []}], "Strings": {}})"));
+    const std::string pipe = env.dataDir() + "/pipe.cfg";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    move(panelAt() + kImportButton);
+    const size_t mark = logMark(env);
+    xdotool({ "click", "1" });
+    const QString dialog = visibleWindow("^Select files$");
+    screenshot("kmm-editor-import-chooser");
+    ASSERT_FALSE(dialog.isEmpty()) << env.log();
+    xdotool({ "windowactivate", "--sync", dialog });
+    xdotool({ "type", "--window", dialog, QString::fromStdString(pipe) });
+    xdotool({ "key", "--window", dialog, "Return" });
+    EXPECT_NE(waitForLogAfter(env, mark, "cannot be imported (not a key-mapping file)"), std::string::npos)
+        << env.log();
+
+    ::kill(pid_t(player->processId()), SIGTERM);
+    EXPECT_EQ(PlayerEnv::finish(*player, 10s), 0) << env.log();
 }
 
 // A right press on a control whose key box is not typing opens the control's settings (the

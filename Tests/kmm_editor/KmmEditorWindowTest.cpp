@@ -16,6 +16,7 @@
 #include "../ui/UiFakeFileChooser.h"
 #include "../ui/UiTestEnv.h"
 #include "KmmEditorTestEnv.h"
+#include "common/TestUtil.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
 #include "kmm/KmmEditorState.h"
@@ -335,6 +336,31 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
     EXPECT_EQ(request.defaultSuffix, "cfg");
     EXPECT_EQ(request.parent, exportWindow);
     EXPECT_TRUE(QFile::exists(target));
+}
+
+// A file whose name is not UTF-8 comes from a desktop's dialog as the percent-encoded bytes of
+// its name; the QML window hands the address on, and the same file is read, not one named with
+// U+FFFD in their place.
+TEST_F(KmmEditorWindow, AChosenFileWhoseNameIsNotUtf8IsImported)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    UiFakeFileChooser chooser;
+    const std::string name = "\xff\xfe.cfg";
+    zqtest::writeFile(dataDir() + name, cfgText({ { "Fly" } }).toStdString());
+    const QUrl chosen = QUrl::fromEncoded(
+        "file://" + QByteArray::fromStdString(dataDir()).toPercentEncoding("/") + "%FF%FE.cfg");
+    ASSERT_TRUE(chosen.isLocalFile());
+
+    auto* import = editorWindow_->findChild<UiFileDialog*>("schemeImportChooser");
+    ASSERT_TRUE(import);
+    chooser.chooseUrls({ chosen });
+    QMetaObject::invokeMethod(import, "open");
+    auto* importWindow
+        = qobject_cast<QQuickWindow*>(editorWindow_->property("pSchemeImportWindow").value<QObject*>());
+    ASSERT_TRUE(importWindow) << "the file's schemes are offered";
+    EXPECT_EQ(kmmImportRowAt(0).name, "Fly");
+    EXPECT_TRUE(closedAndGone(importWindow));
 }
 
 // The scheme box's rename checks and the row that stays current after a delete.

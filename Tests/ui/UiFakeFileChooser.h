@@ -20,8 +20,7 @@ public:
             requests.push_back(request);
             QList<QUrl> chosen;
             if (!answers_.empty()) {
-                for (const QString& path : answers_.front())
-                    chosen.append(QUrl::fromLocalFile(path));
+                chosen = answers_.front();
                 answers_.pop_front();
             }
             done(chosen);
@@ -32,11 +31,19 @@ public:
     UiFakeFileChooser& operator=(const UiFakeFileChooser&) = delete;
 
     // The paths the next request is answered with.
-    void choose(const QStringList& paths) { answers_.push_back(paths); }
+    void choose(const QStringList& paths)
+    {
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        chooseUrls(urls);
+    }
+    // The addresses the next request is answered with, as a desktop's own dialog gives them.
+    void chooseUrls(const QList<QUrl>& urls) { answers_.push_back(urls); }
 
     std::vector<UiFileRequest> requests;
 
 private:
-    std::deque<QStringList> answers_;
+    std::deque<QList<QUrl>> answers_;
     UiFileChooser previous_;
 };

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QVector>
 
@@ -81,7 +82,8 @@ public slots:
     void takeScreenshot(QString mediaFolder);
     QString getMediaFolder();
     void openMediaManager();
-    void onInstallApkClicked(const QString& apkfilePath);
+    // A chosen package, as its local-file address: its name reaches the install byte for byte.
+    void onInstallApkClicked(const QUrl& apkFile);
     void setEcoModeMaxFps(int ecoModeFps);
     void forceMuteUnmute(bool isMute);
     void muteUnmuteVolume();

@@ -40,6 +40,7 @@
 #include "plr/window/PlrShortcuts.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
+#include "ui/UiFileChooser.h"
 #include "ui/UiImageDecode.h"
 #include "ui/UiLiveImage.h"
 #include "utl/Utl.h"
@@ -313,9 +314,14 @@ void PlrBackend::takeScreenshot(QString mediaFolder)
     gcallPost("gcallTakeScreenshotRpc", gcallTakeScreenshotRpc);
 }
 
-void PlrBackend::onInstallApkClicked(const QString& apkfilePath)
+void PlrBackend::onInstallApkClicked(const QUrl& apkFile)
 {
-    xthrStart("plr-installapk", plrInstallApk, apkfilePath.toStdString()).detach();
+    const std::string path = uiLocalFilePathOfUrl(apkFile);
+    if (path.empty()) {
+        XLOGW("%s: not a local file: %s", __func__, apkFile.toString().toUtf8().constData());
+        return;
+    }
+    xthrStart("plr-installapk", plrInstallApk, path).detach();
 }
 
 bool PlrBackend::isDirWritable(const QString& dirPath)

@@ -4,10 +4,10 @@
 // it asks, so every request that arrives while a chooser is open is refused instead of stacking
 // another modal dialog on the first.
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QQuickWindow>
+
+#include <vector>
 
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrSeam.h"
@@ -15,7 +15,9 @@
 #include "plr/guest/PlrFilesInternal.h"
 #include "ui/UiFileChooser.h"
 #include "utl/Utl.h"
+#include "xpl/XfileRegular.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 
@@ -100,11 +102,18 @@ void importChosenFiles(const QStringList& files)
     const std::string name = plrReserveImportFolder(PlrImportKind::Chooser);
     if (name.empty())
         return;
-    const QDir folder(QString::fromStdString((plrGetSharedFolderPath() / name).string()));
-    // A file that cannot be copied is left out; the guest imports the others.
+    std::vector<std::string> sources;
     for (const QString& file : files)
-        QFile::copy(file, folder.filePath(QFileInfo(file).fileName()));
-    plrSendImportFolder(name);
+        sources.push_back(QFile::encodeName(file).toStdString());
+    // Staged on a thread of its own: a copy takes its time, and the GUI thread never waits on it.
+    xthrStart("plr-importfiles", [name, sources] {
+        const fs::path folder = plrGetSharedFolderPath() / name;
+        // A file that cannot be staged is left out; the guest imports the others.
+        for (const std::string& source : sources)
+            if (const fs::path file = fs::path(source).filename(); !file.empty())
+                plrStageFile(source, (folder / file).string(), XFILE_ANY_SIZE);
+        plrSendImportFolder(name);
+    }).detach();
 }
 
 // Copies the export into target (nothing when target is empty) and removes it: nothing else

@@ -14,6 +14,7 @@
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/XfileRegular.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -37,14 +38,6 @@ std::string apkExtension(const std::string& sourcePath)
     std::string fileName = fs::path(sourcePath).filename().string();
     size_t dot = fileName.rfind('.');
     return dot == std::string::npos || dot == 0 ? std::string() : fileName.substr(dot);
-}
-
-// A link on the user's side is followed, so the guest gets the file rather than the link.
-std::string realSource(const std::string& path)
-{
-    std::error_code ec;
-    fs::path real = fs::canonical(path, ec);
-    return ec ? path : real.string();
 }
 
 int64_t steadyClockMilliseconds()
@@ -195,24 +188,39 @@ void plrSendImportFolder(const std::string& name)
     tellGuest("gcallImportFilesRpc", gcallImportFilesRpc, name, plrRemoveStagedImportFolder);
 }
 
+bool plrStageFile(const std::string& source, const std::string& target, int64_t maxBytes)
+{
+    // Opened first, so that only a regular file of a bounded size is staged: a pipe would block
+    // the staging thread (and the commands behind it), a device would be copied without end. A
+    // link on the user's side is followed, so the guest gets the file rather than the link.
+    XfileHandle file = XFILE_INVALID;
+    int err = xfileOpenRegular(&file, source, maxBytes);
+    if (err != 0) {
+        XLOGW("%s: %s is not staged: %s (err %d)", __func__, source.c_str(),
+            err == XERR_FBIG ? "too large" : "not a regular file, or unreadable", err);
+        return false;
+    }
+    err = xfileLinkOpen(&file, target);
+    if (err != 0) {
+        XLOGFI("Hardlink creation failed, ec: {}", err);
+        err = xfileCopyOpen(&file, target, maxBytes);
+    }
+    xfileClose(&file);
+    return err == 0;
+}
+
 void plrInstallApk(const std::string& apkPath)
 {
     plrCallMainWindow("fShowInstallingApp");
     std::string name = reserveName(g_stagedApks, steadyMilliseconds(), apkExtension(apkPath));
     if (name.empty())
         return;
-    std::string target = (plrGetSharedFolderPath() / name).string();
     ensureSharedFolder();
-    const std::string source = realSource(apkPath);
-    int err = xfileLink(source, target);
-    if (err != 0) {
-        XLOGFI("Hardlink creation failed, ec: {}", err);
-        err = xfileCopy(source, target);
-        if (err != 0) {
-            XLOGFE("Failed to copy apk file {} from {}. ec: {}", target, apkPath, err);
-            forget(g_stagedApks, name);
-            return;
-        }
+    const std::string target = (plrGetSharedFolderPath() / name).string();
+    if (!plrStageFile(apkPath, target, kPlrMaxApkBytes)) {
+        XLOGFE("Failed to copy apk file {} from {}.", target, apkPath);
+        forget(g_stagedApks, name);
+        return;
     }
     tellGuest("gcallInstallApkRpc", gcallInstallApkRpc, name, plrRemoveStagedApk);
 }
@@ -225,15 +233,8 @@ void plrImportFilesToGuest(const std::vector<std::string>& paths)
     const fs::path folder = plrGetSharedFolderPath() / name;
     for (const std::string& path : paths) {
         std::string fileName = fs::path(path).filename().string();
-        std::string target = (folder / fileName).string();
-        const std::string source = realSource(path);
-        int err = fileName.empty() ? XERR_INVAL : xfileLink(source, target);
-        if (err == 0)
-            continue;
-        XLOGI("Failed to create hardlink %s from %s. Err = %d", target.c_str(), path.c_str(), err);
-        err = fileName.empty() ? XERR_INVAL : xfileCopy(source, target);
-        if (err != 0) {
-            XLOGE("Failed to copy file %s from %s. Err = %d", target.c_str(), path.c_str(), err);
+        if (fileName.empty() || !plrStageFile(path, (folder / fileName).string(), XFILE_ANY_SIZE)) {
+            XLOGE("Failed to copy file %s into %s", path.c_str(), name.c_str());
             plrCallMainWindow("fShowAllImportFailedPopup");
             plrRemoveStagedImportFolder(name);
             return;

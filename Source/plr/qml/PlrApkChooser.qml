@@ -18,8 +18,8 @@ UiFileDialog {
     title: qsTranslate("plr", "Please choose a file")
     nameFilters: [ "Android Files (*.apk *.xapk)" ]
     onAccepted: {
-        for (var i = 0; i < filePaths.length; ++i)
-            plrBackend.onInstallApkClicked(filePaths[i])
+        for (var i = 0; i < fileUrls.length; ++i)
+            plrBackend.onInstallApkClicked(fileUrls[i])
         fDone()
     }
     onRejected: fDone()

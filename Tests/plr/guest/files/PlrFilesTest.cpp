@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "PlrFilesTestEnv.h"
@@ -253,12 +256,103 @@ TEST_F(PlrFilesTest, OneUnreadableDroppedFileCancelsTheWholeImport)
     EXPECT_FALSE(guest.completedYet(0));
 }
 
+namespace
+{
+
+// What a user or a peer may name for staging that is no regular file, made in dir.
+struct NotAFile {
+    const char* name;
+    std::function<std::string(const zqtest::TempDir& dir)> make;
+};
+
+std::string makeFifo(const zqtest::TempDir& dir)
+{
+    const std::string path = dir.file("pipe.apk");
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    return path;
+}
+
+const NotAFile kNotAFile[] = {
+    { "a named pipe", makeFifo },
+    { "a link to a named pipe",
+        [](const zqtest::TempDir& dir) {
+            fs::create_symlink(makeFifo(dir), dir.file("link.apk"));
+            return dir.file("link.apk");
+        } },
+    { "an endless device", [](const zqtest::TempDir&) { return std::string("/dev/zero"); } },
+    { "a directory",
+        [](const zqtest::TempDir& dir) {
+            fs::create_directory(dir.file("folder.apk"));
+            return dir.file("folder.apk");
+        } },
+};
+
+// Files this process writes cannot grow past bytes while it lives (a write fails instead of
+// raising SIGXFSZ): a copy that would never end stops there instead of filling the disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit old_ {};
+    sighandler_t previous_ = nullptr;
+};
+
+} // namespace
+
+// Only a regular file is staged: a pipe, a device or a directory named for an install or a drop
+// import is refused, neither linked nor copied, and the guest hears only of what came after it.
+TEST_F(PlrFilesTest, WhatIsNoRegularFileIsNeitherInstalledNorImported)
+{
+    const FileSizeLimit limit(64 << 20);
+    for (const NotAFile& c : kNotAFile) {
+        SCOPED_TRACE(c.name);
+        plrfilestest::clearSharedFolder();
+        zqtest::TempDir dir;
+        const std::string path = c.make(dir);
+        zqtest::writeFile(dir.file("good.apk"), "good");
+        zqtest::writeFile(dir.file("good.jpg"), "picture");
+        gcalltest::FakeGuest guest;
+        const size_t first = guest.post();
+        const size_t second = guest.post();
+
+        plrInstallApk(path);
+        plrImportFilesToGuest({ dir.file("good.jpg"), path });
+        EXPECT_TRUE(window.waitForCall("fShowAllImportFailedPopup"));
+        plrInstallApk(dir.file("good.apk"));
+
+        const auto message = decodeGuestMessage(guest.message(first));
+        EXPECT_EQ(message.opcode, GCALL_OP_INSTALL_APK);
+        EXPECT_EQ(zqtest::readFile(sharedFolder() + "/" + message.text), "good");
+        EXPECT_EQ(sharedEntries(), std::vector<std::string> { message.text });
+        EXPECT_FALSE(guest.completedYet(second));
+        plrRemoveStagedApk(message.text);
+    }
+}
+
 TEST_F(PlrFilesTest, ImportChooserCopiesWhatWasChosenAndAlwaysTellsTheGuest)
 {
     zqtest::writeFile(host.file("one.png"), "1");
     zqtest::writeFile(host.file("two.png"), "2");
-    QStringList chosen = { QString::fromStdString(host.file("one.png")),
-        QString::fromStdString(host.file("gone.png")), QString::fromStdString(host.file("two.png")) };
+    // A named pipe is left out like a missing file, and never read: the chooser answers on the
+    // GUI thread, which it would hold until a writer came.
+    ASSERT_EQ(mkfifo(host.file("pipe.png").c_str(), 0600), 0);
+    QStringList chosen
+        = { QString::fromStdString(host.file("one.png")), QString::fromStdString(host.file("gone.png")),
+              QString::fromStdString(host.file("pipe.png")), QString::fromStdString(host.file("two.png")) };
     plrSetFileDialogs({ [&chosen](auto done) { done(chosen); }, {} });
     {
         gcalltest::FakeGuest guest;
@@ -271,6 +365,7 @@ TEST_F(PlrFilesTest, ImportChooserCopiesWhatWasChosenAndAlwaysTellsTheGuest)
         EXPECT_EQ(zqtest::readFile(folder + "/one.png"), "1");
         EXPECT_EQ(zqtest::readFile(folder + "/two.png"), "2");
         EXPECT_FALSE(fs::exists(folder + "/gone.png"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/pipe.png")));
     }
     {
         // Cancelled: an empty folder still goes to the guest, under a name not used before.
