@@ -1,9 +1,6 @@
 // Loading and unloading a package's configuration: files, schemes, controls and images.
 #include "imap/ImapLoad.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -20,6 +17,7 @@
 #include "imgd/Imgd.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
+#include "xpl/XfileRegular.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
@@ -45,25 +43,17 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The parsed file, or null (logged) when it is missing, too large or not JSON.
+// The parsed file, or null (logged) when it is missing, no regular file, too large or not JSON.
 json_t* loadFile(const std::string& path)
 {
-    struct stat st {
-    };
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return nullptr;
-    if (st.st_size > kImapMaxCfgBytes) {
-        XLOGE("cfg %s holds %lld bytes, more than %ld: refused", path.c_str(), (long long)st.st_size,
-            kImapMaxCfgBytes);
+    std::string bytes;
+    if (int err = xfileReadRegular(path, bytes, kImapMaxCfgBytes); err != 0) {
+        if (err == XERR_FBIG)
+            XLOGE("cfg %s is too large, more than %ld: refused", path.c_str(), kImapMaxCfgBytes);
         return nullptr;
     }
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file)
-        return nullptr;
-    std::vector<char> bytes(size_t(st.st_size));
-    const size_t read = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file.get());
     json_error_t error;
-    json_t* root = imapParseCfgText(bytes.data(), read, &error);
+    json_t* root = imapParseCfgText(bytes.data(), bytes.size(), &error);
     if (!root)
         XLOGI("cfg %s is not usable JSON: line %d, column %d: %s", path.c_str(), error.line, error.column,
             error.text);
