@@ -22,6 +22,7 @@
 #include "kmm/KmmModel.h"
 
 class QObject;
+class QWindow;
 
 // ---- Start-up and module state ------------------------------------------------------------
 
@@ -203,6 +204,9 @@ std::shared_ptr<KmmCfg> kmmPopupCfg();
 bool kmmGetPanControlHint(QString* out);
 // Resizes and moves the player window so the game area and the editor panel fit its screen.
 void kmmWindowResize();
+// Moves an editor window (a control's settings) inside the available area of the screen that
+// holds its centre, or of its own screen; GUI thread.
+void kmmKeepOnScreen(QWindow* window);
 // The player window's geometry before kmmWindowResize, and whether it was maximized.
 QRect kmmSavedPlayerGeometry();
 bool kmmPlayerWasMaximized();

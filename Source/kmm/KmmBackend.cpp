@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #include "conf/Conf.h"
 #include "imap/Imap.h"
@@ -268,4 +269,9 @@ void KmmBackend::setFocusedVisualItem(QQuickItem* visualItem)
 void KmmBackend::setFocusedWindow(QQuickWindow* focusedWindow)
 {
     kmmEditorSetFocusedWindow(focusedWindow);
+}
+
+void KmmBackend::keepOnScreen(QQuickWindow* window)
+{
+    kmmKeepOnScreen(window);
 }

@@ -87,6 +87,8 @@ public slots:
     void kmmEditorValidateScriptCommands(const QString& commands);
     void setFocusedVisualItem(QQuickItem* visualItem);
     void setFocusedWindow(QQuickWindow* focusedWindow);
+    // Moves the window inside its screen's available area.
+    void keepOnScreen(QQuickWindow* window);
 
 private:
     QString clipboardText_;

@@ -1,5 +1,6 @@
 // The player window's size and place when the controls editor opens beside it: the game area
-// and the editor panel fit the screen that holds the window's centre.
+// and the editor panel fit the screen that holds the window's centre; an editor window kept
+// inside its screen's available area.
 #include "kmm/KmmWindowPlace.h"
 
 #include <QGuiApplication>
@@ -55,6 +56,35 @@ QRect kmmEditorWindowPlacement(const QRect& available, double dpr, const QRect& 
         Y = maxY;
     XLOGFI("PLR-> recalculate x:Y= {}:{} width:height: {}:{}", X, Y, W, H);
     return QRect(int(X / dpr), int(Y / dpr), int(W / dpr), int(H / dpr));
+}
+
+QRect kmmInsideArea(const QRect& available, const QRect& window)
+{
+    QRect placed = window;
+    if (placed.right() > available.right())
+        placed.moveRight(available.right());
+    if (placed.bottom() > available.bottom())
+        placed.moveBottom(available.bottom());
+    if (placed.left() < available.left())
+        placed.moveLeft(available.left());
+    if (placed.top() < available.top())
+        placed.moveTop(available.top());
+    return placed;
+}
+
+void kmmKeepOnScreen(QWindow* window)
+{
+    if (!window)
+        return;
+    const QRect geometry = window->geometry();
+    QScreen* screen = QGuiApplication::screenAt(geometry.center());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const QRect placed = kmmInsideArea(screen->availableGeometry(), geometry);
+    if (placed.topLeft() != geometry.topLeft())
+        window->setPosition(placed.topLeft());
 }
 
 void kmmWindowResize()

@@ -31,6 +31,11 @@ void UiLiveImage::setImageHeight(double height)
 
 void UiLiveImage::takeScreenArea(const QRectF& area)
 {
+    // A window just hidden leaves its pixels on a screen without a compositor until the windows
+    // it uncovered draw again: the round trip brings their exposes, and the draws those queue
+    // run before the screen is read.
+    QGuiApplication::sync();
+    QCoreApplication::sendPostedEvents();
     const QRect box = area.toAlignedRect();
     QScreen* screen = QGuiApplication::screenAt(box.center());
     if (!screen)

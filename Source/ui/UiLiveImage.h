@@ -24,8 +24,9 @@ public:
     void setImageWidth(double width);
     double imageHeight() const { return height_; }
     void setImageHeight(double height);
-    // The image becomes what the screen shows now in area (global coordinates), whichever
-    // windows are on top there; GUI thread.
+    // The image becomes what the screen shows in area (global coordinates), whichever windows
+    // are on top there, once the window system has done what was asked of it so far (windows
+    // hidden, the parts they uncovered drawn again); GUI thread. Events are processed meanwhile.
     Q_INVOKABLE void takeScreenArea(const QRectF& area);
 
     void paint(QPainter* painter) override;

@@ -46,12 +46,14 @@ bool Xvfb::start(const Options& options)
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);
         const std::string dpi = std::to_string(options.dpi);
+        const std::string screen
+            = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
         if (options.gl)
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
                 "tcp", "-dpi", dpi.c_str(), nullptr);
         // Without GLX, like a host whose OpenGL cannot be used: the player's own renderer choice
         // then lands on the software scene graph, whose pictures are the same on every run.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
             "-dpi", dpi.c_str(), "-extension", "GLX", nullptr);
         _exit(127);
     }

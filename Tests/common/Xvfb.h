@@ -14,10 +14,12 @@ class Xvfb
 public:
     // What start() asks of the server: OpenGL through GLX (Mesa's software driver) as a desktop
     // has, or none, like a host whose OpenGL cannot be used (every Qt Quick window then takes the
-    // software scene graph); and the screen's dots per inch.
+    // software scene graph); the screen's dots per inch and its size.
     struct Options {
         bool gl = true;
         int dpi = 96;
+        int width = 1280;
+        int height = 1024;
     };
 
     ~Xvfb();

@@ -20,7 +20,8 @@ class DesktopPlayer : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.startDesktop());
+        ASSERT_TRUE(display.start(desktop()));
+        ASSERT_TRUE(display.startWindowManager());
         ASSERT_TRUE(env.prepareDemo());
         ASSERT_NO_FATAL_FAILURE(beforeStart());
         env.showOn(display);
@@ -37,6 +38,8 @@ protected:
     }
     // What a test changes in the prepared data directory before the player starts.
     virtual void beforeStart() { }
+    // The X server a test asks for (its dots per inch); the desktop's default otherwise.
+    virtual zqtest::Xvfb::Options desktop() const { return {}; }
 
     zqtest::Xvfb display;
     PlayerEnv env;

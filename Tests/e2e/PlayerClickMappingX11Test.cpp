@@ -1,6 +1,7 @@
-// The real player under a window manager, clicked with xdotool at its display's corners and
-// centre in every window state: the guest gets each point in the display's own scale (0..32767
-// over the display's width and height), from the first click after the boot on.
+// The real player under a window manager, clicked with xdotool at its display's corners, edges
+// and centre in every window state and at the default size on screens of 96 and 100 dpi: the
+// guest gets each point in the display's own scale (0..32767 over the display's width and
+// height, in the screen's pixels), from the first click after the boot on.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,7 +9,9 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "DesktopPlayer.h"
 #include "E2eHarness.h"
@@ -54,7 +57,30 @@ QSize lastLoggedDisplay(const std::string& log)
     return size;
 }
 
-class PlayerClickMapping : public e2e::DesktopPlayer
+// A point on the display, from its size in the screen's pixels.
+struct ClickPoint {
+    const char* name;
+    std::function<QPoint(QSize)> at;
+};
+
+// The corners, the last column and row a click reaches the display at (the bottom one off the
+// window's resize band, the right one beside the side bar), and the centre.
+const std::vector<ClickPoint>& displayPoints()
+{
+    static const std::vector<ClickPoint> points = {
+        { "top left", [](QSize) { return QPoint(kInset, kInset); } },
+        { "top right", [](QSize d) { return QPoint(d.width() - 1 - kInset, kInset); } },
+        { "bottom left", [](QSize d) { return QPoint(kInset, d.height() - 1 - kInset); } },
+        { "bottom right", [](QSize d) { return QPoint(d.width() - 1 - kInset, d.height() - 1 - kInset); } },
+        { "right edge", [](QSize d) { return QPoint(d.width() - 1, d.height() / 2); } },
+        { "right edge low", [](QSize d) { return QPoint(d.width() - 1, d.height() - 1 - kInset); } },
+        { "bottom edge", [](QSize d) { return QPoint(d.width() / 2, d.height() - 1 - kInset); } },
+        { "centre", [](QSize d) { return QPoint(d.width() / 2, d.height() / 2); } },
+    };
+    return points;
+}
+
+class ClickMappingTest : public e2e::DesktopPlayer
 {
 protected:
     void SetUp() override
@@ -64,9 +90,6 @@ protected:
         mainWindow = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });
         ASSERT_FALSE(mainWindow.isEmpty()) << env.log();
     }
-    // The window comes back at a saved height that is not the guest's: 581 for the display, 616
-    // for the window.
-    void beforeStart() override { ASSERT_TRUE(setInstanceKey("gl_win_height", "581")); }
 
     bool setInstanceKey(const QString& key, const QString& value)
     {
@@ -101,37 +124,29 @@ protected:
 
     QSize windowSize() const { return e2e::windowGeometry(mainWindow).size(); }
 
-    // Clicks the display's four corners and its centre; each reaches the guest in the display's
-    // scale, within a unit of the guest's range. A portrait app's display is the guest's
-    // landscape screen turned a quarter: the display's y runs along the guest's x backwards.
+    // Clicks the display's points; each reaches the guest in the display's scale (the input
+    // window's size as the X server has it), within a unit of the guest's range. A portrait app's
+    // display is the guest's landscape screen turned a quarter: the display's y runs along the
+    // guest's x backwards.
     void expectClicksLandOnTheirPoints(bool portrait = false)
     {
         const QRect d = displayOnScreen();
         ASSERT_GT(d.width(), 2 * kInset);
         ASSERT_GT(d.height(), 2 * kInset);
-        const int right = d.width() - 1 - kInset, bottom = d.height() - 1 - kInset;
-        const struct {
-            const char* name;
-            int x, y;
-        } points[] = {
-            { "top left", kInset, kInset },
-            { "top right", right, kInset },
-            { "bottom left", kInset, bottom },
-            { "bottom right", right, bottom },
-            { "centre", d.width() / 2, d.height() / 2 },
-        };
         GuestControl guest(env);
         ASSERT_TRUE(guest.connected());
-        for (const auto& p : points) {
-            SCOPED_TRACE(::testing::Message() << p.name << " of " << d.width() << "x" << d.height());
+        for (const ClickPoint& point : displayPoints()) {
+            const QPoint p = point.at(d.size());
+            SCOPED_TRACE(::testing::Message()
+                << point.name << " (" << p.x() << "," << p.y() << ") of " << d.width() << "x" << d.height());
             ASSERT_EQ(guest.command("clear"), "ok");
-            xdotool({ "mousemove", "--window", inputWindow, QString::number(p.x), QString::number(p.y) });
+            xdotool({ "mousemove", "--window", inputWindow, QString::number(p.x()), QString::number(p.y()) });
             xdotool({ "click", "1" });
             int x = -1, y = -1;
             ASSERT_TRUE(guest.waitUntil([&] { return firstTouch(guest.command("touches"), &x, &y); }))
                 << guest.command("touches") << env.log();
-            const double across = double(p.x) * kTouchMax / d.width(),
-                         down = double(p.y) * kTouchMax / d.height();
+            const double across = double(p.x()) * kTouchMax / d.width(),
+                         down = double(p.y()) * kTouchMax / d.height();
             EXPECT_NEAR(x, portrait ? kTouchMax - down : across, 1.0);
             EXPECT_NEAR(y, portrait ? across : down, 1.0);
             ASSERT_TRUE(guest.waitUntil([&] { return released(guest.command("touches")); }))
@@ -160,6 +175,14 @@ protected:
     }
 
     QString mainWindow;
+};
+
+class PlayerClickMapping : public ClickMappingTest
+{
+protected:
+    // The window comes back at a saved height that is not the guest's: 581 for the display, 616
+    // for the window.
+    void beforeStart() override { ASSERT_TRUE(setInstanceKey("gl_win_height", "581")); }
 };
 
 TEST_F(PlayerClickMapping, ClicksReachTheGuestInTheDisplaysScaleInEveryWindowState)
@@ -214,5 +237,34 @@ TEST_F(PlayerClickMapping, ClicksReachTheGuestInTheDisplaysScaleInEveryWindowSta
             expectClicksLandOnTheirPoints(step.portrait);
     }
 }
+
+// The window at its default size on a 1920 x 1080 screen of that many dots per inch: at 100 the
+// window system's pixels are not a whole multiple of Qt's logical ones.
+class PlayerClickMappingAtDpi : public ClickMappingTest, public testing::WithParamInterface<int>
+{
+protected:
+    zqtest::Xvfb::Options desktop() const override
+    {
+        return { .gl = true, .dpi = GetParam(), .width = 1920, .height = 1080 };
+    }
+};
+
+TEST_P(PlayerClickMappingAtDpi, ClicksReachTheGuestInTheDisplaysScaleAtTheDefaultSize)
+{
+    // The first size after the boot is set to the guest's aspect (16:9) once the window system
+    // applied it; the clicks come once the X server shows the display in that shape (the engine is
+    // told its size as the input window is placed).
+    ASSERT_TRUE(env.waitUntilLog(
+        [&](const std::string&) {
+            const QSize d = displayOnScreen().size();
+            return std::abs(d.width() * 9 - d.height() * 16) < 16;
+        },
+        30s))
+        << env.log();
+    expectClicksLandOnTheirPoints();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, PlayerClickMappingAtDpi, testing::Values(96, 100),
+    [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "dpi"; });
 
 } // namespace

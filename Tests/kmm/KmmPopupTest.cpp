@@ -210,4 +210,31 @@ TEST(KmmWindowPlace, EditorPlacementKeepsTheGameAreaAndThePanelOnTheScreen)
         EXPECT_EQ(kmmEditorWindowPlacement(c.available, c.dpr, c.window), c.expected) << c.what;
 }
 
+TEST(KmmWindowPlace, AnEditorWindowIsMovedInsideTheAvailableArea)
+{
+    struct Case {
+        const char* what;
+        QRect available;
+        QRect window;
+        QRect expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "inside stays", { 0, 0, 1920, 1080 }, { 700, 500, 260, 290 }, { 700, 500, 260, 290 } },
+        { "touching the bottom edge stays", { 0, 0, 1920, 1080 }, { 700, 790, 260, 290 }, { 700, 790, 260, 290 } },
+        { "past the bottom moves up", { 0, 0, 1920, 1080 }, { 700, 818, 260, 290 }, { 700, 790, 260, 290 } },
+        { "past the right moves left", { 0, 0, 1920, 1080 }, { 1800, 100, 260, 290 }, { 1660, 100, 260, 290 } },
+        { "past a panel at the bottom", { 0, 0, 1920, 1040 }, { 700, 818, 260, 290 }, { 700, 750, 260, 290 } },
+        { "above a panel at the top moves down", { 0, 30, 1920, 1050 }, { 700, 10, 260, 290 },
+            { 700, 30, 260, 290 } },
+        { "on a screen left of the primary", { -1920, 0, 1920, 1080 }, { -100, 900, 260, 290 },
+            { -260, 790, 260, 290 } },
+        { "taller than the area keeps its top on it", { 0, 0, 1920, 200 }, { 700, 100, 260, 290 },
+            { 700, 0, 260, 290 } },
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(kmmInsideArea(c.available, c.window), c.expected) << c.what;
+}
+
 } // namespace

@@ -318,13 +318,15 @@ const SettingsCase kSettingsCases[] = {
         "Skill settings", QSize(72, 72) },
     { R"("Type": "TapRepeat", "Key": "R")", 80, 70, "Repeated Tap settings", "Trigger action on",
         QSize(48, 60) },
+    // Opened under a control near the display's bottom, the window would run past the screen's.
+    { R"("Type": "Tap", "Key": "L")", 50, 95, "Tap settings", "Tap settings", QSize(36, 36) },
 };
 
 } // namespace
 
 // Each control's settings window is drawn on the screen when a right press on the control opens
-// it, and so is what its hover "settings" button opens (the window, or the choice popup), titled
-// and with no black frame round it.
+// it, and so is what its hover "settings" button opens (the window, or the choice popup), titled,
+// inside the screen and with no black frame round it.
 TEST_F(KmmEditorRun, EachControlsSettingsWindowIsDrawnOnScreen)
 {
     std::string controls;
@@ -370,6 +372,11 @@ TEST_F(KmmEditorRun, EachControlsSettingsWindowIsDrawnOnScreen)
         EXPECT_FALSE(shown.isNull()) << why;
         if (!shown.isNull())
             EXPECT_LT(zqtest::blackFrameShare(shown, area, 4), 0.1);
+        // The window grows to its sections once shown, and moves up if it then runs past the
+        // screen's bottom.
+        const QRect screenArea = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(waitForWindowState([&] { return screenArea.contains(area = geometry(window)); }))
+            << "window at " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
         ASSERT_TRUE(e2e::askToClose(window));
         ASSERT_TRUE(waitUntilHidden(title));
     };

@@ -101,13 +101,19 @@ Window {
     height: content.implicitHeight + 16
     color: UiTheme.colors.primary90
     onClosing: settings.destroy()
+    // Opened under a control near the screen's edge, or grown by the sections it loads (also
+    // after it shows), the window stays inside the screen's available area.
+    function fKeepOnScreen() {
+        var kmm = Utils.backend()
+        if (kmm)
+            kmm.keepOnScreen(settings)
+    }
+    onHeightChanged: fKeepOnScreen()
+    onVisibleChanged: if (visible) fKeepOnScreen()
     Component.onCompleted: {
         var kmm = Utils.backend()
         if (kmm)
             kmm.isEditing(!pGamepadTab)
-        var bottom = screen ? screen.desktopAvailableHeight : 100000
-        if (y + height > bottom)
-            y = Math.max(0, bottom - height)
     }
 
     Column {

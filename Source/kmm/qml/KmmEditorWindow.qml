@@ -27,6 +27,7 @@ Window {
     property var pGeneratedCanvasTap: null
     property var pChildWinList: []
     property var pRoot: null
+    property bool pOpening: false
     readonly property var invalidChars: ["\\", "/", "|", "?", "*", "<", ">", ":", "\""]
     // A screen that does not composite shows the see-through canvas black: there the canvas lies
     // on the picture the game display showed as the editor opened.
@@ -36,18 +37,26 @@ Window {
     // The window is kept hidden between openings (made anew it costs its scene graph every
     // time); each opening starts as a new window would.
     function fOpen(root) {
+        // Taking the ground processes events: a second opening meanwhile is the same one.
+        if (pOpening)
+            return
+        pOpening = true
         pRoot = root
         fReset()
-        // Before the key overlay goes and the player window moves beside the panel.
-        if (pOpaqueGround)
-            fTakeGround()
         var kmm = Utils.backend()
+        // Without the key overlay's keys, and before the player window moves beside the panel.
+        if (pOpaqueGround) {
+            if (kmm)
+                kmm.toggleOverlayVisibility(false, false)
+            fTakeGround()
+        }
         if (kmm)
             kmm.kmmEditorStart()
         takeSchemes(kmm ? kmm.editorSchemes : [-1, [], 0])
         place()
         show()
         requestActivate()
+        pOpening = false
         if (kmm && kmm.gamepadTabSelected && typeof uiBackend !== "undefined"
                 && !uiBackend.confGetBool("wyr.gamepad_editing_onboarding_done")) {
             fOpenGamepadInfoPopup()
@@ -523,8 +532,10 @@ Window {
         onAccepted: {
             var kmm = Utils.backend()
             if (kmm && kmm.getImportSchemesModel(fileUrls[0])) {
+                // A window of the editor's: the window manager raises the window it belongs to
+                // with it, and the player window raised would hide the editor.
                 var component = Qt.createComponent("KmmSchemesImportWindow.qml")
-                editorWin.pSchemeImportWindow = component.createObject(editorWin.pRoot || editorWin)
+                editorWin.pSchemeImportWindow = component.createObject(editorWin)
                 if (editorWin.pSchemeImportWindow)
                     editorWin.pSchemeImportWindow.show()
                 return

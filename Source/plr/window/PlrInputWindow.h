@@ -58,6 +58,9 @@ void plrInputWindowSendHeldKeys();
 // window exists. Any thread.
 QRect plrInputWindowScreenRect();
 QRect plrInputWindowParentRect();
+// The window's size as the window system has it (the pixels its pointer positions count in);
+// empty before the window exists. GUI thread.
+QSize plrInputWindowPixelSize();
 // Resizes the window's first child window (the render library's output window), if any.
 void plrInputWindowResizeChild(int width, int height);
 // The main window's resize cursor for a point on its resize band (physical screen pixels), or

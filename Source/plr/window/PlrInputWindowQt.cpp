@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include "conf/Conf.h"
 #include "imap/Imap.h"
@@ -38,6 +39,15 @@ QRect physical(const QRect& rect, qreal dpr)
         qRound(rect.height() * dpr));
 }
 
+// The size the window system gave the window, which pointer positions are measured in: at a
+// ratio that is no whole number, the logical size scaled back may miss it by a pixel.
+QSize pixelSize(const QWindow* window)
+{
+    if (const QPlatformWindow* platform = window->handle())
+        return platform->geometry().size();
+    return window->size() * window->devicePixelRatio();
+}
+
 class PlrInputWindowQt : public QWindow
 {
 public:
@@ -62,11 +72,11 @@ public:
     void refreshRects()
     {
         qreal dpr = devicePixelRatio();
-        QRect window(mapToGlobal(QPoint(0, 0)), size());
+        const QPoint origin = mapToGlobal(QPoint(0, 0));
         QWindow* top = parent();
         QRect parentRect = top ? top->geometry() : QRect();
         QMutexLocker lock(&g_rectLock);
-        g_windowRect = physical(window, dpr);
+        g_windowRect = QRect(QPoint(qRound(origin.x() * dpr), qRound(origin.y() * dpr)), pixelSize(this));
         g_parentRect = physical(parentRect, dpr);
     }
 
@@ -194,6 +204,11 @@ void plrMoveInputWindow(int x, int y, int width, int height)
     g_window->setGeometry(qRound(x / dpr), qRound(y / dpr), qRound(width / dpr), qRound(height / dpr));
     g_window->refreshRects();
     g_window->requestUpdate();
+}
+
+QSize plrInputWindowPixelSize()
+{
+    return g_window ? pixelSize(g_window) : QSize();
 }
 
 QRect plrInputWindowScreenRect()

@@ -17,6 +17,7 @@
 #include "plr/window/PlrBackendCall.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrGeometry.h"
+#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/PlrWindowHooks.h"
 #include "xpl/Xlog.h"
@@ -97,10 +98,17 @@ void plrComputeDisplayRect(int* x, int* y, int* width, int* height)
 
 void plrReportDisplaySize()
 {
-    int x, y, width, height;
-    plrComputeDisplayRect(&x, &y, &width, &height);
-    if (width > 0 && height > 0)
-        imapSetGlWindowParams(0, 0, width, height);
+    // Clicks arrive in the input window's own pixels: the engine maps them against the size the
+    // window system gave it, which the display's computed size may miss by a pixel at a ratio
+    // that is no whole number.
+    QSize size = plrInputWindowPixelSize();
+    if (size.isEmpty()) {
+        int x, y, width, height;
+        plrComputeDisplayRect(&x, &y, &width, &height);
+        size = QSize(width, height);
+    }
+    if (size.width() > 0 && size.height() > 0)
+        imapSetGlWindowParams(0, 0, size.width(), size.height());
 }
 
 void plrPlaceInputWindow()
@@ -111,14 +119,14 @@ void plrPlaceInputWindow()
     int x, y, width, height;
     plrComputeDisplayRect(&x, &y, &width, &height);
     imapHandleOrientation(ctx.shared.orientation);
-    // The input window's own resize message tells the engine only when its size changes; a
-    // layout that keeps the size (the window shown at the place it was given hidden) or moves
-    // to a screen of another scale would leave the engine with an older size.
-    plrReportDisplaySize();
     GrApi* api = grGetApi();
     if (api && api->setDisplayLayout)
         api->setDisplayLayout(1.0f, 1.0f, ctx.shared.orientation);
     plrMoveInputWindow(x, y, width, height);
+    // The input window's own resize message tells the engine only when its size changes; a
+    // layout that keeps the size (the window shown at the place it was given hidden) or moves
+    // to a screen of another scale would leave the engine with an older size.
+    plrReportDisplaySize();
     const double dpr = plrDevicePixelRatio();
     if (const PlrWindowHooks hooks = plrWindowHooks(); hooks.setDisplayRect)
         hooks.setDisplayRect(

@@ -1,0 +1,174 @@
+// The controls editor of the real player under openbox without a compositor, judged on the
+// screen: the game's picture its canvas lies on holds no key of the overlay, and the import
+// window opens above the editor, which stays above the player window.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QProcess>
+
+#include <filesystem>
+#include <string>
+
+#include "DesktopPlayer.h"
+#include "E2eHarness.h"
+#include "common/Screen.h"
+#include "common/TestUtil.h"
+
+using e2e::GuestControl;
+using e2e::xdotool;
+
+namespace
+{
+
+constexpr char kPackage[] = "com.example.game";
+// A Tap on Space, its key drawn on the overlay with its corner at (30, 60) percent of the display.
+constexpr char kCfg[]
+    = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default",)"
+      R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap",)"
+      R"( "X": 30, "Y": 60, "ShowOnOverlay": true, "Key": "Space", "Key_alt1": ""}]}], "Strings": {}})";
+// A file of one scheme of another name to import.
+constexpr char kImported[]
+    = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Imported",)"
+      R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap",)"
+      R"( "X": 70, "Y": 40, "Key": "K"}]}], "Strings": {}})";
+constexpr int kPanelWidth = 260;
+// The panel's Import button, from the panel's top left corner.
+const QPoint kImportButton(167, 86);
+// The guest's plain ground, and the same under the editor canvas's tint (8, 10, 31 at 0.6).
+const QColor kGround(30, 36, 48);
+QColor tinted(const QColor& c)
+{
+    return QColor(qRound(0.4 * c.red() + 0.6 * 8), qRound(0.4 * c.green() + 0.6 * 10),
+        qRound(0.4 * c.blue() + 0.6 * 31));
+}
+
+class PlayerEditorWindows : public e2e::DesktopPlayer
+{
+protected:
+    void beforeStart() override
+    {
+        const std::string cfg
+            = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + std::string(kPackage) + ".cfg";
+        std::filesystem::create_directories(std::filesystem::path(cfg).parent_path());
+        zqtest::writeFile(cfg, kCfg);
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DesktopPlayer::SetUp());
+        // The guest's boot is answered on the GUI thread once the start-up ends, the key mapping
+        // made anew: an app shown before that would be activated again mid-test.
+        ASSERT_TRUE(env.waitForLog("Initializing kmm ...")) << env.log();
+        GuestControl guest(env);
+        ASSERT_EQ(guest.command("hcall onActivityDisplayed [\"" + std::string(kPackage) + "\", \"Main\"]")
+                      .rfind("ok", 0),
+            0u);
+        overlay = e2e::waitForVisibleWindow({ "--name", "^Tallowmers Keymap Overlay$" });
+        ASSERT_FALSE(overlay.isEmpty()) << env.log();
+        player = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });
+        ASSERT_FALSE(player.isEmpty()) << env.log();
+    }
+
+    // The display as the X server has the input window.
+    QRect display() const { return e2e::windowGeometry(inputWindow); }
+
+    // Opens the editor with a right click on the side bar's game-controls element (right of the
+    // display, below the top bar) once the overlay's key shows on the game; the editor's place
+    // once it stands over the player window, which has moved beside its panel, and is drawn.
+    bool openEditor()
+    {
+        const QRect before = display();
+        const QImage withKeys = e2e::screenWhen([&](const QImage& screen) {
+            return e2e::gameShown(screen, before) && zqtest::countColour(screen, before, kGround) > 0;
+        });
+        EXPECT_FALSE(withKeys.isNull()) << env.log();
+        xdotool({ "mousemove", QString::number(before.right() + 16), QString::number(before.top() + 80) });
+        xdotool({ "click", "3" });
+        editorId = e2e::waitForVisibleWindow({ "--name", "^Tallowmers Keymap Editor$" });
+        EXPECT_FALSE(editorId.isEmpty()) << env.log();
+        if (testing::Test::HasFailure())
+            return false;
+        editor = {};
+        const QImage drawn = e2e::screenWhen([&](const QImage& screen) {
+            const QRect placed = e2e::windowGeometry(player);
+            editor = e2e::windowGeometry(editorId);
+            return editor.topLeft() == placed.topLeft() && zqtest::blackShare(screen, panel()) < 0.5
+                && zqtest::countColour(screen, canvasDisplay(), tinted(Qt::yellow)) > 0;
+        });
+        EXPECT_FALSE(drawn.isNull()) << env.log();
+        return !drawn.isNull();
+    }
+    QRect panel() const
+    {
+        return QRect(editor.right() + 1 - kPanelWidth, editor.top(), kPanelWidth, editor.height());
+    }
+    // The display under the editor's canvas: the player window less its top bar (33 pixels), its
+    // border (1) and its side bar (32 and the border's 1).
+    QRect canvasDisplay() const
+    {
+        const QRect placed = e2e::windowGeometry(player);
+        return QRect(placed.topLeft() + QPoint(1, 33), placed.size() - QSize(34, 34));
+    }
+
+    QString overlay;
+    QString player;
+    QString editorId;
+    QRect editor;
+};
+
+// Where no compositor runs, the canvas lies on the game's picture taken as the editor opened:
+// the overlay's key is not in it (the editor draws its own items), so round the Tap's corner the
+// picture is the guest's plain ground under the tint.
+TEST_F(PlayerEditorWindows, TheEditorsGroundIsTheGameWithoutTheOverlaysKeys)
+{
+    ASSERT_TRUE(openEditor());
+    const QRect d = canvasDisplay();
+    // The overlay draws the pill for Space right of and below the Tap's point; the editor's own
+    // item is centred on the point, 44 pixels wide, so the box keeps right of it.
+    const QPoint corner(d.left() + d.width() * 30 / 100, d.top() + d.height() * 60 / 100);
+    const QRect pill(corner + QPoint(26, 6), QSize(24, 12));
+    const QImage screen = zqtest::grabScreen();
+    screen.save(QString(ZQ_TESTS_DIR) + "/editor-ground.png");
+    const int plain = zqtest::countColour(screen, pill, tinted(kGround));
+    EXPECT_EQ(plain, pill.width() * pill.height())
+        << "the box " << pill.x() << "," << pill.y() << " " << pill.width() << "x" << pill.height()
+        << " is not all the tinted ground";
+}
+
+// The import window opens above the editor, which stays above the player window: the canvas
+// keeps the tinted game, and the panel is the panel it was.
+TEST_F(PlayerEditorWindows, TheImportWindowOpensAboveTheEditorAboveThePlayerWindow)
+{
+    const std::string file = env.dataDir() + "/imported.cfg";
+    zqtest::writeFile(file, kImported);
+    ASSERT_TRUE(openEditor());
+    const QImage before = zqtest::grabScreen();
+    // The panel's Import button, beside Update controls.
+    xdotool({ "mousemove", QString::number(panel().left() + kImportButton.x()),
+        QString::number(panel().top() + kImportButton.y()) });
+    xdotool({ "click", "1" });
+    const QString chooser = e2e::waitForVisibleWindow({ "--name", "^Select files$" });
+    ASSERT_FALSE(chooser.isEmpty()) << env.log();
+    xdotool({ "windowactivate", "--sync", chooser });
+    xdotool({ "type", "--window", chooser, QString::fromStdString(file) });
+    xdotool({ "key", "--window", chooser, "Return" });
+    const QString importId = e2e::waitForVisibleWindow({ "--name", "^Schemes Import Window$" });
+    ASSERT_FALSE(importId.isEmpty()) << env.log();
+    ASSERT_TRUE(e2e::waitForNoVisibleWindow({ "--name", "^Select files$" }));
+    // The window's body, inside the margin it may keep round it.
+    QRect import;
+    const QImage shown = e2e::screenWhen([&](const QImage& screen) {
+        import = e2e::windowGeometry(importId);
+        std::string why;
+        return zqtest::drawnOver(before, screen, import.adjusted(10, 10, -10, -10), &why);
+    });
+    (shown.isNull() ? zqtest::grabScreen() : shown).save(QString(ZQ_TESTS_DIR) + "/editor-import.png");
+    ASSERT_FALSE(shown.isNull()) << env.log();
+    // Left of the import window the canvas shows the tinted game, not the player's bright one.
+    const QRect d = canvasDisplay();
+    const QRect left(d.left(), d.top(), import.left() - d.left(), d.height());
+    EXPECT_GT(zqtest::countColour(shown, left, tinted(Qt::yellow)), left.width() * left.height() / 100);
+    EXPECT_EQ(zqtest::countColour(shown, left, Qt::yellow), 0);
+}
+
+} // namespace
