@@ -1,6 +1,6 @@
 // A fixture for whole-process tests on the desktop profile: the demo's player on a private X
-// server with OpenGL and openbox, booted, with its input window shown; the player's QML printed
-// no warning from start to quit.
+// server with OpenGL and openbox (and a compositing manager where desktop() asks), booted, with
+// its input window shown; the player's QML printed no warning from start to quit.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ class DesktopPlayer : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.startDesktop());
+        ASSERT_TRUE(display.startDesktop(desktop()));
         ASSERT_TRUE(env.prepareDemo());
         ASSERT_NO_FATAL_FAILURE(beforeStart());
         env.showOn(display);
@@ -37,6 +37,8 @@ protected:
     }
     // What a test changes in the prepared data directory before the player starts.
     virtual void beforeStart() { }
+    // The desktop the player shows on: openbox alone unless a test asks for a compositing manager.
+    virtual zqtest::Desktop desktop() const { return zqtest::Desktop::Plain; }
 
     zqtest::Xvfb display;
     PlayerEnv env;
