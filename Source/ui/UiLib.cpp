@@ -113,9 +113,10 @@ int uiLibInit()
     // The engine comes with a file selector that looks for "+selector" variants of every URL it
     // resolves (an image source, a component); no file of ours has one.
     s.engine->setUrlInterceptor(nullptr);
+    // Before the theme, whose windows' ground depends on it.
+    s.engine->rootContext()->setContextProperty("uiTranslucentWindows", uiHostTranslucentWindows());
     s.themeComponent = loadComponent(s.engine, "qrc:/UiThemeObject.qml");
     s.engine->rootContext()->setContextProperty("UiTheme", uiGetTheme());
-    s.engine->rootContext()->setContextProperty("uiTranslucentWindows", uiHostTranslucentWindows());
     // Lays windows out as they show; QML asks it itself as "uiLayout".
     auto* layout = new UiLayout(s.engine);
     if (QCoreApplication* app = QCoreApplication::instance())

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -98,6 +99,18 @@ bool drawn(const QImage& before, const QImage& after, const QRect& area, std::st
     return true;
 }
 
+double changedShare(const QImage& before, const QImage& after, const QRect& area)
+{
+    const QRect box = area.intersected(after.rect()).intersected(before.rect());
+    if (box.isEmpty())
+        return 0;
+    long changed = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            changed += !same(after.pixel(x, y), before.pixel(x, y));
+    return double(changed) / (double(box.width()) * box.height());
+}
+
 bool drawnOver(const QImage& before, const QImage& after, const QRect& area, std::string* why)
 {
     const QRect box = area.intersected(after.rect()).intersected(before.rect());
@@ -105,11 +118,8 @@ bool drawnOver(const QImage& before, const QImage& after, const QRect& area, std
         *why = "the area lies outside the screen";
         return false;
     }
-    long changed = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            changed += !same(after.pixel(x, y), before.pixel(x, y));
     const double pixels = double(box.width()) * box.height();
+    const long changed = std::lround(changedShare(before, after, box) * pixels);
     if (changed < kDrawnOverShare * pixels) {
         *why = "most of the area still shows what was under it (" + std::to_string(changed) + " of "
             + std::to_string(long(pixels)) + " pixels changed)";

@@ -25,6 +25,10 @@ bool drawn(const QImage& before, const QImage& after, const QRect& area, std::st
 // the picture under it or is black). When not, *why says which.
 bool drawnOver(const QImage& before, const QImage& after, const QRect& area, std::string* why);
 
+// The share of the pixels of area (inside both pictures) that after shows in another colour than
+// before.
+double changedShare(const QImage& before, const QImage& after, const QRect& area);
+
 // The share of the pixels of area that are near black.
 double blackShare(const QImage& image, const QRect& area);
 

@@ -3,6 +3,8 @@
 #include "common/HangBound.h"
 #include "common/XRootWait.h"
 
+#include <X11/extensions/Xfixes.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +18,60 @@
 
 namespace zqtest
 {
+
+namespace
+{
+
+// Starts the program with its arguments, its output discarded; it ends with the test program.
+bool spawn(const char* const* argv)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execvp(argv[0], const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    return pid > 0;
+}
+
+// Whether a compositing manager owns the default screen's selection.
+bool compositingManagerOwnsScreen(Display* display)
+{
+    const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
+    return XGetSelectionOwner(display, XInternAtom(display, name.c_str(), False)) != None;
+}
+
+// Waits, at most the limit, until a compositing manager owns the default screen's selection. The
+// owner's change is reported by XFixes, asked for before the first look.
+bool waitForCompositingManager(std::chrono::milliseconds limit)
+{
+    bool asked = false;
+    return waitOnRoot(
+        nullptr, NoEventMask,
+        [&asked](Display* display) {
+            if (!asked) {
+                int event = 0, error = 0;
+                if (!XFixesQueryExtension(display, &event, &error))
+                    return false;
+                const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
+                XFixesSelectSelectionInput(display, DefaultRootWindow(display),
+                    XInternAtom(display, name.c_str(), False), XFixesSetSelectionOwnerNotifyMask);
+                asked = true;
+            }
+            return compositingManagerOwnsScreen(display);
+        },
+        limit);
+}
+
+} // namespace
+
+const char* desktopName(Desktop desktop)
+{
+    return desktop == Desktop::Composited ? "Composited" : "Plain";
+}
 
 Xvfb::~Xvfb()
 {
@@ -78,21 +134,31 @@ bool Xvfb::start(const Options& options)
 
 bool Xvfb::startWindowManager()
 {
-    pid_t pid = fork();
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execlp("openbox", "openbox", "--sm-disable", nullptr);
-        _exit(127);
-    }
-    if (pid < 0)
+    const char* const argv[] = { "openbox", "--sm-disable", nullptr };
+    if (!spawn(argv))
         return false;
     if (waitForWindowManager(nullptr, zqtest::hangBound()))
         return true;
     std::fprintf(stderr, "openbox did not start\n");
     return false;
+}
+
+// xcompmgr's simple mode: every window copied to the screen as it is, no shadows and no fading,
+// so the pictures depend on the windows alone.
+bool Xvfb::startCompositingManager()
+{
+    const char* const argv[] = { "xcompmgr", "-n", nullptr };
+    if (!spawn(argv))
+        return false;
+    if (waitForCompositingManager(zqtest::hangBound()))
+        return true;
+    std::fprintf(stderr, "xcompmgr did not start\n");
+    return false;
+}
+
+bool Xvfb::startDesktopOn(Desktop desktop)
+{
+    return startWindowManager() && (desktop == Desktop::Plain || startCompositingManager());
 }
 
 } // namespace zqtest

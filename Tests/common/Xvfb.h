@@ -7,6 +7,14 @@
 namespace zqtest
 {
 
+// The two desktops whole-process window tests run on: openbox alone, where nothing composites and
+// a window's see-through parts show black; and openbox with a compositing manager (xcompmgr),
+// where they show what lies beneath.
+enum class Desktop { Plain, Composited };
+inline constexpr Desktop kDesktops[] = { Desktop::Plain, Desktop::Composited };
+// "Plain" or "Composited", for test names.
+const char* desktopName(Desktop desktop);
+
 // Started by start(), which also sets DISPLAY; stopped with the
 // object, or with the test program when that dies.
 class Xvfb
@@ -28,8 +36,14 @@ public:
     // Starts openbox on the server and returns once it manages the screen; it ends with the
     // server.
     bool startWindowManager();
-    // The desktop of the whole-process window tests: the server with GLX, managed by openbox.
-    bool startDesktop() { return start() && startWindowManager(); }
+    // Starts xcompmgr on the server and returns once it owns the screen's compositing manager
+    // selection (_NET_WM_CM_S0), the mark applications read; it ends with the server.
+    bool startCompositingManager();
+    // The desktop of the whole-process window tests: the server with GLX, managed by openbox,
+    // with a compositing manager when asked.
+    bool startDesktop(Desktop desktop = Desktop::Plain) { return start() && startDesktopOn(desktop); }
+    // The window manager, and the compositing manager when asked, on a started server.
+    bool startDesktopOn(Desktop desktop);
     bool openGl() const { return gl_; }
     // The DISPLAY value of the server (":N"), once started.
     const std::string& name() const { return name_; }

@@ -1,6 +1,6 @@
 // The product as a user starts it: tools/run on a desktop (an X server with OpenGL, managed by
-// openbox) brings up the booted window showing the guest's picture, and its close button ends
-// the player with status 0.
+// openbox, alone or with a compositing manager) brings up the booted window showing the guest's picture, and
+// its close button ends the player with status 0.
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -65,13 +65,23 @@ void click(const QPoint& at)
 
 } // namespace
 
-TEST(ProductOnTheDesktop, ToolsRunShowsTheBootedGuestAndTheCloseButtonEndsItWithStatusZero)
+class ProductOnTheDesktop : public testing::TestWithParam<zqtest::Desktop>
+{
+protected:
+    // A picture for a person to look at, named for the desktop.
+    QString picture(const char* name) const
+    {
+        return QString("%1/desktop_smoke-%2-%3.png").arg(ZQ_TESTS_DIR, name, zqtest::desktopName(GetParam()));
+    }
+};
+
+TEST_P(ProductOnTheDesktop, ToolsRunShowsTheBootedGuestAndTheCloseButtonEndsItWithStatusZero)
 {
     const QString product = qEnvironmentVariable("ZQ_PRODUCT_BUILD_DIR");
     if (product.isEmpty())
         GTEST_SKIP() << "ZQ_PRODUCT_BUILD_DIR names no product build";
     zqtest::Xvfb display;
-    ASSERT_TRUE(display.startDesktop());
+    ASSERT_TRUE(display.startDesktop(GetParam()));
     e2e::PlayerEnv env;
     // As a user runs it: the product's build, the display, no platform chosen, nobody answering
     // popups but the user.
@@ -95,8 +105,8 @@ TEST(ProductOnTheDesktop, ToolsRunShowsTheBootedGuestAndTheCloseButtonEndsItWith
     const QRect area = e2e::windowGeometry(window);
 
     const QImage booted = waitForScreen([&](const QImage& s) { return showsTestPicture(s, area); }, 60s);
-    booted.save(QString(ZQ_TESTS_DIR) + "/desktop_smoke-booted.png");
-    EXPECT_TRUE(showsTestPicture(booted, area)) << "see desktop_smoke-booted.png";
+    booted.save(picture("booted"));
+    EXPECT_TRUE(showsTestPicture(booted, area)) << "see " << picture("booted").toStdString();
     std::string why;
     EXPECT_TRUE(zqtest::drawn(desktop, booted, area, &why)) << why;
 
@@ -106,13 +116,17 @@ TEST(ProductOnTheDesktop, ToolsRunShowsTheBootedGuestAndTheCloseButtonEndsItWith
     const QRect dialogArea = e2e::windowGeometry(dialog);
     const QImage asked
         = waitForScreen([&](const QImage& s) { return !redButton(s, dialogArea).isNull(); }, 30s);
-    asked.save(QString(ZQ_TESTS_DIR) + "/desktop_smoke-close.png");
+    asked.save(picture("close"));
     EXPECT_TRUE(zqtest::drawn(booted, asked, dialogArea, &why)) << why;
     const QPoint close = redButton(asked, dialogArea);
-    ASSERT_FALSE(close.isNull()) << "no red button in the close dialog; see desktop_smoke-close.png";
+    ASSERT_FALSE(close.isNull()) << "no red button in the close dialog; see "
+                                 << picture("close").toStdString();
     click(close);
 
     ASSERT_TRUE(run.waitForFinished(zqtest::hangBoundMs())) << env.log();
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 0) << env.log();
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, ProductOnTheDesktop, testing::ValuesIn(zqtest::kDesktops),
+    [](const testing::TestParamInfo<zqtest::Desktop>& info) { return zqtest::desktopName(info.param); });

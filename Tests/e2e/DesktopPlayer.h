@@ -1,6 +1,6 @@
 // A fixture for whole-process tests on the desktop profile: the demo's player on a private X
-// server with OpenGL and openbox, booted, with its input window shown; the player's QML printed
-// no warning from start to quit.
+// server with OpenGL and openbox (and a compositing manager where desktop() asks), booted, with
+// its input window shown; the player's QML printed no warning from start to quit.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@ class DesktopPlayer : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start(desktop()));
-        ASSERT_TRUE(display.startWindowManager());
+        ASSERT_TRUE(display.start(screen()));
+        ASSERT_TRUE(display.startDesktopOn(desktop()));
         ASSERT_TRUE(env.prepareDemo());
         ASSERT_NO_FATAL_FAILURE(beforeStart());
         env.showOn(display);
@@ -38,8 +38,10 @@ protected:
     }
     // What a test changes in the prepared data directory before the player starts.
     virtual void beforeStart() { }
-    // The X server a test asks for (its dots per inch); the desktop's default otherwise.
-    virtual zqtest::Xvfb::Options desktop() const { return {}; }
+    // The X server a test asks for (its size and dots per inch); the default otherwise.
+    virtual zqtest::Xvfb::Options screen() const { return {}; }
+    // The desktop the player shows on: openbox alone unless a test asks for a compositing manager.
+    virtual zqtest::Desktop desktop() const { return zqtest::Desktop::Plain; }
 
     zqtest::Xvfb display;
     PlayerEnv env;

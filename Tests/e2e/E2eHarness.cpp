@@ -486,18 +486,38 @@ QString xdotool(const QStringList& arguments, std::chrono::milliseconds limit)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// xwininfo, not xdotool: xdotool counts a child window's offset in its parent twice.
-QRect windowGeometry(const QString& window)
+namespace
+{
+
+// What xwininfo tells of a window (its arguments name it), one "name: value" a line; "" when it
+// did not end within the limit.
+QString xwininfo(const QStringList& arguments)
 {
     QProcess process;
-    process.start("xwininfo", { "-id", window });
-    if (!process.waitForFinished(20000)) {
+    process.start("xwininfo", arguments);
+    if (!process.waitForFinished(int(zqtest::hangBound().count()))) {
         process.kill();
         process.waitForFinished();
         return {};
     }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int depthIn(const QString& info)
+{
+    for (const QString& line : info.split('\n'))
+        if (line.section(':', 0, 0).trimmed() == "Depth")
+            return line.section(':', 1).trimmed().toInt();
+    return 0;
+}
+
+} // namespace
+
+// xwininfo, not xdotool: xdotool counts a child window's offset in its parent twice.
+QRect windowGeometry(const QString& window)
+{
     QRect rect;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+    for (const QString& line : xwininfo({ "-id", window }).split('\n')) {
         const QString name = line.section(':', 0, 0).trimmed();
         const int value = line.section(':', 1).trimmed().toInt();
         if (name == "Absolute upper-left X")
@@ -510,6 +530,16 @@ QRect windowGeometry(const QString& window)
             rect.setHeight(value);
     }
     return rect;
+}
+
+int windowDepth(const QString& window)
+{
+    return depthIn(xwininfo({ "-id", window }));
+}
+
+int screenDepth()
+{
+    return depthIn(xwininfo({ "-root" }));
 }
 
 QImage screenWhen(const std::function<bool(const QImage&)>& holds, std::chrono::milliseconds limit)

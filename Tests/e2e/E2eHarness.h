@@ -153,6 +153,12 @@ QString waitForVisibleWindow(
 // A window's place on the screen as the X server has it (xdotool's window id); empty when none.
 QRect windowGeometry(const QString& window);
 
+// The depth the X server gives a window (xdotool's window id), and the root window's; 0 when it
+// cannot tell. Where no compositing manager runs, a window of another depth than the root's (one
+// with an alpha channel) is copied to the screen by the X server itself, late or never.
+int windowDepth(const QString& window);
+int screenDepth();
+
 // The screen as the X server shows it (the root window), once holds(it) is true; a null picture
 // after the limit. The X server tells this process nothing about another client's drawing: the
 // screen is grabbed again until then.

@@ -243,7 +243,7 @@ TEST_F(PlayerClickMapping, ClicksReachTheGuestInTheDisplaysScaleInEveryWindowSta
 class PlayerClickMappingAtDpi : public ClickMappingTest, public testing::WithParamInterface<int>
 {
 protected:
-    zqtest::Xvfb::Options desktop() const override
+    zqtest::Xvfb::Options screen() const override
     {
         return { .gl = true, .dpi = GetParam(), .width = 1920, .height = 1080 };
     }

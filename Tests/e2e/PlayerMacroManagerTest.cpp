@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include "E2eHarness.h"
 #include "WindowClose.h"
@@ -120,7 +121,7 @@ class PlayerMacroManager : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.startDesktop());
+        ASSERT_TRUE(display.startDesktop(desktop()));
         ASSERT_TRUE(env.prepareDemo());
         env.showOn(display);
         folder = env.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
@@ -135,6 +136,7 @@ protected:
         env.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
     }
     void TearDown() override { env.shutDownIfRunning(player); }
+    virtual zqtest::Desktop desktop() const { return zqtest::Desktop::Plain; }
 
     bool run(const std::string& line)
     {
@@ -272,6 +274,7 @@ const MacroWindowCase kMacroWindows[] = {
         { kOpenManager, { "Select files", "", { "click manager:macroImportButton" } },
             { "Import Macro", "child", { "enter {data}/to-import/Farm.json" } } } },
     { "sync", { { "Sync operations", "sync", { "key ctrl+shift+9" } } } },
+    { "playerSettings", { { "Settings", "", { "key ctrl+shift+i" } } } },
 };
 
 bool sameColour(QRgb a, QRgb b)
@@ -280,8 +283,8 @@ bool sameColour(QRgb a, QRgb b)
         && std::abs(qBlue(a) - qBlue(b)) <= 8;
 }
 
-// Of the pixels where own (a window's own picture) differs from what lay under the window before
-// (its text, lines and controls), the share that the screen shows as own.
+// Of the opaque pixels where own (a window's own picture) differs from what lay under the window
+// before (its text, lines and controls), the share that the screen shows as own.
 double ownMarksShown(const QImage& screen, const QImage& before, const QRect& area, const QImage& own)
 {
     if (own.size() != area.size() || !screen.rect().contains(area) || !before.rect().contains(area))
@@ -290,7 +293,7 @@ double ownMarksShown(const QImage& screen, const QImage& before, const QRect& ar
     for (int y = 0; y < own.height(); ++y)
         for (int x = 0; x < own.width(); ++x) {
             const QRgb mine = own.pixel(x, y);
-            if (sameColour(mine, before.pixel(area.x() + x, area.y() + y)))
+            if (qAlpha(mine) < 255 || sameColour(mine, before.pixel(area.x() + x, area.y() + y)))
                 continue;
             ++marks;
             shown += sameColour(mine, screen.pixel(area.x() + x, area.y() + y));
@@ -298,9 +301,28 @@ double ownMarksShown(const QImage& screen, const QImage& before, const QRect& ar
     return marks == 0 ? 0 : double(shown) / marks;
 }
 
-class PlayerMacroWindows : public PlayerMacroManager, public testing::WithParamInterface<MacroWindowCase>
+// Of the pixels where own is wholly see-through, the share that the screen shows as what lay
+// under the window before (1 when own has none).
+double seeThroughShown(const QImage& screen, const QImage& before, const QRect& area, const QImage& own)
+{
+    long clear = 0, shown = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x) {
+            if (qAlpha(own.pixel(x, y)) != 0)
+                continue;
+            ++clear;
+            const QPoint at = area.topLeft() + QPoint(x, y);
+            shown += sameColour(screen.pixel(at), before.pixel(at));
+        }
+    return clear == 0 ? 1 : double(shown) / clear;
+}
+
+class PlayerMacroWindows : public PlayerMacroManager,
+                           public testing::WithParamInterface<std::tuple<MacroWindowCase, zqtest::Desktop>>
 {
 protected:
+    zqtest::Desktop desktop() const override { return std::get<1>(GetParam()); }
+
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(PlayerMacroManager::SetUp());
@@ -359,18 +381,26 @@ protected:
             const QString window = e2e::waitForVisibleWindow(byTitle(s.title));
             ASSERT_FALSE(window.isEmpty()) << env.log();
             lastWindow_ = window;
+            // Where nothing composites, a window of another depth than the screen's (one with an
+            // alpha channel) is copied to the screen by the X server itself, late or never; where
+            // a compositing manager runs, a window of Qt Quick keeps its see-through ground.
+            if (desktop() == zqtest::Desktop::Plain)
+                EXPECT_EQ(e2e::windowDepth(window), e2e::screenDepth());
+            else if (*s.probeName)
+                EXPECT_EQ(e2e::windowDepth(window), 32);
             // What lay under it: the screen when the windows still open were shown.
             while (!open.empty()
                 && xdotool(QStringList { "search", "--onlyvisible" } + byTitle(open.back().first)).isEmpty())
                 open.pop_back();
             const QImage& before = open.empty() ? player : open.back().second;
-            const QString name = QString("macro-window-%1-%2").arg(c.name).arg(step);
+            const QString name
+                = QString("macro-window-%1-%2-%3").arg(c.name, zqtest::desktopName(desktop())).arg(step);
             QImage own;
             if (*s.probeName) {
                 const std::string file = env.dataDir() + "/" + name.toStdString() + ".png";
                 ASSERT_TRUE(run(std::to_string(++step) + " grab " + s.probeName + " " + file)) << env.log();
                 ASSERT_TRUE(env.waitForLog("probe grabbed " + std::to_string(step))) << env.log();
-                own = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
+                own = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_ARGB32);
             }
             QRect area;
             std::string why;
@@ -387,7 +417,14 @@ protected:
                     + " % of the window's own marks (" + std::to_string(own.width()) + "x"
                     + std::to_string(own.height()) + " in " + std::to_string(area.width()) + "x"
                     + std::to_string(area.height()) + ")";
-                return share > 0.9 && zqtest::blackShare(screen, area) < 0.2;
+                if (share <= 0.9)
+                    return false;
+                // Where a compositing manager runs, the see-through margin shows what lies beneath;
+                // elsewhere the window has no see-through part.
+                const double clear = seeThroughShown(screen, before, area, own);
+                why = "the screen shows " + std::to_string(int(clear * 100))
+                    + " % of what lies beneath the window's see-through parts";
+                return clear > 0.9 && zqtest::blackShare(screen, area) < 0.2;
             });
             (shown.isNull() ? zqtest::grabScreen() : shown).save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
             ASSERT_FALSE(shown.isNull()) << why << "\n" << env.log();
@@ -409,12 +446,15 @@ protected:
 
 TEST_P(PlayerMacroWindows, AreDrawnOnTheScreenWithoutABlackFrame)
 {
-    expectWindowsDrawn(GetParam());
+    expectWindowsDrawn(std::get<0>(GetParam()));
     EXPECT_EQ(env.qmlWarnings(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, PlayerMacroWindows, testing::ValuesIn(kMacroWindows),
-    [](const testing::TestParamInfo<MacroWindowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Window, PlayerMacroWindows,
+    testing::Combine(testing::ValuesIn(kMacroWindows), testing::ValuesIn(zqtest::kDesktops)),
+    [](const testing::TestParamInfo<std::tuple<MacroWindowCase, zqtest::Desktop>>& info) {
+        return std::string(std::get<0>(info.param).name) + zqtest::desktopName(std::get<1>(info.param));
+    });
 
 } // namespace
 

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "E2eHarness.h"
+#include "WindowClose.h"
+#include "common/Screen.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
 #include "ipc/IpcClient.h"
@@ -102,6 +104,28 @@ protected:
         ASSERT_TRUE(env.waitForLog("mnsSyncInstances: targets = Nougat32")) << env.log();
         ASSERT_TRUE(env.waitForLog("mnsOnSyncStart: source = Nougat64")) << env.log();
     }
+    // Expects the window (an id of xdotool) drawn over before on the screen, inside it, with the
+    // screen's own depth (the test's window manager does not composite); the screen then, saved
+    // under that name.
+    QImage expectDrawnOver(const QString& id, const QImage& before, const char* name)
+    {
+        EXPECT_EQ(e2e::windowDepth(id), e2e::screenDepth());
+        QRect area;
+        std::string why;
+        const QImage shown = e2e::screenWhen([&](const QImage& screen) {
+            area = e2e::windowGeometry(id);
+            if (!screen.rect().contains(area)) {
+                why = "the window stands past the screen's edge";
+                return false;
+            }
+            return zqtest::drawnOver(before, screen, area, &why);
+        });
+        (shown.isNull() ? zqtest::grabScreen() : shown).save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
+        EXPECT_FALSE(shown.isNull()) << name << ": " << why << "\n" << env.log();
+        if (!shown.isNull())
+            EXPECT_LT(zqtest::blackFrameShare(shown, area, 4), 0.1) << name;
+        return shown;
+    }
     static std::string keys(GuestControl& guest) { return guest.command("keys"); }
     // Scan-code bytes the guest holds ("ok [30,158]" holds two).
     static size_t keyRecords(GuestControl& guest)
@@ -175,11 +199,24 @@ TEST_F(PlayerSync, AVolumeStepOnTheSourceSetsTheSameLevelOnTheTarget)
 TEST_F(PlayerSync, TheEndOfTheOnlyTargetEndsTheSync)
 {
     startSyncWithB();
+    const QImage before = zqtest::grabScreen();
     playerB->kill();
     PlayerEnv::finish(*playerB);
     EXPECT_TRUE(env.waitForLog("After erasing wyr_plr_Nougat32_qim")) << env.log();
-    // The user did not end it: A's sync window comes up to show it ended.
-    EXPECT_FALSE(window(*playerA, "^Sync operations$").isEmpty()) << env.log();
+    // The user did not end it: A's sync window comes up to show it ended, drawn on the screen.
+    const QString sync = window(*playerA, "^Sync operations$");
+    ASSERT_FALSE(sync.isEmpty()) << env.log();
+    const QImage shown = expectDrawnOver(sync, before, "sync-reopened");
+    // The player's close question, asked over it (the window system's close of A's window), is
+    // drawn over it whole.
+    const QString main = window(*playerA, "^Nougat64$");
+    ASSERT_FALSE(main.isEmpty());
+    ASSERT_TRUE(e2e::askToClose(main));
+    const QString question = window(*playerA, "^Close Nougat64$");
+    ASSERT_FALSE(question.isEmpty()) << env.log();
+    expectDrawnOver(question, shown, "sync-close-question");
+    ASSERT_TRUE(e2e::askToClose(question));
+    ASSERT_TRUE(e2e::waitForNoVisibleWindow({ "--name", "^Close Nougat64$" }));
     // A syncs no more: a key reaches only its own guest, and no request goes out.
     guestA->command("clear");
     typeIntoA({ "a" });

@@ -379,6 +379,14 @@ TEST_F(KmmEditorRun, EachControlsSettingsWindowIsDrawnOnScreen)
             << "window at " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
         ASSERT_TRUE(e2e::askToClose(window));
         ASSERT_TRUE(waitUntilHidden(title));
+        // Where nothing composites, the editor paints the place the window left itself, once it
+        // hears of it: until then the screen still shows the window there, and the next window,
+        // opened at the same place with the same look, would change nothing on it.
+        if (!shown.isNull())
+            ASSERT_FALSE(screenWhen([&](const QImage& screen) {
+                return zqtest::changedShare(shown, screen, area) > 0.5;
+            }).isNull())
+                << "the place of the closed window still shows it";
     };
     for (const SettingsCase& c : kSettingsCases) {
         const QPoint point = pointOf(c);

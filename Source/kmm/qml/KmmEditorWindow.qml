@@ -246,7 +246,7 @@ Window {
     title: "Tallowmers Keymap Editor"
     flags: Qt.Window | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.windowGround
 
     onClosing: {
         // Closed before the editing copy goes, as the close button closes them.

@@ -12,19 +12,23 @@ Window {
     property string pPackage: ""
     property var ticked: []
 
+    // A see-through margin round the body where the screen shows it; elsewhere it would be a
+    // black frame.
+    readonly property int pMargin: UiTheme.translucentWindows ? 10 : 0
+
     objectName: "iSchemesExportWindow"
     title: "Export schemes window"
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    width: 240 + 20
-    height: Math.max(200, 130 + pModel.length * 28) + 20
-    color: "transparent"
+    width: 240 + 2 * pMargin
+    height: Math.max(200, 130 + pModel.length * 28) + 2 * pMargin
+    color: UiTheme.windowGround
     onClosing: exportWindow.destroy()
 
     Rectangle {
-        x: 10; y: 10
-        width: parent.width - 20; height: parent.height - 20
-        radius: 6
+        x: pMargin; y: pMargin
+        width: parent.width - 2 * pMargin; height: parent.height - 2 * pMargin
+        radius: pMargin > 0 ? 6 : 0
         color: UiTheme.colors.primary80
         border.color: UiTheme.colors.primary50
         Column {

@@ -26,19 +26,23 @@ Window {
         return true
     }
 
+    // A see-through margin round the body where the screen shows it; elsewhere it would be a
+    // black frame.
+    readonly property int pMargin: UiTheme.translucentWindows ? 10 : 0
+
     objectName: "iSchemesImportWindow"
     title: qsTranslate("KmmEditor", "Schemes Import Window")
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    width: 320 + 20
-    height: 296 + 20
-    color: "transparent"
+    width: 320 + 2 * pMargin
+    height: 296 + 2 * pMargin
+    color: UiTheme.windowGround
     onClosing: importWindow.destroy()
 
     Rectangle {
-        x: 10; y: 10
+        x: pMargin; y: pMargin
         width: 320; height: 296
-        radius: 6
+        radius: pMargin > 0 ? 6 : 0
         color: UiTheme.colors.primary80
         border.color: UiTheme.colors.primary50
 

@@ -32,7 +32,7 @@ Window {
     title: "Tallowmers Script Editor"
     flags: Qt.Tool | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.windowGround
     onClosing: {
         var kmm = Utils.backend()
         if (kmm)

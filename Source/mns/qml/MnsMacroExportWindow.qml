@@ -48,7 +48,7 @@ Window {
     title: qsTranslate("QObject", "Export macro")
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.windowGround
     width: 420 + 2 * shadow.shadowThickness
     height: Math.min(520, header.height + list.implicitHeight + footer.height + 34) + 2 * shadow.shadowThickness
 

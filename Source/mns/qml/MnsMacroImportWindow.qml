@@ -57,7 +57,7 @@ Window {
     title: qsTranslate("QObject", "Import Macro")
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.windowGround
     width: 480 + 2 * shadow.shadowThickness
     height: Math.min(560, header.height + body.implicitHeight + footer.height + 2) + 2 * shadow.shadowThickness
 

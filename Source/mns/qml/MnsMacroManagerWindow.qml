@@ -30,7 +30,7 @@ Window {
 
     title: qsTranslate("QObject", "%1 macro manager").arg("Tallowmers")
     flags: Qt.Window | Qt.FramelessWindowHint
-    color: "transparent"
+    color: UiTheme.windowGround
     width: pContentWidth + 2 * shadow.shadowThickness
     height: pContentHeight + 2 * shadow.shadowThickness
 

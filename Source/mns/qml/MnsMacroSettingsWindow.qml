@@ -104,7 +104,7 @@ Window {
     title: (pMacroName !== "" ? pMacroName + " - " : "") + qsTranslate("QObject", "Settings")
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.windowGround
     width: pContentWidth + 2 * shadow.shadowThickness
     height: frame.height + 2 * shadow.shadowThickness
 

@@ -105,7 +105,7 @@ Window {
     title: pEditMode ? qsTranslate("QObject", "Edit merged macro") : qsTranslate("QObject", "Merge macros")
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.windowGround
     width: 760 + 2 * shadow.shadowThickness
     height: 540 + 2 * shadow.shadowThickness
 

@@ -15,7 +15,7 @@ Window {
 
     title: qsTr("Sync operations")
     flags: Qt.Window | Qt.FramelessWindowHint
-    color: "transparent"
+    color: UiTheme.windowGround
     width: pContentWidth + 2 * shadow.shadowThickness
     height: frame.implicitHeight + 2 * shadow.shadowThickness
 

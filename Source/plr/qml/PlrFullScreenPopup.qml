@@ -46,7 +46,7 @@ Window {
     }
 
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
-    color: "transparent"
+    color: UiTheme.windowGround
     width: body.implicitWidth
     height: body.implicitHeight
 

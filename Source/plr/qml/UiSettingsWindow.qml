@@ -34,7 +34,7 @@ Window {
     title: qsTr("Settings")
     flags: Qt.Window | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.windowGround
 
     function fElements() {
         return pSettingsItems ? pSettingsItems.pSettingElements : []

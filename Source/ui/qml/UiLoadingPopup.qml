@@ -9,7 +9,7 @@ Window {
 
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.windowGround
     width: Math.max(200, body.implicitWidth)
     height: body.implicitHeight
 

@@ -10,7 +10,7 @@ Window {
 
     title: "Tallowmers Loading"
     flags: Qt.Window | Qt.FramelessWindowHint
-    color: "transparent"
+    color: UiTheme.windowGround
     width: 192 + 2 * shadow.shadowThickness
     height: 109 + 2 * shadow.shadowThickness
 

@@ -14,7 +14,7 @@ UiDialogWindow {
 
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.windowGround
     width: dialog.width + 2 * shadowThickness
     height: dialog.height + 2 * shadowThickness
 

@@ -24,7 +24,7 @@ Window {
     }
 
     flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
-    color: "transparent"
+    color: UiTheme.windowGround
     width: Math.min(lines.implicitWidth + 2 * pSize.padding, maxWidth) + 2 * shadow.shadowThickness
     height: lines.implicitHeight + 2 * pSize.padding + 2 * shadow.shadowThickness
 

@@ -7,6 +7,16 @@ QtObject {
 
     readonly property string fontFamily: "Rubik"
 
+    // Whether the screen shows see-through parts of windows: only where a compositing manager
+    // runs (it owns the screen's _NET_WM_CM_S selection). Without one they show black, and a
+    // window with an alpha channel is framed 32-bit under the 24-bit root, which the X server
+    // redirects and copies to the screen itself, late or never: such a window may stay undrawn.
+    readonly property bool translucentWindows: typeof uiTranslucentWindows === "undefined" || uiTranslucentWindows
+    // The ground of a top-level window whose content has see-through parts (a glow, a margin,
+    // round corners): transparent where a compositing manager shows them; elsewhere opaque, so
+    // that the window has the screen's own visual and draws straight to the screen.
+    readonly property color windowGround: translucentWindows ? "transparent" : colors.primary100
+
     readonly property QtObject colors: QtObject {
         readonly property color primary100: "#080A1F"
         readonly property color primary90: "#1B1E38"

@@ -26,7 +26,7 @@ Window {
     }
 
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
-    color: "transparent"
+    color: UiTheme.windowGround
     width: body.implicitWidth
     height: body.implicitHeight
 

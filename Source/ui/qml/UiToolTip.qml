@@ -11,7 +11,7 @@ Window {
     readonly property QtObject pColor: UiTheme.tooltips.colors.accent
 
     flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
-    color: "transparent"
+    color: UiTheme.windowGround
     width: Math.min(label.implicitWidth + 2 * pSize.padding, pSize.maxWidth) + 2 * shadow.shadowThickness
     height: label.implicitHeight + 2 * pSize.padding + 2 * shadow.shadowThickness
 

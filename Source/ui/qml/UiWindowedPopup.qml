@@ -51,7 +51,7 @@ Window {
     }
 
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.NoDropShadowWindowHint
-    color: "transparent"
+    color: UiTheme.windowGround
     width: contentWidth + 2 * shadowThickness
     height: contentHeight + 2 * shadowThickness
 
