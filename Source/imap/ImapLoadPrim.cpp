@@ -92,6 +92,15 @@ const ImapTypeRow* imapTypeRowNamed(const char* typeName)
     return nullptr;
 }
 
+const ImapTypeRow* imapTypeRowOf(ImapPrimitiveType type)
+{
+    for (const ImapTypeRow& row : imapTypeRows()) {
+        if (row.type == type)
+            return &row;
+    }
+    return nullptr;
+}
+
 double imapWideWindowX(double x)
 {
     const ImapContext& ctx = imapCtx();

@@ -19,8 +19,11 @@ struct ImapTypeRow {
     const char* allocFailText;
     int (*load)(json_t* control, int64_t index, ImapPrimitivePtr& out);
 };
-// Rows in the order the "Type" text is matched.
+// Rows in the order the "Type" text is matched. This is the one list of the types a file may
+// name and of their names: the key-mapping layer reads its names from here too.
 const std::vector<ImapTypeRow>& imapTypeRows();
+// The row of a primitive type, or null for a type no file names (PAN_AUTO_DISABLE, COMBO).
+const ImapTypeRow* imapTypeRowOf(ImapPrimitiveType type);
 // The first row whose name equals the text, letter case aside (ASCII only), or null. The
 // key-mapping layer names types by the same rule, so that both read a file's types alike.
 const ImapTypeRow* imapTypeRowNamed(const char* typeName);

@@ -17,10 +17,7 @@ constexpr char kAlt[] = "_alt1";
 const QString kAltSuffix = QString::fromLatin1(kAlt);
 const QString kTypeSuffix = QStringLiteral(", Tallowmers");
 
-// Record types only the engine reads: carried through as they are.
 // clang-format off
-constexpr const char* kEngineOnlyTypes[] = { "GenericSwipe", "Raw", "KeyEvent", "KeyInput" };
-
 KmmMember member(
     const QJsonObject& record, const char* key, QJsonValue::Type type, bool required, QJsonValue* out)
 {
@@ -209,15 +206,6 @@ void writeFields(const std::vector<KmmField>& fields, const KmmControl& control,
     }
 }
 
-const KmmTypeFormat* formatNamed(const QString& name)
-{
-    for (const KmmTypeFormat& format : kmmTypeFormats()) {
-        if (name == QLatin1String(kmmControlTypeName(format.type)))
-            return &format;
-    }
-    return nullptr;
-}
-
 // The type table's spelling of a "Type" text, found by the engine's rule (whole, letter case
 // aside), so that every type the engine plays is read here too; the text as it is when the
 // engine knows no such type.
@@ -227,13 +215,12 @@ QString tableTypeName(const QString& text)
     return row ? QString::fromLatin1(row->typeName) : text;
 }
 
+// A type the engine reads that this layer does not model ("GenericSwipe", "Raw", "KeyEvent",
+// "KeyInput"): its records are carried through as they are.
 bool isEngineOnlyType(const QString& name)
 {
-    for (const char* type : kEngineOnlyTypes) {
-        if (name == QLatin1String(type))
-            return true;
-    }
-    return false;
+    const ImapTypeRow* row = imapTypeRowNamed(name.toUtf8().constData());
+    return row && !kmmTypeFormatOfEngine(row->type);
 }
 
 } // namespace
@@ -245,7 +232,7 @@ KmmControl* kmmControlFromJsonObj(
     if (member(record, "Type", QJsonValue::String, true, &typeValue) != KmmMember::Present)
         return nullptr;
     const QString typeName = tableTypeName(typeValue.toString());
-    const KmmTypeFormat* format = formatNamed(typeName);
+    const KmmTypeFormat* format = kmmTypeFormatNamed(typeName);
     if (!format) {
         if (isEngineOnlyType(typeName)) {
             auto* control = new KmmControlEngineOnly(typeName, cfg);
@@ -255,7 +242,7 @@ KmmControl* kmmControlFromJsonObj(
         XLOGE("Invalid cfg file: Unknown Control type %s", qUtf8Printable(typeName));
         return nullptr;
     }
-    std::unique_ptr<KmmControl> control(kmmNewControl(format->type, cfg));
+    std::unique_ptr<KmmControl> control(format->create(cfg));
     if (!readFields(record, format->fields, *control))
         return nullptr;
     if (kmmHasGamepadBinding(*control))

@@ -1,94 +1,20 @@
-// The control classes: type names and constructors.
+// The control classes: type names and constructors, both read from the type table.
 #include "kmm/KmmControls.h"
 
-namespace
-{
-
-struct TypeName {
-    KmmControlType type;
-    const char* name;
-};
-
-constexpr TypeName kTypeNames[] = {
-    { KMM_CONTROL_ALIAS, "Alias" },
-    { KMM_CONTROL_TAP, "Tap" },
-    { KMM_CONTROL_TAP_REPEAT, "TapRepeat" },
-    { KMM_CONTROL_DPAD, "Dpad" },
-    { KMM_CONTROL_SWIPE, "Swipe" },
-    { KMM_CONTROL_SCROLL, "Scroll" },
-    { KMM_CONTROL_PAN, "Pan" },
-    { KMM_CONTROL_ROTATE, "Rotate" },
-    { KMM_CONTROL_ZOOM, "Zoom" },
-    { KMM_CONTROL_MOUSE_ZOOM, "MouseZoom" },
-    { KMM_CONTROL_TILT, "Tilt" },
-    { KMM_CONTROL_MOBA_DPAD, "MOBADpad" },
-    { KMM_CONTROL_MOBA_SKILL, "MOBASkill" },
-    { KMM_CONTROL_SEND_ORIGINAL_KEYS, "SendOriginalKeys" },
-    { KMM_CONTROL_DONT_FORWARD_KEYS, "DontForwardKeys" },
-    { KMM_CONTROL_FREE_LOOK, "FreeLook" },
-    { KMM_CONTROL_STATE, "State" },
-    { KMM_CONTROL_SCRIPT, "Script" },
-    { KMM_CONTROL_EDGE_SCROLL, "EdgeScroll" },
-    { KMM_CONTROL_CALLBACK, "Callback" },
-};
-
-} // namespace
+#include "imap/ImapLoadPrim.h"
+#include "kmm/KmmFields.h"
 
 const char* kmmControlTypeName(int type)
 {
-    for (const TypeName& row : kTypeNames) {
-        if (row.type == type)
-            return row.name;
-    }
-    return nullptr;
+    const KmmTypeFormat* format = kmmTypeFormat(type);
+    const ImapTypeRow* row = format ? imapTypeRowOf(format->engineType) : nullptr;
+    return row ? row->typeName : nullptr;
 }
 
 KmmControl* kmmNewControl(int type, const std::shared_ptr<KmmCfg>& owner)
 {
-    switch (type) {
-    case KMM_CONTROL_ALIAS:
-        return new KmmControlAlias(owner);
-    case KMM_CONTROL_TAP:
-        return new KmmControlTap(owner);
-    case KMM_CONTROL_TAP_REPEAT:
-        return new KmmControlTapRepeat(owner);
-    case KMM_CONTROL_DPAD:
-        return new KmmControlDpad(owner);
-    case KMM_CONTROL_SWIPE:
-        return new KmmControlSwipe(owner);
-    case KMM_CONTROL_SCROLL:
-        return new KmmControlScroll(owner);
-    case KMM_CONTROL_PAN:
-        return new KmmControlPan(owner);
-    case KMM_CONTROL_ROTATE:
-        return new KmmControlRotate(owner);
-    case KMM_CONTROL_ZOOM:
-        return new KmmControlZoom(owner);
-    case KMM_CONTROL_MOUSE_ZOOM:
-        return new KmmControlMouseZoom(owner);
-    case KMM_CONTROL_TILT:
-        return new KmmControlTilt(owner);
-    case KMM_CONTROL_MOBA_DPAD:
-        return new KmmControlMOBADpad(owner);
-    case KMM_CONTROL_MOBA_SKILL:
-        return new KmmControlMOBASkill(owner);
-    case KMM_CONTROL_SEND_ORIGINAL_KEYS:
-        return new KmmControlSendOriginalKeys(owner);
-    case KMM_CONTROL_DONT_FORWARD_KEYS:
-        return new KmmControlDontForwardKeys(owner);
-    case KMM_CONTROL_FREE_LOOK:
-        return new KmmControlFreeLook(owner);
-    case KMM_CONTROL_STATE:
-        return new KmmControlState(owner);
-    case KMM_CONTROL_SCRIPT:
-        return new KmmControlScript(owner);
-    case KMM_CONTROL_EDGE_SCROLL:
-        return new KmmControlEdgeScroll(owner);
-    case KMM_CONTROL_CALLBACK:
-        return new KmmControlCallback(owner);
-    default:
-        return nullptr;
-    }
+    const KmmTypeFormat* format = kmmTypeFormat(type);
+    return format ? format->create(owner) : nullptr;
 }
 
 #define KMM_CONSTRUCTOR(Class, Id)                                                                           \

@@ -515,8 +515,8 @@ public:
     KmmControlEngineOnly(const QString& typeName, const std::shared_ptr<KmmCfg>& owner);
 };
 
-// The type name of a control type id ("Tap"); null for an id outside the table (7, 8, above 21
-// and the engine-only id).
+// The type name of a control type id ("Tap"), the engine's name of the same type; null for an id
+// outside the type table (7, 8, above 21 and the engine-only id).
 const char* kmmControlTypeName(int type);
 // A new control of the type with its class's defaults, owned by the caller; null for an id
 // outside the table.

@@ -10,6 +10,7 @@
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
 #include "kmm/KmmEditorState.h"
+#include "kmm/KmmFields.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 
@@ -112,28 +113,14 @@ Component componentOfSubMarker(const QString& type)
     return it == markers.end() ? kNone : it->second;
 }
 
-// The control types a palette item asks for; any name beginning with "Swipe" is a swipe.
+// The control type a palette item asks for: a type with an editor item, by its type name; any
+// name beginning with "Swipe" is a swipe.
 int controlTypeOfName(const QString& type)
 {
-    static const std::map<QString, int> types = {
-        { QStringLiteral("Tap"), KMM_CONTROL_TAP },
-        { QStringLiteral("TapRepeat"), KMM_CONTROL_TAP_REPEAT },
-        { QStringLiteral("Dpad"), KMM_CONTROL_DPAD },
-        { QStringLiteral("Pan"), KMM_CONTROL_PAN },
-        { QStringLiteral("Zoom"), KMM_CONTROL_ZOOM },
-        { QStringLiteral("MOBADpad"), KMM_CONTROL_MOBA_DPAD },
-        { QStringLiteral("MOBASkill"), KMM_CONTROL_MOBA_SKILL },
-        { QStringLiteral("Rotate"), KMM_CONTROL_ROTATE },
-        { QStringLiteral("Tilt"), KMM_CONTROL_TILT },
-        { QStringLiteral("FreeLook"), KMM_CONTROL_FREE_LOOK },
-        { QStringLiteral("Scroll"), KMM_CONTROL_SCROLL },
-        { QStringLiteral("EdgeScroll"), KMM_CONTROL_EDGE_SCROLL },
-        { QStringLiteral("Script"), KMM_CONTROL_SCRIPT },
-    };
     if (type.startsWith(QStringLiteral("Swipe")))
         return KMM_CONTROL_SWIPE;
-    const auto it = types.find(type);
-    return it == types.end() ? -1 : it->second;
+    const KmmTypeFormat* format = kmmTypeFormatNamed(type);
+    return format && componentOfType(format->type) != kNone ? format->type : -1;
 }
 
 QVariant controlVariant(KmmControl* control)

@@ -1,4 +1,4 @@
-// The record tables of the 20 control types and the common keys.
+// The record tables of the 20 control types (engine type, class, keys) and the common keys.
 #include "kmm/KmmFields.h"
 
 #include <cstring>
@@ -58,6 +58,11 @@ template <typename C> bool isInstance(const KmmControl& control)
     return dynamic_cast<const C*>(&control) != nullptr;
 }
 
+template <typename C> KmmControl* create(const std::shared_ptr<KmmCfg>& owner)
+{
+    return new C(owner);
+}
+
 constexpr KmmAbsent kRequired = KmmAbsent::requiredKey();
 
 // The record table's rows of a control's field list (see KmmControls.h), for a class C.
@@ -70,9 +75,11 @@ constexpr KmmAbsent kRequired = KmmAbsent::requiredKey();
     field<&C::name, KmmFieldKind::kind>(fileKey, absent),
 #define KMM_ROW_BINDING(name, keyboard, fileKey, absent) field<&C::name>(fileKey, absent),
 #define KMM_ROW_VIEW_PROPERTY(Type, name, Setter, init)
-// A type's id, class check and fields.
-#define KMM_FORMAT(Id, Class, FIELDS)                                                                        \
-    Id, isInstance<Class>, []() -> std::vector<KmmField> {                                                   \
+// A type's id, engine type, class check and constructor.
+#define KMM_TYPE(Id, EngineType, Class) Id, EngineType, isInstance<Class>, create<Class>
+// The same with the type's fields.
+#define KMM_FORMAT(Id, EngineType, Class, FIELDS)                                                            \
+    KMM_TYPE(Id, EngineType, Class), []() -> std::vector<KmmField> {                                         \
         using C = Class;                                                                                     \
         return { FIELDS(KMM_ROW) };                                                                          \
     }()
@@ -81,30 +88,36 @@ std::vector<KmmTypeFormat> makeFormats()
 {
     // clang-format off
     return {
-        { KMM_FORMAT(KMM_CONTROL_TAP, KmmControlTap, KMM_FIELDS_TAP), { "Key_alt1" } },
-        { KMM_FORMAT(KMM_CONTROL_TAP_REPEAT, KmmControlTapRepeat, KMM_FIELDS_TAP_REPEAT), { "Key_alt1" } },
-        { KMM_FORMAT(KMM_CONTROL_DPAD, KmmControlDpad, KMM_FIELDS_DPAD),
+        { KMM_FORMAT(KMM_CONTROL_TAP, IMAP_PRIM_TAP, KmmControlTap, KMM_FIELDS_TAP), { "Key_alt1" } },
+        { KMM_FORMAT(KMM_CONTROL_TAP_REPEAT, IMAP_PRIM_TAP_REPEAT, KmmControlTapRepeat,
+              KMM_FIELDS_TAP_REPEAT), { "Key_alt1" } },
+        { KMM_FORMAT(KMM_CONTROL_DPAD, IMAP_PRIM_DPAD, KmmControlDpad, KMM_FIELDS_DPAD),
             { "KeyUp_alt1", "KeyDown_alt1", "KeyLeft_alt1", "KeyRight_alt1", "GamepadStick" } },
-        { KMM_FORMAT(KMM_CONTROL_SWIPE, KmmControlSwipe, KMM_FIELDS_SWIPE), { "Key_alt1" } },
-        { KMM_FORMAT(KMM_CONTROL_SCROLL, KmmControlScroll, KMM_FIELDS_SCROLL), {} },
-        { KMM_FORMAT(KMM_CONTROL_PAN, KmmControlPan, KMM_FIELDS_PAN),
+        { KMM_FORMAT(KMM_CONTROL_SWIPE, IMAP_PRIM_SWIPE, KmmControlSwipe, KMM_FIELDS_SWIPE), { "Key_alt1" } },
+        { KMM_FORMAT(KMM_CONTROL_SCROLL, IMAP_PRIM_SCROLL, KmmControlScroll, KMM_FIELDS_SCROLL), {} },
+        { KMM_FORMAT(KMM_CONTROL_PAN, IMAP_PRIM_PAN, KmmControlPan, KMM_FIELDS_PAN),
             { "KeyStartStop_alt1", "KeySuspend_alt1", "KeyLookAround_alt1", "GamepadStick" } },
-        { KMM_FORMAT(KMM_CONTROL_ROTATE, KmmControlRotate, KMM_FIELDS_ROTATE), {} },
-        { KMM_FORMAT(KMM_CONTROL_ZOOM, KmmControlZoom, KMM_FIELDS_ZOOM), {} },
-        { KMM_FORMAT(KMM_CONTROL_MOUSE_ZOOM, KmmControlMouseZoom, KMM_FIELDS_MOUSE_ZOOM), {} },
-        { KMM_FORMAT(KMM_CONTROL_TILT, KmmControlTilt, KMM_FIELDS_TILT), {} },
-        { KMM_FORMAT(KMM_CONTROL_MOBA_DPAD, KmmControlMOBADpad, KMM_FIELDS_MOBA_DPAD), {} },
-        { KMM_FORMAT(KMM_CONTROL_MOBA_SKILL, KmmControlMOBASkill, KMM_FIELDS_MOBA_SKILL),
-            { "GamepadStick" } },
-        { KMM_FORMAT(KMM_CONTROL_FREE_LOOK, KmmControlFreeLook, KMM_FIELDS_FREE_LOOK), {} },
-        { KMM_FORMAT(KMM_CONTROL_STATE, KmmControlState, KMM_FIELDS_STATE), {} },
-        { KMM_FORMAT(KMM_CONTROL_SCRIPT, KmmControlScript, KMM_FIELDS_SCRIPT), {} },
-        { KMM_FORMAT(KMM_CONTROL_SEND_ORIGINAL_KEYS, KmmControlSendOriginalKeys,
+        { KMM_FORMAT(KMM_CONTROL_ROTATE, IMAP_PRIM_ROTATE, KmmControlRotate, KMM_FIELDS_ROTATE), {} },
+        { KMM_FORMAT(KMM_CONTROL_ZOOM, IMAP_PRIM_ZOOM, KmmControlZoom, KMM_FIELDS_ZOOM), {} },
+        { KMM_FORMAT(KMM_CONTROL_MOUSE_ZOOM, IMAP_PRIM_MOUSE_ZOOM, KmmControlMouseZoom,
+              KMM_FIELDS_MOUSE_ZOOM), {} },
+        { KMM_FORMAT(KMM_CONTROL_TILT, IMAP_PRIM_TILT, KmmControlTilt, KMM_FIELDS_TILT), {} },
+        { KMM_FORMAT(KMM_CONTROL_MOBA_DPAD, IMAP_PRIM_MOBA_DPAD, KmmControlMOBADpad,
+              KMM_FIELDS_MOBA_DPAD), {} },
+        { KMM_FORMAT(KMM_CONTROL_MOBA_SKILL, IMAP_PRIM_MOBA_SKILL, KmmControlMOBASkill,
+              KMM_FIELDS_MOBA_SKILL), { "GamepadStick" } },
+        { KMM_FORMAT(KMM_CONTROL_FREE_LOOK, IMAP_PRIM_FREE_LOOK, KmmControlFreeLook,
+              KMM_FIELDS_FREE_LOOK), {} },
+        { KMM_FORMAT(KMM_CONTROL_STATE, IMAP_PRIM_STATE, KmmControlState, KMM_FIELDS_STATE), {} },
+        { KMM_FORMAT(KMM_CONTROL_SCRIPT, IMAP_PRIM_SCRIPT, KmmControlScript, KMM_FIELDS_SCRIPT), {} },
+        { KMM_FORMAT(KMM_CONTROL_SEND_ORIGINAL_KEYS, IMAP_PRIM_SEND_ORIGINAL_KEYS, KmmControlSendOriginalKeys,
               KMM_FIELDS_SEND_ORIGINAL_KEYS), {} },
-        { KMM_CONTROL_DONT_FORWARD_KEYS, isInstance<KmmControlDontForwardKeys>, {}, {} },
-        { KMM_FORMAT(KMM_CONTROL_ALIAS, KmmControlAlias, KMM_FIELDS_ALIAS), {} },
-        { KMM_FORMAT(KMM_CONTROL_EDGE_SCROLL, KmmControlEdgeScroll, KMM_FIELDS_EDGE_SCROLL), {} },
-        { KMM_FORMAT(KMM_CONTROL_CALLBACK, KmmControlCallback, KMM_FIELDS_CALLBACK), {} },
+        { KMM_TYPE(KMM_CONTROL_DONT_FORWARD_KEYS, IMAP_PRIM_DONT_FORWARD_KEYS, KmmControlDontForwardKeys),
+            {}, {} },
+        { KMM_FORMAT(KMM_CONTROL_ALIAS, IMAP_PRIM_ALIAS, KmmControlAlias, KMM_FIELDS_ALIAS), {} },
+        { KMM_FORMAT(KMM_CONTROL_EDGE_SCROLL, IMAP_PRIM_EDGE_SCROLL, KmmControlEdgeScroll,
+              KMM_FIELDS_EDGE_SCROLL), {} },
+        { KMM_FORMAT(KMM_CONTROL_CALLBACK, IMAP_PRIM_CALLBACK, KmmControlCallback, KMM_FIELDS_CALLBACK), {} },
     };
     // clang-format on
 }
@@ -166,6 +179,24 @@ const KmmTypeFormat* kmmTypeFormat(int type)
 {
     for (const KmmTypeFormat& format : kmmTypeFormats()) {
         if (format.type == type)
+            return &format;
+    }
+    return nullptr;
+}
+
+const KmmTypeFormat* kmmTypeFormatNamed(const QString& typeName)
+{
+    for (const KmmTypeFormat& format : kmmTypeFormats()) {
+        if (typeName == QLatin1String(kmmControlTypeName(format.type)))
+            return &format;
+    }
+    return nullptr;
+}
+
+const KmmTypeFormat* kmmTypeFormatOfEngine(ImapPrimitiveType engineType)
+{
+    for (const KmmTypeFormat& format : kmmTypeFormats()) {
+        if (format.engineType == engineType)
             return &format;
     }
     return nullptr;

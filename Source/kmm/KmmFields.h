@@ -1,12 +1,14 @@
-// The control records of a key-mapping file as tables: for every control type the keys it
-// reads and writes, in reading order, each with its kind, the value an absent key gives and
-// the model field it fills. The control reader and writer, the gamepad-binding rule and the
-// single-key rule all work from these tables. Constant; any thread.
+// The control records of a key-mapping file as tables: for every control type its engine type,
+// its class and the keys it reads and writes, in reading order, each with its kind, the value an
+// absent key gives and the model field it fills. The control reader and writer, the editor's
+// new-control operation, the gamepad-binding rule and the single-key rule all work from these
+// tables. Constant; any thread.
 #pragma once
 
 #include <type_traits>
 #include <vector>
 
+#include "imap/ImapPrimitive.h"
 #include "kmm/KmmControls.h"
 
 // How a key's JSON value maps to its field.
@@ -64,8 +66,13 @@ struct KmmField {
 
 struct KmmTypeFormat {
     KmmControlType type;
+    // The engine's type of the same records: its row in the engine's type table gives the type
+    // name ("Type" text), so both layers read a file's types from one list of names.
+    ImapPrimitiveType engineType;
     // The control is of this type's class (a type id is a plain field anyone can change).
     bool (*isInstance)(const KmmControl& control);
+    // A new control of this type's class with its defaults, owned by the caller.
+    KmmControl* (*create)(const std::shared_ptr<KmmCfg>& owner);
     std::vector<KmmField> fields;
     // Written keys ("Key_alt1", "GamepadStick") whose non-empty value is a gamepad binding.
     std::vector<const char*> gamepadKeys;
@@ -75,6 +82,10 @@ struct KmmTypeFormat {
 const std::vector<KmmTypeFormat>& kmmTypeFormats();
 // The type's row, or null for an id outside the table.
 const KmmTypeFormat* kmmTypeFormat(int type);
+// The row whose type name is exactly the text, or null (an engine-only or unknown type).
+const KmmTypeFormat* kmmTypeFormatNamed(const QString& typeName);
+// The row of an engine type, or null for a type this layer does not model (engine-only).
+const KmmTypeFormat* kmmTypeFormatOfEngine(ImapPrimitiveType engineType);
 // The row of the control's type id when the control is of that type's class, else null.
 const KmmTypeFormat* kmmTypeFormatOf(const KmmControl& control);
 // The keys every record carries, read after the type's own.

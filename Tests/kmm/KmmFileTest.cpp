@@ -8,6 +8,7 @@
 
 #include "KmmTestSupport.h"
 #include "common/TestUtil.h"
+#include "imap/ImapLoadPrim.h"
 #include "kmm/KmmControls.h"
 #include "kmm/KmmFields.h"
 #include "kmm/KmmFile.h"
@@ -422,6 +423,40 @@ TEST_F(KmmFile, ControlsOfNoKnownTypeAreNotWritten)
         tap->type = KMM_CONTROL_TAP;
     }
     EXPECT_EQ(kmmCfgToJsonDoc(cfg, &document), 0);
+}
+
+// The two layers number types differently but read one list of type names, the engine's: each
+// model type stands for one engine type and takes its name, and every type the engine reads
+// is either a model type or carried through as engine-only, never refused. A model row wired
+// to a type the engine does not read, or two rows to one engine type, shows here.
+TEST_F(KmmFile, EveryTypeTheEngineReadsIsOneModelTypeOrCarriedThrough)
+{
+    std::set<int> modelTypes, engineTypes;
+    for (const KmmTypeFormat& format : kmmTypeFormats()) {
+        const ImapTypeRow* row = imapTypeRowOf(format.engineType);
+        ASSERT_TRUE(row) << format.type;
+        EXPECT_STREQ(kmmControlTypeName(format.type), row->typeName);
+        EXPECT_EQ(kmmTypeFormatOfEngine(format.engineType), &format) << row->typeName;
+        EXPECT_TRUE(modelTypes.insert(format.type).second) << row->typeName;
+        EXPECT_TRUE(engineTypes.insert(format.engineType).second) << row->typeName;
+        std::unique_ptr<KmmControl> control(kmmNewControl(format.type, nullptr));
+        EXPECT_EQ(control->typeName, QLatin1String(row->typeName));
+        EXPECT_TRUE(format.isInstance(*control)) << row->typeName;
+    }
+    auto cfg = std::make_shared<KmmCfg>();
+    auto scheme = std::make_shared<KmmScheme>();
+    int engineOnly = 0;
+    for (const ImapTypeRow& row : imapTypeRows()) {
+        const QJsonObject record = { { "Type", QString::fromLatin1(row.typeName).toLower() } };
+        std::unique_ptr<KmmControl> control(kmmControlFromJsonObj(record, cfg, scheme));
+        if (engineTypes.count(row.type))
+            continue; // a model type's own keys decide whether this bare record reads
+        ASSERT_TRUE(control) << row.typeName;
+        EXPECT_EQ(control->type, KMM_CONTROL_ENGINE_ONLY) << row.typeName;
+        EXPECT_EQ(control->typeName, QLatin1String(row.typeName));
+        ++engineOnly;
+    }
+    EXPECT_EQ(engineOnly, 4);
 }
 
 // Keys only the engine reads, records of types only the engine reads and members nobody here

@@ -220,7 +220,10 @@ TEST_F(KmmEditorItems, NewControlsCarryTheirTypesDefaults)
     const size_t before = controls().size();
     kmmEditorGetNewControl(nullptr, "tap");
     kmmEditorGetNewControl(nullptr, "Nothing");
-    EXPECT_EQ(controls().size(), before) << "names are compared exactly; unknown ones make nothing";
+    kmmEditorGetNewControl(nullptr, "Alias");
+    kmmEditorGetNewControl(nullptr, "GenericSwipe");
+    EXPECT_EQ(controls().size(), before)
+        << "names are compared exactly; unknown ones and types without an editor item make nothing";
 }
 
 TEST_F(KmmEditorItems, ANewControlWithoutASchemeMakesTheSchemeCustomFirst)
