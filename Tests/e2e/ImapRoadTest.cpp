@@ -1,14 +1,12 @@
 // The road of a key through the real player: the guest reports an app displayed, the player
 // loads that package's key-mapping file, and a mirrored key becomes a touch in the guest.
-// Once with a file written by hand, once with one the key-mapping layer wrote; and while another
-// package's file is still being read.
+// Once with a file written by hand, once with one the key-mapping layer wrote; and when the next
+// package's file is a named pipe.
 #include <gtest/gtest.h>
 
 #include <QLocalSocket>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -139,23 +137,17 @@ TEST_F(ImapRoad, AFileTheKeyMappingLayerWroteMapsTheKeyOfItsSelectedScheme)
     EXPECT_EQ(zqtest::readFile(userFile("com.example.road")), file);
 }
 
-// A package's files are read without the engine's lock: while the next package's file is being
-// read (a pipe here, which the test fills only afterwards), a key a synchronising instance sends
-// over IPC still reaches the engine, and the mapping in force turns it into a touch.
-TEST_F(ImapRoad, AKeyIsMappedWhileTheNextPackagesFileIsRead)
+// A package's file that is a named pipe (nobody writes it) is refused without being read: the
+// player does not block on it, and the mapping in force still turns a key into a touch. (That
+// files are read without the engine's lock is shown in the key-mapping layer's own test.)
+TEST_F(ImapRoad, ANamedPipeAsTheNextPackagesFileIsRefusedAndKeysStillMap)
 {
     ASSERT_NO_FATAL_FAILURE(startWithAppDisplayed("com.example.game", kCfg));
     const std::string pipe = userFile("com.example.slow");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(guest("hcall onActivityDisplayed [\"com.example.slow\", \"Main\"]").rfind("ok", 0), 0u);
-    // Returns once the player opened the pipe to read.
-    const int fd = open(pipe.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0) << env.log();
+    EXPECT_TRUE(env.waitForLog("com.example.slow.cfg not read (not a regular file")) << env.log();
 
     tapKeyAndExpect('A', pressAndLift(8191, 24575));
     EXPECT_EQ(env.log().find("Active package com.example.slow"), std::string::npos);
-
-    EXPECT_EQ(write(fd, kCfg, sizeof kCfg - 1), ssize_t(sizeof kCfg - 1));
-    close(fd);
-    EXPECT_TRUE(env.waitForLog("Active package com.example.slow")) << env.log();
 }

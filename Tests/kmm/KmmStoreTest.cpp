@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "KmmTestSupport.h"
+#include "common/FileSizeLimit.h"
 #include "common/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/TestUtil.h"
@@ -68,30 +69,6 @@ QString selectedName(const std::shared_ptr<KmmCfg>& cfg)
 {
     return cfg && cfg->selected ? cfg->selected->Name : QString();
 }
-
-// Files of this process cannot grow past a size while it lives (writes fail instead of
-// raising SIGXFSZ).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_ {};
-    sighandler_t previous_ = nullptr;
-};
 
 class KmmStore : public kmmtest::KmmTest
 {
@@ -347,7 +324,7 @@ TEST_F(KmmStore, ASaveReportsAFailedCommit)
     log_.clear();
     int result = 0;
     {
-        FileSizeLimit limit(64);
+        zqtest::FileSizeLimit limit(64);
         result = kmmCfgSaveToFile(cfg, path, true);
     }
     EXPECT_EQ(result, -1);

@@ -38,7 +38,7 @@ TEST_F(KmmBackendTest, MetaObjectListsSignalsSlotsAndPropertiesInOrder)
         "kmmEditorSaveAndReload", "kmmEditorClose", "kmmEditorResetAndReload", "onSchemeNameChanged",
         "kmmEditorCreateVisualItem", "kmmEditorDeleteVisualItem", "onUpdateCfgClicked", "keyToUnicodeKey",
         "getKeyList", "getCurrentCombo", "isEditing", "kmmEditorSetVisibility", "kmmEditorHideScriptTooltip",
-        "kmmEditorValidateScriptCommands", "setFocusedVisualItem", "setFocusedWindow" };
+        "kmmEditorValidateScriptCommands", "setFocusedVisualItem", "setFocusedWindow", "keepOnScreen" };
     EXPECT_EQ(methods, expected);
     QStringList properties;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)

@@ -16,6 +16,7 @@
 
 #include "PlrFilesTestEnv.h"
 #include "UiTestEnv.h"
+#include "common/FileSizeLimit.h"
 #include "common/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
@@ -287,37 +288,13 @@ const NotAFile kNotAFile[] = {
         } },
 };
 
-// Files this process writes cannot grow past bytes while it lives (a write fails instead of
-// raising SIGXFSZ): a copy that would never end stops there instead of filling the disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_ {};
-    sighandler_t previous_ = nullptr;
-};
-
 } // namespace
 
 // Only a regular file is staged: a pipe, a device or a directory named for an install or a drop
 // import is refused, neither linked nor copied, and the guest hears only of what came after it.
 TEST_F(PlrFilesTest, WhatIsNoRegularFileIsNeitherInstalledNorImported)
 {
-    const FileSizeLimit limit(64 << 20);
+    const zqtest::FileSizeLimit limit(64 << 20);
     for (const NotAFile& c : kNotAFile) {
         SCOPED_TRACE(c.name);
         plrfilestest::clearSharedFolder();
