@@ -38,7 +38,7 @@ struct Capture {
     std::mutex lock;
     std::atomic<int> state { kStopped };
     AudWaveHandle handle = nullptr;
-    AudWave* wave = nullptr; // the devices handle belongs to: audWave() or the stand-in
+    AudWave* wave = nullptr; // where handle came from: audWave() or the stand-in
     bool standInLogged = false; // said once until a device of the host opens again
     uint32_t devices = 0; // input devices seen by the last init
     int selected = AUD_WAVE_MAPPER;
@@ -105,11 +105,10 @@ bool replaceDevice(AudWave& wave, int deviceId, uint32_t* err)
         c.standInLogged = false;
     if (old) {
         oldWave->inReset(old);
-        *err = oldWave->inClose(old);
-        if (*err != 0)
-            XLOGE("waveInClose failed. Err = %d", int(*err));
+        const uint32_t closed = oldWave->inClose(old);
+        if (closed != 0)
+            XLOGE("waveInClose failed. Err = %d", int(closed));
     }
-    *err = 0;
     return true;
 }
 

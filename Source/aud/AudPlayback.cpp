@@ -2,9 +2,9 @@
 // selected output device; each period the device returns counts in the shared area and wakes
 // the playback thread, which raises the playback interrupt.
 //
-// Where no device of the host opens (a sound server that is listed but not running), playback
-// goes to the stand-in null device until the next configuration tries the host again: its clock
-// keeps the guest's periods and interrupts going.
+// Where no device of the host opens or takes the periods (a sound server that is listed but not
+// running), playback goes to the stand-in null device until the next configuration tries the
+// host again: its clock keeps the guest's periods and interrupts going.
 //
 // One lock serialises the playback commands, the player's stop and the speaker selection; the
 // device's done callbacks never take it.
@@ -32,7 +32,7 @@ struct Playback {
     std::mutex lock;
     std::atomic<int> state { kStopped };
     AudWaveHandle handle = nullptr;
-    AudWave* wave = nullptr; // the devices handle belongs to: audWave() or the stand-in
+    AudWave* wave = nullptr; // where handle came from: audWave() or the stand-in
     bool standInLogged = false; // said once until a device of the host opens again
     uint32_t devices = 0; // output devices seen by the last init
     int selected = AUD_WAVE_MAPPER;
