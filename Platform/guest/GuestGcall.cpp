@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "GuestHcall.h"
+#include "GuestScreenshot.h"
 #include "GuestWait.h"
 #include "xpl/Xlog.h"
 
@@ -18,7 +19,11 @@ constexpr uint32_t kGcalId = 0x6C616367; // "gcal"
 constexpr uint32_t kHeaderSize = 8;
 constexpr size_t kKeep = 4096; // messages kept for the tests, newest last
 constexpr uint32_t kOpSetLocale = 1001;
+constexpr uint32_t kOpTakeScreenshot = 1008;
+constexpr int32_t kHcallOnScreenshotSaved = 11;
 constexpr int32_t kHcallOnSetLocaleCompleted = 30;
+// Where the guest mounts the folder the host shares with it; the host reads only the file name.
+constexpr char kSharedFolderMount[] = "/mnt/shared/SharedFolder/";
 
 // The guest driver's own copy of the message table. Signature letters: s string, i i32, b bool.
 struct GuestGcallDef {
@@ -221,16 +226,38 @@ void GuestGcallClient::onRequestCompleted(
     answer(decoded);
 }
 
-// The guest's system applied the change: it reports the result as a call of its own, as an
-// Android guest does after it switched its language.
+// The guest's system did what the host asked and reports it as a call of its own, as an
+// Android guest does: the language switched, the screenshot saved in the shared folder.
 void GuestGcallClient::answer(uint32_t op)
 {
-    if (!hcall_ || op != kOpSetLocale)
+    if (!hcall_)
         return;
+    if (op == kOpSetLocale) {
+        GuestHcallAnswer reply;
+        const int err
+            = hcall_->call(*sim_, 1, kHcallOnSetLocaleCompleted, { GuestHcallArg::integer(0) }, &reply);
+        if (err != 0 || reply.status != 0)
+            XLOGW("guest: confirming the locale change failed: err %d, status %u", err, reply.status);
+    } else if (op == kOpTakeScreenshot) {
+        answerScreenshot();
+    }
+}
+
+void GuestGcallClient::answerScreenshot()
+{
+    const std::string& folder = sim_->options().sharedFolder;
+    std::string name;
+    if (int err = guestSaveScreenshot(folder, sim_->inputShown(), &name); err != 0) {
+        XLOGW("guest: the screenshot could not be saved in the shared folder \"%s\": err %d", folder.c_str(),
+            err);
+        return;
+    }
     GuestHcallAnswer reply;
-    const int err = hcall_->call(*sim_, 1, kHcallOnSetLocaleCompleted, { GuestHcallArg::integer(0) }, &reply);
+    const int err = hcall_->call(
+        *sim_, 1, kHcallOnScreenshotSaved, { GuestHcallArg::text(kSharedFolderMount + name) }, &reply);
     if (err != 0 || reply.status != 0)
-        XLOGW("guest: confirming the locale change failed: err %d, status %u", err, reply.status);
+        XLOGW(
+            "guest: reporting the screenshot %s failed: err %d, status %u", name.c_str(), err, reply.status);
 }
 
 std::vector<GuestGcallMessage> GuestGcallClient::messages() const

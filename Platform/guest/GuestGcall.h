@@ -38,7 +38,9 @@ class GuestGcallClient : public GuestSimPlugin, public GuestVmsgClient
 {
 public:
     // hcall (may be null: nothing is answered) makes the guest's answers to the messages an
-    // Android guest answers: a locale change is confirmed with call 30, status 0.
+    // Android guest answers: a locale change is confirmed with call 30, status 0; a screenshot
+    // is saved as a PNG in the shared folder (GuestSimOptions::sharedFolder) and reported with
+    // call 11 and its guest path.
     explicit GuestGcallClient(GuestHcallClient* hcall = nullptr)
         : hcall_(hcall)
     {
@@ -63,6 +65,7 @@ public:
 private:
     void postRequest();
     void answer(uint32_t op);
+    void answerScreenshot();
 
     GuestHcallClient* hcall_ = nullptr;
     GuestSim* sim_ = nullptr;

@@ -232,6 +232,9 @@ struct GuestSimOptions {
     uint64_t ramSize = 256ull << 20;
     // How long the boot takes before "boot completed", as a device's boot does (0: at once).
     uint32_t bootMs = 0;
+    // The host folder the hypervisor shares with the guest as its shared folder (empty: none);
+    // the guest saves its screenshots there.
+    std::string sharedFolder;
 
     // Defaults changed by $WYR_GUEST_OPTIONS, a comma list of: "no-ack", "no-release",
     // "ignore-reset", "no-boot", "no-plugins", "aperture" (mapMemoryBars false), "boot-ms=N".

@@ -320,8 +320,8 @@ bool HcsGuestMachine::probeConfiguration(HdvDeviceHandle& d, std::string* error)
     return true;
 }
 
-HRESULT HcsGuestMachine::powerOn(
-    std::function<void(const std::string&)> console, std::function<void()> guestOff, std::string* error)
+HRESULT HcsGuestMachine::powerOn(std::function<void(const std::string&)> console,
+    std::function<void()> guestOff, const std::string& sharedFolder, std::string* error)
 {
     std::lock_guard lock(lock_);
     if (poweredOn_ || tornDown_) {
@@ -356,6 +356,7 @@ HRESULT HcsGuestMachine::powerOn(
 
     GuestSimOptions options = GuestSimOptions::fromEnvironment();
     options.mapMemoryBars = false;
+    options.sharedFolder = sharedFolder;
     bus_ = std::make_unique<HcsHdvBus>(devices_);
     sim_ = std::make_unique<GuestSim>(options);
     sim_->setConsoleHook(std::move(console));

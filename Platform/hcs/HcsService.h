@@ -109,10 +109,11 @@ public:
 
     // Compute system side. Brings the devices up as the guest's firmware and drivers do and
     // boots the simulator; console receives what the guest writes to its serial port,
-    // guestOff is called (on a guest thread) when the guest shuts itself down. kHcOk, or a
+    // guestOff is called (on a guest thread) when the guest shuts itself down; sharedFolder is
+    // the host folder shared with the guest as its shared folder (empty: none). kHcOk, or a
     // failure with its reason in *error.
-    HRESULT powerOn(
-        std::function<void(const std::string&)> console, std::function<void()> guestOff, std::string* error);
+    HRESULT powerOn(std::function<void(const std::string&)> console, std::function<void()> guestOff,
+        const std::string& sharedFolder, std::string* error);
     // Ends the guest's threads and stops the devices; idempotent.
     void powerOff();
     bool running() const;

@@ -37,6 +37,19 @@ std::string stringAt(const boost::json::value& root, std::initializer_list<const
     return v && v->is_string() ? std::string(v->get_string()) : std::string();
 }
 
+// The host path of the Plan 9 share the guest mounts as its shared folder (empty: none).
+std::string sharedFolderPath(const boost::json::value& configuration)
+{
+    const boost::json::value* shares
+        = find(configuration, { "VirtualMachine", "Devices", "Plan9", "Shares" });
+    if (!shares || !shares->is_array())
+        return {};
+    for (const boost::json::value& share : shares->get_array())
+        if (stringAt(share, { "Name" }) == "WyrSharedFolder")
+            return stringAt(share, { "Path" });
+    return {};
+}
+
 } // namespace
 
 std::shared_ptr<HcsComputeSystem> hcsRegisterSystem(
@@ -147,7 +160,7 @@ HRESULT HcsComputeSystem::start(std::string* error)
         guestOff_ = true;
         changed_.notify_all();
     };
-    HRESULT result = guest_->powerOn(console, guestOff, error);
+    HRESULT result = guest_->powerOn(console, guestOff, sharedFolderPath(configuration_), error);
     if (result != kHcOk)
         return result;
     std::lock_guard lock(lock_);

@@ -136,6 +136,7 @@ struct CapiMachineData {
     bool pageFusion = false;
     std::string dataDisk; // SATA port 1 device 0; empty when detached
     std::vector<CapiRedirect> redirects;
+    std::map<std::string, std::string> sharedFolders; // name -> host path
 
     // The directory of the machine file.
     std::string directory() const;
@@ -172,6 +173,7 @@ struct CapiVm {
     std::vector<VboxProgress*> powerDownWaiters; // each holds one reference
     std::thread monitor;
     VdesHostOps host {}; // handed to the device service library
+    std::string sharedFolder; // host's shared folder path while powered up
     VdesPowerDownFn devicePowerDown = nullptr; // set by a power-up
 
     // Powers on: the power-up's result and, on failure, the hypervisor's error text.

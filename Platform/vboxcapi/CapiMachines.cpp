@@ -154,6 +154,10 @@ std::shared_ptr<CapiMachineData> capiReadMachine(const std::string& file, std::s
     data->cpuCount = child(hardware, "CPU").attribute("count", "1").toUInt();
     data->memoryMb = child(hardware, "Memory").attribute("RAMSize", "0").toUInt();
     data->dataDisk = child(dataDiskDevice(machine), "Image").attribute("location").toStdString();
+    for (QDomElement folder = child(hardware, "SharedFolders").firstChildElement("SharedFolder");
+         !folder.isNull(); folder = folder.nextSiblingElement("SharedFolder"))
+        data->sharedFolders[folder.attribute("name").toStdString()]
+            = folder.attribute("hostPath").toStdString();
     return data;
 }
 

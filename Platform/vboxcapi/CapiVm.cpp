@@ -115,7 +115,8 @@ int32_t CapiVm::powerUp(std::string* errorText)
         setState(VBOX_STATE_POWERED_OFF);
         return VBOX_E_IPRT_ERROR;
     }
-    host = VdesHostOps { this, onGuestPoweredOff };
+    sharedFolder = data->sharedFolders["SharedFolder"];
+    host = VdesHostOps { this, onGuestPoweredOff, sharedFolder.empty() ? nullptr : sharedFolder.c_str() };
     devicePowerDown = service.powerDown;
     guestOff = false;
     powerDownRequested = false;

@@ -186,7 +186,10 @@ extern "C" __attribute__((visibility("default"))) int vdesPowerUp(const VdesHost
         return XERR_NODEV;
     if (s.sim)
         return XERR_BUSY;
-    auto sim = std::make_unique<GuestSim>();
+    GuestSimOptions options = GuestSimOptions::fromEnvironment();
+    if (host->sharedFolder)
+        options.sharedFolder = host->sharedFolder;
+    auto sim = std::make_unique<GuestSim>(options);
     sim->setPowerOffHandler([host] { host->guestPoweredOff(host->context); });
     int err = sim->attach(*s.devices, *s.bus);
     if (err == 0) {

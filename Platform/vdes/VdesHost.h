@@ -12,6 +12,8 @@ typedef struct VdesHostOps {
     // The guest shut itself down. Called on a guest thread: the hypervisor must not call
     // vdesPowerDown from inside it.
     void (*guestPoweredOff)(void* context);
+    // The host folder the machine shares with the guest as "SharedFolder" (null: none).
+    const char* sharedFolder;
 } VdesHostOps;
 
 // Attaches the guest simulator to the device list that vmmgrVboxPdmInit received and powers

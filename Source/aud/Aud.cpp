@@ -346,14 +346,15 @@ AudWaveFormat audPcmFormat(uint32_t rate, uint32_t bits, uint32_t channels)
     return f;
 }
 
-bool audWaitForBuffers(AudPendingBuffers& pending, AudWaveHandle handle, bool output, const char* function)
+bool audWaitForBuffers(
+    AudPendingBuffers& pending, AudWave* wave, AudWaveHandle handle, bool output, const char* function)
 {
     if (pending.waitForNone(state().stopLimit))
         return true;
     XLOGW("%s: %d buffers not back after %lld ms; resetting the device", function, pending.count(),
         (long long)state().stopLimit.count());
-    if (handle)
-        output ? audWave().outReset(handle) : audWave().inReset(handle);
+    if (wave && handle)
+        output ? wave->outReset(handle) : wave->inReset(handle);
     if (pending.waitForNone(state().stopLimit))
         return true;
     XLOGE("%s: %d buffers never came back", function, pending.count());

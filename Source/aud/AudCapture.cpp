@@ -3,6 +3,9 @@
 // capture thread, which queues the next period and raises the capture interrupt. Two periods
 // are in flight while capturing.
 //
+// Where no device of the host opens or starts, capture records silence from the stand-in null
+// device until the next configuration tries the host again, so the guest's periods go on.
+//
 // One lock serialises the capture commands, the capture thread's queueing and the microphone
 // selection; the device's done callbacks never take it.
 #include <algorithm>
@@ -35,6 +38,8 @@ struct Capture {
     std::mutex lock;
     std::atomic<int> state { kStopped };
     AudWaveHandle handle = nullptr;
+    AudWave* wave = nullptr; // where handle came from: audWave() or the stand-in
+    bool standInLogged = false; // said once until a device of the host opens again
     uint32_t devices = 0; // input devices seen by the last init
     int selected = AUD_WAVE_MAPPER;
     uint32_t rate = kInitRate; // the format of the open device
@@ -56,17 +61,77 @@ Capture& capture()
     return c;
 }
 
-// Opens and starts a device: the handle, or null with *err set (logged).
-AudWaveHandle openWaveInDevice(int deviceId, uint32_t rate, uint32_t bits, uint32_t channels, uint32_t* err)
+bool onStandIn()
 {
+    Capture& c = capture();
+    return c.handle && c.wave == &audWaveStandIn();
+}
+
+// Opens and starts a device of wave in the current format: the handle, or null with *err set
+// (logged).
+AudWaveHandle openAndStart(AudWave& wave, int deviceId, uint32_t* err)
+{
+    Capture& c = capture();
     AudWaveHandle handle = nullptr;
-    *err = audWave().inOpen(&handle, deviceId, audPcmFormat(rate, bits, channels), audBufferDone,
-        reinterpret_cast<uintptr_t>(&capture().signals));
+    *err = wave.inOpen(&handle, deviceId, audPcmFormat(c.rate, c.bits, c.channels), audBufferDone,
+        reinterpret_cast<uintptr_t>(&c.signals));
     if (*err != 0) {
         XLOGE("waveInOpen failed. MMErr = %d\n", int(*err));
         return nullptr;
     }
+    *err = wave.inStart(handle);
+    if (*err != 0) {
+        XLOGE("waveInStart failed. Err = %d", int(*err));
+        wave.inClose(handle);
+        return nullptr;
+    }
     return handle;
+}
+
+// Makes a started device of wave the current one and closes the one it replaces (its periods
+// come back through its callback). False when the new device could not be opened or
+// started; the old one then stays.
+bool replaceDevice(AudWave& wave, int deviceId, uint32_t* err)
+{
+    Capture& c = capture();
+    AudWaveHandle handle = openAndStart(wave, deviceId, err);
+    if (!handle)
+        return false;
+    AudWaveHandle old = c.handle;
+    AudWave* oldWave = c.wave;
+    c.handle = handle;
+    c.wave = &wave;
+    if (&wave != &audWaveStandIn())
+        c.standInLogged = false;
+    if (old) {
+        oldWave->inReset(old);
+        const uint32_t closed = oldWave->inClose(old);
+        if (closed != 0)
+            XLOGE("waveInClose failed. Err = %d", int(closed));
+    }
+    return true;
+}
+
+bool switchDevice(int deviceId)
+{
+    uint32_t err = 0;
+    return replaceDevice(audWave(), deviceId, &err);
+}
+
+// Where the host's device did not open or start (hostErr): the stand-in. False when even it
+// fails.
+bool switchToStandIn(uint32_t hostErr)
+{
+    uint32_t err = 0;
+    if (!replaceDevice(audWaveStandIn(), AUD_WAVE_MAPPER, &err))
+        return false;
+    Capture& c = capture();
+    if (!c.standInLogged)
+        XLOGW("Sound: no input device of the host works (err %d); capture records silence from the null "
+              "device until the next configuration",
+            int(hostErr));
+    c.standInLogged = true;
+    return true;
 }
 
 void closeWaveInDevice()
@@ -75,58 +140,28 @@ void closeWaveInDevice()
     if (c.state != kStopped) {
         XLOGW("%s: Got close in non-stopped state\n", __func__);
         c.state = kStopped;
-        audWave().inReset(c.handle);
+        c.wave->inReset(c.handle);
     }
-    const uint32_t err = audWave().inClose(c.handle);
+    const uint32_t err = c.wave->inClose(c.handle);
     if (err != 0)
         XLOGE("waveInClose failed. Err = %d", int(err));
     c.handle = nullptr;
+    c.wave = nullptr;
 }
 
+// Opens and starts the selected device in this format (the caller closed the last one), else
+// the stand-in. 0, or the host's error when even the stand-in fails.
 uint32_t openAndStartDevice(uint32_t rate, uint32_t bits, uint32_t channels)
 {
     Capture& c = capture();
     c.rate = rate;
     c.bits = bits;
     c.channels = channels;
-    uint32_t err = 0;
-    c.handle = openWaveInDevice(c.selected, rate, bits, channels, &err);
-    if (!c.handle)
-        return err ? err : AUD_MMSYSERR_ERROR;
     c.state = kStopped;
-    err = audWave().inStart(c.handle);
-    if (err != 0) {
-        XLOGE("waveInStart failed. Err = %d", int(err));
-        closeWaveInDevice();
-    }
-    return err;
-}
-
-// Makes deviceId's device, open in the current format and started, the current one and
-// closes the one it replaces (its periods come back through its callback). False when the
-// new device could not be opened or started; the old one then stays.
-bool switchDevice(int deviceId)
-{
-    Capture& c = capture();
     uint32_t err = 0;
-    AudWaveHandle handle = openWaveInDevice(deviceId, c.rate, c.bits, c.channels, &err);
-    if (!handle)
-        return false;
-    err = audWave().inStart(handle);
-    if (err != 0) {
-        XLOGE("waveInStart failed. Err = %d", int(err));
-        audWave().inClose(handle);
-        return false;
-    }
-    AudWaveHandle old = c.handle;
-    c.handle = handle;
-    if (old) {
-        audWave().inReset(old);
-        err = audWave().inClose(old);
-        if (err != 0)
-            XLOGE("waveInClose failed. Err = %d", int(err));
-    }
-    return true;
+    if (replaceDevice(audWave(), c.selected, &err) || switchToStandIn(err))
+        return 0;
+    return err ? err : AUD_MMSYSERR_ERROR;
 }
 
 uint32_t queueCaptureBufferOnDevice();
@@ -165,20 +200,22 @@ uint32_t queueCaptureBufferOnDevice()
     header->data = ring + offset;
     header->bufferLength = std::min(c.period, c.ringSize - offset);
     header->user = c.period;
-    uint32_t err = audWave().inPrepareHeader(c.handle, header);
+    uint32_t err = c.handle ? c.wave->inPrepareHeader(c.handle, header) : AUD_MMSYSERR_INVALHANDLE;
     if (err == 0)
-        err = audWave().inAddBuffer(c.handle, header);
+        err = c.wave->inAddBuffer(c.handle, header);
     if (err == 0) {
         c.signals.pending.add();
         return 0;
     }
     XLOGE("waveInAddBuffer failed. Err = %d", int(err));
     audSlabFree(header);
-    if (!c.handle || c.selected == AUD_WAVE_MAPPER)
+    if (!c.handle || onStandIn())
         return err;
-    // Fall back to the system's default device and start over there.
-    switchDevice(AUD_WAVE_MAPPER);
+    // Fall back to the system's default device, else to the stand-in, and start over there.
+    const bool switched = c.selected != AUD_WAVE_MAPPER && switchDevice(AUD_WAVE_MAPPER);
     c.selected = AUD_WAVE_MAPPER;
+    if (!switched && !switchToStandIn(err))
+        return err;
     if (c.devices > 0)
         startLocked();
     return err;
@@ -252,10 +289,13 @@ int audCaptureConfig(const PcmConfig& config)
     c.ringSize = config.bufferSize;
     c.writeOffset = 0;
     if (c.handle) {
-        if (config.rate == c.rate && config.bits == c.bits && config.channels == c.channels)
+        const bool sameFormat
+            = config.rate == c.rate && config.bits == c.bits && config.channels == c.channels;
+        if (sameFormat && !onStandIn())
             return 0;
-        XLOGI("Capture config changed - reopen device with new config\n");
-        closeWaveInDevice();
+        if (!sameFormat)
+            XLOGI("Capture config changed - reopen device with new config\n");
+        closeWaveInDevice(); // the stand-in gives way: the host's devices are tried again
     }
     return audMmErrToXerr(openAndStartDevice(config.rate, config.bits, config.channels));
 }
@@ -280,7 +320,7 @@ int audCaptureStop()
     if (c.devices == 0)
         return XERR_NODEV;
     c.state = kStopping;
-    audWaitForBuffers(c.signals.pending, c.handle, false, "captureStop");
+    audWaitForBuffers(c.signals.pending, c.wave, c.handle, false, "captureStop");
     c.writeOffset = 0;
     c.state = kStopped;
     XLOGI("CaptureStopped");
@@ -291,7 +331,9 @@ void audCaptureSetDeviceId(int deviceId)
 {
     Capture& c = capture();
     std::lock_guard<std::mutex> lock(c.lock);
-    if (c.handle && deviceId != c.selected)
+    // On the stand-in the choice waits for the next configuration, like one made before a
+    // device opened.
+    if (c.handle && !onStandIn() && deviceId != c.selected)
         switchDevice(deviceId);
     c.selected = deviceId;
 }
@@ -309,14 +351,16 @@ void audCaptureReset()
     std::lock_guard<std::mutex> lock(c.lock);
     if (c.handle) {
         c.state = kStopping;
-        audWaitForBuffers(c.signals.pending, c.handle, false, __func__);
-        audWave().inReset(c.handle);
+        audWaitForBuffers(c.signals.pending, c.wave, c.handle, false, __func__);
+        c.wave->inReset(c.handle);
         c.state = kStopped;
-        audWave().inClose(c.handle);
+        c.wave->inClose(c.handle);
     }
     c.signals.pending.clear();
     c.state = kStopped;
     c.handle = nullptr;
+    c.wave = nullptr;
+    c.standInLogged = false;
     c.devices = 0;
     c.selected = AUD_WAVE_MAPPER;
     c.rate = kInitRate;

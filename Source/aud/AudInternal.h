@@ -134,9 +134,10 @@ struct AudEngineSignals {
 // woken, the buffer header back to the slab. Never takes the engine's lock.
 void audBufferDone(AudWaveHandle handle, uint32_t message, uintptr_t instance, uintptr_t header, uintptr_t);
 
-// Waits for the device to return its buffers; after the stop limit it resets the device so
-// they come back. False when even that did not bring them back.
-bool audWaitForBuffers(AudPendingBuffers& pending, AudWaveHandle handle, bool output, const char* function);
+// Waits for the device to return its buffers; after the stop limit it resets the device (handle
+// of wave) so they come back. False when even that did not bring them back.
+bool audWaitForBuffers(
+    AudPendingBuffers& pending, AudWave* wave, AudWaveHandle handle, bool output, const char* function);
 
 // Forget the engines' state (tests): devices closed, counters and sizes cleared.
 void audPlaybackReset();

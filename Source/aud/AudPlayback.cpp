@@ -2,6 +2,10 @@
 // selected output device; each period the device returns counts in the shared area and wakes
 // the playback thread, which raises the playback interrupt.
 //
+// Where no device of the host opens or takes the periods (a sound server that is listed but not
+// running), playback goes to the stand-in null device until the next configuration tries the
+// host again: its clock keeps the guest's periods and interrupts going.
+//
 // One lock serialises the playback commands, the player's stop and the speaker selection; the
 // device's done callbacks never take it.
 #include <algorithm>
@@ -28,6 +32,8 @@ struct Playback {
     std::mutex lock;
     std::atomic<int> state { kStopped };
     AudWaveHandle handle = nullptr;
+    AudWave* wave = nullptr; // where handle came from: audWave() or the stand-in
+    bool standInLogged = false; // said once until a device of the host opens again
     uint32_t devices = 0; // output devices seen by the last init
     int selected = AUD_WAVE_MAPPER;
     uint32_t rate = 0;
@@ -69,37 +75,76 @@ void startThreadOnce()
     std::call_once(playback().threadStarted, [] { xthrStart("aud-playback", playbackThreadEntry).detach(); });
 }
 
-void setVolumeMax(AudWaveHandle handle)
+void setVolumeMax(AudWave& wave, AudWaveHandle handle)
 {
-    uint32_t err = audWave().outSetVolume(handle, 0xFFFFFFFF);
+    uint32_t err = wave.outSetVolume(handle, 0xFFFFFFFF);
     if (err == 0)
         return;
     XLOGI("waveOutSetVolume failed. Err = %d", int(err));
     uint32_t volume = 0;
-    err = audWave().outGetVolume(handle, &volume);
+    err = wave.outGetVolume(handle, &volume);
     if (err != 0)
         XLOGI("waveOutGetVolume failed. Err = %d", int(err));
     else
         XLOGE("Current WaveOut device volume = 0x%x", volume);
 }
 
-// Opens the device as the current one (the caller closes a previous one).
-uint32_t openWaveOutDevice(int deviceId)
+bool onStandIn()
+{
+    Playback& p = playback();
+    return p.handle && p.wave == &audWaveStandIn();
+}
+
+// Opens a device of wave as the current one (the caller closes a previous one).
+uint32_t openOn(AudWave& wave, int deviceId)
 {
     Playback& p = playback();
     const AudWaveFormat format = audPcmFormat(p.rate, p.bits, p.channels);
-    XLOGD("Opening waveOut device");
     AudWaveHandle handle = nullptr;
-    const uint32_t err = audWave().outOpen(
-        &handle, deviceId, format, audBufferDone, reinterpret_cast<uintptr_t>(&p.signals));
+    const uint32_t err
+        = wave.outOpen(&handle, deviceId, format, audBufferDone, reinterpret_cast<uintptr_t>(&p.signals));
+    if (err != 0)
+        return err;
+    p.handle = handle;
+    p.wave = &wave;
+    setVolumeMax(wave, handle);
+    return 0;
+}
+
+uint32_t openWaveOutDevice(int deviceId)
+{
+    XLOGD("Opening waveOut device");
+    const uint32_t err = openOn(audWave(), deviceId);
     if (err != 0) {
         XLOGE("waveOutOpen failed. Err = %d\n", int(err));
         return err;
     }
     XLOGD("waveOut Opened");
-    p.handle = handle;
-    setVolumeMax(handle);
+    playback().standInLogged = false;
     return 0;
+}
+
+// Where the host's device did not open (hostErr): the stand-in, or hostErr when even it fails.
+uint32_t openStandIn(uint32_t hostErr)
+{
+    const uint32_t err = openOn(audWaveStandIn(), AUD_WAVE_MAPPER);
+    if (err != 0) {
+        XLOGE("waveOutOpen of the null device failed. Err = %d", int(err));
+        return hostErr;
+    }
+    Playback& p = playback();
+    if (!p.standInLogged)
+        XLOGW("Sound: no output device of the host works (err %d); playback goes to the null device until "
+              "the next configuration",
+            int(hostErr));
+    p.standInLogged = true;
+    return 0;
+}
+
+uint32_t openWaveOutDeviceOrStandIn(int deviceId)
+{
+    const uint32_t err = openWaveOutDevice(deviceId);
+    return err == 0 ? 0 : openStandIn(err);
 }
 
 void closeWaveOutDevice()
@@ -108,33 +153,44 @@ void closeWaveOutDevice()
     if (p.state != kStopped) {
         XLOGW("%s: Got close in non-stopped state\n", __func__);
         p.state = kStopped;
-        audWave().outReset(p.handle);
+        p.wave->outReset(p.handle);
     }
-    const uint32_t err = audWave().outClose(p.handle);
+    const uint32_t err = p.wave->outClose(p.handle);
     if (err != 0)
         XLOGE("waveOutClose failed. Err = %d", int(err));
     p.handle = nullptr;
+    p.wave = nullptr;
 }
 
-// Makes deviceId's device the current one and closes the one it replaces; the periods that
-// one still held come back through its callback.
-void switchDevice(int deviceId)
+// Makes the device open() opens the current one and closes the one it replaces; the periods
+// that one still held come back through its callback. False, the old one kept, when it did not
+// open.
+template <typename Open> bool replaceDevice(Open open)
 {
     Playback& p = playback();
     AudWaveHandle old = p.handle;
+    AudWave* oldWave = p.wave;
     p.handle = nullptr;
-    if (openWaveOutDevice(deviceId) != 0) {
+    if (open() != 0) {
         p.handle = old;
-        return;
+        p.wave = oldWave;
+        return false;
     }
-    audWave().outReset(old);
-    const uint32_t err = audWave().outClose(old);
+    oldWave->outReset(old);
+    const uint32_t err = oldWave->outClose(old);
     if (err != 0)
         XLOGE("waveOutClose failed. Err = %d", int(err));
+    return true;
 }
 
-// After a failed write: count the devices again and fall back to the system default.
-void recoverFromWriteFailure()
+bool switchDevice(int deviceId)
+{
+    return replaceDevice([deviceId] { return openWaveOutDevice(deviceId); });
+}
+
+// After a failed write (err): count the devices again and fall back to the system default, or
+// to the stand-in where that does not open either.
+void recoverFromWriteFailure(uint32_t err)
 {
     Playback& p = playback();
     p.devices = audWave().outGetNumDevs();
@@ -144,9 +200,20 @@ void recoverFromWriteFailure()
         audSharedStore(kPlaybackCounterOffset, 0);
         startThreadOnce();
     }
-    if (p.handle && p.selected != AUD_WAVE_MAPPER)
-        switchDevice(AUD_WAVE_MAPPER);
+    const bool switched = p.handle && p.selected != AUD_WAVE_MAPPER && switchDevice(AUD_WAVE_MAPPER);
+    if (p.handle && !switched && !onStandIn())
+        replaceDevice([err] { return openStandIn(err); });
     p.selected = AUD_WAVE_MAPPER;
+}
+
+// Hands one prepared period to the current device.
+uint32_t writeToDevice(AudWaveHeader* header)
+{
+    Playback& p = playback();
+    if (!p.handle)
+        return AUD_MMSYSERR_INVALHANDLE;
+    const uint32_t result = p.wave->outPrepareHeader(p.handle, header);
+    return result == 0 ? p.wave->outWrite(p.handle, header) : result;
 }
 
 // Hands every period the guest wrote to the device, in ring order.
@@ -172,16 +239,14 @@ uint32_t writeDirtyBuffersToDevice()
         header->data = ring + offset;
         header->bufferLength = std::min(p.period, p.ringSize - offset); // never past the ring
         header->user = p.period;
-        result = audWave().outPrepareHeader(p.handle, header);
-        if (result == 0)
-            result = audWave().outWrite(p.handle, header);
+        result = writeToDevice(header);
         if (result == 0) {
             p.signals.pending.add();
             continue;
         }
         XLOGE("waveOutWrite failed. Err = %d", int(result));
         audSlabFree(header);
-        recoverFromWriteFailure();
+        recoverFromWriteFailure(result);
         return result;
     }
     return result;
@@ -193,7 +258,7 @@ int stopLocked()
     if (p.devices == 0)
         return XERR_NODEV;
     p.state = kStopping;
-    audWaitForBuffers(p.signals.pending, p.handle, true, "audPlaybackStop");
+    audWaitForBuffers(p.signals.pending, p.wave, p.handle, true, "audPlaybackStop");
     if (p.dirty != 0)
         XLOGW("DataBufQ should have been empty by this time\n");
     p.writeOffset = 0;
@@ -249,15 +314,17 @@ int audPlaybackConfig(const PcmConfig& c)
     p.period = c.periodSize;
     p.maxPeriods = c.bufferSize / c.periodSize;
     if (p.handle) {
-        if (c.rate == p.rate && c.bits == p.bits && c.channels == p.channels)
+        const bool sameFormat = c.rate == p.rate && c.bits == p.bits && c.channels == p.channels;
+        if (sameFormat && !onStandIn())
             return 0;
-        XLOGI("Playback config changed - reopen device with new config\n");
-        closeWaveOutDevice();
+        if (!sameFormat)
+            XLOGI("Playback config changed - reopen device with new config\n");
+        closeWaveOutDevice(); // the stand-in gives way: the host's devices are tried again
     }
     p.rate = c.rate;
     p.bits = c.bits;
     p.channels = c.channels;
-    return audMmErrToXerr(openWaveOutDevice(p.selected));
+    return audMmErrToXerr(openWaveOutDeviceOrStandIn(p.selected));
 }
 
 int audPlaybackStart()
@@ -308,7 +375,9 @@ void audPlaybackSetDeviceId(int deviceId)
 {
     Playback& p = playback();
     std::lock_guard<std::mutex> lock(p.lock);
-    if (p.handle && deviceId != p.selected)
+    // On the stand-in the choice waits for the next configuration, like one made before a
+    // device opened.
+    if (p.handle && !onStandIn() && deviceId != p.selected)
         switchDevice(deviceId);
     p.selected = deviceId;
 }
@@ -326,13 +395,15 @@ void audPlaybackReset()
     std::lock_guard<std::mutex> lock(p.lock);
     if (p.handle) {
         p.state = kStopping;
-        audWaitForBuffers(p.signals.pending, p.handle, true, __func__);
+        audWaitForBuffers(p.signals.pending, p.wave, p.handle, true, __func__);
         p.state = kStopped;
-        audWave().outClose(p.handle);
+        p.wave->outClose(p.handle);
     }
     p.signals.pending.clear();
     p.state = kStopped;
     p.handle = nullptr;
+    p.wave = nullptr;
+    p.standInLogged = false;
     p.devices = 0;
     p.selected = AUD_WAVE_MAPPER;
     p.rate = p.bits = p.channels = 0;

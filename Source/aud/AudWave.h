@@ -149,6 +149,8 @@ struct AudNullOptions {
     std::map<int, uint32_t> queueFailures; // device id -> the result of outWrite / inAddBuffer
     // Buffers take their playing time; false: they come back at once.
     bool realTime = true;
+    // Capture records silence instead of the tone.
+    bool silentCapture = false;
     // The clock buffers are timed on, microseconds (null: the steady clock). Re-read at least
     // every 10 ms, so a test clock may jump.
     int64_t (*clock)() = nullptr;
@@ -172,6 +174,12 @@ AudWave& audWave();
 // Test seam: replaces the process's sound devices (null: the choice above again). The
 // replacement must outlive its use.
 void audWaveSet(AudWave* wave);
+// The device a direction falls back to where the chosen one cannot be opened or fails its
+// writes: the null device, playing into nothing and recording silence on its own clock, so
+// the guest's periods and interrupts go on. Test seam: audWaveSetStandIn replaces it (null:
+// the null device again); the replacement must outlive its use.
+AudWave& audWaveStandIn();
+void audWaveSetStandIn(AudWave* wave);
 // From the application's aboutToQuit on, a first use of audWave gets the null device: the
 // host's sound system is not started while the application goes away.
 void audWaveWatchApplicationExit();

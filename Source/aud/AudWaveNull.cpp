@@ -25,6 +25,7 @@ struct NullDevice final : AudWaveDevice {
     AudWaveCallback callback = nullptr;
     uintptr_t instance = 0;
     bool realTime = true;
+    bool silentCapture = false;
     int64_t (*clock)() = nullptr;
     uint32_t queueFailure = 0;
 
@@ -74,9 +75,11 @@ void fillTone(NullDevice& d, AudWaveHeader& h)
     const uint32_t bytes = d.format.bitsPerSample / 8u;
     const uint32_t frameSize = d.format.blockAlign;
     const uint32_t frames = h.bufferLength / frameSize;
+    const int32_t silence = d.format.bitsPerSample == 8 ? 128 : 0; // 8-bit samples are unsigned
     for (uint32_t f = 0; f < frames; ++f) {
-        const int32_t sample
-            = audNullToneSample(d.frames + f, d.format.samplesPerSec, d.format.bitsPerSample);
+        const int32_t sample = d.silentCapture
+            ? silence
+            : audNullToneSample(d.frames + f, d.format.samplesPerSec, d.format.bitsPerSample);
         for (uint32_t c = 0; c < d.format.channels; ++c)
             putSample(h.data + uint64_t(f) * frameSize + c * bytes, sample, bytes);
     }
@@ -283,6 +286,7 @@ private:
         d->callback = callback;
         d->instance = instance;
         d->realTime = o.realTime;
+        d->silentCapture = o.silentCapture;
         d->clock = o.clock;
         if (auto failure = o.queueFailures.find(id); failure != o.queueFailures.end())
             d->queueFailure = failure->second;

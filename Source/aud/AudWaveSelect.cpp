@@ -80,6 +80,7 @@ struct AudWaveChoice {
 };
 
 std::atomic<AudWave*> g_override { nullptr };
+std::atomic<AudWave*> g_standInOverride { nullptr };
 
 constexpr char kQtSoundLibrary[] = "ZQ-AudQt.dll";
 
@@ -143,6 +144,24 @@ AudWave& audWave()
 void audWaveSet(AudWave* wave)
 {
     g_override = wave;
+}
+
+AudWave& audWaveStandIn()
+{
+    if (AudWave* wave = g_standInOverride.load())
+        return *wave;
+    // Never destroyed: a direction may play into it until the process ends.
+    static AudWave& standIn = []() -> AudWave& {
+        AudNullOptions options;
+        options.silentCapture = true;
+        return *audWaveNewNull(options).release();
+    }();
+    return standIn;
+}
+
+void audWaveSetStandIn(AudWave* wave)
+{
+    g_standInOverride = wave;
 }
 
 void audWaveWatchApplicationExit()

@@ -105,12 +105,15 @@ protected:
         audSetStopLimit(100ms);
         fake_.release();
         fake_.complete();
+        standIn_.complete();
         audResetState();
         audWaveSet(nullptr);
+        audWaveSetStandIn(nullptr);
         machine_.reset();
     }
 
     FakeWave fake_;
+    FakeWave standIn_; // what a direction falls back to, once a test sets it
     std::unique_ptr<SimMachine> machine_;
     GuestAudDriver* driver_ = nullptr;
 };
@@ -439,6 +442,114 @@ TEST_F(AudTest, ToneStreamsThroughTheNullDeviceOnBothBuses)
             wrong += left != expected || right != expected;
         }
         EXPECT_EQ(wrong, 0u);
+        EXPECT_EQ(machine_->sim.violations(), std::vector<std::string> {});
+        TearDown();
+    }
+}
+
+// A listed device that does not open (a sound server that is not running): each direction goes
+// to the stand-in, says so once, and tries the host again at its next configuration, where
+// the speaker chosen meanwhile opens.
+TEST_F(AudTest, ADeviceThatDoesNotOpenGivesWayToTheStandInUntilTheNextConfiguration)
+{
+    FakeWave& standIn = standIn_;
+    audWaveSetStandIn(&standIn);
+    fake_.openFailures[AUD_WAVE_MAPPER] = AUD_MMSYSERR_BADDEVICEID;
+    start(fake_);
+    standIn.setRingBase(driver_->shared());
+    LogCapture log;
+    const PcmConfig c = config(48000, 16, 2, 0x4000, 0x1000);
+    ASSERT_EQ(audPlaybackInit(), 0);
+    ASSERT_EQ(audPlaybackConfig(c), 0);
+    ASSERT_EQ(audCaptureInit(), 0);
+    ASSERT_EQ(audCaptureConfig(c), 0);
+    ASSERT_EQ(audPlaybackStart(), 0);
+    ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    ASSERT_EQ(audCaptureStart(), 0);
+    EXPECT_TRUE(log.contains("waveOutOpen failed. Err = 2"));
+    EXPECT_EQ(
+        log.count("Sound: no output device of the host works (err 2); playback goes to the null device"), 1);
+    EXPECT_EQ(log.count("Sound: no input device of the host works (err 2); capture records silence"), 1);
+    const int out = int(kPlaybackRingOffset), in = int(kCaptureRingOffset);
+    EXPECT_EQ(standIn.calls(),
+        (std::vector<std::string> { "outOpen #1 id -1 48000/16/2", "inOpen #2 id -1 48000/16/2", "inStart #2",
+            "inClose #2", "inOpen #3 id -1 48000/16/2", "inStart #3", xstrFmt("outWrite #1 {} 4096", out),
+            xstrFmt("inAddBuffer #3 {} 4096", in), xstrFmt("inAddBuffer #3 {} 4096", in + 0x1000) }));
+    EXPECT_EQ(fake_.count("outWrite") + fake_.count("inAddBuffer"), 0);
+    // The stand-in's clock counts the periods and raises the interrupts.
+    const uint64_t before = driver_->interrupts(kCausePlayback);
+    standIn.complete();
+    ASSERT_TRUE(driver_->waitForInterrupt(kCausePlayback, before, zqtest::hangBoundMs()));
+    EXPECT_EQ(driver_->counter(kPlaybackCounterOffset), 1u);
+    EXPECT_EQ(driver_->counter(kCaptureCounterOffset), 2u);
+
+    // The user's speaker waits for the next configuration, which opens it on the host.
+    audPlaybackSetDeviceId(1);
+    EXPECT_EQ(fake_.count("outOpen #"), 0);
+    audSetStopLimit(50ms); // the periods queued since come back with the reset
+    ASSERT_EQ(audPlaybackStop(), 0);
+    ASSERT_EQ(audCaptureStop(), 0);
+    standIn.complete();
+    fake_.openFailures.clear();
+    fake_.clearCalls();
+    standIn.clearCalls();
+    ASSERT_EQ(audPlaybackConfig(c), 0);
+    ASSERT_EQ(audCaptureConfig(c), 0);
+    EXPECT_EQ(fake_.calls(),
+        (std::vector<std::string> {
+            "outOpen #1 id 1 48000/16/2", "inOpen #2 id -1 48000/16/2", "inStart #2" }));
+    EXPECT_EQ(standIn.count("outClose"), 1);
+    EXPECT_EQ(standIn.count("inClose"), 1);
+    EXPECT_EQ(log.count("Sound: no output device"), 1);
+}
+
+// Writes that fail where no other device opens: the stand-in takes the next periods.
+TEST_F(AudTest, AWriteFailureWithoutAnotherDeviceGoesToTheStandIn)
+{
+    FakeWave& standIn = standIn_;
+    audWaveSetStandIn(&standIn);
+    start(fake_);
+    standIn.setRingBase(driver_->shared());
+    ASSERT_EQ(audPlaybackInit(), 0);
+    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audPlaybackStart(), 0);
+    fake_.queueFailures[AUD_WAVE_MAPPER] = AUD_MMSYSERR_INVALHANDLE;
+    LogCapture log;
+    EXPECT_NE(audPlaybackStream(0x1000), 0);
+    ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    EXPECT_TRUE(log.contains("waveOutWrite failed. Err = 5"));
+    EXPECT_TRUE(log.contains("Sound: no output device of the host works (err 5)"));
+    EXPECT_EQ(fake_.calls(),
+        (std::vector<std::string> { "outOpen #1 id -1 48000/16/2",
+            xstrFmt("outWrite #1 {} 4096", int(kPlaybackRingOffset)), "outReset #1", "outClose #1" }));
+    EXPECT_EQ(standIn.calls(),
+        (std::vector<std::string> { "outOpen #1 id -1 48000/16/2",
+            xstrFmt("outWrite #1 {} 4096", int(kPlaybackRingOffset) + 0x1000) }));
+}
+
+// The guest's side, through the process's own stand-in on both buses: a host whose devices do
+// not open plays the guest's tone and records silence, every period counted and interrupted.
+TEST_F(AudTest, WithoutAWorkingHostDeviceTheGuestPlaysAndRecordsSilenceOnBothBuses)
+{
+    AudNullOptions broken;
+    broken.openFailures[AUD_WAVE_MAPPER] = AUD_MMSYSERR_BADDEVICEID;
+    auto host = audWaveNewNull(broken);
+    for (BusMode mode : { kMappedBars, kApertures }) {
+        SCOPED_TRACE(mode.name);
+        start(*host, mode);
+        const PcmConfig c = GuestAudDriver::defaultConfig();
+        GuestAudDriver::Result played;
+        ASSERT_EQ(driver_->play(c, 10, &played), 0);
+        EXPECT_EQ(played.periods, 10u);
+        EXPECT_EQ(played.counter, 10u);
+        EXPECT_GE(played.interrupts, 1u);
+
+        std::vector<uint8_t> bytes;
+        GuestAudDriver::Result recorded;
+        ASSERT_EQ(driver_->record(GuestAudDriver::recordConfig(), 6, &bytes, &recorded), 0);
+        EXPECT_GE(recorded.interrupts, 1u);
+        ASSERT_EQ(bytes.size(), 6u * GuestAudDriver::recordConfig().periodSize);
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 0), std::ptrdiff_t(bytes.size()));
         EXPECT_EQ(machine_->sim.violations(), std::vector<std::string> {});
         TearDown();
     }

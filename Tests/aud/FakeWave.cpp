@@ -106,6 +106,10 @@ uint32_t FakeWave::open(
 {
     auto d = std::make_unique<Device>();
     std::lock_guard<std::mutex> lock(mutex_);
+    if (auto failure = openFailures.find(id); failure != openFailures.end()) {
+        calls_.push_back(xstrFmt("{} id {} failed", output ? "outOpen" : "inOpen", id));
+        return failure->second;
+    }
     d->number = int(devices_.size()) + 1;
     d->output = output;
     d->id = id;

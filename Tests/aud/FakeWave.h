@@ -29,6 +29,7 @@ public:
     uint32_t outDevices = 2;
     uint32_t inDevices = 2;
     std::map<int, uint32_t> queueFailures; // device id -> result of outWrite / inAddBuffer
+    std::map<int, uint32_t> openFailures; // device id -> result of outOpen / inOpen
 
     // Calls in order, e.g. "outOpen #1 id 1 48000/16/2", "outWrite #1 0x1000".
     std::vector<std::string> calls();

@@ -1,7 +1,11 @@
 // Guest calls end to end through the guest simulator: the guest calls, the host answers and sends.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <filesystem>
 #include <memory>
+#include <regex>
 
 #include "GuestSim.h"
 #include "common/HangBound.h"
@@ -29,6 +33,7 @@ protected:
         GuestSimOptions options;
         options.defaultPlugins = false;
         options.controlPath.clear();
+        options.sharedFolder = sharedFolder_;
         machine_ = std::make_unique<SimMachine>(std::move(options));
         guestSimAddCallPlugins(machine_->sim);
         vmsgSetMachine(machine_.get());
@@ -48,6 +53,7 @@ protected:
     }
     GuestSimReply guest(const std::string& command) { return machine_->sim.runCommand(command); }
 
+    std::string sharedFolder_; // none unless a test shares one
     ConfScope conf_;
     LogCapture log_;
     std::unique_ptr<SimMachine> machine_;
@@ -104,6 +110,45 @@ TEST_F(HcallSimTest, HostMessagesReachTheGuestOneAfterAnother)
         R"({"op":1018,"name":"setVolume","length":16,"args":[true,7]},)"
         R"({"op":1008,"name":"takeScreenshot","length":8,"args":[]},)");
     EXPECT_NE(got.text.find(R"({"op":1013,"name":"setClipboardText","length":4013,)"), std::string::npos);
+}
+
+// A guest with a shared folder answers the host's screenshot request as an Android guest does:
+// a PNG of its display in the shared folder, reported by name with call 11.
+class HcallSimScreenshotTest : public HcallSimTest
+{
+protected:
+    void SetUp() override
+    {
+        sharedFolder_ = folder_.path() + "/SharedFolder";
+        HcallSimTest::SetUp();
+    }
+    zqtest::TempDir folder_;
+};
+
+TEST_F(HcallSimScreenshotTest, TheGuestSavesItsDisplayInTheSharedFolderAndReportsIt)
+{
+    EXPECT_EQ(gcallTakeScreenshotRpc(), 0);
+    ASSERT_TRUE(log_.waitFor("hcallOnScreenshotSavedClbk")) << log_.text();
+    std::smatch name;
+    const std::string text = log_.text();
+    ASSERT_TRUE(std::regex_search(text, name,
+        std::regex("filename = /mnt/shared/SharedFolder/(Screenshot_[0-9]{8}-[0-9]{6}-[0-9]{3}\\.png)")))
+        << text;
+    const QImage picture(QString::fromStdString(sharedFolder_ + "/" + name[1].str()));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(1280, 720));
+    // The colour bars, left to right.
+    const QColor bars[]
+        = { Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue, Qt::black };
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(picture.pixelColor(i * 160 + 80, 360), bars[i]) << i;
+}
+
+TEST_F(HcallSimTest, WithoutASharedFolderTheScreenshotIsNotReported)
+{
+    EXPECT_EQ(gcallTakeScreenshotRpc(), 0);
+    ASSERT_TRUE(log_.waitFor("the screenshot could not be saved in the shared folder")) << log_.text();
+    EXPECT_FALSE(log_.contains("hcallOnScreenshotSavedClbk"));
 }
 
 TEST_F(HcallSimTest, AShortRequestIsNotAnsweredFromTheLastRequestsBytes)

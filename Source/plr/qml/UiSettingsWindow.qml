@@ -39,6 +39,10 @@ Window {
     function fElements() {
         return pSettingsItems ? pSettingsItems.pSettingElements : []
     }
+    // The repeaters count the pages instead of taking the list: a language change evaluates
+    // every binding again, and a list made afresh would make every tab and page again, the
+    // open pages lost.
+    readonly property int pElementCount: pSettingsItems ? pSettingsItems.pSettingElements.length : 0
 
     // Calls a page function only on the pages that define it.
     function fCallPages(name, args) {
@@ -265,11 +269,11 @@ Window {
                     anchors.fill: parent
                     anchors.topMargin: 12
                     Repeater {
-                        model: settingsWindow.fElements()
+                        model: settingsWindow.pElementCount
                         UiSettingsButton {
                             objectName: "settingsTab" + index
                             width: tabColumn.width
-                            pSettingBtnText: modelData.pButtonText
+                            pSettingBtnText: settingsWindow.fElements()[index].pButtonText
                             pSelected: index === settingsWindow.pCurrentTabIndex
                             pSettingBtnColor: pSelected ? UiTheme.colors.primary70 : "transparent"
                             pSettingIdx: index
@@ -290,7 +294,7 @@ Window {
 
                 Repeater {
                     id: pageRepeater
-                    model: settingsWindow.fElements()
+                    model: settingsWindow.pElementCount
                     Loader {
                         id: pageLoader
                         objectName: "settingsLoader" + index
@@ -302,7 +306,7 @@ Window {
                         height: Math.min(settingsWindow.pPageHeight, pageArea.height - 32)
                         visible: index === settingsWindow.pCurrentTabIndex
                         onLoaded: {
-                            modelData.pComponentObj = item
+                            settingsWindow.fElements()[index].pComponentObj = item
                             if (typeof item.fOnQmlLoaded === "function")
                                 item.fOnQmlLoaded()
                         }

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -748,6 +749,71 @@ TEST_F(SettingsWindowTest, NoPageCutsOrOverlapsTextInAnyLanguage)
     setLocale("en-US");
     confDiscard();
     EXPECT_TRUE(placePlayer(before));
+}
+
+// Qt's warnings while the test runs (the engine reports bindings it could not evaluate).
+struct QtWarnings {
+    QtWarnings() { previous_ = qInstallMessageHandler(&QtWarnings::handle); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& all()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            all() << message;
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Last: the window keeps what this test leaves (its last pointer position, its pages).
+// The language changes while the window is open (the guest confirmed the Preferences page's
+// new language): the window speaks it at once, and every tab keeps its page, drawn.
+TEST_F(SettingsWindowTest, ALanguageChangeKeepsTheOpenWindowsPagesDrawn)
+{
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    // The device page waits for the cloud's profiles with a spinner that never rests.
+    QMetaObject::invokeMethod(
+        plrFindSettingsPage("deviceProfile"), "fSetDeviceProfile", Q_ARG(QVariant, QVariant(kProfileReply)));
+    selectTab(5);
+    std::vector<QObject*> pages;
+    for (int i = 0; i < 10; ++i)
+        pages.push_back(page(i));
+    QtWarnings::all().clear();
+    {
+        QtWarnings warnings;
+        setLocale("de-DE");
+        ASSERT_TRUE(zqtest::runQueued());
+    }
+    EXPECT_TRUE(QtWarnings::all().isEmpty()) << QtWarnings::all().join("\n").toStdString();
+    EXPECT_EQ(window->title(), QString::fromUtf8("Einstellungen"));
+    const QRect pageArea(QPoint(200, 80), QSize(480, 200)); // right of the tabs, below the header
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        selectTab(i);
+        auto* item = qobject_cast<QQuickItem*>(page(i));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item, pages[size_t(i)]) << "the page was made again";
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_GT(item->height(), 0);
+        const QImage picture = uitest::stillPicture(window);
+        ASSERT_FALSE(picture.isNull());
+        const QImage body
+            = picture.copy(pageArea.translated(int(window->property("shadowThickness").toReal()),
+                int(window->property("shadowThickness").toReal())));
+        QSet<QRgb> colours;
+        for (int y = 0; y < body.height(); y += 2)
+            for (int x = 0; x < body.width(); x += 2)
+                colours.insert(body.pixel(x, y));
+        EXPECT_GT(colours.size(), 4) << "the page body is empty";
+    }
+    setLocale("en-US");
+    // The window is kept for the next opening with the last pointer position it saw: away from
+    // its tabs, so that no later picture shows one hovered.
+    QTest::mouseMove(window, QPoint(-20, -20));
 }
 
 } // namespace
