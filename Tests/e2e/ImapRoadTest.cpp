@@ -138,16 +138,19 @@ TEST_F(ImapRoad, AFileTheKeyMappingLayerWroteMapsTheKeyOfItsSelectedScheme)
 }
 
 // A package's file that is a named pipe (nobody writes it) is refused without being read: the
-// player does not block on it, and the mapping in force still turns a key into a touch. (That
-// files are read without the engine's lock is shown in the key-mapping layer's own test.)
-TEST_F(ImapRoad, ANamedPipeAsTheNextPackagesFileIsRefusedAndKeysStillMap)
+// player does not block on it, and the next package's mapping still turns a key into a touch.
+// (That files are read without the engine's lock is shown in the key-mapping layer's own test.)
+TEST_F(ImapRoad, ANamedPipeAsAPackagesFileIsRefusedAndTheNextPackageMaps)
 {
     ASSERT_NO_FATAL_FAILURE(startWithAppDisplayed("com.example.game", kCfg));
     const std::string pipe = userFile("com.example.slow");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(guest("hcall onActivityDisplayed [\"com.example.slow\", \"Main\"]").rfind("ok", 0), 0u);
     EXPECT_TRUE(env.waitForLog("com.example.slow.cfg not read (not a regular file")) << env.log();
+    EXPECT_TRUE(env.waitForLog("Active package com.example.slow: 0 schemes")) << env.log();
 
+    zqtest::writeFile(userFile("com.example.next"), kCfg);
+    ASSERT_EQ(guest("hcall onActivityDisplayed [\"com.example.next\", \"Main\"]").rfind("ok", 0), 0u);
+    ASSERT_TRUE(env.waitForLog("package com.example.next: using cfg")) << env.log();
     tapKeyAndExpect('A', pressAndLift(8191, 24575));
-    EXPECT_EQ(env.log().find("Active package com.example.slow"), std::string::npos);
 }
