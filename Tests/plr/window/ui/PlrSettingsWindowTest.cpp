@@ -723,6 +723,14 @@ TEST_F(SettingsWindowTest, NoPageCutsOrOverlapsTextInAnyLanguage)
         setLocale(locale);
         QQuickWindow* window = openFromSidebar();
         ASSERT_TRUE(window);
+        // Every tab passed under the pointer and left: a tab whose hover a modal question of an
+        // earlier test left on shows none in the pictures.
+        for (int i = 0; i < 10; ++i) {
+            QQuickItem* tab = find(window, QString("settingsTab%1").arg(i).toLatin1().constData());
+            ASSERT_TRUE(tab);
+            QTest::mouseMove(window, tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
+        }
+        QTest::mouseMove(window, QPoint(window->width() / 2, 20));
         QObject* device = plrFindSettingsPage("deviceProfile");
         QMetaObject::invokeMethod(device, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(kProfileReply)));
         for (int i = 0; i < 10; ++i) {
