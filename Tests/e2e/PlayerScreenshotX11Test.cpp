@@ -8,11 +8,11 @@
 #include <QImage>
 
 #include <filesystem>
-#include <thread>
 
 #include "DesktopPlayer.h"
 #include "common/FileWait.h"
 #include "common/Screen.h"
+#include "common/XRootWait.h"
 
 namespace fs = std::filesystem;
 using e2e::xdotool;
@@ -61,16 +61,18 @@ TEST_F(PlayerScreenshot, TheShortcutEndsInTheSavedScreenshotPopup)
     EXPECT_EQ(picture.pixelColor(1270, 710), QColor(Qt::black));
 
     // The popup that tells it: a new window of the player, drawn on the screen.
+    // The X server tells this process of another client's windows through the root: looked up
+    // again after each window the root sees mapped or the window manager lists.
     QString popup;
-    const auto end = std::chrono::steady_clock::now() + zqtest::hangBound();
-    while (popup.isEmpty() && std::chrono::steady_clock::now() < end) {
-        for (const QString& id : xdotool({ "search", "--onlyvisible", "--name", "" }).split('\n'))
-            if (!id.isEmpty() && !before.contains(id))
-                popup = id;
-        // The X server tells this process nothing about another client's windows: looked up again.
-        if (popup.isEmpty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    zqtest::waitOnRoot(
+        display.name().c_str(), SubstructureNotifyMask | PropertyChangeMask,
+        [&](Display*) {
+            for (const QString& id : xdotool({ "search", "--onlyvisible", "--name", "" }).split('\n'))
+                if (!id.isEmpty() && !before.contains(id))
+                    popup = id;
+            return !popup.isEmpty();
+        },
+        zqtest::hangBound());
     ASSERT_FALSE(popup.isEmpty()) << env.log();
     const QRect area = e2e::windowGeometry(popup);
     ASSERT_FALSE(area.isEmpty());
