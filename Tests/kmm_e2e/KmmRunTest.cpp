@@ -302,6 +302,10 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     ASSERT_TRUE(box.isValid()) << env.log();
     const size_t mark = logMark(env);
     clickAt(box, 100, 204);
+    // The press gives the popup the focus (the window manager's doing, after the press): the keys
+    // typed below go there once the player says its main window lost it.
+    ASSERT_NE(waitForLogAfter(env, mark, "Main window inactive: key mapping paused"), std::string::npos)
+        << env.log();
     xdotool({ "key", "Down" });
     xdotool({ "key", "Return" });
     // The choice is committed at once: the engine loads the second scheme.
