@@ -88,6 +88,21 @@ ImapFrontEndHooks imapFrontEndHooks()
     return g_hooks;
 }
 
+std::vector<const char*> imapFrontEndHooksUnset(const ImapFrontEndHooks& hooks)
+{
+    std::vector<const char*> unset;
+    const std::pair<bool, const char*> members[] = { { hooks.showCursor != nullptr, "showCursor" },
+        { hooks.requestOverlayRefresh != nullptr, "requestOverlayRefresh" },
+        { hooks.gamepadKey != nullptr, "gamepadKey" },
+        { hooks.gamepadConnectionChanged != nullptr, "gamepadConnectionChanged" },
+        { hooks.enableRawMouseInput != nullptr, "enableRawMouseInput" },
+        { hooks.clipCursor != nullptr, "clipCursor" }, { hooks.setCursorPos != nullptr, "setCursorPos" } };
+    for (const auto& [set, name] : members)
+        if (!set)
+            unset.push_back(name);
+    return unset;
+}
+
 void imapSetHostCursor(ImapHostCursorGetFn get, ImapHostCursorSetFn set)
 {
     g_cursorGet.store(get);

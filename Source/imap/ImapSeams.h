@@ -64,6 +64,8 @@ struct ImapFrontEndHooks {
 // Any thread; the getter returns a copy, so a hook set meanwhile never tears a read.
 void imapSetFrontEndHooks(const ImapFrontEndHooks& hooks);
 ImapFrontEndHooks imapFrontEndHooks();
+// The names of the hooks left null.
+std::vector<const char*> imapFrontEndHooksUnset(const ImapFrontEndHooks& hooks);
 
 // The macro recorder's taps that gamepad input of real pads goes through (called with the
 // engine lock held, which is taken before the recorder's). Without them keys go straight to

@@ -10,7 +10,6 @@
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrFilesInternal.h"
 #include "plr/window/PlrFrontEnd.h"
-#include "plr/window/PlrUi.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"

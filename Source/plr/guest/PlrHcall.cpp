@@ -14,12 +14,12 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/guest/PlrHcallInternal.h"
 #include "plr/guest/PlrSettingsCalls.h"
-#include "plr/window/PlrUi.h"
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xlog.h"
 

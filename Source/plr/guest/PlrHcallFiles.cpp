@@ -9,12 +9,12 @@
 
 #include "bridge/client/Bridge.h"
 #include "plr/core/PlrContext.h"
+#include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/promotions/PlrBootScreen.h"
-#include "plr/window/PlrUi.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

@@ -21,6 +21,32 @@ template <typename R, typename... A> void fill(std::function<R(A...)>& f, const 
     };
 }
 
+// Calls visit(member, "name") for every member of the front end.
+template <typename FrontEnd, typename Visit> void forEachMember(FrontEnd& f, Visit visit)
+{
+    visit(f.findSettingsPage, "findSettingsPage");
+    visit(f.placeInputWindow, "placeInputWindow");
+    visit(f.moveImeCandidateWindow, "moveImeCandidateWindow");
+    visit(f.chooseExportFolder, "chooseExportFolder");
+    visit(f.chooseImportFiles, "chooseImportFiles");
+    visit(f.setHostClipboardText, "setHostClipboardText");
+    visit(f.applyOrientation, "applyOrientation");
+    visit(f.loadTranslations, "loadTranslations");
+    visit(f.removeTranslation, "removeTranslation");
+    visit(f.setCustomMouseCursor, "setCustomMouseCursor");
+    visit(f.performCommandLineAction, "performCommandLineAction");
+    visit(f.stopPlayer, "stopPlayer");
+    visit(f.sendClipboardToGuest, "sendClipboardToGuest");
+    visit(f.launchCompanionLauncher, "launchCompanionLauncher");
+    visit(f.openLaunchIntro, "openLaunchIntro");
+    visit(f.mediaFolder, "mediaFolder");
+    visit(f.sharedFolder, "sharedFolder");
+    visit(f.removeStagedApk, "removeStagedApk");
+    visit(f.removeStagedImportFolder, "removeStagedImportFolder");
+    visit(f.resolveExportPath, "resolveExportPath");
+    visit(f.writeIconFile, "writeIconFile");
+}
+
 } // namespace
 
 PlrHcallFrontEnd plrHcallSetFrontEnd(PlrHcallFrontEnd frontEnd)
@@ -31,26 +57,16 @@ PlrHcallFrontEnd plrHcallSetFrontEnd(PlrHcallFrontEnd frontEnd)
 PlrHcallFrontEnd plrHcallGetFrontEnd()
 {
     PlrHcallFrontEnd f = g_frontEnd.get();
-    fill(f.findSettingsPage, "findSettingsPage");
-    fill(f.placeInputWindow, "placeInputWindow");
-    fill(f.moveImeCandidateWindow, "moveImeCandidateWindow");
-    fill(f.chooseExportFolder, "chooseExportFolder");
-    fill(f.chooseImportFiles, "chooseImportFiles");
-    fill(f.setHostClipboardText, "setHostClipboardText");
-    fill(f.applyOrientation, "applyOrientation");
-    fill(f.loadTranslations, "loadTranslations");
-    fill(f.removeTranslation, "removeTranslation");
-    fill(f.setCustomMouseCursor, "setCustomMouseCursor");
-    fill(f.performCommandLineAction, "performCommandLineAction");
-    fill(f.stopPlayer, "stopPlayer");
-    fill(f.sendClipboardToGuest, "sendClipboardToGuest");
-    fill(f.launchCompanionLauncher, "launchCompanionLauncher");
-    fill(f.openLaunchIntro, "openLaunchIntro");
-    fill(f.mediaFolder, "mediaFolder");
-    fill(f.sharedFolder, "sharedFolder");
-    fill(f.removeStagedApk, "removeStagedApk");
-    fill(f.removeStagedImportFolder, "removeStagedImportFolder");
-    fill(f.resolveExportPath, "resolveExportPath");
-    fill(f.writeIconFile, "writeIconFile");
+    forEachMember(f, [](auto& member, const char* name) { fill(member, name); });
     return f;
+}
+
+std::vector<const char*> plrHcallUnsetMembers(const PlrHcallFrontEnd& frontEnd)
+{
+    std::vector<const char*> unset;
+    forEachMember(frontEnd, [&unset](const auto& member, const char* name) {
+        if (!member)
+            unset.push_back(name);
+    });
+    return unset;
 }

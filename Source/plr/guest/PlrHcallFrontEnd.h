@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 class QObject;
 
@@ -49,3 +50,5 @@ struct PlrHcallFrontEnd {
 PlrHcallFrontEnd plrHcallSetFrontEnd(PlrHcallFrontEnd frontEnd);
 // A copy of the current front end with every member callable.
 PlrHcallFrontEnd plrHcallGetFrontEnd();
+// The names of the members left empty.
+std::vector<const char*> plrHcallUnsetMembers(const PlrHcallFrontEnd& frontEnd);

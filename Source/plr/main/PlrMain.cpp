@@ -19,6 +19,7 @@
 #include "gr/Gr.h"
 #include "hcall/Hcall.h"
 #include "imap/Imap.h"
+#include "imap/ImapSeams.h"
 #include "imgd/Imgd.h"
 #include "ipc/IpcClient.h"
 #include "ipc/IpcServer.h"
@@ -42,6 +43,7 @@
 #include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrQmlProbe.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/PlrWindowHooks.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
 #include "utl/UtlQThread.h"
@@ -186,6 +188,17 @@ int selectInstance(PlrStartup& s)
     return 0;
 }
 
+// A hook a room was handed but left empty is a call that silently does nothing: the start-up
+// names every one.
+void reportUnsetHooks(const char* group, const std::vector<const char*>& unset)
+{
+    std::string names;
+    for (const char* name : unset)
+        names += std::string(names.empty() ? "" : ", ") + name;
+    if (!names.empty())
+        XLOGE("Hooks left unset, their calls do nothing: %s: %s", group, names.c_str());
+}
+
 // The machine boots beside the rest of the start-up; what it hands to the GUI thread waits for
 // the start-up's end (held by startSubsystems), so its reactions find the window and the modules
 // made.
@@ -194,7 +207,9 @@ int startMachine(PlrStartup& s)
     inpSetConnectHook([] { plrPostToGui(plrInputWindowSendHeldKeys); });
     // Before the guest can call: its first app may show before the window's bring-up, and the
     // reaction to it performs the start's command.
-    plrHcallSetFrontEnd(plrHcallPlayerFrontEnd());
+    PlrHcallFrontEnd frontEnd = plrHcallPlayerFrontEnd();
+    reportUnsetHooks("guest calls' front end", plrHcallUnsetMembers(frontEnd));
+    plrHcallSetFrontEnd(std::move(frontEnd));
     s.coreSvcThread = xthrStart("plr-coresvc", plrCoreSvcThreadEntry);
     startUiModule();
     return 0;
@@ -307,6 +322,8 @@ void startSubsystems(PlrStartup& s)
         if ((s.result = step(s)) != 0)
             return;
     XLOGI("Initialization complete");
+    reportUnsetHooks("window hooks", plrWindowHooksUnset(plrWindowHooks()));
+    reportUnsetHooks("input mapper's front end", imapFrontEndHooksUnset(imapFrontEndHooks()));
     if (utlRegisterCrashHandler() != 0)
         XLOGI("Failed to register custom crash handler");
 }

@@ -165,9 +165,13 @@ int plrCreateInputWindow(PlrWindowHandle parent, int x, int y, int width, int he
             plrCtx().gui.inputWindowHandle = 0;
     });
     window->refreshRects();
-    // The input mapper shows and hides the cursor over the display through the window.
+    // The input mapper shows, hides, confines and moves the cursor over the display through the
+    // window, and takes raw mouse input there (the looking and panning controls).
     ImapFrontEndHooks hooks = imapFrontEndHooks();
     hooks.showCursor = plrShowCursor;
+    hooks.enableRawMouseInput = plrEnableRawMouseInput;
+    hooks.clipCursor = plrClipCursor;
+    hooks.setCursorPos = [](int x, int y) { plrSetMouseCursorPos(x, y); };
     imapSetFrontEndHooks(hooks);
     return 0;
 }

@@ -19,3 +19,15 @@ PlrWindowHooks plrWindowHooks()
 {
     return g_hooks.get();
 }
+
+std::vector<const char*> plrWindowHooksUnset(const PlrWindowHooks& hooks)
+{
+    std::vector<const char*> unset;
+    const std::pair<bool, const char*> members[]
+        = { { bool(hooks.backendObject), "backendObject" }, { bool(hooks.setDisplayRect), "setDisplayRect" },
+              { bool(hooks.setTitle), "setTitle" }, { bool(hooks.retranslate), "retranslate" } };
+    for (const auto& [set, name] : members)
+        if (!set)
+            unset.push_back(name);
+    return unset;
+}

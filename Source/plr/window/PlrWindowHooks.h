@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QObject;
 
@@ -24,3 +25,5 @@ struct PlrWindowHooks {
 void plrSetWindowHooks(PlrWindowHooks hooks);
 // A copy of the current hooks; any thread.
 PlrWindowHooks plrWindowHooks();
+// The names of the members left empty.
+std::vector<const char*> plrWindowHooksUnset(const PlrWindowHooks& hooks);
