@@ -1,7 +1,7 @@
 // A package's key-mapping files: where they lie, reading one, and saving a configuration.
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonDocument>
+
+#include <filesystem>
 
 #include "imap/Imap.h"
 #include "imap/ImapLoad.h"
@@ -9,6 +9,7 @@
 #include "kmm/KmmFile.h"
 #include "kmm/KmmJson.h"
 #include "xpl/Xerr.h"
+#include "xpl/Xfile.h"
 #include "xpl/XfileRegular.h"
 #include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
@@ -17,11 +18,6 @@ XLOG_MODULE(XLOG_MOD_KMM);
 
 namespace
 {
-
-QString qPath(const std::string& path)
-{
-    return QString::fromStdString(path);
-}
 
 // The package may become a file name.
 bool usablePackage(const std::string& package, const char* function)
@@ -88,7 +84,7 @@ bool engineCouldRead(const QJsonDocument& document)
 bool userFileIsForeign(const std::string& path)
 {
     QByteArray bytes;
-    if (!QFileInfo::exists(qPath(path)) || !readBytes(path, &bytes))
+    if (!readBytes(path, &bytes))
         return false;
     QJsonDocument document;
     QString error;
@@ -149,7 +145,9 @@ int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path
             "%s: %s not written: the configuration holds a control of no known type", __func__, path.c_str());
         return -1;
     }
-    QDir().mkpath(QFileInfo(qPath(path)).absolutePath());
+    // The folder as the file system spells it: a chosen path need not be UTF-8.
+    if (const std::string folder = std::filesystem::path(path).parent_path().string(); !folder.empty())
+        xfileMkdirs(folder);
     XfileReplaceStep failedAt = XfileReplaceStep::None;
     const int err = xfileReplaceAt(path, std::string_view(text.constData(), text.size()), &failedAt);
     if (err == 0)

@@ -3,6 +3,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsSync.h"
 
+#include <QFile>
 #include <QStringListModel>
 
 #include <thread>
@@ -275,20 +276,20 @@ void MnsBackend::takeImportScan(uint64_t scan, MnsImportScanResult result)
     mnsInvokeQml("fImportMacros");
 }
 
-QString MnsBackend::importOne(const QString& filePath, const QString& macroName, bool isNewMacro)
+QString MnsBackend::importOne(const std::string& filePath, const QString& macroName, bool isNewMacro)
 {
     if (!mnsIsSafeMacroName(macroName)) {
         XLOGE("%s: refused to import as \"%s\": not a macro name", __func__, macroName.toUtf8().constData());
         return {};
     }
-    std::unique_ptr<MnsMacro> macro = mnsConvertAllMacroFileVersions(filePath.toStdString());
+    std::unique_ptr<MnsMacro> macro = mnsConvertAllMacroFileVersions(filePath);
     if (!macro)
         return {};
     macro->info->isNew = true;
     macro->info->Name = macroName;
     // A merged macro of the current form whose steps reach itself once it joins is refused.
     if (const MnsMergeCheck check = macroList_->mergeCheck(*macro->info); check != MnsMergeCheck::Fine) {
-        XLOGE("%s: refused %s: %s", __func__, filePath.toUtf8().constData(), mnsMergeCheckText(check));
+        XLOGE("%s: refused %s: %s", __func__, filePath.c_str(), mnsMergeCheckText(check));
         return {};
     }
     if (mnsSaveMacroEventsFile(*macro, macroName) != 0)
@@ -301,7 +302,7 @@ QString MnsBackend::importOne(const QString& filePath, const QString& macroName,
 
 void MnsBackend::convertAndAddMacro(const QString& filePath, const QString& macroName, bool isNewMacro)
 {
-    const QString added = importOne(filePath, macroName, isNewMacro);
+    const QString added = importOne(QFile::encodeName(filePath).toStdString(), macroName, isNewMacro);
     if (!added.isEmpty())
         mnsSaveToMacroMetaData({ { MnsIndexChange::SaveLast, added, {},
             macroList_->at(macroList_->indexOfMacro(added)).toJson() } });

@@ -79,7 +79,7 @@ private:
     // Index records of the rows named (Update changes).
     std::vector<struct MnsIndexChange> updatesFor(const QStringList& names) const;
     // Converts and stores one file; the name of the record added, or "" when nothing was.
-    QString importOne(const QString& filePath, const QString& macroName, bool isNewMacro);
+    QString importOne(const std::string& filePath, const QString& macroName, bool isNewMacro);
 
     std::shared_ptr<MnsMacroViewModel> macroList_;
     std::unique_ptr<MnsImportMacroViewModel> rename_;

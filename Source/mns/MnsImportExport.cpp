@@ -1,9 +1,10 @@
 // Export of macros as single files and the import scan.
 #include "mns/MnsImportExport.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QJsonArray>
+
+#include <filesystem>
 
 #include "mns/MnsJson.h"
 #include "mns/MnsKv4.h"
@@ -15,6 +16,8 @@
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -41,8 +44,8 @@ int mnsConvertMacroToSingleFile(MnsMacroViewModel& list, const QString& name, co
 
 int mnsExportMacros(MnsMacroViewModel& list, const QUrl& folder, const QStringList& names)
 {
-    const QString folderPath = uiLocalPathOfUrl(folder);
-    if (folderPath.isEmpty()) {
+    const std::string folderPath = uiLocalFilePathOfUrl(folder);
+    if (folderPath.empty()) {
         XLOGE(
             "%s: not a local folder: %s; nothing exported", __func__, folder.toString().toUtf8().constData());
         return static_cast<int>(names.size());
@@ -54,7 +57,8 @@ int mnsExportMacros(MnsMacroViewModel& list, const QUrl& folder, const QStringLi
             ++failed;
             continue;
         }
-        const std::string destination = QDir(folderPath).filePath(name + ".json").toStdString();
+        const std::string destination
+            = (fs::path(folderPath) / QFile::encodeName(name + ".json").toStdString()).string();
         const int result = mnsConvertMacroToSingleFile(list, name, destination);
         if (result != 0) {
             XLOGE("Failed to copy macro file %s to %s. Err = %d", mnsMacroFilePath(name).c_str(),
@@ -71,16 +75,16 @@ MnsImportScanResult mnsImportMacroScan(const QList<QUrl>& files, const QStringLi
 {
     MnsImportScanResult result;
     for (const QUrl& url : files) {
-        const QString local = uiLocalPathOfUrl(url);
-        const QString path = local.isEmpty() ? url.toString() : local;
-        const QString name = QFileInfo(path).fileName().section('.', 0, 0);
-        if (!mnsConvertAllMacroFileVersions(path.toStdString())) {
+        const std::string local = uiLocalFilePathOfUrl(url);
+        const std::string path = local.empty() ? url.toString().toStdString() : local;
+        const QString name = QFile::decodeName(QByteArray::fromStdString(fs::path(path).filename().string()))
+                                 .section('.', 0, 0);
+        if (!mnsConvertAllMacroFileVersions(path)) {
             result.invalid.emplace_back(name, path, QString());
             continue;
         }
         if (!mnsIsSafeMacroName(name)) {
-            XLOGW("%s: %s is not offered: its name cannot be a macro name", __func__,
-                path.toUtf8().constData());
+            XLOGW("%s: %s is not offered: its name cannot be a macro name", __func__, path.c_str());
             continue;
         }
         if (storedNames.contains(name, Qt::CaseInsensitive))

@@ -1,6 +1,7 @@
 // The merge-configuration and import list models.
 #include "mns/MnsListModels.h"
 
+#include <QFile>
 #include <QStringListModel>
 #include <utility>
 
@@ -177,7 +178,7 @@ QVariant MnsImportMacroViewModel::data(const QModelIndex& index, int role) const
     case NameRole:
         return row.name;
     case FilePathRole:
-        return row.filePath;
+        return QFile::decodeName(QByteArray::fromStdString(row.filePath));
     case IsCheckedRole:
         return row.isChecked;
     case IsRenameRole:
@@ -198,7 +199,7 @@ bool MnsImportMacroViewModel::setData(const QModelIndex& index, const QVariant& 
             row.name = value.toString();
             break;
         case FilePathRole:
-            row.filePath = value.toString();
+            row.filePath = QFile::encodeName(value.toString()).toStdString();
             break;
         case IsCheckedRole:
             row.isChecked = value.toBool();

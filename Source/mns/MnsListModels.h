@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "mns/MnsModel.h"
@@ -57,14 +58,15 @@ private:
 
 // One macro file offered for import.
 struct MnsImportMacroItem {
-    MnsImportMacroItem(QString name, QString filePath, QString newName)
+    MnsImportMacroItem(QString name, std::string filePath, QString newName)
         : name(std::move(name))
         , filePath(std::move(filePath))
         , newName(std::move(newName))
     {
     }
     QString name;
-    QString filePath;
+    // As the file system spells it (a name need not be UTF-8); shown as text.
+    std::string filePath;
     bool isChecked = true;
     bool isRename = false;
     QString newName;

@@ -8,7 +8,7 @@ namespace
 {
 
 struct Drop {
-    std::vector<std::u16string> paths;
+    std::vector<std::string> paths;
 };
 
 // Handles are released on the thread that processed the drop; the live set makes a stale or
@@ -40,7 +40,7 @@ bool uiDragAcceptsFiles(UiHwnd window)
     return g_accepting.count(window) != 0;
 }
 
-UiDrop uiMakeDrop(std::vector<std::u16string> paths)
+UiDrop uiMakeDrop(std::vector<std::string> paths)
 {
     auto* drop = new Drop { std::move(paths) };
     std::lock_guard lock(g_lock);
@@ -55,11 +55,11 @@ unsigned uiDragQueryFileCount(UiDrop drop)
     return d ? static_cast<unsigned>(d->paths.size()) : 0;
 }
 
-std::u16string uiDragQueryFile(UiDrop drop, unsigned index)
+std::string uiDragQueryFile(UiDrop drop, unsigned index)
 {
     std::lock_guard lock(g_lock);
     Drop* d = live(drop);
-    return d && index < d->paths.size() ? d->paths[index] : std::u16string();
+    return d && index < d->paths.size() ? d->paths[index] : std::string();
 }
 
 void uiDragFinish(UiDrop drop)

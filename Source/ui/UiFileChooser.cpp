@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -95,22 +96,35 @@ UiFileChooser uiSetFileChooser(UiFileChooser chooser)
     return chooser;
 }
 
-QString uiLocalPathOfUrl(const QUrl& url)
+namespace
 {
-    if (!url.isValid() || !url.isLocalFile() || url.hasQuery() || url.hasFragment())
-        return QString();
-    return url.toLocalFile();
+
+// A whole local-file address: no query or fragment, which a path glued onto "file://" and read
+// back would have lost to them.
+bool isWholeLocalFile(const QUrl& url)
+{
+    return url.isValid() && url.isLocalFile() && !url.hasQuery() && !url.hasFragment();
 }
+
+} // namespace
 
 std::string uiLocalFilePathOfUrl(const QUrl& url)
 {
-    if (uiLocalPathOfUrl(url).isEmpty())
+    if (!isWholeLocalFile(url) || url.toLocalFile().isEmpty())
         return {};
     // The encoded path keeps every byte of the name; decoding it by hand keeps them as bytes.
     QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     if (!url.host().isEmpty())
         path.prepend(("//" + url.host(QUrl::FullyEncoded)).toLatin1());
     return path.toStdString();
+}
+
+QString uiLocalPathOfUrl(const QUrl& url)
+{
+    const std::string bytes = uiLocalFilePathOfUrl(url);
+    const QString path = QFile::decodeName(QByteArray::fromStdString(bytes));
+    // A name that is not in the file names' encoding would come back as another file's name.
+    return QFile::encodeName(path).toStdString() == bytes ? path : QString();
 }
 
 QWindow* uiWindowOf(const QObject* object)

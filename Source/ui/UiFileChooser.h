@@ -43,14 +43,16 @@ void uiChooseFiles(const UiFileRequest& request, UiFileAnswer done);
 // Replaces the dialog (tests answer with chosen paths); empty: Qt's dialog. Returns the previous.
 UiFileChooser uiSetFileChooser(UiFileChooser chooser);
 
-// The local path of a local-file URL; empty for anything else, a URL with a query or a
-// fragment included: a path glued onto "file://" and read back is cut at its first "?" or "#",
-// and the cut path must not be taken for the chosen one.
-QString uiLocalPathOfUrl(const QUrl& url);
-// The same path as the file system spells it, for opening the file: a name whose bytes are not
-// UTF-8 reaches the native side in a URL's percent-encoding, which a QString cannot hold (it
-// would come back with U+FFFD in their place, naming another file).
+// The local path of a local-file URL as the file system spells it, for opening the file; empty
+// for anything else, a URL with a query or a fragment included: a path glued onto "file://" and
+// read back is cut at its first "?" or "#", and the cut path must not be taken for the chosen
+// one. A name whose bytes are not UTF-8 reaches the native side in a URL's percent-encoding and
+// keeps them here.
 std::string uiLocalFilePathOfUrl(const QUrl& url);
+// The same path as text (to show, or to store as text); empty also for a name that text cannot
+// hold (bytes that are not UTF-8 would come back as U+FFFD, naming another file). What opens or
+// makes files takes uiLocalFilePathOfUrl.
+QString uiLocalPathOfUrl(const QUrl& url);
 
 // The window an object belongs to: the first window among its QObject parents, or the window of
 // the first Qt Quick item among them that has one; null when none.

@@ -123,7 +123,7 @@ void UiFileDialog::answer(quint64 request, const QList<QUrl>& chosen)
     // Only local files are an answer: anything else would be read back as another path.
     QList<QUrl> files;
     for (const QUrl& url : chosen) {
-        if (!uiLocalPathOfUrl(url).isEmpty())
+        if (!uiLocalFilePathOfUrl(url).empty())
             files.append(url);
         else
             XLOGW("%s: \"%s\": not a local file: %s", __func__, title_.toUtf8().constData(),

@@ -49,7 +49,8 @@ public:
     QWindow* parentWindow() const { return parentWindow_; }
     void setParentWindow(QWindow* window);
     bool isVisible() const { return visible_; }
-    // The accepted answer; empty before the first and after a cancelled one.
+    // The accepted answer; empty before the first and after a cancelled one. Hand native code
+    // the URLs: the paths are text, to show, and "" for a name that text cannot hold.
     QList<QUrl> fileUrls() const { return fileUrls_; }
     QStringList filePaths() const;
 

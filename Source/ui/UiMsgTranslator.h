@@ -71,9 +71,10 @@ std::u16string uiImeGetCompositionString(UiHwnd window, uint32_t selector);
 using UiDrop = uintptr_t;
 void uiDragAcceptFiles(UiHwnd window, bool accept);
 bool uiDragAcceptsFiles(UiHwnd window);
-// A drop handle for these local paths (what the translator makes of a drop; tests make their own).
-UiDrop uiMakeDrop(std::vector<std::u16string> paths);
-// The number of files, and one file's name (empty past the end).
+// A drop handle for these local paths, spelled as the file system spells them (what the
+// translator makes of a drop; tests make their own): a name that is not UTF-8 keeps its bytes.
+UiDrop uiMakeDrop(std::vector<std::string> paths);
+// The number of files, and one file's path (empty past the end).
 unsigned uiDragQueryFileCount(UiDrop drop);
-std::u16string uiDragQueryFile(UiDrop drop, unsigned index);
+std::string uiDragQueryFile(UiDrop drop, unsigned index);
 void uiDragFinish(UiDrop drop);

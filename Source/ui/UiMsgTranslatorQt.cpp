@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "ui/UiFileChooser.h"
 #include "ui/UiHost.h"
 #include "ui/UiLibState.h"
 
@@ -305,7 +306,7 @@ bool hasLocalFiles(const QMimeData* data)
     if (!data || !data->hasUrls())
         return false;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
+        if (!uiLocalFilePathOfUrl(url).empty())
             return true;
     return false;
 }
@@ -335,10 +336,10 @@ void translateDrag(QWindow* topLevel, QDropEvent* event, std::vector<UiMsg>& out
     event->accept();
     if (event->type() != QEvent::Drop)
         return;
-    std::vector<std::u16string> paths;
+    std::vector<std::string> paths;
     for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile())
-            paths.push_back(url.toLocalFile().toStdU16String());
+        if (std::string path = uiLocalFilePathOfUrl(url); !path.empty())
+            paths.push_back(std::move(path));
     out.push_back(message(window, WM_DROPFILES, uiMakeDrop(std::move(paths)), 0));
 }
 

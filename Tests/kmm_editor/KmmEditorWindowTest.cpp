@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 
 #include "../ui/UiFakeFileChooser.h"
@@ -339,17 +340,18 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
 }
 
 // A file whose name is not UTF-8 comes from a desktop's dialog as the percent-encoded bytes of
-// its name; the QML window hands the address on, and the same file is read, not one named with
-// U+FFFD in their place.
-TEST_F(KmmEditorWindow, AChosenFileWhoseNameIsNotUtf8IsImported)
+// its name; the QML window hands the address on, and the same file is read or written, not one
+// named with U+FFFD in their place.
+TEST_F(KmmEditorWindow, AChosenFileWhoseNameIsNotUtf8IsImportedAndExportedTo)
 {
     activate(everyTypeCfg());
     openRealEditor();
     UiFakeFileChooser chooser;
+    const std::string folder = dataDir() + "\xff\xfe/";
     const std::string name = "\xff\xfe.cfg";
-    zqtest::writeFile(dataDir() + name, cfgText({ { "Fly" } }).toStdString());
-    const QUrl chosen = QUrl::fromEncoded(
-        "file://" + QByteArray::fromStdString(dataDir()).toPercentEncoding("/") + "%FF%FE.cfg");
+    std::filesystem::create_directory(folder);
+    zqtest::writeFile(folder + name, cfgText({ { "Fly" } }).toStdString());
+    const QUrl chosen = UiFakeFileChooser::urlOf(folder + name);
     ASSERT_TRUE(chosen.isLocalFile());
 
     auto* import = editorWindow_->findChild<UiFileDialog*>("schemeImportChooser");
@@ -361,6 +363,14 @@ TEST_F(KmmEditorWindow, AChosenFileWhoseNameIsNotUtf8IsImported)
     ASSERT_TRUE(importWindow) << "the file's schemes are offered";
     EXPECT_EQ(kmmImportRowAt(0).name, "Fly");
     EXPECT_TRUE(closedAndGone(importWindow));
+
+    const QVariantList model = kmmGetExportSchemesModel();
+    const std::string exported = folder + "\xfe.cfg";
+    kmmExportSchemes(UiFakeFileChooser::urlOf(exported), { model[0].toStringList().value(0) });
+    EXPECT_NE(zqtest::readFile(exported).find("MetaData"), std::string::npos)
+        << "the scheme is written there";
+    EXPECT_FALSE(std::filesystem::exists(dataDir() + "\uFFFD\uFFFD"))
+        << "no folder is made under another name";
 }
 
 // The scheme box's rename checks and the row that stays current after a delete.

@@ -19,6 +19,7 @@
 #include <QStringListModel>
 #include <QtTest/QTest>
 
+#include <filesystem>
 #include <memory>
 
 #include "../mns/MnsFakeRoot.h"
@@ -649,15 +650,16 @@ TEST_F(MacroWindows, ExportWritesTheMacrosInTheOrderTheyWereChecked)
     EXPECT_EQ(checked(), "C,M,A");
     expectPicture(window, "export-window");
 
-    // The folder dialog answers with a folder whose name holds a "#" and a "?": the files land
-    // in it, not in the folder the name would be cut to as a URL.
+    // The folder dialog answers with a folder whose name holds a "#", a "?" and bytes that are
+    // not UTF-8: the files land in it, not in the folder the name would be cut to as a URL nor
+    // in one named with U+FFFD.
     zqtest::TempDir top;
-    const QString destination = QString::fromStdString(top.path()) + "/Macros #2? new";
-    ASSERT_TRUE(QDir().mkpath(destination));
+    const std::string destination = top.path() + "/Macros #2? \xff\xfe";
+    ASSERT_TRUE(std::filesystem::create_directories(destination));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(top.path()) + "/Macros "));
-    zqtest::writeFile((destination + "/A.json").toStdString(), "old");
+    zqtest::writeFile(destination + "/A.json", "old");
     UiFakeFileChooser chooser;
-    chooser.choose({ destination });
+    chooser.chooseUrls({ UiFakeFileChooser::urlOf(destination) });
     root().clear();
     const QWindow* exportWindow = window.data();
     click(window, "exportButton");
@@ -671,11 +673,11 @@ TEST_F(MacroWindows, ExportWritesTheMacrosInTheOrderTheyWereChecked)
             "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)" }));
     for (const char* name : { "C", "M", "A" }) {
         const QJsonObject exported = QJsonDocument::fromJson(
-            QByteArray::fromStdString(zqtest::readFile((destination + "/" + name + ".json").toStdString())))
+            QByteArray::fromStdString(zqtest::readFile(destination + "/" + name + ".json")))
                                          .object();
         EXPECT_EQ(exported["MacroSchemaVersion"].toInt(), 3) << name;
     }
-    EXPECT_FALSE(QFile::exists(destination + "/B.json"));
+    EXPECT_FALSE(std::filesystem::exists(destination + "/B.json"));
     EXPECT_TRUE(QDir(QString::fromStdString(top.path()) + "/Macros ").isEmpty());
 }
 

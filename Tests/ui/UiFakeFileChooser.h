@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "ui/UiFileChooser.h"
@@ -40,6 +41,12 @@ public:
     }
     // The addresses the next request is answered with, as a desktop's own dialog gives them.
     void chooseUrls(const QList<QUrl>& urls) { answers_.push_back(urls); }
+    // The address a desktop's dialog or a file manager's drag gives for the file at path, spelled
+    // as the file system spells it: bytes that are not UTF-8 stay percent-encoded bytes.
+    static QUrl urlOf(const std::string& path)
+    {
+        return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
+    }
 
     std::vector<UiFileRequest> requests;
 

@@ -425,23 +425,43 @@ TEST(FileDialog, ALateAnswerToAnOpenDialogIsTakenOnceAndOthersAreDropped)
     uiSetFileChooser(previous);
 }
 
+// The file system's spelling keeps every byte of a name; the text form is refused for a name
+// text cannot hold, so that no caller takes it for another file's.
 TEST(FileDialog, LocalPathsOnlyFromWholeLocalFileUrls)
 {
     struct Case {
         QUrl url;
-        QString path;
+        std::string bytes;
+        QString text;
     };
+    // clang-format off
     const Case cases[] = {
-        { QUrl::fromLocalFile("/tmp/a #1?/x.cfg"), "/tmp/a #1?/x.cfg" },
-        { QUrl::fromLocalFile("/tmp/plain"), "/tmp/plain" },
-        { QUrl("file:///tmp/a#1/x.cfg"), "" },
-        { QUrl("file:///tmp/a?1/x.cfg"), "" },
-        { QUrl("http://example.com/x.cfg"), "" },
-        { QUrl("qrc:/x.cfg"), "" },
-        { QUrl(), "" },
+        { QUrl::fromLocalFile("/tmp/a #1?/x.cfg"), "/tmp/a #1?/x.cfg", "/tmp/a #1?/x.cfg" },
+        { QUrl::fromLocalFile("/tmp/plain"), "/tmp/plain", "/tmp/plain" },
+        { QUrl::fromLocalFile("/tmp/\u00e9t\u00e9"), "/tmp/\xc3\xa9t\xc3\xa9", "/tmp/\u00e9t\u00e9" },
+        { QUrl::fromEncoded("file:///tmp/%FF%FE.cfg"), "/tmp/\xff\xfe.cfg", "" },
+        { QUrl::fromEncoded("file:///tmp/%FF%FE/x%20%231.cfg"), "/tmp/\xff\xfe/x #1.cfg", "" },
+        { QUrl::fromEncoded("file:///tmp/%EF%BF%BD.cfg"), "/tmp/\xef\xbf\xbd.cfg", "/tmp/\uFFFD.cfg" },
+        { QUrl("file:///tmp/a#1/x.cfg"), "", "" },
+        { QUrl("file:///tmp/a?1/x.cfg"), "", "" },
+        { QUrl("http://example.com/x.cfg"), "", "" },
+        { QUrl("qrc:/x.cfg"), "", "" },
+        { QUrl("file:"), "", "" },
+        { QUrl(), "", "" },
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(uiLocalPathOfUrl(c.url), c.path) << c.url.toString().toStdString();
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(uiLocalFilePathOfUrl(c.url), c.bytes) << c.url.toString().toStdString();
+        EXPECT_EQ(uiLocalPathOfUrl(c.url), c.text) << c.url.toString().toStdString();
+    }
+
+    // The dialog keeps such an address for native code, and shows no text path for it.
+    UiFakeFileChooser chooser;
+    UiFileDialog dialog;
+    chooser.chooseUrls({ QUrl::fromEncoded("file:///tmp/%FF%FE.cfg") });
+    dialog.open();
+    EXPECT_EQ(dialog.fileUrls(), QList<QUrl>({ QUrl::fromEncoded("file:///tmp/%FF%FE.cfg") }));
+    EXPECT_EQ(dialog.filePaths(), QStringList({ "" }));
 }
 
 // ---- Images ----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "conf/Conf.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
+#include "ui/UiFileChooser.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -32,8 +33,9 @@ QUrl PlrMediaFolderChoice::picturesFolder() const
 bool PlrMediaFolderChoice::useFolder(const QUrl& folder)
 {
     PlrBackend* backend = plrCtx().objects.plrBackend;
-    // The chooser answers with a URL; only a local folder is a place to store in.
-    const QString path = folder.isLocalFile() ? QDir::toNativeSeparators(folder.toLocalFile()) : QString();
+    // The chooser answers with a URL; only a local folder is a place to store in, and only one
+    // whose name the stored text can hold.
+    const QString path = QDir::toNativeSeparators(uiLocalPathOfUrl(folder));
     if (!backend || path.isEmpty() || !backend->isDirWritable(path)) {
         XLOGW("%s: cannot store in the chosen folder %s", __func__, folder.toString().toUtf8().constData());
         return false;

@@ -77,10 +77,10 @@ bool plrIsFileChooserOpen();
 
 // The dialogs, replaceable by tests. Each opens its dialog and returns; done is called once,
 // on the GUI thread, with what the user chose (empty when cancelled), possibly before it
-// returns.
+// returns. Paths are spelled as the file system spells them (a name need not be UTF-8).
 struct PlrFileDialogs {
-    std::function<void(std::function<void(const QStringList&)> done)> openFiles;
-    std::function<void(std::function<void(const QString&)> done)> existingFolder;
+    std::function<void(std::function<void(const std::vector<std::string>&)> done)> openFiles;
+    std::function<void(std::function<void(const std::string&)> done)> existingFolder;
 };
 // Replaces the dialogs (empty members: the native dialogs); returns the previous ones.
 PlrFileDialogs plrSetFileDialogs(PlrFileDialogs dialogs);

@@ -4,7 +4,6 @@
 // it asks, so every request that arrives while a chooser is open is refused instead of stacking
 // another modal dialog on the first.
 #include <QCoreApplication>
-#include <QFile>
 #include <QQuickWindow>
 
 #include <vector>
@@ -31,16 +30,16 @@ PlrSeam<PlrFileDialogs> g_dialogs;
 bool g_chooserOpen = false;
 
 // Local paths of the chooser's answer.
-QStringList localPaths(const QList<QUrl>& chosen)
+std::vector<std::string> localPaths(const QList<QUrl>& chosen)
 {
-    QStringList paths;
+    std::vector<std::string> paths;
     for (const QUrl& url : chosen)
-        if (const QString path = uiLocalPathOfUrl(url); !path.isEmpty())
-            paths.append(path);
+        if (std::string path = uiLocalFilePathOfUrl(url); !path.empty())
+            paths.push_back(std::move(path));
     return paths;
 }
 
-void nativeOpenFiles(std::function<void(const QStringList&)> done)
+void nativeOpenFiles(std::function<void(const std::vector<std::string>&)> done)
 {
     UiFileRequest request;
     request.mode = UiFileRequest::Mode::OpenFiles;
@@ -49,13 +48,15 @@ void nativeOpenFiles(std::function<void(const QStringList&)> done)
     uiChooseFiles(request, [done = std::move(done)](const QList<QUrl>& chosen) { done(localPaths(chosen)); });
 }
 
-void nativeExistingFolder(std::function<void(const QString&)> done)
+void nativeExistingFolder(std::function<void(const std::string&)> done)
 {
     UiFileRequest request;
     request.mode = UiFileRequest::Mode::Folder;
     request.title = QCoreApplication::translate("PlrFiles", "Choose a Folder");
-    uiChooseFiles(
-        request, [done = std::move(done)](const QList<QUrl>& chosen) { done(localPaths(chosen).value(0)); });
+    uiChooseFiles(request, [done = std::move(done)](const QList<QUrl>& chosen) {
+        const std::vector<std::string> paths = localPaths(chosen);
+        done(paths.empty() ? std::string() : paths.front());
+    });
 }
 
 PlrFileDialogs dialogs()
@@ -97,14 +98,11 @@ std::string relativeToSharedFolder(const QString& path)
     return full.compare(0, shared.size(), shared) == 0 ? full.substr(shared.size()) : std::string();
 }
 
-void importChosenFiles(const QStringList& files)
+void importChosenFiles(const std::vector<std::string>& sources)
 {
     const std::string name = plrReserveImportFolder(PlrImportKind::Chooser);
     if (name.empty())
         return;
-    std::vector<std::string> sources;
-    for (const QString& file : files)
-        sources.push_back(QFile::encodeName(file).toStdString());
     // Staged on a thread of its own: a copy takes its time, and the GUI thread never waits on it.
     xthrStart("plr-importfiles", [name, sources] {
         const fs::path folder = plrGetSharedFolderPath() / name;
@@ -118,11 +116,10 @@ void importChosenFiles(const QStringList& files)
 
 // Copies the export into target (nothing when target is empty) and removes it: nothing else
 // would ever remove it from the shared folder.
-void finishExport(const std::string& source, const QString& target)
+void finishExport(const std::string& source, const std::string& target)
 {
-    if (!target.isEmpty() && utlCopyRecursive(source, target.toStdString()) != 0)
-        XLOGW("%s: not every file of the export was copied to %s", "plrChooseExportFolder",
-            target.toUtf8().constData());
+    if (!target.empty() && utlCopyRecursive(source, target) != 0)
+        XLOGW("%s: not every file of the export was copied to %s", "plrChooseExportFolder", target.c_str());
     std::error_code ec;
     fs::remove_all(source, ec);
     if (ec)
@@ -146,7 +143,7 @@ void plrChooseImportFiles()
 {
     if (!claimChooser(__func__))
         return;
-    dialogs().openFiles([](const QStringList& files) {
+    dialogs().openFiles([](const std::vector<std::string>& files) {
         releaseChooser();
         importChosenFiles(files);
     });
@@ -163,10 +160,10 @@ void plrChooseExportFolder(const QString& path)
     }
     // Refused like a cancelled chooser: the export does not linger in the shared folder.
     if (!claimChooser(__func__)) {
-        finishExport(source, QString());
+        finishExport(source, std::string());
         return;
     }
-    dialogs().existingFolder([source](const QString& target) {
+    dialogs().existingFolder([source](const std::string& target) {
         releaseChooser();
         finishExport(source, target);
     });

@@ -63,7 +63,7 @@ void plrDropFilesThread(UiDrop drop)
     std::vector<std::string> imports;
     unsigned count = uiDragQueryFileCount(drop);
     for (unsigned i = 0; i < count; ++i) {
-        std::string path = QString::fromStdU16String(uiDragQueryFile(drop, i)).toStdString();
+        const std::string path = uiDragQueryFile(drop, i);
         if (plrIsPackageFileName(path)) {
             XLOGI("Installing apk from drop file %s", path.c_str());
             act.install(path);

@@ -22,6 +22,7 @@
 #include "plr/window/PlrDrop.h"
 #include "plr/window/PlrIme.h"
 #include "plr/window/PlrInputWindow.h"
+#include "ui/UiFakeFileChooser.h"
 #include "ui/UiHost.h"
 #include "ui/UiMsgTranslator.h"
 
@@ -404,7 +405,7 @@ protected:
             },
             [this] { record("folder toast"); },
         });
-        for (const char* name : { "a.txt", "b.png", "Game.APK", "Other.xapk", ".apk" })
+        for (const char* name : { "a.txt", "b.png", "Game.APK", "Other.xapk", ".apk", "\xff\xfe.txt" })
             zqtest::writeFile(dir.file(name), "x");
         std::filesystem::create_directory(dir.file("folder"));
     }
@@ -417,9 +418,9 @@ protected:
     }
     std::vector<std::string> drop(std::initializer_list<const char*> names)
     {
-        std::vector<std::u16string> paths;
+        std::vector<std::string> paths;
         for (const char* name : names)
-            paths.push_back(QString::fromStdString(dir.file(name)).toStdU16String());
+            paths.push_back(dir.file(name));
         UiDrop handle = uiMakeDrop(paths);
         plrDropFilesThread(handle);
         EXPECT_EQ(uiDragQueryFileCount(handle), 0u) << "the drop is released";
@@ -445,6 +446,8 @@ TEST_F(Drops, PackagesInstallAndOtherFilesImportInOneCall)
     EXPECT_TRUE(drop({}).empty());
 }
 
+// A name whose bytes are not UTF-8 arrives as the percent-encoded bytes of a URL and is
+// imported under those bytes, not under U+FFFD in their place (a name no file has).
 TEST_F(Drops, FilesDroppedOnTheMainWindowOverTheInputWindowAreTakenByIt)
 {
     plrtest::WindowFixture main;
@@ -455,7 +458,8 @@ TEST_F(Drops, FilesDroppedOnTheMainWindowOverTheInputWindowAreTakenByIt)
     QMimeData files;
     files.setUrls({ QUrl::fromLocalFile(QString::fromStdString(dir.file("Game.APK"))),
         QUrl::fromLocalFile(QString::fromStdString(dir.file("a.txt"))),
-        QUrl::fromLocalFile(QString::fromStdString(dir.file("b.png"))) });
+        QUrl::fromLocalFile(QString::fromStdString(dir.file("b.png"))),
+        UiFakeFileChooser::urlOf(dir.file("\xff\xfe.txt")) });
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(main.window(), &enter);
     EXPECT_FALSE(enter.isAccepted()) << "a hidden input window takes no drops";
@@ -472,7 +476,7 @@ TEST_F(Drops, FilesDroppedOnTheMainWindowOverTheInputWindowAreTakenByIt)
         return lines.size() >= 2;
     }));
     std::lock_guard lock(mutex);
-    EXPECT_EQ(lines, (std::vector<std::string> { "install Game.APK", "import a.txt b.png" }));
+    EXPECT_EQ(lines, (std::vector<std::string> { "install Game.APK", "import a.txt b.png \xff\xfe.txt" }));
 }
 
 TEST_F(Drops, PackageNamesAreMatchedByTheirLastExtensionInAnyCase)

@@ -26,6 +26,7 @@
 #include "plr/guest/PlrFiles.h"
 #include "plr/window/PlrDrop.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "ui/UiFakeFileChooser.h"
 #include "ui/UiMsgTranslator.h"
 
 namespace fs = std::filesystem;
@@ -85,7 +86,7 @@ TEST_F(PlrFilesTest, DroppedApkIsLinkedAskedForAndOnlyTheStagedFileIsRemovedAfte
     // A file the guest left in the shared folder must survive the completion.
     zqtest::writeFile(sharedFolder() + "/guest-file.txt", "mine");
 
-    plrDropFilesThread(uiMakeDrop({ fs::path(apk).u16string() }));
+    plrDropFilesThread(uiMakeDrop({ apk }));
 
     ASSERT_TRUE(window.waitForCall("fShowInstallingApp"));
     auto message = decodeGuestMessage(guest.message(0));
@@ -327,9 +328,8 @@ TEST_F(PlrFilesTest, ImportChooserCopiesWhatWasChosenAndAlwaysTellsTheGuest)
     // A named pipe is left out like a missing file, and never read: the chooser answers on the
     // GUI thread, which it would hold until a writer came.
     ASSERT_EQ(mkfifo(host.file("pipe.png").c_str(), 0600), 0);
-    QStringList chosen
-        = { QString::fromStdString(host.file("one.png")), QString::fromStdString(host.file("gone.png")),
-              QString::fromStdString(host.file("pipe.png")), QString::fromStdString(host.file("two.png")) };
+    std::vector<std::string> chosen
+        = { host.file("one.png"), host.file("gone.png"), host.file("pipe.png"), host.file("two.png") };
     plrSetFileDialogs({ [&chosen](auto done) { done(chosen); }, {} });
     {
         gcalltest::FakeGuest guest;
@@ -359,12 +359,37 @@ TEST_F(PlrFilesTest, ImportChooserCopiesWhatWasChosenAndAlwaysTellsTheGuest)
     }
 }
 
+// The front end's chooser answers with addresses; a name whose bytes are not UTF-8 keeps them on
+// the way to the copy, both for an import and for an export's target folder.
+TEST_F(PlrFilesTest, ChoosersNameTheChosenFilesByTheirBytes)
+{
+    const std::string name = "\xff\xfe.png";
+    zqtest::writeFile(host.file(name), "1");
+    const std::string target = host.file("\xfe folder");
+    fs::create_directory(target);
+    UiFakeFileChooser chooser;
+    chooser.chooseUrls({ UiFakeFileChooser::urlOf(host.file(name)) });
+    {
+        gcalltest::FakeGuest guest;
+        guest.post();
+        plrChooseImportFiles();
+        auto message = decodeGuestMessage(guest.message(0));
+        ASSERT_TRUE(isStagedName(message.text, "")) << message.text;
+        EXPECT_EQ(zqtest::readFile(sharedFolder() + "/" + message.text + "/" + name), "1");
+        EXPECT_TRUE(plrRemoveStagedImportFolder(message.text));
+    }
+    zqtest::writeFile(sharedFolder() + "/export.txt", "e");
+    chooser.chooseUrls({ UiFakeFileChooser::urlOf(target) });
+    plrChooseExportFolder(QString::fromStdString(sharedFolder() + "/export.txt"));
+    EXPECT_EQ(zqtest::readFile(target + "/export.txt"), "e");
+}
+
 // A guest may ask for choosers without end: while one is open every further request, import
 // or export, is refused and logged; an export refused so is removed like a cancelled one.
 TEST_F(PlrFilesTest, OneChooserAtATimeAndTheCallsReturnWhileItIsOpen)
 {
-    std::vector<std::function<void(const QStringList&)>> openImports;
-    std::vector<std::function<void(const QString&)>> openExports;
+    std::vector<std::function<void(const std::vector<std::string>&)>> openImports;
+    std::vector<std::function<void(const std::string&)>> openExports;
     plrSetFileDialogs({ [&](auto done) { openImports.push_back(std::move(done)); },
         [&](auto done) { openExports.push_back(std::move(done)); } });
     zqtest::writeFile(host.file("one.png"), "1");
@@ -386,7 +411,7 @@ TEST_F(PlrFilesTest, OneChooserAtATimeAndTheCallsReturnWhileItIsOpen)
     EXPECT_FALSE(fs::exists(shared + "/export.txt"));
     EXPECT_FALSE(guest.completedYet(0)) << "nothing reaches the guest before the user answers";
 
-    openImports[0]({ QString::fromStdString(host.file("one.png")) });
+    openImports[0]({ host.file("one.png") });
     EXPECT_FALSE(plrIsFileChooserOpen());
     auto message = decodeGuestMessage(guest.message(0));
     EXPECT_EQ(message.opcode, GCALL_OP_IMPORT_FILES);
@@ -396,7 +421,7 @@ TEST_F(PlrFilesTest, OneChooserAtATimeAndTheCallsReturnWhileItIsOpen)
     zqtest::writeFile(shared + "/later.txt", "l");
     plrChooseExportFolder(QString::fromStdString(shared + "/later.txt"));
     ASSERT_EQ(openExports.size(), 1u);
-    openExports[0](QString::fromStdString(host.path()));
+    openExports[0](host.path());
     EXPECT_EQ(zqtest::readFile(host.file("later.txt")), "l");
     EXPECT_FALSE(plrIsFileChooserOpen());
     EXPECT_TRUE(plrRemoveStagedImportFolder(message.text));
@@ -453,7 +478,7 @@ TEST_F(PlrFilesTest, ExportIsCopiedIntoTheChosenFolderAndRemovedFromTheSharedFol
     bool asked = false;
     plrSetFileDialogs({ {}, [&](auto done) {
                            asked = true;
-                           done(QString::fromStdString(target.path()));
+                           done(target.path());
                        } });
     std::string shared = sharedFolder();
     fs::create_directories(shared + "/Export/album");
@@ -471,7 +496,7 @@ TEST_F(PlrFilesTest, ExportIsCopiedIntoTheChosenFolderAndRemovedFromTheSharedFol
     EXPECT_FALSE(fs::exists(shared + "/single.txt"));
 
     // Cancelled: nothing is copied, and the export does not linger in the shared folder.
-    plrSetFileDialogs({ {}, [](auto done) { done(QString()); } });
+    plrSetFileDialogs({ {}, [](auto done) { done(std::string()); } });
     zqtest::writeFile(shared + "/later.txt", "l");
     plrChooseExportFolder(QString::fromStdString(shared + "/later.txt"));
     EXPECT_FALSE(fs::exists(target.file("later.txt")));
@@ -488,7 +513,7 @@ TEST_F(PlrFilesTest, HostileExportsAreRefusedBeforeTheUserIsAsked)
     bool asked = false;
     plrSetFileDialogs({ {}, [&](auto done) {
                            asked = true;
-                           done(QString::fromStdString(host.path()));
+                           done(host.path());
                        } });
     LogCapture log;
     for (const std::string& path : { shared + "/../" + fs::path(shared).filename().string() + "/x",

@@ -122,8 +122,7 @@ TEST(PlrGuestCallsWindow, AnExportLandsInTheChosenFolder)
     const fs::path shared = plrGetSharedFolderPath();
     fs::create_directories(shared / "ExportA");
     zqtest::writeFile((shared / "ExportA" / "one.txt").string(), "one");
-    PlrFileDialogs previous
-        = plrSetFileDialogs({ {}, [&](auto done) { done(QString::fromStdString(chosen.path())); } });
+    PlrFileDialogs previous = plrSetFileDialogs({ {}, [&](auto done) { done(chosen.path()); } });
     EXPECT_TRUE(fromWorker([] { plrExportFilesHcall("ExportA"); },
         [&] { return zqtest::readFile(chosen.file("one.txt")) == "one"; }));
     plrSetFileDialogs(previous);

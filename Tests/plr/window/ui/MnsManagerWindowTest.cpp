@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QtTest/QTest>
 
+#include <filesystem>
+
 #include "MnsManagerTestSupport.h"
 #include "PlrUiTestEnv.h"
 #include "conf/Conf.h"
@@ -320,14 +322,15 @@ TEST_F(MnsManagerWindow, ImportChosenFileShowsTheLoadingScreenThenImportsAndToas
     macro["Events"]
         = QJsonArray { QJsonObject { { "EventType", "KeyDown" }, { "KeyName", "B" }, { "Timestamp", 0 } },
               QJsonObject { { "EventType", "KeyUp" }, { "KeyName", "B" }, { "Timestamp", 5 } } };
-    // A folder name that a path glued into a URL would cut.
-    const std::string folder = dir_.path() + "/from #1?";
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    // A folder name that a path glued into a URL would cut, and bytes that are not UTF-8: the
+    // file is read under its own name, not one with U+FFFD in their place.
+    const std::string folder = dir_.path() + "/from #1? \xff\xfe";
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
     const std::string file = folder + "/Imported.json";
     zqtest::writeFile(file, QJsonDocument(macro).toJson().toStdString());
 
     UiFakeFileChooser chooser;
-    chooser.choose({ QString::fromStdString(file) });
+    chooser.chooseUrls({ UiFakeFileChooser::urlOf(file) });
     click(findItem(managerWindow()->contentItem(), "macroImportButton"));
     ASSERT_EQ(chooser.requests.size(), 1u);
     const UiFileRequest& request = chooser.requests[0];
