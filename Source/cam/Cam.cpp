@@ -158,7 +158,10 @@ void camLibInit(VmmgrMachine& machine)
 {
     CamState& s = state();
     VmmgrDevice device = vmmgrPciDevice(
-        "wyrcamera", "Tallowmers Camera Device", kVendorId, kDeviceId, camPciRead, camPciWrite, camTeardown);
+        "wyrcamera", "Tallowmers Camera Device", kVendorId, kDeviceId,
+        [](void*, int64_t offset, void* value, uint32_t size) { return camPciRead(offset, value, size); },
+        [](void*, int64_t offset, void* value, uint32_t size) { return camPciWrite(offset, value, size); },
+        [](void*) { camTeardown(); }, nullptr);
     device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
     device.bars.push_back({ 1, false, kStatusAreaSize, &s.statusArea, nullptr });
     device.bars.push_back({ 2, false, kFrameAreaSize, &s.frameArea, nullptr });

@@ -331,10 +331,15 @@ void hstLibInit(VmmgrMachine& machine)
 {
     HstState& s = state();
     VmmgrDevice device = vmmgrPciDevice(
-        "wyrpgaipc", "Tallowmers HST Device", kVendorId, kDeviceId, hstPciRead, hstPciWrite, hstTeardown);
+        "wyrpgaipc", "Tallowmers HST Device", kVendorId, kDeviceId,
+        [](void*, int64_t offset, void* value, uint32_t size) { return hstPciRead(offset, value, size); },
+        [](void*, int64_t offset, void* value, uint32_t size) { return hstPciWrite(offset, value, size); },
+        [](void*) { hstTeardown(); }, nullptr);
+    VmmgrBarMappedFn mapped
+        = [](void*, uint32_t barIndex, void** hostAddress) { hstSetShmemAddress(barIndex, hostAddress); };
     device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
-    device.bars.push_back({ 1, false, kControlBarSize, &s.control, hstSetShmemAddress });
-    device.bars.push_back({ 2, false, kBigBarSize, &s.slots[kSmallPipeCount], hstSetShmemAddress });
+    device.bars.push_back({ 1, false, kControlBarSize, &s.control, mapped });
+    device.bars.push_back({ 2, false, kBigBarSize, &s.slots[kSmallPipeCount], mapped });
     s.deviceIndex = vmmgrAppendDevice(machine, std::move(device));
     s.machine = &machine;
 }

@@ -12,9 +12,9 @@
 #include "vmmgr/Vmmgr.h"
 
 // A PCI device with its vendor and device id in configuration space and its register
-// callbacks; the module adds its BARs.
+// callbacks, which get context; the module adds its BARs.
 VmmgrDevice vmmgrPciDevice(const std::string& name, const std::string& description, uint16_t vendorId,
-    uint16_t deviceId, VmmgrPciReadFn read, VmmgrPciWriteFn write, VmmgrTeardownFn teardown);
+    uint16_t deviceId, VmmgrPciReadFn read, VmmgrPciWriteFn write, VmmgrTeardownFn teardown, void* context);
 // Appends the device to the machine's list; its index there.
 int64_t vmmgrAppendDevice(VmmgrMachine& machine, VmmgrDevice device);
 
