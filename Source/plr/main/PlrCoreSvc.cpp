@@ -177,8 +177,10 @@ void checkImage(const std::string& hypervisor)
 }
 
 // The state of the player's in-process devices. It lives as long as the process: the render
-// library's pipe threads may still reach their device after the machine has ended.
+// library's pipe threads and calls queued for the GUI thread may still reach their device
+// after the machine has ended.
 struct PlrDevices {
+    CamDevicePtr cam = camNewDevice();
     HstDevicePtr hst = hstNewDevice();
 };
 
@@ -191,7 +193,7 @@ void startDevices(PlrDevices& devices, VmmgrMachine& machine)
     XLOGI("Initializing inp...");
     inpOpenChannel();
     XLOGI("Initializing cam...");
-    camLibInit(machine);
+    camLibInit(*devices.cam, machine);
     XLOGI("Initializing audio...");
     audLibInit(machine);
     XLOGI("Initializing hst...");
