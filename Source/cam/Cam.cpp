@@ -161,15 +161,8 @@ CamDevicePtr camNewDevice()
 
 void camLibInit(CamDevice& s, VmmgrMachine& machine)
 {
-    VmmgrDevice device = vmmgrPciDevice(
-        "wyrcamera", "Tallowmers Camera Device", kVendorId, kDeviceId,
-        [](void* context, int64_t offset, void* value, uint32_t size) {
-            return camPciRead(*static_cast<CamDevice*>(context), offset, value, size);
-        },
-        [](void* context, int64_t offset, void* value, uint32_t size) {
-            return camPciWrite(*static_cast<CamDevice*>(context), offset, value, size);
-        },
-        [](void* context) { camTeardown(*static_cast<CamDevice*>(context)); }, &s);
+    VmmgrDevice device = vmmgrPciDevice<CamDevice, camPciRead, camPciWrite, camTeardown>(
+        "wyrcamera", "Tallowmers Camera Device", kVendorId, kDeviceId, s);
     device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
     device.bars.push_back({ 1, false, kStatusAreaSize, &s.statusArea, nullptr });
     device.bars.push_back({ 2, false, kFrameAreaSize, &s.frameArea, nullptr });

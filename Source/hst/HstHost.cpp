@@ -326,15 +326,8 @@ HstDevicePtr hstNewDevice()
 
 void hstLibInit(HstDevice& s, VmmgrMachine& machine)
 {
-    VmmgrDevice device = vmmgrPciDevice(
-        "wyrpgaipc", "Tallowmers HST Device", kVendorId, kDeviceId,
-        [](void* context, int64_t offset, void* value, uint32_t size) {
-            return hstPciRead(*static_cast<HstDevice*>(context), offset, value, size);
-        },
-        [](void* context, int64_t offset, void* value, uint32_t size) {
-            return hstPciWrite(*static_cast<HstDevice*>(context), offset, value, size);
-        },
-        [](void* context) { hstTeardown(*static_cast<HstDevice*>(context)); }, &s);
+    VmmgrDevice device = vmmgrPciDevice<HstDevice, hstPciRead, hstPciWrite, hstTeardown>(
+        "wyrpgaipc", "Tallowmers HST Device", kVendorId, kDeviceId, s);
     VmmgrBarMappedFn mapped = [](void* context, uint32_t barIndex, void** hostAddress) {
         hstSetShmemAddress(*static_cast<HstDevice*>(context), barIndex, hostAddress);
     };
