@@ -149,14 +149,9 @@ bool convertInto(CamDevice& s, const CamRequest& request, const CamFrame& frame)
 
 } // namespace
 
-void CamDeviceDeleter::operator()(CamDevice* device) const
-{
-    delete device;
-}
-
 CamDevicePtr camNewDevice()
 {
-    return CamDevicePtr(new CamDevice);
+    return CamDevicePtr(new CamDevice, [](CamDevice* device) { delete device; });
 }
 
 void camLibInit(CamDevice& s, VmmgrMachine& machine)

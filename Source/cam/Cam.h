@@ -18,10 +18,7 @@ class VmmgrMachine;
 // owner makes it, hands it to camLibInit and keeps it while calls queued for the GUI thread
 // may still reach it; the device's callbacks get it as their context.
 struct CamDevice;
-struct CamDeviceDeleter {
-    void operator()(CamDevice* device) const;
-};
-using CamDevicePtr = std::unique_ptr<CamDevice, CamDeviceDeleter>;
+using CamDevicePtr = std::unique_ptr<CamDevice, void (*)(CamDevice*)>;
 
 // A device as at process start: no machine, no areas, registers 0, no camera.
 CamDevicePtr camNewDevice();

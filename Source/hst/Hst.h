@@ -20,10 +20,7 @@ class VmmgrMachine;
 // limits. Its owner makes it, hands it to hstLibInit and keeps it while the render library
 // may still hold one of its pipes; the device's callbacks get it as their context.
 struct HstDevice;
-struct HstDeviceDeleter {
-    void operator()(HstDevice* device) const;
-};
-using HstDevicePtr = std::unique_ptr<HstDevice, HstDeviceDeleter>;
+using HstDevicePtr = std::unique_ptr<HstDevice, void (*)(HstDevice*)>;
 
 // A device as at process start: no machine, no areas, no pipes, the default limits.
 HstDevicePtr hstNewDevice();

@@ -314,14 +314,9 @@ uint64_t valueOf(const void* value, uint32_t size)
 
 } // namespace
 
-void HstDeviceDeleter::operator()(HstDevice* device) const
-{
-    delete device;
-}
-
 HstDevicePtr hstNewDevice()
 {
-    return HstDevicePtr(new HstDevice);
+    return HstDevicePtr(new HstDevice, [](HstDevice* device) { delete device; });
 }
 
 void hstLibInit(HstDevice& s, VmmgrMachine& machine)

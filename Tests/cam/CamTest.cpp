@@ -123,7 +123,7 @@ protected:
     }
 
     std::unique_ptr<CamSource> source_;
-    CamDevicePtr device_;
+    CamDevicePtr device_ = camNewDevice();
     std::unique_ptr<SimMachine> machine_;
     GuestCamDriver* driver_ = nullptr;
 };

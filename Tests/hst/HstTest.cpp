@@ -173,7 +173,7 @@ protected:
         ASSERT_EQ(result, kResultDone);
     }
 
-    HstDevicePtr device_;
+    HstDevicePtr device_ = hstNewDevice();
     std::unique_ptr<SimMachine> machine_;
     GuestHstDriver* driver_ = nullptr;
     std::vector<HstSocketHost*> open_;
