@@ -288,16 +288,14 @@ int camBeginCapture(CamDevice& device, int width, int height, int framesPerSecon
     // A slot holds 640 x 480: larger sizes are asked of the camera as that.
     const int w = std::clamp(width, 0, int(kMaxWidth));
     const int h = std::clamp(height, 0, int(kMaxHeight));
-    CamDevice* d = &device;
-    postToGui([d, w, h, framesPerSecond] { camOpenCamera(*d, w, h, framesPerSecond); });
+    postToGui([&device, w, h, framesPerSecond] { camOpenCamera(device, w, h, framesPerSecond); });
     return 0;
 }
 
 void camEndCapture(CamDevice& device)
 {
     XLOGD("%s called", __func__);
-    CamDevice* d = &device;
-    postToGui([d] { camCloseCamera(*d); });
+    postToGui([&device] { camCloseCamera(device); });
 }
 
 void camOpenCamera(CamDevice& s, int width, int height, int framesPerSecond)
