@@ -76,7 +76,7 @@ bool ok(benchmark::State& state, int err, const char* step)
 
 void BM_PipeExchangeInSlot(benchmark::State& state)
 {
-    hstResetState();
+    HstDevicePtr device = hstNewDevice();
     *grGetApi() = GrApi {};
     grGetApi()->isPipeReady = ready;
     grGetApi()->onNewPipe = take;
@@ -84,7 +84,7 @@ void BM_PipeExchangeInSlot(benchmark::State& state)
     auto owned = std::make_unique<GuestHstDriver>(false);
     GuestHstDriver* driver = owned.get();
     machine->sim.addPlugin(std::move(owned));
-    hstLibInit(*machine);
+    hstLibInit(*device, *machine);
     machine->start();
     std::thread library;
     int opened = -1;
@@ -152,7 +152,6 @@ void BM_PipeExchangeInSlot(benchmark::State& state)
         state, "p50_ratio", zqbench::ratio(exchange.percentile(0.5), copied.percentile(0.5)), 20);
     zqbench::reportLoad(state);
     machine.reset();
-    hstResetState();
     g_pipe = nullptr;
 }
 

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     camSetSource(source.get());
     static FuzzMachine& machine = *new FuzzMachine;
     machine.devices.clear();
-    camResetState();
-    camLibInit(machine);
+    CamDevicePtr device = camNewDevice();
+    camLibInit(*device, machine);
     for (size_t at = 0; at + 10 <= size; at += 10) {
         const uint8_t kind = data[at];
         const uint32_t width = data[at + 1] % 9;
@@ -49,10 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::memcpy(&value, data + at + 2, 8);
         const int64_t offset = int64_t(kind % 8) * 8;
         if (kind & 8)
-            camPciRead(offset, &value, width);
+            camPciRead(*device, offset, &value, width);
         else
-            camPciWrite(offset, &value, width);
+            camPciWrite(*device, offset, &value, width);
     }
-    camResetState();
     return 0;
 }

@@ -65,9 +65,9 @@ int takePipe(HstSocketHost* pipe)
     return 0;
 }
 
-void write(int64_t offset, uint64_t value, uint32_t size)
+void write(HstDevice& device, int64_t offset, uint64_t value, uint32_t size)
 {
-    hstPciWrite(offset, &value, size);
+    hstPciWrite(device, offset, &value, size);
 }
 
 } // namespace
@@ -80,13 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     machine.devices.clear();
     machine.used = 0;
     machine.control = nullptr;
-    hstResetState();
-    hstSetGuestWaitLimit(std::chrono::milliseconds(0));
-    hstSetPipeReadyPolicy(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    HstDevicePtr device = hstNewDevice();
+    hstSetGuestWaitLimit(*device, std::chrono::milliseconds(0));
+    hstSetPipeReadyPolicy(*device, std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     *grGetApi() = GrApi {};
     grGetApi()->isPipeReady = ready;
     grGetApi()->onNewPipe = takePipe;
-    hstLibInit(machine);
+    hstLibInit(*device, machine);
     for (size_t at = 0; at + 13 <= size; at += 13) {
         const uint8_t kind = data[at];
         uint32_t a;
@@ -103,19 +103,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             break;
         case 1:
-            write(kRegCommand, a, 4);
+            write(*device, kRegCommand, a, 4);
             break;
         case 2:
-            write(kRegInterruptAck, a, 4);
+            write(*device, kRegInterruptAck, a, 4);
             break;
         case 3:
-            write(kRegControlAddress, b, 8);
+            write(*device, kRegControlAddress, b, 8);
             break;
         case 4:
         case 5:
             if (control)
                 std::memcpy(control, &a, 4);
-            write(kind % 8 == 4 ? kRegSmallSlotAddress : kRegBigSlotAddress, b, 8);
+            write(*device, kind % 8 == 4 ? kRegSmallSlotAddress : kRegBigSlotAddress, b, 8);
             break;
         case 6:
             // Peeks only on the second and fourth pipe: a peek first flushes what was
@@ -141,7 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (HstSocketHost* pipe : g_pipes)
         pipe->close();
     g_pipes.clear();
-    hstTeardown();
-    hstResetState();
+    hstTeardown(*device);
     return 0;
 }

@@ -104,7 +104,7 @@ void GuestSim::tearDownMappedDevices()
         VmmgrDevice& record = (*deviceList_)[d.index];
         if (mapped && record.teardownFn) {
             XLOGI("guestsim: tearing down %s", d.name.c_str());
-            record.teardownFn();
+            record.teardownFn(record.context);
         }
     }
 }
@@ -179,7 +179,7 @@ void GuestSim::enumerate(std::vector<VmmgrDevice>& devices)
                     if (b.hostAddress)
                         *b.hostAddress = bar.host;
                     if (b.onMappedFn)
-                        b.onMappedFn(b.index, b.hostAddress);
+                        b.onMappedFn(record.context, b.index, b.hostAddress);
                 }
             }
             d.bars.push_back(bar);

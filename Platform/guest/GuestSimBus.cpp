@@ -8,7 +8,7 @@ int32_t GuestSimDirectBus::mmioRead(uint64_t deviceIndex, int64_t offset, void* 
 {
     if (deviceIndex >= devices_.size() || !devices_[deviceIndex].pciReadFn)
         return XERR_INVAL;
-    return devices_[deviceIndex].pciReadFn(offset, value, size);
+    return devices_[deviceIndex].pciReadFn(devices_[deviceIndex].context, offset, value, size);
 }
 
 int32_t GuestSimDirectBus::mmioWrite(uint64_t deviceIndex, int64_t offset, const void* value, uint32_t size)
@@ -20,7 +20,7 @@ int32_t GuestSimDirectBus::mmioWrite(uint64_t deviceIndex, int64_t offset, const
     if (size > sizeof bytes)
         return XERR_INVAL;
     std::memcpy(bytes, value, size);
-    return devices_[deviceIndex].pciWriteFn(offset, bytes, size);
+    return devices_[deviceIndex].pciWriteFn(devices_[deviceIndex].context, offset, bytes, size);
 }
 
 VmmgrDevice* GuestSimDirectBus::portDevice(uint16_t port)

@@ -48,7 +48,8 @@ public:
     int32_t mmioRead(uint64_t index, int64_t offset, void* value, uint32_t size) override
     {
         VmmgrDevice* device = registerDevice(index, offset, size);
-        return device && device->pciReadFn ? device->pciReadFn(offset, value, size) : XERR_INVAL;
+        return device && device->pciReadFn ? device->pciReadFn(device->context, offset, value, size)
+                                           : XERR_INVAL;
     }
 
     int32_t mmioWrite(uint64_t index, int64_t offset, const void* value, uint32_t size) override
@@ -58,7 +59,7 @@ public:
             return XERR_INVAL;
         uint64_t bytes = 0;
         std::memcpy(&bytes, value, size);
-        return device->pciWriteFn(offset, &bytes, size);
+        return device->pciWriteFn(device->context, offset, &bytes, size);
     }
 
     int32_t portRead(uint16_t port, uint32_t* value, uint32_t size) override

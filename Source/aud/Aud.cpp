@@ -142,7 +142,10 @@ void audLibInit(VmmgrMachine& machine)
     audWaveWatchApplicationExit();
 
     VmmgrDevice device = vmmgrPciDevice(
-        "wyraudio", "Tallowmers Audio Device", kVendorId, kDeviceId, audPciRead, audPciWrite, audTeardown);
+        "wyraudio", "Tallowmers Audio Device", kVendorId, kDeviceId,
+        [](void*, int64_t offset, void* value, uint32_t size) { return audPciRead(offset, value, size); },
+        [](void*, int64_t offset, void* value, uint32_t size) { return audPciWrite(offset, value, size); },
+        [](void*) { audTeardown(); }, nullptr);
     device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
     device.bars.push_back({ 1, false, kSharedSize, &s.shared, nullptr });
     s.deviceIndex = vmmgrAppendDevice(machine, std::move(device));

@@ -40,7 +40,9 @@ struct CamRequest {
     int slot;
 };
 
-struct CamState {
+} // namespace
+
+struct CamDevice {
     VmmgrMachine* machine = nullptr;
     int64_t deviceIndex = -1;
     void* statusArea = nullptr;
@@ -62,11 +64,8 @@ struct CamState {
     int viewfinderPixelFormat = CAM_FORMAT_INVALID;
 };
 
-CamState& state()
+namespace
 {
-    static CamState& s = *new CamState; // GUI-thread calls may still be queued at exit
-    return s;
-}
 
 // Runs f on the GUI thread, later.
 template <typename F> void postToGui(F f)
@@ -79,9 +78,8 @@ template <typename F> void postToGui(F f)
     QMetaObject::invokeMethod(app, f, Qt::QueuedConnection);
 }
 
-void* mapArea(uint64_t address, uint32_t size)
+void* mapArea(CamDevice& s, uint64_t address, uint32_t size)
 {
-    CamState& s = state();
     void* area
         = s.machine ? s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, size) : nullptr;
     if (!area)
@@ -89,18 +87,16 @@ void* mapArea(uint64_t address, uint32_t size)
     return area;
 }
 
-void releaseArea(void*& area, bool& isAperture)
+void releaseArea(CamDevice& s, void*& area, bool& isAperture)
 {
-    CamState& s = state();
     if (s.machine && area && isAperture)
         s.machine->destroyGuestMemoryAperture(uint64_t(s.deviceIndex), area);
     area = nullptr;
     isAperture = false;
 }
 
-int storeAddress(int64_t offset, const void* value, uint32_t size)
+int storeAddress(CamDevice& s, int64_t offset, const void* value, uint32_t size)
 {
-    CamState& s = state();
     if (size != 8) {
         XLOGE("%s: address register %ld written with %u bytes", __func__, long(offset), size);
         return XERR_INVAL;
@@ -109,56 +105,59 @@ int storeAddress(int64_t offset, const void* value, uint32_t size)
     std::memcpy(&address, value, 8);
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     const bool status = offset == kRegStatusAddress;
-    void* area = mapArea(address, status ? kStatusAreaSize : kFrameAreaSize);
+    void* area = mapArea(s, address, status ? kStatusAreaSize : kFrameAreaSize);
     if (!area)
         return XERR_INVAL;
     s.requests.clear(); // they point into the area being replaced
     if (status) {
-        releaseArea(s.statusArea, s.statusIsAperture);
+        releaseArea(s, s.statusArea, s.statusIsAperture);
         s.statusArea = area;
         s.statusIsAperture = true;
     } else {
-        releaseArea(s.frameArea, s.frameIsAperture);
+        releaseArea(s, s.frameArea, s.frameIsAperture);
         s.frameArea = area;
         s.frameIsAperture = true;
     }
     return 0;
 }
 
-uint32_t* statusWord(int slot)
+uint32_t* statusWord(CamDevice& s, int slot)
 {
-    return static_cast<uint32_t*>(state().statusArea) + slot;
+    return static_cast<uint32_t*>(s.statusArea) + slot;
 }
 
-void completeCapture(const CamRequest& request)
+void completeCapture(CamDevice& s, const CamRequest& request)
 {
-    CamState& s = state();
     XLOGD("%s: Completing I/O for capture slot %d", "camCompleteCapture", request.slot);
     __atomic_store_n(request.statusWord, 1u, __ATOMIC_RELEASE);
     s.status |= kStatusFrameDone;
-    camUpdateInterrupt();
+    camUpdateInterrupt(s);
 }
 
 // Converts the frame into the request's slot: at most 640 x 480 of it, whatever it measures.
-bool convertInto(const CamRequest& request, const CamFrame& frame)
+bool convertInto(CamDevice& s, const CamRequest& request, const CamFrame& frame)
 {
     if (!frame.bits)
         return false;
     const int width = std::min(frame.width, int(kMaxWidth));
     const int height = std::min(frame.height, int(kMaxHeight));
-    const bool bottomUp = state().viewfinderPixelFormat == CAM_FORMAT_BGR24;
+    const bool bottomUp = s.viewfinderPixelFormat == CAM_FORMAT_BGR24;
     camConvertToYuyv(frame.bits, width, height, request.frame, bottomUp, frame.bytesPerLine);
-    completeCapture(request);
+    completeCapture(s, request);
     return true;
 }
 
 } // namespace
 
-void camLibInit(VmmgrMachine& machine)
+CamDevicePtr camNewDevice()
 {
-    CamState& s = state();
-    VmmgrDevice device = vmmgrPciDevice(
-        "wyrcamera", "Tallowmers Camera Device", kVendorId, kDeviceId, camPciRead, camPciWrite, camTeardown);
+    return CamDevicePtr(new CamDevice, [](CamDevice* device) { delete device; });
+}
+
+void camLibInit(CamDevice& s, VmmgrMachine& machine)
+{
+    VmmgrDevice device = vmmgrPciDevice<CamDevice, camPciRead, camPciWrite, camTeardown>(
+        "wyrcamera", "Tallowmers Camera Device", kVendorId, kDeviceId, s);
     device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
     device.bars.push_back({ 1, false, kStatusAreaSize, &s.statusArea, nullptr });
     device.bars.push_back({ 2, false, kFrameAreaSize, &s.frameArea, nullptr });
@@ -166,9 +165,8 @@ void camLibInit(VmmgrMachine& machine)
     s.machine = &machine;
 }
 
-int32_t camPciRead(int64_t offset, void* value, uint32_t size)
+int32_t camPciRead(CamDevice& s, int64_t offset, void* value, uint32_t size)
 {
-    CamState& s = state();
     if (size != 4 || !value) {
         XLOGW("%s: Cannot read %d bytes at iomem offset %ld", __func__, int(size), long(offset));
         return XERR_INVAL;
@@ -189,9 +187,8 @@ int32_t camPciRead(int64_t offset, void* value, uint32_t size)
     return 0;
 }
 
-int32_t camPciWrite(int64_t offset, void* value, uint32_t size)
+int32_t camPciWrite(CamDevice& s, int64_t offset, void* value, uint32_t size)
 {
-    CamState& s = state();
     if (!value || (size != 4 && size != 8)) {
         XLOGE("%s: write of %u bytes at offset %ld refused", __func__, size, long(offset));
         return XERR_INVAL;
@@ -200,10 +197,10 @@ int32_t camPciWrite(int64_t offset, void* value, uint32_t size)
     std::memcpy(&v, value, 4);
     switch (offset) {
     case kRegControl:
-        return camUpdateControlRegister(v);
+        return camUpdateControlRegister(s, v);
     case kRegStatus:
         s.status = v;
-        camUpdateInterrupt();
+        camUpdateInterrupt(s);
         return 0;
     case kRegWidth:
         s.width = v;
@@ -214,7 +211,7 @@ int32_t camPciWrite(int64_t offset, void* value, uint32_t size)
         XLOGW("Capture Height set as %u", v);
         return 0;
     case kRegEnqueue: {
-        const int err = camEnqueueBufferBySlot(int32_t(v));
+        const int err = camEnqueueBufferBySlot(s, int32_t(v));
         if (err != 0) {
             XLOGW("Cannot enqueue capture buffer: %d", err);
             return XERR_INVAL;
@@ -223,50 +220,46 @@ int32_t camPciWrite(int64_t offset, void* value, uint32_t size)
     }
     case kRegStatusAddress:
     case kRegFrameAddress:
-        return storeAddress(offset, value, size);
+        return storeAddress(s, offset, value, size);
     default:
         XLOGE("Cannot write IOMEM offset %ld", long(offset));
         return XERR_INVAL;
     }
 }
 
-void camTeardown()
+void camTeardown(CamDevice& s)
 {
-    CamState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     s.requests.clear(); // their memory goes now
-    releaseArea(s.statusArea, s.statusIsAperture);
-    releaseArea(s.frameArea, s.frameIsAperture);
+    releaseArea(s, s.statusArea, s.statusIsAperture);
+    releaseArea(s, s.frameArea, s.frameIsAperture);
 }
 
-int camUpdateControlRegister(uint32_t value)
+int camUpdateControlRegister(CamDevice& s, uint32_t value)
 {
-    CamState& s = state();
     XLOGD("%s: %d: value %u\n", __func__, __LINE__, value);
     const uint32_t old = s.control;
     if (!(old & kControlStreaming) && (value & kControlStreaming)) {
         XLOGI("Camera has started streaming");
-        if (camBeginCapture(int(s.width.load()), int(s.height.load()), kFramesPerSecond) != 0)
+        if (camBeginCapture(s, int(s.width.load()), int(s.height.load()), kFramesPerSecond) != 0)
             value &= ~kControlStreaming; // the guest reads streaming off: no camera
     } else if ((old & kControlStreaming) && !(value & kControlStreaming)) {
         XLOGI("Camera has stopped streaming");
-        camEndCapture();
+        camEndCapture(s);
     }
     s.control = value;
     return 0;
 }
 
-void camUpdateInterrupt()
+void camUpdateInterrupt(CamDevice& s)
 {
-    CamState& s = state();
     const int level = (s.control & kControlInterruptEnable) && (s.status & kStatusFrameDone) ? 1 : 0;
     if (s.machine)
         s.machine->setIrq(uint64_t(s.deviceIndex), level);
 }
 
-int camEnqueueBufferBySlot(int slot)
+int camEnqueueBufferBySlot(CamDevice& s, int slot)
 {
-    CamState& s = state();
     XLOGD("%s -> %d", __func__, slot);
     if (slot < 0 || slot >= int(kSlotCount)) {
         XLOGE("Invalid capture buffer slot %d", slot);
@@ -279,7 +272,7 @@ int camEnqueueBufferBySlot(int slot)
         XLOGE("%s: slot %d: the status and frame areas are not mapped", __func__, slot);
         return -1;
     }
-    uint32_t* word = statusWord(slot);
+    uint32_t* word = statusWord(s, slot);
     __atomic_store_n(word, 0u, __ATOMIC_RELEASE);
     XLOGD("Enqueue buffer for slot %d", slot);
     s.requests.push_back(
@@ -287,7 +280,7 @@ int camEnqueueBufferBySlot(int slot)
     return 0;
 }
 
-int camBeginCapture(int width, int height, int framesPerSecond)
+int camBeginCapture(CamDevice& device, int width, int height, int framesPerSecond)
 {
     XLOGD("%s called with width %d height %d", __func__, width, height);
     if (camSource().cameraCount() == 0)
@@ -295,19 +288,18 @@ int camBeginCapture(int width, int height, int framesPerSecond)
     // A slot holds 640 x 480: larger sizes are asked of the camera as that.
     const int w = std::clamp(width, 0, int(kMaxWidth));
     const int h = std::clamp(height, 0, int(kMaxHeight));
-    postToGui([w, h, framesPerSecond] { camOpenCamera(w, h, framesPerSecond); });
+    postToGui([&device, w, h, framesPerSecond] { camOpenCamera(device, w, h, framesPerSecond); });
     return 0;
 }
 
-void camEndCapture()
+void camEndCapture(CamDevice& device)
 {
     XLOGD("%s called", __func__);
-    postToGui([] { camCloseCamera(); });
+    postToGui([&device] { camCloseCamera(device); });
 }
 
-void camOpenCamera(int width, int height, int framesPerSecond)
+void camOpenCamera(CamDevice& s, int width, int height, int framesPerSecond)
 {
-    CamState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     if (s.camera)
         return; // already open: streaming went off and on before the close ran
@@ -319,14 +311,14 @@ void camOpenCamera(int width, int height, int framesPerSecond)
         s.camera->onCaptureError = [](const QString& error) {
             XLOGE("Image capture failed error %s", error.toUtf8().constData());
         };
-        s.camera->onImage = camOnImageAvailable;
+        s.camera->onImage = [&s](int id, const CamFrame& frame) { camOnImageAvailable(s, id, frame); };
         if (!s.camera->selectStillCapture()) {
             XLOGE("Capture Mode is not supported!");
             ok = false;
         } else if (!s.camera->selectCaptureToBuffer()) {
             XLOGE("Camera captureToBuffer is not supported!");
             ok = false;
-        } else if (camStartCamera(width, height, framesPerSecond) != 0) {
+        } else if (camStartCamera(s, width, height, framesPerSecond) != 0) {
             ok = false;
         }
     }
@@ -335,14 +327,13 @@ void camOpenCamera(int width, int height, int framesPerSecond)
         return;
     }
     s.timer = std::make_unique<QTimer>();
-    QObject::connect(s.timer.get(), &QTimer::timeout, [] { camCaptureTick(); });
+    QObject::connect(s.timer.get(), &QTimer::timeout, [&s] { camCaptureTick(s); });
     s.timer->start(1000 / std::max(1, framesPerSecond));
     s.capturing = true;
 }
 
-int camStartCamera(int width, int height, int framesPerSecond)
+int camStartCamera(CamDevice& s, int width, int height, int framesPerSecond)
 {
-    CamState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     s.camera->start();
     const QSize resolution(width, height);
@@ -369,24 +360,22 @@ int camStartCamera(int width, int height, int framesPerSecond)
     return 0;
 }
 
-void camCaptureTick()
+void camCaptureTick(CamDevice& s)
 {
-    CamState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     if (s.camera)
         s.camera->capture();
 }
 
-void camOnImageAvailable(int id, const CamFrame& frame)
+void camOnImageAvailable(CamDevice& s, int id, const CamFrame& frame)
 {
-    CamState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     if (!s.capturing)
         return;
     XLOGD("%s: frame height %d width %d format %d", __func__, frame.height, frame.width, frame.pixelFormat);
     if (frame.pixelFormat != CAM_FORMAT_ARGB32 && frame.pixelFormat != CAM_FORMAT_RGB32) {
         XLOGE("Unsupported camera format %d, stopping camera", frame.pixelFormat);
-        camStopCamera();
+        camStopCamera(s);
         return;
     }
     if (s.requests.empty())
@@ -394,13 +383,12 @@ void camOnImageAvailable(int id, const CamFrame& frame)
     const CamRequest request = s.requests.front();
     s.requests.pop_front();
     // A frame that cannot be read still uses up its request.
-    if (!convertInto(request, frame))
+    if (!convertInto(s, request, frame))
         XLOGW("%s: frame %d could not be read; slot %d stays empty", __func__, id, request.slot);
 }
 
-void camStopCamera()
+void camStopCamera(CamDevice& s)
 {
-    CamState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     XLOGD("%s called", __func__);
     if (s.timer)
@@ -409,29 +397,12 @@ void camStopCamera()
         s.camera->stop();
 }
 
-void camCloseCamera()
+void camCloseCamera(CamDevice& s)
 {
-    CamState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     if (!s.capturing)
         return;
     s.timer.reset();
     s.camera.reset();
     s.capturing = false;
-}
-
-void camResetState()
-{
-    CamState& s = state();
-    std::lock_guard<std::recursive_mutex> lock(s.lock);
-    s.timer.reset();
-    s.camera.reset();
-    s.capturing = false;
-    s.requests.clear();
-    s.machine = nullptr;
-    s.deviceIndex = -1;
-    s.statusArea = s.frameArea = nullptr;
-    s.statusIsAperture = s.frameIsAperture = false;
-    s.control = s.status = s.width = s.height = 0;
-    s.viewfinderPixelFormat = CAM_FORMAT_INVALID;
 }

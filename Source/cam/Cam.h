@@ -9,35 +9,45 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 struct CamFrame;
 class VmmgrMachine;
 
-// Appends the camera device to the machine's device list (core-service thread, before start).
-void camLibInit(VmmgrMachine& machine);
+// One camera device: its machine, areas, registers, request queue and camera objects. Its
+// owner makes it, hands it to camLibInit and keeps it while calls queued for the GUI thread
+// may still reach it; the device's callbacks get it as their context.
+struct CamDevice;
+using CamDevicePtr = std::unique_ptr<CamDevice, void (*)(CamDevice*)>;
 
-int32_t camPciRead(int64_t offset, void* value, uint32_t size);
-int32_t camPciWrite(int64_t offset, void* value, uint32_t size);
+// A device as at process start: no machine, no areas, registers 0, no camera.
+CamDevicePtr camNewDevice();
+
+// Appends the camera device to the machine's device list (core-service thread, before start).
+void camLibInit(CamDevice& device, VmmgrMachine& machine);
+
+int32_t camPciRead(CamDevice& device, int64_t offset, void* value, uint32_t size);
+int32_t camPciWrite(CamDevice& device, int64_t offset, void* value, uint32_t size);
 // Releases areas taken through apertures; queued requests are dropped with them.
-void camTeardown();
+void camTeardown(CamDevice& device);
 
 // Register work: always 0.
-int camUpdateControlRegister(uint32_t value);
+int camUpdateControlRegister(CamDevice& device, uint32_t value);
 // Sets the line to (control bit 0) AND (status bit 0).
-void camUpdateInterrupt();
+void camUpdateInterrupt(CamDevice& device);
 // 0, or -1 for a slot outside 0..3 (or without mapped areas).
-int camEnqueueBufferBySlot(int slot);
+int camEnqueueBufferBySlot(CamDevice& device, int slot);
 // -1 when the host has no camera, else 0 after posting the open to the GUI thread.
-int camBeginCapture(int width, int height, int framesPerSecond);
-void camEndCapture();
+int camBeginCapture(CamDevice& device, int width, int height, int framesPerSecond);
+void camEndCapture(CamDevice& device);
 
 // GUI thread.
-void camOpenCamera(int width, int height, int framesPerSecond);
-int camStartCamera(int width, int height, int framesPerSecond);
-void camCaptureTick();
-void camOnImageAvailable(int id, const CamFrame& frame);
-void camStopCamera();
-void camCloseCamera();
+void camOpenCamera(CamDevice& device, int width, int height, int framesPerSecond);
+int camStartCamera(CamDevice& device, int width, int height, int framesPerSecond);
+void camCaptureTick(CamDevice& device);
+void camOnImageAvailable(CamDevice& device, int id, const CamFrame& frame);
+void camStopCamera(CamDevice& device);
+void camCloseCamera(CamDevice& device);
 
 // BGRx pixels (4 bytes each, rows inStride bytes apart; 0: 4 * width) to YUYV (2 * width
 // bytes a row; an odd last pixel is left out). bottomUp writes input row i to output row
@@ -45,6 +55,3 @@ void camCloseCamera();
 void camConvertToYuyv(
     const uint8_t* pixels, int width, int height, uint8_t* out, bool bottomUp, int inStride = 0);
 void camConvertRowToYuyv(const uint8_t* row, int width, uint8_t* out);
-
-// Forgets the machine, areas, registers, queue and camera (tests).
-void camResetState();

@@ -12,26 +12,34 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 class VmmgrMachine;
 
+// One render pipe device: its machine, areas, pipe table, interrupt handshake, statistics and
+// limits. Its owner makes it, hands it to hstLibInit and keeps it while the render library
+// may still hold one of its pipes; the device's callbacks get it as their context.
+struct HstDevice;
+using HstDevicePtr = std::unique_ptr<HstDevice, void (*)(HstDevice*)>;
+
+// A device as at process start: no machine, no areas, no pipes, the default limits.
+HstDevicePtr hstNewDevice();
+
 // Appends the render pipe device to the machine's device list and remembers its index
 // (core-service thread, before start).
-void hstLibInit(VmmgrMachine& machine);
+void hstLibInit(HstDevice& device, VmmgrMachine& machine);
 
 // Register callbacks of BAR 0: reads always answer 22; writes 0, or 22 for a refused command.
-int32_t hstPciRead(int64_t offset, void* value, uint32_t size);
-int32_t hstPciWrite(int64_t offset, void* value, uint32_t size);
+int32_t hstPciRead(HstDevice& device, int64_t offset, void* value, uint32_t size);
+int32_t hstPciWrite(HstDevice& device, int64_t offset, void* value, uint32_t size);
 // The mapped callback of BARs 1 and 2.
-void hstSetShmemAddress(uint32_t barIndex, void** hostAddress);
+void hstSetShmemAddress(HstDevice& device, uint32_t barIndex, void** hostAddress);
 // Releases the areas taken through apertures and ends every open pipe (its waits answer 104).
-void hstTeardown();
+void hstTeardown(HstDevice& device);
 
 // How long a render thread waits for the guest to acknowledge the previous interrupt; 1 s by
 // default. Once a wait has run out, later raises fail at once until the guest acknowledges.
-void hstSetGuestWaitLimit(std::chrono::milliseconds limit);
+void hstSetGuestWaitLimit(HstDevice& device, std::chrono::milliseconds limit);
 // How often an open asks the render library whether it is ready, and for how long in total.
-void hstSetPipeReadyPolicy(std::chrono::milliseconds interval, std::chrono::milliseconds limit);
-// Forgets the machine, areas and pipes (not freed) and restores the default limits. For tests,
-// which build several devices in one process.
-void hstResetState();
+void hstSetPipeReadyPolicy(
+    HstDevice& device, std::chrono::milliseconds interval, std::chrono::milliseconds limit);

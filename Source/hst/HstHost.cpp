@@ -39,7 +39,9 @@ using namespace hst_layout;
 constexpr auto kDefaultReadyInterval = std::chrono::milliseconds(1000);
 constexpr auto kDefaultReadyLimit = std::chrono::milliseconds(10000);
 
-struct HstState {
+} // namespace
+
+struct HstDevice {
     VmmgrMachine* machine = nullptr;
     int64_t deviceIndex = -1;
 
@@ -63,20 +65,12 @@ struct HstState {
     std::chrono::milliseconds readyLimit = kDefaultReadyLimit;
 };
 
-HstState& state()
+namespace
 {
-    static HstState s;
-    return s;
-}
 
-uint8_t* controlArea()
+uint32_t* controlWord(HstDevice& s, uint32_t byteOffset)
 {
-    return static_cast<uint8_t*>(state().control);
-}
-
-uint32_t* controlWord(uint32_t byteOffset)
-{
-    return reinterpret_cast<uint32_t*>(controlArea() + byteOffset);
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.control) + byteOffset);
 }
 
 uint32_t loadWord(const uint32_t* word)
@@ -89,20 +83,19 @@ void storeWord(uint32_t* word, uint32_t value)
     __atomic_store_n(word, value, __ATOMIC_RELEASE);
 }
 
-uint32_t* entryWord(uint32_t cid, uint32_t field)
+uint32_t* entryWord(HstDevice& s, uint32_t cid, uint32_t field)
 {
-    return controlWord(cid * kEntrySize + field);
+    return controlWord(s, cid * kEntrySize + field);
 }
 
-void setResult(uint32_t cid, int32_t result)
+void setResult(HstDevice& s, uint32_t cid, int32_t result)
 {
-    storeWord(entryWord(cid, kEntryResult), uint32_t(result));
+    storeWord(entryWord(s, cid, kEntryResult), uint32_t(result));
 }
 
 // Asks the render library until it is ready for the pipe, within the ready limit.
-bool waitForPipeReady(uint32_t cid)
+bool waitForPipeReady(HstDevice& s, uint32_t cid)
 {
-    HstState& s = state();
     const auto deadline = std::chrono::steady_clock::now() + s.readyLimit;
     for (;;) {
         bool (*isPipeReady)(int) = grGetApi()->isPipeReady;
@@ -114,37 +107,37 @@ bool waitForPipeReady(uint32_t cid)
     }
 }
 
-HstSocket* hstCreateSocket(uint32_t cid, uint8_t* slot)
+HstSocket* hstCreateSocket(HstDevice& s, uint32_t cid, uint8_t* slot)
 {
     auto* pipe = new HstSocket;
+    pipe->device = &s;
     pipe->cid = cid;
     pipe->slotBase = slot;
     pipe->slotSize = slotSize(cid);
     return pipe;
 }
 
-int refuseOpen(uint32_t cid, const char* why)
+int refuseOpen(HstDevice& s, uint32_t cid, const char* why)
 {
     XLOGE("%s: cid %u refused: %s", "hstOpen", cid, why);
-    setResult(cid, kResultFailed);
+    setResult(s, cid, kResultFailed);
     return XERR_INVAL;
 }
 
-int openPipe(uint32_t cid)
+int openPipe(HstDevice& s, uint32_t cid)
 {
-    HstState& s = state();
     uint8_t* slot;
     {
         std::lock_guard<std::mutex> lock(s.tableMutex);
         if (s.pipes[cid] || s.opening[cid])
-            return refuseOpen(cid, "the pipe is already open");
+            return refuseOpen(s, cid, "the pipe is already open");
         slot = static_cast<uint8_t*>(s.slots[cid]);
         if (!slot)
-            return refuseOpen(cid, "no slot is mapped for it");
+            return refuseOpen(s, cid, "no slot is mapped for it");
         s.opening[cid] = true;
     }
-    const bool ready = waitForPipeReady(cid);
-    HstSocket* pipe = ready ? hstCreateSocket(cid, slot) : nullptr;
+    const bool ready = waitForPipeReady(s, cid);
+    HstSocket* pipe = ready ? hstCreateSocket(s, cid, slot) : nullptr;
     {
         // In the table before the library sees it: the library may close it at once.
         std::lock_guard<std::mutex> lock(s.tableMutex);
@@ -152,11 +145,11 @@ int openPipe(uint32_t cid)
         s.pipes[cid] = pipe;
     }
     if (!ready)
-        return refuseOpen(cid, "the render library is not ready for it");
+        return refuseOpen(s, cid, "the render library is not ready for it");
     int (*onNewPipe)(HstSocketHost*) = grGetApi()->onNewPipe;
     HstSocketHost* connection = hstNewSocketHost(pipe);
     if (onNewPipe && onNewPipe(connection) == 0) {
-        setResult(cid, kResultDone);
+        setResult(s, cid, kResultDone);
         return 0;
     }
     {
@@ -164,7 +157,7 @@ int openPipe(uint32_t cid)
         s.pipes[cid] = nullptr;
     }
     connection->close(); // never used: the guest is not interrupted
-    return refuseOpen(cid, "the render library refused it");
+    return refuseOpen(s, cid, "the render library refused it");
 }
 
 void wake(HstSocket& pipe)
@@ -177,55 +170,52 @@ void wake(HstSocket& pipe)
 }
 
 // The open pipe of cid; without one the command's result word becomes -1. Table lock held.
-HstSocket* pipeForCommand(uint32_t cid)
+HstSocket* pipeForCommand(HstDevice& s, uint32_t cid)
 {
-    HstSocket* pipe = state().pipes[cid];
+    HstSocket* pipe = s.pipes[cid];
     if (!pipe)
-        setResult(cid, kResultFailed);
+        setResult(s, cid, kResultFailed);
     return pipe;
 }
 
-int closeFromGuest(uint32_t cid)
+int closeFromGuest(HstDevice& s, uint32_t cid)
 {
-    HstState& s = state();
     std::lock_guard<std::mutex> lock(s.tableMutex);
-    HstSocket* pipe = pipeForCommand(cid);
+    HstSocket* pipe = pipeForCommand(s, cid);
     if (!pipe)
         return 0;
     pipe->closedByGuest = true;
     wake(*pipe);
     s.pipes[cid] = nullptr; // the library still holds it and closes it
-    setResult(cid, kResultDone);
+    setResult(s, cid, kResultDone);
     return 0;
 }
 
-int serviced(uint32_t cid, uint32_t length)
+int serviced(HstDevice& s, uint32_t cid, uint32_t length)
 {
-    HstState& s = state();
     std::lock_guard<std::mutex> lock(s.tableMutex);
-    HstSocket* pipe = pipeForCommand(cid);
+    HstSocket* pipe = pipeForCommand(s, cid);
     if (!pipe)
         return 0;
     if (length > pipe->slotSize) {
         XLOGE("%s: cid %u length %u beyond its slot of %u bytes; refused", __func__, cid, length,
             pipe->slotSize);
-        setResult(cid, kResultFailed);
+        setResult(s, cid, kResultFailed);
         return XERR_INVAL;
     }
     {
         std::lock_guard<std::mutex> pipeLock(pipe->mutex);
         pipe->pendingLength = length;
-        pipe->lengthWord = entryWord(cid, kEntryLen);
+        pipe->lengthWord = entryWord(s, cid, kEntryLen);
         pipe->dataReady = true;
     }
     pipe->cv.notify_one();
-    setResult(cid, kResultDone);
+    setResult(s, cid, kResultDone);
     return 0;
 }
 
-int runCommand(uint32_t cid)
+int runCommand(HstDevice& s, uint32_t cid)
 {
-    HstState& s = state();
     if (!s.control) {
         XLOGE("%s: no control area; command for cid %u refused", __func__, cid);
         return XERR_INVAL;
@@ -234,35 +224,33 @@ int runCommand(uint32_t cid)
         XLOGE("%s: cid %u outside 0-%u; refused", __func__, cid, kPipeCount - 1);
         return XERR_INVAL;
     }
-    const uint32_t cmd = loadWord(entryWord(cid, kEntryCmd));
-    const uint32_t length = loadWord(entryWord(cid, kEntryLen));
-    XLOGD("%s: cid %d, control %p, cmd %d, len %d", __func__, int(cid), static_cast<void*>(entryWord(cid, 0)),
-        int(cmd), int(length));
+    const uint32_t cmd = loadWord(entryWord(s, cid, kEntryCmd));
+    const uint32_t length = loadWord(entryWord(s, cid, kEntryLen));
+    XLOGD("%s: cid %d, control %p, cmd %d, len %d", __func__, int(cid),
+        static_cast<void*>(entryWord(s, cid, 0)), int(cmd), int(length));
     s.commands.fetch_add(1, std::memory_order_relaxed);
     switch (cmd) {
     case kCmdOpen:
-        return openPipe(cid);
+        return openPipe(s, cid);
     case kCmdClose:
-        return closeFromGuest(cid);
+        return closeFromGuest(s, cid);
     case kCmdServiced:
     case kCmdServicedAlt:
-        return serviced(cid, length);
+        return serviced(s, cid, length);
     default:
         XLOGE("%s: Unknown command %d for cid %d", __func__, int(cmd), int(cid));
         return 0;
     }
 }
 
-void acknowledge(uint32_t cid)
+void acknowledge(HstDevice& s, uint32_t cid)
 {
-    HstState& s = state();
     XLOGD("%s: Interrupt acknowledged for cid %d", __func__, int(cid));
     s.irq.acknowledge(s.machine, s.deviceIndex);
 }
 
-int mapControl(uint64_t address)
+int mapControl(HstDevice& s, uint64_t address)
 {
-    HstState& s = state();
     void* area = s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, kControlSize);
     if (!area) {
         XLOGE(
@@ -276,14 +264,13 @@ int mapControl(uint64_t address)
     return 0;
 }
 
-int mapSlot(uint64_t address, bool big)
+int mapSlot(HstDevice& s, uint64_t address, bool big)
 {
-    HstState& s = state();
     if (!s.control) {
         XLOGE("%s: no control area; slot request refused", __func__);
         return XERR_INVAL;
     }
-    const int32_t cid = int32_t(loadWord(controlWord(0)));
+    const int32_t cid = int32_t(loadWord(controlWord(s, 0)));
     const bool inRange = big ? cid >= int32_t(kSmallPipeCount) && cid < int32_t(kPipeCount)
                              : cid >= 0 && cid < int32_t(kSmallPipeCount);
     if (!inRange) {
@@ -314,7 +301,7 @@ int mapSlot(uint64_t address, bool big)
     XLOGFI(big ? "{}: Creating Big size aperture for cid {}, Aperture address {}"
                : "{}: Creating Small size aperture for cid {}, Aperture address {}",
         __func__, cid, area);
-    storeWord(controlWord(0), kSlotMapped);
+    storeWord(controlWord(s, 0), kSlotMapped);
     return 0;
 }
 
@@ -327,25 +314,32 @@ uint64_t valueOf(const void* value, uint32_t size)
 
 } // namespace
 
-void hstLibInit(VmmgrMachine& machine)
+HstDevicePtr hstNewDevice()
 {
-    HstState& s = state();
-    VmmgrDevice device = vmmgrPciDevice(
-        "wyrpgaipc", "Tallowmers HST Device", kVendorId, kDeviceId, hstPciRead, hstPciWrite, hstTeardown);
+    return HstDevicePtr(new HstDevice, [](HstDevice* device) { delete device; });
+}
+
+void hstLibInit(HstDevice& s, VmmgrMachine& machine)
+{
+    VmmgrDevice device = vmmgrPciDevice<HstDevice, hstPciRead, hstPciWrite, hstTeardown>(
+        "wyrpgaipc", "Tallowmers HST Device", kVendorId, kDeviceId, s);
+    VmmgrBarMappedFn mapped = [](void* context, uint32_t barIndex, void** hostAddress) {
+        hstSetShmemAddress(*static_cast<HstDevice*>(context), barIndex, hostAddress);
+    };
     device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
-    device.bars.push_back({ 1, false, kControlBarSize, &s.control, hstSetShmemAddress });
-    device.bars.push_back({ 2, false, kBigBarSize, &s.slots[kSmallPipeCount], hstSetShmemAddress });
+    device.bars.push_back({ 1, false, kControlBarSize, &s.control, mapped });
+    device.bars.push_back({ 2, false, kBigBarSize, &s.slots[kSmallPipeCount], mapped });
     s.deviceIndex = vmmgrAppendDevice(machine, std::move(device));
     s.machine = &machine;
 }
 
-int32_t hstPciRead(int64_t offset, void* value, uint32_t size)
+int32_t hstPciRead(HstDevice&, int64_t offset, void* value, uint32_t size)
 {
     XLOGW("%s: Unexpected read. Offset %lld, pVal %p, size %u", __func__, (long long)offset, value, size);
     return XERR_INVAL;
 }
 
-int32_t hstPciWrite(int64_t offset, void* value, uint32_t size)
+int32_t hstPciWrite(HstDevice& s, int64_t offset, void* value, uint32_t size)
 {
     XLOGD("%s: offset %lld, pVal %p, size %u", __func__, (long long)offset, value, size);
     if (!value || (size != 4 && size != 8)) {
@@ -355,9 +349,9 @@ int32_t hstPciWrite(int64_t offset, void* value, uint32_t size)
     const uint64_t v = valueOf(value, size);
     switch (offset) {
     case kRegCommand:
-        return runCommand(uint32_t(v));
+        return runCommand(s, uint32_t(v));
     case kRegInterruptAck:
-        acknowledge(uint32_t(v));
+        acknowledge(s, uint32_t(v));
         return 0;
     case kRegControlAddress:
     case kRegSmallSlotAddress:
@@ -368,17 +362,16 @@ int32_t hstPciWrite(int64_t offset, void* value, uint32_t size)
             return XERR_INVAL;
         }
         if (offset == kRegControlAddress)
-            return mapControl(v);
-        return mapSlot(v, offset == kRegBigSlotAddress);
+            return mapControl(s, v);
+        return mapSlot(s, v, offset == kRegBigSlotAddress);
     default:
         XLOGE("%s: Cannot write IOMEM. Unknown offset %ld", __func__, long(offset));
         return 0;
     }
 }
 
-void hstSetShmemAddress(uint32_t barIndex, void** hostAddress)
+void hstSetShmemAddress(HstDevice& s, uint32_t barIndex, void** hostAddress)
 {
-    HstState& s = state();
     uint8_t* start = hostAddress ? static_cast<uint8_t*>(*hostAddress) : nullptr;
     if (!start)
         return;
@@ -402,9 +395,8 @@ void hstSetShmemAddress(uint32_t barIndex, void** hostAddress)
     }
 }
 
-void hstTeardown()
+void hstTeardown(HstDevice& s)
 {
-    HstState& s = state();
     std::lock_guard<std::mutex> lock(s.tableMutex);
     for (HstSocket*& pipe : s.pipes) {
         if (!pipe)
@@ -426,7 +418,7 @@ void hstTeardown()
 
 int hstRaiseInterruptAcked(HstSocket& pipe)
 {
-    HstState& s = state();
+    HstDevice& s = *pipe.device;
     if (pipe.closedByGuest)
         return XERR_CONNRESET;
     if (pipe.interruptOutstanding)
@@ -435,7 +427,7 @@ int hstRaiseInterruptAcked(HstSocket& pipe)
     const int err = s.irq.raise(s.machine, s.deviceIndex, xstrFmt("cid {}", pipe.cid), [&] {
         if (!s.control || pipe.closedByGuest)
             return int(XERR_CONNRESET); // torn down meanwhile
-        storeWord(controlWord(kInterruptCidOffset), pipe.cid);
+        storeWord(controlWord(s, kInterruptCidOffset), pipe.cid);
         return 0;
     });
     if (err == XERR_INVAL)
@@ -447,25 +439,24 @@ int hstRaiseInterruptAcked(HstSocket& pipe)
 
 void hstForgetPipe(HstSocket& pipe)
 {
-    HstState& s = state();
+    HstDevice& s = *pipe.device;
     std::lock_guard<std::mutex> lock(s.tableMutex);
     if (pipe.cid < kPipeCount && s.pipes[pipe.cid] == &pipe)
         s.pipes[pipe.cid] = nullptr;
 }
 
-void hstCountSent(uint64_t bytes)
+void hstCountSent(HstDevice& device, uint64_t bytes)
 {
-    state().bytesSent.fetch_add(bytes, std::memory_order_relaxed);
+    device.bytesSent.fetch_add(bytes, std::memory_order_relaxed);
 }
 
-void hstCountReceived(uint64_t bytes)
+void hstCountReceived(HstDevice& device, uint64_t bytes)
 {
-    state().bytesReceived.fetch_add(bytes, std::memory_order_relaxed);
+    device.bytesReceived.fetch_add(bytes, std::memory_order_relaxed);
 }
 
-void hstReadStats(uint64_t* bytesSent, uint64_t* bytesReceived, uint64_t* commands)
+void hstReadStats(HstDevice& s, uint64_t* bytesSent, uint64_t* bytesReceived, uint64_t* commands)
 {
-    HstState& s = state();
     if (bytesSent)
         *bytesSent = s.bytesSent.load(std::memory_order_relaxed);
     if (bytesReceived)
@@ -479,33 +470,14 @@ void hstStoreLength(uint32_t* word, uint32_t value)
     storeWord(word, value);
 }
 
-void hstSetGuestWaitLimit(std::chrono::milliseconds limit)
+void hstSetGuestWaitLimit(HstDevice& device, std::chrono::milliseconds limit)
 {
-    state().irq.setWaitLimit(limit);
+    device.irq.setWaitLimit(limit);
 }
 
-void hstSetPipeReadyPolicy(std::chrono::milliseconds interval, std::chrono::milliseconds limit)
+void hstSetPipeReadyPolicy(
+    HstDevice& device, std::chrono::milliseconds interval, std::chrono::milliseconds limit)
 {
-    state().readyInterval = interval;
-    state().readyLimit = limit;
-}
-
-void hstResetState()
-{
-    HstState& s = state();
-    s.irq.reset();
-    std::lock_guard<std::mutex> lock(s.tableMutex);
-    s.machine = nullptr;
-    s.deviceIndex = -1;
-    s.control = nullptr;
-    s.controlIsAperture = false;
-    std::fill(std::begin(s.slots), std::end(s.slots), nullptr);
-    std::fill(std::begin(s.slotIsAperture), std::end(s.slotIsAperture), false);
-    std::fill(std::begin(s.pipes), std::end(s.pipes), nullptr);
-    std::fill(std::begin(s.opening), std::end(s.opening), false);
-    s.bytesSent = 0;
-    s.bytesReceived = 0;
-    s.commands = 0;
-    s.readyInterval = kDefaultReadyInterval;
-    s.readyLimit = kDefaultReadyLimit;
+    device.readyInterval = interval;
+    device.readyLimit = limit;
 }

@@ -10,6 +10,7 @@
 #include "hst/HstLayout.h"
 
 class HstSocketHost;
+struct HstDevice;
 
 // One open pipe. The render library's thread owns everything but the guest's answer: the
 // device-callback threads set pendingLength, lengthWord and dataReady (under mutex) and
@@ -24,6 +25,7 @@ struct HstSocket {
     char connectionName[hst_layout::kConnectionNameSize] = {};
     uint8_t* slotBase = nullptr;
     uint32_t slotSize = 0;
+    HstDevice* device = nullptr; // the device that opened it; outlives the pipe
     uint32_t cid = 0;
     void (*closeHook)(uint32_t cid) = nullptr; // nothing sets it yet
     bool interruptOutstanding = false; // raised and the guest has not answered yet
@@ -42,9 +44,9 @@ int hstRaiseInterruptAcked(HstSocket& pipe);
 // Takes the pipe out of the device's table if it is still there (the library closes it).
 void hstForgetPipe(HstSocket& pipe);
 // Device statistics.
-void hstCountSent(uint64_t bytes);
-void hstCountReceived(uint64_t bytes);
-void hstReadStats(uint64_t* bytesSent, uint64_t* bytesReceived, uint64_t* commands);
+void hstCountSent(HstDevice& device, uint64_t bytes);
+void hstCountReceived(HstDevice& device, uint64_t bytes);
+void hstReadStats(HstDevice& device, uint64_t* bytesSent, uint64_t* bytesReceived, uint64_t* commands);
 // Writes a length word in the control area (the guest reads it at any time).
 void hstStoreLength(uint32_t* word, uint32_t value);
 

@@ -73,7 +73,7 @@ uint8_t* hstAlloc(HstSocket& pipe, int size)
     XLOGD("%s: socket %p, len %d\n", __func__, static_cast<void*>(&pipe), size);
     if (size < 0 || pipe.closedByGuest)
         return nullptr;
-    hstCountSent(uint64_t(size));
+    hstCountSent(*pipe.device, uint64_t(size));
     const uint32_t length = uint32_t(size);
     if (length > pipe.slotSize) {
         if (pipe.spill.size() < length)
@@ -150,7 +150,7 @@ int hstRecv(HstSocket& pipe, int size, void** out)
     XLOGD("%s: socket %p, len %d\n", __func__, static_cast<void*>(&pipe), size);
     if (size < 0)
         return XERR_INVAL;
-    hstCountReceived(uint64_t(size));
+    hstCountReceived(*pipe.device, uint64_t(size));
     const uint32_t length = uint32_t(size);
     if (length > pipe.slotSize)
         return assemble(pipe, length, out);
@@ -251,7 +251,7 @@ public:
     const char* connectionName() override { return pipe_->connectionName; }
     void getStats(uint64_t* bytesSent, uint64_t* bytesReceived, uint64_t* commands) override
     {
-        hstReadStats(bytesSent, bytesReceived, commands);
+        hstReadStats(*pipe_->device, bytesSent, bytesReceived, commands);
     }
 
 private:

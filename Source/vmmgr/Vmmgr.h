@@ -14,14 +14,15 @@ enum VmmgrDeviceType : uint32_t {
 };
 
 // Device callbacks. They run on the hypervisor's device-callback threads; each returns 0 when
-// it handled the access, 22 (XERR_INVAL) for an access the device does not serve.
+// it handled the access, 22 (XERR_INVAL) for an access the device does not serve. The PCI,
+// teardown and mapped callbacks get the device record's context: the device's own state.
 using VmmgrIoPortReadFn = int32_t (*)(uint16_t port, uint32_t* value, uint32_t size);
 using VmmgrIoPortWriteFn = int32_t (*)(uint16_t port, uint32_t value, uint32_t size);
 // offset is inside the device's register BAR; value points at size bytes (little-endian).
-using VmmgrPciReadFn = int32_t (*)(int64_t offset, void* value, uint32_t size);
-using VmmgrPciWriteFn = int32_t (*)(int64_t offset, void* value, uint32_t size);
-using VmmgrTeardownFn = void (*)();
-using VmmgrBarMappedFn = void (*)(uint32_t barIndex, void** hostAddress);
+using VmmgrPciReadFn = int32_t (*)(void* context, int64_t offset, void* value, uint32_t size);
+using VmmgrPciWriteFn = int32_t (*)(void* context, int64_t offset, void* value, uint32_t size);
+using VmmgrTeardownFn = void (*)(void* context);
+using VmmgrBarMappedFn = void (*)(void* context, uint32_t barIndex, void** hostAddress);
 
 struct VmmgrDeviceBar {
     uint32_t index = 0; // BAR number 0-5
@@ -44,6 +45,7 @@ struct VmmgrDevice {
     VmmgrPciReadFn pciReadFn = nullptr;
     VmmgrPciWriteFn pciWriteFn = nullptr;
     VmmgrTeardownFn teardownFn = nullptr;
+    void* context = nullptr; // handed to the callbacks above and to the BARs' onMappedFn
     void* backendHandle = nullptr; // owned by the back end
 };
 

@@ -7,7 +7,7 @@
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
 VmmgrDevice vmmgrPciDevice(const std::string& name, const std::string& description, uint16_t vendorId,
-    uint16_t deviceId, VmmgrPciReadFn read, VmmgrPciWriteFn write, VmmgrTeardownFn teardown)
+    uint16_t deviceId, VmmgrPciReadFn read, VmmgrPciWriteFn write, VmmgrTeardownFn teardown, void* context)
 {
     VmmgrDevice device;
     device.type = VMMGR_DEVICE_PCI;
@@ -20,6 +20,7 @@ VmmgrDevice vmmgrPciDevice(const std::string& name, const std::string& descripti
     device.pciReadFn = read;
     device.pciWriteFn = write;
     device.teardownFn = teardown;
+    device.context = context;
     return device;
 }
 

@@ -12,9 +12,25 @@
 #include "vmmgr/Vmmgr.h"
 
 // A PCI device with its vendor and device id in configuration space and its register
-// callbacks; the module adds its BARs.
+// callbacks, which get context; the module adds its BARs.
 VmmgrDevice vmmgrPciDevice(const std::string& name, const std::string& description, uint16_t vendorId,
-    uint16_t deviceId, VmmgrPciReadFn read, VmmgrPciWriteFn write, VmmgrTeardownFn teardown);
+    uint16_t deviceId, VmmgrPciReadFn read, VmmgrPciWriteFn write, VmmgrTeardownFn teardown, void* context);
+// The same for callbacks that take the device's state object: they get device as context.
+template <typename Device, int32_t (*read)(Device&, int64_t, void*, uint32_t),
+    int32_t (*write)(Device&, int64_t, void*, uint32_t), void (*teardown)(Device&)>
+VmmgrDevice vmmgrPciDevice(const std::string& name, const std::string& description, uint16_t vendorId,
+    uint16_t deviceId, Device& device)
+{
+    return vmmgrPciDevice(
+        name, description, vendorId, deviceId,
+        [](void* context, int64_t offset, void* value, uint32_t size) {
+            return read(*static_cast<Device*>(context), offset, value, size);
+        },
+        [](void* context, int64_t offset, void* value, uint32_t size) {
+            return write(*static_cast<Device*>(context), offset, value, size);
+        },
+        [](void* context) { teardown(*static_cast<Device*>(context)); }, &device);
+}
 // Appends the device to the machine's list; its index there.
 int64_t vmmgrAppendDevice(VmmgrMachine& machine, VmmgrDevice device);
 

@@ -445,9 +445,11 @@ void vmsgInitRegisteredServices()
     device.pciConfig[3] = uint8_t(kDeviceId >> 8);
     device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
     device.bars.push_back({ 1, false, s.sharedSize, reinterpret_cast<void**>(&s.shared), nullptr });
-    device.pciReadFn = vmsgPciRead;
-    device.pciWriteFn = vmsgPciWrite;
-    device.teardownFn = vmsgTeardown;
+    device.pciReadFn
+        = [](void*, int64_t offset, void* value, uint32_t size) { return vmsgPciRead(offset, value, size); };
+    device.pciWriteFn
+        = [](void*, int64_t offset, void* value, uint32_t size) { return vmsgPciWrite(offset, value, size); };
+    device.teardownFn = [](void*) { vmsgTeardown(); };
     s.machine->devices.push_back(std::move(device));
     s.deviceIndex = int64_t(s.machine->devices.size()) - 1;
 }

@@ -64,7 +64,7 @@ class CamTest : public ::testing::Test
 protected:
     void start(const CamSyntheticOptions& options = {}, bool apertures = false)
     {
-        camResetState();
+        device_ = camNewDevice();
         source_ = camNewSyntheticSource(options);
         camSetSource(source_.get());
         GuestSimOptions guest = manualGuest();
@@ -73,7 +73,7 @@ protected:
         auto driver = std::make_unique<GuestCamDriver>();
         driver_ = driver.get();
         machine_->sim.addPlugin(std::move(driver));
-        camLibInit(*machine_);
+        camLibInit(*device_, *machine_);
         machine_->start();
         ASSERT_EQ(driver_->probe(), 0);
     }
@@ -84,9 +84,9 @@ protected:
             return;
         driver_->stopStreaming();
         QCoreApplication::processEvents();
-        camResetState();
-        camSetSource(nullptr);
         machine_.reset();
+        device_.reset(); // its camera, before the source it came from
+        camSetSource(nullptr);
     }
 
     // Runs the GUI thread's events until done holds; false when it did not within the hang bound.
@@ -123,6 +123,7 @@ protected:
     }
 
     std::unique_ptr<CamSource> source_;
+    CamDevicePtr device_ = camNewDevice();
     std::unique_ptr<SimMachine> machine_;
     GuestCamDriver* driver_ = nullptr;
 };

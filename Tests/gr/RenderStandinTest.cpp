@@ -95,12 +95,14 @@ TEST(RenderStandin, DrawsTheGuestScreenIntoTheWindowItIsGiven)
     api->sendKeyScanCode(0x2A);
 
     // The guest: the render pipe device with the simulated driver.
-    hstResetState();
+    // The render library's pipe threads close their pipes on their own time, so the device
+    // stays for the process, as the player's does.
+    static HstDevice& device = *hstNewDevice().release();
     auto machine = std::make_unique<SimMachine>(manualGuest());
     auto driverOwned = std::make_unique<GuestHstDriver>(false);
     GuestHstDriver* driver = driverOwned.get();
     machine->sim.addPlugin(std::move(driverOwned));
-    hstLibInit(*machine);
+    hstLibInit(device, *machine);
     machine->start();
     ASSERT_EQ(driver->probe(), 0);
     ASSERT_EQ(driver->open(GuestHstDriver::kDisplayCid, GuestHstDriver::kDisplayName), 0);
@@ -138,7 +140,6 @@ TEST(RenderStandin, DrawsTheGuestScreenIntoTheWindowItIsGiven)
     EXPECT_EQ(driver->close(5), 0);
     EXPECT_EQ(driver->close(GuestHstDriver::kDisplayCid), 0);
     machine.reset();
-    hstResetState();
     grSetLibraryDir("");
 }
 

@@ -106,8 +106,8 @@ class HstTest : public ::testing::Test
 protected:
     void start(BusMode mode = kMappedBars)
     {
-        hstResetState();
-        hstSetPipeReadyPolicy(5ms, 2s);
+        device_ = hstNewDevice();
+        hstSetPipeReadyPolicy(*device_, 5ms, 2s);
         library::reset();
         GuestSimOptions options = manualGuest();
         options.mapMemoryBars = mode.mapBars;
@@ -115,7 +115,7 @@ protected:
         auto driver = std::make_unique<GuestHstDriver>(false);
         driver_ = driver.get();
         machine_->sim.addPlugin(std::move(driver));
-        hstLibInit(*machine_);
+        hstLibInit(*device_, *machine_);
         machine_->start();
         ASSERT_EQ(driver_->probe(), 0);
     }
@@ -126,7 +126,6 @@ protected:
             c->close();
         open_.clear();
         machine_.reset();
-        hstResetState();
         *grGetApi() = GrApi {};
     }
 
@@ -174,6 +173,7 @@ protected:
         ASSERT_EQ(result, kResultDone);
     }
 
+    HstDevicePtr device_ = hstNewDevice();
     std::unique_ptr<SimMachine> machine_;
     GuestHstDriver* driver_ = nullptr;
     std::vector<HstSocketHost*> open_;
@@ -372,7 +372,7 @@ TEST_F(HstTest, RefusedOpensLeaveNothingBehind)
     // A library that never gets ready: the open gives up after the ready limit.
     library::refuse = false;
     library::notReadyPolls = 1 << 30;
-    hstSetPipeReadyPolicy(5ms, 30ms);
+    hstSetPipeReadyPolicy(*device_, 5ms, 30ms);
     EXPECT_EQ(driver_->command(6, kCmdOpen, 0, &result), 22);
     EXPECT_EQ(result, kResultFailed);
     EXPECT_TRUE(log.contains("the render library is not ready for it"));
@@ -449,7 +449,7 @@ TEST_F(HstTest, SilentGuestCostsOneWaitLimitNotOneEach)
     start();
     HstSocketHost* a = open(3);
     machine_->sim.acknowledgeInterrupts = false;
-    hstSetGuestWaitLimit(50ms);
+    hstSetGuestWaitLimit(*device_, 50ms);
     void* p = nullptr;
     EXPECT_EQ(a->peekTimed(4, &p, 1000), XERR_TIMEDOUT); // raised, never acknowledged
     // A second pipe: opening needs no interrupt, reading its name does.
@@ -554,7 +554,7 @@ TEST_F(HstTest, TeardownEndsWaitingPipes)
         return pipe->peek(4, &p);
     });
     ASSERT_TRUE(driver_->waitForHost(3));
-    hstTeardown();
+    hstTeardown(*device_);
     EXPECT_EQ(waiting.get(), XERR_CONNRESET);
     EXPECT_NE(machine_->destroyedAperture, nullptr);
     int32_t result = 0;

@@ -67,7 +67,7 @@ public:
 [[maybe_unused]] testing::Environment* const environment
     = testing::AddGlobalTestEnvironment(new HypervEnvironment);
 
-int32_t testRead(int64_t offset, void* value, uint32_t size)
+int32_t testRead(void*, int64_t offset, void* value, uint32_t size)
 {
     if (offset == TestPciDevice::refusedOffset || offset < 0 || offset + size > 4096)
         return XERR_INVAL;
@@ -75,7 +75,7 @@ int32_t testRead(int64_t offset, void* value, uint32_t size)
     return 0;
 }
 
-int32_t testWrite(int64_t offset, void* value, uint32_t size)
+int32_t testWrite(void*, int64_t offset, void* value, uint32_t size)
 {
     if (offset == TestPciDevice::refusedOffset || offset < 0 || offset + size > 4096)
         return XERR_INVAL;
@@ -83,7 +83,7 @@ int32_t testWrite(int64_t offset, void* value, uint32_t size)
     return 0;
 }
 
-void testTeardown()
+void testTeardown(void*)
 {
     ++TestPciDevice::teardowns;
 }

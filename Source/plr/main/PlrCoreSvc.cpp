@@ -176,7 +176,15 @@ void checkImage(const std::string& hypervisor)
     XPL_THROW(VmmgrHypervisorMismatch());
 }
 
-void startDevices(VmmgrMachine& machine)
+// The state of the player's in-process devices. It lives as long as the process: the render
+// library's pipe threads and calls queued for the GUI thread may still reach their device
+// after the machine has ended.
+struct PlrDevices {
+    CamDevicePtr cam = camNewDevice();
+    HstDevicePtr hst = hstNewDevice();
+};
+
+void startDevices(PlrDevices& devices, VmmgrMachine& machine)
 {
     XLOGI("Initializing inp...");
     vmsgSetMachine(&machine);
@@ -185,11 +193,11 @@ void startDevices(VmmgrMachine& machine)
     XLOGI("Initializing inp...");
     inpOpenChannel();
     XLOGI("Initializing cam...");
-    camLibInit(machine);
+    camLibInit(*devices.cam, machine);
     XLOGI("Initializing audio...");
     audLibInit(machine);
     XLOGI("Initializing hst...");
-    hstLibInit(machine);
+    hstLibInit(*devices.hst, machine);
     XLOGI("Initializing hcall...");
     hcallSetSink(plrHcallSink());
     hcallServiceStart();
@@ -311,7 +319,8 @@ void runCoreService()
 
     XLOGI("Trying to find instance...");
     std::unique_ptr<VmmgrMachine> machine = hypervisor->openMachine(plrCtx().start.instanceName);
-    startDevices(*machine);
+    static PlrDevices& devices = *new PlrDevices;
+    startDevices(devices, *machine);
     publishAdbPort();
     if (!powerOn(std::move(machine)))
         return;

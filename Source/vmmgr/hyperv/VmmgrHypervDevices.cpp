@@ -111,7 +111,7 @@ void teardown(void* context)
     VmmgrDevice& device = deviceOf(context);
     XLOGFI("{}: for device {}", "teardown", device.name);
     if (device.teardownFn)
-        device.teardownFn();
+        device.teardownFn(device.context);
 }
 
 HRESULT setConfiguration(void* context, uint32_t count, const PCWSTR* values)
@@ -195,7 +195,7 @@ HRESULT interceptedAccess(const char* caller, VmmgrDevice& device, uint32_t barI
             length);
         return kHcInvalidArgument;
     }
-    if (access(static_cast<int64_t>(offset), bytes, static_cast<uint32_t>(length)) != 0) {
+    if (access(device.context, static_cast<int64_t>(offset), bytes, static_cast<uint32_t>(length)) != 0) {
         XLOGFE("{} failed for device {}", write ? "pciWriteFn" : "pciReadFn", device.name);
         return kHcFail;
     }
