@@ -350,6 +350,17 @@ size_t GuestControl::pipeline(const std::vector<std::string>& lines)
     return ok;
 }
 
+std::string pressAndLift(int x, int y)
+{
+    std::string down = "[" + std::to_string(x) + "," + std::to_string(y);
+    std::string up = "[2147483647,2147483647";
+    for (int slot = 1; slot < 16; ++slot) {
+        down += ",2147483647,2147483647";
+        up += ",2147483647,2147483647";
+    }
+    return "ok [" + down + "]," + up + "]]";
+}
+
 namespace
 {
 

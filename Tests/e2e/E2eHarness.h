@@ -131,6 +131,10 @@ private:
     std::string pending_;
 };
 
+// The simulated guest's reply to "touches" after one tap at (x, y): the press in slot 0, then
+// every slot lifted.
+std::string pressAndLift(int x, int y);
+
 // Resident memory of a process in KiB (0 when it is gone).
 long rssKb(qint64 pid);
 // The most resident memory the process has had so far, in KiB (0 when it is gone).

@@ -17,24 +17,13 @@
 using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
+using e2e::pressAndLift;
 
 namespace
 {
 
 constexpr char kCfg[] = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Selected": true,
   "Images": [], "GameControls": [{"Type": "Tap", "Key": "A", "X": 25, "Y": 75}]}]})";
-
-// The guest's answer to "touches": one touch at (x, y) in slot 0, then every slot lifted.
-std::string pressAndLift(int x, int y)
-{
-    std::string down = "[" + std::to_string(x) + "," + std::to_string(y);
-    std::string up = "[2147483647,2147483647";
-    for (int slot = 1; slot < 16; ++slot) {
-        down += ",2147483647,2147483647";
-        up += ",2147483647,2147483647";
-    }
-    return "ok [" + down + "]," + up + "]]";
-}
 
 class ImapRoad : public ::testing::Test
 {

@@ -22,6 +22,7 @@
 using namespace std::chrono_literals;
 using e2e::GuestControl;
 using e2e::PlayerEnv;
+using e2e::pressAndLift;
 using namespace kmme2e;
 
 namespace
@@ -30,18 +31,6 @@ namespace
 const std::string kInstance = "Nougat64";
 // The ground of the key overlay's pills, a colour the guest's picture does not have.
 const QColor kPillGround("#080A1F");
-
-// The guest's answer to "touches" after one tap at (x, y) in slot 0.
-std::string pressAndLift(int x, int y)
-{
-    std::string down = "[" + std::to_string(x) + "," + std::to_string(y);
-    std::string up = "[2147483647,2147483647";
-    for (int slot = 1; slot < 16; ++slot) {
-        down += ",2147483647,2147483647";
-        up += ",2147483647,2147483647";
-    }
-    return "ok [" + down + "]," + up + "]]";
-}
 
 std::string keys(const std::map<std::string, std::string>& pairs)
 {

@@ -1,35 +1,57 @@
-// Entry point of the UI test programs: a private runtime directory, registry and data
-// directory, a GUI application (on a private Xvfb display for the X11 program), the UI module.
+// The test programs' road with a GUI application: the UI tests' environment, the display, the
+// application with the UI module and one font, then GoogleTest.
+#include "UiTestMain.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
+#include <optional>
 
 #include "UiTestEnv.h"
+#include "common/LogCapture.h"
+#include "common/TestUtil.h"
+#include "common/Xvfb.h"
 #include "ui/Ui.h"
 
-int main(int argc, char** argv)
+namespace uitest
 {
-    testing::InitGoogleTest(&argc, argv);
-    bool listing = false;
-    for (int i = 1; i < argc; ++i)
-        listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
-    if (listing)
-        return RUN_ALL_TESTS();
 
-    uitest::Environment env;
-#ifdef ZQ_UI_TEST_X11
-    uitest::Xvfb display;
-    // In-process windows keep the server without OpenGL: this program's leak check needs the
-    // slow unwinder, which deadlocks with the GL driver's JIT.
-    if (!display.start({ .gl = false }))
-        return 1;
+namespace
+{
+
+bool startDisplay(TestProgram::Display display, Xvfb& server)
+{
+    if (display == TestProgram::Display::Offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }
+    // In-process windows keep the server without OpenGL: the programs' leak check needs the slow
+    // unwinder, which deadlocks with the GL driver's JIT.
+    if (!server.start({ .gl = false })
+        || (display == TestProgram::Display::ManagedXvfb && !server.startWindowManager()))
+        return false;
     qputenv("QT_QPA_PLATFORM", "xcb");
-#else
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+    return true;
+}
+
+int runProgram(int argc, char** argv, const TestProgram& program)
+{
+    std::optional<zqtest::LogCapture> wholeRun;
+    if (program.qmlWarnings == TestProgram::QmlWarnings::WholeRun)
+        wholeRun.emplace();
+    std::optional<Environment> env;
+    if (program.environment) {
+        env.emplace();
+        if (!program.configuration.empty())
+            zqtest::writeFile(env->confPath(), program.configuration);
+    }
+    Xvfb display;
+    if (!startDisplay(program.display, display))
+        return 1;
+    for (const auto& [name, value] : program.variables)
+        qputenv(name, value);
     int result = 0;
     std::unique_ptr<zqtest::LogCapture> quitting;
     {
@@ -39,12 +61,31 @@ int main(int argc, char** argv)
         QFont font("Rubik");
         font.setPixelSize(13);
         QGuiApplication::setFont(font);
-        env.loadConfiguration();
-        result = RUN_ALL_TESTS();
-        quitting = std::make_unique<zqtest::LogCapture>();
+        if (env)
+            env->loadConfiguration();
+        result = program.run ? program.run() : RUN_ALL_TESTS();
+        if (program.qmlWarnings == TestProgram::QmlWarnings::AtQuit)
+            quitting = std::make_unique<zqtest::LogCapture>();
     }
-    // Whatever QML printed while the engine and its windows went with the application.
-    if (uitest::qmlWarnings(*quitting) != 0)
+    // The application is gone, and the QML engine and every window with it.
+    const zqtest::LogCapture* log = wholeRun ? &*wholeRun : quitting.get();
+    if (log && qmlWarnings(*log) != 0)
         result = 1;
     return result;
 }
+
+} // namespace
+
+int runTests(int argc, char** argv, const TestProgram& program)
+{
+    if (program.homeInRunDir)
+        zqtest::beginTestRun(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    // Test discovery lists the tests: no display or application for that.
+    const int result = GTEST_FLAG_GET(list_tests) ? RUN_ALL_TESTS() : runProgram(argc, argv, program);
+    // The run directory holds the environment's temporary folders in any case.
+    zqtest::endTestRun();
+    return result;
+}
+
+} // namespace uitest

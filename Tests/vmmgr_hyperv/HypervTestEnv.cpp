@@ -1,21 +1,15 @@
-// The installation of the Hyper-V back-end tests, set up once per process.
+// The Hyper-V back end's part of the tests' installation, its instances and test devices.
 #include "HypervTestEnv.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
 #include "common/TestUtil.h"
-#include "conf/Conf.h"
 #include "utl/Utl.h"
 #include "vmmgr/hyperv/VmmgrHypervPlatform.h"
 #include "xpl/Xerr.h"
@@ -28,44 +22,25 @@ namespace hypervtest
 namespace
 {
 
-std::unique_ptr<zqtest::TempDir> root;
-
-std::string recordsDir()
+// The platform stand-ins bound, with the installed template in the engine directory.
+void setUpHyperv()
 {
-    return root->file("records");
+    fs::create_directories(engineDir() + "/UserData/SharedFolder");
+    fs::copy_file(zqtest::binDir() + "/HypervVm.json", engineDir() + "/HypervVm.json");
+    vmmgrHypervBindPlatform();
+    ASSERT_TRUE(vmmgrHypervPlatformLoaded());
 }
 
-class HypervEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        root = std::make_unique<zqtest::TempDir>();
-        // Serial pipes are named after instances: test processes running side by side each
-        // keep theirs in a runtime directory of their own.
-        fs::create_directories(root->file("runtime"));
-        chmod(root->file("runtime").c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", root->file("runtime").c_str(), 1);
-        fs::create_directories(engineDir() + "/UserData/SharedFolder");
-        fs::create_directories(recordsDir());
-        zqtest::installProductRegistry(root->file("registry.json"), dataDir(), zqtest::binDir());
-        setenv("WYR_STANDIN_RECORDS", recordsDir().c_str(), 1);
-        setenv("WYR_GUEST_OPTIONS", "no-plugins", 1);
-        setenv("WYR_VBOX_HOME", root->file("vbox").c_str(), 1);
-        unsetenv("WYR_GUEST_CONTROL");
-        unsetenv("WYR_HCS_FAIL");
-        fs::copy_file(zqtest::binDir() + "/HypervVm.json", engineDir() + "/HypervVm.json");
-        zqtest::writeFile(dataDir() + "/tallowmers.conf", "");
-        ASSERT_EQ(confInit(dataDir() + "/tallowmers.conf", false), 0);
-        vmmgrHypervBindPlatform();
-        ASSERT_TRUE(vmmgrHypervPlatformLoaded());
-    }
-
-    void TearDown() override { root.reset(); }
+const vmmgrtest::MachineBackend kHyperv {
+    .dataDirName = "data",
+    .standin = "HostCompute",
+    .faultVariable = "WYR_HCS_FAIL",
+    .ownRuntimeDir = true,
+    .statusAdbPort = 0,
+    .setUp = setUpHyperv,
 };
 
-[[maybe_unused]] testing::Environment* const environment
-    = testing::AddGlobalTestEnvironment(new HypervEnvironment);
+[[maybe_unused]] testing::Environment* const environment = vmmgrtest::addMachineEnvironment(kHyperv);
 
 int32_t testRead(void*, int64_t offset, void* value, uint32_t size)
 {
@@ -121,19 +96,9 @@ VmmgrDevice portDevice()
     return device;
 }
 
-std::string dataDir()
-{
-    return root->file("data");
-}
-
 std::string engineDir()
 {
     return dataDir() + "/Engine";
-}
-
-std::string instanceDir(const std::string& instance)
-{
-    return engineDir() + "/" + instance;
 }
 
 std::string documentText(const std::string& instance)
@@ -171,51 +136,6 @@ void makeInstance(const std::string& instance)
         { "HcsSystem", "VirtualMachine", "Devices", "NetworkAdapters", "default", "EndpointId" },
         "\"" + utlUuidToString(utlGenerateUuid()) + "\"");
     selectInstance(instance);
-}
-
-void selectInstance(const std::string& instance)
-{
-    const std::string prefix = "wyr.instance." + instance + ".";
-    std::ofstream conf(dataDir() + "/tallowmers.conf", std::ios::app);
-    conf << prefix << "cpus=\"2\"\n" << prefix << "ram=\"1024\"\n" << prefix << "adb_port=\"5555\"\n";
-    conf.close();
-    ASSERT_EQ(confReload(), 0);
-    ASSERT_EQ(confSetCurrentInstance(instance), 0);
-}
-
-zqtest::StandinFiles standin()
-{
-    return zqtest::StandinFiles(recordsDir(), "HostCompute");
-}
-
-std::vector<std::vector<std::string>> records()
-{
-    return standin().records();
-}
-
-std::vector<std::vector<std::string>> records(const std::string& op)
-{
-    return standin().records(op);
-}
-
-std::string recordText()
-{
-    return standin().recordText();
-}
-
-void clearRecords()
-{
-    standin().clearRecords();
-}
-
-void setFaults(const std::string& faults)
-{
-    standin().setFaults(faults);
-}
-
-void clearFaults()
-{
-    standin().clearFaults();
 }
 
 } // namespace hypervtest

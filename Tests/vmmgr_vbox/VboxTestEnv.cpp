@@ -1,20 +1,15 @@
-// The installation of the VirtualBox-derived back-end tests, set up once per process: the
-// directories are read from the registry once.
+// The VirtualBox-derived back end's part of the tests' installation, its instances and a look
+// at their files. The back end reads its directories from the registry once per process.
 #include "VboxTestEnv.h"
 
 #include <QUuid>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <thread>
 
 #include "common/TestUtil.h"
-#include "conf/Conf.h"
 #include "vmmgr/VmmgrBackends.h"
 
 namespace fs = std::filesystem;
@@ -25,60 +20,24 @@ namespace vboxtest
 namespace
 {
 
-std::unique_ptr<zqtest::TempDir> root;
-
-std::string recordsDir()
+void setUpVbox()
 {
-    return root->file("records");
+    ASSERT_EQ(vmmgrVboxInit(), 0);
 }
 
-class VboxEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        root = std::make_unique<zqtest::TempDir>();
-        fs::create_directories(dataDir());
-        fs::create_directories(recordsDir());
-        zqtest::installProductRegistry(root->file("registry.json"), dataDir(), zqtest::binDir());
-        setenv("WYR_STANDIN_RECORDS", recordsDir().c_str(), 1);
-        setenv("WYR_VBOX_HOME", root->file("vbox").c_str(), 1);
-        setenv("WYR_GUEST_OPTIONS", "no-plugins", 1);
-        unsetenv("WYR_GUEST_CONTROL");
-        unsetenv("WYR_VBOX_FAIL");
-        zqtest::writeFile(dataDir() + "/tallowmers.conf", "");
-        ASSERT_EQ(confInit(dataDir() + "/tallowmers.conf", false), 0);
-        ASSERT_EQ(vmmgrVboxInit(), 0);
-    }
-
-    void TearDown() override { root.reset(); }
+const vmmgrtest::MachineBackend kVbox {
+    .dataDirName = "data & <co>",
+    .standin = "VBoxCAPI",
+    .faultVariable = "WYR_VBOX_FAIL",
+    .ownRuntimeDir = false,
+    // The machine forwards the port the player chose and recorded.
+    .statusAdbPort = 5555,
+    .setUp = setUpVbox,
 };
 
-[[maybe_unused]] testing::Environment* const environment
-    = testing::AddGlobalTestEnvironment(new VboxEnvironment);
+[[maybe_unused]] testing::Environment* const environment = vmmgrtest::addMachineEnvironment(kVbox);
 
 } // namespace
-
-std::string dataDir()
-{
-    return root->file("data & <co>");
-}
-
-std::string instanceDir(const std::string& instance)
-{
-    return dataDir() + "/Engine/" + instance;
-}
-
-void selectInstance(const std::string& instance)
-{
-    const std::string prefix = "wyr.instance." + instance + ".";
-    std::ofstream conf(dataDir() + "/tallowmers.conf", std::ios::app);
-    conf << prefix << "cpus=\"2\"\n" << prefix << "ram=\"1024\"\n" << prefix << "adb_port=\"5555\"\n";
-    conf.close();
-    ASSERT_EQ(confReload(), 0);
-    ASSERT_EQ(confSetCurrentInstance(instance), 0);
-    confSetInstanceI32("status.adb_port", 5555);
-}
 
 void makeInstance(const std::string& instance, size_t diskBytes)
 {
@@ -96,36 +55,6 @@ void makeInstance(const std::string& instance, size_t diskBytes)
     zqtest::writeFile(instanceDir(instance) + "/Data.vhd", disk);
     vmmgrVboxCreateInstanceForNewImage(instance);
     selectInstance(instance);
-}
-
-zqtest::StandinFiles standin()
-{
-    return zqtest::StandinFiles(recordsDir(), "VBoxCAPI");
-}
-
-std::vector<std::vector<std::string>> records()
-{
-    return standin().records();
-}
-
-std::vector<std::vector<std::string>> records(const std::string& op)
-{
-    return standin().records(op);
-}
-
-void clearRecords()
-{
-    standin().clearRecords();
-}
-
-void setFaults(const std::string& faults)
-{
-    standin().setFaults(faults);
-}
-
-void clearFaults()
-{
-    standin().clearFaults();
 }
 
 std::map<std::string, std::string> snapshot(const std::string& dir)

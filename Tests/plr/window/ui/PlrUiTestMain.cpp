@@ -1,54 +1,32 @@
-// Entry point of the player window tests: a private runtime directory, registry and data
-// directory, a private Xvfb display, the UI module, and the player window brought up once.
-#include <QFont>
-#include <QGuiApplication>
+// Entry point of the player window tests: the UI tests' environment with the player's
+// configuration, a private Xvfb display, the player window brought up once. The program fails
+// when QML printed a warning at any time, the windows' closing at the quit included.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "PlrUiTestEnv.h"
-#include "common/LogCapture.h"
-#include "common/TestUtil.h"
-#include "conf/Conf.h"
-#include "plr/window/PlrFrontEnd.h"
-#include "ui/Ui.h"
-#include "ui/UiTestEnv.h"
+#include "ui/UiTestMain.h"
+
+namespace
+{
+
+int bringUpAndRun()
+{
+    plrtest::bringUp();
+    return RUN_ALL_TESTS();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    bool listing = false;
-    for (int i = 1; i < argc; ++i)
-        listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
-    if (listing)
-        return RUN_ALL_TESTS();
-
-    zqtest::LogCapture log;
-    uitest::Environment env;
-    zqtest::writeFile(env.confPath(), plrtest::kConfiguration);
-    uitest::Xvfb display;
-    // In-process windows keep the server without OpenGL: this program's leak check needs the
-    // slow unwinder, which deadlocks with the GL driver's JIT.
-    if (!display.start({ .gl = false }))
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    // The settings window lists sound devices: the null device's, so no test reaches the host's
-    // sound system, whose plug-ins go away while the program ends.
-    qputenv("WYR_AUDIO", "null");
-    int result = 0;
-    {
-        QGuiApplication app(argc, argv);
-        uiLibInit();
-        QFont font("Rubik");
-        font.setPixelSize(13);
-        QGuiApplication::setFont(font);
-        env.loadConfiguration();
-        plrtest::bringUp();
-        result = RUN_ALL_TESTS();
-    }
-    // The application is gone, and the QML engine and every window with it: no QML warning
-    // may have been printed on the way, the windows' closing included.
-    if (uitest::qmlWarnings(log) != 0)
-        result = 1;
-    return result;
+    return uitest::runTests(argc, argv,
+        {
+            .display = uitest::TestProgram::Display::Xvfb,
+            // The settings window lists sound devices: the null device's, so no test reaches the
+            // host's sound system, whose plug-ins go away while the program ends.
+            .variables = { { "WYR_AUDIO", "null" } },
+            .configuration = plrtest::kConfiguration,
+            .qmlWarnings = uitest::TestProgram::QmlWarnings::WholeRun,
+            .run = bringUpAndRun,
+        });
 }
