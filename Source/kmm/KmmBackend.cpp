@@ -87,6 +87,11 @@ QVariantList KmmBackend::editorSchemes() const
     return kmmEditorGetSchemes();
 }
 
+QVariantList KmmBackend::editorPalette() const
+{
+    return kmmEditorPalette();
+}
+
 QVariantList KmmBackend::exportSchemesModel() const
 {
     return kmmGetExportSchemesModel();

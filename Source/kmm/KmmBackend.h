@@ -26,6 +26,7 @@ class KmmBackend : public QObject
     Q_PROPERTY(double mouseSensitivityY READ mouseSensitivityY)
     Q_PROPERTY(QVariantList popupSchemes READ popupSchemes)
     Q_PROPERTY(QVariantList editorSchemes READ editorSchemes)
+    Q_PROPERTY(QVariantList editorPalette READ editorPalette CONSTANT)
     Q_PROPERTY(QVariantList exportSchemesModel READ exportSchemesModel)
 
 public:
@@ -44,6 +45,7 @@ public:
     double mouseSensitivityY() const;
     QVariantList popupSchemes() const;
     QVariantList editorSchemes() const;
+    QVariantList editorPalette() const;
     QVariantList exportSchemesModel() const;
 
 signals:

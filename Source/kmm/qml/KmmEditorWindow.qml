@@ -446,22 +446,8 @@ Window {
                 KmmEditorDragControls {
                     id: paletteGrid
                     pEditorWindow: editorWin
-                    pModel: [
-                        { label: qsTranslate("KmmEditor", "Tap spot"), image: "Tap", type: "Tap" },
-                        { label: qsTranslate("KmmEditor", "Repeated Tap"), image: "RepeatedTap", type: "TapRepeat" },
-                        { label: qsTranslate("KmmEditor", "D-pad"), image: "Dpad", type: "Dpad" },
-                        { label: qsTranslate("KmmEditor", "Aim, pan & shoot"), image: "Aim", type: "Pan" },
-                        { label: qsTranslate("KmmEditor", "Free look"), image: "FreeLook", type: "FreeLook" },
-                        { label: qsTranslate("KmmEditor", "Script"), image: "Script", type: "Script" },
-                        { label: qsTranslate("KmmEditor", "Swipe"), image: "Swipe", type: "Swipe" },
-                        { label: qsTranslate("KmmEditor", "Zoom"), image: "Zoom", type: "Zoom" },
-                        { label: qsTranslate("KmmEditor", "Tilt"), image: "Tilt", type: "Tilt" },
-                        { label: qsTranslate("KmmEditor", "MOBA D-Pad"), image: "MOBA-PAD", type: "MobaDpad" },
-                        { label: qsTranslate("KmmEditor", "MOBA Skill pad"), image: "SkillPad", type: "MobaSkill" },
-                        { label: qsTranslate("KmmEditor", "Rotate"), image: "Rotate", type: "Rotate" },
-                        { label: qsTranslate("KmmEditor", "Edge Scroll"), image: "EdgeScroll", type: "EdgeScroll" },
-                        { label: qsTranslate("KmmEditor", "Scroll"), image: "Scroll", type: "Scroll" }
-                    ]
+                    // The tiles come from the control types' table.
+                    pModel: { var kmm = Utils.backend(); return kmm ? kmm.editorPalette : [] }
                 }
             }
         }
