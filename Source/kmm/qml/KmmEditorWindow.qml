@@ -30,7 +30,7 @@ Window {
     property bool pOpening: false
     readonly property var invalidChars: ["\\", "/", "|", "?", "*", "<", ">", ":", "\""]
     // A screen that does not composite shows the see-through canvas black: there the canvas lies
-    // on the picture the game display showed as the editor opened.
+    // on the picture the game display showed as the editor opened or last switched schemes.
     readonly property bool pOpaqueGround: typeof uiTranslucentWindows !== "undefined" && !uiTranslucentWindows
 
     // ---- called by the side bar and by native code -------------------------------------------
@@ -103,11 +103,31 @@ Window {
         pBuiltinIndex = builtInCount
     }
     function fOpenGamepadInfoPopup() { gamepadInfo.visible = true }
+    // The scheme chosen in the panel becomes the one edited, over the game as it is now.
+    function fSwitchScheme(name) {
+        var kmm = Utils.backend()
+        if (kmm)
+            kmm.schemeChanged(name)
+        if (pOpaqueGround && visible && pRoot)
+            fRetakeGround()
+    }
 
     // ---- helpers ---------------------------------------------------------------------------
     function fTakeGround() {
         var rect = Utils.displayRect(editorWin)
         groundPicture.takeScreenArea(Qt.rect(pRoot.x + rect[0], pRoot.y + rect[1], rect[2], rect[3]))
+    }
+    // The editor covers the game display: it steps aside while the screen is read, and the key
+    // overlay stays hidden.
+    function fRetakeGround() {
+        var kmm = Utils.backend()
+        if (kmm)
+            kmm.toggleOverlayVisibility(false, false)
+        hide()
+        fTakeGround()
+        place()
+        show()
+        requestActivate()
     }
     // Over the player window, the panel in place of its side bar; the player window may still
     // be moving to its place beside the editor, so the editor follows it. The display stays
@@ -277,6 +297,7 @@ Window {
             width: pDisplay[2]; height: pDisplay[3]
             UiLiveImage {
                 id: groundPicture
+                objectName: "editorGround"
                 anchors.fill: parent
                 // The size the picture is drawn at.
                 width: parent.width
