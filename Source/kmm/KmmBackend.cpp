@@ -87,11 +87,6 @@ QVariantList KmmBackend::editorSchemes() const
     return kmmEditorGetSchemes();
 }
 
-QVariantList KmmBackend::editorPalette() const
-{
-    return kmmEditorPalette();
-}
-
 QVariantList KmmBackend::exportSchemesModel() const
 {
     return kmmGetExportSchemesModel();

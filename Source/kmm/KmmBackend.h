@@ -26,7 +26,6 @@ class KmmBackend : public QObject
     Q_PROPERTY(double mouseSensitivityY READ mouseSensitivityY)
     Q_PROPERTY(QVariantList popupSchemes READ popupSchemes)
     Q_PROPERTY(QVariantList editorSchemes READ editorSchemes)
-    Q_PROPERTY(QVariantList editorPalette READ editorPalette CONSTANT)
     Q_PROPERTY(QVariantList exportSchemesModel READ exportSchemesModel)
 
 public:
@@ -45,7 +44,6 @@ public:
     double mouseSensitivityY() const;
     QVariantList popupSchemes() const;
     QVariantList editorSchemes() const;
-    QVariantList editorPalette() const;
     QVariantList exportSchemesModel() const;
 
 signals:

@@ -28,6 +28,8 @@ Window {
     property var pChildWinList: []
     property var pRoot: null
     property bool pOpening: false
+    // The palette's tiles, from the control types' table (set as the editor starts).
+    property var pPalette: []
     readonly property var invalidChars: ["\\", "/", "|", "?", "*", "<", ">", ":", "\""]
     // A screen that does not composite shows the see-through canvas black: there the canvas lies
     // on the picture the game display showed as the editor opened or last switched schemes.
@@ -467,8 +469,7 @@ Window {
                 KmmEditorDragControls {
                     id: paletteGrid
                     pEditorWindow: editorWin
-                    // The tiles come from the control types' table.
-                    pModel: { var kmm = Utils.backend(); return kmm ? kmm.editorPalette : [] }
+                    pModel: editorWin.pPalette
                 }
             }
         }
