@@ -218,6 +218,7 @@ void kmmEditorStart(bool resize)
             editor.hooks.placePlayerWindow();
         editor.gamepadTab = kmmIsGamepadConnected();
     }
+    kmmEditorSetWindowProperty("pPalette", kmmEditorPalette());
     kmmEditorUpdateResetEnabled();
     kmmEditorLoadControlProps();
     if (!editor.cfg->package.empty() && kmmUserCfgIsForeign(editor.cfg->package)) {

@@ -106,6 +106,9 @@ QQuickItem* kmmEditorCreateVisualItem(const QString& type, const QVariant& kmmCo
 void kmmEditorDeleteVisualItem(QQuickItem* visualItem);
 void kmmEditorSchemeChanged(const QString& schemeName);
 void kmmEditorGetNewControl(QQuickItem* visualItem, const QString& type);
+// The palette's tiles in their order, from the type table: {label (untranslated, "KmmEditor"
+// context), image, type (the item's name)}; the window's pPalette as the editor starts.
+QVariantList kmmEditorPalette();
 QVariantList kmmGetExportSchemesModel();
 void kmmExportSchemes(const QUrl& dest, const QVariantList& schemes);
 bool kmmImportSchemesModel(const QUrl& src);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -19,98 +20,39 @@ XLOG_MODULE(XLOG_MOD_KMM);
 namespace
 {
 
-// The item components, in this order.
-constexpr std::array<const char*, 19> kComponentFiles = {
-    "qrc:/KmmEditorTap.qml",
-    "qrc:/KmmEditorTapRepeat.qml",
-    "qrc:/KmmEditorDpad.qml",
-    "qrc:/KmmEditorPan.qml",
-    "qrc:/KmmEditorMobaDpad.qml",
-    "qrc:/KmmEditorZoom.qml",
-    "qrc:/KmmEditorMobaSkill.qml",
-    "qrc:/KmmEditorMobaHero.qml",
-    "qrc:/KmmEditorRotate.qml",
-    "qrc:/KmmEditorTilt.qml",
-    "qrc:/KmmEditorPanLookAround.qml",
-    "qrc:/KmmEditorPanShoot.qml",
-    "qrc:/KmmEditorFreeLook.qml",
-    "qrc:/KmmEditorMobaSkillCancel.qml",
-    "qrc:/KmmEditorMobaDpadCancel.qml",
-    "qrc:/KmmEditorScroll.qml",
-    "qrc:/KmmEditorSwipe.qml",
-    "qrc:/KmmEditorEdgeScroll.qml",
-    "qrc:/KmmEditorScript.qml",
+// The sub-markers some items ask for (a point of a control's own), each with its item: they are
+// no control type of their own.
+struct SubMarker {
+    const char* type;
+    const char* item;
+};
+constexpr SubMarker kSubMarkers[] = {
+    { "MOBAHero", "MobaHero" },
+    { "PanLookAround", "PanLookAround" },
+    { "PanShoot", "PanShoot" },
+    { "MOBACancel", "MobaDpadCancel" },
+    { "MOBASkillCancel", "MobaSkillCancel" },
 };
 
-enum Component : int {
-    kTap = 0,
-    kTapRepeat,
-    kDpad,
-    kPan,
-    kMobaDpad,
-    kZoom,
-    kMobaSkill,
-    kMobaHero,
-    kRotate,
-    kTilt,
-    kPanLookAround,
-    kPanShoot,
-    kFreeLook,
-    kMobaSkillCancel,
-    kMobaDpadCancel,
-    kScroll,
-    kSwipe,
-    kEdgeScroll,
-    kScript,
-    kNone = -1,
-};
-
-// The component of a control of the selected scheme; kNone for the types without an item.
-Component componentOfType(int type)
+// The item of a control of the selected scheme; null for the types without one.
+const char* itemOfType(int type)
 {
-    switch (type) {
-    case KMM_CONTROL_TAP:
-        return kTap;
-    case KMM_CONTROL_TAP_REPEAT:
-        return kTapRepeat;
-    case KMM_CONTROL_DPAD:
-        return kDpad;
-    case KMM_CONTROL_PAN:
-        return kPan;
-    case KMM_CONTROL_ZOOM:
-        return kZoom;
-    case KMM_CONTROL_MOBA_DPAD:
-        return kMobaDpad;
-    case KMM_CONTROL_MOBA_SKILL:
-        return kMobaSkill;
-    case KMM_CONTROL_ROTATE:
-        return kRotate;
-    case KMM_CONTROL_TILT:
-        return kTilt;
-    case KMM_CONTROL_FREE_LOOK:
-        return kFreeLook;
-    case KMM_CONTROL_SCROLL:
-        return kScroll;
-    case KMM_CONTROL_EDGE_SCROLL:
-        return kEdgeScroll;
-    case KMM_CONTROL_SCRIPT:
-        return kScript;
-    default:
-        return kNone;
-    }
+    const KmmTypeFormat* format = kmmTypeFormat(type);
+    return format ? format->editor.item : nullptr;
 }
 
-Component componentOfSubMarker(const QString& type)
+const char* itemOfSubMarker(const QString& type)
 {
-    static const std::map<QString, Component> markers = {
-        { QStringLiteral("MOBAHero"), kMobaHero },
-        { QStringLiteral("PanLookAround"), kPanLookAround },
-        { QStringLiteral("PanShoot"), kPanShoot },
-        { QStringLiteral("MOBACancel"), kMobaDpadCancel },
-        { QStringLiteral("MOBASkillCancel"), kMobaSkillCancel },
-    };
-    const auto it = markers.find(type);
-    return it == markers.end() ? kNone : it->second;
+    for (const SubMarker& marker : kSubMarkers) {
+        if (type == QLatin1String(marker.type))
+            return marker.item;
+    }
+    return nullptr;
+}
+
+QUrl itemUrl(const char* item)
+{
+    return QUrl(QStringLiteral("qrc:/KmmEditor%1.qml").arg(QLatin1String(item)));
 }
 
 // The control type a palette item asks for: a type with an editor item, by its type name; any
@@ -120,7 +62,7 @@ int controlTypeOfName(const QString& type)
     if (type.startsWith(QStringLiteral("Swipe")))
         return KMM_CONTROL_SWIPE;
     const KmmTypeFormat* format = kmmTypeFormatNamed(type);
-    return format && componentOfType(format->type) != kNone ? format->type : -1;
+    return format && format->editor.item ? format->type : -1;
 }
 
 QVariant controlVariant(KmmControl* control)
@@ -128,20 +70,20 @@ QVariant controlVariant(KmmControl* control)
     return QVariant::fromValue(static_cast<QObject*>(control));
 }
 
-QQuickItem* createItem(Component component)
+QQuickItem* createItem(const char* name)
 {
     KmmEditorState& editor = kmmEditor();
-    QQmlComponent* factory
-        = size_t(component) < editor.components.size() ? editor.components[component] : nullptr;
+    const auto found = editor.components.find(QLatin1String(name));
+    QQmlComponent* factory = found == editor.components.end() ? nullptr : found->second;
     if (!factory || !factory->isReady()) {
-        XLOGE("%s: component %s not ready: %s", __func__, kComponentFiles[component],
+        XLOGE("%s: component %s not ready: %s", __func__, name,
             factory ? qUtf8Printable(factory->errorString()) : "none");
         return nullptr;
     }
     QObject* object = factory->create();
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
-        XLOGE("%s: %s made no item", __func__, kComponentFiles[component]);
+        XLOGE("%s: %s made no item", __func__, name);
         delete object;
     }
     return item;
@@ -196,7 +138,7 @@ void createSwipeItems(const std::vector<KmmControlSwipe*>& swipes)
     }
     KmmEditorState& editor = kmmEditor();
     for (const auto& [start, group] : groups) {
-        QQuickItem* item = createItem(kSwipe);
+        QQuickItem* item = createItem(itemOfType(KMM_CONTROL_SWIPE));
         if (!item)
             continue;
         for (size_t slot = 0; slot < group.size(); ++slot) {
@@ -218,12 +160,38 @@ void kmmEditorCreateComponents()
     QQmlEngine* engine = uiGetQmlEngine();
     if (!editor.components.empty() || !engine)
         return;
-    for (const char* file : kComponentFiles) {
-        auto* component = new QQmlComponent(engine, QUrl(QString::fromLatin1(file)), engine);
-        if (component->isError())
-            XLOGE("%s: %s: %s", __func__, file, qUtf8Printable(component->errorString()));
-        editor.components.push_back(component);
+    std::vector<const char*> items;
+    for (const KmmTypeFormat& format : kmmTypeFormats()) {
+        if (format.editor.item)
+            items.push_back(format.editor.item);
     }
+    for (const SubMarker& marker : kSubMarkers)
+        items.push_back(marker.item);
+    for (const char* item : items) {
+        auto* component = new QQmlComponent(engine, itemUrl(item), engine);
+        if (component->isError())
+            XLOGE("%s: %s: %s", __func__, item, qUtf8Printable(component->errorString()));
+        editor.components.emplace(QString::fromLatin1(item), component);
+    }
+}
+
+QVariantList kmmEditorPalette()
+{
+    std::vector<const KmmTypeFormat*> tiles;
+    for (const KmmTypeFormat& format : kmmTypeFormats()) {
+        if (format.editor.item && format.editor.paletteAt > 0)
+            tiles.push_back(&format);
+    }
+    std::sort(tiles.begin(), tiles.end(), [](const KmmTypeFormat* a, const KmmTypeFormat* b) {
+        return a->editor.paletteAt < b->editor.paletteAt;
+    });
+    QVariantList palette;
+    for (const KmmTypeFormat* format : tiles) {
+        palette.push_back(QVariantMap { { QStringLiteral("label"), QString::fromUtf8(format->editor.label) },
+            { QStringLiteral("image"), QString::fromLatin1(format->editor.image) },
+            { QStringLiteral("type"), QString::fromLatin1(format->editor.item) } });
+    }
+    return palette;
 }
 
 void kmmEditorAdoptItem(QQuickItem* item)
@@ -249,10 +217,10 @@ void kmmEditorLoadControlProps()
             swipes.push_back(static_cast<KmmControlSwipe*>(control));
             continue;
         }
-        const Component component = componentOfType(control->type);
-        if (component == kNone)
+        const char* itemName = itemOfType(control->type);
+        if (!itemName)
             continue;
-        QQuickItem* item = createItem(component);
+        QQuickItem* item = createItem(itemName);
         if (!item)
             continue;
         item->setProperty("pKmmControl", controlVariant(control));
@@ -265,12 +233,12 @@ void kmmEditorLoadControlProps()
 
 QQuickItem* kmmEditorCreateVisualItem(const QString& type, const QVariant& kmmControl)
 {
-    const Component component = componentOfSubMarker(type);
-    if (component == kNone) {
+    const char* itemName = itemOfSubMarker(type);
+    if (!itemName) {
         XLOGW("%s: no marker of type %s", __func__, qUtf8Printable(type));
         return nullptr;
     }
-    QQuickItem* item = createItem(component);
+    QQuickItem* item = createItem(itemName);
     if (!item)
         return nullptr;
     item->setProperty("pKmmControl", kmmControl);

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct KmmEditorState {
     QPointer<QObject> scriptEditorWindow;
     QPointer<QWindow> pointerToolTip;
     bool pointerTracking = false;
-    // The item components, in kmmEditorComponentFiles order.
-    std::vector<QQmlComponent*> components;
+    // The item components by item name ("Tap" for qrc:/KmmEditorTap.qml): the control types'
+    // items and the sub-markers'.
+    std::map<QString, QQmlComponent*> components;
     // control -> the item that shows it (a Swipe item shows up to four controls).
     QHash<KmmControl*, QPointer<QQuickItem>> controlItems;
     std::vector<QPointer<QQuickItem>> subItems;

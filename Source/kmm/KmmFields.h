@@ -2,7 +2,8 @@
 // its class and the keys it reads and writes, in reading order, each with its kind, the value an
 // absent key gives and the model field it fills. The control reader and writer, the editor's
 // new-control operation, the gamepad-binding rule and the single-key rule all work from these
-// tables. Constant; any thread.
+// tables, and the controls editor finds each type's item and palette tile here. Constant; any
+// thread.
 #pragma once
 
 #include <type_traits>
@@ -64,6 +65,18 @@ struct KmmField {
     void* (*at)(KmmControl& control);
 };
 
+// How the controls editor shows a type. A type without an item is shown in no editor and never
+// made from the palette.
+struct KmmEditorEntry {
+    // The item is "qrc:/KmmEditor<item>.qml"; its pType is the type's name.
+    const char* item = nullptr;
+    // The palette's tile: its place (1 is the first), its label (to translate in the "KmmEditor"
+    // context) and its picture of the editor's set.
+    int paletteAt = 0;
+    const char* label = nullptr;
+    const char* image = nullptr;
+};
+
 struct KmmTypeFormat {
     KmmControlType type;
     // The engine's type of the same records: its row in the engine's type table gives the type
@@ -76,6 +89,7 @@ struct KmmTypeFormat {
     std::vector<KmmField> fields;
     // Written keys ("Key_alt1", "GamepadStick") whose non-empty value is a gamepad binding.
     std::vector<const char*> gamepadKeys;
+    KmmEditorEntry editor = {};
 };
 
 // The 20 types in the order reading compares "Type" with them.

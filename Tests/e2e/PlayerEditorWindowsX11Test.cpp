@@ -1,6 +1,7 @@
 // The controls editor of the real player under openbox without a compositor, judged on the
-// screen: the game's picture its canvas lies on holds no key of the overlay, and the import
-// window opens above the editor, which stays above the player window.
+// screen: the game's picture its canvas lies on holds no key of the overlay and is taken again as
+// the scheme changes, and the import window opens above the editor, which stays above the player
+// window.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -22,19 +23,25 @@ namespace
 {
 
 constexpr char kPackage[] = "com.example.game";
-// A Tap on Space, its key drawn on the overlay with its corner at (30, 60) percent of the display.
+// A Tap on Space, its key drawn on the overlay with its corner at (30, 60) percent of the display;
+// a second scheme to switch to.
 constexpr char kCfg[]
     = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default",)"
       R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap",)"
-      R"( "X": 30, "Y": 60, "ShowOnOverlay": true, "Key": "Space", "Key_alt1": ""}]}], "Strings": {}})";
+      R"( "X": 30, "Y": 60, "ShowOnOverlay": true, "Key": "Space", "Key_alt1": ""}]},)"
+      R"( {"Name": "Other", "BuiltIn": false, "Selected": false, "Images": [], "GameControls": []}],)"
+      R"( "Strings": {}})";
 // A file of one scheme of another name to import.
 constexpr char kImported[]
     = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Imported",)"
       R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap",)"
       R"( "X": 70, "Y": 40, "Key": "K"}]}], "Strings": {}})";
 constexpr int kPanelWidth = 260;
-// The panel's Import button, from the panel's top left corner.
+// The panel's Import button, its scheme box and, with the box open, the second scheme's row, from
+// the panel's top left corner.
 const QPoint kImportButton(167, 86);
+const QPoint kSchemeBox(100, 154);
+const QPoint kSecondScheme(60, 219);
 // The guest's plain ground, and the same under the editor canvas's tint (8, 10, 31 at 0.6).
 const QColor kGround(30, 36, 48);
 QColor tinted(const QColor& c)
@@ -110,6 +117,13 @@ protected:
         return QRect(placed.topLeft() + QPoint(1, 33), placed.size() - QSize(34, 34));
     }
 
+    void clickPanel(const QPoint& at)
+    {
+        xdotool({ "mousemove", QString::number(panel().left() + at.x()),
+            QString::number(panel().top() + at.y()) });
+        xdotool({ "click", "1" });
+    }
+
     QString overlay;
     QString player;
     QString editorId;
@@ -144,9 +158,7 @@ TEST_F(PlayerEditorWindows, TheImportWindowOpensAboveTheEditorAboveThePlayerWind
     ASSERT_TRUE(openEditor());
     const QImage before = zqtest::grabScreen();
     // The panel's Import button, beside Update controls.
-    xdotool({ "mousemove", QString::number(panel().left() + kImportButton.x()),
-        QString::number(panel().top() + kImportButton.y()) });
-    xdotool({ "click", "1" });
+    clickPanel(kImportButton);
     const QString chooser = e2e::waitForVisibleWindow({ "--name", "^Select files$" });
     ASSERT_FALSE(chooser.isEmpty()) << env.log();
     xdotool({ "windowactivate", "--sync", chooser });
@@ -169,6 +181,37 @@ TEST_F(PlayerEditorWindows, TheImportWindowOpensAboveTheEditorAboveThePlayerWind
     const QRect left(d.left(), d.top(), import.left() - d.left(), d.height());
     EXPECT_GT(zqtest::countColour(shown, left, tinted(Qt::yellow)), left.width() * left.height() / 100);
     EXPECT_EQ(zqtest::countColour(shown, left, Qt::yellow), 0);
+}
+
+// A scheme chosen in the panel takes the game's picture again: the canvas then shows the game as
+// it is (a render pipe opened meanwhile is named in the guest's text), not the editor over it,
+// and the editor is back in its place.
+TEST_F(PlayerEditorWindows, ASchemeSwitchTakesTheGamesPictureAgain)
+{
+    ASSERT_TRUE(openEditor());
+    const QRect d = canvasDisplay();
+    const int textBefore = zqtest::countColour(zqtest::grabScreen(), d, tinted(Qt::white));
+    GuestControl guest(env);
+    ASSERT_EQ(guest.command("pipe open 7 a-pipe-the-game-opened-while-the-editor-was-open"),
+        "ok pipe 7 open as a-pipe-the-game-opened-while-the-editor-was-open");
+    // Echoed once the stand-in has the pipe in the state it draws.
+    ASSERT_EQ(guest.command("pipe echo 7 16"), "ok pipe 7 echoed 16 bytes");
+    EXPECT_EQ(zqtest::countColour(zqtest::grabScreen(), d, tinted(Qt::white)), textBefore)
+        << "the picture taken as the editor opened";
+    clickPanel(kSchemeBox);
+    clickPanel(kSecondScheme);
+    const QImage after = e2e::screenWhen([&](const QImage& screen) {
+        return zqtest::countColour(screen, d, tinted(Qt::white)) > textBefore + 200
+            && e2e::windowGeometry(editorId).topLeft() == e2e::windowGeometry(player).topLeft();
+    });
+    (after.isNull() ? zqtest::grabScreen() : after)
+        .save(QString(ZQ_TESTS_DIR) + "/editor-ground-switched.png");
+    ASSERT_FALSE(after.isNull()) << env.log();
+    // The game under the tint, once: neither the player's bright picture nor the editor's own.
+    EXPECT_GT(zqtest::countColour(after, d, tinted(Qt::yellow)), d.width() * d.height() / 100);
+    EXPECT_EQ(zqtest::countColour(after, d, Qt::yellow), 0);
+    EXPECT_EQ(zqtest::countColour(after, d, tinted(tinted(Qt::yellow))), 0);
+    EXPECT_LT(zqtest::blackShare(after, panel()), 0.5) << "the panel is drawn";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The editor's images: every name its QML gives an image is an SVG in the resources that Qt
-// reads and draws, and the two dialog images of the player window as well.
+// The editor's images: every name its QML or the type table's palette tiles give an image is an
+// SVG in the resources that Qt reads and draws, and the two dialog images of the player window.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "kmm/KmmFields.h"
 #include "ui/Ui.h"
 
 namespace
@@ -51,14 +52,16 @@ TEST(KmmEditorImages, EveryNamedImageIsAnSvgQtDraws)
     ASSERT_TRUE(uiCheckSvgImages()) << "Qt's SVG image plugin is missing";
     QSet<QString> names = namedImages();
     // The images the editor names in its tables of types and sections.
-    for (const char* name :
-        { "EditorDpad", "LeftStick", "EditorPan", "EditorFreeLookKeyboard", "EditorFreeLookMouse",
-            "EditorRotate", "EditorTilt", "EditorZoom", "EditorSwipe", "EditorScroll", "EditorEdgeScroll",
-            "EditorMobaDpad", "EditorSkillPad", "EditorLargeCircle", "MouseLeftClick", "EditorMobaHero",
-            "EditorCancelSkill", "MobaCancelMove", "ScriptEdit", "StepUp", "StepDown", "ScaleIcon",
-            "VerySmallClose", "VerySmallSettings", "Tap", "RepeatedTap", "Dpad", "Aim", "FreeLook", "Script",
-            "Swipe", "Zoom", "Tilt", "MOBA-PAD", "SkillPad", "Rotate", "EdgeScroll", "Scroll" })
+    for (const char* name : { "EditorDpad", "LeftStick", "EditorPan", "EditorFreeLookKeyboard",
+             "EditorFreeLookMouse", "EditorRotate", "EditorTilt", "EditorZoom", "EditorSwipe", "EditorScroll",
+             "EditorEdgeScroll", "EditorMobaDpad", "EditorSkillPad", "EditorLargeCircle", "MouseLeftClick",
+             "EditorMobaHero", "EditorCancelSkill", "MobaCancelMove", "ScriptEdit", "StepUp", "StepDown",
+             "ScaleIcon", "VerySmallClose", "VerySmallSettings" })
         EXPECT_TRUE(names.contains(name)) << name << " is not used by the editor's QML";
+    for (const KmmTypeFormat& format : kmmTypeFormats()) {
+        if (format.editor.image)
+            names.insert(QString::fromLatin1(format.editor.image));
+    }
     names.insert("GamepadLarge");
     names.insert("ErrorBanner");
     for (const QString& name : names) {

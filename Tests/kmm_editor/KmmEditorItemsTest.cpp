@@ -1,18 +1,27 @@
 // The editor's visual items: which controls get one, swipes grouped by their start point, the
 // gamepad tab, gamepad keys, new controls with their defaults, and deleting controls.
+#include <QDirIterator>
+#include <QFile>
 #include <QJSValue>
 #include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtMath>
 
+#include <memory>
+#include <set>
 #include <thread>
 
 #include "KmmEditorTestEnv.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
 #include "kmm/KmmEditorState.h"
+#include "kmm/KmmFields.h"
 #include "kmm/KmmSeams.h"
+#include "ui/Ui.h"
 
 using namespace kmmtest;
 
@@ -89,6 +98,61 @@ TEST_F(KmmEditorItems, EveryEditableControlGetsAnItemAndTheOthersStayInTheScheme
     const QByteArray saved = fileBytes(kmmUserCfgPath(kEditorPackage));
     for (const char* type : { "\"State\"", "\"MouseZoom\"", "\"Alias\"", "\"Callback\"" })
         EXPECT_TRUE(saved.contains(type)) << type;
+}
+
+// The type table names each type's editor item and palette tile: every item it names loads and
+// makes controls of its row's type, the tiles keep one place each, and no item file asks for a
+// type whose row does not name it.
+TEST_F(KmmEditorItems, TheTypeTableAndTheEditorsItemsAndTilesNameEachOther)
+{
+    openWith({});
+    QQmlEngine* engine = uiGetQmlEngine();
+    ASSERT_TRUE(engine);
+    std::set<int> places;
+    size_t items = 0;
+    for (const KmmTypeFormat& format : kmmTypeFormats()) {
+        const char* name = kmmControlTypeName(format.type);
+        if (!format.editor.item) {
+            EXPECT_EQ(format.editor.paletteAt, 0) << name << " has a tile but no item";
+            continue;
+        }
+        ++items;
+        const QString file = QStringLiteral("qrc:/KmmEditor%1.qml").arg(format.editor.item);
+        QQmlComponent component(engine, QUrl(file));
+        std::unique_ptr<QObject> item(component.create());
+        ASSERT_TRUE(item) << file.toStdString() << ": " << component.errorString().toStdString();
+        EXPECT_EQ(item->property("pType").toString(), QLatin1String(name)) << file.toStdString();
+        EXPECT_TRUE(places.insert(format.editor.paletteAt).second) << name << " shares its tile's place";
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/qrcAssets/%1.svg").arg(format.editor.image))) << name;
+        EXPECT_FALSE(QString::fromUtf8(format.editor.label).isEmpty()) << name;
+    }
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(*places.begin(), 1);
+    EXPECT_EQ(*places.rbegin(), int(places.size())) << "the tiles' places leave no gap";
+    const QVariantList palette = kmmEditorPalette();
+    ASSERT_EQ(size_t(palette.size()), items) << "every type with an item has its tile";
+    EXPECT_EQ(palette.front().toMap().value("type"), "Tap");
+    EXPECT_EQ(palette.back().toMap().value("type"), "Scroll");
+
+    // The reverse: an item file that names a type is that type's row's item.
+    static const QRegularExpression typeLine(
+        QStringLiteral("^\\s*pType:\\s*\"(\\w+)\""), QRegularExpression::MultilineOption);
+    QDirIterator files(QStringLiteral(":/"), { QStringLiteral("KmmEditor*.qml") }, QDir::Files);
+    int named = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch match = typeLine.match(QString::fromUtf8(file.readAll()));
+        if (!match.hasMatch())
+            continue;
+        ++named;
+        const KmmTypeFormat* format = kmmTypeFormatNamed(match.captured(1));
+        const QString item = files.fileName().mid(9).chopped(4);
+        ASSERT_TRUE(format) << files.fileName().toStdString() << " names no type of the table";
+        EXPECT_EQ(QString::fromLatin1(format->editor.item ? format->editor.item : ""), item)
+            << files.fileName().toStdString() << " is not its type's item";
+    }
+    EXPECT_EQ(size_t(named), items);
 }
 
 TEST_F(KmmEditorItems, SwipesFromOneStartPointShareAnItemByDirection)

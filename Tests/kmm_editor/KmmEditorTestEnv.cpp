@@ -29,6 +29,7 @@ Window {
     width: 1280; height: 720
     property bool pEnableSave: false
     property bool pEnableReset: false
+    property var pPalette: []
     property var pCalls: []
     function record(entry) { var list = pCalls; list.push(entry); pCalls = list }
     function fDestroyChildWindows() { record("fDestroyChildWindows") }

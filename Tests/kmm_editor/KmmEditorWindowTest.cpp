@@ -113,11 +113,14 @@ protected:
         return waitUntil([&] { return watched.isNull(); });
     }
     // The player window (1280 x 720 display and a 40-pixel side bar) and the editor over it.
-    void openRealEditor()
+    // beforeOpen runs once the player window is made, before the editor is.
+    void openRealEditor(const std::function<void()>& beforeOpen = {})
     {
         player_ = new QQuickWindow();
         static_cast<QObject*>(player_.data())->setParent(&root_);
         player_->setGeometry(0, 0, 1020 + 40, 600);
+        if (beforeOpen)
+            beforeOpen();
         QQmlComponent component(uiGetQmlEngine(), QUrl("qrc:/KmmEditorWindow.qml"));
         QObject* object = component.beginCreate(uiGetQmlEngine()->rootContext());
         ASSERT_TRUE(object) << component.errorString().toStdString();
@@ -153,6 +156,22 @@ protected:
     QPointer<QQuickWindow> player_;
     QPointer<QQuickWindow> editorWindow_;
 };
+
+// The share of the picture's pixels of about that colour.
+double colourShare(const QImage& picture, const QColor& colour)
+{
+    if (picture.isNull())
+        return 0;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 near = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c = QColor::fromRgb(rgb.pixel(x, y));
+            near += std::abs(c.red() - colour.red()) <= 8 && std::abs(c.green() - colour.green()) <= 8
+                && std::abs(c.blue() - colour.blue()) <= 8;
+        }
+    return double(near) / (double(rgb.width()) * rgb.height());
+}
 
 // One control of each type spread over the display.
 QByteArray everyTypeCfg()
@@ -578,4 +597,37 @@ TEST_F(KmmEditorWindow, TheClosePromptsButtonsCloseTheEditor)
         EXPECT_TRUE(waitForDeferredDeletions()) << "the items went";
         delete player_.data();
     }
+}
+
+// Where the screen does not composite, the canvas lies on a picture of the game: a scheme chosen
+// in the panel takes it again, so the canvas shows the game as it is then, and the editor is
+// back in front after.
+TEST_F(KmmEditorWindow, ASchemeSwitchTakesTheGamesPictureAgain)
+{
+    QQmlContext* context = uiGetQmlEngine()->rootContext();
+    const QVariant translucent = context->contextProperty("uiTranslucentWindows");
+    context->setContextProperty("uiTranslucentWindows", false);
+    struct Restore {
+        QQmlContext* context;
+        QVariant value;
+        ~Restore() { context->setContextProperty("uiTranslucentWindows", value); }
+    } restore { context, translucent };
+    activate(cfgText({ { "Mine", false, true, { 30 } }, { "Other", false, false, { 60 } } }));
+    openRealEditor([this] {
+        player_->setColor(Qt::red);
+        player_->show();
+        ASSERT_TRUE(shown(player_) && frameSwapped(player_));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    auto* ground = editorWindow_->findChild<QQuickItem*>("editorGround");
+    ASSERT_TRUE(ground);
+    // The game changes while the editor is open.
+    player_->setColor(Qt::blue);
+    ASSERT_TRUE(frameSwapped(player_));
+    QMetaObject::invokeMethod(editorWindow_, "fSwitchScheme", Q_ARG(QVariant, "Other"));
+    EXPECT_EQ(kmmEditorGetEditingCfg()->selected->Name, "Other");
+    const QImage retaken = ground->property("image").value<QImage>();
+    EXPECT_GT(colourShare(retaken, Qt::blue), 0.9) << "the game as it is now";
+    EXPECT_TRUE(shown(editorWindow_)) << "the editor is back";
+    EXPECT_TRUE(editorWindow_->isVisible());
 }

@@ -32,7 +32,8 @@ Grid {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 56; width: parent.width - 4
                 horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
-                text: modelData.label
+                // The table holds the text; a language change translates it anew.
+                text: qsTranslate("KmmEditor", modelData.label)
                 color: UiTheme.colors.primary10; font: UiTheme.fonts.bodySmallest
             }
             MouseArea {

@@ -51,9 +51,7 @@ Column {
                         onClicked: {
                             box.pEditor.schemeIdx = index
                             box.open = false
-                            var kmm = Utils.backend()
-                            if (kmm)
-                                kmm.schemeChanged(modelData)
+                            box.pEditor.fSwitchScheme(modelData)
                         }
                     }
                     Text {

@@ -28,9 +28,11 @@ Window {
     property var pChildWinList: []
     property var pRoot: null
     property bool pOpening: false
+    // The palette's tiles, from the control types' table (set as the editor starts).
+    property var pPalette: []
     readonly property var invalidChars: ["\\", "/", "|", "?", "*", "<", ">", ":", "\""]
     // A screen that does not composite shows the see-through canvas black: there the canvas lies
-    // on the picture the game display showed as the editor opened.
+    // on the picture the game display showed as the editor opened or last switched schemes.
     readonly property bool pOpaqueGround: typeof uiTranslucentWindows !== "undefined" && !uiTranslucentWindows
 
     // ---- called by the side bar and by native code -------------------------------------------
@@ -103,11 +105,31 @@ Window {
         pBuiltinIndex = builtInCount
     }
     function fOpenGamepadInfoPopup() { gamepadInfo.visible = true }
+    // The scheme chosen in the panel becomes the one edited, over the game as it is now.
+    function fSwitchScheme(name) {
+        var kmm = Utils.backend()
+        if (kmm)
+            kmm.schemeChanged(name)
+        if (pOpaqueGround && visible && pRoot)
+            fRetakeGround()
+    }
 
     // ---- helpers ---------------------------------------------------------------------------
     function fTakeGround() {
         var rect = Utils.displayRect(editorWin)
         groundPicture.takeScreenArea(Qt.rect(pRoot.x + rect[0], pRoot.y + rect[1], rect[2], rect[3]))
+    }
+    // The editor covers the game display: it steps aside while the screen is read, and the key
+    // overlay stays hidden.
+    function fRetakeGround() {
+        var kmm = Utils.backend()
+        if (kmm)
+            kmm.toggleOverlayVisibility(false, false)
+        hide()
+        fTakeGround()
+        place()
+        show()
+        requestActivate()
     }
     // Over the player window, the panel in place of its side bar; the player window may still
     // be moving to its place beside the editor, so the editor follows it. The display stays
@@ -277,6 +299,7 @@ Window {
             width: pDisplay[2]; height: pDisplay[3]
             UiLiveImage {
                 id: groundPicture
+                objectName: "editorGround"
                 anchors.fill: parent
                 // The size the picture is drawn at.
                 width: parent.width
@@ -446,22 +469,7 @@ Window {
                 KmmEditorDragControls {
                     id: paletteGrid
                     pEditorWindow: editorWin
-                    pModel: [
-                        { label: qsTranslate("KmmEditor", "Tap spot"), image: "Tap", type: "Tap" },
-                        { label: qsTranslate("KmmEditor", "Repeated Tap"), image: "RepeatedTap", type: "TapRepeat" },
-                        { label: qsTranslate("KmmEditor", "D-pad"), image: "Dpad", type: "Dpad" },
-                        { label: qsTranslate("KmmEditor", "Aim, pan & shoot"), image: "Aim", type: "Pan" },
-                        { label: qsTranslate("KmmEditor", "Free look"), image: "FreeLook", type: "FreeLook" },
-                        { label: qsTranslate("KmmEditor", "Script"), image: "Script", type: "Script" },
-                        { label: qsTranslate("KmmEditor", "Swipe"), image: "Swipe", type: "Swipe" },
-                        { label: qsTranslate("KmmEditor", "Zoom"), image: "Zoom", type: "Zoom" },
-                        { label: qsTranslate("KmmEditor", "Tilt"), image: "Tilt", type: "Tilt" },
-                        { label: qsTranslate("KmmEditor", "MOBA D-Pad"), image: "MOBA-PAD", type: "MobaDpad" },
-                        { label: qsTranslate("KmmEditor", "MOBA Skill pad"), image: "SkillPad", type: "MobaSkill" },
-                        { label: qsTranslate("KmmEditor", "Rotate"), image: "Rotate", type: "Rotate" },
-                        { label: qsTranslate("KmmEditor", "Edge Scroll"), image: "EdgeScroll", type: "EdgeScroll" },
-                        { label: qsTranslate("KmmEditor", "Scroll"), image: "Scroll", type: "Scroll" }
-                    ]
+                    pModel: editorWin.pPalette
                 }
             }
         }
