@@ -14,7 +14,7 @@ namespace
 // Filled by grLibInit on the GUI thread before the renderer starts its GL threads; read from
 // any thread after.
 GrApi g_api {};
-// Filled by image detection before the library loads; its GL threads read it after.
+// Filled by image detection on the GUI thread just before grLibInit; the GL threads read it after.
 GrHooks g_hooks {};
 // Set by tests before grLibInit; read by grLibInit on the GUI thread.
 std::string g_libraryDir; // empty: the install directory
