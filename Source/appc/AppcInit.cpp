@@ -20,6 +20,7 @@ std::mutex appcInitLock;
 std::atomic<AppcInstance*> appcCurrent { nullptr };
 // Caches replaced by a later appcInit stay alive: a caller may still hold the pointer that
 // appcGetInstance gave it.
+// Guarded by appcInitLock.
 std::vector<std::unique_ptr<AppcInstance>> appcAll;
 
 } // namespace

@@ -35,6 +35,7 @@ constexpr char kRefusalCode[] = "cldRefusalCode";
 constexpr char kRefusalText[] = "cldRefusalText";
 constexpr char kFormContentType[] = "application/x-www-form-urlencoded";
 
+// The limits every exchange reads, guarded by cldLimitsLock.
 std::mutex cldLimitsLock;
 CldLimits cldLimits;
 

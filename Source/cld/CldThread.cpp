@@ -64,6 +64,8 @@ private:
     }
 };
 
+// Set under cldQueueLock by the first cldInit; cldStopThread reads it without the lock once the
+// application object goes.
 CldThread* cldThread = nullptr; // started once; ends with the application object
 
 // Runs when the application object goes: requests still running are abandoned without their

@@ -12,6 +12,7 @@ XLOG_MODULE(XLOG_MOD_CSM);
 namespace
 {
 
+// GUI thread: csmStart runs at start-up.
 bool g_shutdownRegistered = false;
 
 // Sends of the last moments (the broadcast of Stopping) still leave before the process ends.

@@ -29,6 +29,7 @@ constexpr char kLogo[] = "vorp-logo";
 constexpr char kProductText[] = "Tallowmers 5";
 constexpr int64_t kPumpIntervalMs = 1000;
 
+// dcrdStartTime and dcrdCore are guarded by dcrdLock.
 std::recursive_mutex dcrdLock;
 std::atomic<bool> dcrdEnabled { false }; // read by the callback thread without the lock
 int64_t dcrdStartTime = 0;
@@ -104,6 +105,7 @@ struct RealClock : DcrdClock {
     void waitUntil(int64_t dueMs) override { xtimeSleepMs(dueMs - steadyMs()); }
 };
 
+// No state of its own: any thread reads the clock through dcrdClock.
 RealClock dcrdRealClock;
 std::atomic<DcrdClock*> dcrdClock { &dcrdRealClock };
 

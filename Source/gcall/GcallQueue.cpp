@@ -39,6 +39,7 @@ struct GcallQueue {
 };
 
 // Never destroyed: its detached worker may outlive static destruction at exit.
+// Any thread posts and the gcall-worker thread drains it, under its mutex.
 GcallQueue& gQueue = *new GcallQueue;
 
 void workerLoop();

@@ -36,6 +36,7 @@ struct GcallState {
 };
 
 // Never destroyed: a sender may still wait on it while the process exits.
+// Any thread, under its mutex.
 GcallState& gGcall = *new GcallState;
 
 void forgetGuestLocked()

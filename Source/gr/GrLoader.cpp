@@ -11,8 +11,12 @@ XLOG_MODULE(XLOG_MOD_GR);
 namespace
 {
 
+// Filled by grLibInit on the GUI thread before the renderer starts its GL threads; read from
+// any thread after.
 GrApi g_api {};
+// Filled by image detection on the GUI thread just before grLibInit; the GL threads read it after.
 GrHooks g_hooks {};
+// Set by tests before grLibInit; read by grLibInit on the GUI thread.
 std::string g_libraryDir; // empty: the install directory
 
 // The library of an engine, or null for an engine the player does not know.

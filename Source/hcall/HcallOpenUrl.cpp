@@ -34,6 +34,7 @@ bool openWithDesktop(const QUrl& url)
         Qt::QueuedConnection);
 }
 
+// Guarded by gOpenerMutex: tests replace the opener while guest calls read it.
 std::mutex gOpenerMutex;
 HcallUrlOpener gOpener;
 

@@ -36,6 +36,7 @@ struct HcallWorker {
 
 // Never destroyed: hcallServiceStop ends the worker before main returns, and a guest call
 // that still arrives afterwards finds the service closed rather than a destroyed object.
+// Any thread queues and the hcall-worker thread runs, under its mutex.
 HcallWorker& gWorker = *new HcallWorker;
 // Only remembered: every request is answered before its callback returns.
 std::atomic<int32_t> gHcallLastCid { -1 };
@@ -46,6 +47,7 @@ struct HcallSinkSlot {
     std::shared_ptr<const HcallSink> sink = std::make_shared<const HcallSink>();
 };
 // Never destroyed, like the worker: guest work may still run while the process ends.
+// Any thread, under its mutex.
 HcallSinkSlot& gSinkSlot = *new HcallSinkSlot;
 
 void taskFinished()

@@ -38,7 +38,7 @@ void ImapEngineLock::unlock()
 
 namespace
 {
-// Built before main so the first caller never races its construction.
+// Built before main, before any thread starts, so the first caller never races its construction.
 [[maybe_unused]] ImapContext& kContextAtStart = imapCtx();
 } // namespace
 

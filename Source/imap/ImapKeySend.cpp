@@ -28,6 +28,7 @@ constexpr int kAbsHat0X = 16;
 constexpr int kAbsHat0Y = 17;
 
 // Per pad and axis (left trigger, right trigger, lx, ly, rx, ry): the last value sent was not 0.
+// Engine lock held, like every send.
 std::array<std::array<bool, 6>, 4> g_axisActive {};
 
 void sendAxis(int pad, int axis, int code, int value, bool active)

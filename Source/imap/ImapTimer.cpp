@@ -21,6 +21,8 @@ XLOG_MODULE(XLOG_MOD_IMAP);
 namespace
 {
 
+// The timer thread and its stop flag, guarded by g_mutex; imapTimerStop joins the thread after
+// leaving the lock (imapLibInit starts it, imapLibFini stops it).
 std::mutex g_mutex;
 std::condition_variable g_wake;
 std::thread g_thread;

@@ -21,6 +21,7 @@ using TouchArray = std::array<ImapTouchPoint, kImapTouchSlots>;
 // in the same order. The guest reports the slots of one record in slot order, so downs (or ups)
 // of rising slots share a record; a down and an up, or a change below one already gathered,
 // start a new one. Moves of held touches (the controls that move every tick) merge with them.
+// Engine lock held, like every call of this file.
 int g_batchDepth = 0;
 bool g_pending = false;
 TouchArray g_pendingArray {}; // the array of the last send asked for, not yet sent
@@ -32,6 +33,7 @@ TouchArray liftedArray()
     return points;
 }
 
+// Engine lock held.
 TouchArray g_sentArray = liftedArray(); // the array the guest was last sent
 
 bool samePoint(const ImapTouchPoint& a, const ImapTouchPoint& b)

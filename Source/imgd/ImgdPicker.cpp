@@ -15,6 +15,7 @@ XLOG_MODULE(XLOG_MOD_IMGD);
 namespace
 {
 
+// Set only by tests before a pick starts; read by the thread that picks.
 int g_pickTimeoutMs = 10000;
 
 } // namespace

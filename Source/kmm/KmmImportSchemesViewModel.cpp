@@ -8,6 +8,7 @@ namespace
 {
 
 // Shared by every model object; refilled by each setup.
+// GUI thread only.
 std::vector<KmmImportSchemeRow> g_rows;
 
 const QString kEdited = QStringLiteral(" (Edited)");

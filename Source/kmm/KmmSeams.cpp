@@ -47,6 +47,7 @@ std::string kmmKeyName(int keyIndex)
 
 namespace
 {
+// Set once at start-up on the GUI thread (the player's bring-up); read there.
 KmmPlayerWindowCalls g_playerWindowCalls;
 } // namespace
 

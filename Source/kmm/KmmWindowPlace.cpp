@@ -23,6 +23,7 @@ constexpr int kEditorPanelWidth = 226;
 constexpr int kChrome = 34;
 constexpr int kLeft = 1, kRight = 33, kTop = 33, kBottom = 1;
 
+// GUI thread only.
 QRect g_savedGeometry;
 bool g_wasMaximized = false;
 

@@ -34,8 +34,10 @@ struct SteadyClock : MnsClock {
     }
 };
 
+// No state of its own: any thread reads the clock through g_clock.
 SteadyClock g_steady;
 std::atomic<MnsClock*> g_clock { &g_steady };
+// Set once at start-up, before a macro can play; read by the playback threads.
 MnsHostHooks g_hooks;
 std::atomic<MnsPlayObserver*> g_playObserver { nullptr };
 std::atomic<MnsMirrorFn> g_mirror { nullptr };
@@ -53,7 +55,7 @@ MnsState& mnsState()
 
 namespace
 {
-// Made during static initialisation, before main runs.
+// Made during static initialisation, before main runs and any thread starts.
 [[maybe_unused]] MnsState& g_stateAtStart = mnsState();
 } // namespace
 

@@ -29,6 +29,7 @@ namespace
 constexpr char kIndexFile[] = "MetaData.json";
 constexpr char kStartupMacroKey[] = "wyr.startup_macro";
 
+// Guarded by g_folderMutex.
 std::mutex g_folderMutex;
 std::string g_folder;
 

@@ -38,6 +38,7 @@ struct SocketTransport : MnsSyncTransport {
     }
 };
 
+// No state of its own: the sender threads use it through g_transport.
 SocketTransport g_socketTransport;
 std::atomic<MnsSyncTransport*> g_transport { &g_socketTransport };
 

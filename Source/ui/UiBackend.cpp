@@ -25,6 +25,7 @@ namespace
 {
 
 // The instance last given to confSetInstance, and the backend's own launcher-bridge client.
+// GUI thread only, like the backend's slots.
 std::string g_instanceName;
 IpcClient* g_bridgeClient = nullptr;
 

@@ -16,6 +16,7 @@ bool createHardwareDevice(const uint32_t* levels, int levelCount, uint32_t* reac
 }
 
 constexpr UiD3dHost kHostD3d = { enumAdapters, createHardwareDevice };
+// GUI thread only, like every host call.
 const UiD3dHost* g_d3d = &kHostD3d;
 
 } // namespace

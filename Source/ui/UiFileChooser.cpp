@@ -18,6 +18,7 @@ XLOG_MODULE(XLOG_MOD_UI);
 namespace
 {
 
+// Guarded by g_chooserMutex.
 std::mutex g_chooserMutex;
 UiFileChooser g_chooser;
 

@@ -41,6 +41,7 @@ bool probeGlContext(std::string* problem)
     return true;
 }
 
+// GUI thread only.
 UiGlProbe g_probe = nullptr;
 
 } // namespace

@@ -12,6 +12,7 @@ XLOG_MODULE(XLOG_MOD_UI);
 namespace
 {
 
+// GUI thread only.
 UiHwnd g_capture = 0;
 std::bitset<256> g_keysDown;
 bool g_rawMouseLogged = false;

@@ -30,6 +30,7 @@ static void initResources()
 namespace
 {
 
+// GUI thread only.
 QObject* g_theme = nullptr;
 
 QQmlComponent* loadComponent(QQmlEngine* engine, const char* url)

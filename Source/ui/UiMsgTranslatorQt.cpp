@@ -28,9 +28,11 @@ namespace
 {
 
 // Keys held, by scan code and extended flag: a press of a held key is a repeat.
+// GUI thread only, as the whole translator.
 std::bitset<512> g_physicalDown;
 
 // The top-level window that last had the focus, for WM_ACTIVATE.
+// GUI thread only.
 UiHwnd g_activeTopLevel = 0;
 
 uint32_t physicalIndex(const UiKeyCode& code)
@@ -71,6 +73,7 @@ void setPoint(UiMsg& msg, QWindow* window, QPointF global)
 // move reaches this filter before a later key, so the cached point is the server's answer; with
 // the pointer outside, we get no motion and it is the point where the pointer last was over our
 // windows, which is also where any window-relative use of it would clamp to.
+// GUI thread only.
 QPointF g_lastPointer;
 
 void setPointerPoint(UiMsg& msg, QWindow* window, QPointF global)
@@ -258,6 +261,7 @@ void translateResize(QWindow* window, QResizeEvent* event, std::vector<UiMsg>& o
 }
 
 // The input method's strings of the window it last composed in.
+// GUI thread only.
 struct ImeStrings {
     UiHwnd window = 0;
     bool composing = false;

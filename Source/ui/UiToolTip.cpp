@@ -16,6 +16,7 @@
 namespace
 {
 
+// GUI thread only.
 QPointer<QWindow> g_window;
 
 void closeShown()

@@ -11,6 +11,7 @@ XLOG_MODULE(XLOG_MOD_UI);
 namespace
 {
 
+// GUI thread only.
 bool g_cursorShown = true;
 
 // An inset in physical pixels, rounded half away from zero on its own.

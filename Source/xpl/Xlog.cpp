@@ -26,6 +26,7 @@
 
 XLOG_MODULE(XLOG_MOD_XLOG);
 
+// Set by xlogLibInit at start-up, before any other thread logs; read by every thread's log call.
 XlogLogger xlogProcessLogger = { xlogIsEnabled, xlogWrite };
 
 namespace

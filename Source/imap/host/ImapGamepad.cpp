@@ -24,8 +24,10 @@ constexpr uint32_t kRightUp = 0x10;
 constexpr int64_t kPointerBoostUs = 200'000;
 
 // Bit j: pad slot j was served at the last poll.
+// Engine lock held: the timer's poll and the pads' start and stop.
 int g_connectedMask = 0;
 // The last read made while no pad was connected.
+// Engine lock held.
 int64_t g_lastIdleReadUs = 0;
 
 bool sameGamepadPart(const ImapGamepadState& a, const ImapGamepadState& b)

@@ -33,7 +33,8 @@ struct Device {
     ImapJoystickState last;
 };
 
-// Module state; the device list and the table are guarded by the engine lock.
+// Module state, guarded by the engine lock; g_installed is set by tests before imapLibInit reads it
+// under that lock.
 std::shared_ptr<ImapGamepadBackend> g_installed;
 std::shared_ptr<ImapGamepadBackend> g_backend;
 bool g_directInput = false;

@@ -22,6 +22,8 @@ namespace
 {
 
 // SDL's entry points, set once the backend opened (before open_ is set).
+// Written under the backend's lock by the imap-padinit thread; read only once the backend
+// is open, which that lock tells.
 const ImapSdlApi* g_sdl = nullptr;
 
 // The engine reads joystick axes in -32767..32767 and hats in hundredths of a degree.

@@ -24,6 +24,7 @@ constexpr uint32_t kMiddleUp = 0x0040;
 constexpr uint32_t kXDown = 0x0080;
 constexpr uint32_t kXUp = 0x0100;
 
+// The display, guarded by g_mutex.
 std::mutex g_mutex;
 Display* g_display = nullptr;
 bool g_tried = false;

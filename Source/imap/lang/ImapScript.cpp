@@ -15,6 +15,7 @@ namespace
 {
 
 // Script runs on the stack: a key one script sends may start or stop another script.
+// Engine lock held, like every script run.
 int g_nesting = 0;
 
 class NestingGuard

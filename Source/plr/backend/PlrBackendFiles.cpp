@@ -64,6 +64,7 @@ constexpr int64_t kBytesPerMegabyte = 1048576;
 // The screen-translate window, a child of the main window while it is open.
 constexpr const char* kTranslateWindowName = "iScreenTranslateWindow";
 
+// Any thread: the seam locks itself.
 PlrSeam<PlrBackendFilesHost> g_host;
 
 void showFolderWithDesktop(const QString& folder, const QString& selectedFile)

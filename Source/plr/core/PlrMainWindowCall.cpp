@@ -18,6 +18,7 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
+// Guarded by plrQmlSinkLock.
 std::mutex plrQmlSinkLock;
 PlrQmlCall plrQmlSink;
 

@@ -19,6 +19,8 @@ namespace
 {
 
 // Never closed: a signal may arrive at any moment until the process is gone.
+// Made on the GUI thread before the handlers are installed; a handler writes on any thread,
+// the GUI thread reads.
 int g_signalPipe[2] = { -1, -1 };
 QSocketNotifier* g_notifier = nullptr;
 

@@ -29,6 +29,7 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
+// Any thread: the seam locks itself.
 PlrSeam<PlrStopHooks> g_hooks;
 
 // Runs fn on the GUI thread: at once when already there (or without an application), queued

@@ -16,6 +16,7 @@ namespace
 
 // Set while the guest's text is put on the clipboard: platforms that report the change at
 // once, or cannot tell who owns the clipboard, must not send it back.
+// GUI thread only, like the clipboard.
 bool g_settingFromGuest = false;
 
 } // namespace

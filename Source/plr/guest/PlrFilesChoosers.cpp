@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 namespace
 {
 
+// Any thread: the seam locks itself.
 PlrSeam<PlrFileDialogs> g_dialogs;
 // GUI thread only: a chooser is open and its answer has not arrived yet.
 bool g_chooserOpen = false;

@@ -9,6 +9,7 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
+// Any thread: the seam locks itself.
 PlrSeam<PlrHcallFrontEnd> g_frontEnd;
 
 template <typename R, typename... A> void fill(std::function<R(A...)>& f, const char* name)

@@ -39,6 +39,7 @@ constexpr char kPlayStore[] = "com.android.vending"; // the store of a URL-proto
 // The lifetime and status mutexes live only as long as the ownership; the takeover and
 // dontHandover ones sit in the context because a stop releases them.
 // Closing a handle is destroying its object.
+// GUI thread: taken at start-up, let go at teardown.
 std::unique_ptr<XmutexNamed> g_lifetimeMutex;
 std::unique_ptr<XmutexNamed> g_statusMutex;
 // Held a moment by a start while it decides, and by an owner while it takes or lets go of the

@@ -51,6 +51,7 @@ constexpr PlrRequestDesc kRequests[] = {
 };
 static_assert(std::size(kRequests) == kPlrOpLast - kPlrOpFirst + 1);
 
+// Read on the IPC server thread; tests replace it while no request is decoded.
 PlrRequestDispatch g_dispatch = plrIpcDispatch;
 
 uint32_t loadOpcode(const char* packet)

@@ -21,6 +21,7 @@ constexpr char kUrlKey[] = "click_action_value";
 constexpr char kPlayStore[] = "com.android.vending";
 constexpr char kParseFunction[] = "plrActionParseFromJson";
 
+// Guarded by plrUrlOpenerLock.
 std::mutex plrUrlOpenerLock;
 PlrUrlOpener plrUrlOpener;
 

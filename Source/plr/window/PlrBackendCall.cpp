@@ -6,6 +6,8 @@
 namespace
 {
 
+// Set only by the window tests' set-up and tear-down, when nothing calls the backend; read
+// on any thread.
 QObject* g_replacement = nullptr;
 
 } // namespace

@@ -20,6 +20,7 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
+// The display and the barriers, guarded by g_lock.
 std::mutex g_lock;
 Display* g_display = nullptr;
 bool g_tried = false;

@@ -21,6 +21,7 @@ namespace
 
 constexpr auto kPauseBetweenFiles = std::chrono::milliseconds(10);
 
+// Guarded by g_actionsLock.
 std::mutex g_actionsLock;
 PlrDropActions g_actions;
 

@@ -22,6 +22,7 @@ constexpr char16_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
 
 // The high half of a surrogate pair waits for its low half, so that characters outside the
 // basic plane (emoji) reach the guest whole.
+// GUI thread only.
 char16_t g_highSurrogate = 0;
 
 bool textEditing()

@@ -130,6 +130,7 @@ private:
     QPoint candidate_;
 };
 
+// GUI thread only.
 QPointer<PlrInputWindowQt> g_window;
 
 // An in-process window with that native id, without creating native windows on the way.
@@ -247,6 +248,7 @@ QCursor& ownCursor()
     static QCursor cursor(Qt::ArrowCursor);
     return cursor;
 }
+// GUI thread only.
 bool g_resizeCursorShown = false;
 
 } // namespace

@@ -25,6 +25,7 @@ namespace
 constexpr int kKeyShift = 5, kKeyCtrl = 6, kKeyAlt = 7, kKeyWin = 71;
 constexpr int kKeyF = 50, kKeyO = 59, kKeyT = 64, kKeyZero = 35;
 
+// GUI thread only.
 std::vector<PlrShortcutEntry> g_list;
 bool g_enabled = true;
 bool g_editing = false;

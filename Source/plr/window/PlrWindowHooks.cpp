@@ -6,6 +6,7 @@
 namespace
 {
 
+// Any thread: the seam locks itself.
 PlrSeam<PlrWindowHooks> g_hooks;
 
 } // namespace

@@ -16,7 +16,7 @@ constexpr const char* kDataController = "SATA";
 constexpr int32_t kDataPort = 1;
 constexpr int32_t kDataDevice = 0;
 
-const char* kConversionFailed = "pfnUtf16ToUtf8 failed";
+constexpr const char* kConversionFailed = "pfnUtf16ToUtf8 failed";
 
 int detachDataDisk(VboxMachine* machine)
 {
