@@ -16,7 +16,8 @@ namespace
 
 // The niceness the audio threads ask for: above ordinary work, below real-time classes.
 constexpr int kAudioNice = -10;
-// Any non-null value names the task; there is nothing to release.
+// Any non-null value names the task; there is nothing to release. Never read or written: any
+// thread takes only its address.
 int g_task;
 
 } // namespace
