@@ -22,10 +22,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "BenchSupport.h"
 #include "SimMachine.h"
+#include "common/FileWait.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapKeys.h"
@@ -57,6 +57,9 @@ const int kKeysPerRun = zqbench::sized(100, 10);
 // up waiting on the socket as it does while a user types on.
 const int kPressesWhileStopped = zqbench::sized(1000, 50);
 constexpr const char* kTarget = "Nougat32";
+// How long a wait for one event (the target's boot, a key's record) may take before it is called
+// hung: a hang bound, never a measure.
+constexpr int kHangMs = 120000;
 
 // One command line to a simulated guest's control socket, one reply line.
 class GuestLine
@@ -145,7 +148,7 @@ struct Rig {
         target.setStandardOutputFile(QProcess::nullDevice());
         target.setStandardErrorFile(QProcess::nullDevice());
         target.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", kTarget });
-        if (!waitForLog(data + "/Logs/Player.log", "GUEST: init: boot completed")) {
+        if (!waitForLog(data + "/Logs", "Player.log", "GUEST: init: boot completed")) {
             std::ifstream in(data + "/Logs/Player.log");
             std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             std::string errors;
@@ -179,6 +182,9 @@ struct Rig {
         if (target.state() == QProcess::NotRunning)
             return;
         ::kill(pid_t(target.processId()), SIGCONT);
+        // What is still queued for the target goes out and the queues' threads end before the
+        // target stops and this process exits: left running, they would race both.
+        mnsSyncStopQueues();
         IpcClient client;
         ipcClientInit(&client, utlObjectName(std::string("plr_") + kTarget));
         plrRequestShutdownRpc(&client, false);
@@ -223,16 +229,17 @@ struct Rig {
              << key << "graphics_engine=\"pga\"\n";
         return bool(conf);
     }
-    static bool waitForLog(const std::string& path, const std::string& text)
+    // Looks again whenever a file of the folder changes.
+    static bool waitForLog(const std::string& folder, const std::string& file, const std::string& text)
     {
-        for (int i = 0; i < 1200; ++i) {
-            std::ifstream in(path);
-            std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (all.find(text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        return zqtest::waitForFiles(
+            folder,
+            [&] {
+                std::ifstream in(folder + "/" + file);
+                std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                return all.find(text) != std::string::npos;
+            },
+            std::chrono::milliseconds(kHangMs));
     }
 };
 
@@ -242,17 +249,24 @@ Rig& rig()
     return r;
 }
 
-// The arrival stamp of the first record the target's guest takes after `before` records; -1
-// when none comes within 5 s.
-int64_t nextTargetStamp(size_t before)
+// The records the target's guest took since it started ("clear" keeps the count).
+uint64_t targetRecordCount()
 {
-    const int64_t deadline = xtimeSteadyUs() + 5000000;
-    while (xtimeSteadyUs() < deadline) {
-        const std::vector<int64_t> stamps = rig().targetGuest->stamps();
-        if (stamps.size() > before)
-            return stamps[before];
-    }
-    return -1;
+    unsigned long long count = 0;
+    const std::string reply = rig().targetGuest->command("inputwait 0 0");
+    return std::sscanf(reply.c_str(), "ok [%llu", &count) == 1 ? count : 0;
+}
+
+// The arrival stamp of the first record the target's guest takes after `before` records (of its
+// stamps) and `count` in all, once the guest has it; -1 when it did not come within the hang bound.
+int64_t nextTargetStamp(size_t before, uint64_t count)
+{
+    const std::string waited = rig().targetGuest->command(
+        "inputwait " + std::to_string(count + 1) + " " + std::to_string(kHangMs));
+    if (waited.rfind("ok", 0) != 0)
+        return -1;
+    const std::vector<int64_t> stamps = rig().targetGuest->stamps();
+    return stamps.size() > before ? stamps[before] : -1;
 }
 
 int keyCode()
@@ -277,13 +291,14 @@ void BM_SourceKeyToTargetGuest(benchmark::State& state)
     bool down = true;
     auto measure = [&](bool viaSync, Samples& into) {
         const size_t before = rig().targetGuest->stamps().size();
+        const uint64_t count = targetRecordCount();
         const int64_t begin = xtimeSteadyUs();
         if (viaSync)
             mnsHandleKey(code, down);
         else
             plrMnsSyncKeyEventRpc(&direct, code, down);
         down = !down;
-        const int64_t arrived = nextTargetStamp(before);
+        const int64_t arrived = nextTargetStamp(before, count);
         if (arrived < 0)
             return false;
         into.add(double(arrived - begin) * 1000);

@@ -12,12 +12,12 @@
 
 #include <atomic>
 #include <future>
-#include <thread>
 
 #include "cld/CldInternal.h"
 #include "cld/CldTestSupport.h"
 #include "common/FullDisk.h"
 #include "common/LogCapture.h"
+#include "common/WorkerGate.h"
 #include "conf/Conf.h"
 #include "xpl/Xerr.h"
 
@@ -308,18 +308,16 @@ std::vector<Sender> senders()
     };
 }
 
-// Keeps CldThread busy for two seconds, as a busy player may: unbounded, the network stack's own
-// thread reads a fast answer far past any cap meanwhile; bounded, it stops at its read-ahead,
-// and nothing happens in that time.
-void stallCloudThread()
+// Keeps CldThread busy, as a busy player may, until the server finds that the client takes no
+// more of route's answer or until it wrote bytes of it: unbounded, the network stack's own
+// thread reads a fast answer far past any cap meanwhile; bounded, it stops at its read-ahead.
+void stallCloudThread(const TestServer& server, const std::string& route, qint64 bytes)
 {
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> stalled = done->get_future();
-    cldRunOnThread([done](QNetworkAccessManager&) {
-        std::this_thread::sleep_for(2s);
-        done->set_value();
+    zqtest::WorkerGate gate([](std::function<void()> task) {
+        cldRunOnThread([task = std::move(task)](QNetworkAccessManager&) { task(); });
+        return true;
     });
-    stalled.wait();
+    EXPECT_TRUE(server.waitForBlockedOrSent(route, bytes)) << "the answer neither stopped nor went on";
 }
 
 // A compressed answer is never inflated unasked (it is refused when its headers arrive), and an
@@ -349,7 +347,7 @@ TEST_F(CldClient, CompressedAndEndlessAnswersStayBounded)
             ReplyProbe probe;
             sender.send(server.url(route), probe.callback());
             ASSERT_TRUE(server.waitForRequests(route, 1));
-            stallCloudThread();
+            stallCloudThread(server, route, kCap + kBuffered);
             ASSERT_TRUE(probe.wait(60s));
             EXPECT_EQ(probe.status(), sender.failure);
             EXPECT_TRUE(probe.body().isEmpty());

@@ -64,6 +64,9 @@ struct TestServer::Impl {
     std::set<std::string> holding; // paths answered only on release
     std::map<std::string, std::vector<QPointer<QTcpSocket>>> held; // their waiting connections
     std::map<std::string, std::shared_ptr<std::atomic<qint64>>> sent; // body bytes written per path
+    // How the answer to a path is going out; a path not in the map has not begun.
+    enum class Writing { Flowing, Full, Ended };
+    std::map<std::string, Writing> writing;
 
     std::shared_ptr<std::atomic<qint64>> sentCounter(const std::string& path)
     {
@@ -90,8 +93,8 @@ struct TestServer::Impl {
                 return;
             if (isHeld(request.path.toStdString(), socket))
                 return;
-            auto answer = [socket, response, counter = sentCounter(request.path.toStdString())] {
-                write(socket, response, counter);
+            auto answer = [this, socket, response, path = request.path.toStdString()] {
+                write(socket, response, path);
             };
             if (response.delayMs > 0)
                 QTimer::singleShot(response.delayMs, socket, answer);
@@ -156,9 +159,17 @@ struct TestServer::Impl {
         return missing;
     }
 
-    static void write(
-        QTcpSocket* socket, const HttpResponse& response, const std::shared_ptr<std::atomic<qint64>>& sent)
+    // Notes how path's answer goes out, and wakes the waits.
+    void noteWriting(const std::string& path, Writing state)
     {
+        std::lock_guard lock(mutex);
+        writing[path] = state;
+        arrived.notify_all();
+    }
+
+    void write(QTcpSocket* socket, const HttpResponse& response, const std::string& path)
+    {
+        const std::shared_ptr<std::atomic<qint64>> sent = sentCounter(path);
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " " + response.reason + "\r\n";
         for (const auto& [name, value] : response.headers)
             head += name + ": " + value + "\r\n";
@@ -178,19 +189,34 @@ struct TestServer::Impl {
         if (response.chunked)
             piece = QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
         const bool chunked = response.chunked;
-        auto feed = [socket, left, piece, sent, chunked] {
-            while (*left > 0 && socket->bytesToWrite() < 4 * 1024 * 1024) {
-                socket->write(piece);
-                *sent += piece.size();
-                --*left;
+        // A flush hands the kernel all it takes: what stays queued waits for the client. A flush
+        // that takes everything is followed by more at once, as bytesWritten does not come again
+        // while it runs.
+        auto feed = [this, socket, left, piece, sent, chunked, path] {
+            for (;;) {
+                while (*left > 0 && socket->bytesToWrite() < 4 * 1024 * 1024) {
+                    socket->write(piece);
+                    *sent += piece.size();
+                    --*left;
+                }
+                if (*left == 0) {
+                    *left = -1;
+                    if (chunked)
+                        socket->write("0\r\n\r\n");
+                    socket->disconnectFromHost();
+                }
+                if (*left < 0) {
+                    noteWriting(path, Writing::Ended);
+                    return;
+                }
+                socket->flush();
+                if (socket->bytesToWrite() > 0 || socket->state() != QAbstractSocket::ConnectedState)
+                    break;
             }
-            if (*left == 0) {
-                *left = -1;
-                if (chunked)
-                    socket->write("0\r\n\r\n");
-                socket->disconnectFromHost();
-            }
+            noteWriting(path, socket->bytesToWrite() > 0 ? Writing::Full : Writing::Flowing);
         };
+        QObject::connect(
+            socket, &QTcpSocket::disconnected, socket, [this, path] { noteWriting(path, Writing::Ended); });
         QObject::connect(socket, &QTcpSocket::bytesWritten, socket, feed);
         feed();
     }
@@ -273,7 +299,6 @@ void TestServer::release(const std::string& path)
         [impl, path] {
             std::vector<QPointer<QTcpSocket>> sockets;
             HttpResponse response;
-            std::shared_ptr<std::atomic<qint64>> counter = impl->sentCounter(path);
             {
                 std::lock_guard lock(impl->mutex);
                 impl->holding.erase(path);
@@ -282,7 +307,7 @@ void TestServer::release(const std::string& path)
             }
             for (const QPointer<QTcpSocket>& socket : sockets) {
                 if (socket)
-                    Impl::write(socket, response, counter);
+                    impl->write(socket, response, path);
             }
         },
         Qt::BlockingQueuedConnection);
@@ -316,6 +341,16 @@ std::vector<HttpRequest> TestServer::requestsTo(const std::string& path) const
         if (request.path.toStdString() == path)
             matching.push_back(request);
     return matching;
+}
+
+bool TestServer::waitForBlockedOrSent(const std::string& path, qint64 bytes) const
+{
+    std::shared_ptr<std::atomic<qint64>> sent = impl_->sentCounter(path);
+    std::unique_lock lock(impl_->mutex);
+    return impl_->arrived.wait_for(lock, zqtest::hangBound(), [&] {
+        auto found = impl_->writing.find(path);
+        return (found != impl_->writing.end() && found->second != Impl::Writing::Flowing) || *sent >= bytes;
+    });
 }
 
 bool TestServer::waitForRequests(const std::string& path, size_t count, std::chrono::milliseconds limit) const

@@ -76,6 +76,10 @@ public:
     std::vector<HttpRequest> requestsTo(const std::string& path) const;
     // The bytes of answer bodies written to path's connections so far (chunk framing included).
     qint64 bytesSent(const std::string& path) const;
+    // Waits until path's answer waits for the client to read on (the server's last write found the
+    // connection full), has ended (all written, or the connection closed) or bytes of its body
+    // were written; false after the hang bound.
+    bool waitForBlockedOrSent(const std::string& path, qint64 bytes) const;
     // Waits until count requests to path arrived; false after the limit.
     bool waitForRequests(
         const std::string& path, size_t count, std::chrono::milliseconds limit = zqtest::hangBound()) const;

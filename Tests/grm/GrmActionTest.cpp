@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GrmTestSupport.h"
+#include "common/FileWait.h"
+#include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "grm/GrmDownload.h"
@@ -84,12 +86,20 @@ protected:
     }
     void TearDown() override { grmSetPlayerServices({}); }
 
+    // The stand-in's record once its line is whole: a program started without a handle may
+    // have created the file and not yet written it.
     std::string record(const std::string& program)
     {
         std::string path = records + "/" + program + ".log";
-        cldtest::waitUntil(
-            [&] { return QFile::exists(QString::fromStdString(path)); }, std::chrono::seconds(10));
-        return QFile::exists(QString::fromStdString(path)) ? zqtest::readFile(path) : "";
+        std::string text;
+        zqtest::waitForFiles(
+            records,
+            [&] {
+                text = QFile::exists(QString::fromStdString(path)) ? zqtest::readFile(path) : "";
+                return !text.empty() && text.back() == '\n';
+            },
+            zqtest::hangBound());
+        return text;
     }
 
     int restarts = 0;

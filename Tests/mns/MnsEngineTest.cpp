@@ -23,6 +23,7 @@
 #include "mns/MnsState.h"
 #include "ui/Ui.h"
 #include "ui/UiLibState.h"
+#include "xpl/Xthr.h"
 
 namespace
 {
@@ -97,14 +98,22 @@ std::string keyDown(const char* name)
     return std::string(R"({"EventType":"KeyDown","KeyName":")") + name + R"(","Timestamp":)";
 }
 
-// Stops the playback (from another thread, as the top bar does) once an event was played.
+// Stops the playback (from another thread, as the top bar does) once an event was played. The
+// stop is asked once and joined when the observer goes: a stop still on its way would end the
+// next test's playback.
 struct StopOnFirst : MnsPlayObserver {
     MnsPlayRecorder* inner;
+    std::thread stopper; // started by the playback thread, joined by the test's
+    ~StopOnFirst()
+    {
+        if (stopper.joinable())
+            stopper.join();
+    }
     void played(const MnsInputEvent& event, bool release) override
     {
         inner->played(event, release);
-        if (!release)
-            std::thread(mnsStopMacro).detach();
+        if (!release && !stopper.joinable())
+            stopper = xthrStart("mns-test-stop", mnsStopMacro);
     }
 };
 

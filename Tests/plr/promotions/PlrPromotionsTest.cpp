@@ -33,6 +33,8 @@ namespace
 [[maybe_unused]] const bool kEnvironment = (installEnvironment(), true);
 
 std::atomic<int64_t> g_fakeNowUs { 0 };
+// A time on the fake clock past every change a test schedules.
+constexpr int64_t kPastEveryTimerUs = int64_t(1) << 50;
 int64_t fakeClock()
 {
     return g_fakeNowUs;
@@ -110,6 +112,9 @@ protected:
         plrCtx().locked.state = Ready;
         plrPromotionsReset();
         waitForCloudWork();
+        // The changes still scheduled run now, while they hand out nothing: left pending, one
+        // would come due on the next test's clock and show an image there.
+        advanceClock(kPastEveryTimerUs);
         plrSetQmlCallSink(nullptr);
         plrSetUrlOpener(nullptr);
         xtimerSetClock(nullptr);
