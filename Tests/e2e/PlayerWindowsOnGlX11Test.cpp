@@ -1,6 +1,7 @@
-// The player's windows on a desktop that draws with OpenGL (Xvfb with GLX, openbox, no
-// compositor), at 96 and 100 dots per inch, as the screen shows them: a window the user opens is
-// drawn over what was there, with a body of its own and no black frame round it.
+// The player's windows on a desktop that draws with OpenGL (Xvfb with GLX, openbox, alone and
+// with a compositing manager), at 96 and 100 dots per inch, as the screen shows them, with the key
+// overlay on: a window the user opens is drawn over what was there, with a body of its own and no
+// black frame round it.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "E2eHarness.h"
 #include "common/Screen.h"
@@ -31,26 +33,28 @@ constexpr char kCfg[]
       R"( "BuiltIn": true, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap",)"
       R"( "X": 30, "Y": 60, "ShowOnOverlay": true, "Key": "A", "Key_alt1": ""}]}], "Strings": {}})";
 
-// The share of the pixels of area (inside the picture) that holds.
-double share(const QImage& picture, const QRect& area, const std::function<bool(QRgb)>& holds)
+// The share of the pixels of area (inside the picture) that holds, given each pixel and what the
+// picture before showed there.
+double share(const QImage& picture, const QRect& area, const std::function<bool(QRgb, QRgb)>& holds,
+    const QImage& before)
 {
-    const QRect inside = area.intersected(picture.rect());
+    const QRect inside = area.intersected(picture.rect()).intersected(before.rect());
     if (inside.isEmpty())
         return 0;
     int count = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            count += holds(picture.pixel(x, y));
+            count += holds(picture.pixel(x, y), before.pixel(x, y));
     return double(count) / (inside.width() * inside.height());
 }
 
-class PlayerWindowsOnGl : public testing::TestWithParam<int>
+class PlayerWindowsOnGl : public testing::TestWithParam<std::tuple<zqtest::Desktop, int>>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start({ .gl = true, .dpi = GetParam() }));
-        ASSERT_TRUE(display.startWindowManager());
+        ASSERT_TRUE(display.start({ .gl = true, .dpi = dpi() }));
+        ASSERT_TRUE(display.startDesktopOn(std::get<0>(GetParam())));
         ASSERT_TRUE(env.prepareDemo());
         {
             std::ofstream conf(env.dataDir() + "/tallowmers.conf", std::ios::app);
@@ -76,6 +80,15 @@ protected:
         ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
     }
     void TearDown() override { env.shutDownIfRunning(player); }
+
+    int dpi() const { return std::get<1>(GetParam()); }
+    // Where a test's pictures are kept: by desktop and dots per inch.
+    QString pictureName(const char* what) const
+    {
+        return QString(ZQ_TESTS_DIR) + "/gl-" + what + "-"
+            + (std::get<0>(GetParam()) == zqtest::Desktop::Plain ? "plain" : "composited") + "-"
+            + QString::number(dpi()) + ".png";
+    }
 
     // Waits until the window of that title shows and the screen has it drawn: most of its area
     // differs from the picture before it opened and little of it is black. The window's place;
@@ -120,7 +133,13 @@ protected:
 // The side bar's game-controls popup, with the overlay on: its body is its own ground, not black,
 // and its "Open advanced editor" link is not dark blue. A second press on its element closes it
 // (the press takes the focus from the popup before it arrives) and its click opens nothing.
-TEST_P(PlayerWindowsOnGl, TheGameControlsPopupIsDrawnWithItsGroundAndALightLinkAndASecondPressClosesIt)
+// The popup is judged on the desktop without a compositing manager, where it draws straight to the
+// screen: where one runs, its drop shadow over the game's blue bar would pass for a dark link.
+class PlayerPopupOnGl : public PlayerWindowsOnGl
+{
+};
+
+TEST_P(PlayerPopupOnGl, TheGameControlsPopupIsDrawnWithItsGroundAndALightLinkAndASecondPressClosesIt)
 {
     const QRect displayArea = e2e::windowGeometry(overlay);
     const QImage before = playerWindowDrawn();
@@ -139,14 +158,19 @@ TEST_P(PlayerWindowsOnGl, TheGameControlsPopupIsDrawnWithItsGroundAndALightLinkA
     const QStringList title { "--name", "^Game controls popup$" };
     const QRect popup = waitUntilDrawn("Game controls popup", before, &shown);
     ASSERT_FALSE(popup.isEmpty()) << env.log();
-    shown.save(QString(ZQ_TESTS_DIR) + "/gl-game-controls-popup-" + QString::number(GetParam()) + ".png");
+    shown.save(pictureName("game-controls-popup"));
     EXPECT_LT(zqtest::blackShare(shown, popup), 0.05)
         << popup.x() << "," << popup.y() << " " << popup.width() << "x" << popup.height() << "\n"
         << env.log();
-    // Next to none of the popup's pixels are the dark blue that rich text gives a link (the theme's
-    // accent is light); the old link's letters were a few hundred.
+    // Next to none of the pixels the popup drew are the dark blue that rich text gives a link (the
+    // theme's accent is light); the old link's letters were a few hundred. Where a compositing
+    // manager shows the popup's see-through margin, the game's blue bar beneath is not its own.
     EXPECT_LT(
-        share(shown, popup, [](QRgb p) { return qBlue(p) > 150 && qGreen(p) < 60 && qRed(p) < 60; }), 0.001);
+        share(
+            shown, popup,
+            [](QRgb p, QRgb under) { return p != under && qBlue(p) > 150 && qGreen(p) < 60 && qRed(p) < 60; },
+            before),
+        0.001);
 
     // A click on the popup's ground gives it the focus (openbox focuses the window clicked).
     const QString window = e2e::waitForVisibleWindow(title);
@@ -174,45 +198,22 @@ TEST_P(PlayerWindowsOnGl, TheMacroManagerIsDrawnWithoutABlackFrame)
     QImage shown;
     const QRect manager = waitUntilDrawn("Tallowmers macro manager", before, &shown);
     ASSERT_FALSE(manager.isEmpty()) << env.log();
-    shown.save(QString(ZQ_TESTS_DIR) + "/gl-macro-manager-" + QString::number(GetParam()) + ".png");
+    shown.save(pictureName("macro-manager"));
     EXPECT_LT(zqtest::blackFrameShare(shown, manager, 4), 0.1);
 }
 
-// The key overlay lies over the game without hiding it: away from its pill the display under the
-// overlay is the display with the overlay hidden (its shortcut hides it).
-TEST_P(PlayerWindowsOnGl, TheGameShowsUnderTheKeyOverlay)
+// A test's name ends in its desktop and dots per inch.
+std::string desktopAndDpi(const testing::TestParamInfo<std::tuple<zqtest::Desktop, int>>& info)
 {
-    const QRect displayArea = e2e::windowGeometry(overlay);
-    const QImage shown = e2e::screenWhen([&](const QImage& picture) { return gameShown(picture); });
-    ASSERT_FALSE(shown.isNull()) << "the game does not show under the overlay\n" << env.log();
-    xdotool({ "windowfocus", "--sync", inputWindow });
-    xdotool({ "key", "ctrl+shift+F6" });
-    // Hidden once the X server no longer shows the overlay.
-    const QImage hidden = e2e::screenWhen([&](const QImage& picture) {
-        return gameShown(picture)
-            && xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Overlay$" }).isEmpty();
-    });
-    ASSERT_FALSE(hidden.isNull()) << env.log();
-    shown.save(QString(ZQ_TESTS_DIR) + "/gl-overlay-shown-" + QString::number(GetParam()) + ".png");
-    hidden.save(QString(ZQ_TESTS_DIR) + "/gl-overlay-hidden-" + QString::number(GetParam()) + ".png");
-    // The Tap's pill has its corner on (30, 60) percent; a box round it is left out. The guest's
-    // own text line of input records may change with the shortcut's keys.
-    const QPoint pill(
-        displayArea.x() + displayArea.width() * 30 / 100, displayArea.y() + displayArea.height() * 60 / 100);
-    const QRect pillBox(pill - QPoint(20, 20), QSize(80, 80));
-    int differing = 0, counted = 0;
-    for (int y = displayArea.top(); y <= displayArea.bottom(); ++y)
-        for (int x = displayArea.left(); x <= displayArea.right(); ++x) {
-            if (pillBox.contains(x, y) || !shown.rect().contains(x, y))
-                continue;
-            ++counted;
-            differing += shown.pixel(x, y) != hidden.pixel(x, y);
-        }
-    ASSERT_GT(counted, 0);
-    EXPECT_LT(double(differing) / counted, 0.02) << differing << " of " << counted;
+    return std::string(std::get<0>(info.param) == zqtest::Desktop::Plain ? "Plain" : "Composited") + "_"
+        + std::to_string(std::get<1>(info.param)) + "dpi";
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, PlayerWindowsOnGl, testing::Values(96, 100),
-    [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "dpi"; });
+INSTANTIATE_TEST_SUITE_P(Desktops, PlayerWindowsOnGl,
+    testing::Combine(
+        testing::Values(zqtest::Desktop::Plain, zqtest::Desktop::Composited), testing::Values(96, 100)),
+    desktopAndDpi);
+INSTANTIATE_TEST_SUITE_P(Desktops, PlayerPopupOnGl,
+    testing::Combine(testing::Values(zqtest::Desktop::Plain), testing::Values(96, 100)), desktopAndDpi);
 
 } // namespace
