@@ -133,10 +133,17 @@ protected:
 // The side bar's game-controls popup, with the overlay on: its body is its own ground, not black,
 // and its "Open advanced editor" link is not dark blue. A second press on its element closes it
 // (the press takes the focus from the popup before it arrives) and its click opens nothing.
-// The popup is judged on the desktop without a compositing manager, where it draws straight to the
-// screen: where one runs, its drop shadow over the game's blue bar would pass for a dark link.
+// The popup where a compositing manager shows its glow, and where none does.
 class PlayerPopupOnGl : public PlayerWindowsOnGl
 {
+protected:
+    // The popup's own body inside its window: the glow round it shows what lies beneath where a
+    // compositing manager runs (its thickness, 15 pixels, scaled past 96 dots per inch).
+    QRect body(const QRect& window) const
+    {
+        const int glow = std::get<0>(GetParam()) == zqtest::Desktop::Plain ? 0 : (15 * dpi() + 95) / 96;
+        return window.adjusted(glow, glow, -glow, -glow);
+    }
 };
 
 TEST_P(PlayerPopupOnGl, TheGameControlsPopupIsDrawnWithItsGroundAndALightLinkAndASecondPressClosesIt)
@@ -159,22 +166,23 @@ TEST_P(PlayerPopupOnGl, TheGameControlsPopupIsDrawnWithItsGroundAndALightLinkAnd
     const QRect popup = waitUntilDrawn("Game controls popup", before, &shown);
     ASSERT_FALSE(popup.isEmpty()) << env.log();
     shown.save(pictureName("game-controls-popup"));
-    EXPECT_LT(zqtest::blackShare(shown, popup), 0.05)
+    const QRect own = body(popup);
+    EXPECT_LT(zqtest::blackShare(shown, own), 0.05)
         << popup.x() << "," << popup.y() << " " << popup.width() << "x" << popup.height() << "\n"
         << env.log();
-    // Next to none of the pixels the popup drew are the dark blue that rich text gives a link (the
-    // theme's accent is light); the old link's letters were a few hundred. Where a compositing
-    // manager shows the popup's see-through margin, the game's blue bar beneath is not its own.
+    // Next to none of the pixels the popup drew in its body are the dark blue that rich text gives
+    // a link (the theme's accent is light); the old link's letters were a few hundred.
     EXPECT_LT(
         share(
-            shown, popup,
+            shown, own,
             [](QRgb p, QRgb under) { return p != under && qBlue(p) > 150 && qGreen(p) < 60 && qRed(p) < 60; },
             before),
         0.001);
 
-    // A click on the popup's ground gives it the focus (openbox focuses the window clicked).
+    // A click on the popup's ground below its last line gives it the focus (openbox focuses the
+    // window clicked).
     const QString window = e2e::waitForVisibleWindow(title);
-    xdotool({ "mousemove", QString::number(popup.x() + 4), QString::number(popup.y() + 4) });
+    xdotool({ "mousemove", QString::number(own.center().x()), QString::number(own.bottom() - 6) });
     xdotool({ "click", "1" });
     EXPECT_TRUE(e2e::waitForFocus(window)) << env.log();
     pressElement();
@@ -214,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Desktops, PlayerWindowsOnGl,
         testing::Values(zqtest::Desktop::Plain, zqtest::Desktop::Composited), testing::Values(96, 100)),
     desktopAndDpi);
 INSTANTIATE_TEST_SUITE_P(Desktops, PlayerPopupOnGl,
-    testing::Combine(testing::Values(zqtest::Desktop::Plain), testing::Values(96, 100)), desktopAndDpi);
+    testing::Combine(
+        testing::Values(zqtest::Desktop::Plain, zqtest::Desktop::Composited), testing::Values(96, 100)),
+    desktopAndDpi);
 
 } // namespace

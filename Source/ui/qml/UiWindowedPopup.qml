@@ -75,6 +75,21 @@ Window {
         popup.destroy()
     }
 
+    // The glow round the content is no part of the popup to the user, who sees what lies beneath
+    // through it: a press there is a press outside the popup.
+    MouseArea {
+        anchors.fill: parent
+        enabled: popup.closeOnPressOutside && popup.shadowThickness > 0
+        onPressed: {
+            var inset = popup.shadowThickness
+            if (mouse.x >= inset && mouse.y >= inset && mouse.x < popup.width - inset
+                    && mouse.y < popup.height - inset) {
+                mouse.accepted = false
+                return
+            }
+            popup.close()
+        }
+    }
     UiShadowContainer {
         id: shadow
         anchors.fill: parent
