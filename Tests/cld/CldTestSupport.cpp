@@ -16,11 +16,15 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <set>
 #include <thread>
 
 #include <zlib.h>
 
+#include "cld/CldInternal.h"
+#include "common/HangBound.h"
 #include "conf/Conf.h"
 
 namespace cldtest
@@ -404,6 +408,11 @@ public:
         ASSERT_EQ(confInit(conf, false), 0);
         ASSERT_EQ(confSetCurrentInstance(kInstance), 0);
         ASSERT_EQ(cldInit(kInstance, false), 0);
+        // The cloud thread reads the environment while it makes its network manager: the tests,
+        // some of which set variables for the stand-ins they drive, start once it has.
+        auto made = std::make_shared<std::promise<void>>();
+        cldRunOnThread([made](QNetworkAccessManager&) { made->set_value(); });
+        ASSERT_EQ(made->get_future().wait_for(zqtest::hangBound()), std::future_status::ready);
     }
 
 private:
