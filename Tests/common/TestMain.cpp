@@ -20,11 +20,7 @@ int main(int argc, char** argv)
         chmod(dir.c_str(), 0700);
         qputenv("XDG_RUNTIME_DIR", dir.c_str());
     }
-    // Without a session bus libdbus starts one itself, forking from Qt's bus thread; a fork of a
-    // threaded process under the sanitizers can hang in their allocator before it execs (seen
-    // as a test that never began). No test talks to the bus: an address that fails at once.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus");
+    zqtest::isolateSessionBus();
     zqtest::beginTestRun(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);

@@ -60,6 +60,12 @@ void beginTestRun(int argc, char** argv)
     }
 }
 
+void isolateSessionBus()
+{
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
+}
+
 void endTestRun()
 {
     if (g_runPid != getpid())

@@ -29,6 +29,11 @@ private:
 // nor the programs they start write into the real home directory, and a run's first process
 // removes the run directory when its tests are done.
 void beginTestRun(int argc, char** argv);
+// Without a session bus libdbus starts one itself, forking from the bus thread of Qt (or SDL); a
+// fork of a threaded process under the sanitizers can hang in their allocator before it execs
+// (seen as a test that never began). No test talks to the bus: an address that fails at once,
+// unless the caller named one.
+void isolateSessionBus();
 void endTestRun();
 
 // Sets (or, with null, removes) an environment variable for a scope and restores it after.

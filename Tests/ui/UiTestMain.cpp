@@ -78,6 +78,7 @@ int runProgram(int argc, char** argv, const TestProgram& program)
 
 int runTests(int argc, char** argv, const TestProgram& program)
 {
+    zqtest::isolateSessionBus();
     if (program.homeInRunDir)
         zqtest::beginTestRun(argc, argv);
     testing::InitGoogleTest(&argc, argv);
