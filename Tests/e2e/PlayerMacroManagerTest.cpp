@@ -302,18 +302,39 @@ double ownMarksShown(const QImage& screen, const QImage& before, const QRect& ar
 }
 
 // Of the pixels where own is wholly see-through, the share that the screen shows as what lay
-// under the window before (1 when own has none).
-double seeThroughShown(const QImage& screen, const QImage& before, const QRect& area, const QImage& own)
+// under the window before (1 when own has none). *where gets the screen's rectangle holding
+// every pixel that differs, and the colours of the first one, for the failure's message.
+double seeThroughShown(
+    const QImage& screen, const QImage& before, const QRect& area, const QImage& own, std::string* where)
 {
     long clear = 0, shown = 0;
+    QRect differing;
+    QString first;
     for (int y = 0; y < own.height(); ++y)
         for (int x = 0; x < own.width(); ++x) {
             if (qAlpha(own.pixel(x, y)) != 0)
                 continue;
             ++clear;
             const QPoint at = area.topLeft() + QPoint(x, y);
-            shown += sameColour(screen.pixel(at), before.pixel(at));
+            if (sameColour(screen.pixel(at), before.pixel(at))) {
+                ++shown;
+                continue;
+            }
+            if (first.isEmpty())
+                first = QString("at %1,%2 the screen shows #%3 over #%4")
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(screen.pixel(at) & 0xFFFFFF, 6, 16, QChar('0'))
+                            .arg(before.pixel(at) & 0xFFFFFF, 6, 16, QChar('0'));
+            differing |= QRect(at, QSize(1, 1));
         }
+    *where = QString("differing in %1x%2 at %3,%4; %5")
+                 .arg(differing.width())
+                 .arg(differing.height())
+                 .arg(differing.x())
+                 .arg(differing.y())
+                 .arg(first)
+                 .toStdString();
     return clear == 0 ? 1 : double(shown) / clear;
 }
 
@@ -421,12 +442,15 @@ protected:
                     return false;
                 // Where a compositing manager runs, the see-through margin shows what lies beneath;
                 // elsewhere the window has no see-through part.
-                const double clear = seeThroughShown(screen, before, area, own);
+                std::string where;
+                const double clear = seeThroughShown(screen, before, area, own, &where);
                 why = "the screen shows " + std::to_string(int(clear * 100))
-                    + " % of what lies beneath the window's see-through parts";
+                    + " % of what lies beneath the window's see-through parts (" + where + ")";
                 return clear > 0.9 && zqtest::blackShare(screen, area) < 0.2;
             });
             (shown.isNull() ? zqtest::grabScreen() : shown).save(QString(ZQ_TESTS_DIR) + "/" + name + ".png");
+            if (shown.isNull())
+                before.save(QString(ZQ_TESTS_DIR) + "/" + name + "-before.png");
             ASSERT_FALSE(shown.isNull()) << why << "\n" << env.log();
             EXPECT_LT(zqtest::blackFrameShare(shown, area, 4), 0.1);
             open.emplace_back(s.title, shown);
