@@ -167,9 +167,10 @@ void audWaveNullConfigure(AudWave& nullDevice, const AudNullOptions& options);
 // alike): a 1 kHz sine at a quarter of full scale, 8-bit samples unsigned, others signed.
 int32_t audNullToneSample(uint64_t frame, uint32_t rate, uint32_t bits);
 
-// The process's sound devices: the host's (Qt Multimedia) for each direction where it has
-// devices, the null device for a direction without, or the null device alone when
-// $WYR_AUDIO is "null". Chosen at the first call.
+// The process's sound devices, shared by every audio device of the process (the host has one
+// sound system): the host's (Qt Multimedia) for each direction where it has devices, the null
+// device for a direction without, or the null device alone when $WYR_AUDIO is "null". Chosen
+// at the first call.
 AudWave& audWave();
 // Test seam: replaces the process's sound devices (null: the choice above again). The
 // replacement must outlive its use.
