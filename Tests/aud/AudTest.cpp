@@ -561,6 +561,92 @@ TEST_F(AudTest, WithoutAWorkingHostDeviceTheGuestPlaysAndRecordsSilenceOnBothBus
     }
 }
 
+// Two devices at once, each with its own machine and guest: one plays while the other records,
+// and neither's periods, interrupts or choices reach the other.
+TEST_F(AudTest, TwoDevicesKeepTheirOwnStateWhileBothRun)
+{
+    auto null = audWaveNewNull();
+    start(*null);
+    AudDevicePtr other = audNewDevice();
+    auto otherMachine = std::make_unique<SimMachine>(manualGuest());
+    auto otherDriver = std::make_unique<GuestAudDriver>();
+    GuestAudDriver& recorder = *otherDriver;
+    otherMachine->sim.addPlugin(std::move(otherDriver));
+    audLibInit(*other, *otherMachine);
+    otherMachine->start();
+    ASSERT_EQ(recorder.probe(), 0);
+
+    audPlaybackSetDeviceId(*other, 0);
+    EXPECT_EQ(audPlaybackGetDeviceId(*device_), AUD_WAVE_MAPPER);
+    GuestAudDriver::Result played;
+    auto playing = std::async(
+        std::launch::async, [&] { return driver_->play(GuestAudDriver::defaultConfig(), 8, &played); });
+    std::vector<uint8_t> bytes;
+    GuestAudDriver::Result recorded;
+    ASSERT_EQ(recorder.record(GuestAudDriver::recordConfig(), 6, &bytes, &recorded), 0);
+    ASSERT_EQ(playing.get(), 0);
+    EXPECT_EQ(played.counter, 8u);
+    EXPECT_EQ(driver_->counter(kCaptureCounterOffset), 0u);
+    EXPECT_EQ(recorder.counter(kPlaybackCounterOffset), 0u);
+    EXPECT_GE(recorded.interrupts, 1u);
+    EXPECT_EQ(driver_->interrupts(kCauseCapture), 0u);
+    EXPECT_EQ(recorder.interrupts(kCausePlayback), 0u);
+    EXPECT_EQ(audPlaybackGetDeviceId(*other), 0);
+    EXPECT_EQ(machine_->sim.violations(), std::vector<std::string> {});
+    EXPECT_EQ(otherMachine->sim.violations(), std::vector<std::string> {});
+
+    audCaptureStop(*other);
+    otherMachine.reset();
+    other.reset();
+    TearDown(); // while the null device its engines opened exists
+}
+
+// A machine of its own whose shared area is a plain buffer and which never tears the device
+// down: the device can go first, as its owner may let it.
+class BareMachine : public VmmgrMachine
+{
+public:
+    void start() override { }
+    void stop() override { }
+    void waitForFinish() override { }
+    int setIrq(uint64_t, int32_t) override { return 0; }
+    void* createGuestMemoryAperture(uint64_t, uint64_t, uint32_t) override { return nullptr; }
+    void destroyGuestMemoryAperture(uint64_t, void*) override { }
+    std::vector<uint8_t> shared = std::vector<uint8_t>(kSharedSize);
+};
+
+// A device destroyed while both directions hold periods on the sound device gets them back
+// (after the stop limit, by a reset), closes both sound devices and ends its threads; the
+// sound device's later completions reach nothing of it.
+TEST(AudDeviceLifetime, DestroyingADeviceInUseClosesItsSoundDevicesAndEndsItsThreads)
+{
+    FakeWave fake;
+    audWaveSet(&fake);
+    BareMachine machine;
+    AudDevicePtr device = audNewDevice();
+    audLibInit(*device, machine);
+    *machine.devices.back().bars[1].hostAddress = machine.shared.data();
+    audSetStopLimit(*device, 50ms);
+    const PcmConfig c = config(48000, 16, 2, 0x4000, 0x1000);
+    ASSERT_EQ(audPlaybackInit(*device), 0);
+    ASSERT_EQ(audPlaybackConfig(*device, c), 0);
+    ASSERT_EQ(audPlaybackStart(*device), 0);
+    ASSERT_EQ(audPlaybackStream(*device, 0x1000), 0);
+    ASSERT_EQ(audCaptureInit(*device), 0);
+    ASSERT_EQ(audCaptureConfig(*device, c), 0);
+    ASSERT_EQ(audCaptureStart(*device), 0);
+    ASSERT_EQ(fake.queued(), 3u);
+    fake.clearCalls();
+
+    auto destroyed = std::async(std::launch::async, [&] { device.reset(); });
+    ASSERT_EQ(destroyed.wait_for(zqtest::hangBound()), std::future_status::ready);
+    EXPECT_EQ(fake.queued(), 0u);
+    EXPECT_EQ(fake.count("outClose #1"), 1);
+    EXPECT_EQ(fake.count("inClose #2"), 1);
+    fake.complete();
+    audWaveSet(nullptr);
+}
+
 TEST(AudMmErr, WinmmResultsTranslate)
 {
     const struct {
