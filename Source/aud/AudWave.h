@@ -4,7 +4,8 @@
 // Implementations: the host's sound system through Qt Multimedia, and a null device that
 // consumes and fills buffers in real time (a 1 kHz tone for capture) for hosts without sound
 // devices and for tests. Callbacks run on the implementation's own threads and may not call
-// back into the implementation. Every call may come from any thread.
+// back into the implementation; once a close has returned, no callback of that device runs
+// any more (the engines free what its instance points to). Every call may come from any thread.
 #pragma once
 
 #include <cstdint>
