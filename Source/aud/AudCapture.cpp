@@ -37,6 +37,8 @@ constexpr int kPeriodsInFlight = 2;
 
 } // namespace
 
+// One device's capture engine: lock guards all but state and signals, which its thread and the
+// done callbacks read.
 struct AudCapture {
     explicit AudCapture(AudDevice& owner)
         : device(owner)

@@ -31,6 +31,8 @@ enum PlaybackState : int { kStopped = 0, kStopping = 1, kStarted = 2 };
 
 } // namespace
 
+// One device's playback engine: lock guards all but state and signals, which its thread and the
+// done callbacks read.
 struct AudPlayback {
     explicit AudPlayback(AudDevice& owner)
         : device(owner)
