@@ -81,10 +81,10 @@ double waitForStamp(std::atomic<int64_t>& stamp, int64_t start)
 void BM_DoorbellToHandler(benchmark::State& state)
 {
     BenchMachine machine;
-    audResetState();
-    audLibInit(machine);
+    AudDevicePtr device = audNewDevice();
+    audLibInit(*device, machine);
     *machine.devices.back().bars[1].hostAddress = machine.shared.data();
-    audSetCommandObserver(handled);
+    audSetCommandObserver(*device, handled);
     const uint32_t nop[3] = { kCmdPlaybackNop, 0, 0 };
     std::memcpy(machine.shared.data() + kCommandOffset, nop, sizeof nop);
     Handoff handoff;
@@ -93,7 +93,7 @@ void BM_DoorbellToHandler(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < kSamples; ++i) {
             int64_t start = Clock::now().time_since_epoch().count();
-            audPciWrite(kRegDoorbell, &ring, 4);
+            audPciWrite(*device, kRegDoorbell, &ring, 4);
             doorbell.add(waitForStamp(g_handledAt, start));
             start = Clock::now().time_since_epoch().count();
             {
@@ -104,8 +104,7 @@ void BM_DoorbellToHandler(benchmark::State& state)
             handed.add(waitForStamp(handoff.wokeAt, start));
         }
     }
-    audSetCommandObserver(nullptr);
-    audResetState();
+    device.reset(); // its threads end while the machine's shared area exists
     doorbell.report(state, "doorbell");
     handed.report(state, "handoff");
     state.counters["p99_ratio"] = zqbench::ratio(doorbell.percentile(0.99), handed.percentile(0.99));

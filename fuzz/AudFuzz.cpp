@@ -49,15 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzSilenceLog();
     audWaveSet(&fastNullDevice());
-    // One machine for the process: the module's threads may still touch the shared area of
-    // the input before while this one starts.
-    static FuzzMachine& machine = *new FuzzMachine;
-    machine.devices.clear();
-    std::fill(machine.shared.begin(), machine.shared.end(), 0);
-    audResetState();
-    audSetGuestWaitLimit(std::chrono::milliseconds(0));
-    audSetStopLimit(std::chrono::milliseconds(20));
-    audLibInit(machine);
+    // The device goes before the machine: its threads and sound devices end while the shared
+    // area they use still exists.
+    FuzzMachine machine;
+    AudDevicePtr device = audNewDevice();
+    AudDevice& d = *device;
+    audSetGuestWaitLimit(d, std::chrono::milliseconds(0));
+    audSetStopLimit(d, std::chrono::milliseconds(20));
+    audLibInit(d, machine);
     *machine.devices.back().bars[1].hostAddress = machine.shared.data();
     constexpr size_t kOp = 1 + kCommandBlockSize;
     for (size_t at = 0; at + kOp <= size; at += kOp) {
@@ -67,21 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         uint64_t value = 0;
         if (how & 4) {
             std::memcpy(&value, record + kCommandBlockSize - 8, 8);
-            audPciWrite(kRegSharedAddress, &value, 8);
+            audPciWrite(d, kRegSharedAddress, &value, 8);
         }
         if (how & 1) {
-            audPciWrite(kRegDoorbell, &value, 4);
+            audPciWrite(d, kRegDoorbell, &value, 4);
         } else {
             AudCommand command;
             std::memcpy(&command, record, sizeof command);
             if (command.length <= kMaxCommandParams) // what the doorbell lets through
-                audHandleCommand(command);
+                audHandleCommand(d, command);
         }
         if (how & 2)
-            audPciWrite(kRegInterruptAck, &value, 4);
+            audPciWrite(d, kRegInterruptAck, &value, 4);
     }
-    // Nothing of this input may run once its machine is gone.
-    audPlaybackStop();
-    audResetState();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -35,49 +36,20 @@ namespace
 
 using namespace aud_layout;
 
-constexpr auto kDefaultStopLimit = std::chrono::milliseconds(2000);
-
-struct AudState {
-    VmmgrMachine* machine = nullptr;
-    int64_t deviceIndex = -1;
-    void* shared = nullptr; // BAR 1's host address, or an aperture
-    bool sharedIsAperture = false;
-
-    VmmgrIrqHandshake irq;
-
-    std::mutex queueMutex;
-    std::deque<AudCommand*> queue;
-
-    std::mutex wakeMutex;
-    std::condition_variable wakeCv;
-    bool wake = false;
-    bool stop = false; // nothing sets it: the thread lives as long as the process
-    std::once_flag threadStarted;
-
-    std::atomic<void (*)(uint32_t)> observer { nullptr };
-    std::chrono::milliseconds stopLimit = kDefaultStopLimit;
-};
-
-// Never destroyed: the module's threads wait on it until the process ends.
-AudState& state()
+uint32_t* sharedWord(AudDevice& s, uint32_t offset)
 {
-    static AudState& s = *new AudState;
-    return s;
+    return reinterpret_cast<uint32_t*>(audShared(s) + offset);
 }
 
-uint32_t* sharedWord(uint32_t offset)
+void commandThreadEntry(AudDevice& s)
 {
-    return reinterpret_cast<uint32_t*>(audShared() + offset);
-}
-
-void commandThreadEntry()
-{
-    AudState& s = state();
     audJoinMmcssTask("Audio", "audCommandHandlerThreadEntry");
-    while (!s.stop) {
+    for (;;) {
         {
             std::unique_lock<std::mutex> lock(s.wakeMutex);
-            s.wakeCv.wait(lock, [&] { return s.wake; });
+            s.wakeCv.wait(lock, [&] { return s.wake || s.stop; });
+            if (s.stop)
+                return;
             s.wake = false;
         }
         // Doorbells that rang before this wake-up are all served now.
@@ -91,12 +63,30 @@ void commandThreadEntry()
                 s.queue.pop_front();
             }
             const uint32_t code = command->code;
-            audHandleCommand(*command);
-            audSlabFree(command);
+            audHandleCommand(s, *command);
+            audSlabFree(s.slab, command);
             if (auto observer = s.observer.load())
                 observer(code);
         }
     }
+}
+
+void stopCommandThread(AudDevice& s)
+{
+    {
+        std::lock_guard<std::mutex> lock(s.wakeMutex);
+        s.stop = true;
+    }
+    s.wakeCv.notify_one();
+    if (s.commandThread.joinable())
+        s.commandThread.join();
+    std::deque<AudCommand*> unrun;
+    {
+        std::lock_guard<std::mutex> lock(s.queueMutex);
+        unrun.swap(s.queue);
+    }
+    for (AudCommand* command : unrun)
+        audSlabFree(s.slab, command);
 }
 
 uint32_t paramWord(const AudCommand& record, size_t index)
@@ -113,9 +103,8 @@ PcmConfig pcmConfigOf(const AudCommand& record)
     return config;
 }
 
-int mapShared(uint64_t address)
+int mapShared(AudDevice& s, uint64_t address)
 {
-    AudState& s = state();
     void* area = s.machine
         ? s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, kSharedSize)
         : nullptr;
@@ -131,42 +120,55 @@ int mapShared(uint64_t address)
 
 } // namespace
 
-void audLibInit(VmmgrMachine& machine)
+AudDevice::~AudDevice()
 {
-    AudState& s = state();
-    if (audSlabInit() != 0) {
+    // The command thread runs the engines' handlers: it ends first.
+    stopCommandThread(*this);
+    capture.reset();
+    playback.reset();
+}
+
+AudDevicePtr audNewDevice()
+{
+    AudDevicePtr device(new AudDevice, [](AudDevice* d) { delete d; });
+    AudDevice& s = *device;
+    s.playback.reset(audNewPlayback(s));
+    s.capture.reset(audNewCapture(s));
+    s.commandThread = xthrStart("aud-command", commandThreadEntry, std::ref(s));
+    return device;
+}
+
+void audLibInit(AudDevice& s, VmmgrMachine& machine)
+{
+    if (audSlabInit(s.slab) != 0) {
         XLOGE("Failed to init audio slab allocator\n");
         XPL_THROW(VmmgrMachineDeviceInitFailed());
     }
-    std::call_once(s.threadStarted, [] { xthrStart("aud-command", commandThreadEntry).detach(); });
     audWaveWatchApplicationExit();
 
-    VmmgrDevice device = vmmgrPciDevice(
-        "wyraudio", "Tallowmers Audio Device", kVendorId, kDeviceId,
-        [](void*, int64_t offset, void* value, uint32_t size) { return audPciRead(offset, value, size); },
-        [](void*, int64_t offset, void* value, uint32_t size) { return audPciWrite(offset, value, size); },
-        [](void*) { audTeardown(); }, nullptr);
+    VmmgrDevice device = vmmgrPciDevice<AudDevice, audPciRead, audPciWrite, audTeardown>(
+        "wyraudio", "Tallowmers Audio Device", kVendorId, kDeviceId, s);
     device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
     device.bars.push_back({ 1, false, kSharedSize, &s.shared, nullptr });
     s.deviceIndex = vmmgrAppendDevice(machine, std::move(device));
     s.machine = &machine;
 }
 
-int32_t audPciRead(int64_t offset, void* value, uint32_t size)
+int32_t audPciRead(AudDevice&, int64_t offset, void* value, uint32_t size)
 {
     XLOGW("%s: Unexpected read. Offset %lld, pVal %p, size %u", __func__, (long long)offset, value, size);
     return XERR_INVAL;
 }
 
-int32_t audPciWrite(int64_t offset, void* value, uint32_t size)
+int32_t audPciWrite(AudDevice& s, int64_t offset, void* value, uint32_t size)
 {
     switch (offset) {
     case kRegDoorbell:
-        if (audShared())
-            audQueueCommand(*reinterpret_cast<const AudCommand*>(audShared() + kCommandOffset));
+        if (audShared(s))
+            audQueueCommand(s, *reinterpret_cast<const AudCommand*>(audShared(s) + kCommandOffset));
         return 0;
     case kRegInterruptAck:
-        state().irq.acknowledge(state().machine, state().deviceIndex);
+        s.irq.acknowledge(s.machine, s.deviceIndex);
         return 0;
     case kRegSharedAddress: {
         if (!value || size != 8) {
@@ -175,7 +177,7 @@ int32_t audPciWrite(int64_t offset, void* value, uint32_t size)
         }
         uint64_t address;
         std::memcpy(&address, value, 8);
-        return mapShared(address);
+        return mapShared(s, address);
     }
     default:
         XLOGE("%s: Cannot write IOMEM. Unknown offset %ld", __func__, long(offset));
@@ -183,40 +185,38 @@ int32_t audPciWrite(int64_t offset, void* value, uint32_t size)
     }
 }
 
-void audTeardown()
+void audTeardown(AudDevice& s)
 {
-    AudState& s = state();
     if (s.machine && s.shared && s.sharedIsAperture)
         s.machine->destroyGuestMemoryAperture(uint64_t(s.deviceIndex), s.shared);
     s.shared = nullptr;
     s.sharedIsAperture = false;
 }
 
-uint8_t* audShared()
+uint8_t* audShared(AudDevice& s)
 {
-    return static_cast<uint8_t*>(state().shared);
+    return static_cast<uint8_t*>(s.shared);
 }
 
-void audSharedStore(uint32_t offset, uint32_t value)
+void audSharedStore(AudDevice& s, uint32_t offset, uint32_t value)
 {
-    if (audShared())
-        __atomic_store_n(sharedWord(offset), value, __ATOMIC_RELEASE);
+    if (audShared(s))
+        __atomic_store_n(sharedWord(s, offset), value, __ATOMIC_RELEASE);
 }
 
-void audSharedIncrement(uint32_t offset)
+void audSharedIncrement(AudDevice& s, uint32_t offset)
 {
-    if (audShared())
-        __atomic_fetch_add(sharedWord(offset), 1, __ATOMIC_ACQ_REL);
+    if (audShared(s))
+        __atomic_fetch_add(sharedWord(s, offset), 1, __ATOMIC_ACQ_REL);
 }
 
-bool audQueueCommand(const AudCommand& record)
+bool audQueueCommand(AudDevice& s, const AudCommand& record)
 {
-    AudState& s = state();
     // The guest may change the record meanwhile: its length is read once.
     const uint32_t length = __atomic_load_n(&record.length, __ATOMIC_ACQUIRE);
     const uint64_t size = 16 + uint64_t(length);
     void* block = audSlabAlloc(
-        size > kCommandBlockSize ? uint32_t(std::min<uint64_t>(size, INT32_MAX)) : uint32_t(size));
+        s.slab, size > kCommandBlockSize ? uint32_t(std::min<uint64_t>(size, INT32_MAX)) : uint32_t(size));
     if (block) {
         std::memcpy(block, &record, size_t(size));
         auto* command = static_cast<AudCommand*>(block);
@@ -232,7 +232,7 @@ bool audQueueCommand(const AudCommand& record)
     return block != nullptr;
 }
 
-void audHandleCommand(const AudCommand& record)
+void audHandleCommand(AudDevice& s, const AudCommand& record)
 {
     const uint32_t code = record.code;
     const uint32_t length = record.length;
@@ -246,35 +246,35 @@ void audHandleCommand(const AudCommand& record)
     int err = 0;
     switch (code) {
     case kCmdPlaybackInit:
-        err = audPlaybackInit();
+        err = audPlaybackInit(s);
         break;
     case kCmdPlaybackNop:
         break;
     case kCmdPlaybackConfig:
-        err = audPlaybackConfig(pcmConfigOf(record));
+        err = audPlaybackConfig(s, pcmConfigOf(record));
         break;
     case kCmdPlaybackStart:
-        err = audPlaybackStart();
+        err = audPlaybackStart(s);
         break;
     case kCmdPlaybackStop:
-        err = audPlaybackStop();
+        err = audPlaybackStop(s);
         break;
     case kCmdPlaybackStream:
-        err = audPlaybackStream(paramWord(record, 0));
+        err = audPlaybackStream(s, paramWord(record, 0));
         break;
     case kCmdCaptureInit:
-        err = audCaptureInit();
+        err = audCaptureInit(s);
         break;
     case kCmdCaptureNop:
         break;
     case kCmdCaptureConfig:
-        err = audCaptureConfig(pcmConfigOf(record));
+        err = audCaptureConfig(s, pcmConfigOf(record));
         break;
     case kCmdCaptureStart:
-        err = audCaptureStart();
+        err = audCaptureStart(s);
         break;
     case kCmdCaptureStop:
-        err = audCaptureStop();
+        err = audCaptureStop(s);
         break;
     default:
         XLOGW("Unknown command %d", int(code));
@@ -284,13 +284,12 @@ void audHandleCommand(const AudCommand& record)
         XLOGD("%s: command %u: err %d", __func__, code, err);
 }
 
-int audRaiseInterrupt(uint32_t cause)
+int audRaiseInterrupt(AudDevice& s, uint32_t cause)
 {
-    AudState& s = state();
-    return s.irq.raise(s.machine, s.deviceIndex, xstrFmt("cause {}", cause), [cause] {
-        if (!audShared())
+    return s.irq.raise(s.machine, s.deviceIndex, xstrFmt("cause {}", cause), [&s, cause] {
+        if (!audShared(s))
             return int(XERR_INVAL);
-        audSharedStore(kCauseOffset, cause);
+        audSharedStore(s, kCauseOffset, cause);
         return 0;
     });
 }
@@ -307,22 +306,22 @@ void audJoinMmcssTask(const char* task, const char* function)
         XLOGW("Failed to set high priority for %s. Err = %d\n", function, error);
 }
 
-uint8_t* audAllocShmemCaptureBuffer(uint32_t size)
+uint8_t* audAllocShmemCaptureBuffer(AudDevice& s, uint32_t size)
 {
-    if (size > kRingSize || !audShared()) {
+    if (size > kRingSize || !audShared(s)) {
         XLOGE("%s: Failed to alloc capture buffer of size %d\n", __func__, int(size));
         return nullptr;
     }
-    return audShared() + kCaptureRingOffset;
+    return audShared(s) + kCaptureRingOffset;
 }
 
-uint8_t* audAllocShmemPlaybackBuffer(uint32_t size)
+uint8_t* audAllocShmemPlaybackBuffer(AudDevice& s, uint32_t size)
 {
-    if (size > kRingSize || !audShared()) {
+    if (size > kRingSize || !audShared(s)) {
         XLOGE("%s: Failed to alloc playback buffer of size %d\n", __func__, int(size));
         return nullptr;
     }
-    return audShared() + kPlaybackRingOffset;
+    return audShared(s) + kPlaybackRingOffset;
 }
 
 void audBufferDone(AudWaveHandle, uint32_t message, uintptr_t instance, uintptr_t header, uintptr_t)
@@ -331,9 +330,9 @@ void audBufferDone(AudWaveHandle, uint32_t message, uintptr_t instance, uintptr_
     if (message != signals->doneMessage)
         return;
     signals->pending.done();
-    audSharedIncrement(signals->counterOffset);
+    audSharedIncrement(signals->device, signals->counterOffset);
     signals->wake.set();
-    audSlabFree(reinterpret_cast<void*>(header));
+    audSlabFree(signals->device.slab, reinterpret_cast<void*>(header));
 }
 
 AudWaveFormat audPcmFormat(uint32_t rate, uint32_t bits, uint32_t channels)
@@ -349,16 +348,17 @@ AudWaveFormat audPcmFormat(uint32_t rate, uint32_t bits, uint32_t channels)
     return f;
 }
 
-bool audWaitForBuffers(
-    AudPendingBuffers& pending, AudWave* wave, AudWaveHandle handle, bool output, const char* function)
+bool audWaitForBuffers(AudDevice& device, AudPendingBuffers& pending, AudWave* wave, AudWaveHandle handle,
+    bool output, const char* function)
 {
-    if (pending.waitForNone(state().stopLimit))
+    const std::chrono::milliseconds limit = device.stopLimit;
+    if (pending.waitForNone(limit))
         return true;
     XLOGW("%s: %d buffers not back after %lld ms; resetting the device", function, pending.count(),
-        (long long)state().stopLimit.count());
+        (long long)limit.count());
     if (wave && handle)
         output ? wave->outReset(handle) : wave->inReset(handle);
-    if (pending.waitForNone(state().stopLimit))
+    if (pending.waitForNone(limit))
         return true;
     XLOGE("%s: %d buffers never came back", function, pending.count());
     pending.clear();
@@ -392,31 +392,17 @@ int audMmErrToXerr(uint32_t result)
     }
 }
 
-void audSetGuestWaitLimit(std::chrono::milliseconds limit)
+void audSetGuestWaitLimit(AudDevice& device, std::chrono::milliseconds limit)
 {
-    state().irq.setWaitLimit(limit);
+    device.irq.setWaitLimit(limit);
 }
 
-void audSetStopLimit(std::chrono::milliseconds limit)
+void audSetStopLimit(AudDevice& device, std::chrono::milliseconds limit)
 {
-    state().stopLimit = limit;
+    device.stopLimit = limit;
 }
 
-void audSetCommandObserver(void (*observer)(uint32_t code))
+void audSetCommandObserver(AudDevice& device, void (*observer)(uint32_t code))
 {
-    state().observer = observer;
-}
-
-void audResetState()
-{
-    AudState& s = state();
-    audPlaybackReset();
-    audCaptureReset();
-    s.irq.reset();
-    s.machine = nullptr;
-    s.deviceIndex = -1;
-    s.shared = nullptr;
-    s.sharedIsAperture = false;
-    s.stopLimit = kDefaultStopLimit;
-    s.observer = nullptr;
+    device.observer = observer;
 }

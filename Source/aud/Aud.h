@@ -13,39 +13,50 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 class VmmgrMachine;
 
-// Sets the module up and appends the audio device to the machine's device list
-// (core-service thread, before start); throws VmmgrMachineDeviceInitFailed on failure.
-void audLibInit(VmmgrMachine& machine);
+// One audio device: its registers, shared area, interrupt handshake, command queue, the
+// playback and capture engines, their block slab and the device's three threads
+// ("aud-command", "aud-playback", "aud-capture"), which it starts when it is made. Its
+// destruction stops and joins them and closes the sound devices its engines opened, so its
+// owner keeps it while the machine may call it and destroys it before the memory of the
+// shared area goes. The device's callbacks get it as their context.
+struct AudDevice;
+using AudDevicePtr = std::unique_ptr<AudDevice, void (*)(AudDevice*)>;
+
+// A device as at process start: no machine, no shared area, no sound device open.
+AudDevicePtr audNewDevice();
+
+// Appends the audio device to the machine's device list (core-service thread, before start);
+// throws VmmgrMachineDeviceInitFailed on failure.
+void audLibInit(AudDevice& device, VmmgrMachine& machine);
 
 // Register callbacks of BAR 0: reads always answer 22; writes 0 (unknown offsets are logged).
-int32_t audPciRead(int64_t offset, void* value, uint32_t size);
-int32_t audPciWrite(int64_t offset, void* value, uint32_t size);
+int32_t audPciRead(AudDevice& device, int64_t offset, void* value, uint32_t size);
+int32_t audPciWrite(AudDevice& device, int64_t offset, void* value, uint32_t size);
 // Releases a shared area taken through an aperture (the machine tears the device down).
-void audTeardown();
+void audTeardown(AudDevice& device);
 
 // Stops the guest's playback (also the player's stop path). 0, or 19 without a playback device.
-int audPlaybackStop();
+int audPlaybackStop(AudDevice& device);
 // The playback (capture) device id: an index among the host's devices, or -1 for the
 // system's default. An open device is replaced at once, the old one closed.
-void audPlaybackSetDeviceId(int deviceId);
-void audCaptureSetDeviceId(int deviceId);
+void audPlaybackSetDeviceId(AudDevice& device, int deviceId);
+void audCaptureSetDeviceId(AudDevice& device, int deviceId);
 // The device id last selected (AUD_WAVE_MAPPER until one is).
-int audPlaybackGetDeviceId();
-int audCaptureGetDeviceId();
+int audPlaybackGetDeviceId(AudDevice& device);
+int audCaptureGetDeviceId(AudDevice& device);
 
 // The XERR code of a WinMM-style result (AudWave.h).
 int audMmErrToXerr(uint32_t result);
 
 // Test seams. How long an interrupt raiser waits for the guest's acknowledge (1 s by
 // default; after one runs out, later raises fail at once until the guest acknowledges).
-void audSetGuestWaitLimit(std::chrono::milliseconds limit);
+void audSetGuestWaitLimit(AudDevice& device, std::chrono::milliseconds limit);
 // How long a stop waits for the sound device to return its buffers before it resets the
 // device (2 s by default).
-void audSetStopLimit(std::chrono::milliseconds limit);
+void audSetStopLimit(AudDevice& device, std::chrono::milliseconds limit);
 // Called on the command thread after each command with its code (null: none).
-void audSetCommandObserver(void (*observer)(uint32_t code));
-// Forgets the machine, shared area and engine state; the module's threads keep running.
-void audResetState();
+void audSetCommandObserver(AudDevice& device, void (*observer)(uint32_t code));

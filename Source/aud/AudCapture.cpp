@@ -10,6 +10,7 @@
 // selection; the device's done callbacks never take it.
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -34,7 +35,18 @@ constexpr uint32_t kInitBits = 16;
 constexpr uint32_t kInitChannels = 2;
 constexpr int kPeriodsInFlight = 2;
 
-struct Capture {
+} // namespace
+
+// One device's capture engine: lock guards all but state and signals, which its thread and the
+// done callbacks read.
+struct AudCapture {
+    explicit AudCapture(AudDevice& owner)
+        : device(owner)
+        , signals { owner, AUD_WIM_DATA, kCaptureCounterOffset, {}, {} }
+    {
+    }
+
+    AudDevice& device;
     std::mutex lock;
     std::atomic<int> state { kStopped };
     AudWaveHandle handle = nullptr;
@@ -50,28 +62,22 @@ struct Capture {
     uint32_t bps = 0;
     uint32_t salign = 0;
     uint32_t writeOffset = 0;
-    AudEngineSignals signals { AUD_WIM_DATA, kCaptureCounterOffset, {}, {} };
-    std::once_flag threadStarted;
+    AudEngineSignals signals;
+    std::thread thread;
 };
 
-// Never destroyed: the capture thread waits on it until the process ends.
-Capture& capture()
+namespace
 {
-    static Capture& c = *new Capture;
-    return c;
-}
 
-bool onStandIn()
+bool onStandIn(AudCapture& c)
 {
-    Capture& c = capture();
     return c.handle && c.wave == &audWaveStandIn();
 }
 
 // Opens and starts a device of wave in the current format: the handle, or null with *err set
 // (logged).
-AudWaveHandle openAndStart(AudWave& wave, int deviceId, uint32_t* err)
+AudWaveHandle openAndStart(AudCapture& c, AudWave& wave, int deviceId, uint32_t* err)
 {
-    Capture& c = capture();
     AudWaveHandle handle = nullptr;
     *err = wave.inOpen(&handle, deviceId, audPcmFormat(c.rate, c.bits, c.channels), audBufferDone,
         reinterpret_cast<uintptr_t>(&c.signals));
@@ -91,10 +97,9 @@ AudWaveHandle openAndStart(AudWave& wave, int deviceId, uint32_t* err)
 // Makes a started device of wave the current one and closes the one it replaces (its periods
 // come back through its callback). False when the new device could not be opened or
 // started; the old one then stays.
-bool replaceDevice(AudWave& wave, int deviceId, uint32_t* err)
+bool replaceDevice(AudCapture& c, AudWave& wave, int deviceId, uint32_t* err)
 {
-    Capture& c = capture();
-    AudWaveHandle handle = openAndStart(wave, deviceId, err);
+    AudWaveHandle handle = openAndStart(c, wave, deviceId, err);
     if (!handle)
         return false;
     AudWaveHandle old = c.handle;
@@ -112,20 +117,19 @@ bool replaceDevice(AudWave& wave, int deviceId, uint32_t* err)
     return true;
 }
 
-bool switchDevice(int deviceId)
+bool switchDevice(AudCapture& c, int deviceId)
 {
     uint32_t err = 0;
-    return replaceDevice(audWave(), deviceId, &err);
+    return replaceDevice(c, audWave(), deviceId, &err);
 }
 
 // Where the host's device did not open or start (hostErr): the stand-in. False when even it
 // fails.
-bool switchToStandIn(uint32_t hostErr)
+bool switchToStandIn(AudCapture& c, uint32_t hostErr)
 {
     uint32_t err = 0;
-    if (!replaceDevice(audWaveStandIn(), AUD_WAVE_MAPPER, &err))
+    if (!replaceDevice(c, audWaveStandIn(), AUD_WAVE_MAPPER, &err))
         return false;
-    Capture& c = capture();
     if (!c.standInLogged)
         XLOGW("Sound: no input device of the host works (err %d); capture records silence from the null "
               "device until the next configuration",
@@ -134,9 +138,8 @@ bool switchToStandIn(uint32_t hostErr)
     return true;
 }
 
-void closeWaveInDevice()
+void closeWaveInDevice(AudCapture& c)
 {
-    Capture& c = capture();
     if (c.state != kStopped) {
         XLOGW("%s: Got close in non-stopped state\n", __func__);
         c.state = kStopped;
@@ -151,30 +154,28 @@ void closeWaveInDevice()
 
 // Opens and starts the selected device in this format (the caller closed the last one), else
 // the stand-in. 0, or the host's error when even the stand-in fails.
-uint32_t openAndStartDevice(uint32_t rate, uint32_t bits, uint32_t channels)
+uint32_t openAndStartDevice(AudCapture& c, uint32_t rate, uint32_t bits, uint32_t channels)
 {
-    Capture& c = capture();
     c.rate = rate;
     c.bits = bits;
     c.channels = channels;
     c.state = kStopped;
     uint32_t err = 0;
-    if (replaceDevice(audWave(), c.selected, &err) || switchToStandIn(err))
+    if (replaceDevice(c, audWave(), c.selected, &err) || switchToStandIn(c, err))
         return 0;
     return err ? err : AUD_MMSYSERR_ERROR;
 }
 
-uint32_t queueCaptureBufferOnDevice();
+uint32_t queueCaptureBufferOnDevice(AudCapture& c);
 
-uint32_t startLocked()
+uint32_t startLocked(AudCapture& c)
 {
-    Capture& c = capture();
     if (c.state != kStopped)
         XLOGW("%s: got start in non-stopped state", "captureStart");
     c.state = kStarted;
     uint32_t err = 0;
     for (int i = 0; i < kPeriodsInFlight && err == 0; ++i)
-        err = queueCaptureBufferOnDevice();
+        err = queueCaptureBufferOnDevice(c);
     if (err == 0)
         XLOGI("CaptureStarted");
     else
@@ -182,18 +183,17 @@ uint32_t startLocked()
     return err;
 }
 
-uint32_t queueCaptureBufferOnDevice()
+uint32_t queueCaptureBufferOnDevice(AudCapture& c)
 {
-    Capture& c = capture();
     if (c.state != kStarted || c.ringSize == 0)
         return 0;
-    uint8_t* ring = audAllocShmemCaptureBuffer(kRingSize);
+    uint8_t* ring = audAllocShmemCaptureBuffer(c.device, kRingSize);
     const uint32_t offset = c.writeOffset;
     c.writeOffset = uint32_t((uint64_t(c.writeOffset) + c.period) % c.ringSize);
-    auto* header = static_cast<AudWaveHeader*>(audSlabAlloc(sizeof(AudWaveHeader)));
+    auto* header = static_cast<AudWaveHeader*>(audSlabAlloc(c.device.slab, sizeof(AudWaveHeader)));
     if (!header || !ring) {
         if (header)
-            audSlabFree(header);
+            audSlabFree(c.device.slab, header);
         return AUD_MMSYSERR_NOMEM;
     }
     *header = AudWaveHeader {};
@@ -208,25 +208,23 @@ uint32_t queueCaptureBufferOnDevice()
         return 0;
     }
     XLOGE("waveInAddBuffer failed. Err = %d", int(err));
-    audSlabFree(header);
-    if (!c.handle || onStandIn())
+    audSlabFree(c.device.slab, header);
+    if (!c.handle || onStandIn(c))
         return err;
     // Fall back to the system's default device, else to the stand-in, and start over there.
-    const bool switched = c.selected != AUD_WAVE_MAPPER && switchDevice(AUD_WAVE_MAPPER);
+    const bool switched = c.selected != AUD_WAVE_MAPPER && switchDevice(c, AUD_WAVE_MAPPER);
     c.selected = AUD_WAVE_MAPPER;
-    if (!switched && !switchToStandIn(err))
+    if (!switched && !switchToStandIn(c, err))
         return err;
     if (c.devices > 0)
-        startLocked();
+        startLocked(c);
     return err;
 }
 
-void captureThreadEntry()
+void captureThreadEntry(AudCapture& c)
 {
-    Capture& c = capture();
     audJoinMmcssTask("Capture", __func__);
-    for (;;) {
-        c.signals.wake.wait();
+    while (c.signals.wake.wait()) {
         if (c.state != kStarted)
             continue;
         {
@@ -234,37 +232,36 @@ void captureThreadEntry()
             // until two are in flight again.
             std::lock_guard<std::mutex> lock(c.lock);
             while (c.state == kStarted && c.signals.pending.count() < kPeriodsInFlight) {
-                if (queueCaptureBufferOnDevice() != 0)
+                if (queueCaptureBufferOnDevice(c) != 0)
                     break;
             }
         }
-        audRaiseInterrupt(kCauseCapture);
+        audRaiseInterrupt(c.device, kCauseCapture);
     }
 }
 
 } // namespace
 
-int audCaptureInit()
+int audCaptureInit(AudDevice& device)
 {
-    Capture& c = capture();
+    AudCapture& c = *device.capture;
     std::lock_guard<std::mutex> lock(c.lock);
     c.devices = audWave().inGetNumDevs();
     if (c.devices == 0) {
         XLOGW("No capture device present on the system\n");
         return XERR_NODEV;
     }
-    audSharedStore(kCaptureCounterOffset, 0);
-    std::call_once(c.threadStarted, [] { xthrStart("aud-capture", captureThreadEntry).detach(); });
+    audSharedStore(device, kCaptureCounterOffset, 0);
     if (c.handle)
-        closeWaveInDevice(); // a second init starts over instead of leaking the device
-    if (openAndStartDevice(kInitRate, kInitBits, kInitChannels) != 0)
+        closeWaveInDevice(c); // a second init starts over instead of leaking the device
+    if (openAndStartDevice(c, kInitRate, kInitBits, kInitChannels) != 0)
         XLOGI("Failed to open capture device in init.");
     return 0;
 }
 
-int audCaptureConfig(const PcmConfig& config)
+int audCaptureConfig(AudDevice& device, const PcmConfig& config)
 {
-    Capture& c = capture();
+    AudCapture& c = *device.capture;
     std::lock_guard<std::mutex> lock(c.lock);
     if (c.devices == 0)
         return XERR_NODEV;
@@ -272,7 +269,7 @@ int audCaptureConfig(const PcmConfig& config)
           "pcm_salign = %d\n",
         "captureConfig", int(config.rate), int(config.bits), int(config.channels), int(config.bufferSize),
         int(config.periodSize), int(config.bps), int(config.salign));
-    audSharedStore(kCaptureCounterOffset, 0);
+    audSharedStore(device, kCaptureCounterOffset, 0);
     if (config.periodSize == 0 || config.bufferSize / config.periodSize == 0) {
         XLOGE("Failed to allocate/prepare audio capture buffers");
         return XERR_NOMEM;
@@ -291,18 +288,18 @@ int audCaptureConfig(const PcmConfig& config)
     if (c.handle) {
         const bool sameFormat
             = config.rate == c.rate && config.bits == c.bits && config.channels == c.channels;
-        if (sameFormat && !onStandIn())
+        if (sameFormat && !onStandIn(c))
             return 0;
         if (!sameFormat)
             XLOGI("Capture config changed - reopen device with new config\n");
-        closeWaveInDevice(); // the stand-in gives way: the host's devices are tried again
+        closeWaveInDevice(c); // the stand-in gives way: the host's devices are tried again
     }
-    return audMmErrToXerr(openAndStartDevice(config.rate, config.bits, config.channels));
+    return audMmErrToXerr(openAndStartDevice(c, config.rate, config.bits, config.channels));
 }
 
-int audCaptureStart()
+int audCaptureStart(AudDevice& device)
 {
-    Capture& c = capture();
+    AudCapture& c = *device.capture;
     std::lock_guard<std::mutex> lock(c.lock);
     if (c.devices == 0)
         return XERR_NODEV;
@@ -310,62 +307,65 @@ int audCaptureStart()
         XLOGE("%s: start before the ring was configured; ignored", "captureStart");
         return XERR_INVAL;
     }
-    return audMmErrToXerr(startLocked());
+    return audMmErrToXerr(startLocked(c));
 }
 
-int audCaptureStop()
+int audCaptureStop(AudDevice& device)
 {
-    Capture& c = capture();
+    AudCapture& c = *device.capture;
     std::lock_guard<std::mutex> lock(c.lock);
     if (c.devices == 0)
         return XERR_NODEV;
     c.state = kStopping;
-    audWaitForBuffers(c.signals.pending, c.wave, c.handle, false, "captureStop");
+    audWaitForBuffers(device, c.signals.pending, c.wave, c.handle, false, "captureStop");
     c.writeOffset = 0;
     c.state = kStopped;
     XLOGI("CaptureStopped");
     return 0;
 }
 
-void audCaptureSetDeviceId(int deviceId)
+void audCaptureSetDeviceId(AudDevice& device, int deviceId)
 {
-    Capture& c = capture();
+    AudCapture& c = *device.capture;
     std::lock_guard<std::mutex> lock(c.lock);
     // On the stand-in the choice waits for the next configuration, like one made before a
     // device opened.
-    if (c.handle && !onStandIn() && deviceId != c.selected)
-        switchDevice(deviceId);
+    if (c.handle && !onStandIn(c) && deviceId != c.selected)
+        switchDevice(c, deviceId);
     c.selected = deviceId;
 }
 
-int audCaptureGetDeviceId()
+int audCaptureGetDeviceId(AudDevice& device)
 {
-    Capture& c = capture();
+    AudCapture& c = *device.capture;
     std::lock_guard<std::mutex> lock(c.lock);
     return c.selected;
 }
 
-void audCaptureReset()
+AudCapture* audNewCapture(AudDevice& device)
 {
-    Capture& c = capture();
-    std::lock_guard<std::mutex> lock(c.lock);
-    if (c.handle) {
-        c.state = kStopping;
-        audWaitForBuffers(c.signals.pending, c.wave, c.handle, false, __func__);
-        c.wave->inReset(c.handle);
-        c.state = kStopped;
-        c.wave->inClose(c.handle);
+    auto* c = new AudCapture(device);
+    c->thread = xthrStart("aud-capture", captureThreadEntry, std::ref(*c));
+    return c;
+}
+
+void audDeleteCapture(AudCapture* c)
+{
+    if (!c)
+        return;
+    c->signals.wake.stop();
+    c->thread.join();
+    {
+        std::lock_guard<std::mutex> lock(c->lock);
+        if (c->handle) {
+            // The periods the device still holds come back (their callbacks use the device)
+            // before it closes.
+            c->state = kStopping;
+            audWaitForBuffers(c->device, c->signals.pending, c->wave, c->handle, false, __func__);
+            c->wave->inReset(c->handle);
+            c->state = kStopped;
+            c->wave->inClose(c->handle);
+        }
     }
-    c.signals.pending.clear();
-    c.state = kStopped;
-    c.handle = nullptr;
-    c.wave = nullptr;
-    c.standInLogged = false;
-    c.devices = 0;
-    c.selected = AUD_WAVE_MAPPER;
-    c.rate = kInitRate;
-    c.bits = kInitBits;
-    c.channels = kInitChannels;
-    c.ringSize = c.period = c.bps = c.salign = 0;
-    c.writeOffset = 0;
+    delete c;
 }

@@ -10,6 +10,7 @@
 // device's done callbacks never take it.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -28,7 +29,18 @@ using namespace aud_layout;
 
 enum PlaybackState : int { kStopped = 0, kStopping = 1, kStarted = 2 };
 
-struct Playback {
+} // namespace
+
+// One device's playback engine: lock guards all but state and signals, which its thread and the
+// done callbacks read.
+struct AudPlayback {
+    explicit AudPlayback(AudDevice& owner)
+        : device(owner)
+        , signals { owner, AUD_WOM_DONE, kPlaybackCounterOffset, {}, {} }
+    {
+    }
+
+    AudDevice& device;
     std::mutex lock;
     std::atomic<int> state { kStopped };
     AudWaveHandle handle = nullptr;
@@ -47,32 +59,21 @@ struct Playback {
     uint32_t writeOffset = 0;
     uint32_t readOffset = 0;
     uint32_t dirty = 0; // periods written by the guest, not yet handed to the device
-    AudEngineSignals signals { AUD_WOM_DONE, kPlaybackCounterOffset, {}, {} };
-    std::once_flag threadStarted;
+    AudEngineSignals signals;
+    std::thread thread;
 };
 
-// Never destroyed: the playback thread waits on it until the process ends.
-Playback& playback()
+namespace
 {
-    static Playback& p = *new Playback;
-    return p;
-}
 
-void playbackThreadEntry()
+void playbackThreadEntry(AudPlayback& p)
 {
-    Playback& p = playback();
     audJoinMmcssTask("Playback", __func__);
-    for (;;) {
-        p.signals.wake.wait();
+    while (p.signals.wake.wait()) {
         // Several periods returned before this wake-up make one interrupt; the counter says how many.
         if (p.state == kStarted)
-            audRaiseInterrupt(kCausePlayback);
+            audRaiseInterrupt(p.device, kCausePlayback);
     }
-}
-
-void startThreadOnce()
-{
-    std::call_once(playback().threadStarted, [] { xthrStart("aud-playback", playbackThreadEntry).detach(); });
 }
 
 void setVolumeMax(AudWave& wave, AudWaveHandle handle)
@@ -89,16 +90,14 @@ void setVolumeMax(AudWave& wave, AudWaveHandle handle)
         XLOGE("Current WaveOut device volume = 0x%x", volume);
 }
 
-bool onStandIn()
+bool onStandIn(AudPlayback& p)
 {
-    Playback& p = playback();
     return p.handle && p.wave == &audWaveStandIn();
 }
 
 // Opens a device of wave as the current one (the caller closes a previous one).
-uint32_t openOn(AudWave& wave, int deviceId)
+uint32_t openOn(AudPlayback& p, AudWave& wave, int deviceId)
 {
-    Playback& p = playback();
     const AudWaveFormat format = audPcmFormat(p.rate, p.bits, p.channels);
     AudWaveHandle handle = nullptr;
     const uint32_t err
@@ -111,28 +110,27 @@ uint32_t openOn(AudWave& wave, int deviceId)
     return 0;
 }
 
-uint32_t openWaveOutDevice(int deviceId)
+uint32_t openWaveOutDevice(AudPlayback& p, int deviceId)
 {
     XLOGD("Opening waveOut device");
-    const uint32_t err = openOn(audWave(), deviceId);
+    const uint32_t err = openOn(p, audWave(), deviceId);
     if (err != 0) {
         XLOGE("waveOutOpen failed. Err = %d\n", int(err));
         return err;
     }
     XLOGD("waveOut Opened");
-    playback().standInLogged = false;
+    p.standInLogged = false;
     return 0;
 }
 
 // Where the host's device did not open (hostErr): the stand-in, or hostErr when even it fails.
-uint32_t openStandIn(uint32_t hostErr)
+uint32_t openStandIn(AudPlayback& p, uint32_t hostErr)
 {
-    const uint32_t err = openOn(audWaveStandIn(), AUD_WAVE_MAPPER);
+    const uint32_t err = openOn(p, audWaveStandIn(), AUD_WAVE_MAPPER);
     if (err != 0) {
         XLOGE("waveOutOpen of the null device failed. Err = %d", int(err));
         return hostErr;
     }
-    Playback& p = playback();
     if (!p.standInLogged)
         XLOGW("Sound: no output device of the host works (err %d); playback goes to the null device until "
               "the next configuration",
@@ -141,15 +139,14 @@ uint32_t openStandIn(uint32_t hostErr)
     return 0;
 }
 
-uint32_t openWaveOutDeviceOrStandIn(int deviceId)
+uint32_t openWaveOutDeviceOrStandIn(AudPlayback& p, int deviceId)
 {
-    const uint32_t err = openWaveOutDevice(deviceId);
-    return err == 0 ? 0 : openStandIn(err);
+    const uint32_t err = openWaveOutDevice(p, deviceId);
+    return err == 0 ? 0 : openStandIn(p, err);
 }
 
-void closeWaveOutDevice()
+void closeWaveOutDevice(AudPlayback& p)
 {
-    Playback& p = playback();
     if (p.state != kStopped) {
         XLOGW("%s: Got close in non-stopped state\n", __func__);
         p.state = kStopped;
@@ -165,9 +162,8 @@ void closeWaveOutDevice()
 // Makes the device open() opens the current one and closes the one it replaces; the periods
 // that one still held come back through its callback. False, the old one kept, when it did not
 // open.
-template <typename Open> bool replaceDevice(Open open)
+template <typename Open> bool replaceDevice(AudPlayback& p, Open open)
 {
-    Playback& p = playback();
     AudWaveHandle old = p.handle;
     AudWave* oldWave = p.wave;
     p.handle = nullptr;
@@ -183,33 +179,29 @@ template <typename Open> bool replaceDevice(Open open)
     return true;
 }
 
-bool switchDevice(int deviceId)
+bool switchDevice(AudPlayback& p, int deviceId)
 {
-    return replaceDevice([deviceId] { return openWaveOutDevice(deviceId); });
+    return replaceDevice(p, [&p, deviceId] { return openWaveOutDevice(p, deviceId); });
 }
 
 // After a failed write (err): count the devices again and fall back to the system default, or
 // to the stand-in where that does not open either.
-void recoverFromWriteFailure(uint32_t err)
+void recoverFromWriteFailure(AudPlayback& p, uint32_t err)
 {
-    Playback& p = playback();
     p.devices = audWave().outGetNumDevs();
-    if (p.devices == 0) {
+    if (p.devices == 0)
         XLOGW("No playback device present on the system\n");
-    } else {
-        audSharedStore(kPlaybackCounterOffset, 0);
-        startThreadOnce();
-    }
-    const bool switched = p.handle && p.selected != AUD_WAVE_MAPPER && switchDevice(AUD_WAVE_MAPPER);
-    if (p.handle && !switched && !onStandIn())
-        replaceDevice([err] { return openStandIn(err); });
+    else
+        audSharedStore(p.device, kPlaybackCounterOffset, 0);
+    const bool switched = p.handle && p.selected != AUD_WAVE_MAPPER && switchDevice(p, AUD_WAVE_MAPPER);
+    if (p.handle && !switched && !onStandIn(p))
+        replaceDevice(p, [&p, err] { return openStandIn(p, err); });
     p.selected = AUD_WAVE_MAPPER;
 }
 
 // Hands one prepared period to the current device.
-uint32_t writeToDevice(AudWaveHeader* header)
+uint32_t writeToDevice(AudPlayback& p, AudWaveHeader* header)
 {
-    Playback& p = playback();
     if (!p.handle)
         return AUD_MMSYSERR_INVALHANDLE;
     const uint32_t result = p.wave->outPrepareHeader(p.handle, header);
@@ -217,48 +209,46 @@ uint32_t writeToDevice(AudWaveHeader* header)
 }
 
 // Hands every period the guest wrote to the device, in ring order.
-uint32_t writeDirtyBuffersToDevice()
+uint32_t writeDirtyBuffersToDevice(AudPlayback& p)
 {
-    Playback& p = playback();
     uint32_t result = 0;
-    uint8_t* ring = audAllocShmemPlaybackBuffer(p.ringSize);
+    uint8_t* ring = audAllocShmemPlaybackBuffer(p.device, p.ringSize);
     while (p.state != kStopped && p.dirty > 0) {
         const uint32_t offset = p.readOffset;
         p.readOffset = uint32_t((uint64_t(p.readOffset) + p.period) % p.ringSize);
         --p.dirty;
         if (p.state == kStopping)
             return result; // consumed without being played
-        auto* header = static_cast<AudWaveHeader*>(audSlabAlloc(sizeof(AudWaveHeader)));
+        auto* header = static_cast<AudWaveHeader*>(audSlabAlloc(p.device.slab, sizeof(AudWaveHeader)));
         if (!header)
             return AUD_MMSYSERR_NOMEM;
         if (!ring) {
-            audSlabFree(header);
+            audSlabFree(p.device.slab, header);
             return AUD_MMSYSERR_NOMEM;
         }
         *header = AudWaveHeader {};
         header->data = ring + offset;
         header->bufferLength = std::min(p.period, p.ringSize - offset); // never past the ring
         header->user = p.period;
-        result = writeToDevice(header);
+        result = writeToDevice(p, header);
         if (result == 0) {
             p.signals.pending.add();
             continue;
         }
         XLOGE("waveOutWrite failed. Err = %d", int(result));
-        audSlabFree(header);
-        recoverFromWriteFailure(result);
+        audSlabFree(p.device.slab, header);
+        recoverFromWriteFailure(p, result);
         return result;
     }
     return result;
 }
 
-int stopLocked()
+int stopLocked(AudPlayback& p)
 {
-    Playback& p = playback();
     if (p.devices == 0)
         return XERR_NODEV;
     p.state = kStopping;
-    audWaitForBuffers(p.signals.pending, p.wave, p.handle, true, "audPlaybackStop");
+    audWaitForBuffers(p.device, p.signals.pending, p.wave, p.handle, true, "audPlaybackStop");
     if (p.dirty != 0)
         XLOGW("DataBufQ should have been empty by this time\n");
     p.writeOffset = 0;
@@ -271,23 +261,22 @@ int stopLocked()
 
 } // namespace
 
-int audPlaybackInit()
+int audPlaybackInit(AudDevice& device)
 {
-    Playback& p = playback();
+    AudPlayback& p = *device.playback;
     std::lock_guard<std::mutex> lock(p.lock);
     p.devices = audWave().outGetNumDevs();
     if (p.devices == 0) {
         XLOGW("No playback device present on the system\n");
         return XERR_NODEV;
     }
-    audSharedStore(kPlaybackCounterOffset, 0);
-    startThreadOnce();
+    audSharedStore(device, kPlaybackCounterOffset, 0);
     return 0;
 }
 
-int audPlaybackConfig(const PcmConfig& c)
+int audPlaybackConfig(AudDevice& device, const PcmConfig& c)
 {
-    Playback& p = playback();
+    AudPlayback& p = *device.playback;
     std::lock_guard<std::mutex> lock(p.lock);
     if (p.devices == 0)
         return XERR_NODEV;
@@ -301,7 +290,7 @@ int audPlaybackConfig(const PcmConfig& c)
             "playbackConfig", c.bufferSize, c.periodSize, kRingSize);
         return XERR_INVAL;
     }
-    audSharedStore(kPlaybackCounterOffset, 0);
+    audSharedStore(device, kPlaybackCounterOffset, 0);
     if (c.bufferSize != p.ringSize || c.periodSize != p.period) {
         // Offsets of another ring would point past this one.
         p.writeOffset = 0;
@@ -315,35 +304,35 @@ int audPlaybackConfig(const PcmConfig& c)
     p.maxPeriods = c.bufferSize / c.periodSize;
     if (p.handle) {
         const bool sameFormat = c.rate == p.rate && c.bits == p.bits && c.channels == p.channels;
-        if (sameFormat && !onStandIn())
+        if (sameFormat && !onStandIn(p))
             return 0;
         if (!sameFormat)
             XLOGI("Playback config changed - reopen device with new config\n");
-        closeWaveOutDevice(); // the stand-in gives way: the host's devices are tried again
+        closeWaveOutDevice(p); // the stand-in gives way: the host's devices are tried again
     }
     p.rate = c.rate;
     p.bits = c.bits;
     p.channels = c.channels;
-    return audMmErrToXerr(openWaveOutDeviceOrStandIn(p.selected));
+    return audMmErrToXerr(openWaveOutDeviceOrStandIn(p, p.selected));
 }
 
-int audPlaybackStart()
+int audPlaybackStart(AudDevice& device)
 {
-    Playback& p = playback();
+    AudPlayback& p = *device.playback;
     std::lock_guard<std::mutex> lock(p.lock);
     if (p.devices == 0)
         return XERR_NODEV;
     if (p.state != kStopped)
         XLOGW("%s: got start in non-stopped state", "playbackStart");
     p.state = kStarted;
-    const uint32_t err = p.ringSize ? writeDirtyBuffersToDevice() : 0;
+    const uint32_t err = p.ringSize ? writeDirtyBuffersToDevice(p) : 0;
     XLOGI("PlaybackStarted");
     return audMmErrToXerr(err);
 }
 
-int audPlaybackStream(uint32_t size)
+int audPlaybackStream(AudDevice& device, uint32_t size)
 {
-    Playback& p = playback();
+    AudPlayback& p = *device.playback;
     std::lock_guard<std::mutex> lock(p.lock);
     if (p.devices == 0)
         return XERR_NODEV;
@@ -361,52 +350,57 @@ int audPlaybackStream(uint32_t size)
     }
     p.writeOffset = uint32_t((uint64_t(p.writeOffset) + size) % p.ringSize);
     ++p.dirty;
-    return audMmErrToXerr(writeDirtyBuffersToDevice());
+    return audMmErrToXerr(writeDirtyBuffersToDevice(p));
 }
 
-int audPlaybackStop()
+int audPlaybackStop(AudDevice& device)
 {
-    Playback& p = playback();
+    AudPlayback& p = *device.playback;
     std::lock_guard<std::mutex> lock(p.lock);
-    return stopLocked();
+    return stopLocked(p);
 }
 
-void audPlaybackSetDeviceId(int deviceId)
+void audPlaybackSetDeviceId(AudDevice& device, int deviceId)
 {
-    Playback& p = playback();
+    AudPlayback& p = *device.playback;
     std::lock_guard<std::mutex> lock(p.lock);
     // On the stand-in the choice waits for the next configuration, like one made before a
     // device opened.
-    if (p.handle && !onStandIn() && deviceId != p.selected)
-        switchDevice(deviceId);
+    if (p.handle && !onStandIn(p) && deviceId != p.selected)
+        switchDevice(p, deviceId);
     p.selected = deviceId;
 }
 
-int audPlaybackGetDeviceId()
+int audPlaybackGetDeviceId(AudDevice& device)
 {
-    Playback& p = playback();
+    AudPlayback& p = *device.playback;
     std::lock_guard<std::mutex> lock(p.lock);
     return p.selected;
 }
 
-void audPlaybackReset()
+AudPlayback* audNewPlayback(AudDevice& device)
 {
-    Playback& p = playback();
-    std::lock_guard<std::mutex> lock(p.lock);
-    if (p.handle) {
-        p.state = kStopping;
-        audWaitForBuffers(p.signals.pending, p.wave, p.handle, true, __func__);
-        p.state = kStopped;
-        p.wave->outClose(p.handle);
+    auto* p = new AudPlayback(device);
+    p->thread = xthrStart("aud-playback", playbackThreadEntry, std::ref(*p));
+    return p;
+}
+
+void audDeletePlayback(AudPlayback* p)
+{
+    if (!p)
+        return;
+    p->signals.wake.stop();
+    p->thread.join();
+    {
+        std::lock_guard<std::mutex> lock(p->lock);
+        if (p->handle) {
+            // The periods the device still holds come back (their callbacks use the device)
+            // before it closes.
+            p->state = kStopping;
+            audWaitForBuffers(p->device, p->signals.pending, p->wave, p->handle, true, __func__);
+            p->state = kStopped;
+            p->wave->outClose(p->handle);
+        }
     }
-    p.signals.pending.clear();
-    p.state = kStopped;
-    p.handle = nullptr;
-    p.wave = nullptr;
-    p.standInLogged = false;
-    p.devices = 0;
-    p.selected = AUD_WAVE_MAPPER;
-    p.rate = p.bits = p.channels = 0;
-    p.ringSize = p.period = p.maxPeriods = p.bps = p.salign = 0;
-    p.writeOffset = p.readOffset = p.dirty = 0;
+    delete p;
 }

@@ -1,6 +1,6 @@
-// The audio paths' block allocator: one 8192-byte allocation cut into 128 blocks of 64 bytes,
-// handed out from the front of a first-in first-out free list and returned to its back, so
-// queued commands and buffer headers never touch the heap.
+// The audio paths' block allocator: one 8192-byte allocation per device cut into 128 blocks of
+// 64 bytes, handed out from the front of a first-in first-out free list and returned to its
+// back, so queued commands and buffer headers never touch the heap.
 #include <cstdlib>
 #include <mutex>
 
@@ -12,33 +12,21 @@ XLOG_MODULE(XLOG_MOD_AUD);
 namespace
 {
 
-constexpr uint32_t kBlockSize = aud_layout::kCommandBlockSize;
-constexpr uint32_t kBlockCount = 128;
-
-struct AudSlab {
-    std::mutex mutex;
-    uint8_t* memory = nullptr;
-    // The free list as a ring of block numbers.
-    uint32_t ring[kBlockCount] = {};
-    uint32_t head = 0;
-    uint32_t count = 0;
-    bool inUse[kBlockCount] = {};
-};
-
-AudSlab& slab()
-{
-    static AudSlab s;
-    return s;
-}
+constexpr uint32_t kBlockSize = AudSlab::kBlockSize;
+constexpr uint32_t kBlockCount = AudSlab::kBlockCount;
 
 } // namespace
 
-int audSlabInit()
+AudSlab::~AudSlab()
 {
-    AudSlab& s = slab();
+    std::free(memory);
+}
+
+int audSlabInit(AudSlab& s)
+{
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.memory)
-        return 0; // one slab for the process
+        return 0; // one slab for the device
     s.memory = static_cast<uint8_t*>(std::aligned_alloc(kBlockSize, kBlockSize * kBlockCount));
     if (!s.memory)
         return -1;
@@ -49,13 +37,12 @@ int audSlabInit()
     return 0;
 }
 
-void* audSlabAlloc(uint32_t size)
+void* audSlabAlloc(AudSlab& s, uint32_t size)
 {
     if (size < 1 || size > kBlockSize) {
         XLOGE("cannot allocate %d bytes\n", int(size));
         return nullptr;
     }
-    AudSlab& s = slab();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.count == 0)
         return nullptr;
@@ -66,9 +53,8 @@ void* audSlabAlloc(uint32_t size)
     return s.memory + uint64_t(block) * kBlockSize;
 }
 
-void audSlabFree(void* pointer)
+void audSlabFree(AudSlab& s, void* pointer)
 {
-    AudSlab& s = slab();
     std::lock_guard<std::mutex> lock(s.mutex);
     const auto* p = static_cast<uint8_t*>(pointer);
     const bool inSlab = s.memory && p >= s.memory && p < s.memory + kBlockSize * kBlockCount
@@ -83,9 +69,8 @@ void audSlabFree(void* pointer)
     ++s.count;
 }
 
-uint32_t audSlabFreeCount()
+uint32_t audSlabFreeCount(AudSlab& s)
 {
-    AudSlab& s = slab();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.count;
 }

@@ -4,7 +4,8 @@
 // Implementations: the host's sound system through Qt Multimedia, and a null device that
 // consumes and fills buffers in real time (a 1 kHz tone for capture) for hosts without sound
 // devices and for tests. Callbacks run on the implementation's own threads and may not call
-// back into the implementation. Every call may come from any thread.
+// back into the implementation; once a close has returned, no callback of that device runs
+// any more (the engines free what its instance points to). Every call may come from any thread.
 #pragma once
 
 #include <cstdint>
@@ -167,9 +168,10 @@ void audWaveNullConfigure(AudWave& nullDevice, const AudNullOptions& options);
 // alike): a 1 kHz sine at a quarter of full scale, 8-bit samples unsigned, others signed.
 int32_t audNullToneSample(uint64_t frame, uint32_t rate, uint32_t bits);
 
-// The process's sound devices: the host's (Qt Multimedia) for each direction where it has
-// devices, the null device for a direction without, or the null device alone when
-// $WYR_AUDIO is "null". Chosen at the first call.
+// The process's sound devices, shared by every audio device of the process (the host has one
+// sound system): the host's (Qt Multimedia) for each direction where it has devices, the null
+// device for a direction without, or the null device alone when $WYR_AUDIO is "null". Chosen
+// at the first call.
 AudWave& audWave();
 // Test seam: replaces the process's sound devices (null: the choice above again). The
 // replacement must outlive its use.

@@ -79,6 +79,9 @@ struct AudWaveChoice {
     AudWave* chosen = nullptr;
 };
 
+// Process-wide by nature, unlike the audio devices' state (AudDevice): the host has one sound
+// system, which every audio device of the process shares, and the stand-in plays into nothing
+// of the host. So the choice and the replacements tests make stay with the process. Any thread.
 std::atomic<AudWave*> g_override { nullptr };
 std::atomic<AudWave*> g_standInOverride { nullptr };
 

@@ -78,21 +78,20 @@ class AudTest : public ::testing::Test
 protected:
     void start(AudWave& wave, BusMode mode = kMappedBars)
     {
-        audResetState();
+        device_ = audNewDevice();
         audWaveSet(&wave);
-        audSetStopLimit(2s);
         {
             std::lock_guard<std::mutex> lock(g_handled.mutex);
             g_handled.codes.clear();
         }
-        audSetCommandObserver(observe);
+        audSetCommandObserver(*device_, observe);
         GuestSimOptions options = manualGuest();
         options.mapMemoryBars = mode.mapBars;
         machine_ = std::make_unique<SimMachine>(options, mode.apertures);
         auto driver = std::make_unique<GuestAudDriver>();
         driver_ = driver.get();
         machine_->sim.addPlugin(std::move(driver));
-        audLibInit(*machine_);
+        audLibInit(*device_, *machine_);
         machine_->start();
         ASSERT_EQ(driver_->probe(), 0);
         fake_.setRingBase(driver_->shared());
@@ -102,18 +101,23 @@ protected:
     {
         if (!machine_)
             return;
-        audSetStopLimit(100ms);
+        audSetStopLimit(*device_, 100ms);
         fake_.release();
         fake_.complete();
         standIn_.complete();
-        audResetState();
+        // The sound stops while the memory its periods point into exists; the device, whose
+        // callbacks the machine calls until it goes, goes after the machine.
+        audPlaybackStop(*device_);
+        audCaptureStop(*device_);
+        machine_.reset();
+        device_.reset();
         audWaveSet(nullptr);
         audWaveSetStandIn(nullptr);
-        machine_.reset();
     }
 
     FakeWave fake_;
     FakeWave standIn_; // what a direction falls back to, once a test sets it
+    AudDevicePtr device_ = audNewDevice();
     std::unique_ptr<SimMachine> machine_;
     GuestAudDriver* driver_ = nullptr;
 };
@@ -173,7 +177,7 @@ TEST_F(AudTest, QueuedCommandsRunInOrderAndAFullSlabDropsTheNextSilently)
         ASSERT_EQ(driver_->command(code, nullptr, 0), 0);
         expected.push_back(code);
     }
-    EXPECT_EQ(audSlabFreeCount(), 0u);
+    EXPECT_EQ(audSlabFreeCount(device_->slab), 0u);
     ASSERT_EQ(driver_->command(kCmdPlaybackStop, nullptr, 0), 0); // no block left: dropped
     EXPECT_EQ(significant(log), 0u) << log.text();
     fake_.release();
@@ -184,7 +188,7 @@ TEST_F(AudTest, QueuedCommandsRunInOrderAndAFullSlabDropsTheNextSilently)
     expected.push_back(kCmdCaptureNop);
     ASSERT_TRUE(waitForHandled(expected.size()));
     EXPECT_EQ(handledCodes(), expected);
-    EXPECT_EQ(audSlabFreeCount(), 128u);
+    EXPECT_EQ(audSlabFreeCount(device_->slab), 128u);
 }
 
 TEST_F(AudTest, OneInterruptAtATimeAndTheCauseWordFollowsIt)
@@ -192,9 +196,10 @@ TEST_F(AudTest, OneInterruptAtATimeAndTheCauseWordFollowsIt)
     start(fake_);
     machine_->sim.acknowledgeInterrupts = false;
     const uint64_t line = driver_->interrupts(kCausePlayback);
-    ASSERT_EQ(audRaiseInterrupt(kCausePlayback), 0);
+    ASSERT_EQ(audRaiseInterrupt(*device_, kCausePlayback), 0);
     ASSERT_TRUE(driver_->waitForInterrupt(kCausePlayback, line, zqtest::hangBoundMs()));
-    auto second = std::async(std::launch::async, [] { return audRaiseInterrupt(kCauseCapture); });
+    auto second
+        = std::async(std::launch::async, [this] { return audRaiseInterrupt(*device_, kCauseCapture); });
     EXPECT_EQ(second.wait_for(50ms), std::future_status::timeout);
     EXPECT_EQ(driver_->counter(kCauseOffset), kCausePlayback);
     const uint64_t index = machine_->sim.findDevice("wyraudio")->index;
@@ -206,13 +211,13 @@ TEST_F(AudTest, OneInterruptAtATimeAndTheCauseWordFollowsIt)
     EXPECT_EQ(machine_->sim.irqLevel(index), 1);
 
     // A guest that never acknowledges costs one wait limit, then raises fail at once.
-    audSetGuestWaitLimit(50ms);
+    audSetGuestWaitLimit(*device_, 50ms);
     LogCapture log;
-    EXPECT_EQ(audRaiseInterrupt(kCausePlayback), XERR_TIMEDOUT);
-    EXPECT_EQ(audRaiseInterrupt(kCausePlayback), XERR_TIMEDOUT);
+    EXPECT_EQ(audRaiseInterrupt(*device_, kCausePlayback), XERR_TIMEDOUT);
+    EXPECT_EQ(audRaiseInterrupt(*device_, kCausePlayback), XERR_TIMEDOUT);
     EXPECT_EQ(log.count("did not acknowledge the previous interrupt"), 1);
     ASSERT_EQ(machine_->sim.bus().mmioWrite(index, kRegInterruptAck, &any, 4), 0);
-    EXPECT_EQ(audRaiseInterrupt(kCausePlayback), 0);
+    EXPECT_EQ(audRaiseInterrupt(*device_, kCausePlayback), 0);
     ASSERT_EQ(machine_->sim.bus().mmioWrite(index, kRegInterruptAck, &any, 4), 0);
 }
 
@@ -235,16 +240,16 @@ TEST_F(AudTest, WithoutDevicesEveryCommandOfThatDirectionAnswersNoDevice)
     start(fake_);
     LogCapture log;
     const PcmConfig c = GuestAudDriver::defaultConfig();
-    EXPECT_EQ(audPlaybackInit(), XERR_NODEV);
-    EXPECT_EQ(audPlaybackConfig(c), XERR_NODEV);
-    EXPECT_EQ(audPlaybackStart(), XERR_NODEV);
-    EXPECT_EQ(audPlaybackStop(), XERR_NODEV);
-    EXPECT_EQ(audPlaybackStream(c.periodSize), XERR_NODEV);
+    EXPECT_EQ(audPlaybackInit(*device_), XERR_NODEV);
+    EXPECT_EQ(audPlaybackConfig(*device_, c), XERR_NODEV);
+    EXPECT_EQ(audPlaybackStart(*device_), XERR_NODEV);
+    EXPECT_EQ(audPlaybackStop(*device_), XERR_NODEV);
+    EXPECT_EQ(audPlaybackStream(*device_, c.periodSize), XERR_NODEV);
     EXPECT_EQ(log.count("No playback device present on the system"), 1);
-    EXPECT_EQ(audCaptureInit(), XERR_NODEV);
-    EXPECT_EQ(audCaptureConfig(c), XERR_NODEV);
-    EXPECT_EQ(audCaptureStart(), XERR_NODEV);
-    EXPECT_EQ(audCaptureStop(), XERR_NODEV);
+    EXPECT_EQ(audCaptureInit(*device_), XERR_NODEV);
+    EXPECT_EQ(audCaptureConfig(*device_, c), XERR_NODEV);
+    EXPECT_EQ(audCaptureStart(*device_), XERR_NODEV);
+    EXPECT_EQ(audCaptureStop(*device_), XERR_NODEV);
     EXPECT_EQ(log.count("No capture device present on the system"), 1);
     EXPECT_EQ(fake_.count("outOpen") + fake_.count("inOpen"), 0);
 }
@@ -252,8 +257,8 @@ TEST_F(AudTest, WithoutDevicesEveryCommandOfThatDirectionAnswersNoDevice)
 TEST_F(AudTest, RingSizesOutsideTheRingAreRefused)
 {
     start(fake_);
-    ASSERT_EQ(audPlaybackInit(), 0);
-    ASSERT_EQ(audCaptureInit(), 0);
+    ASSERT_EQ(audPlaybackInit(*device_), 0);
+    ASSERT_EQ(audCaptureInit(*device_), 0);
     fake_.clearCalls();
     LogCapture log;
     const struct {
@@ -271,27 +276,28 @@ TEST_F(AudTest, RingSizesOutsideTheRingAreRefused)
     };
     // clang-format on
     for (const auto& c : cases) {
-        EXPECT_EQ(audPlaybackConfig(config(48000, 16, 2, c.buffer, c.period)), c.playback) << c.name;
-        EXPECT_EQ(audCaptureConfig(config(48000, 16, 2, c.buffer, c.period)), c.capture) << c.name;
+        EXPECT_EQ(audPlaybackConfig(*device_, config(48000, 16, 2, c.buffer, c.period)), c.playback)
+            << c.name;
+        EXPECT_EQ(audCaptureConfig(*device_, config(48000, 16, 2, c.buffer, c.period)), c.capture) << c.name;
     }
     EXPECT_EQ(log.count("Failed to allocate/prepare audio capture buffers"), 2);
     EXPECT_EQ(fake_.calls(), std::vector<std::string> {});
     // Nothing was stored: streaming and capturing still refuse an unconfigured ring.
-    EXPECT_EQ(audPlaybackStream(0x1000), XERR_INVAL);
-    EXPECT_EQ(audCaptureStart(), XERR_INVAL);
-    EXPECT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x20000, 0x1000)), 0);
+    EXPECT_EQ(audPlaybackStream(*device_, 0x1000), XERR_INVAL);
+    EXPECT_EQ(audCaptureStart(*device_), XERR_INVAL);
+    EXPECT_EQ(audPlaybackConfig(*device_, config(48000, 16, 2, 0x20000, 0x1000)), 0);
 }
 
 TEST_F(AudTest, SameFormatKeepsTheDeviceAndAnotherReopensIt)
 {
     start(fake_);
-    ASSERT_EQ(audPlaybackInit(), 0);
-    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
-    audSharedStore(kPlaybackCounterOffset, 5);
-    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x8000, 0x2000)), 0);
+    ASSERT_EQ(audPlaybackInit(*device_), 0);
+    ASSERT_EQ(audPlaybackConfig(*device_, config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    audSharedStore(*device_, kPlaybackCounterOffset, 5);
+    ASSERT_EQ(audPlaybackConfig(*device_, config(48000, 16, 2, 0x8000, 0x2000)), 0);
     EXPECT_EQ(driver_->counter(kPlaybackCounterOffset), 0u);
     LogCapture log;
-    ASSERT_EQ(audPlaybackConfig(config(44100, 16, 1, 0x8000, 0x2000)), 0);
+    ASSERT_EQ(audPlaybackConfig(*device_, config(44100, 16, 1, 0x8000, 0x2000)), 0);
     EXPECT_TRUE(log.contains("Playback config changed - reopen device with new config"));
     EXPECT_EQ(fake_.calls(),
         (std::vector<std::string> {
@@ -301,15 +307,15 @@ TEST_F(AudTest, SameFormatKeepsTheDeviceAndAnotherReopensIt)
 TEST_F(AudTest, AFullRingDropsItsOldestPeriodAndStartPlaysTheRestInRingOrder)
 {
     start(fake_);
-    ASSERT_EQ(audPlaybackInit(), 0);
-    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audPlaybackInit(*device_), 0);
+    ASSERT_EQ(audPlaybackConfig(*device_, config(48000, 16, 2, 0x4000, 0x1000)), 0);
     LogCapture log;
     for (int i = 0; i < 5; ++i)
-        ASSERT_EQ(audPlaybackStream(0x1000), 0);
+        ASSERT_EQ(audPlaybackStream(*device_, 0x1000), 0);
     EXPECT_EQ(log.count("Dropping playback data"), 1);
     EXPECT_TRUE(log.contains("Dropping playback data: offset 0, size 4096"));
     EXPECT_EQ(fake_.count("outWrite"), 0);
-    ASSERT_EQ(audPlaybackStart(), 0);
+    ASSERT_EQ(audPlaybackStart(*device_), 0);
     const int ring = int(kPlaybackRingOffset);
     EXPECT_EQ(fake_.calls(),
         (std::vector<std::string> { "outOpen #1 id -1 48000/16/2",
@@ -320,27 +326,27 @@ TEST_F(AudTest, AFullRingDropsItsOldestPeriodAndStartPlaysTheRestInRingOrder)
 TEST_F(AudTest, StopWaitsForTheDeviceToReturnItsPeriods)
 {
     start(fake_);
-    ASSERT_EQ(audPlaybackInit(), 0);
-    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
-    ASSERT_EQ(audPlaybackStart(), 0);
-    ASSERT_EQ(audPlaybackStream(0x1000), 0);
-    ASSERT_EQ(audPlaybackStream(0x1000), 0);
-    auto stop = std::async(std::launch::async, [] { return audPlaybackStop(); });
+    ASSERT_EQ(audPlaybackInit(*device_), 0);
+    ASSERT_EQ(audPlaybackConfig(*device_, config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audPlaybackStart(*device_), 0);
+    ASSERT_EQ(audPlaybackStream(*device_, 0x1000), 0);
+    ASSERT_EQ(audPlaybackStream(*device_, 0x1000), 0);
+    auto stop = std::async(std::launch::async, [this] { return audPlaybackStop(*device_); });
     EXPECT_EQ(stop.wait_for(50ms), std::future_status::timeout);
     fake_.complete();
     EXPECT_EQ(stop.get(), 0);
     EXPECT_EQ(driver_->counter(kPlaybackCounterOffset), 2u);
     // The offsets start over: the next period is the ring's first.
     fake_.clearCalls();
-    ASSERT_EQ(audPlaybackStart(), 0);
-    ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    ASSERT_EQ(audPlaybackStart(*device_), 0);
+    ASSERT_EQ(audPlaybackStream(*device_, 0x1000), 0);
     EXPECT_EQ(
         fake_.calls(), std::vector<std::string> { xstrFmt("outWrite #1 {} 4096", int(kPlaybackRingOffset)) });
 
     // A device that keeps its periods is reset after the stop limit.
-    audSetStopLimit(50ms);
+    audSetStopLimit(*device_, 50ms);
     LogCapture log;
-    EXPECT_EQ(audPlaybackStop(), 0);
+    EXPECT_EQ(audPlaybackStop(*device_), 0);
     EXPECT_TRUE(log.contains("1 buffers not back after 50 ms; resetting the device")) << log.text();
     EXPECT_EQ(fake_.count("outReset #1"), 1);
 }
@@ -348,14 +354,14 @@ TEST_F(AudTest, StopWaitsForTheDeviceToReturnItsPeriods)
 TEST_F(AudTest, SpeakerChoiceIsKeptUntilADeviceOpensAndThenReplacesIt)
 {
     start(fake_);
-    ASSERT_EQ(audPlaybackInit(), 0);
-    audPlaybackSetDeviceId(1);
+    ASSERT_EQ(audPlaybackInit(*device_), 0);
+    audPlaybackSetDeviceId(*device_, 1);
     EXPECT_EQ(fake_.calls(), std::vector<std::string> {});
-    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
-    ASSERT_EQ(audPlaybackStart(), 0);
-    ASSERT_EQ(audPlaybackStream(0x1000), 0);
-    audPlaybackSetDeviceId(0);
-    audPlaybackSetDeviceId(0);
+    ASSERT_EQ(audPlaybackConfig(*device_, config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audPlaybackStart(*device_), 0);
+    ASSERT_EQ(audPlaybackStream(*device_, 0x1000), 0);
+    audPlaybackSetDeviceId(*device_, 0);
+    audPlaybackSetDeviceId(*device_, 0);
     EXPECT_EQ(fake_.calls(),
         (std::vector<std::string> { "outOpen #1 id 1 48000/16/2",
             xstrFmt("outWrite #1 {} 4096", int(kPlaybackRingOffset)), "outOpen #2 id 0 48000/16/2",
@@ -367,31 +373,31 @@ TEST_F(AudTest, SpeakerChoiceIsKeptUntilADeviceOpensAndThenReplacesIt)
 TEST_F(AudTest, AWriteFailureFallsBackToTheDefaultDevice)
 {
     start(fake_);
-    ASSERT_EQ(audPlaybackInit(), 0);
-    audPlaybackSetDeviceId(1);
-    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
-    ASSERT_EQ(audPlaybackStart(), 0);
+    ASSERT_EQ(audPlaybackInit(*device_), 0);
+    audPlaybackSetDeviceId(*device_, 1);
+    ASSERT_EQ(audPlaybackConfig(*device_, config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audPlaybackStart(*device_), 0);
     fake_.queueFailures[1] = AUD_MMSYSERR_ERROR;
     LogCapture log;
-    EXPECT_EQ(audPlaybackStream(0x1000), XERR_NOENT);
+    EXPECT_EQ(audPlaybackStream(*device_, 0x1000), XERR_NOENT);
     EXPECT_TRUE(log.contains("waveOutWrite failed. Err = 1"));
-    ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    ASSERT_EQ(audPlaybackStream(*device_, 0x1000), 0);
     const int ring = int(kPlaybackRingOffset);
     EXPECT_EQ(fake_.calls(),
         (std::vector<std::string> { "outOpen #1 id 1 48000/16/2", xstrFmt("outWrite #1 {} 4096", ring),
             "outOpen #2 id -1 48000/16/2", "outReset #1", "outClose #1",
             xstrFmt("outWrite #2 {} 4096", ring + 0x1000) }));
     // Selecting the default again changes nothing: it already is the selected device.
-    audPlaybackSetDeviceId(-1);
+    audPlaybackSetDeviceId(*device_, -1);
     EXPECT_EQ(fake_.count("outOpen"), 2);
 }
 
 TEST_F(AudTest, CaptureKeepsTwoPeriodsInFlightAndAMicrophoneSwitchKeepsTheFormat)
 {
     start(fake_);
-    ASSERT_EQ(audCaptureInit(), 0);
-    ASSERT_EQ(audCaptureConfig(config(44100, 16, 1, 0x4000, 0x1000)), 0);
-    ASSERT_EQ(audCaptureStart(), 0);
+    ASSERT_EQ(audCaptureInit(*device_), 0);
+    ASSERT_EQ(audCaptureConfig(*device_, config(44100, 16, 1, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audCaptureStart(*device_), 0);
     const int ring = int(kCaptureRingOffset);
     EXPECT_EQ(fake_.calls(),
         (std::vector<std::string> { "inOpen #1 id -1 48000/16/2", "inStart #1", "inClose #1",
@@ -399,7 +405,7 @@ TEST_F(AudTest, CaptureKeepsTwoPeriodsInFlightAndAMicrophoneSwitchKeepsTheFormat
             xstrFmt("inAddBuffer #2 {} 4096", ring + 0x1000) }));
     fake_.clearCalls();
     const uint64_t before = driver_->interrupts(kCauseCapture);
-    audCaptureSetDeviceId(1);
+    audCaptureSetDeviceId(*device_, 1);
     // The returned periods count as filled; the capture thread queues the next ones on the
     // new device and raises the capture interrupt.
     ASSERT_TRUE(driver_->waitForInterrupt(kCauseCapture, before, zqtest::hangBoundMs()));
@@ -459,13 +465,13 @@ TEST_F(AudTest, ADeviceThatDoesNotOpenGivesWayToTheStandInUntilTheNextConfigurat
     standIn.setRingBase(driver_->shared());
     LogCapture log;
     const PcmConfig c = config(48000, 16, 2, 0x4000, 0x1000);
-    ASSERT_EQ(audPlaybackInit(), 0);
-    ASSERT_EQ(audPlaybackConfig(c), 0);
-    ASSERT_EQ(audCaptureInit(), 0);
-    ASSERT_EQ(audCaptureConfig(c), 0);
-    ASSERT_EQ(audPlaybackStart(), 0);
-    ASSERT_EQ(audPlaybackStream(0x1000), 0);
-    ASSERT_EQ(audCaptureStart(), 0);
+    ASSERT_EQ(audPlaybackInit(*device_), 0);
+    ASSERT_EQ(audPlaybackConfig(*device_, c), 0);
+    ASSERT_EQ(audCaptureInit(*device_), 0);
+    ASSERT_EQ(audCaptureConfig(*device_, c), 0);
+    ASSERT_EQ(audPlaybackStart(*device_), 0);
+    ASSERT_EQ(audPlaybackStream(*device_, 0x1000), 0);
+    ASSERT_EQ(audCaptureStart(*device_), 0);
     EXPECT_TRUE(log.contains("waveOutOpen failed. Err = 2"));
     EXPECT_EQ(
         log.count("Sound: no output device of the host works (err 2); playback goes to the null device"), 1);
@@ -484,17 +490,17 @@ TEST_F(AudTest, ADeviceThatDoesNotOpenGivesWayToTheStandInUntilTheNextConfigurat
     EXPECT_EQ(driver_->counter(kCaptureCounterOffset), 2u);
 
     // The user's speaker waits for the next configuration, which opens it on the host.
-    audPlaybackSetDeviceId(1);
+    audPlaybackSetDeviceId(*device_, 1);
     EXPECT_EQ(fake_.count("outOpen #"), 0);
-    audSetStopLimit(50ms); // the periods queued since come back with the reset
-    ASSERT_EQ(audPlaybackStop(), 0);
-    ASSERT_EQ(audCaptureStop(), 0);
+    audSetStopLimit(*device_, 50ms); // the periods queued since come back with the reset
+    ASSERT_EQ(audPlaybackStop(*device_), 0);
+    ASSERT_EQ(audCaptureStop(*device_), 0);
     standIn.complete();
     fake_.openFailures.clear();
     fake_.clearCalls();
     standIn.clearCalls();
-    ASSERT_EQ(audPlaybackConfig(c), 0);
-    ASSERT_EQ(audCaptureConfig(c), 0);
+    ASSERT_EQ(audPlaybackConfig(*device_, c), 0);
+    ASSERT_EQ(audCaptureConfig(*device_, c), 0);
     EXPECT_EQ(fake_.calls(),
         (std::vector<std::string> {
             "outOpen #1 id 1 48000/16/2", "inOpen #2 id -1 48000/16/2", "inStart #2" }));
@@ -510,13 +516,13 @@ TEST_F(AudTest, AWriteFailureWithoutAnotherDeviceGoesToTheStandIn)
     audWaveSetStandIn(&standIn);
     start(fake_);
     standIn.setRingBase(driver_->shared());
-    ASSERT_EQ(audPlaybackInit(), 0);
-    ASSERT_EQ(audPlaybackConfig(config(48000, 16, 2, 0x4000, 0x1000)), 0);
-    ASSERT_EQ(audPlaybackStart(), 0);
+    ASSERT_EQ(audPlaybackInit(*device_), 0);
+    ASSERT_EQ(audPlaybackConfig(*device_, config(48000, 16, 2, 0x4000, 0x1000)), 0);
+    ASSERT_EQ(audPlaybackStart(*device_), 0);
     fake_.queueFailures[AUD_WAVE_MAPPER] = AUD_MMSYSERR_INVALHANDLE;
     LogCapture log;
-    EXPECT_NE(audPlaybackStream(0x1000), 0);
-    ASSERT_EQ(audPlaybackStream(0x1000), 0);
+    EXPECT_NE(audPlaybackStream(*device_, 0x1000), 0);
+    ASSERT_EQ(audPlaybackStream(*device_, 0x1000), 0);
     EXPECT_TRUE(log.contains("waveOutWrite failed. Err = 5"));
     EXPECT_TRUE(log.contains("Sound: no output device of the host works (err 5)"));
     EXPECT_EQ(fake_.calls(),
@@ -553,6 +559,92 @@ TEST_F(AudTest, WithoutAWorkingHostDeviceTheGuestPlaysAndRecordsSilenceOnBothBus
         EXPECT_EQ(machine_->sim.violations(), std::vector<std::string> {});
         TearDown();
     }
+}
+
+// Two devices at once, each with its own machine and guest: one plays while the other records,
+// and neither's periods, interrupts or choices reach the other.
+TEST_F(AudTest, TwoDevicesKeepTheirOwnStateWhileBothRun)
+{
+    auto null = audWaveNewNull();
+    start(*null);
+    AudDevicePtr other = audNewDevice();
+    auto otherMachine = std::make_unique<SimMachine>(manualGuest());
+    auto otherDriver = std::make_unique<GuestAudDriver>();
+    GuestAudDriver& recorder = *otherDriver;
+    otherMachine->sim.addPlugin(std::move(otherDriver));
+    audLibInit(*other, *otherMachine);
+    otherMachine->start();
+    ASSERT_EQ(recorder.probe(), 0);
+
+    audPlaybackSetDeviceId(*other, 0);
+    EXPECT_EQ(audPlaybackGetDeviceId(*device_), AUD_WAVE_MAPPER);
+    GuestAudDriver::Result played;
+    auto playing = std::async(
+        std::launch::async, [&] { return driver_->play(GuestAudDriver::defaultConfig(), 8, &played); });
+    std::vector<uint8_t> bytes;
+    GuestAudDriver::Result recorded;
+    ASSERT_EQ(recorder.record(GuestAudDriver::recordConfig(), 6, &bytes, &recorded), 0);
+    ASSERT_EQ(playing.get(), 0);
+    EXPECT_EQ(played.counter, 8u);
+    EXPECT_EQ(driver_->counter(kCaptureCounterOffset), 0u);
+    EXPECT_EQ(recorder.counter(kPlaybackCounterOffset), 0u);
+    EXPECT_GE(recorded.interrupts, 1u);
+    EXPECT_EQ(driver_->interrupts(kCauseCapture), 0u);
+    EXPECT_EQ(recorder.interrupts(kCausePlayback), 0u);
+    EXPECT_EQ(audPlaybackGetDeviceId(*other), 0);
+    EXPECT_EQ(machine_->sim.violations(), std::vector<std::string> {});
+    EXPECT_EQ(otherMachine->sim.violations(), std::vector<std::string> {});
+
+    audCaptureStop(*other);
+    otherMachine.reset();
+    other.reset();
+    TearDown(); // while the null device its engines opened exists
+}
+
+// A machine of its own whose shared area is a plain buffer and which never tears the device
+// down: the device can go first, as its owner may let it.
+class BareMachine : public VmmgrMachine
+{
+public:
+    void start() override { }
+    void stop() override { }
+    void waitForFinish() override { }
+    int setIrq(uint64_t, int32_t) override { return 0; }
+    void* createGuestMemoryAperture(uint64_t, uint64_t, uint32_t) override { return nullptr; }
+    void destroyGuestMemoryAperture(uint64_t, void*) override { }
+    std::vector<uint8_t> shared = std::vector<uint8_t>(kSharedSize);
+};
+
+// A device destroyed while both directions hold periods on the sound device gets them back
+// (after the stop limit, by a reset), closes both sound devices and ends its threads; the
+// sound device's later completions reach nothing of it.
+TEST(AudDeviceLifetime, DestroyingADeviceInUseClosesItsSoundDevicesAndEndsItsThreads)
+{
+    FakeWave fake;
+    audWaveSet(&fake);
+    BareMachine machine;
+    AudDevicePtr device = audNewDevice();
+    audLibInit(*device, machine);
+    *machine.devices.back().bars[1].hostAddress = machine.shared.data();
+    audSetStopLimit(*device, 50ms);
+    const PcmConfig c = config(48000, 16, 2, 0x4000, 0x1000);
+    ASSERT_EQ(audPlaybackInit(*device), 0);
+    ASSERT_EQ(audPlaybackConfig(*device, c), 0);
+    ASSERT_EQ(audPlaybackStart(*device), 0);
+    ASSERT_EQ(audPlaybackStream(*device, 0x1000), 0);
+    ASSERT_EQ(audCaptureInit(*device), 0);
+    ASSERT_EQ(audCaptureConfig(*device, c), 0);
+    ASSERT_EQ(audCaptureStart(*device), 0);
+    ASSERT_EQ(fake.queued(), 3u);
+    fake.clearCalls();
+
+    auto destroyed = std::async(std::launch::async, [&] { device.reset(); });
+    ASSERT_EQ(destroyed.wait_for(zqtest::hangBound()), std::future_status::ready);
+    EXPECT_EQ(fake.queued(), 0u);
+    EXPECT_EQ(fake.count("outClose #1"), 1);
+    EXPECT_EQ(fake.count("inClose #2"), 1);
+    fake.complete();
+    audWaveSet(nullptr);
 }
 
 TEST(AudMmErr, WinmmResultsTranslate)

@@ -3,13 +3,13 @@
 
 #include <QCoreApplication>
 
+#include "aud/Aud.h"
 #include "aud/AudWave.h"
 #include "conf/Conf.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
 #include "plr/guest/PlrSettingsCalls.h"
-#include "plr/window/PlrCursor.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
@@ -43,6 +43,21 @@ PlrDevicesViewModel*& modelSlot(bool output)
     return output ? gSpeakerModel : gMicModel;
 }
 
+// The sound device the lists' choices go to, handed in by plrAudioModelsInit; guarded by
+// plrAudioModelsLock().
+AudDevice* gSoundDevice = nullptr;
+
+// Hands a list's choice (a device id) to the sound device; under the models' lock.
+void applyChoice(int deviceId, bool output)
+{
+    if (!gSoundDevice)
+        return;
+    if (output)
+        audPlaybackSetDeviceId(*gSoundDevice, deviceId);
+    else
+        audCaptureSetDeviceId(*gSoundDevice, deviceId);
+}
+
 // Creates and publishes one list with its default row; the devices follow with the first refresh.
 void createModel(bool output, const char* property)
 {
@@ -51,7 +66,7 @@ void createModel(bool output, const char* property)
     uiSetContextProperty(QString::fromLatin1(property), model);
     std::lock_guard lock(plrAudioModelsLock());
     model->selectByName(confGetString(deviceKey(output)));
-    plrSetAudioDevice(model->getDeviceLineId(model->selectedIndex()), output);
+    applyChoice(model->getDeviceLineId(model->selectedIndex()), output);
     modelSlot(output) = model;
 }
 
@@ -64,7 +79,7 @@ void selectDevice(bool output, int row)
     if (!model)
         return;
     model->selectByName(confGetString(deviceKey(output)));
-    plrSetAudioDevice(model->getDeviceLineId(row), output);
+    applyChoice(model->getDeviceLineId(row), output);
 }
 
 } // namespace
@@ -203,7 +218,7 @@ void PlrDevicesViewModel::refresh(const std::vector<std::string>& devices)
     // configured device is looked for again (it may just have come back).
     int row = confIsPropModified(deviceKey(isOutput_)) ? indexOfName(previous) : indexOfName(selectedName_);
     setSelectedIndex(std::max(0, row));
-    plrSetAudioDevice(getDeviceLineId(selectedIndex_), isOutput_);
+    applyChoice(getDeviceLineId(selectedIndex_), isOutput_);
 }
 
 void PlrDevicesViewModel::retranslateDefaultRow()
@@ -232,8 +247,12 @@ std::vector<std::string> plrAudioDeviceNames(bool output)
     return (output ? wave.outDeviceList() : wave.inDeviceList()).names;
 }
 
-void plrAudioModelsInit()
+void plrAudioModelsInit(AudDevice& soundDevice)
 {
+    {
+        std::lock_guard lock(plrAudioModelsLock());
+        gSoundDevice = &soundDevice;
+    }
     createModel(true, "plrOutputDevicesModel");
     createModel(false, "plrInputDevicesModel");
     // The host's sound system is asked only while somebody looks at the lists (the settings

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+struct AudDevice;
+
 class PlrDevicesViewModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -83,8 +85,9 @@ std::vector<std::string> plrAudioDeviceNames(bool output);
 // force is set, a list whose length still matches the host's devices is left alone. The
 // swap runs on the GUI thread (posted). Any thread.
 void plrRefreshAudioDevices(bool force);
-// Creates the speaker and microphone lists and hands the chosen devices to audio.
-void plrAudioModelsInit();
+// Creates the speaker and microphone lists and hands the chosen devices to soundDevice, as every
+// later choice; the device outlives the lists' use of it.
+void plrAudioModelsInit(AudDevice& soundDevice);
 // While watching (the settings window is open) the lists are filled from the host's devices
 // and kept current by polling; otherwise the host's sound system is left alone. GUI thread.
 void plrAudioDevicesWatch(bool watch);

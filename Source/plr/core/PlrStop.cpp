@@ -9,7 +9,6 @@
 #include <chrono>
 #include <thread>
 
-#include "aud/Aud.h"
 #include "bridge/client/Bridge.h"
 #include "conf/Conf.h"
 #include "csm/Csm.h"
@@ -108,7 +107,8 @@ void stopOnGuiThread(PlrState oldState)
 
     if (hooks.saveGeometry)
         hooks.saveGeometry();
-    audPlaybackStop();
+    if (hooks.stopSound)
+        hooks.stopSound();
     closeWindows();
     xthrStart("plr-stopwatch", powerDownWatchdog).detach();
     if (oldState == StartingKernel) {

@@ -12,6 +12,8 @@ struct PlrStopHooks {
     std::function<void()> releaseHandoverLocks;
     // Saves the window's position and size.
     std::function<void()> saveGeometry;
+    // Stops the guest's sound playback on the player's sound device.
+    std::function<void()> stopSound;
 };
 // Replaces the hooks; any thread.
 void plrSetStopHooks(PlrStopHooks hooks);

@@ -178,11 +178,20 @@ void checkImage(const std::string& hypervisor)
 
 // The state of the player's in-process devices. It lives as long as the process: the render
 // library's pipe threads and calls queued for the GUI thread may still reach their device
-// after the machine has ended.
+// after the machine has ended, and the player's stop and sound settings reach the sound device.
 struct PlrDevices {
     CamDevicePtr cam = camNewDevice();
     HstDevicePtr hst = hstNewDevice();
+    AudDevicePtr aud = audNewDevice();
 };
+
+// Made by the first call, from whichever thread asks first (the core-service thread, or main's
+// start-up handing the sound device to the settings): both then reach the same devices.
+PlrDevices& playerDevices()
+{
+    static PlrDevices& devices = *new PlrDevices;
+    return devices;
+}
 
 void startDevices(PlrDevices& devices, VmmgrMachine& machine)
 {
@@ -195,7 +204,7 @@ void startDevices(PlrDevices& devices, VmmgrMachine& machine)
     XLOGI("Initializing cam...");
     camLibInit(*devices.cam, machine);
     XLOGI("Initializing audio...");
-    audLibInit(machine);
+    audLibInit(*devices.aud, machine);
     XLOGI("Initializing hst...");
     hstLibInit(*devices.hst, machine);
     XLOGI("Initializing hcall...");
@@ -319,8 +328,7 @@ void runCoreService()
 
     XLOGI("Trying to find instance...");
     std::unique_ptr<VmmgrMachine> machine = hypervisor->openMachine(plrCtx().start.instanceName);
-    static PlrDevices& devices = *new PlrDevices;
-    startDevices(devices, *machine);
+    startDevices(playerDevices(), *machine);
     publishAdbPort();
     if (!powerOn(std::move(machine)))
         return;
@@ -328,6 +336,11 @@ void runCoreService()
 }
 
 } // namespace
+
+AudDevice& plrSoundDevice()
+{
+    return *playerDevices().aud;
+}
 
 int plrGetAvailablePort(const int& first, const int& end, bool anyAddress)
 {

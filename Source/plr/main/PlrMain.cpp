@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "aud/Aud.h"
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "csm/Csm.h"
@@ -296,7 +297,7 @@ int startMacrosAndShortcuts(PlrStartup&)
     XLOGI("Initializing shortcuts ...");
     plrShortcutInit();
     XLOGI("Initializing audio models...");
-    plrAudioModelsInit();
+    plrAudioModelsInit(plrSoundDevice());
     return 0;
 }
 
@@ -458,7 +459,7 @@ int plrMain(int argc, char** argv)
             return kPlrExitAlreadyRunning;
         }
     }
-    plrSetStopHooks({ plrReleaseHandoverLocks, plrSaveGeometry });
+    plrSetStopHooks({ plrReleaseHandoverLocks, plrSaveGeometry, [] { audPlaybackStop(plrSoundDevice()); } });
     if ((err = plrTakeInstanceOwnership()) != 0)
         return err;
     plrHandleStopSignals(stopOnSignal);

@@ -3,7 +3,6 @@
 
 #include <QQuickWindow>
 
-#include "aud/Aud.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "plr/core/PlrContext.h"
@@ -105,14 +104,6 @@ void plrOpenVolumePopup()
     if (plrCtx().gui.fullscreen)
         return; // no side bar in full screen
     plrCallMainWindowChild("sidebar", "fOpenVolumePopup", { true });
-}
-
-void plrSetAudioDevice(int deviceId, bool playback)
-{
-    if (playback)
-        audPlaybackSetDeviceId(deviceId);
-    else
-        audCaptureSetDeviceId(deviceId);
 }
 
 void plrToggleFullscreenWhenReady()

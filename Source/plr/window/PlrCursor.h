@@ -1,5 +1,5 @@
 // Cursor lock, input and the small window controls other parts of the player call: confining
-// and showing the cursor, Esc, eco mode, mute, the volume popup, audio devices, the boot banner.
+// and showing the cursor, Esc, eco mode, mute, the volume popup, the boot banner.
 #pragma once
 
 #include <QRect>
@@ -27,8 +27,6 @@ void plrEnableEcoMode(bool enable);
 void plrSetMute(bool mute);
 // Opens the side bar's volume popup (not in full screen).
 void plrOpenVolumePopup();
-// The playback (or capture) device for the guest's sound.
-void plrSetAudioDevice(int deviceId, bool playback);
 // Full screen on or off, only while the player is Ready.
 void plrToggleFullscreenWhenReady();
 

@@ -36,6 +36,13 @@ AudWave& wave()
     return *w;
 }
 
+// The sound device the lists hand their choices to; never destroyed, as the player's.
+AudDevice& soundDevice()
+{
+    static AudDevice& device = *audNewDevice().release();
+    return device;
+}
+
 void setDevices(const Names& out, const Names& in, uint32_t outDefault = 0, uint32_t inDefault = 0)
 {
     AudNullOptions o;
@@ -72,7 +79,7 @@ protected:
         setDevices({ kRealtek, "HDMI", kHeadphones }, { "Mic", "Webcam" });
         static const bool started = [] {
             audWaveSet(&wave());
-            plrAudioModelsInit();
+            plrAudioModelsInit(soundDevice());
             // The lists stay at their default row until somebody watches them.
             if (rows(true).size() != 1 || rows(false).size() != 1)
                 return false;
@@ -124,8 +131,8 @@ TEST_F(AudioModels, AHostWithoutDevicesListsOnlyTheDefaultEntry)
     plrRefreshAudioDevices(false);
     EXPECT_EQ(rows(true), QStringList { "Windows default" });
     EXPECT_EQ(rows(false), QStringList { "Windows default" });
-    EXPECT_EQ(audPlaybackGetDeviceId(), AUD_WAVE_MAPPER);
-    EXPECT_EQ(audCaptureGetDeviceId(), AUD_WAVE_MAPPER);
+    EXPECT_EQ(audPlaybackGetDeviceId(soundDevice()), AUD_WAVE_MAPPER);
+    EXPECT_EQ(audCaptureGetDeviceId(soundDevice()), AUD_WAVE_MAPPER);
 }
 
 TEST_F(AudioModels, DeviceIdsAreFoundByTheDevicesCutProductNames)
@@ -184,23 +191,23 @@ TEST_F(AudioModels, AnUnpluggedDeviceFallsBackToTheDefaultAndIsChosenAgainWhenIt
     microphones->selectByName("Webcam");
     plrRefreshAudioDevices(true);
     EXPECT_EQ(speakers->selectedIndex(), 2);
-    EXPECT_EQ(audPlaybackGetDeviceId(), 1);
-    EXPECT_EQ(audCaptureGetDeviceId(), 1);
+    EXPECT_EQ(audPlaybackGetDeviceId(soundDevice()), 1);
+    EXPECT_EQ(audCaptureGetDeviceId(soundDevice()), 1);
 
     setDevices({ kRealtek, kHeadphones }, { "Mic" });
     plrRefreshAudioDevices(false);
     EXPECT_EQ(speakers->selectedIndex(), 0);
     EXPECT_EQ(microphones->selectedIndex(), 0);
-    EXPECT_EQ(audPlaybackGetDeviceId(), -1);
-    EXPECT_EQ(audCaptureGetDeviceId(), -1);
+    EXPECT_EQ(audPlaybackGetDeviceId(soundDevice()), -1);
+    EXPECT_EQ(audCaptureGetDeviceId(soundDevice()), -1);
     EXPECT_EQ(confGetString("wyr.speaker_device"), "HDMI");
 
     setDevices({ kRealtek, kHeadphones, "HDMI" }, { "Mic", "Webcam" });
     plrRefreshAudioDevices(false);
     EXPECT_EQ(speakers->selectedIndex(), 3);
-    EXPECT_EQ(audPlaybackGetDeviceId(), 2);
+    EXPECT_EQ(audPlaybackGetDeviceId(soundDevice()), 2);
     EXPECT_EQ(microphones->selectedIndex(), 2);
-    EXPECT_EQ(audCaptureGetDeviceId(), 1);
+    EXPECT_EQ(audCaptureGetDeviceId(soundDevice()), 1);
 }
 
 TEST_F(AudioModels, WhileAChoiceIsStagedTheRowTheUserSeesStaysPicked)
@@ -210,13 +217,13 @@ TEST_F(AudioModels, WhileAChoiceIsStagedTheRowTheUserSeesStaysPicked)
     setDevices({ "USB", kRealtek, "HDMI", kHeadphones }, { "Mic", "Webcam" });
     plrRefreshAudioDevices(false);
     EXPECT_EQ(speakers->selectedIndex(), 3);
-    EXPECT_EQ(audPlaybackGetDeviceId(), 2);
+    EXPECT_EQ(audPlaybackGetDeviceId(soundDevice()), 2);
 
     confDiscard(); // nothing staged: the configured choice (the default) counts again
     setDevices({ kRealtek, "HDMI", kHeadphones }, { "Mic", "Webcam" });
     plrRefreshAudioDevices(false);
     EXPECT_EQ(speakers->selectedIndex(), 0);
-    EXPECT_EQ(audPlaybackGetDeviceId(), -1);
+    EXPECT_EQ(audPlaybackGetDeviceId(soundDevice()), -1);
 }
 
 TEST_F(AudioModels, ARefreshTellsTheOpenSettingsWindowMicrophoneListFirst)
@@ -280,12 +287,12 @@ TEST_F(AudioModels, TheBackendsSlotsSelectTheStagedChoiceAndHandItsDeviceOn)
     confSetString("wyr.speaker_device", kHeadphones);
     backend.setSpeakerDevice(3);
     EXPECT_EQ(speakers->selectedIndex(), 3);
-    EXPECT_EQ(audPlaybackGetDeviceId(), 2);
+    EXPECT_EQ(audPlaybackGetDeviceId(soundDevice()), 2);
 
     confSetString("wyr.microphone_device", "Webcam");
     backend.setMicrophoneDevice(2);
     EXPECT_EQ(microphones->selectedIndex(), 2);
-    EXPECT_EQ(audCaptureGetDeviceId(), 1);
+    EXPECT_EQ(audCaptureGetDeviceId(soundDevice()), 1);
 
     // The page's load selects what is staged and leaves the sound devices alone.
     confSetString("wyr.speaker_device", "HDMI");
@@ -293,8 +300,8 @@ TEST_F(AudioModels, TheBackendsSlotsSelectTheStagedChoiceAndHandItsDeviceOn)
     backend.setAudioModelIndices();
     EXPECT_EQ(speakers->selectedIndex(), 2);
     EXPECT_EQ(microphones->selectedIndex(), 0);
-    EXPECT_EQ(audPlaybackGetDeviceId(), 2);
-    EXPECT_EQ(audCaptureGetDeviceId(), 1);
+    EXPECT_EQ(audPlaybackGetDeviceId(soundDevice()), 2);
+    EXPECT_EQ(audCaptureGetDeviceId(soundDevice()), 1);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "PlrUiTestEnv.h"
+#include "aud/Aud.h"
 #include "conf/Conf.h"
 #include "plr/backend/PlrAudioModels.h"
 #include "plr/core/PlrContext.h"
@@ -204,8 +205,9 @@ struct SettingsWindowTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_EQ(plrtest::bringUpResult(), 0);
-        // The device lists the player publishes at start-up, before any window opens.
-        static bool audioModels = (plrAudioModelsInit(), true);
+        // The device lists the player publishes at start-up, before any window opens, with the
+        // sound device they hand their choices to (never destroyed, as the player's).
+        static bool audioModels = (plrAudioModelsInit(*audNewDevice().release()), true);
         (void)audioModels;
         ASSERT_TRUE(uitest::waitFor([] { return plrtest::mainWindow()->isExposed(); }));
     }
