@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     machine.control = nullptr;
     HstDevicePtr device = hstNewDevice();
     hstSetGuestWaitLimit(*device, std::chrono::milliseconds(0));
-    hstSetPipeReadyPolicy(*device, std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    hstStopWaiting(*device); // an open asks the library once and never waits
     *grGetApi() = GrApi {};
     grGetApi()->isPipeReady = ready;
     grGetApi()->onNewPipe = takePipe;

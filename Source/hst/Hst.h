@@ -2,8 +2,8 @@
 //
 // Threads: the hypervisor's device-callback threads run hstPciRead/hstPciWrite and the BAR
 // mapped callback; the render library's threads use the connections (HstSocketHost.h). An
-// open blocks its device-callback thread until the render library is ready for the pipe, at
-// most the ready limit (10 s by default).
+// open blocks its device-callback thread until the render library is ready for the pipe, or
+// until the machine is stopping (hstStopWaiting).
 //
 // The guest is untrusted: a cid outside 0-134, a command for a pipe that is not open, an open
 // of a pipe that is already open or has no slot, and a length word beyond the pipe's slot are
@@ -40,6 +40,8 @@ void hstTeardown(HstDevice& device);
 // How long a render thread waits for the guest to acknowledge the previous interrupt; 1 s by
 // default. Once a wait has run out, later raises fail at once until the guest acknowledges.
 void hstSetGuestWaitLimit(HstDevice& device, std::chrono::milliseconds limit);
-// How often an open asks the render library whether it is ready, and for how long in total.
-void hstSetPipeReadyPolicy(
-    HstDevice& device, std::chrono::milliseconds interval, std::chrono::milliseconds limit);
+// How often an open asks the render library whether it is ready (1 s by default).
+void hstSetPipeReadyInterval(HstDevice& device, std::chrono::milliseconds interval);
+// The machine is stopping (any thread): an open waiting for the render library gives up at
+// once, and later opens ask the library once without waiting.
+void hstStopWaiting(HstDevice& device);

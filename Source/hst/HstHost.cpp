@@ -19,8 +19,9 @@
 #include "hst/Hst.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
-#include <thread>
+#include <mutex>
 
 #include "gr/Gr.h"
 #include "hst/HstInternal.h"
@@ -37,7 +38,6 @@ namespace
 using namespace hst_layout;
 
 constexpr auto kDefaultReadyInterval = std::chrono::milliseconds(1000);
-constexpr auto kDefaultReadyLimit = std::chrono::milliseconds(10000);
 
 } // namespace
 
@@ -61,8 +61,11 @@ struct HstDevice {
     std::atomic<uint64_t> bytesReceived { 0 };
     std::atomic<uint64_t> commands { 0 };
 
+    // An open asks the render library every interval until it is ready or the machine stops.
     std::chrono::milliseconds readyInterval = kDefaultReadyInterval;
-    std::chrono::milliseconds readyLimit = kDefaultReadyLimit;
+    std::mutex readyMutex;
+    std::condition_variable readyWake;
+    bool stopping = false; // under readyMutex
 };
 
 namespace
@@ -93,17 +96,17 @@ void setResult(HstDevice& s, uint32_t cid, int32_t result)
     storeWord(entryWord(s, cid, kEntryResult), uint32_t(result));
 }
 
-// Asks the render library until it is ready for the pipe, within the ready limit.
+// Asks the render library until it is ready for the pipe: the library gets ready once the
+// window shows, which takes as long as the host needs. Only a stopping machine ends the wait.
 bool waitForPipeReady(HstDevice& s, uint32_t cid)
 {
-    const auto deadline = std::chrono::steady_clock::now() + s.readyLimit;
     for (;;) {
         bool (*isPipeReady)(int) = grGetApi()->isPipeReady;
         if (isPipeReady && isPipeReady(int(cid)))
             return true;
-        if (std::chrono::steady_clock::now() + s.readyInterval > deadline)
+        std::unique_lock<std::mutex> lock(s.readyMutex);
+        if (s.readyWake.wait_for(lock, s.readyInterval, [&] { return s.stopping; }))
             return false;
-        std::this_thread::sleep_for(s.readyInterval);
     }
 }
 
@@ -145,7 +148,7 @@ int openPipe(HstDevice& s, uint32_t cid)
         s.pipes[cid] = pipe;
     }
     if (!ready)
-        return refuseOpen(s, cid, "the render library is not ready for it");
+        return refuseOpen(s, cid, "the machine stops before the render library is ready for it");
     int (*onNewPipe)(HstSocketHost*) = grGetApi()->onNewPipe;
     HstSocketHost* connection = hstNewSocketHost(pipe);
     if (onNewPipe && onNewPipe(connection) == 0) {
@@ -475,9 +478,16 @@ void hstSetGuestWaitLimit(HstDevice& device, std::chrono::milliseconds limit)
     device.irq.setWaitLimit(limit);
 }
 
-void hstSetPipeReadyPolicy(
-    HstDevice& device, std::chrono::milliseconds interval, std::chrono::milliseconds limit)
+void hstSetPipeReadyInterval(HstDevice& device, std::chrono::milliseconds interval)
 {
     device.readyInterval = interval;
-    device.readyLimit = limit;
+}
+
+void hstStopWaiting(HstDevice& device)
+{
+    {
+        std::lock_guard<std::mutex> lock(device.readyMutex);
+        device.stopping = true;
+    }
+    device.readyWake.notify_all();
 }

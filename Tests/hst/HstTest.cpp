@@ -37,7 +37,20 @@ std::deque<HstSocketHost*> accepted;
 
 bool isPipeReady(int)
 {
-    return polls++ >= notReadyPolls;
+    bool ready;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ready = polls++ >= notReadyPolls;
+    }
+    cv.notify_all();
+    return ready;
+}
+
+// Waits until the device has asked at least n times in all.
+bool polled(int n)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    return cv.wait_for(lock, zqtest::hangBound(), [n] { return polls >= n; });
 }
 
 int onNewPipe(HstSocketHost* connection)
@@ -107,7 +120,7 @@ protected:
     void start(BusMode mode = kMappedBars)
     {
         device_ = hstNewDevice();
-        hstSetPipeReadyPolicy(*device_, 5ms, 2s);
+        hstSetPipeReadyInterval(*device_, 5ms);
         library::reset();
         GuestSimOptions options = manualGuest();
         options.mapMemoryBars = mode.mapBars;
@@ -369,13 +382,20 @@ TEST_F(HstTest, RefusedOpensLeaveNothingBehind)
     EXPECT_EQ(driver_->command(9, kCmdClose, 0, &result), 0);
     EXPECT_EQ(result, kResultFailed);
 
-    // A library that never gets ready: the open gives up after the ready limit.
+    // A library that is not ready yet: the open keeps asking, however long the host takes,
+    // until the machine stops; then it gives up, and a later open asks once without waiting.
     library::refuse = false;
     library::notReadyPolls = 1 << 30;
-    hstSetPipeReadyPolicy(*device_, 5ms, 30ms);
-    EXPECT_EQ(driver_->command(6, kCmdOpen, 0, &result), 22);
+    const int before = library::polls;
+    std::thread opener([&] { EXPECT_EQ(driver_->command(6, kCmdOpen, 0, &result), 22); });
+    ASSERT_TRUE(library::polled(before + 3));
+    hstStopWaiting(*device_);
+    opener.join();
     EXPECT_EQ(result, kResultFailed);
-    EXPECT_TRUE(log.contains("the render library is not ready for it"));
+    EXPECT_TRUE(log.contains("the machine stops before the render library is ready for it"));
+    const int stopped = library::polls;
+    EXPECT_EQ(driver_->command(7, kCmdOpen, 0, &result), 22);
+    EXPECT_EQ(library::polls, stopped + 1);
 }
 
 TEST_F(HstTest, SlotRegistersMapOnlyTheirOwnCids)
