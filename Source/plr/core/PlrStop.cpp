@@ -144,6 +144,8 @@ void plrStopPlayer(bool onlyIfHidden, const std::string& reason, bool discardCon
             Stopping);
         plrSetState(Stopping);
     }
+    if (const PlrStopHooks hooks = g_hooks.get(); hooks.machineStopping)
+        hooks.machineStopping();
     runOnGuiThread([oldState] { stopOnGuiThread(oldState); });
 }
 

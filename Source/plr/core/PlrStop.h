@@ -14,6 +14,9 @@ struct PlrStopHooks {
     std::function<void()> saveGeometry;
     // Stops the guest's sound playback on the player's sound device.
     std::function<void()> stopSound;
+    // Tells the devices the machine is stopping (any thread): a device waiting for what only a
+    // running player brings (the render library's readiness) gives up, so the guest can end.
+    std::function<void()> machineStopping;
 };
 // Replaces the hooks; any thread.
 void plrSetStopHooks(PlrStopHooks hooks);

@@ -342,6 +342,11 @@ AudDevice& plrSoundDevice()
     return *playerDevices().aud;
 }
 
+void plrDevicesMachineStopping()
+{
+    hstStopWaiting(*playerDevices().hst);
+}
+
 int plrGetAvailablePort(const int& first, const int& end, bool anyAddress)
 {
     QHostAddress address(anyAddress ? QHostAddress::AnyIPv4 : QHostAddress::LocalHost);

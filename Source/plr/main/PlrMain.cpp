@@ -459,7 +459,8 @@ int plrMain(int argc, char** argv)
             return kPlrExitAlreadyRunning;
         }
     }
-    plrSetStopHooks({ plrReleaseHandoverLocks, plrSaveGeometry, [] { audPlaybackStop(plrSoundDevice()); } });
+    plrSetStopHooks({ plrReleaseHandoverLocks, plrSaveGeometry, [] { audPlaybackStop(plrSoundDevice()); },
+        plrDevicesMachineStopping });
     if ((err = plrTakeInstanceOwnership()) != 0)
         return err;
     plrHandleStopSignals(stopOnSignal);
