@@ -182,16 +182,17 @@ void checkImage(const std::string& hypervisor)
 struct PlrDevices {
     CamDevicePtr cam = camNewDevice();
     HstDevicePtr hst = hstNewDevice();
+    VmsgDevicePtr vmsg = vmsgNewDevice();
 };
 
 void startDevices(PlrDevices& devices, VmmgrMachine& machine)
 {
     XLOGI("Initializing inp...");
-    vmsgSetMachine(&machine);
+    vmsgSetMachine(*devices.vmsg, &machine);
     XLOGI("Initializing ser...");
     serLibInit(&machine);
     XLOGI("Initializing inp...");
-    inpOpenChannel();
+    inpOpenChannel(plrCtx().start.input, *devices.vmsg);
     XLOGI("Initializing cam...");
     camLibInit(*devices.cam, machine);
     XLOGI("Initializing audio...");
@@ -200,11 +201,11 @@ void startDevices(PlrDevices& devices, VmmgrMachine& machine)
     hstLibInit(*devices.hst, machine);
     XLOGI("Initializing hcall...");
     hcallSetSink(plrHcallSink());
-    hcallServiceStart();
+    hcallServiceStart(*devices.vmsg);
     XLOGI("Initializing gcall...");
-    gcallInit();
+    gcallInit(*devices.vmsg);
     XLOGI("Initializing registered vmsg services...");
-    vmsgInitRegisteredServices();
+    vmsgInitRegisteredServices(*devices.vmsg);
 }
 
 void publishAdbPort()
