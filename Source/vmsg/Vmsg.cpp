@@ -81,6 +81,7 @@ struct VmsgChannel {
 
 } // namespace
 
+// One device's state; its locks are taken in the order the head of this file gives.
 struct VmsgDevice {
     int64_t deviceIndex = -1;
     VmmgrMachine* machine = nullptr;
