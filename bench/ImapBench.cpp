@@ -70,7 +70,7 @@ struct Rig {
         confInit("", false);
         machine = bootInputGuest();
         imapSetTimerThreadEnabled(false);
-        imapLibInit(1280, 720, 0, 0, 1280, 720);
+        imapLibInit(machine->inp.get(), 1280, 720, 0, 0, 1280, 720);
         json_t* root = json_loads(hundredControls().c_str(), 0, nullptr);
         imapLock();
         imapLoadCfgFromJson(root);
@@ -82,7 +82,7 @@ struct Rig {
             image->foundY = 20;
         }
     }
-    std::unique_ptr<SimMachine> machine;
+    std::unique_ptr<SimVmsgMachine> machine;
 };
 
 Rig& rig()
@@ -114,6 +114,7 @@ template <typename Send> double timedToGuest(GuestSim& sim, Send send)
 void BM_ImapKeyToTouchBesideBareSend(benchmark::State& state)
 {
     GuestSim& sim = rig().machine->sim;
+    InpService& input = *rig().machine->inp;
     int key = 0;
     ImapKeyNameToCode("Num9", &key); // the 70th control: 69 others are asked first
     int32_t bare[32];
@@ -125,7 +126,7 @@ void BM_ImapKeyToTouchBesideBareSend(benchmark::State& state)
         engine.push_back(timedToGuest(sim, [&] { imapHandleKey(key, down ? 1 : 0); }));
         bare[0] = down ? 16383 : kImapLifted;
         bare[1] = down ? 16383 : kImapLifted;
-        baseline.push_back(timedToGuest(sim, [&] { inpSendTouch(bare); }));
+        baseline.push_back(timedToGuest(sim, [&] { inpSendTouch(input, bare); }));
     }
     if (down)
         imapHandleKey(key, 0);

@@ -111,9 +111,9 @@ struct Rig {
         machine = bootInputGuest();
         imapSetClock(fakeNow);
         imapSetTimerThreadEnabled(false);
-        imapLibInit(1280, 720, 0, 0, 1280, 720);
+        imapLibInit(machine->inp.get(), 1280, 720, 0, 0, 1280, 720);
     }
-    std::unique_ptr<SimMachine> machine;
+    std::unique_ptr<SimVmsgMachine> machine;
 };
 
 Rig& rig()
@@ -139,7 +139,7 @@ const char kMarker[] = "<end of the tick>";
 // behind them (it waits its turn for the response area); -1 when the marker never came.
 int64_t recordsOfTheTick(GuestSim& sim)
 {
-    if (inpSendText(kMarker) != 0)
+    if (inpSendText(*rig().machine->inp, kMarker) != 0)
         return -1;
     const auto limit = Clock::now() + kRecordLimit;
     for (;;) {

@@ -50,9 +50,9 @@ struct Rig {
         machine = bootInputGuest();
         imapSetTimerThreadEnabled(false);
         imapSetGamepadBackend(std::make_shared<ImapNoGamepads>());
-        imapLibInit(1280, 720, 0, 0, 1280, 720);
+        imapLibInit(machine->inp.get(), 1280, 720, 0, 0, 1280, 720);
     }
-    std::unique_ptr<SimMachine> machine;
+    std::unique_ptr<SimVmsgMachine> machine;
 };
 
 Rig& rig()
@@ -165,6 +165,7 @@ void addRunningScript(int index)
 void BM_TickWithTenScriptsBesideEmptyTick(benchmark::State& state)
 {
     GuestSim& sim = rig().machine->sim;
+    InpService& input = *rig().machine->inp;
     imapLock();
     imapUnloadCfg();
     for (int i = 0; i < kRunningScripts; ++i)
@@ -191,7 +192,7 @@ void BM_TickWithTenScriptsBesideEmptyTick(benchmark::State& state)
             const size_t slot = i % kRunningScripts;
             record[2 * slot] = int32_t(1000 * (slot + 1));
             record[2 * slot + 1] = 5000;
-            inpSendTouch(record);
+            inpSendTouch(input, record);
         }
         bare.add(elapsedNs(start));
         imapLock();

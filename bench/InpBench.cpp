@@ -58,7 +58,7 @@ HcallSink propsSink()
 // "gcal" services, logging to a file at the player's default levels, as in the player.
 struct Guest {
     zqbench::ScratchDir scratch { "inp" };
-    std::unique_ptr<SimMachine> machine;
+    std::unique_ptr<SimVmsgMachine> machine;
     bool ready = false;
 
     Guest()
@@ -75,15 +75,16 @@ struct Guest {
         GuestSimOptions options;
         options.defaultPlugins = false;
         options.controlPath.clear();
-        machine = std::make_unique<SimMachine>(options);
+        machine = std::make_unique<SimVmsgMachine>(options);
         machine->sim.addPlugin(guestSimNewInputPlugin());
         guestSimAddCallPlugins(machine->sim);
-        vmsgSetMachine(machine.get());
-        inpOpenChannel();
+        VmsgDevice& device = *machine->vmsg;
+        vmsgSetMachine(device, machine.get());
+        inpOpenChannel(*machine->inp, device);
         hcallSetSink(propsSink());
-        hcallServiceStart();
-        gcallInit();
-        vmsgInitRegisteredServices();
+        hcallServiceStart(device);
+        gcallInit(device);
+        vmsgInitRegisteredServices(device);
         machine->start();
         ready = machine->sim.waitForStage(GuestSimStage::Booted, 10s);
     }
@@ -230,6 +231,7 @@ void BM_InputToGuestIdleAndFlooded(benchmark::State& state)
         return;
     }
     GuestSim& sim = g.machine->sim;
+    InpService& input = *g.machine->inp;
     GuestCallFlood flood(sim);
     FutexFloor floor;
     Phase phases[2]; // idle, flooded
@@ -249,12 +251,13 @@ void BM_InputToGuestIdleAndFlooded(benchmark::State& state)
                 auto phaseStart = Clock::now();
                 for (int i = 0; i < kSamplesPerPhase; ++i) {
                     std::this_thread::sleep_for(kPause);
-                    const ToGuest key = sampleToGuest(sim, [&] { return inpSendKey(0x1E, down); }); // "A"
+                    const ToGuest key
+                        = sampleToGuest(sim, [&] { return inpSendKey(input, 0x1E, down); }); // "A"
                     down = !down;
                     std::this_thread::sleep_for(kPause);
                     touch[0] = i % 0x7FFF;
                     touch[1] = 100;
-                    const ToGuest tap = sampleToGuest(sim, [&] { return inpSendTouch(touch); });
+                    const ToGuest tap = sampleToGuest(sim, [&] { return inpSendTouch(input, touch); });
                     std::this_thread::sleep_for(kPause);
                     phase.floor.add(floor.sampleNs());
                     if (key.arrivalNs < 0 || tap.arrivalNs < 0) {

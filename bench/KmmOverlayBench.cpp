@@ -70,7 +70,7 @@ struct Rig {
         confInit("", false);
         kmmUiInit();
         imapSetTimerThreadEnabled(false);
-        imapLibInit(1280, 720, 0, 0, 1280, 720);
+        imapLibInit(nullptr, 1280, 720, 0, 0, 1280, 720);
         player = new QQuickWindow();
         player->setGeometry(0, 0, 1280, 720);
         player->show();

@@ -48,7 +48,7 @@ struct Rig {
         app = std::make_unique<QCoreApplication>(argc, argv);
         machine = bootInputGuest();
         imapSetTimerThreadEnabled(false);
-        imapLibInit(1280, 720, 0, 0, 1280, 720);
+        imapLibInit(machine->inp.get(), 1280, 720, 0, 0, 1280, 720);
         folder = std::string(ZQ_BENCH_SCRATCH_DIR) + "/mns";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -57,7 +57,7 @@ struct Rig {
         mnsInit("bench", nullptr);
     }
     std::unique_ptr<QCoreApplication> app;
-    std::unique_ptr<SimMachine> machine;
+    std::unique_ptr<SimVmsgMachine> machine;
     std::string folder;
 };
 

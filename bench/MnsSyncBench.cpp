@@ -113,7 +113,7 @@ private:
 struct Rig {
     zqbench::ScratchDir scratch { "mnssync" };
     std::unique_ptr<QCoreApplication> app;
-    std::unique_ptr<SimMachine> machine;
+    std::unique_ptr<SimVmsgMachine> machine;
     QProcess target;
     std::unique_ptr<GuestLine> targetGuest;
     std::string runtime;
@@ -169,7 +169,7 @@ struct Rig {
             return fail("no configuration, or the target's guest does not answer");
         machine = bootInputGuest();
         imapSetTimerThreadEnabled(false);
-        imapLibInit(1280, 720, 0, 0, 1280, 720);
+        imapLibInit(machine->inp.get(), 1280, 720, 0, 0, 1280, 720);
         mnsSetMacroFolder((root / "macros").string());
         mnsSetSiblingNotifier([] {});
         mnsInit("Nougat64", nullptr);

@@ -17,6 +17,7 @@
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
 #include "plr/guest/PlrHcall.h"
+#include "vmsg/Vmsg.h"
 #include "xpl/Xlog.h"
 
 namespace
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     new QCoreApplication(argc, argv);
     cldInit("Fuzz", false);
     hcallSetSink(plrHcallSink());
-    hcallServiceStart();
+    hcallServiceStart(*vmsgNewDevice()); // the worker; requests go straight to the decoder
     return 0;
 }
 

@@ -34,7 +34,7 @@ struct Engine {
         confInit("", false);
         imapSetClock(fakeNow);
         imapSetTimerThreadEnabled(false);
-        imapLibInit(1280, 720, 0, 0, 1280, 720);
+        imapLibInit(nullptr, 1280, 720, 0, 0, 1280, 720);
     }
 };
 

@@ -36,7 +36,7 @@ struct Engine {
         imapSetClock(fakeNow);
         imapSetTimerThreadEnabled(false);
         imapSetGamepadBackend(std::make_shared<ImapNoGamepads>());
-        imapLibInit(1280, 720, 0, 0, 1280, 720);
+        imapLibInit(nullptr, 1280, 720, 0, 0, 1280, 720);
     }
 };
 

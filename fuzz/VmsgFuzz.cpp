@@ -10,39 +10,31 @@
 #include <memory>
 #include <vector>
 
-#include "common/QuietLog.h"
-#include "vmmgr/Vmmgr.h"
+#include "FuzzDevice.h"
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
-#include "xpl/Xlog.h"
 
 namespace
 {
 
-// A machine whose BAR mapping is a plain buffer and whose interrupts go nowhere.
-class FuzzMachine : public VmmgrMachine
+// A machine whose BAR mapping and apertures are one plain buffer.
+class FuzzMachine : public FuzzDeviceMachine
 {
 public:
-    void start() override { }
-    void stop() override { }
-    void waitForFinish() override { }
-    int setIrq(uint64_t, int32_t) override { return 0; }
-    void* createGuestMemoryAperture(uint64_t, uint64_t address, uint32_t size) override
-    {
-        // Half the time the back end cannot map, as the VirtualBox-derived one.
-        return (address & 1) ? nullptr : shared.data();
-    }
-    void destroyGuestMemoryAperture(uint64_t, void*) override { }
     std::vector<uint8_t> shared;
+
+protected:
+    void* aperture(uint32_t) override { return shared.data(); }
 };
 
 uint32_t g_connected = 0;
-void onConnect(int32_t)
+void onConnect(void*, int32_t)
 {
     ++g_connected;
 }
 
-int32_t onRequest(int32_t, uint8_t* request, uint32_t length, uint8_t* response, uint32_t* responseLength)
+int32_t onRequest(
+    void*, int32_t, uint8_t* request, uint32_t length, uint8_t* response, uint32_t* responseLength)
 {
     // Touch every byte the device claims is there.
     uint32_t sum = 0;
@@ -53,16 +45,14 @@ int32_t onRequest(int32_t, uint8_t* request, uint32_t length, uint8_t* response,
     return int32_t(sum % 3);
 }
 
-void setUpDevice(FuzzMachine& machine)
+void setUpDevice(VmsgDevice& device, InpService& inp, FuzzMachine& machine)
 {
-    vmsgResetState();
-    inpResetState();
-    vmsgSetGuestWaitLimit(std::chrono::milliseconds(0)); // the guest never answers here
-    vmsgSetMachine(&machine);
-    inpOpenChannel();
-    vmsgRegisterService(0x6C616368, 2, 0x4000, 0x4000, onConnect, onRequest);
-    vmsgRegisterService(0x6C616367, 1, 4096, 4096, onConnect, onRequest);
-    vmsgInitRegisteredServices();
+    vmsgSetGuestWaitLimit(device, std::chrono::milliseconds(0)); // the guest never answers here
+    vmsgSetMachine(device, &machine);
+    inpOpenChannel(inp, device);
+    vmsgRegisterService(device, 0x6C616368, 2, 0x4000, 0x4000, nullptr, onConnect, onRequest);
+    vmsgRegisterService(device, 0x6C616367, 1, 4096, 4096, nullptr, onConnect, onRequest);
+    vmsgInitRegisteredServices(device);
     const VmmgrDeviceBar& bar = machine.devices.back().bars[1];
     machine.shared.assign(bar.size, 0);
     *bar.hostAddress = machine.shared.data();
@@ -73,12 +63,14 @@ void setUpDevice(FuzzMachine& machine)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool quiet = [] {
-        zqtest::silenceLog();
+        fuzzSilenceLog();
         return true;
     }();
     (void)quiet;
     FuzzMachine machine;
-    setUpDevice(machine);
+    VmsgDevicePtr device = vmsgNewDevice();
+    InpServicePtr inp = inpNewService();
+    setUpDevice(*device, *inp, machine);
     for (size_t at = 0; at + 12 <= size; at += 12) {
         const uint8_t kind = data[at] % 4;
         const uint32_t width = data[at + 1] % 17;
@@ -89,22 +81,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         uint8_t bytes[16] = {};
         std::memcpy(bytes, &value, 8);
         if (kind == 0) {
-            vmsgPciWrite(offset, bytes, width);
+            vmsgPciWrite(*device, offset, bytes, width);
         } else if (kind == 1) {
-            vmsgPciRead(offset, bytes, width);
+            vmsgPciRead(*device, offset, bytes, width);
         } else if (kind == 2) {
             const size_t where = uint16_t(offset);
             if (where + 4 <= machine.shared.size())
                 std::memcpy(machine.shared.data() + where, &value, 4);
         } else if (value & 1) {
             // The host keeps sending while the guest misbehaves.
-            if (uint8_t* area = vmsgAcquireSendBuffer(offset))
-                vmsgSend(offset, area);
+            if (uint8_t* area = vmsgAcquireSendBuffer(*device, offset))
+                vmsgSend(*device, offset, area);
         } else {
-            vmsgCompleteRequest(offset, (value >> 8) % 2 ? VMSG_REQUEST_FAILED : VMSG_REQUEST_DONE);
+            vmsgCompleteRequest(*device, offset, (value >> 8) % 2 ? VMSG_REQUEST_FAILED : VMSG_REQUEST_DONE);
         }
     }
-    vmsgTeardown();
-    vmsgResetState();
+    vmsgTeardown(*device);
     return 0;
 }

@@ -22,7 +22,6 @@
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
-#include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
 
@@ -88,12 +87,13 @@ public:
         machine_.reset();
     }
     bool booted() const { return machine_->sim.stage() == GuestSimStage::Booted; }
+    InpService& input() { return *machine_->inp; }
 
     // Prints what arrived since the last call; a marker record proves the input records complete.
     bool flush(int64_t ms)
     {
         GuestSim& sim = machine_->sim;
-        if (inpSendText(kMarker) != 0)
+        if (inpSendText(input(), kMarker) != 0)
             return false;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         std::vector<GuestInpRecord> records;
@@ -150,7 +150,7 @@ private:
 
     // Set by the boot that makes machine_, so declared first.
     GuestGcallClient* gcall_ = nullptr;
-    std::unique_ptr<SimMachine> machine_;
+    std::unique_ptr<SimVmsgMachine> machine_;
 };
 
 } // namespace
@@ -197,7 +197,7 @@ int main(int argc, char** argv)
             imapSetClock(imapReplayNowUs);
             imapSetTimerThreadEnabled(false);
             imapSeedRandom(1);
-            imapLibInit(width, height, 0, 0, width, height);
+            imapLibInit(&guest.input(), width, height, 0, 0, width, height);
             const int64_t start = imapReplayNowUs();
             const int loaded = imapLoadCfg(package);
             std::printf("# %s loaded: %d\n", package.c_str(), loaded);
@@ -222,8 +222,6 @@ int main(int argc, char** argv)
             imapLibFini();
         }
     }
-    vmsgResetState();
-    inpResetState();
     std::filesystem::remove_all(dir);
     return status;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+struct VmsgDevice;
+
 // The guest's driver keeps one request pending on "gcal"; a message is written into that
 // request's response area and the request is completed. Layout, little-endian:
 //   0  u32 opcode, 1000 to 1019
@@ -64,8 +66,9 @@ uint64_t gcallMessageSize(std::initializer_list<GcallArg> args);
 // Writes the message into out (capacity bytes); its size, or 0 when it does not fit.
 size_t gcallEncode(GcallOp op, std::initializer_list<GcallArg> args, uint8_t* out, size_t capacity);
 
-// Registers "gcal" with the messaging device; 0. Once, before the device builds its channels.
-int gcallInit();
+// Registers "gcal" with the messaging device; 0. Once per device, before it builds its
+// channels; host-to-guest messages complete on that device from then on.
+int gcallInit(VmsgDevice& device);
 
 // Messaging-device callbacks: device-callback thread, device lock held; they only take the
 // gcall mutex briefly.

@@ -23,6 +23,8 @@ namespace
 struct GcallState {
     std::mutex mutex;
     std::condition_variable changed;
+    // The messaging device the service was registered on; messages complete there.
+    VmsgDevice* device = nullptr;
     int32_t cid = -1;
     // The guest has a request pending that no encoder holds.
     bool bufferAvailable = false;
@@ -48,16 +50,23 @@ void forgetGuestLocked()
 
 } // namespace
 
-int gcallInit()
+int gcallInit(VmsgDevice& device)
 {
     // A fresh device (tests build several per process) starts without a guest request.
     {
         std::lock_guard<std::mutex> lock(gGcall.mutex);
         forgetGuestLocked();
+        gGcall.device = &device;
     }
     gcallQueueRestart();
-    vmsgRegisterService(GCALL_SERVICE_ID, GCALL_CHANNEL_COUNT, GCALL_REQUEST_SIZE, GCALL_RESPONSE_SIZE,
-        gcallOnChannelConnect, gcallOnGuestBuffer, gcallOnChannelDisconnect);
+    vmsgRegisterService(
+        device, GCALL_SERVICE_ID, GCALL_CHANNEL_COUNT, GCALL_REQUEST_SIZE, GCALL_RESPONSE_SIZE, nullptr,
+        [](void*, int32_t cid) { gcallOnChannelConnect(cid); },
+        [](void*, int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response,
+            uint32_t* responseLength) {
+            return gcallOnGuestBuffer(cid, request, requestLength, response, responseLength);
+        },
+        [](void*, int32_t cid) { gcallOnChannelDisconnect(cid); });
     return 0;
 }
 
@@ -166,13 +175,15 @@ uint8_t* gcallGetEncBuffer(uint32_t size)
 int gcallSend(uint8_t* buffer, uint32_t size)
 {
     int32_t cid;
+    VmsgDevice* device;
     {
         std::lock_guard<std::mutex> lock(gGcall.mutex);
         if (buffer != gGcall.staging || !gGcall.staged)
             return XERR_INVAL; // not a buffer taken with gcallGetEncBuffer
         cid = gGcall.cid;
+        device = gGcall.device;
     }
-    int err = cid < 0 ? XERR_NOTCONN : vmsgCompleteRequestWith(cid, buffer, size, VMSG_REQUEST_DONE);
+    int err = cid < 0 ? XERR_NOTCONN : vmsgCompleteRequestWith(*device, cid, buffer, size, VMSG_REQUEST_DONE);
     {
         std::lock_guard<std::mutex> lock(gGcall.mutex);
         gGcall.staged = false;

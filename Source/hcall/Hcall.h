@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+struct VmsgDevice;
+
 // Request area, little-endian (the guest driver packs it this way):
 //   0  i32 opcode, 1 to 38
 //   4  reserved, never read
@@ -121,7 +123,7 @@ HcallSink hcallSetSink(HcallSink sink);
 
 // Starts the one-worker guest-call task pool and registers "hcal" with the messaging
 // device. Called once by the core-service thread before the device builds its channels.
-int hcallServiceStart();
+int hcallServiceStart(VmsgDevice& device);
 // Refuses further guest work, runs what is queued (pending configuration saves included) and
 // ends the worker. The player's teardown calls it once the VM is gone, before anything the
 // tasks use is destroyed. A later hcallServiceStart starts a new worker.

@@ -148,7 +148,7 @@ void hcallQueueInstanceSave(const std::string& key, const std::string& value)
     gWorker.saveQueued = queueLocked(runPendingSaves);
 }
 
-int hcallServiceStart()
+int hcallServiceStart(VmsgDevice& device)
 {
     {
         std::lock_guard<std::mutex> lock(gWorker.mutex);
@@ -158,8 +158,15 @@ int hcallServiceStart()
         gWorker.accepting = true;
         gWorker.stoppedLogged = false;
     }
-    vmsgRegisterService(HCALL_SERVICE_ID, HCALL_CHANNEL_COUNT, HCALL_REQUEST_SIZE, HCALL_RESPONSE_SIZE,
-        hcallOnChannelConnect, hcallOnChannelRequest);
+    // Every request is answered before its callback returns: the service never needs the
+    // device again.
+    vmsgRegisterService(
+        device, HCALL_SERVICE_ID, HCALL_CHANNEL_COUNT, HCALL_REQUEST_SIZE, HCALL_RESPONSE_SIZE, nullptr,
+        [](void*, int32_t cid) { hcallOnChannelConnect(cid); },
+        [](void*, int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response,
+            uint32_t* responseLength) {
+            return hcallOnChannelRequest(cid, request, requestLength, response, responseLength);
+        });
     return 0;
 }
 

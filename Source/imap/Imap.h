@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+struct InpService;
+
 // ---- Limits -----------------------------------------------------------------------------
 
 // The version of the key-mapping file format the engine writes and asks the cloud for, and the
@@ -50,8 +52,11 @@ enum ImapMouseMessage : int {
 // ---- Start, stop, lock ------------------------------------------------------------------
 
 // Initialises the engine for the guest display and the GL (render) window rectangle,
-// publishes the parser version and starts the 16 ms timer thread. 0.
-int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, int glHeight);
+// publishes the parser version and starts the 16 ms timer thread. 0. The engine sends the
+// guest's input records through input until imapLibFini (null: it sends none); its owner keeps
+// it that long.
+int imapLibInit(
+    InpService* input, int guestWidth, int guestHeight, int glX, int glY, int glWidth, int glHeight);
 // Stops the timer thread (joins it), unloads the configuration and returns the context to its
 // constructed state. The player calls it at exit; tests between cases. Not with imapLock held
 // (the timer thread may be waiting for it).

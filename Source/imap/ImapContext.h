@@ -19,6 +19,8 @@
 #include "imap/ImapPrimitive.h"
 #include "imgd/ImgdImage.h"
 
+struct InpService;
+
 constexpr int kImapTouchSlots = 16;
 constexpr int32_t kImapLifted = 0x7FFFFFFF;
 constexpr int32_t kImapTouchMax = 0x7FFF;
@@ -69,6 +71,8 @@ struct ImapCurvePoint {
 
 struct ImapContext {
     int32_t initialized = 0;
+    // Where guest input goes (imapLibInit); null: nowhere. Sends are made under the engine lock.
+    InpService* input = nullptr;
     std::atomic<int32_t> state { 0 };
     int32_t guestWidth = 0;
     int32_t guestHeight = 0;

@@ -34,8 +34,9 @@ std::array<std::array<bool, 6>, 4> g_axisActive {};
 void sendAxis(int pad, int axis, int code, int value, bool active)
 {
     imapTPFlush();
-    if (active || g_axisActive[size_t(pad)][size_t(axis)])
-        inpSendGamepadEvent(kEventAxis, code, value, pad);
+    InpService* input = imapCtx().input;
+    if ((active || g_axisActive[size_t(pad)][size_t(axis)]) && input)
+        inpSendGamepadEvent(*input, kEventAxis, code, value, pad);
     g_axisActive[size_t(pad)][size_t(axis)] = active;
 }
 
@@ -56,14 +57,16 @@ void ImapSendKeyToGuest(ImapKeyCode code, int32_t pressed)
     imapTPFlush(); // a touch asked for before the key reaches the guest before it
     const int32_t scan = ImapVkToScanCode(code);
     // Codes of 257 and up (mouse, shake, wheel, gamepad) and keys without a scan code stay here.
-    if ((scan & 0xFF) == 0)
+    InpService* input = imapCtx().input;
+    if ((scan & 0xFF) == 0 || !input)
         return;
-    inpSendKey(uint32_t(scan), pressed != 0);
+    inpSendKey(*input, uint32_t(scan), pressed != 0);
 }
 
 void ImapSendNativeGamepadKey(ImapKeyCode code, int32_t pressed)
 {
     imapTPFlush();
+    InpService* input = imapCtx().input;
     if (!imapIsGamepadKey(code))
         return;
     std::string name;
@@ -85,7 +88,8 @@ void ImapSendNativeGamepadKey(ImapKeyCode code, int32_t pressed)
     // clang-format on
     for (const Hat& hat : kHats) {
         if (name == hat.name) {
-            inpSendGamepadEvent(kEventAxis, hat.code, pressed ? hat.value : 0, pad);
+            if (input)
+                inpSendGamepadEvent(*input, kEventAxis, hat.code, pressed ? hat.value : 0, pad);
             return;
         }
     }
@@ -94,7 +98,8 @@ void ImapSendNativeGamepadKey(ImapKeyCode code, int32_t pressed)
         XLOGE("Couldn't find guest key for Gamepad key %s", name.c_str());
         return;
     }
-    inpSendGamepadEvent(kEventButton, native, pressed ? 1 : 0, pad);
+    if (input)
+        inpSendGamepadEvent(*input, kEventButton, native, pressed ? 1 : 0, pad);
 }
 
 void ImapSendNativeGamepadAnalog(int pad, uint8_t leftTrigger, uint8_t rightTrigger, int16_t leftX,

@@ -61,6 +61,7 @@ void fillRawButtonMessages(std::map<int32_t, int32_t>& table)
 void resetContext(ImapContext& ctx)
 {
     ctx.initialized = 0;
+    ctx.input = nullptr;
     ctx.state = 0;
     ctx.guestWidth = ctx.guestHeight = 0;
     ctx.orientation = 0;
@@ -141,7 +142,8 @@ size_t utf8Prefix(const std::string& text, size_t from, size_t limit)
 
 } // namespace
 
-int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, int glHeight)
+int imapLibInit(
+    InpService* input, int guestWidth, int guestHeight, int glX, int glY, int glWidth, int glHeight)
 {
     ImapContext& ctx = imapCtx();
     confSetI32("wyr.status.imap_schema_version", kImapParserVersion);
@@ -150,6 +152,7 @@ int imapLibInit(int guestWidth, int guestHeight, int glX, int glY, int glWidth, 
     {
         ImapLockGuard lock(ctx.lock);
         ctx.state = IMAP_STATE_MAPPING;
+        ctx.input = input;
         ctx.guestWidth = guestWidth;
         ctx.guestHeight = guestHeight;
         ctx.glX = glX;
@@ -343,7 +346,8 @@ int imapHandleImeText(const std::string& text)
     for (size_t from = 0; from < text.size();) {
         const size_t length = utf8Prefix(text, from, kInpTextMax);
         imapTPFlush();
-        inpSendText(text.substr(from, length));
+        if (ctx.input)
+            inpSendText(*ctx.input, text.substr(from, length));
         from += length;
     }
     return 0;
@@ -372,8 +376,8 @@ int ImapSetGamepadMode(int mode)
     ctx.gamepadMode = mode;
     ctx.requestedGamepadMode = mode;
     imapTPFlush();
-    for (int pad = 0; pad < 4; ++pad)
-        inpSendGamepadEvent(kGamepadModeEvent, 0, mode, pad);
+    for (int pad = 0; pad < 4 && ctx.input; ++pad)
+        inpSendGamepadEvent(*ctx.input, kGamepadModeEvent, 0, mode, pad);
     return 0;
 }
 

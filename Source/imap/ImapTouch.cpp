@@ -54,7 +54,8 @@ void sendArray(const TouchArray& points)
         values[2 * slot + 1] = points[size_t(slot)].y;
     }
     // A failed send is not retried: the next change sends the whole array again.
-    inpSendTouch(values);
+    if (InpService* input = imapCtx().input)
+        inpSendTouch(*input, values);
     g_sentArray = points;
 }
 

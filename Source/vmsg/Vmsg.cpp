@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "vmmgr/Vmmgr.h"
+#include "vmmgr/VmmgrDeviceModel.h"
 #include "vmsg/VmsgLayout.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
@@ -50,6 +51,7 @@ struct VmsgService {
     uint32_t channelCount;
     uint32_t requestSize;
     uint32_t responseSize;
+    void* context;
     VmsgConnectFn onConnect;
     VmsgRequestFn onRequest;
     VmsgDisconnectFn onDisconnect;
@@ -77,7 +79,10 @@ struct VmsgChannel {
     bool releaseOverdue = false;
 };
 
-struct VmsgState {
+} // namespace
+
+// One device's state; its locks are taken in the order the head of this file gives.
+struct VmsgDevice {
     int64_t deviceIndex = -1;
     VmmgrMachine* machine = nullptr;
     uint8_t* shared = nullptr;
@@ -99,37 +104,33 @@ struct VmsgState {
     std::condition_variable sendersDone;
 };
 
-VmsgState& state()
+namespace
 {
-    static VmsgState s;
-    return s;
-}
 
 // Shared-area words are read and written by the guest at any time.
-uint32_t* sharedWord(uint32_t byteOffset)
+uint32_t* sharedWord(VmsgDevice& s, uint32_t byteOffset)
 {
-    return reinterpret_cast<uint32_t*>(state().shared + byteOffset);
+    return reinterpret_cast<uint32_t*>(s.shared + byteOffset);
 }
 
-void storeShared(uint32_t byteOffset, uint32_t value)
+void storeShared(VmsgDevice& s, uint32_t byteOffset, uint32_t value)
 {
-    __atomic_store_n(sharedWord(byteOffset), value, __ATOMIC_RELEASE);
+    __atomic_store_n(sharedWord(s, byteOffset), value, __ATOMIC_RELEASE);
 }
 
-uint32_t loadShared(uint32_t byteOffset)
+uint32_t loadShared(VmsgDevice& s, uint32_t byteOffset)
 {
-    return __atomic_load_n(sharedWord(byteOffset), __ATOMIC_ACQUIRE);
+    return __atomic_load_n(sharedWord(s, byteOffset), __ATOMIC_ACQUIRE);
 }
 
-void storeHeader(const VmsgChannel& channel, size_t word, uint32_t value)
+void storeHeader(VmsgDevice& s, const VmsgChannel& channel, size_t word, uint32_t value)
 {
-    storeShared(channel.headerOffset + uint32_t(word * 4), value);
+    storeShared(s, channel.headerOffset + uint32_t(word * 4), value);
 }
 
 // The channel of a cid, or null (logged) when it lies outside the table.
-VmsgChannel* channelOf(const char* caller, int64_t cid)
+VmsgChannel* channelOf(VmsgDevice& s, const char* caller, int64_t cid)
 {
-    VmsgState& s = state();
     if (cid < 0 || uint64_t(cid) >= s.channels.size()) {
         XLOGFE("{}: cid {} outside the channel table ({} channels)", caller, cid, s.channels.size());
         return nullptr;
@@ -139,9 +140,8 @@ VmsgChannel* channelOf(const char* caller, int64_t cid)
 
 // Under the device mutex: waits (limited) until the guest acknowledged the previous
 // interrupt. 0 when an interrupt for value may be raised now.
-int awaitAcknowledge(std::unique_lock<std::mutex>& lock, uint32_t value)
+int awaitAcknowledge(VmsgDevice& s, std::unique_lock<std::mutex>& lock, uint32_t value)
 {
-    VmsgState& s = state();
     const auto limit = s.acknowledgeOverdue ? std::chrono::milliseconds(0) : s.waitLimit;
     if (!s.cv.wait_for(lock, limit, [&] { return s.interruptAcknowledged || !s.shared; })) {
         if (!s.acknowledgeOverdue)
@@ -160,24 +160,22 @@ int awaitAcknowledge(std::unique_lock<std::mutex>& lock, uint32_t value)
 
 // Under the device mutex, after awaitAcknowledge: the interrupt for value is announced; the
 // line goes up with raiseLine. Later raisers wait for its acknowledge from here on.
-void announceInterrupt(uint32_t value)
+void announceInterrupt(VmsgDevice& s, uint32_t value)
 {
-    VmsgState& s = state();
-    storeShared(kWordInterruptValue * 4, value);
+    storeShared(s, kWordInterruptValue * 4, value);
     s.interruptAcknowledged = false;
 }
 
-void raiseLine()
+void raiseLine(VmsgDevice& s)
 {
-    VmsgState& s = state();
     s.machine->setIrq(uint64_t(s.deviceIndex), 1);
 }
 
 // Under the device mutex, after awaitAcknowledge.
-void raiseNow(uint32_t value)
+void raiseNow(VmsgDevice& s, uint32_t value)
 {
-    announceInterrupt(value);
-    raiseLine();
+    announceInterrupt(s, value);
+    raiseLine(s);
 }
 
 int refuse(const char* what, int64_t offset, uint64_t value, uint32_t size)
@@ -187,9 +185,8 @@ int refuse(const char* what, int64_t offset, uint64_t value, uint32_t size)
     return XERR_INVAL;
 }
 
-void setSharedAddress(uint64_t address)
+void setSharedAddress(VmsgDevice& s, uint64_t address)
 {
-    VmsgState& s = state();
     void* mapped
         = s.machine->createGuestMemoryAperture(uint64_t(s.deviceIndex), address, uint32_t(s.sharedSize));
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -200,9 +197,8 @@ void setSharedAddress(uint64_t address)
             (unsigned long long)address, static_cast<void*>(s.shared));
 }
 
-int connect(uint32_t serviceId)
+int connect(VmsgDevice& s, uint32_t serviceId)
 {
-    VmsgState& s = state();
     std::lock_guard<std::mutex> requestLock(s.requestMutex);
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shared)
@@ -228,12 +224,12 @@ int connect(uint32_t serviceId)
     }
     free->connected = true;
     if (service->onConnect)
-        service->onConnect(cid);
+        service->onConnect(service->context, cid);
     // The service knows its cid before the guest can read the answer.
     const uint32_t answer[6] = { uint32_t(cid), free->offset, free->responseOffset, service->requestSize,
         service->responseSize, free->headerOffset };
     for (size_t i = 0; i < 6; ++i)
-        storeShared(uint32_t((kWordConnectCid + i) * 4), answer[i]);
+        storeShared(s, uint32_t((kWordConnectCid + i) * 4), answer[i]);
     XLOGFI("{}:{}: service {}, cid {} connected", __func__, __LINE__, vmsgServiceIdToString(serviceId), cid);
     return 0;
 }
@@ -244,7 +240,7 @@ void dropChannelLocked(VmsgChannel& ch, int32_t cid)
     const bool wasConnected = ch.connected.exchange(false);
     ch.requestPending = false;
     if (wasConnected && ch.service->onDisconnect)
-        ch.service->onDisconnect(cid);
+        ch.service->onDisconnect(ch.service->context, cid);
 }
 
 // Wakes a sender waiting for the channel's area so it sees the channel gone. The channel
@@ -257,10 +253,9 @@ void wakeSenders(VmsgChannel& ch)
     ch.cv.notify_all();
 }
 
-int disconnect(uint32_t cid)
+int disconnect(VmsgDevice& s, uint32_t cid)
 {
-    VmsgState& s = state();
-    VmsgChannel* ch = channelOf(__func__, cid);
+    VmsgChannel* ch = channelOf(s, __func__, cid);
     if (!ch)
         return XERR_INVAL;
     {
@@ -274,24 +269,22 @@ int disconnect(uint32_t cid)
     return 0;
 }
 
-int publishChannelCount()
+int publishChannelCount(VmsgDevice& s)
 {
-    VmsgState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shared)
         return XERR_INVAL; // torn down meanwhile
-    storeShared(kWordChannelCount * 4, uint32_t(s.channels.size()));
+    storeShared(s, kWordChannelCount * 4, uint32_t(s.channels.size()));
     return 0;
 }
 
-void acknowledgeInterrupt()
+void acknowledgeInterrupt(VmsgDevice& s)
 {
-    VmsgState& s = state();
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.machine->setIrq(uint64_t(s.deviceIndex), 0);
         if (s.shared)
-            storeShared(kWordInterruptValue * 4, kInterruptNone);
+            storeShared(s, kWordInterruptValue * 4, kInterruptNone);
         s.interruptAcknowledged = true;
         s.acknowledgeOverdue = false;
     }
@@ -330,7 +323,7 @@ int32_t runRequest(VmsgChannel& ch, uint32_t cid, uint8_t* area, uint32_t reques
         std::memcpy(request, area + ch.offset, requestLength);
     ch.responseLength = 0;
     int32_t status = service.onRequest(
-        int32_t(cid), request, requestLength, area + ch.responseOffset, &ch.responseLength);
+        service.context, int32_t(cid), request, requestLength, area + ch.responseOffset, &ch.responseLength);
     if (ch.responseLength > service.responseSize) {
         XLOGE("%s: cid %u response length %u exceeds the response area (%u bytes)", "processRequest", cid,
             ch.responseLength, service.responseSize);
@@ -343,10 +336,9 @@ int32_t runRequest(VmsgChannel& ch, uint32_t cid, uint8_t* area, uint32_t reques
     return status;
 }
 
-int processRequest(uint32_t cid)
+int processRequest(VmsgDevice& s, uint32_t cid)
 {
-    VmsgState& s = state();
-    VmsgChannel* ch = channelOf(__func__, cid);
+    VmsgChannel* ch = channelOf(s, __func__, cid);
     if (!ch)
         return XERR_INVAL;
     std::lock_guard<std::mutex> requestLock(s.requestMutex);
@@ -357,9 +349,9 @@ int processRequest(uint32_t cid)
         if (!s.shared)
             return XERR_INVAL; // torn down meanwhile
         // Read once: the guest may change the shared area while the service works.
-        requestLength = loadShared(ch->headerOffset + uint32_t(kHeaderRequestLength * 4));
+        requestLength = loadShared(s, ch->headerOffset + uint32_t(kHeaderRequestLength * 4));
         if (const int err = admitRequest(*ch, cid, requestLength)) {
-            storeHeader(*ch, kHeaderStatus, uint32_t(VMSG_REQUEST_FAILED));
+            storeHeader(s, *ch, kHeaderStatus, uint32_t(VMSG_REQUEST_FAILED));
             return err;
         }
         area = s.shared;
@@ -381,9 +373,9 @@ int processRequest(uint32_t cid)
     return 0;
 }
 
-int releaseHostBuffer(uint32_t cid)
+int releaseHostBuffer(VmsgDevice& s, uint32_t cid)
 {
-    VmsgChannel* ch = channelOf(__func__, cid);
+    VmsgChannel* ch = channelOf(s, __func__, cid);
     if (!ch)
         return XERR_INVAL;
     {
@@ -397,22 +389,27 @@ int releaseHostBuffer(uint32_t cid)
 
 } // namespace
 
-void vmsgSetMachine(VmmgrMachine* machine)
+VmsgDevicePtr vmsgNewDevice()
 {
-    state().machine = machine;
+    return VmsgDevicePtr(new VmsgDevice, [](VmsgDevice* device) { delete device; });
 }
 
-void vmsgRegisterService(uint32_t id, uint32_t channelCount, uint32_t requestSize, uint32_t responseSize,
-    VmsgConnectFn onConnect, VmsgRequestFn onRequest, VmsgDisconnectFn onDisconnect)
+void vmsgSetMachine(VmsgDevice& s, VmmgrMachine* machine)
 {
-    VmsgState& s = state();
+    s.machine = machine;
+}
+
+void vmsgRegisterService(VmsgDevice& s, uint32_t id, uint32_t channelCount, uint32_t requestSize,
+    uint32_t responseSize, void* context, VmsgConnectFn onConnect, VmsgRequestFn onRequest,
+    VmsgDisconnectFn onDisconnect)
+{
     XPL_ASSERT(s.channels.empty());
-    s.services.push_back({ id, channelCount, requestSize, responseSize, onConnect, onRequest, onDisconnect });
+    s.services.push_back(
+        { id, channelCount, requestSize, responseSize, context, onConnect, onRequest, onDisconnect });
 }
 
-void vmsgInitRegisteredServices()
+void vmsgInitRegisteredServices(VmsgDevice& s)
 {
-    VmsgState& s = state();
     XPL_ASSERT(s.machine && s.channels.empty());
     size_t n = 0;
     for (const VmsgService& svc : s.services)
@@ -435,28 +432,15 @@ void vmsgInitRegisteredServices()
         XPL_FATAL();
     s.sharedSize = offset;
 
-    VmmgrDevice device;
-    device.type = VMMGR_DEVICE_PCI;
-    device.name = "wyrvmsg";
-    device.description = "Tallowmers Virtual Messaging Device";
-    device.pciConfig[0] = uint8_t(kVendorId);
-    device.pciConfig[1] = uint8_t(kVendorId >> 8);
-    device.pciConfig[2] = uint8_t(kDeviceId);
-    device.pciConfig[3] = uint8_t(kDeviceId >> 8);
+    VmmgrDevice device = vmmgrPciDevice<VmsgDevice, vmsgPciRead, vmsgPciWrite, vmsgTeardown>(
+        "wyrvmsg", "Tallowmers Virtual Messaging Device", kVendorId, kDeviceId, s);
     device.bars.push_back({ 0, true, kRegisterBarSize, nullptr, nullptr });
     device.bars.push_back({ 1, false, s.sharedSize, reinterpret_cast<void**>(&s.shared), nullptr });
-    device.pciReadFn
-        = [](void*, int64_t offset, void* value, uint32_t size) { return vmsgPciRead(offset, value, size); };
-    device.pciWriteFn
-        = [](void*, int64_t offset, void* value, uint32_t size) { return vmsgPciWrite(offset, value, size); };
-    device.teardownFn = [](void*) { vmsgTeardown(); };
-    s.machine->devices.push_back(std::move(device));
-    s.deviceIndex = int64_t(s.machine->devices.size()) - 1;
+    s.deviceIndex = vmmgrAppendDevice(*s.machine, std::move(device));
 }
 
-int32_t vmsgPciRead(int64_t offset, void* value, uint32_t size)
+int32_t vmsgPciRead(VmsgDevice& s, int64_t offset, void* value, uint32_t size)
 {
-    VmsgState& s = state();
     if (offset != kRegSharedSize || !value || (size != 1 && size != 2 && size != 4 && size != 8)) {
         XLOGE("%s: invalid read: offset %lld, size %u", __func__, (long long)offset, size);
         return XERR_INVAL;
@@ -465,9 +449,8 @@ int32_t vmsgPciRead(int64_t offset, void* value, uint32_t size)
     return 0;
 }
 
-int32_t vmsgPciWrite(int64_t offset, void* value, uint32_t size)
+int32_t vmsgPciWrite(VmsgDevice& s, int64_t offset, void* value, uint32_t size)
 {
-    VmsgState& s = state();
     if (!value || (size != 4 && size != 8))
         return refuse("invalid width", offset, 0, size);
     uint64_t v = 0;
@@ -479,7 +462,7 @@ int32_t vmsgPciWrite(int64_t offset, void* value, uint32_t size)
     if (offset == kRegSharedAddress) {
         if (size != 8)
             return refuse("invalid width", offset, v, size);
-        setSharedAddress(v);
+        setSharedAddress(s, v);
         return 0;
     }
     if (size != 4)
@@ -489,26 +472,25 @@ int32_t vmsgPciWrite(int64_t offset, void* value, uint32_t size)
     const uint32_t v32 = uint32_t(v);
     switch (offset) {
     case kRegChannelCount:
-        return publishChannelCount();
+        return publishChannelCount(s);
     case kRegConnect:
-        return connect(v32);
+        return connect(s, v32);
     case kRegDisconnect:
-        return disconnect(v32);
+        return disconnect(s, v32);
     case kRegInterruptAck:
-        acknowledgeInterrupt();
+        acknowledgeInterrupt(s);
         return 0;
     case kRegProcessRequest:
-        return processRequest(v32);
+        return processRequest(s, v32);
     case kRegReleaseHostBuffer:
-        return releaseHostBuffer(v32);
+        return releaseHostBuffer(s, v32);
     default:
         return refuse("no such register", offset, v, size);
     }
 }
 
-void vmsgTeardown()
+void vmsgTeardown(VmsgDevice& s)
 {
-    VmsgState& s = state();
     uint8_t* shared = nullptr;
     {
         std::unique_lock<std::mutex> lock(s.mutex);
@@ -526,16 +508,15 @@ void vmsgTeardown()
         s.machine->destroyGuestMemoryAperture(uint64_t(s.deviceIndex), shared);
 }
 
-int vmsgCompleteRequest(int32_t cid, int32_t status)
+int vmsgCompleteRequest(VmsgDevice& s, int32_t cid, int32_t status)
 {
-    return vmsgCompleteRequestWith(cid, nullptr, 0, status);
+    return vmsgCompleteRequestWith(s, cid, nullptr, 0, status);
 }
 
-int vmsgCompleteRequestWith(int32_t cid, const void* response, uint32_t length, int32_t status)
+int vmsgCompleteRequestWith(VmsgDevice& s, int32_t cid, const void* response, uint32_t length, int32_t status)
 {
     XPL_ASSERT(status != VMSG_REQUEST_PENDING);
-    VmsgState& s = state();
-    VmsgChannel* ch = channelOf(__func__, cid);
+    VmsgChannel* ch = channelOf(s, __func__, cid);
     if (!ch)
         return XERR_INVAL;
     if (length > ch->service->responseSize) {
@@ -561,7 +542,7 @@ int vmsgCompleteRequestWith(int32_t cid, const void* response, uint32_t length, 
     }
     // Nothing is written before the guest can take the interrupt: a completion that cannot
     // be announced leaves the request pending and its area as it was.
-    if (const int err = awaitAcknowledge(lock, uint32_t(cid)))
+    if (const int err = awaitAcknowledge(s, lock, uint32_t(cid)))
         return err;
     if (!ch->connected || !ch->requestPending) {
         XLOGE("%s: cid %d was disconnected while waiting", __func__, cid);
@@ -578,21 +559,20 @@ int vmsgCompleteRequestWith(int32_t cid, const void* response, uint32_t length, 
         responseLength = 0;
         status = VMSG_REQUEST_FAILED;
     }
-    storeHeader(*ch, kHeaderResponseLength, responseLength);
-    storeHeader(*ch, kHeaderStatus, uint32_t(status));
+    storeHeader(s, *ch, kHeaderResponseLength, responseLength);
+    storeHeader(s, *ch, kHeaderStatus, uint32_t(status));
     ch->requestPending = false;
     XLOGFI("{}: service {}, cid {} completing request, status {}", __func__,
         vmsgServiceIdToString(ch->service->id), cid, status);
-    raiseNow(uint32_t(cid));
+    raiseNow(s, uint32_t(cid));
     return 0;
 }
 
-uint8_t* vmsgAcquireSendBuffer(int32_t cid)
+uint8_t* vmsgAcquireSendBuffer(VmsgDevice& s, int32_t cid)
 {
     if (cid < 0)
         return nullptr;
-    VmsgState& s = state();
-    VmsgChannel* ch = channelOf(__func__, cid);
+    VmsgChannel* ch = channelOf(s, __func__, cid);
     if (!ch)
         return nullptr;
     {
@@ -632,24 +612,23 @@ uint8_t* vmsgAcquireSendBuffer(int32_t cid)
     return area;
 }
 
-int vmsgSend(int32_t cid, const void* buffer)
+int vmsgSend(VmsgDevice& s, int32_t cid, const void* buffer)
 {
-    VmsgState& s = state();
-    VmsgChannel* ch = channelOf(__func__, cid);
+    VmsgChannel* ch = channelOf(s, __func__, cid);
     if (!ch)
         return XERR_INVAL;
     int err;
     {
         std::unique_lock<std::mutex> lock(s.mutex);
-        err = awaitAcknowledge(lock, uint32_t(cid));
+        err = awaitAcknowledge(s, lock, uint32_t(cid));
         if (err == 0)
-            announceInterrupt(uint32_t(cid));
+            announceInterrupt(s, uint32_t(cid));
     }
     // The line goes up outside the device mutex: the guest's interrupt thread, woken by it,
     // acknowledges at once and must not find the mutex still held by this sender. The record
     // stays in flight until then, so teardown cannot take the area from under the interrupt.
     if (err == 0)
-        raiseLine();
+        raiseLine(s);
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.sendersInFlight > 0 && --s.sendersInFlight == 0)
@@ -678,23 +657,7 @@ std::string vmsgServiceIdToString(uint32_t id)
     return text;
 }
 
-void vmsgSetGuestWaitLimit(std::chrono::milliseconds limit)
+void vmsgSetGuestWaitLimit(VmsgDevice& s, std::chrono::milliseconds limit)
 {
-    state().waitLimit = limit;
-}
-
-void vmsgResetState()
-{
-    VmsgState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.deviceIndex = -1;
-    s.machine = nullptr;
-    s.shared = nullptr;
-    s.interruptAcknowledged = true;
-    s.acknowledgeOverdue = false;
-    s.channels.clear();
-    s.services.clear();
-    s.sharedSize = 0;
-    s.waitLimit = std::chrono::milliseconds(1000);
-    s.sendersInFlight = 0;
+    s.waitLimit = limit;
 }

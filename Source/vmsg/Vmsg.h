@@ -16,9 +16,19 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class VmmgrMachine;
+
+// One messaging device: its machine, services, channels, shared area and interrupt handshake.
+// Its owner makes it, registers the services on it and keeps it while the machine may call it
+// and services may complete or send on it; the device's callbacks get it as their context.
+struct VmsgDevice;
+using VmsgDevicePtr = std::unique_ptr<VmsgDevice, void (*)(VmsgDevice*)>;
+
+// A device as at process start: no machine, no services, no channels, the default wait limit.
+VmsgDevicePtr vmsgNewDevice();
 
 // Channel-header status of the last request on a channel.
 enum VmsgRequestStatus : int32_t {
@@ -27,60 +37,61 @@ enum VmsgRequestStatus : int32_t {
     VMSG_REQUEST_FAILED = 2,
 };
 
+// A service's callbacks get the context it registered with.
 // Called on a device-callback thread, under the device lock, when the guest connects cid.
-using VmsgConnectFn = void (*)(int32_t cid);
+using VmsgConnectFn = void (*)(void* context, int32_t cid);
 // Called under the request lock (not the device lock) for a guest request. request holds
 // requestLength bytes (already checked against the service's request size); the service writes
 // at most its response size into response and the length into *responseLength. A service that returns
 // VMSG_REQUEST_PENDING may keep both pointers until it calls vmsgCompleteRequest.
-using VmsgRequestFn = int32_t (*)(
-    int32_t cid, uint8_t* request, uint32_t requestLength, uint8_t* response, uint32_t* responseLength);
+using VmsgRequestFn = int32_t (*)(void* context, int32_t cid, uint8_t* request, uint32_t requestLength,
+    uint8_t* response, uint32_t* responseLength);
 
 // Called under the device lock when cid stops being connected: the guest disconnected it, or
 // the device was torn down. Pointers the service kept from onRequest are void from here on.
-using VmsgDisconnectFn = void (*)(int32_t cid);
+using VmsgDisconnectFn = void (*)(void* context, int32_t cid);
 
-void vmsgSetMachine(VmmgrMachine* machine);
+void vmsgSetMachine(VmsgDevice& device, VmmgrMachine* machine);
 // Only before vmsgInitRegisteredServices. id: four ASCII characters, the first in the low byte.
-void vmsgRegisterService(uint32_t id, uint32_t channelCount, uint32_t requestSize, uint32_t responseSize,
-    VmsgConnectFn onConnect, VmsgRequestFn onRequest, VmsgDisconnectFn onDisconnect = nullptr);
+// The callbacks get context (the service's own state; it must outlive the device's use).
+void vmsgRegisterService(VmsgDevice& device, uint32_t id, uint32_t channelCount, uint32_t requestSize,
+    uint32_t responseSize, void* context, VmsgConnectFn onConnect, VmsgRequestFn onRequest,
+    VmsgDisconnectFn onDisconnect = nullptr);
 // Builds the channel table and the shared-area layout and appends the device to the machine.
-void vmsgInitRegisteredServices();
+void vmsgInitRegisteredServices(VmsgDevice& device);
 
 // Completes a pending request: status into the channel header, then an interrupt with the
 // cid. 0; 22 for a cid outside the table or a channel with no request pending; 107
 // (XERR_NOTCONN) when the channel is not connected or the device is torn down; 110
 // (XERR_TIMEDOUT) when the guest did not acknowledge the previous interrupt in time (the
 // request then stays pending and nothing was written). Status 1 is a programming error.
-int vmsgCompleteRequest(int32_t cid, int32_t status);
+int vmsgCompleteRequest(VmsgDevice& device, int32_t cid, int32_t status);
 // The same, first copying length bytes of response into the request's response area under
 // the device lock, so no pointer into guest memory is used after a disconnect or teardown.
 // 90 (XERR_MSGSIZE) when length exceeds the service's response size.
-int vmsgCompleteRequestWith(int32_t cid, const void* response, uint32_t length, int32_t status);
+int vmsgCompleteRequestWith(
+    VmsgDevice& device, int32_t cid, const void* response, uint32_t length, int32_t status);
 // The channel's response area reserved for one host-to-guest record, or null: a negative
 // cid, a cid outside the table, a channel that is not connected, a device torn down, or a
 // guest that did not release the previous record within the wait limit. Every non-null
 // result must be followed by vmsgSend: teardown waits (at most the guest wait limit) for
 // the record being written before it unmaps the area.
-uint8_t* vmsgAcquireSendBuffer(int32_t cid);
+uint8_t* vmsgAcquireSendBuffer(VmsgDevice& device, int32_t cid);
 // Posts the record written into the acquired area with an interrupt. 0, or 110 when the
 // guest did not acknowledge the previous interrupt in time, 107 when the device was torn
 // down meanwhile (the area is then free again).
-int vmsgSend(int32_t cid, const void* buffer);
+int vmsgSend(VmsgDevice& device, int32_t cid, const void* buffer);
 
 // Register callbacks of BAR 0.
-int32_t vmsgPciRead(int64_t offset, void* value, uint32_t size);
-int32_t vmsgPciWrite(int64_t offset, void* value, uint32_t size);
+int32_t vmsgPciRead(VmsgDevice& device, int64_t offset, void* value, uint32_t size);
+int32_t vmsgPciWrite(VmsgDevice& device, int64_t offset, void* value, uint32_t size);
 // Releases the shared-area aperture; called by the back end when it tears the device down.
 // Every connected channel is disconnected first (its service hears of it), and a record
 // being written is waited for.
-void vmsgTeardown();
+void vmsgTeardown(VmsgDevice& device);
 
 // The id's bytes up to the first zero byte (at most four).
 std::string vmsgServiceIdToString(uint32_t id);
 
 // How long a host thread waits for the guest (acknowledge, buffer release); 1 s by default.
-void vmsgSetGuestWaitLimit(std::chrono::milliseconds limit);
-// Forgets the machine, services, channels and shared area: the state of process start.
-// For tests, which build several devices in one process.
-void vmsgResetState();
+void vmsgSetGuestWaitLimit(VmsgDevice& device, std::chrono::milliseconds limit);

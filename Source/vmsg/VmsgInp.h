@@ -7,7 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+struct VmsgDevice;
 
 // Record types and sizes; every field little-endian, written at the start of the response area.
 enum InpMsgType : uint32_t {
@@ -58,25 +61,29 @@ static_assert(sizeof(InpMsgKey) == 8 && sizeof(InpMsgText) == 136 && sizeof(InpM
 // The service id "inp".
 constexpr uint32_t kInpServiceId = 0x00706E69;
 
-// Registers the service (1 channel, request 0 bytes, response 4096 bytes).
-void inpOpenChannel();
-// The connect callback: stores the cid.
-void inpOnChannelConnect(int32_t cid);
-// The guest let the channel go (or the device was torn down): sends fail until it connects again.
-void inpOnChannelDisconnect(int32_t cid);
+// The input service: the device it was registered on, the cid the guest connected and the hook
+// run at each connect. Its owner makes it, hands it to everyone who sends input and keeps it
+// while the device may call it; until inpOpenChannel every send fails.
+struct InpService;
+using InpServicePtr = std::unique_ptr<InpService, void (*)(InpService*)>;
+
+// A service registered nowhere: not connected, no connect hook.
+InpServicePtr inpNewService();
+
+// Registers the service on the device (1 channel, request 0 bytes, response 4096 bytes); its
+// records go there from now on. Once, before the device builds its channels.
+void inpOpenChannel(InpService& inp, VmsgDevice& device);
 // Whether the guest takes input records now. Any thread.
-bool inpIsConnected();
+bool inpIsConnected(const InpService& inp);
 // Called on the device-callback thread after each connect (null: none); set before the machine
 // starts.
-void inpSetConnectHook(void (*hook)());
+void inpSetConnectHook(InpService& inp, void (*hook)());
 // One record per non-zero byte of the code, most significant first; on release bit 7 is set
 // in the last byte only.
-int32_t inpSendKey(uint32_t code, bool down);
+int32_t inpSendKey(InpService& inp, uint32_t code, bool down);
 // 75 (XERR_OVERFLOW) for a text longer than 125 bytes, before the device is touched.
-int32_t inpSendText(const std::string& text);
-int32_t inpSendTouch(const int32_t values[kInpTouchValues]);
-int32_t inpSendGamepadEvent(int32_t event, int32_t code, int32_t value, int32_t pad);
+int32_t inpSendText(InpService& inp, const std::string& text);
+int32_t inpSendTouch(InpService& inp, const int32_t values[kInpTouchValues]);
+int32_t inpSendGamepadEvent(InpService& inp, int32_t event, int32_t code, int32_t value, int32_t pad);
 // Asks the guest to shut itself down.
-int32_t inpSendReset();
-// Forgets the cid (tests).
-void inpResetState();
+int32_t inpSendReset(InpService& inp);

@@ -95,12 +95,12 @@ TEST(GcallBuffer, ASenderWaitingForTheGuestFailsWhenTheChannelGoes)
 TEST(GcallBuffer, ARequestIsNotLostWhileTheGuestIsNotAcknowledging)
 {
     FakeGuest guest;
-    vmsgSetGuestWaitLimit(200ms);
+    vmsgSetGuestWaitLimit(guest.device(), 200ms);
     guest.connectInput();
     size_t area = guest.post();
     // Another channel's interrupt stays unacknowledged, so this completion cannot be raised.
     guest.sim().acknowledgeInterrupts = false;
-    ASSERT_EQ(inpSendReset(), 0);
+    ASSERT_EQ(inpSendReset(guest.input()), 0);
     EXPECT_EQ(gcallSetMaxFpsRpc(30), XERR_TIMEDOUT);
     // Every interrupt raised so far has reached its handler: a completion raised wrongly is in.
     ASSERT_TRUE(guest.sim().waitForInterruptsHandled(zqtest::hangBound()));

@@ -17,13 +17,11 @@ namespace gcalltest
 
 FakeGuest::FakeGuest(bool connect)
 {
-    vmsgResetState();
-    machine_ = std::make_unique<SimMachine>(manualGuest());
-    vmsgSetMachine(machine_.get());
-    inpResetState();
-    inpOpenChannel();
-    gcallInit();
-    vmsgInitRegisteredServices();
+    machine_ = std::make_unique<SimVmsgMachine>(manualGuest());
+    vmsgSetMachine(device(), machine_.get());
+    inpOpenChannel(input(), device());
+    gcallInit(device());
+    vmsgInitRegisteredServices(device());
     machine_->start();
     EXPECT_EQ(sim().vmsgProbe(), 0);
     if (connect)
@@ -40,12 +38,21 @@ FakeGuest::~FakeGuest()
     if (machine_ && !guestGone_)
         EXPECT_TRUE(machine_->sim.violations().empty()) << machine_->sim.violations().front();
     machine_.reset();
-    vmsgResetState();
 }
 
 GuestSim& FakeGuest::sim()
 {
     return machine_->sim;
+}
+
+VmsgDevice& FakeGuest::device()
+{
+    return *machine_->vmsg;
+}
+
+InpService& FakeGuest::input()
+{
+    return *machine_->inp;
 }
 
 size_t FakeGuest::post()

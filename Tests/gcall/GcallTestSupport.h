@@ -10,7 +10,9 @@
 
 #include "GuestSim.h"
 
-class SimMachine;
+class SimVmsgMachine;
+struct InpService;
+struct VmsgDevice;
 
 namespace gcalltest
 {
@@ -43,6 +45,9 @@ public:
     // Ends the guest and frees its RAM, as a power-off does.
     void powerOff();
     GuestSim& sim();
+    // The messaging device "gcal" is registered on, and the input service beside it.
+    VmsgDevice& device();
+    InpService& input();
     // Connects the input service too (its records only count here).
     void connectInput();
     // Waits (up to the hang bound) until count input records arrived.
@@ -54,7 +59,7 @@ public:
     bool requestsStayPending() const override { return true; }
 
 private:
-    std::unique_ptr<SimMachine> machine_;
+    std::unique_ptr<SimVmsgMachine> machine_;
     GuestVmsgChannel channel_;
     size_t posted_ = 0;
     bool guestGone_ = false;

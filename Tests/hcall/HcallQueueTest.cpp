@@ -135,9 +135,7 @@ TEST(HcallQueue, AStopRunsWhatIsQueuedAndRefusesLaterWork)
     EXPECT_EQ(log.count("the guest-call service is stopped"), 1);
 
     // Started again for the tests that follow (a new device, as in a new VM).
-    vmsgResetState();
-    hcallServiceStart();
-    vmsgResetState();
+    hcallServiceStart(*vmsgNewDevice());
     EXPECT_TRUE(drainWorker());
 }
 
@@ -161,9 +159,7 @@ TEST(HcallQueue, ASettingTheGuestWasToldIsStoredSurvivesAFailedCommitAndADiscard
     hcallServiceStop();
     EXPECT_NE(zqtest::readFile(conf.path()).find("wyr.instance.Pie64.android_google_ad_id=\"ad-kept\""),
         std::string::npos);
-    vmsgResetState();
-    hcallServiceStart();
-    vmsgResetState();
+    hcallServiceStart(*vmsgNewDevice());
 }
 
 TEST(HcallQueue, OnlyWebUrlsReachTheDesktop)

@@ -29,17 +29,17 @@ class HcallSimTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        vmsgResetState();
         GuestSimOptions options;
         options.defaultPlugins = false;
         options.controlPath.clear();
         options.sharedFolder = sharedFolder_;
-        machine_ = std::make_unique<SimMachine>(std::move(options));
+        machine_ = std::make_unique<SimVmsgMachine>(std::move(options));
         guestSimAddCallPlugins(machine_->sim);
-        vmsgSetMachine(machine_.get());
-        hcallServiceStart();
-        gcallInit();
-        vmsgInitRegisteredServices();
+        VmsgDevice& device = *machine_->vmsg;
+        vmsgSetMachine(device, machine_.get());
+        hcallServiceStart(device);
+        gcallInit(device);
+        vmsgInitRegisteredServices(device);
         machine_->start();
         ASSERT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, zqtest::hangBound()));
     }
@@ -49,14 +49,13 @@ protected:
         machine_.reset();
         // The front end's reactions read the configuration: none may still run at exit.
         EXPECT_TRUE(drainWorker());
-        vmsgResetState();
     }
     GuestSimReply guest(const std::string& command) { return machine_->sim.runCommand(command); }
 
     std::string sharedFolder_; // none unless a test shares one
     ConfScope conf_;
     LogCapture log_;
-    std::unique_ptr<SimMachine> machine_;
+    std::unique_ptr<SimVmsgMachine> machine_;
 };
 
 } // namespace

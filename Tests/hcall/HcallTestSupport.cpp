@@ -14,6 +14,7 @@
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"
+#include "vmsg/Vmsg.h"
 
 namespace hcalltest
 {
@@ -143,7 +144,9 @@ public:
 void startService()
 {
     static std::once_flag started;
-    std::call_once(started, [] { hcallServiceStart(); });
+    // The worker is what these tests need: the device "hcal" registers on is thrown away, as
+    // they hand their requests to the service themselves.
+    std::call_once(started, [] { hcallServiceStart(*vmsgNewDevice()); });
 }
 
 bool drainWorker()

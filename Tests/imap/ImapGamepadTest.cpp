@@ -325,7 +325,7 @@ TEST_F(ImapGamepadTest, EnumerationTakesOnlyJoysticksTheTableKnows)
         imapLibFini();
         pads_ = imaptest::FakePads::install();
         pads_->addJoystick(c.name, c.vidPid, c.xinputIds, c.axes, c.buttons);
-        ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+        ASSERT_EQ(imapLibInit(imaptest::guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
         ASSERT_TRUE(imapGamepadWaitEnumeration(20000));
         EXPECT_EQ(imapGamepadDeviceCount(), c.listed ? 1u : 0u) << c.name << " " << c.vidPid;
         EXPECT_EQ(pads_->devicesOpen(), c.listed ? 1 : 0) << "refused devices are released";
@@ -361,7 +361,7 @@ TEST_F(ImapGamepadTest, AFamilyThatCannotOpenLeavesThePadsUnread)
         pads_->loadResult = c.load;
         pads_->directInputResult = c.directInput;
         pads_->setPad(0, kA);
-        ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+        ASSERT_EQ(imapLibInit(imaptest::guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
         EXPECT_TRUE(log_.has(0, c.line)) << c.line;
         EXPECT_FALSE(imapCtx().gamepadInitialized);
         imapSetGamepadButtonForward(true);
@@ -436,7 +436,7 @@ TEST_F(ImapGamepadTest, DetectionOffReadsPadsButProcessesNothing)
     pads_ = imaptest::FakePads::install();
     pads_->addJoystick("Wireless Controller", 0x09CC054C);
     ASSERT_EQ(confSetBool("wyr.enable_gamepad_detection", false), 0);
-    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_EQ(imapLibInit(imaptest::guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
     ASSERT_EQ(confSetBool("wyr.enable_gamepad_detection", true), 0);
     imapSetGamepadButtonForward(true);
     ASSERT_TRUE(imapGamepadWaitEnumeration(20000));

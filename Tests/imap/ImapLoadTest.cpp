@@ -382,7 +382,7 @@ TEST_F(ImapLoad, WithImageDetectionOffImagesAreNotReadButConditionsStillSelect)
 {
     imapLibFini();
     confSetBool("wyr.enable_image_detection", false);
-    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_EQ(imapLibInit(imaptest::guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
     confSetBool("wyr.enable_image_detection", true);
     ASSERT_EQ(loadFixture("images-missing.cfg"), 0);
     EXPECT_EQ(imapCtx().primitives.size(), 1u);

@@ -190,7 +190,7 @@ TEST_F(ImapStateTest, LibFiniStopsCleanlyAndCanStartAgain)
     EXPECT_EQ(imapGetState(), 0);
     imapSetClock(nullptr);
     imapSetTimerThreadEnabled(true);
-    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_EQ(imapLibInit(imaptest::guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
     ASSERT_EQ(loadJson(scheme(R"([{"Type": "TapRepeat", "Key": "A"}])")), 0);
     const uint64_t before = imaptest::guest().inputRecordCount();
     press("A");
@@ -199,7 +199,7 @@ TEST_F(ImapStateTest, LibFiniStopsCleanlyAndCanStartAgain)
     imapLibFini();
     imapSetTimerThreadEnabled(false);
     imapSetClock(imaptest::fakeNowUs);
-    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_EQ(imapLibInit(imaptest::guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
 }
 
 TEST_F(ImapStateTest, ThePointerCurveComesFromTheRegistry)
@@ -210,7 +210,7 @@ TEST_F(ImapStateTest, ThePointerCurveComesFromTheRegistry)
             registry.substr(0, registry.size() - 1) + R"(, "HKEY_CURRENT_USER\\Control Panel\\Mouse": {)"
                 + values + "}}");
         imapLibFini();
-        EXPECT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+        EXPECT_EQ(imapLibInit(imaptest::guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
         zqtest::writeFile(imaptest::registryFile(), registry);
     };
     // Five 8-byte entries per axis: x 0, 0.5, 1.25, 4, 40 and y 0, 1, 5, 24, 568 (16.16).

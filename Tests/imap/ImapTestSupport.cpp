@@ -19,7 +19,6 @@
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
 #include "imap/host/ImapGamepad.h"
-#include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
 
 namespace imaptest
@@ -49,17 +48,17 @@ public:
         setenv("WYR_REGISTRY_FILE", home_.file("registry.json").c_str(), 1);
     }
     const zqtest::TempDir& home() const { return home_; }
-    void TearDown() override
-    {
-        machine_.reset();
-        vmsgResetState();
-        inpResetState();
-    }
+    void TearDown() override { machine_.reset(); }
     GuestSim& sim()
     {
         if (!machine_)
             boot();
         return machine_->sim;
+    }
+    InpService& input()
+    {
+        sim();
+        return *machine_->inp;
     }
     GuestGcallClient& gcall()
     {
@@ -76,7 +75,7 @@ private:
 
     zqtest::TempDir home_;
     GuestGcallClient* gcall_ = nullptr;
-    std::unique_ptr<SimMachine> machine_;
+    std::unique_ptr<SimVmsgMachine> machine_;
 };
 
 GuestEnvironment* g_environment
@@ -97,6 +96,11 @@ void setNowUs(int64_t now)
 GuestSim& guest()
 {
     return g_environment->sim();
+}
+
+InpService* guestInput()
+{
+    return &g_environment->input();
 }
 
 std::vector<std::array<int32_t, 3>> accelerometer(size_t count)
@@ -164,7 +168,7 @@ void ImapTest::SetUp()
     imapSetTimerThreadEnabled(false);
     imapSeedRandom(7);
     pads_ = FakePads::install();
-    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_EQ(imapLibInit(guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
     ASSERT_TRUE(imapGamepadWaitEnumeration(20000));
     log_.clear();
 }
@@ -186,7 +190,7 @@ void ImapTest::TearDown()
 std::vector<GuestInpRecord> ImapTest::records()
 {
     GuestSim& sim = guest();
-    EXPECT_EQ(inpSendText(kMarker), 0);
+    EXPECT_EQ(inpSendText(*guestInput(), kMarker), 0);
     std::vector<GuestInpRecord> out;
     const auto deadline = std::chrono::steady_clock::now() + zqtest::hangBound();
     for (;;) {

@@ -16,6 +16,8 @@
 #include "imap/Imap.h"
 #include "imap/ImapKeyOps.h"
 
+struct InpService;
+
 namespace imaptest
 {
 
@@ -27,6 +29,8 @@ void setNowUs(int64_t now);
 
 // The guest shared by every test of the program (booted on first use).
 GuestSim& guest();
+// The input service wired to that guest: what the engine sends through (imapLibInit).
+InpService* guestInput();
 // The accelerometer readings (x, y, z) the guest received since the last call or the start of
 // the test, once at least count messages arrived.
 std::vector<std::array<int32_t, 3>> accelerometer(size_t count);

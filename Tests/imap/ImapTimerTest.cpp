@@ -76,7 +76,7 @@ TEST_F(ImapTimer, AnIdleThreadWakesForAKeyAndSleepsAfterIt)
     imapLibFini();
     imapSetClock(nullptr);
     imapSetTimerThreadEnabled(true);
-    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_EQ(imapLibInit(imaptest::guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
     EXPECT_TRUE(waitFor([] { return imapTimerIdle(); }));
     const uint64_t idleTicks = imapTimerTickCount();
     press("A");
@@ -86,5 +86,5 @@ TEST_F(ImapTimer, AnIdleThreadWakesForAKeyAndSleepsAfterIt)
     imapLibFini();
     imapSetTimerThreadEnabled(false);
     imapSetClock(imaptest::fakeNowUs);
-    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_EQ(imapLibInit(imaptest::guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
 }

@@ -98,7 +98,7 @@ void KmmTest::SetUp()
     ASSERT_TRUE(confReady);
     std::filesystem::remove_all(dataDir() + "Engine");
     imapSetTimerThreadEnabled(false);
-    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_EQ(imapLibInit(nullptr, 1280, 720, 0, 0, 1280, 720), 0); // no guest: input goes nowhere
     kmmLibFini();
     log_.clear();
 }

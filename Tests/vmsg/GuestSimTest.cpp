@@ -47,28 +47,23 @@ class GuestSimTest : public ::testing::Test
 protected:
     void start(GuestSimOptions options)
     {
-        vmsgResetState();
-        inpResetState();
         options.defaultPlugins = false; // the call plug-ins need the real guest-call services
         options.controlPath = dir_.file("guest.sock");
-        machine_ = std::make_unique<SimMachine>(std::move(options));
+        machine_ = std::make_unique<SimVmsgMachine>(std::move(options));
         machine_->sim.addPlugin(guestSimNewInputPlugin());
-        vmsgSetMachine(machine_.get());
-        inpOpenChannel();
-        vmsgInitRegisteredServices();
+        vmsgSetMachine(device(), machine_.get());
+        inpOpenChannel(inp(), device());
+        vmsgInitRegisteredServices(device());
         machine_->start();
         ASSERT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, zqtest::hangBound()));
     }
-    void TearDown() override
-    {
-        machine_.reset();
-        vmsgResetState();
-        inpResetState();
-    }
+    void TearDown() override { machine_.reset(); }
     GuestSim& sim() { return machine_->sim; }
+    VmsgDevice& device() { return *machine_->vmsg; }
+    InpService& inp() { return *machine_->inp; }
 
     zqtest::TempDir dir_;
-    std::unique_ptr<SimMachine> machine_;
+    std::unique_ptr<SimVmsgMachine> machine_;
 };
 
 TEST_F(GuestSimTest, BootsAndReportsInputOverTheControlSocket)
@@ -82,10 +77,10 @@ TEST_F(GuestSimTest, BootsAndReportsInputOverTheControlSocket)
         touch[i] = 0x7FFFFFFF;
     touch[0] = 10;
     touch[1] = 20;
-    ASSERT_EQ(inpSendTouch(touch), 0);
-    ASSERT_EQ(inpSendKey(0xE048, false), 0);
-    ASSERT_EQ(inpSendText("hé"), 0);
-    ASSERT_EQ(inpSendGamepadEvent(2, 0, 1, 3), 0);
+    ASSERT_EQ(inpSendTouch(inp(), touch), 0);
+    ASSERT_EQ(inpSendKey(inp(), 0xE048, false), 0);
+    ASSERT_EQ(inpSendText(inp(), "hé"), 0);
+    ASSERT_EQ(inpSendGamepadEvent(inp(), 2, 0, 1, 3), 0);
     ASSERT_TRUE(sim().waitForInputRecords(5, zqtest::hangBound()));
 
     std::string lifted;
@@ -111,7 +106,7 @@ TEST_F(GuestSimTest, ResetShutsTheGuestDownUnlessTold)
         start(options);
         std::atomic<bool> handlerCalled { false };
         sim().setPowerOffHandler([&] { handlerCalled = true; });
-        ASSERT_EQ(inpSendReset(), 0);
+        ASSERT_EQ(inpSendReset(inp()), 0);
         ASSERT_TRUE(sim().waitForInputRecords(1, zqtest::hangBound()));
         // The record's handler shuts the guest down (or not) before the barrier passes.
         ASSERT_TRUE(sim().waitForInterruptsHandled());
@@ -135,13 +130,13 @@ TEST_F(GuestSimTest, HostThatBreaksTheRecordContractIsReported)
 {
     start(GuestSimOptions {});
     // A record written straight into the area, as a faulty host module would.
-    uint8_t* area = vmsgAcquireSendBuffer(0);
+    uint8_t* area = vmsgAcquireSendBuffer(device(), 0);
     ASSERT_NE(area, nullptr);
     const uint32_t badTouch[3] = { 2, 0x8000, 5 };
     std::memcpy(area, badTouch, sizeof badTouch);
-    ASSERT_EQ(vmsgSend(0, area), 0);
+    ASSERT_EQ(vmsgSend(device(), 0, area), 0);
     // The guest released the area, so the next record goes through.
-    ASSERT_EQ(inpSendKey(0x1E, true), 0);
+    ASSERT_EQ(inpSendKey(inp(), 0x1E, true), 0);
     ASSERT_TRUE(sim().waitForInputRecords(1, zqtest::hangBound()));
     const auto found = sim().violations();
     ASSERT_EQ(found.size(), 1u);

@@ -66,6 +66,19 @@ private:
     bool apertures_;
 };
 
+// A test machine with a messaging device and an input service of its own, fresh for each
+// machine; the test wires them (bootInputGuest does).
+class SimVmsgMachine : public SimMachine
+{
+public:
+    using SimMachine::SimMachine;
+    // The guest's threads call the device: they end before it goes.
+    ~SimVmsgMachine() override { destroyGuest(); }
+
+    VmsgDevicePtr vmsg = vmsgNewDevice();
+    InpServicePtr inp = inpNewService();
+};
+
 // Options of a simulator that a test drives by hand: no boot, no plug-ins, no socket.
 inline GuestSimOptions manualGuest()
 {
@@ -78,16 +91,16 @@ inline GuestSimOptions manualGuest()
 
 // A machine whose guest boots with the input client only (no socket, no other plug-ins), wired
 // as the messaging device's machine with the input service; nothing else is registered.
-inline std::unique_ptr<SimMachine> bootInputGuest(std::chrono::seconds limit = std::chrono::seconds(30))
+inline std::unique_ptr<SimVmsgMachine> bootInputGuest(std::chrono::seconds limit = std::chrono::seconds(30))
 {
     GuestSimOptions options;
     options.defaultPlugins = false;
     options.controlPath.clear();
-    auto machine = std::make_unique<SimMachine>(options);
+    auto machine = std::make_unique<SimVmsgMachine>(options);
     machine->sim.addPlugin(guestSimNewInputPlugin());
-    vmsgSetMachine(machine.get());
-    inpOpenChannel();
-    vmsgInitRegisteredServices();
+    vmsgSetMachine(*machine->vmsg, machine.get());
+    inpOpenChannel(*machine->inp, *machine->vmsg);
+    vmsgInitRegisteredServices(*machine->vmsg);
     machine->start();
     machine->sim.waitForStage(GuestSimStage::Booted, limit);
     return machine;

@@ -51,7 +51,8 @@ constexpr uint32_t kGcal = 0x6C616367;
 // "hcal" stand-in: echoes the request; a request starting with 0xFE claims a response longer
 // than the area.
 std::atomic<int> g_hcalRequests { 0 };
-int32_t hcalEcho(int32_t, uint8_t* request, uint32_t length, uint8_t* response, uint32_t* responseLength)
+int32_t hcalEcho(
+    void*, int32_t, uint8_t* request, uint32_t length, uint8_t* response, uint32_t* responseLength)
 {
     ++g_hcalRequests;
     if (length > 0 && request[0] == 0xFE) {
@@ -68,7 +69,7 @@ int32_t hcalEcho(int32_t, uint8_t* request, uint32_t length, uint8_t* response, 
 uint8_t* g_gcalResponse = nullptr;
 uint32_t* g_gcalResponseLength = nullptr;
 std::function<void()> g_gcalWork;
-int32_t gcalPending(int32_t, uint8_t*, uint32_t, uint8_t* response, uint32_t* responseLength)
+int32_t gcalPending(void*, int32_t, uint8_t*, uint32_t, uint8_t* response, uint32_t* responseLength)
 {
     if (g_gcalWork)
         g_gcalWork();
@@ -77,12 +78,12 @@ int32_t gcalPending(int32_t, uint8_t*, uint32_t, uint8_t* response, uint32_t* re
     return VMSG_REQUEST_PENDING;
 }
 
-void ignoreConnect(int32_t) { }
+void ignoreConnect(void*, int32_t) { }
 
 // Channels the device reported gone, in order.
 std::mutex g_goneMutex;
 std::vector<int32_t> g_gone;
-void recordDisconnect(int32_t cid)
+void recordDisconnect(void*, int32_t cid)
 {
     std::lock_guard<std::mutex> lock(g_goneMutex);
     g_gone.push_back(cid);
@@ -197,33 +198,29 @@ protected:
 
     void start(GuestSimOptions options, bool apertures)
     {
-        vmsgResetState();
-        inpResetState();
         g_hcalRequests = 0;
-        machine_ = std::make_unique<SimMachine>(std::move(options), apertures);
-        vmsgSetMachine(machine_.get());
-        inpOpenChannel();
-        vmsgRegisterService(kHcal, 2, 0x4000, 0x4000, ignoreConnect, hcalEcho);
-        vmsgRegisterService(kGcal, 1, 4096, 4096, ignoreConnect, gcalPending, recordDisconnect);
+        machine_ = std::make_unique<SimVmsgMachine>(std::move(options), apertures);
+        vmsgSetMachine(device(), machine_.get());
+        inpOpenChannel(inp(), device());
+        vmsgRegisterService(device(), kHcal, 2, 0x4000, 0x4000, nullptr, ignoreConnect, hcalEcho);
+        vmsgRegisterService(
+            device(), kGcal, 1, 4096, 4096, nullptr, ignoreConnect, gcalPending, recordDisconnect);
         {
             std::lock_guard<std::mutex> lock(g_goneMutex);
             g_gone.clear();
         }
-        vmsgInitRegisteredServices();
+        vmsgInitRegisteredServices(device());
         machine_->start();
         if (!machine_->sim.options().boot) {
             ASSERT_EQ(sim().vmsgProbe(), 0);
         }
     }
 
-    void stopMachine()
-    {
-        machine_.reset();
-        vmsgResetState();
-        inpResetState();
-    }
+    void stopMachine() { machine_.reset(); }
 
     GuestSim& sim() { return machine_->sim; }
+    VmsgDevice& device() { return *machine_->vmsg; }
+    InpService& inp() { return *machine_->inp; }
     uint64_t vmsgIndex() { return sim().vmsgDevice()->index; }
 
     GuestVmsgChannel connect(uint32_t service, GuestVmsgClient* client = nullptr)
@@ -238,7 +235,7 @@ protected:
         return __atomic_load_n(reinterpret_cast<uint32_t*>(sim().vmsgSharedArea()) + index, __ATOMIC_ACQUIRE);
     }
 
-    std::unique_ptr<SimMachine> machine_;
+    std::unique_ptr<SimVmsgMachine> machine_;
     std::vector<std::string> expectedViolations_;
 };
 
@@ -313,22 +310,22 @@ TEST_F(VmsgTest, InputRecordsHaveTheirExactBytes)
         std::vector<std::vector<uint8_t>> records;
         // clang-format off
     } cases[] = {
-        {"key press", [] { return inpSendKey(0x1E, true); }, 0, {hexBytes("00000000 1e000000")}},
-        {"key release", [] { return inpSendKey(0x1E, false); }, 0, {hexBytes("00000000 9e000000")}},
-        {"extended press", [] { return inpSendKey(0xE048, true); }, 0,
+        {"key press", [&] { return inpSendKey(inp(), 0x1E, true); }, 0, {hexBytes("00000000 1e000000")}},
+        {"key release", [&] { return inpSendKey(inp(), 0x1E, false); }, 0, {hexBytes("00000000 9e000000")}},
+        {"extended press", [&] { return inpSendKey(inp(), 0xE048, true); }, 0,
          {hexBytes("00000000 e0000000"), hexBytes("00000000 48000000")}},
-        {"extended release", [] { return inpSendKey(0xE048, false); }, 0,
+        {"extended release", [&] { return inpSendKey(inp(), 0xE048, false); }, 0,
          {hexBytes("00000000 e0000000"), hexBytes("00000000 c8000000")}},
-        {"zero code", [] { return inpSendKey(0, true); }, 0, {}},
-        {"text", [] { return inpSendText("abc"); }, 0, {padded("01000000 03000000 616263", 136)}},
-        {"empty text", [] { return inpSendText(""); }, 0, {padded("01000000 00000000", 136)}},
-        {"longest text", [] { return inpSendText(std::string(125, 'x')); }, 0,
+        {"zero code", [&] { return inpSendKey(inp(), 0, true); }, 0, {}},
+        {"text", [&] { return inpSendText(inp(), "abc"); }, 0, {padded("01000000 03000000 616263", 136)}},
+        {"empty text", [&] { return inpSendText(inp(), ""); }, 0, {padded("01000000 00000000", 136)}},
+        {"longest text", [&] { return inpSendText(inp(), std::string(125, 'x')); }, 0,
          {padded("01000000 7d000000" + repeatHex("78", 125), 136)}},
-        {"text one byte too long", [] { return inpSendText(std::string(126, 'x')); }, XERR_OVERFLOW, {}},
-        {"touch", [&] { return inpSendTouch(touch); }, 0, {hexBytes(touchHex)}},
-        {"gamepad", [] { return inpSendGamepadEvent(1, 0x10, -5, 2); }, 0,
+        {"text one byte too long", [&] { return inpSendText(inp(), std::string(126, 'x')); }, XERR_OVERFLOW, {}},
+        {"touch", [&] { return inpSendTouch(inp(), touch); }, 0, {hexBytes(touchHex)}},
+        {"gamepad", [&] { return inpSendGamepadEvent(inp(), 1, 0x10, -5, 2); }, 0,
          {hexBytes("03000000 01000000 10000000 fbffffff 02000000")}},
-        {"reset", [] { return inpSendReset(); }, 0, {hexBytes("04000000 00000000")}},
+        {"reset", [&] { return inpSendReset(inp()); }, 0, {hexBytes("04000000 00000000")}},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -352,12 +349,12 @@ TEST_F(VmsgTest, InputRecordsHaveTheirExactBytes)
 TEST_F(VmsgTest, SendersBeforeTheGuestConnectsWriteNothing)
 {
     const int32_t touch[32] = {};
-    EXPECT_EQ(inpSendKey(0x1E, true), -1);
-    EXPECT_EQ(inpSendText("a"), -1);
-    EXPECT_EQ(inpSendTouch(touch), -1);
-    EXPECT_EQ(inpSendGamepadEvent(0, 1, 1, 0), -1);
-    EXPECT_EQ(inpSendReset(), -1);
-    EXPECT_EQ(vmsgAcquireSendBuffer(-1), nullptr);
+    EXPECT_EQ(inpSendKey(inp(), 0x1E, true), -1);
+    EXPECT_EQ(inpSendText(inp(), "a"), -1);
+    EXPECT_EQ(inpSendTouch(inp(), touch), -1);
+    EXPECT_EQ(inpSendGamepadEvent(inp(), 0, 1, 1, 0), -1);
+    EXPECT_EQ(inpSendReset(inp()), -1);
+    EXPECT_EQ(vmsgAcquireSendBuffer(device(), -1), nullptr);
     const uint8_t* response = sim().vmsgSharedArea() + 0x2000;
     for (int i = 0; i < 4096; ++i)
         ASSERT_EQ(response[i], 0) << "byte " << i;
@@ -368,13 +365,13 @@ TEST_F(VmsgTest, SecondRecordWaitsForTheRelease)
     Tap tap;
     const GuestVmsgChannel ch = connect(kInp, &tap);
     sim().releaseHostBuffers = false;
-    ASSERT_EQ(inpSendKey(0x1E, true), 0);
+    ASSERT_EQ(inpSendKey(inp(), 0x1E, true), 0);
     ASSERT_TRUE(tap.waitRecords(1));
 
     std::atomic<bool> done { false };
     int32_t result = -2;
     std::thread second([&] {
-        result = inpSendKey(0x30, true);
+        result = inpSendKey(inp(), 0x30, true);
         done = true;
     });
     // A deliberate pause: nothing tells that the other thread is blocked, and one that wrongly
@@ -391,26 +388,26 @@ TEST_F(VmsgTest, SecondRecordWaitsForTheRelease)
 TEST_F(VmsgTest, GuestThatNeverReleasesMakesTheSenderFailInTime)
 {
     LogCapture log;
-    vmsgSetGuestWaitLimit(200ms);
+    vmsgSetGuestWaitLimit(device(), 200ms);
     Tap tap;
     connect(kInp, &tap);
     sim().releaseHostBuffers = false;
-    ASSERT_EQ(inpSendKey(0x1E, true), 0);
+    ASSERT_EQ(inpSendKey(inp(), 0x1E, true), 0);
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_EQ(finishes([] { return inpSendKey(0x30, true); }), -1);
+    EXPECT_EQ(finishes([&] { return inpSendKey(inp(), 0x30, true); }), -1);
     // Never shorter than the limit, however busy the machine.
     EXPECT_GE(std::chrono::steady_clock::now() - begin, 200ms);
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "did not release cid 0"));
 
     // A stalled guest costs one wait, not one per event: with a limit no test outlives, the
     // next sender still fails.
-    vmsgSetGuestWaitLimit(kNoEnd);
-    EXPECT_EQ(finishes([] { return inpSendKey(0x31, true); }), -1);
+    vmsgSetGuestWaitLimit(device(), kNoEnd);
+    EXPECT_EQ(finishes([&] { return inpSendKey(inp(), 0x31, true); }), -1);
 
     // Once it releases, records flow again.
     sim().releaseHostBuffers = true;
     EXPECT_EQ(sim().vmsgWriteRegister(56, 0, 4), 0);
-    EXPECT_EQ(inpSendKey(0x32, true), 0);
+    EXPECT_EQ(inpSendKey(inp(), 0x32, true), 0);
     ASSERT_TRUE(tap.waitRecords(2));
     EXPECT_EQ(tap.records()[1][4], 0x32);
 }
@@ -421,23 +418,23 @@ TEST_F(VmsgTest, UnacknowledgedInterruptFailsTheNextRaiserAfterOneSecond)
     connect(kInp, &tap);
     const GuestVmsgChannel gcal = connect(kGcal, &tap);
     sim().acknowledgeInterrupts = false;
-    ASSERT_EQ(inpSendKey(0x1E, true), 0);
+    ASSERT_EQ(inpSendKey(inp(), 0x1E, true), 0);
     GuestVmsgResponse response;
     ASSERT_EQ(sim().vmsgRequest(gcal.cid, "x", 1, &response), 0);
     ASSERT_EQ(response.status, 1u);
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_EQ(finishes([&] { return vmsgCompleteRequest(int32_t(gcal.cid), 0); }), XERR_TIMEDOUT);
+    EXPECT_EQ(finishes([&] { return vmsgCompleteRequest(device(), int32_t(gcal.cid), 0); }), XERR_TIMEDOUT);
     // Never shorter than the default limit of one second, however busy the machine.
     EXPECT_GE(std::chrono::steady_clock::now() - begin, 950ms);
 
     // The input path fails at once while the guest stays silent (with a limit no test
     // outlives, it still fails), and recovers when it acks.
-    vmsgSetGuestWaitLimit(kNoEnd);
-    EXPECT_EQ(finishes([] { return inpSendKey(0x30, true); }), -1);
+    vmsgSetGuestWaitLimit(device(), kNoEnd);
+    EXPECT_EQ(finishes([&] { return inpSendKey(inp(), 0x30, true); }), -1);
     sim().acknowledgeInterrupts = true;
     EXPECT_EQ(sim().vmsgWriteRegister(40, 0, 4), 0);
     EXPECT_EQ(sim().vmsgWriteRegister(56, 0, 4), 0);
-    EXPECT_EQ(inpSendKey(0x31, true), 0);
+    EXPECT_EQ(inpSendKey(inp(), 0x31, true), 0);
     ASSERT_TRUE(tap.waitRecords(1));
     EXPECT_EQ(tap.records().back()[4], 0x31);
 }
@@ -448,7 +445,7 @@ TEST_F(VmsgTest, SecondInterruptWaitsForTheAcknowledge)
     connect(kInp, &tap);
     const GuestVmsgChannel gcal = connect(kGcal, &tap);
     sim().acknowledgeInterrupts = false;
-    ASSERT_EQ(inpSendKey(0x1E, true), 0);
+    ASSERT_EQ(inpSendKey(inp(), 0x1E, true), 0);
     EXPECT_EQ(sharedWord(7), 0u);
     GuestVmsgResponse response;
     ASSERT_EQ(sim().vmsgRequest(gcal.cid, "x", 1, &response), 0);
@@ -456,7 +453,7 @@ TEST_F(VmsgTest, SecondInterruptWaitsForTheAcknowledge)
     std::atomic<bool> done { false };
     int result = -2;
     std::thread completer([&] {
-        result = vmsgCompleteRequest(int32_t(gcal.cid), 0);
+        result = vmsgCompleteRequest(device(), int32_t(gcal.cid), 0);
         done = true;
     });
     // A deliberate pause: nothing tells that the other thread is blocked, and one that wrongly
@@ -487,7 +484,7 @@ TEST_F(VmsgTest, GuestAcknowledgesWhileTheSenderRaisesTheLine)
         guest = std::thread([&] { acknowledged.set_value(sim().vmsgWriteRegister(40, 0, 4)); });
         acknowledgedDuringRaise = acknowledge.wait_for(zqtest::hangBound()) == std::future_status::ready;
     };
-    EXPECT_EQ(inpSendKey(0x1E, true), 0);
+    EXPECT_EQ(inpSendKey(inp(), 0x1E, true), 0);
     guest.join();
     machine_->onSetIrq = nullptr;
     EXPECT_TRUE(acknowledgedDuringRaise);
@@ -510,7 +507,7 @@ TEST_F(VmsgTest, PendingRequestCompletesLaterWithItsResponse)
 
     std::memcpy(g_gcalResponse, "hello", 5);
     *g_gcalResponseLength = 5;
-    EXPECT_EQ(vmsgCompleteRequest(int32_t(gcal.cid), 0), 0);
+    EXPECT_EQ(vmsgCompleteRequest(device(), int32_t(gcal.cid), 0), 0);
     ASSERT_TRUE(tap.waitCompletions(1));
     EXPECT_EQ(tap.completions()[0], std::make_pair(0u, std::string("hello")));
 }
@@ -531,9 +528,11 @@ TEST_F(VmsgTest, RecordsGoOutAndCompletionsWaitWhileAServiceWorksOnARequest)
     bool recordArrivedDuringWork = false;
     std::future<int> completion;
     g_gcalWork = [&] {
-        recordArrivedDuringWork = finishes([] { return inpSendKey(0x1E, true); }) == 0 && tap.waitRecords(1);
-        completion = std::async(std::launch::async,
-            [&] { return vmsgCompleteRequestWith(int32_t(gcal.cid), "done", 4, VMSG_REQUEST_DONE); });
+        recordArrivedDuringWork
+            = finishes([&] { return inpSendKey(inp(), 0x1E, true); }) == 0 && tap.waitRecords(1);
+        completion = std::async(std::launch::async, [&] {
+            return vmsgCompleteRequestWith(device(), int32_t(gcal.cid), "done", 4, VMSG_REQUEST_DONE);
+        });
     };
     GuestVmsgResponse response;
     const int requested = sim().vmsgRequest(gcal.cid, "wait", 4, &response);
@@ -627,7 +626,7 @@ TEST_F(VmsgTest, SharedAddressWithoutApertureKeepsTheMappedArea)
     EXPECT_TRUE(log.has(XLOG_LEVEL_I, "keeping the mapped shared area"));
     Tap tap;
     connect(kInp, &tap);
-    EXPECT_EQ(inpSendKey(0x1E, true), 0);
+    EXPECT_EQ(inpSendKey(inp(), 0x1E, true), 0);
     ASSERT_TRUE(tap.waitRecords(1));
     EXPECT_EQ(before[0x2004], 0x1E);
 }
@@ -641,7 +640,7 @@ TEST_F(VmsgTest, GuestAddressThroughAnApertureOnABusWithoutMemoryBars)
     EXPECT_EQ(machine_->aperturesCreated, 1);
     Tap tap;
     EXPECT_EQ(connect(kInp, &tap).cid, 0u);
-    EXPECT_EQ(inpSendText("hi"), 0);
+    EXPECT_EQ(inpSendText(inp(), "hi"), 0);
     ASSERT_TRUE(tap.waitRecords(1));
     EXPECT_EQ(tap.records()[0][8], 'h');
 }
@@ -649,7 +648,7 @@ TEST_F(VmsgTest, GuestAddressThroughAnApertureOnABusWithoutMemoryBars)
 TEST_F(VmsgTest, TeardownReleasesTheApertureAndLaterAccessesAreRefused)
 {
     uint8_t* shared = sim().vmsgSharedArea();
-    vmsgTeardown();
+    vmsgTeardown(device());
     EXPECT_EQ(machine_->destroyedAperture, shared);
     EXPECT_EQ(sim().vmsgWriteRegister(16, 0, 4), XERR_INVAL);
 }
@@ -660,8 +659,8 @@ TEST_F(VmsgTest, SendsAfterTheGuestIsGoneFailWithoutTouchingItsMemory)
     uint8_t* shared = sim().vmsgSharedArea();
     machine_->destroyGuest();
     EXPECT_EQ(machine_->destroyedAperture, shared);
-    EXPECT_EQ(inpSendKey(0x1E, true), -1);
-    EXPECT_EQ(inpSendText("late"), -1);
+    EXPECT_EQ(inpSendKey(inp(), 0x1E, true), -1);
+    EXPECT_EQ(inpSendText(inp(), "late"), -1);
     machine_.reset();
 }
 
@@ -673,13 +672,13 @@ TEST_F(VmsgTest, DisconnectAndTeardownVoidThePendingRequest)
     ASSERT_EQ(sim().vmsgRequest(gcal.cid, "wait", 4, &response), 0);
     ASSERT_EQ(sim().vmsgDisconnect(gcal.cid), 0);
     EXPECT_EQ(goneChannels(), std::vector<int32_t> { int32_t(gcal.cid) });
-    EXPECT_EQ(vmsgCompleteRequest(int32_t(gcal.cid), 0), XERR_NOTCONN);
+    EXPECT_EQ(vmsgCompleteRequest(device(), int32_t(gcal.cid), 0), XERR_NOTCONN);
 
     gcal = connect(kGcal, &tap);
     ASSERT_EQ(sim().vmsgRequest(gcal.cid, "wait", 4, &response), 0);
-    vmsgTeardown();
+    vmsgTeardown(device());
     EXPECT_EQ(goneChannels(), (std::vector<int32_t> { int32_t(gcal.cid), int32_t(gcal.cid) }));
-    EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "late", 4, 0), XERR_NOTCONN);
+    EXPECT_EQ(vmsgCompleteRequestWith(device(), int32_t(gcal.cid), "late", 4, 0), XERR_NOTCONN);
     EXPECT_TRUE(tap.completions().empty());
 }
 
@@ -687,12 +686,12 @@ TEST_F(VmsgTest, OnlyAPendingRequestCanBeCompletedAndOnlyOnce)
 {
     Tap tap;
     const GuestVmsgChannel gcal = connect(kGcal, &tap);
-    EXPECT_EQ(vmsgCompleteRequest(int32_t(gcal.cid), 0), XERR_INVAL);
+    EXPECT_EQ(vmsgCompleteRequest(device(), int32_t(gcal.cid), 0), XERR_INVAL);
     GuestVmsgResponse response;
     ASSERT_EQ(sim().vmsgRequest(gcal.cid, "wait", 4, &response), 0);
-    EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "hello", 5, 0), 0);
-    EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "again", 5, 0), XERR_INVAL);
-    EXPECT_EQ(vmsgCompleteRequestWith(int32_t(gcal.cid), "x", 4097, 0), XERR_MSGSIZE);
+    EXPECT_EQ(vmsgCompleteRequestWith(device(), int32_t(gcal.cid), "hello", 5, 0), 0);
+    EXPECT_EQ(vmsgCompleteRequestWith(device(), int32_t(gcal.cid), "again", 5, 0), XERR_INVAL);
+    EXPECT_EQ(vmsgCompleteRequestWith(device(), int32_t(gcal.cid), "x", 4097, 0), XERR_MSGSIZE);
     ASSERT_TRUE(tap.waitCompletions(1));
     EXPECT_EQ(tap.completions(), (std::vector<std::pair<uint32_t, std::string>> { { 0u, "hello" } }));
 }
@@ -700,16 +699,16 @@ TEST_F(VmsgTest, OnlyAPendingRequestCanBeCompletedAndOnlyOnce)
 TEST_F(VmsgTest, TeardownWaitsForTheRecordBeingWritten)
 {
     connect(kInp);
-    uint8_t* area = vmsgAcquireSendBuffer(0);
+    uint8_t* area = vmsgAcquireSendBuffer(device(), 0);
     ASSERT_NE(area, nullptr);
-    std::thread teardown([] { vmsgTeardown(); });
+    std::thread teardown([&] { vmsgTeardown(device()); });
     // A deliberate pause: nothing tells that the other thread is blocked, and one that wrongly
     // does not wait finishes within it. A correct one passes however long the pause is.
     std::this_thread::sleep_for(100ms);
     // Still writing: the area is not unmapped under the writer.
     EXPECT_EQ(machine_->destroyedAperture, nullptr);
     area[0] = 4;
-    EXPECT_EQ(vmsgSend(0, area), XERR_NOTCONN);
+    EXPECT_EQ(vmsgSend(device(), 0, area), XERR_NOTCONN);
     teardown.join();
     EXPECT_EQ(machine_->destroyedAperture, sim().vmsgSharedArea());
 }

@@ -230,7 +230,8 @@ void ImapTextHandleCmd(ImapScriptPrimitive* c, int s)
     XLOGD("TEXT In Script: %s", frame.c_str());
     // The parser refused texts too long for one record; a refusal here is not looked at.
     imapTPFlush();
-    inpSendText(frame);
+    if (InpService* input = imapCtx().input)
+        inpSendText(*input, frame);
 }
 
 void ImapTapHandleCmd(ImapScriptPrimitive* c, int s)

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "vmsg/VmsgInp.h"
 #include "xpl/XmutexNamed.h"
 
 class VmmgrMachine;
@@ -51,6 +52,10 @@ struct PlrStartFacts {
     // Held (or not) by the main thread from the start's ownership decision to the exit.
     XmutexNamed takeoverMutex;
     XmutexNamed dontHandoverMutex;
+    // The guest input service: the window, the stop and the input mapper send through it, and
+    // the core service registers it on the machine's messaging device. Made with the context
+    // and never destroyed, like that device: the guest may connect until the process ends.
+    InpService& input = *inpNewService().release();
 };
 
 // Made on the GUI thread during start-up (the window's bring-up), before the event loop runs;

@@ -115,7 +115,7 @@ void stopOnGuiThread(PlrState oldState)
         if (std::shared_ptr<VmmgrMachine> machine = runningMachine())
             stopMachine(*machine);
     } else {
-        inpSendReset();
+        inpSendReset(plrCtx().start.input);
     }
 }
 

@@ -183,6 +183,7 @@ struct PlrDevices {
     CamDevicePtr cam = camNewDevice();
     HstDevicePtr hst = hstNewDevice();
     AudDevicePtr aud = audNewDevice();
+    VmsgDevicePtr vmsg = vmsgNewDevice();
 };
 
 // Made by the first call, from whichever thread asks first (the core-service thread, or main's
@@ -196,11 +197,11 @@ PlrDevices& playerDevices()
 void startDevices(PlrDevices& devices, VmmgrMachine& machine)
 {
     XLOGI("Initializing inp...");
-    vmsgSetMachine(&machine);
+    vmsgSetMachine(*devices.vmsg, &machine);
     XLOGI("Initializing ser...");
     serLibInit(&machine);
     XLOGI("Initializing inp...");
-    inpOpenChannel();
+    inpOpenChannel(plrCtx().start.input, *devices.vmsg);
     XLOGI("Initializing cam...");
     camLibInit(*devices.cam, machine);
     XLOGI("Initializing audio...");
@@ -209,11 +210,11 @@ void startDevices(PlrDevices& devices, VmmgrMachine& machine)
     hstLibInit(*devices.hst, machine);
     XLOGI("Initializing hcall...");
     hcallSetSink(plrHcallSink());
-    hcallServiceStart();
+    hcallServiceStart(*devices.vmsg);
     XLOGI("Initializing gcall...");
-    gcallInit();
+    gcallInit(*devices.vmsg);
     XLOGI("Initializing registered vmsg services...");
-    vmsgInitRegisteredServices();
+    vmsgInitRegisteredServices(*devices.vmsg);
 }
 
 void publishAdbPort()

@@ -205,7 +205,7 @@ void reportUnsetHooks(const char* group, const std::vector<const char*>& unset)
 // made.
 int startMachine(PlrStartup& s)
 {
-    inpSetConnectHook([] { plrPostToGui(plrInputWindowSendHeldKeys); });
+    inpSetConnectHook(plrCtx().start.input, [] { plrPostToGui(plrInputWindowSendHeldKeys); });
     // Before the guest can call: its first app may show before the window's bring-up, and the
     // reaction to it performs the start's command.
     PlrHcallFrontEnd frontEnd = plrHcallPlayerFrontEnd();
@@ -230,7 +230,7 @@ int startInputMapping(PlrStartup&)
     XLOGI("Initializing input mapping ...");
     const int width = confGetInstanceI32("fb_width");
     const int height = confGetInstanceI32("fb_height");
-    if (int err = imapLibInit(width, height, 0, 0, width, height); err != 0)
+    if (int err = imapLibInit(&plrCtx().start.input, width, height, 0, 0, width, height); err != 0)
         return failStep("imap init", err);
     // The window was laid out before the engine started, which then took the guest's frame size.
     plrReportDisplaySize();

@@ -7,6 +7,7 @@
 
 #include "imap/Imap.h"
 #include "mns/Mns.h"
+#include "plr/core/PlrContext.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/window/PlrCursor.h"
 #include "plr/window/PlrDrop.h"
@@ -227,7 +228,7 @@ bool plrInputWindowTakeKey(const UiMsg& msg)
         return false;
     UiMsg key = msg;
     key.hwnd = window;
-    if (plrInputWindowShown() || inpIsConnected())
+    if (plrInputWindowShown() || inpIsConnected(plrCtx().start.input))
         return plrInputWindowProc(key);
     HeldKeys& held = heldKeys();
     if (held.keys.size() < kHeldKeysMax) {

@@ -19,8 +19,9 @@ constexpr uint32_t kScanBack = 0xE06A, kScanHome = 0xE010, kScanRecentApps = 0xE
 
 void pressAndRelease(uint32_t scanCode)
 {
-    inpSendKey(scanCode, true);
-    inpSendKey(scanCode, false);
+    InpService& input = plrCtx().start.input;
+    inpSendKey(input, scanCode, true);
+    inpSendKey(input, scanCode, false);
 }
 
 // Volume steps read the player's own record of the guest's volume (the guest's reports keep

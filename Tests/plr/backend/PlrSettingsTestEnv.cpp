@@ -16,7 +16,6 @@
 #include "plr/core/PlrContext.h"
 #include "plr/main/PlrBringUp.h"
 #include "ui/UiSettingModels.h"
-#include "vmsg/Vmsg.h"
 
 namespace plrsettings
 {
@@ -38,13 +37,11 @@ public:
     {
         gcallQueueStop();
         machine_.reset();
-        vmsgResetState();
-        inpResetState();
     }
 
 private:
     GuestGcallClient* calls_ = nullptr;
-    std::unique_ptr<SimMachine> machine_;
+    std::unique_ptr<SimVmsgMachine> machine_;
 };
 
 GuestEnvironment* g_guest

@@ -123,7 +123,7 @@ TEST_F(Reactions, AnAppShownBeforeTheInputMapperStartedIsActiveOnceItHas)
         << log.text();
     EXPECT_NE(kmmGetActivePackage(), "com.example.early");
 
-    ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 1280, 720), 0);
+    ASSERT_EQ(imapLibInit(&plrCtx().start.input, 1280, 720, 0, 0, 1280, 720), 0);
     plrActivatePackageInFront();
     EXPECT_EQ(kmmGetActivePackage(), "com.example.early");
     imapLibFini();

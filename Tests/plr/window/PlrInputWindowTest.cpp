@@ -62,7 +62,7 @@ protected:
     static int imapLibInitForTests()
     {
         imapSetTimerThreadEnabled(false);
-        return imapLibInit(1600, 900, 0, 0, 800, 450);
+        return imapLibInit(&plrCtx().start.input, 1600, 900, 0, 0, 800, 450);
     }
     static void setState(PlrState state)
     {

@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         imapSetTimerThreadEnabled(false);
-        ASSERT_EQ(imapLibInit(1280, 720, 0, 0, 640, 360), 0);
+        ASSERT_EQ(imapLibInit(&plrCtx().start.input, 1280, 720, 0, 0, 640, 360), 0);
         QQuickWindow* window = main.window();
         window->setFlags(Qt::FramelessWindowHint);
         window->setGeometry(100, 100, 642, 394);
