@@ -2,6 +2,8 @@
 // the guest simulator, the raw-mode fall-back, power-down and the ends of a VM.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <future>
 
@@ -12,6 +14,7 @@
 #include "conf/Conf.h"
 #include "ser/Ser.h"
 #include "vmmgr/VmmgrBackends.h"
+#include "vmmgr/VmmgrDeviceModel.h"
 #include "vmmgr/vbox/VmmgrGlueInternal.h"
 #include "vmmgr/vbox/VmmgrVbox.h"
 #include "xpl/Xerr.h"
@@ -89,6 +92,41 @@ TEST_F(MachineTest, StartConfiguresHandsOverDevicesAndBootsTheGuest)
     EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: PoweredOff")
         || log_.has(XLOG_LEVEL_I, "Machine state before the event loop: PoweredOff"));
     machine->stop(); // already off: nothing to do, no failure
+}
+
+// A device with guest memory behind a BAR: its teardown writes that memory, which must still
+// be there.
+struct MemoryDevice {
+    static constexpr uint64_t kAreaSize = 0x1000;
+    void* area = nullptr;
+    std::atomic<int> teardowns { 0 };
+
+    static void teardown(void* context)
+    {
+        auto* device = static_cast<MemoryDevice*>(context);
+        std::memset(device->area, 0xA5, kAreaSize);
+        ++device->teardowns;
+    }
+};
+
+// The machine's end tears such a device down once, while its memory is still there, before
+// the wait for the end returns; the machine's destruction does not tear it down again.
+TEST_F(MachineTest, PowerDownTearsDownADeviceWithGuestMemoryBeforeTheMemoryGoes)
+{
+    auto machine = open("Nougat64_teardown");
+    MemoryDevice memory;
+    VmmgrDevice device = vmmgrPciDevice("memdev", "A device with guest memory", 0x1234, 0x5678, nullptr,
+        nullptr, MemoryDevice::teardown, &memory);
+    device.bars.push_back({ 0, true, 4096, nullptr, nullptr });
+    device.bars.push_back({ 1, false, MemoryDevice::kAreaSize, &memory.area, nullptr });
+    vmmgrAppendDevice(*machine, std::move(device));
+    machine->start();
+    ASSERT_NE(memory.area, nullptr);
+    EXPECT_EQ(memory.teardowns, 0);
+    EXPECT_TRUE(finishes(*machine, [&] { machine->stop(); }));
+    EXPECT_EQ(memory.teardowns, 1);
+    machine.reset();
+    EXPECT_EQ(memory.teardowns, 1);
 }
 
 // A value no machine can be given is replaced by the default for this start only: the
