@@ -203,7 +203,7 @@ TEST(AudTeardown, AMachineEndingWhileTheGuestPlaysAndRecordsTakesItsMemoryBackFr
         audLibInit(*device, *machine);
         machine->start();
         ASSERT_EQ(guest.probe(), 0);
-        playAndRecord(guest);
+        ASSERT_NO_FATAL_FAILURE(playAndRecord(guest));
         ASSERT_EQ(wave.open(), 2);
 
         if (c.simulatorTearsDown) {
