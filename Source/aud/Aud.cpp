@@ -10,7 +10,13 @@
 // The doorbell copies the record into a slab block and wakes the command thread, so the
 // guest's write never waits for the command. At most one interrupt is outstanding.
 //
-// Locks: the interrupt mutex, the queue mutex and the wake mutex are never held together.
+// Locks: the interrupt mutex, the queue mutex and the wake mutex are never held together. The
+// shared-area mutex is taken under an engine's lock or the interrupt mutex; under it the
+// doorbell takes the slab's, the queue's and the wake mutex, one at a time.
+//
+// Teardown (the machine ends, from the back end's thread): the area is taken away first, then
+// the queued commands are dropped and both directions stop and close their sound devices, and
+// only then an aperture is released; the back end frees the memory after teardown returns.
 #include "aud/Aud.h"
 
 #include <algorithm>
@@ -36,9 +42,10 @@ namespace
 
 using namespace aud_layout;
 
+// A u32 of the shared area; the caller holds sharedMutex and saw the area there.
 uint32_t* sharedWord(AudDevice& s, uint32_t offset)
 {
-    return reinterpret_cast<uint32_t*>(audShared(s) + offset);
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.shared) + offset);
 }
 
 void commandThreadEntry(AudDevice& s)
@@ -71,6 +78,17 @@ void commandThreadEntry(AudDevice& s)
     }
 }
 
+void dropQueuedCommands(AudDevice& s)
+{
+    std::deque<AudCommand*> unrun;
+    {
+        std::lock_guard<std::mutex> lock(s.queueMutex);
+        unrun.swap(s.queue);
+    }
+    for (AudCommand* command : unrun)
+        audSlabFree(s.slab, command);
+}
+
 void stopCommandThread(AudDevice& s)
 {
     {
@@ -80,13 +98,7 @@ void stopCommandThread(AudDevice& s)
     s.wakeCv.notify_one();
     if (s.commandThread.joinable())
         s.commandThread.join();
-    std::deque<AudCommand*> unrun;
-    {
-        std::lock_guard<std::mutex> lock(s.queueMutex);
-        unrun.swap(s.queue);
-    }
-    for (AudCommand* command : unrun)
-        audSlabFree(s.slab, command);
+    dropQueuedCommands(s);
 }
 
 uint32_t paramWord(const AudCommand& record, size_t index)
@@ -113,6 +125,7 @@ int mapShared(AudDevice& s, uint64_t address)
             s.shared);
         return 0;
     }
+    std::lock_guard<std::mutex> lock(s.sharedMutex);
     s.shared = area;
     s.sharedIsAperture = true;
     return 0;
@@ -163,10 +176,13 @@ int32_t audPciRead(AudDevice&, int64_t offset, void* value, uint32_t size)
 int32_t audPciWrite(AudDevice& s, int64_t offset, void* value, uint32_t size)
 {
     switch (offset) {
-    case kRegDoorbell:
-        if (audShared(s))
-            audQueueCommand(s, *reinterpret_cast<const AudCommand*>(audShared(s) + kCommandOffset));
+    case kRegDoorbell: {
+        std::lock_guard<std::mutex> lock(s.sharedMutex);
+        if (s.shared)
+            audQueueCommand(
+                s, *reinterpret_cast<const AudCommand*>(static_cast<uint8_t*>(s.shared) + kCommandOffset));
         return 0;
+    }
     case kRegInterruptAck:
         s.irq.acknowledge(s.machine, s.deviceIndex);
         return 0;
@@ -187,26 +203,44 @@ int32_t audPciWrite(AudDevice& s, int64_t offset, void* value, uint32_t size)
 
 void audTeardown(AudDevice& s)
 {
-    if (s.machine && s.shared && s.sharedIsAperture)
-        s.machine->destroyGuestMemoryAperture(uint64_t(s.deviceIndex), s.shared);
-    s.shared = nullptr;
-    s.sharedIsAperture = false;
+    void* area = nullptr;
+    bool aperture = false;
+    {
+        std::lock_guard<std::mutex> lock(s.sharedMutex);
+        area = s.shared;
+        aperture = s.sharedIsAperture;
+        s.shared = nullptr;
+        s.sharedIsAperture = false;
+    }
+    // Commands the ended guest rang for have nothing left to act on.
+    dropQueuedCommands(s);
+    // The sound devices may still hold periods of the rings: they give them back before the
+    // area goes.
+    audPlaybackTeardown(s);
+    audCaptureTeardown(s);
+    if (s.machine && area && aperture)
+        s.machine->destroyGuestMemoryAperture(uint64_t(s.deviceIndex), area);
+    if (area)
+        XLOGI("%s: sound stopped, shared area released", __func__);
 }
 
 uint8_t* audShared(AudDevice& s)
 {
+    std::lock_guard<std::mutex> lock(s.sharedMutex);
     return static_cast<uint8_t*>(s.shared);
 }
 
 void audSharedStore(AudDevice& s, uint32_t offset, uint32_t value)
 {
-    if (audShared(s))
+    std::lock_guard<std::mutex> lock(s.sharedMutex);
+    if (s.shared)
         __atomic_store_n(sharedWord(s, offset), value, __ATOMIC_RELEASE);
 }
 
 void audSharedIncrement(AudDevice& s, uint32_t offset)
 {
-    if (audShared(s))
+    std::lock_guard<std::mutex> lock(s.sharedMutex);
+    if (s.shared)
         __atomic_fetch_add(sharedWord(s, offset), 1, __ATOMIC_ACQ_REL);
 }
 
@@ -286,10 +320,14 @@ void audHandleCommand(AudDevice& s, const AudCommand& record)
 
 int audRaiseInterrupt(AudDevice& s, uint32_t cause)
 {
-    return s.irq.raise(s.machine, s.deviceIndex, xstrFmt("cause {}", cause), [&s, cause] {
-        if (!audShared(s))
+    // Held from the cause word through the line's raise: once the teardown took the area, no
+    // raise of this device reaches the machine.
+    std::unique_lock<std::mutex> area(s.sharedMutex, std::defer_lock);
+    return s.irq.raise(s.machine, s.deviceIndex, xstrFmt("cause {}", cause), [&s, &area, cause] {
+        area.lock();
+        if (!s.shared)
             return int(XERR_INVAL);
-        audSharedStore(s, kCauseOffset, cause);
+        __atomic_store_n(sharedWord(s, kCauseOffset), cause, __ATOMIC_RELEASE);
         return 0;
     });
 }
@@ -308,20 +346,22 @@ void audJoinMmcssTask(const char* task, const char* function)
 
 uint8_t* audAllocShmemCaptureBuffer(AudDevice& s, uint32_t size)
 {
-    if (size > kRingSize || !audShared(s)) {
+    uint8_t* area = audShared(s);
+    if (size > kRingSize || !area) {
         XLOGE("%s: Failed to alloc capture buffer of size %d\n", __func__, int(size));
         return nullptr;
     }
-    return audShared(s) + kCaptureRingOffset;
+    return area + kCaptureRingOffset;
 }
 
 uint8_t* audAllocShmemPlaybackBuffer(AudDevice& s, uint32_t size)
 {
-    if (size > kRingSize || !audShared(s)) {
+    uint8_t* area = audShared(s);
+    if (size > kRingSize || !area) {
         XLOGE("%s: Failed to alloc playback buffer of size %d\n", __func__, int(size));
         return nullptr;
     }
-    return audShared(s) + kPlaybackRingOffset;
+    return area + kPlaybackRingOffset;
 }
 
 void audBufferDone(AudWaveHandle, uint32_t message, uintptr_t instance, uintptr_t header, uintptr_t)

@@ -20,9 +20,10 @@ class VmmgrMachine;
 // One audio device: its registers, shared area, interrupt handshake, command queue, the
 // playback and capture engines, their block slab and the device's three threads
 // ("aud-command", "aud-playback", "aud-capture"), which it starts when it is made. Its
-// destruction stops and joins them and closes the sound devices its engines opened, so its
-// owner keeps it while the machine may call it and destroys it before the memory of the
-// shared area goes. The device's callbacks get it as their context.
+// destruction stops and joins them and closes the sound devices its engines opened. Its owner
+// keeps it while the machine may call it; the machine's teardown of the device lets go of the
+// shared area, so the device may outlive the machine and its memory. The device's callbacks
+// get it as their context.
 struct AudDevice;
 using AudDevicePtr = std::unique_ptr<AudDevice, void (*)(AudDevice*)>;
 
@@ -36,7 +37,10 @@ void audLibInit(AudDevice& device, VmmgrMachine& machine);
 // Register callbacks of BAR 0: reads always answer 22; writes 0 (unknown offsets are logged).
 int32_t audPciRead(AudDevice& device, int64_t offset, void* value, uint32_t size);
 int32_t audPciWrite(AudDevice& device, int64_t offset, void* value, uint32_t size);
-// Releases a shared area taken through an aperture (the machine tears the device down).
+// The machine ends (the back end's thread, the guest stopped, its memory still there): both
+// directions stop and close their sound devices (each within the stop limit), queued commands
+// are dropped, the shared area is let go (an aperture released), and from then on nothing of
+// the device touches it or raises the machine's interrupt. Idempotent.
 void audTeardown(AudDevice& device);
 
 // Stops the guest's playback (also the player's stop path). 0, or 19 without a playback device.

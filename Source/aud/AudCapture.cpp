@@ -152,6 +152,21 @@ void closeWaveInDevice(AudCapture& c)
     c.wave = nullptr;
 }
 
+// Ends the capture for good: the periods the device holds come back at once (their callbacks
+// use the device) and the device closes, so it records into none of them any more.
+void releaseDeviceLocked(AudCapture& c, const char* function)
+{
+    c.state = kStopping;
+    if (c.handle) {
+        c.wave->inReset(c.handle);
+        audWaitForBuffers(c.device, c.signals.pending, c.wave, c.handle, false, function);
+        c.state = kStopped;
+        closeWaveInDevice(c);
+    }
+    c.writeOffset = 0;
+    c.state = kStopped;
+}
+
 // Opens and starts the selected device in this format (the caller closed the last one), else
 // the stand-in. 0, or the host's error when even the stand-in fails.
 uint32_t openAndStartDevice(AudCapture& c, uint32_t rate, uint32_t bits, uint32_t channels)
@@ -349,6 +364,13 @@ AudCapture* audNewCapture(AudDevice& device)
     return c;
 }
 
+void audCaptureTeardown(AudDevice& device)
+{
+    AudCapture& c = *device.capture;
+    std::lock_guard<std::mutex> lock(c.lock);
+    releaseDeviceLocked(c, __func__);
+}
+
 void audDeleteCapture(AudCapture* c)
 {
     if (!c)
@@ -357,15 +379,7 @@ void audDeleteCapture(AudCapture* c)
     c->thread.join();
     {
         std::lock_guard<std::mutex> lock(c->lock);
-        if (c->handle) {
-            // The periods the device still holds come back (their callbacks use the device)
-            // before it closes.
-            c->state = kStopping;
-            audWaitForBuffers(c->device, c->signals.pending, c->wave, c->handle, false, __func__);
-            c->wave->inReset(c->handle);
-            c->state = kStopped;
-            c->wave->inClose(c->handle);
-        }
+        releaseDeviceLocked(*c, __func__);
     }
     delete c;
 }

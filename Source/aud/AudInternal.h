@@ -58,6 +58,11 @@ AudPlayback* audNewPlayback(AudDevice& device);
 AudCapture* audNewCapture(AudDevice& device);
 void audDeletePlayback(AudPlayback* engine);
 void audDeleteCapture(AudCapture* engine);
+// The machine ends: the direction stops, the sound device gives its periods back (a reset,
+// then at most the stop limit) and is closed, so it holds nothing of the shared area. The
+// engine's thread keeps running; a later configuration opens a device again.
+void audPlaybackTeardown(AudDevice& device);
+void audCaptureTeardown(AudDevice& device);
 
 // The device's state (Aud.cpp). The register callbacks, the command thread and the engines
 // reach each other through it; nothing of it is shared with another device.
@@ -68,10 +73,17 @@ struct AudDevice {
     // Stops and joins the command thread, then deletes the engines.
     ~AudDevice();
 
-    // Set by audLibInit (core-service thread, before the machine starts).
+    // Set by audLibInit (core-service thread, before the machine starts); used only while the
+    // shared area is there, so not after the teardown, whose machine may then go.
     VmmgrMachine* machine = nullptr;
     int64_t deviceIndex = -1;
-    void* shared = nullptr; // BAR 1's host address, or an aperture
+    // The shared area: BAR 1's host address (stored by the back end before the machine
+    // starts), or an aperture. sharedMutex guards it against the teardown, which takes it
+    // away: every short access of the area (the doorbell's copy, the counters, the cause word
+    // with its interrupt) runs under it, so none is left running once the teardown took it. A
+    // leaf lock but for the doorbell's queueing under it.
+    std::mutex sharedMutex;
+    void* shared = nullptr;
     bool sharedIsAperture = false;
 
     VmmgrIrqHandshake irq;
@@ -96,7 +108,9 @@ struct AudDevice {
     std::thread commandThread;
 };
 
-// The shared area (null until mapped).
+// The shared area (null until mapped and after the teardown). The engines hand its rings to
+// the sound device under their lock; the teardown takes each engine's lock before it lets
+// the area go, so a ring handed over is back before the area goes.
 uint8_t* audShared(AudDevice& device);
 // A u32 of the shared area, read and written with the guest running.
 void audSharedStore(AudDevice& device, uint32_t offset, uint32_t value);

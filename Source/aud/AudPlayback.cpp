@@ -243,6 +243,23 @@ uint32_t writeDirtyBuffersToDevice(AudPlayback& p)
     return result;
 }
 
+// Ends the playback for good: the periods the device holds come back at once (their callbacks
+// use the device) and the device closes, so none of them stays with it.
+void releaseDeviceLocked(AudPlayback& p, const char* function)
+{
+    p.state = kStopping;
+    if (p.handle) {
+        p.wave->outReset(p.handle);
+        audWaitForBuffers(p.device, p.signals.pending, p.wave, p.handle, true, function);
+        p.state = kStopped;
+        closeWaveOutDevice(p);
+    }
+    p.writeOffset = 0;
+    p.readOffset = 0;
+    p.dirty = 0;
+    p.state = kStopped;
+}
+
 int stopLocked(AudPlayback& p)
 {
     if (p.devices == 0)
@@ -385,6 +402,13 @@ AudPlayback* audNewPlayback(AudDevice& device)
     return p;
 }
 
+void audPlaybackTeardown(AudDevice& device)
+{
+    AudPlayback& p = *device.playback;
+    std::lock_guard<std::mutex> lock(p.lock);
+    releaseDeviceLocked(p, __func__);
+}
+
 void audDeletePlayback(AudPlayback* p)
 {
     if (!p)
@@ -393,14 +417,7 @@ void audDeletePlayback(AudPlayback* p)
     p->thread.join();
     {
         std::lock_guard<std::mutex> lock(p->lock);
-        if (p->handle) {
-            // The periods the device still holds come back (their callbacks use the device)
-            // before it closes.
-            p->state = kStopping;
-            audWaitForBuffers(p->device, p->signals.pending, p->wave, p->handle, true, __func__);
-            p->state = kStopped;
-            p->wave->outClose(p->handle);
-        }
+        releaseDeviceLocked(*p, __func__);
     }
     delete p;
 }

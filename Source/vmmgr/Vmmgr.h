@@ -21,6 +21,12 @@ using VmmgrIoPortWriteFn = int32_t (*)(uint16_t port, uint32_t value, uint32_t s
 // offset is inside the device's register BAR; value points at size bytes (little-endian).
 using VmmgrPciReadFn = int32_t (*)(void* context, int64_t offset, void* value, uint32_t size);
 using VmmgrPciWriteFn = int32_t (*)(void* context, int64_t offset, void* value, uint32_t size);
+// The machine ends: called once for each device that may hold guest memory (a mapped memory
+// BAR or an aperture), after the guest stopped and before that memory is freed. The device
+// stops every use of the memory (its own threads' and the host's it handed it to) before it
+// returns; the back end frees the memory after. Hyper-V: the device host tears every device
+// instance down as the machine releases it. VirtualBox-derived: the device service library as
+// it powers the machine down (VmmgrVboxPdm.h).
 using VmmgrTeardownFn = void (*)(void* context);
 using VmmgrBarMappedFn = void (*)(void* context, uint32_t barIndex, void** hostAddress);
 
@@ -55,7 +61,8 @@ struct VmmgrDevice {
 class VmmgrMachine
 {
 public:
-    // Destroys the device records only; never calls a device's teardownFn.
+    // Destroys the device records; the devices were torn down when the machine ended, or
+    // are by the back end's destruction (a Hyper-V device host released), never twice.
     virtual ~VmmgrMachine() = default;
     // Powers the VM on and returns when it runs; throws VmmgrMachineStartFailed or a subclass.
     virtual void start() = 0;

@@ -616,8 +616,8 @@ public:
 };
 
 // A device destroyed while both directions hold periods on the sound device gets them back
-// (after the stop limit, by a reset), closes both sound devices and ends its threads; the
-// sound device's later completions reach nothing of it.
+// (by a reset), closes both sound devices and ends its threads; the sound device's later
+// completions reach nothing of it.
 TEST(AudDeviceLifetime, DestroyingADeviceInUseClosesItsSoundDevicesAndEndsItsThreads)
 {
     FakeWave fake;

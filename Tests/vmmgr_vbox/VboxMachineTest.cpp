@@ -2,6 +2,8 @@
 // the guest simulator, the raw-mode fall-back, power-down and the ends of a VM.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <future>
 
@@ -12,6 +14,7 @@
 #include "conf/Conf.h"
 #include "ser/Ser.h"
 #include "vmmgr/VmmgrBackends.h"
+#include "vmmgr/VmmgrDeviceModel.h"
 #include "vmmgr/vbox/VmmgrGlueInternal.h"
 #include "vmmgr/vbox/VmmgrVbox.h"
 #include "xpl/Xerr.h"
@@ -89,6 +92,72 @@ TEST_F(MachineTest, StartConfiguresHandsOverDevicesAndBootsTheGuest)
     EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "OnStateChanged: PoweredOff")
         || log_.has(XLOG_LEVEL_I, "Machine state before the event loop: PoweredOff"));
     machine->stop(); // already off: nothing to do, no failure
+}
+
+// A device with guest memory behind a BAR: its teardown writes that memory, which must still
+// be there.
+struct MemoryDevice {
+    static constexpr uint64_t kAreaSize = 0x1000;
+    void* area = nullptr;
+    std::atomic<int> teardowns { 0 };
+
+    static void teardown(void* context)
+    {
+        auto* device = static_cast<MemoryDevice*>(context);
+        std::memset(device->area, 0xA5, kAreaSize);
+        ++device->teardowns;
+    }
+};
+
+// Every end of the VM tears such a device down once, while its memory is still there, before
+// the wait for the end returns (the machine, and with it the device list the hypervisor
+// reads to tear the devices down, may go right after); the machine's destruction does not
+// tear it down again.
+TEST_F(MachineTest, EveryEndTearsDownADeviceWithGuestMemoryBeforeTheWaitReturns)
+{
+    const struct {
+        const char* name;
+        const char* faultAtStart; // the VM's own end
+        const char* faultRunning;
+        bool stop;
+        bool waitFails;
+        // clang-format off
+    } cases[] = {
+        {"a power-down", "", "", true, false},
+        {"an abort", "abort=100", "", false, false},
+        {"a stuck VM, powered off by the wait", "stuck=100", "", false, false},
+        {"failing event waits, the VM powered off by the wait", "", "getEvent", false, true},
+    };
+    // clang-format on
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto machine = open("Nougat64_teardown" + std::to_string(n++));
+        MemoryDevice memory;
+        VmmgrDevice device = vmmgrPciDevice("memdev", "A device with guest memory", 0x1234, 0x5678, nullptr,
+            nullptr, MemoryDevice::teardown, &memory);
+        device.bars.push_back({ 0, true, 4096, nullptr, nullptr });
+        device.bars.push_back({ 1, false, MemoryDevice::kAreaSize, &memory.area, nullptr });
+        vmmgrAppendDevice(*machine, std::move(device));
+        setFaults(c.faultAtStart);
+        machine->start();
+        ASSERT_NE(memory.area, nullptr);
+        EXPECT_EQ(memory.teardowns, 0);
+        if (*c.faultRunning)
+            setFaults(c.faultRunning); // the VM's own end was read when it started
+        auto done = std::async(std::launch::async, [&machine] { machine->waitForFinish(); });
+        if (c.stop)
+            machine->stop();
+        ASSERT_EQ(done.wait_for(zqtest::hangBound()), std::future_status::ready);
+        if (c.waitFails)
+            EXPECT_THROW(done.get(), VmmgrMachineWaitFailed);
+        else
+            EXPECT_NO_THROW(done.get());
+        EXPECT_EQ(memory.teardowns, 1);
+        clearFaults();
+        machine.reset();
+        EXPECT_EQ(memory.teardowns, 1);
+    }
 }
 
 // A value no machine can be given is replaced by the default for this start only: the

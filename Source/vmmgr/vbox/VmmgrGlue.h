@@ -53,7 +53,8 @@ int vmmgrGluePowerDownMachine(VmmgrGlue* glue);
 // The hypervisor's result code unchanged (negative on failure).
 int vmmgrGluePowerDownNoWait(VmmgrGlue* glue);
 // Blocks until the machine is powered off, aborted or stuck (a stuck machine is powered off
-// first); 0 then. -1 when the listener cannot be set up or event waits keep failing.
+// first); 0 then. -1 when the listener cannot be set up, or when event waits keep failing
+// (the machine is then powered down and waited for: it has ended when this returns).
 int vmmgrGlueEventLoop(VmmgrGlue* glue);
 
 int vmmgrGlueRegisterVmByFileName(const char* path);

@@ -162,7 +162,9 @@ int runEventLoop(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* li
                 static_cast<void*>(event.get()));
             if (++failures >= kEventWaitMaxFailures) {
                 XLOGE("Event wait failed %d times in a row; powering the VM off", failures);
-                vmmgrGluePowerDownNoWait(glue);
+                // Waited for: the hypervisor tears the devices down as the VM powers down, from
+                // the device list that goes with the machine once this wait has failed.
+                vmmgrGluePowerDownMachine(glue);
                 return -1;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(backoffMs));

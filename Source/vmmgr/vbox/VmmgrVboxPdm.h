@@ -15,7 +15,9 @@ using VmmgrVboxInterruptCallback = int32_t (*)(void* backendHandle, int32_t leve
 // The library's export "vmmgrVboxPdmInit": makes every device of the list known to the
 // hypervisor for the coming power-on, keeps the list's address for the VM's lifetime, sets
 // each device's backendHandle, fills the interrupt callback and logs through the logger.
-// 0 on success.
+// 0 on success. When the VM powers down (any end: the guest's, a power-down, an abort), the
+// library calls teardownFn of every device whose memory BAR it mapped, once, after the guest
+// stopped and before the guest's memory goes, and before the VM reports its end.
 using VmmgrVboxPdmInitFn = int (*)(
     XlogLogger* logger, std::vector<VmmgrDevice>* devices, VmmgrVboxInterruptCallback* interruptCallbackOut);
 
