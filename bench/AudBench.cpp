@@ -12,6 +12,7 @@
 #include "BenchSupport.h"
 #include "aud/Aud.h"
 #include "aud/AudLayout.h"
+#include "common/IdleMachine.h"
 #include "vmmgr/Vmmgr.h"
 
 namespace
@@ -22,15 +23,9 @@ using zqbench::Clock;
 
 const int kSamples = zqbench::sized(5000, 50);
 
-class BenchMachine : public VmmgrMachine
+class BenchMachine : public IdleMachine
 {
 public:
-    void start() override { }
-    void stop() override { }
-    void waitForFinish() override { }
-    int setIrq(uint64_t, int32_t) override { return 0; }
-    void* createGuestMemoryAperture(uint64_t, uint64_t, uint32_t) override { return nullptr; }
-    void destroyGuestMemoryAperture(uint64_t, void*) override { }
     std::vector<uint8_t> shared = std::vector<uint8_t>(kSharedSize);
 };
 

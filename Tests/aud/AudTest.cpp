@@ -12,6 +12,7 @@
 #include "aud/Aud.h"
 #include "aud/AudInternal.h"
 #include "common/HangBound.h"
+#include "common/IdleMachine.h"
 #include "common/LogCapture.h"
 #include "xpl/Xerr.h"
 
@@ -603,15 +604,9 @@ TEST_F(AudTest, TwoDevicesKeepTheirOwnStateWhileBothRun)
 
 // A machine of its own whose shared area is a plain buffer and which never tears the device
 // down: the device can go first, as its owner may let it.
-class BareMachine : public VmmgrMachine
+class BareMachine : public IdleMachine
 {
 public:
-    void start() override { }
-    void stop() override { }
-    void waitForFinish() override { }
-    int setIrq(uint64_t, int32_t) override { return 0; }
-    void* createGuestMemoryAperture(uint64_t, uint64_t, uint32_t) override { return nullptr; }
-    void destroyGuestMemoryAperture(uint64_t, void*) override { }
     std::vector<uint8_t> shared = std::vector<uint8_t>(kSharedSize);
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GuestSim.h"
+#include "common/IdleMachine.h"
 #include "common/LogCapture.h"
 #include "ser/Ser.h"
 #include "vmmgr/Vmmgr.h"
@@ -21,18 +22,6 @@ constexpr uint16_t kFifo = kSerPortBase + 2;
 constexpr uint16_t kLcr = kSerPortBase + 3;
 constexpr uint16_t kMcr = kSerPortBase + 4;
 constexpr uint16_t kLsr = kSerPortBase + 5;
-
-// A machine that only holds a device list.
-class ListMachine : public VmmgrMachine
-{
-public:
-    void start() override { }
-    void stop() override { }
-    void waitForFinish() override { }
-    int setIrq(uint64_t, int32_t) override { return 0; }
-    void* createGuestMemoryAperture(uint64_t, uint64_t, uint32_t) override { return nullptr; }
-    void destroyGuestMemoryAperture(uint64_t, void*) override { }
-};
 
 void writeText(const std::string& text)
 {
@@ -68,7 +57,7 @@ protected:
 
 TEST_F(SerTest, RegistersTheUartAsPortDevice)
 {
-    ListMachine machine;
+    IdleMachine machine;
     serLibInit(&machine);
     ASSERT_EQ(machine.devices.size(), 1u);
     const VmmgrDevice& d = machine.devices[0];
@@ -176,7 +165,7 @@ TEST_F(SerTest, InterruptEnableIsStoredAndReadBack)
 
 TEST_F(SerTest, GuestConsoleBecomesLogLines)
 {
-    ListMachine machine;
+    IdleMachine machine;
     serLibInit(&machine);
     GuestSimOptions options;
     options.boot = false;
