@@ -10,9 +10,9 @@
 // The doorbell copies the record into a slab block and wakes the command thread, so the
 // guest's write never waits for the command. At most one interrupt is outstanding.
 //
-// Locks: the interrupt mutex, the queue mutex and the wake mutex are never held together. The
-// shared-area mutex is taken under an engine's lock or the interrupt mutex; under it the
-// doorbell takes the slab's, the queue's and the wake mutex, one at a time.
+// Locks: the interrupt mutex, the queue mutex and the wake flag's mutex are never held
+// together. The shared-area mutex is taken under an engine's lock or the interrupt mutex; under
+// it the doorbell takes the slab's, the queue's and the wake flag's mutex, one at a time.
 //
 // Teardown (the machine ends, from the back end's thread): the area is taken away first, then
 // the queued commands are dropped and both directions stop and close their sound devices, and
@@ -51,14 +51,7 @@ uint32_t* sharedWord(AudDevice& s, uint32_t offset)
 void commandThreadEntry(AudDevice& s)
 {
     audJoinMmcssTask("Audio", "audCommandHandlerThreadEntry");
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> lock(s.wakeMutex);
-            s.wakeCv.wait(lock, [&] { return s.wake || s.stop; });
-            if (s.stop)
-                return;
-            s.wake = false;
-        }
+    while (s.commandWake.wait()) {
         // Doorbells that rang before this wake-up are all served now.
         for (;;) {
             AudCommand* command = nullptr;
@@ -91,11 +84,7 @@ void dropQueuedCommands(AudDevice& s)
 
 void stopCommandThread(AudDevice& s)
 {
-    {
-        std::lock_guard<std::mutex> lock(s.wakeMutex);
-        s.stop = true;
-    }
-    s.wakeCv.notify_one();
+    s.commandWake.stop();
     if (s.commandThread.joinable())
         s.commandThread.join();
     dropQueuedCommands(s);
@@ -258,11 +247,7 @@ bool audQueueCommand(AudDevice& s, const AudCommand& record)
         std::lock_guard<std::mutex> lock(s.queueMutex);
         s.queue.push_back(command);
     }
-    {
-        std::lock_guard<std::mutex> lock(s.wakeMutex);
-        s.wake = true;
-    }
-    s.wakeCv.notify_one();
+    s.commandWake.set();
     return block != nullptr;
 }
 

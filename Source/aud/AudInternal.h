@@ -49,6 +49,43 @@ void* audSlabAlloc(AudSlab& slab, uint32_t size);
 void audSlabFree(AudSlab& slab, void* block);
 uint32_t audSlabFreeCount(AudSlab& slab);
 
+// A thread's wake flag: others set it (the done callbacks, the doorbell), the thread waits for
+// it, and its owner's deletion stops it.
+class AudWakeFlag
+{
+public:
+    void set()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            set_ = true;
+        }
+        cv_.notify_one();
+    }
+    // True when woken; false once stopped (the thread ends).
+    bool wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [&] { return set_ || stopped_; });
+        set_ = false;
+        return !stopped_;
+    }
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopped_ = true;
+        }
+        cv_.notify_one();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool set_ = false;
+    bool stopped_ = false;
+};
+
 // A direction's engine (AudPlayback.cpp, AudCapture.cpp): its state, its lock and its thread,
 // which the engine starts when it is made. Deleting it stops and joins the thread and closes
 // the sound device it opened.
@@ -94,11 +131,8 @@ struct AudDevice {
     // The command queue: the doorbell pushes, the command thread pops.
     std::mutex queueMutex;
     std::deque<AudCommand*> queue;
-    // The command thread's wake-up; stop ends it.
-    std::mutex wakeMutex;
-    std::condition_variable wakeCv;
-    bool wake = false;
-    bool stop = false;
+    // The command thread's wake-up: the doorbell sets it; its stop ends the thread.
+    AudWakeFlag commandWake;
 
     std::atomic<void (*)(uint32_t)> observer { nullptr };
     std::atomic<std::chrono::milliseconds> stopLimit { std::chrono::milliseconds(2000) };
@@ -181,43 +215,6 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     int count_ = 0;
-};
-
-// A thread's wake flag: the done callbacks set it, the engine's thread waits for it, and the
-// engine's deletion stops it.
-class AudWakeFlag
-{
-public:
-    void set()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            set_ = true;
-        }
-        cv_.notify_one();
-    }
-    // True when woken; false once stopped (the thread ends).
-    bool wait()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait(lock, [&] { return set_ || stopped_; });
-        set_ = false;
-        return !stopped_;
-    }
-    void stop()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopped_ = true;
-        }
-        cv_.notify_one();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool set_ = false;
-    bool stopped_ = false;
 };
 
 // What a direction's done callback touches: its buffer count, its period counter in the device's
