@@ -3,11 +3,11 @@
 // nothing of the device reaches that memory or the machine afterwards.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
+#include <atomic>
 #include <cstring>
-#include <mutex>
 
 #include "GuestAud.h"
+#include "HandledCommands.h"
 #include "SimMachine.h"
 #include "aud/Aud.h"
 #include "aud/AudInternal.h"
@@ -89,29 +89,6 @@ private:
     std::atomic<int> open_ { 0 };
 };
 
-// The commands the command thread has run (guarded by its mutex).
-struct Handled {
-    std::mutex mutex;
-    std::condition_variable cv;
-    size_t count = 0;
-};
-Handled g_handled;
-
-void observe(uint32_t)
-{
-    {
-        std::lock_guard<std::mutex> lock(g_handled.mutex);
-        ++g_handled.count;
-    }
-    g_handled.cv.notify_all();
-}
-
-bool waitForHandled(size_t count)
-{
-    std::unique_lock<std::mutex> lock(g_handled.mutex);
-    return g_handled.cv.wait_for(lock, zqtest::hangBound(), [&] { return g_handled.count >= count; });
-}
-
 // The simulated machine, noting how many sound devices were open when the audio device let
 // its aperture go, and every interrupt raised.
 class EndingMachine : public SimMachine
@@ -166,7 +143,7 @@ void playAndRecord(GuestAudDriver& driver)
     const uint32_t stream[2] = { playback.periodSize, 0 };
     for (uint32_t i = 0; i < playback.bufferSize / playback.periodSize; ++i)
         send(kCmdPlaybackStream, stream, sizeof stream);
-    ASSERT_TRUE(waitForHandled(commands));
+    ASSERT_TRUE(audtest::waitForHandledCommands(commands));
     ASSERT_TRUE(driver.waitForInterrupt(kCauseCapture, 0, zqtest::hangBoundMs()));
     ASSERT_TRUE(driver.waitForInterrupt(kCausePlayback, 0, zqtest::hangBoundMs()));
 }
@@ -188,12 +165,9 @@ TEST(AudTeardown, AMachineEndingWhileTheGuestPlaysAndRecordsTakesItsMemoryBackFr
     audWaveSet(&wave);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            std::lock_guard<std::mutex> lock(g_handled.mutex);
-            g_handled.count = 0;
-        }
+        audtest::forgetHandledCommands();
         AudDevicePtr device = audNewDevice();
-        audSetCommandObserver(*device, observe);
+        audSetCommandObserver(*device, audtest::noteHandledCommand);
         GuestSimOptions options = manualGuest();
         options.mapMemoryBars = c.mapBars;
         auto machine = std::make_unique<EndingMachine>(options, !c.mapBars, wave);

@@ -8,6 +8,7 @@
 
 #include "FakeWave.h"
 #include "GuestAud.h"
+#include "HandledCommands.h"
 #include "SimMachine.h"
 #include "aud/Aud.h"
 #include "aud/AudInternal.h"
@@ -22,35 +23,6 @@ using zqtest::LogCapture;
 
 namespace
 {
-
-// The commands the command thread has run, in order.
-struct Handled {
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::vector<uint32_t> codes;
-};
-Handled g_handled;
-
-void observe(uint32_t code)
-{
-    {
-        std::lock_guard<std::mutex> lock(g_handled.mutex);
-        g_handled.codes.push_back(code);
-    }
-    g_handled.cv.notify_all();
-}
-
-std::vector<uint32_t> handledCodes()
-{
-    std::lock_guard<std::mutex> lock(g_handled.mutex);
-    return g_handled.codes;
-}
-
-bool waitForHandled(size_t count)
-{
-    std::unique_lock<std::mutex> lock(g_handled.mutex);
-    return g_handled.cv.wait_for(lock, zqtest::hangBound(), [&] { return g_handled.codes.size() >= count; });
-}
 
 struct BusMode {
     const char* name;
@@ -82,10 +54,9 @@ protected:
         device_ = audNewDevice();
         audWaveSet(&wave);
         {
-            std::lock_guard<std::mutex> lock(g_handled.mutex);
-            g_handled.codes.clear();
+            audtest::forgetHandledCommands();
         }
-        audSetCommandObserver(*device_, observe);
+        audSetCommandObserver(*device_, audtest::noteHandledCommand);
         GuestSimOptions options = manualGuest();
         options.mapMemoryBars = mode.mapBars;
         machine_ = std::make_unique<SimMachine>(options, mode.apertures);
@@ -149,14 +120,14 @@ TEST_F(AudTest, CommandRecordsAreCheckedBeforeTheyRun)
     const uint8_t params[kCommandBlockSize] = {};
     for (const auto& c : cases) {
         log.clear();
-        const size_t before = handledCodes().size(); // everything sent earlier has run
+        const size_t before = audtest::handledCommands().size(); // everything sent earlier has run
         ASSERT_EQ(driver_->rawCommand(c.code, c.length, params, sizeof params), 0) << c.name;
         // Commands run in order: once this one has run, the one before has run or was dropped.
         ASSERT_EQ(driver_->command(kCmdCaptureNop, nullptr, 0), 0);
         const size_t expected = before + (c.runs ? 2 : 1);
-        ASSERT_TRUE(waitForHandled(expected)) << c.name;
-        EXPECT_EQ(handledCodes().size(), expected) << c.name;
-        EXPECT_EQ(handledCodes().back(), uint32_t(kCmdCaptureNop)) << c.name;
+        ASSERT_TRUE(audtest::waitForHandledCommands(expected)) << c.name;
+        EXPECT_EQ(audtest::handledCommands().size(), expected) << c.name;
+        EXPECT_EQ(audtest::handledCommands().back(), uint32_t(kCmdCaptureNop)) << c.name;
         if (*c.logged)
             EXPECT_TRUE(log.contains(c.logged)) << c.name << "\n" << log.text();
         else
@@ -182,13 +153,13 @@ TEST_F(AudTest, QueuedCommandsRunInOrderAndAFullSlabDropsTheNextSilently)
     ASSERT_EQ(driver_->command(kCmdPlaybackStop, nullptr, 0), 0); // no block left: dropped
     EXPECT_EQ(significant(log), 0u) << log.text();
     fake_.release();
-    ASSERT_TRUE(waitForHandled(expected.size()));
+    ASSERT_TRUE(audtest::waitForHandledCommands(expected.size()));
     // Commands run in order: once a marker sent now has run, a dropped command kept by mistake
     // would have run before it.
     ASSERT_EQ(driver_->command(kCmdCaptureNop, nullptr, 0), 0);
     expected.push_back(kCmdCaptureNop);
-    ASSERT_TRUE(waitForHandled(expected.size()));
-    EXPECT_EQ(handledCodes(), expected);
+    ASSERT_TRUE(audtest::waitForHandledCommands(expected.size()));
+    EXPECT_EQ(audtest::handledCommands(), expected);
     EXPECT_EQ(audSlabFreeCount(device_->slab), 128u);
 }
 
