@@ -10,9 +10,9 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
+#include "imap/load/ImapLoad.h"
 #include "xpl/Xpl.h"
 
 namespace

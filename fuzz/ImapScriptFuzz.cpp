@@ -11,9 +11,9 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
 #include "imap/host/ImapGamepadBackend.h"
+#include "imap/key/ImapKeyOps.h"
 #include "imap/lang/ImapScript.h"
 #include "xpl/Xpl.h"
 

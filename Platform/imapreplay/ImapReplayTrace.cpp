@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "imap/Imap.h"
-#include "imap/ImapKeys.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTimer.h"
+#include "imap/key/ImapKeys.h"
 
 namespace
 {

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include "imap/ImapKeys.h"
-#include "imap/ImapLoad.h"
+#include "imap/key/ImapKeys.h"
+#include "imap/load/ImapLoad.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 #include "utl/Utl.h"

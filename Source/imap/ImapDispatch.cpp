@@ -7,10 +7,10 @@
 
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
-#include "imap/ImapKeySend.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "imap/key/ImapKeyOps.h"
+#include "imap/key/ImapKeySend.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -7,11 +7,11 @@
 #include <new>
 
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
 #include "imap/aim/ImapScroll.h"
 #include "imap/aim/ImapZoom.h"
 #include "imap/ctl/ImapRaw.h"
+#include "imap/key/ImapKeyOps.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/aim/ImapEdgeScroll.h"
 #include "imap/aim/ImapFreeLook.h"
 #include "imap/aim/ImapMobaDpad.h"
@@ -23,6 +22,7 @@
 #include "imap/ctl/ImapSwipe.h"
 #include "imap/ctl/ImapTap.h"
 #include "imap/ctl/ImapTilt.h"
+#include "imap/key/ImapKeyOps.h"
 #include "imap/lang/ImapScriptCfg.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"

@@ -5,10 +5,10 @@
 
 #include "gcall/Gcall.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
+#include "imap/key/ImapKeyOps.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);

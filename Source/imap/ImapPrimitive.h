@@ -14,7 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "imap/ImapKeys.h"
+#include "imap/key/ImapKeys.h"
 #include "imap/lang/ImapExpr.h"
 #include "xpl/Xerr.h"
 

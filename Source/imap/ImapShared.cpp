@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "imap/ImapContext.h"
-#include "imap/ImapKeySend.h"
 #include "imap/ImapTouch.h"
+#include "imap/key/ImapKeySend.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

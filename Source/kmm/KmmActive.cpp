@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "imap/Imap.h"
-#include "imap/ImapLoad.h"
+#include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmState.h"
 #include "xpl/Xlog.h"

@@ -2,7 +2,7 @@
 // configuration and written from one.
 #include <QJsonArray>
 
-#include "imap/ImapLoad.h"
+#include "imap/load/ImapLoad.h"
 #include "kmm/KmmFile.h"
 #include "kmm/KmmJson.h"
 #include "xpl/Xlog.h"

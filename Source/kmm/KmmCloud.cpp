@@ -10,9 +10,9 @@
 
 #include "cld/Cld.h"
 #include "imap/Imap.h"
-#include "imap/ImapLoad.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapShared.h"
+#include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmFile.h"
 #include "xpl/Xlog.h"

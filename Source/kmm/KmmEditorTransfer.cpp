@@ -10,7 +10,7 @@
 
 #include "cld/Cld.h"
 #include "imap/Imap.h"
-#include "imap/ImapLoad.h"
+#include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmEditorState.h"
 #include "kmm/KmmFile.h"

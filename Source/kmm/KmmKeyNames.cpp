@@ -1,7 +1,7 @@
 // Key names as the user sees them: gamepad labels and the keyboard layout's OEM characters.
 #include <QStringList>
 
-#include "imap/ImapKeys.h"
+#include "imap/key/ImapKeys.h"
 #include "kmm/Kmm.h"
 #include "xpl/Xkbd.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "imap/Imap.h"
-#include "imap/ImapLoad.h"
+#include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmFile.h"
 #include "kmm/KmmJson.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "imap/Imap.h"
-#include "imap/ImapKeys.h"
+#include "imap/key/ImapKeys.h"
 #include "mns/MnsJson.h"
 #include "xpl/Xlog.h"
 

@@ -6,7 +6,6 @@
 #include "common/TestUtil.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapLoad.h"
 #include "imap/aim/ImapEdgeScroll.h"
 #include "imap/aim/ImapFreeLook.h"
 #include "imap/aim/ImapMobaDpad.h"
@@ -25,6 +24,7 @@
 #include "imap/ctl/ImapSwipe.h"
 #include "imap/ctl/ImapTilt.h"
 #include "imap/lang/ImapScriptCfg.h"
+#include "imap/load/ImapLoad.h"
 
 using imaptest::accelerometer;
 

@@ -3,10 +3,10 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 #include "imap/ctl/ImapTap.h"
+#include "imap/key/ImapKeyOps.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
 

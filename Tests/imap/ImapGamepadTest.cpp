@@ -8,12 +8,12 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
 #include "imap/aim/ImapMobaSkill.h"
 #include "imap/host/ImapGamepad.h"
+#include "imap/key/ImapKeyOps.h"
 #include "vmsg/VmsgInp.h"
 
 using imaptest::Touch;

@@ -9,8 +9,8 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeys.h"
-#include "imap/ImapKeySend.h"
+#include "imap/key/ImapKeys.h"
+#include "imap/key/ImapKeySend.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapLoad.h"
+#include "imap/load/ImapLoad.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ctl/ImapTap.h"
 #include "xpl/Xlog.h"

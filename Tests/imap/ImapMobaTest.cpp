@@ -5,9 +5,9 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/aim/ImapMobaDpad.h"
 #include "imap/aim/ImapMobaSkill.h"
+#include "imap/key/ImapKeyOps.h"
 
 using imaptest::lastTouch;
 using imaptest::Touch;

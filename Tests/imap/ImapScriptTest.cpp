@@ -7,9 +7,9 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapSelect.h"
+#include "imap/key/ImapKeyOps.h"
 #include "imap/lang/ImapScript.h"
 #include "vmsg/VmsgInp.h"
 

@@ -4,10 +4,10 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
-#include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
 #include "imap/ctl/ImapTap.h"
+#include "imap/key/ImapKeyOps.h"
+#include "imap/load/ImapLoad.h"
 #include "xpl/Xlog.h"
 
 #include <cmath>

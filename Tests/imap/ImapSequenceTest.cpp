@@ -6,10 +6,10 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapInbuilt.h"
-#include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
 #include "imap/ctl/ImapGenericSwipe.h"
 #include "imap/ctl/ImapRaw.h"
+#include "imap/load/ImapLoad.h"
 
 using imaptest::accelerometer;
 using imaptest::lastTouch;

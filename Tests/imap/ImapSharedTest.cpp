@@ -4,8 +4,8 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
+#include "imap/key/ImapKeyOps.h"
 #include "xpl/Xlog.h"
 
 using imaptest::Touch;

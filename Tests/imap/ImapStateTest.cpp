@@ -5,8 +5,8 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
+#include "imap/key/ImapKeyOps.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
 

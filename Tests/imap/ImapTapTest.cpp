@@ -3,7 +3,7 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapLoad.h"
+#include "imap/load/ImapLoad.h"
 #include "vmsg/VmsgInp.h"
 
 #include <cstdio>

@@ -15,10 +15,10 @@
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapLoad.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
 #include "imap/host/ImapGamepad.h"
+#include "imap/load/ImapLoad.h"
 #include "vmsg/VmsgInp.h"
 
 namespace imaptest

@@ -14,7 +14,7 @@
 #include "ImapFakePads.h"
 #include "common/LogCapture.h"
 #include "imap/Imap.h"
-#include "imap/ImapKeyOps.h"
+#include "imap/key/ImapKeyOps.h"
 
 struct InpService;
 

@@ -3,7 +3,7 @@
 #include "ImapTestSupport.h"
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeySend.h"
+#include "imap/key/ImapKeySend.h"
 #include "vmsg/VmsgInp.h"
 
 #include <algorithm>

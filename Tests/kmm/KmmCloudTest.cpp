@@ -8,9 +8,9 @@
 
 #include "KmmTestSupport.h"
 #include "imap/Imap.h"
-#include "imap/ImapLoad.h"
 #include "imap/ImapProbe.h"
 #include "imap/ctl/ImapTap.h"
+#include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
 #include "kmm/KmmFile.h"

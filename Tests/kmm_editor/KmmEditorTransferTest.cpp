@@ -8,7 +8,7 @@
 
 #include "KmmEditorTestEnv.h"
 #include "common/TestUtil.h"
-#include "imap/ImapLoad.h"
+#include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
 #include "kmm/KmmEditorState.h"

@@ -7,7 +7,7 @@
 
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
-#include "imap/ImapKeys.h"
+#include "imap/key/ImapKeys.h"
 #include "mns/MnsModel.h"
 
 namespace

@@ -6,13 +6,13 @@
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
 #include "imap/aim/ImapMobaDpad.h"
+#include "imap/key/ImapKeyOps.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -5,7 +5,6 @@
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
@@ -13,6 +12,7 @@
 #include "imap/ImapTouch.h"
 #include "imap/aim/ImapPanCurve.h"
 #include "imap/host/ImapPointer.h"
+#include "imap/key/ImapKeyOps.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

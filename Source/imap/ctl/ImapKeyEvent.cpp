@@ -2,9 +2,9 @@
 #include "imap/ctl/ImapKeyEvent.h"
 
 #include "imap/ImapCfgRead.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "imap/key/ImapKeyOps.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

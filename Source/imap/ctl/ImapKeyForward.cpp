@@ -7,7 +7,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeySend.h"
+#include "imap/key/ImapKeySend.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -2,8 +2,8 @@
 #include "imap/ctl/ImapRaw.h"
 
 #include "imap/ImapCfgRead.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
+#include "imap/key/ImapKeyOps.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

@@ -5,10 +5,10 @@
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "imap/key/ImapKeyOps.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

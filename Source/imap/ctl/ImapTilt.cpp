@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "imap/ImapCfgRead.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapMotion.h"
 #include "imap/ImapSeams.h"
+#include "imap/key/ImapKeyOps.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

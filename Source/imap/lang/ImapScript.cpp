@@ -3,9 +3,9 @@
 #include "imap/lang/ImapScript.h"
 
 #include "imap/ImapContext.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapTouch.h"
+#include "imap/key/ImapKeyOps.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 

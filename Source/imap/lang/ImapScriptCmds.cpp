@@ -7,10 +7,10 @@
 
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapKeySend.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
+#include "imap/key/ImapKeySend.h"
 #include "imap/lang/ImapScript.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"

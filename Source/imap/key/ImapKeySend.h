@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "imap/ImapKeys.h"
+#include "imap/key/ImapKeys.h"
 
 // The scan code of a virtual key, with the E0 prefix (0xE000) for the engine's extended keys.
 int32_t ImapVkToScanCode(ImapKeyCode code);

@@ -4,7 +4,7 @@
 
 #include "imap/ImapCfgRead.h"
 #include "imap/ImapContext.h"
-#include "imap/ImapLoad.h"
+#include "imap/load/ImapLoad.h"
 #include "imgd/Imgd.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"

@@ -1,5 +1,5 @@
 // Key-set questions, held keys and exclusive hand-over.
-#include "imap/ImapKeyOps.h"
+#include "imap/key/ImapKeyOps.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The key-name table, its lookups both ways, and the parsers and small tables over key names.
-#include "imap/ImapKeys.h"
+#include "imap/key/ImapKeys.h"
 
 #include <QCoreApplication>
 

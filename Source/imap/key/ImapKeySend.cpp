@@ -1,5 +1,5 @@
 // Keys and native gamepad events to the guest.
-#include "imap/ImapKeySend.h"
+#include "imap/key/ImapKeySend.h"
 
 #include <array>
 #include <string>

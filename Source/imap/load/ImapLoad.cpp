@@ -1,5 +1,5 @@
 // Loading and unloading a package's configuration: files, schemes, controls and images.
-#include "imap/ImapLoad.h"
+#include "imap/load/ImapLoad.h"
 
 #include <memory>
 #include <vector>
@@ -7,12 +7,12 @@
 #include "imap/Imap.h"
 #include "imap/ImapContext.h"
 #include "imap/ImapInbuilt.h"
-#include "imap/ImapKeyOps.h"
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapSeams.h"
 #include "imap/ImapSelect.h"
 #include "imap/ImapShared.h"
 #include "imap/ImapTouch.h"
+#include "imap/key/ImapKeyOps.h"
 #include "imap/lang/ImapScript.h"
 #include "imgd/Imgd.h"
 #include "utl/Utl.h"
