@@ -9,10 +9,12 @@ import unittest
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'includes')
 
 # A small tree that passes: utl leans on xpl, a player room on a lower one, an engine folder on the
-# top and a lower folder, a host file on a host header.
+# top and a lower folder, host files on host headers in either form.
 CLEAN = {
     'xpl/Xfile.h': '',
     'xpl/XfileLinux.cpp': '#include <unistd.h>\n#include "xpl/Xfile.h"\n',
+    'xpl/XthrLinux.cpp': '#include "pthread.h"\n',
+    'plr/window/PlrCursorX11.cpp': '#include "X11/Xlib.h"\n',
     'utl/Utl.h': '#include "xpl/Xfile.h"\n',
     'utl/UtlDirs.cpp': '#include "Utl.h"\n#include <utl/Utl.h>\n',
     'plr/core/PlrContext.h': '#include "utl/Utl.h"\n',
@@ -42,6 +44,10 @@ FAULTS = [
      'includes imap/ImapContext.h, private to imap'),
     ('host header outside a host file', 'utl/UtlDirs2.cpp', '#include <sys/stat.h>',
      'includes the host header <sys/stat.h>'),
+    ('quoted host header outside a host file', 'imap/ImapTimer.cpp', '#include "unistd.h"',
+     'includes the host header "unistd.h"'),
+    ('quoted host header in a player room', 'plr/core/PlrStop.cpp', '#include "X11/Xlib.h"',
+     'includes the host header "X11/Xlib.h"'),
     ('engine folder out of the order', 'imap/misc/ImapOdd.h', '', 'imap/misc is not in the order'),
 ]
 
