@@ -29,7 +29,8 @@ std::condition_variable g_wake;
 thread_local int g_depth = 0;
 const KeyTable& kTable = keyTable();
 
-// Guarded by g_mutex.
+// Guarded by g_valuesMutex.
+std::mutex g_valuesMutex;
 std::vector<int> g_values;
 bool g_stopping = false;
 QRect g_windowRect, g_parentRect;
@@ -77,6 +78,11 @@ FAULTS = [
     ('a reference to a mutable object', 'Queue& gQueue = *new Queue;', 'gQueue'),
     ('a note too far above', '// GUI thread only.\n\nint g_farNote = 0;', 'g_farNote'),
     ('a comment without a thread or lock', '// The last size seen, for the steady clock.\nQSize g_size;', 'g_size'),
+    # A comment above a function or a type is theirs, even with no blank line before the variable.
+    ("a function's comment", '// Runs on the GUI thread.\nvoid tick()\n{\n    step();\n}\nint g_ticks = 0;', 'g_ticks'),
+    ("a one-line function's comment", '// Any thread.\nint size() { return 1; }\nint g_length = 0;', 'g_length'),
+    ("a declared function's comment", '// Called under g_mutex.\nvoid repaint();\nbool g_dirty = false;', 'g_dirty'),
+    ("a type's comment", '// What the GUI thread keeps.\nstruct Kept {\n    int a;\n};\nKept g_kept;', 'g_kept'),
 ]
 
 
