@@ -99,9 +99,11 @@ std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(const std::string& path, bool* versio
 // The package's user file is one the engine reads but this layer cannot (types or spellings only
 // the engine knows): it is never replaced by a save.
 bool kmmUserCfgIsForeign(const std::string& package);
-// Writes cfg, stamped, to the package's user file (its folder made when missing); when that
-// cannot be written, to the default file. A user file this layer cannot read but the engine
-// can is never replaced: the save is refused (-1, logged). The last write's result.
+// Writes cfg, stamped, to the package's user file (its folder made when missing); when no user
+// file can be made there and none lies there, to the default file. A user file that could not
+// be replaced fails the save (-1, logged, the default file untouched): loads read it first, so
+// the change would be lost. A user file this layer cannot read but the engine can is never
+// replaced: the save is refused (-1, logged). Otherwise the last write's result.
 int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& package);
 // Writes cfg to path atomically (temporary file, synced, renamed over), making the folder when
 // missing; with stamp, first sets cfg's ParserVersion to the stamp. -1 (logged, file

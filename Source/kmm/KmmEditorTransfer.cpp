@@ -76,6 +76,12 @@ void showToastWhenOpen(const QString& text)
         kmmEditorShowToast(text);
 }
 
+void showExportFailed()
+{
+    kmmEditorShowToast(QCoreApplication::translate(
+        "KmmEditor", "The schemes could not be exported: the file cannot be written there."));
+}
+
 void postToGui(std::function<void()> work)
 {
     if (QCoreApplication* app = QCoreApplication::instance())
@@ -117,6 +123,7 @@ void kmmExportSchemes(const QUrl& dest, const QVariantList& schemes)
     const std::string path = localPath(dest);
     if (path.empty()) {
         XLOGE("%s: not a local file: %s", __func__, dest.toString().toUtf8().constData());
+        showExportFailed();
         return;
     }
     const std::shared_ptr<KmmCfg> copy = editing->clone();
@@ -138,6 +145,7 @@ void kmmExportSchemes(const QUrl& dest, const QVariantList& schemes)
     const int result = kmmCfgSaveToFile(out, path, true);
     if (result != 0) {
         XLOGE("Failed to copy schemes to %s. Err = %d", path.c_str(), result);
+        showExportFailed();
         return;
     }
     kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "Schemes exported successfully"));

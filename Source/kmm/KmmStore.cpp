@@ -92,6 +92,20 @@ bool userFileIsForeign(const std::string& path)
         && kmmCfgFromJsonDoc(document) == nullptr;
 }
 
+// A file lies at the user file's path that a load reads before the default file. A directory,
+// a special file or a path through a non-folder is skipped by loads; any other refusal (no
+// permission) may still hide a file, so it counts as one.
+bool userFileIsThere(const std::string& path)
+{
+    XfileHandle file = XFILE_INVALID;
+    const int err = xfileOpenRegular(&file, path, XFILE_ANY_SIZE);
+    if (err == 0) {
+        xfileClose(&file);
+        return true;
+    }
+    return err != XERR_NOENT && err != XERR_NOTDIR && err != XERR_ISDIR && err != XERR_INVAL;
+}
+
 } // namespace
 
 std::string kmmUserCfgPath(const std::string& package)
@@ -176,5 +190,11 @@ int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& 
     }
     if (kmmCfgSaveToFile(cfg, userPath, true) == 0)
         return 0;
+    // The default file stands in only where no user file would hide it at the next load.
+    if (userFileIsThere(userPath)) {
+        XLOGE("%s: %s could not be replaced and is read before the default file: save failed", __func__,
+            userPath.c_str());
+        return -1;
+    }
     return kmmCfgSaveToFile(cfg, kmmDefaultCfgPath(package), true);
 }

@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include "KmmTestSupport.h"
 #include "common/FileSizeLimit.h"
 #include "common/FullDisk.h"
 #include "common/HangBound.h"
+#include "common/ReadOnlyDir.h"
 #include "common/TestUtil.h"
 #include "imap/Imap.h"
 #include "imap/ImapProbe.h"
@@ -311,6 +313,62 @@ TEST_F(KmmStore, SavesMakeTheFolderAndFallBackToTheDefaultFile)
     log_.clear();
     EXPECT_EQ(kmmSaveCfgForPackage(cfg, kOther), -1);
     EXPECT_EQ(log_.count("Failed in file open : "), 2);
+}
+
+// What a save reports is what the next load shows: the default file stands in for the user file
+// only where none lies that a load would read first, and is left alone otherwise.
+TEST_F(KmmStore, ASaveSucceedsOnlyWhereTheNextLoadShowsIt)
+{
+    enum class Folder { Writable, ReadOnly, AFileInItsPlace, Missing };
+    struct Case {
+        const char* what;
+        bool userFile;
+        Folder folder;
+        int result;
+        const char* nextLoad; // the selected scheme a load then finds
+        bool defaultWritten;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "user file, writable folder", true, Folder::Writable, 0, "Saved", false },
+        { "user file, read-only folder", true, Folder::ReadOnly, -1, "User", false },
+        { "no user file, read-only folder", false, Folder::ReadOnly, 0, "Saved", true },
+        { "no user file, a file where the folder goes", false, Folder::AFileInItsPlace, 0, "Saved", true },
+        { "no user file, no folder", false, Folder::Missing, 0, "Saved", false },
+    };
+    // clang-format on
+    const std::string userPath = kmmUserCfgPath(kPackage);
+    const std::string folder = std::filesystem::path(userPath).parent_path().string();
+    const QByteArray cloud = tapFile("Cloud", 20);
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
+        writeBytes(kmmDefaultCfgPath(kPackage), cloud);
+        if (c.folder == Folder::AFileInItsPlace)
+            writeBytes(folder, "not a folder");
+        else if (c.folder != Folder::Missing)
+            std::filesystem::create_directories(folder);
+        if (c.userFile)
+            writeBytes(userPath, tapFile("User", 10));
+        const std::string savedPath = kmmtest::dataDir() + "saved.cfg";
+        writeBytes(savedPath, tapFile("Saved", 30));
+        auto cfg = kmmCfgLoadFromFile(savedPath);
+        ASSERT_TRUE(cfg) << c.what;
+        log_.clear();
+        int result = 0;
+        {
+            std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
+            if (c.folder == Folder::ReadOnly) {
+                readOnly = std::make_unique<zqtest::ReadOnlyDir>(folder);
+                ASSERT_TRUE(readOnly->done()) << readOnly->why();
+            }
+            result = kmmSaveCfgForPackage(cfg, kPackage);
+        }
+        EXPECT_EQ(result, c.result) << c.what << "\n" << log_.text();
+        EXPECT_EQ(selectedName(kmmLoadCfgForPackage(kPackage)), c.nextLoad) << c.what;
+        EXPECT_EQ(fileBytes(kmmDefaultCfgPath(kPackage)) != cloud, c.defaultWritten) << c.what;
+        if (c.result != 0)
+            EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "is read before the default file: save failed")) << c.what;
+    }
 }
 
 // A save whose bytes do not reach the disk fails at its commit, although the file opened, and

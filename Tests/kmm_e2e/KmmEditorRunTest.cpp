@@ -21,6 +21,7 @@
 #include "E2eHarness.h"
 #include "KmmE2eSupport.h"
 #include "WindowClose.h"
+#include "common/ReadOnlyDir.h"
 #include "common/Screen.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
@@ -288,6 +289,38 @@ TEST_F(KmmEditorRun, ARightClickOnATapOpensItsSettingsAndBindsOnlyWhileTyping)
     screenshot("kmm-editor-tap-right-bound");
     ASSERT_TRUE(save()) << env.log();
     EXPECT_EQ(savedControl().value("Key").toString(), "MouseRButton") << zqtest::readFile(userFile());
+}
+
+// Save with the user files folder read-only: the player says the change was not saved, the
+// editor stays open with it, and neither the user file nor the cloud's default file changes.
+TEST_F(KmmEditorRun, ASaveIntoAReadOnlyUserFilesFolderFailsAndTouchesNoFile)
+{
+    const std::string original
+        = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine", "BuiltIn": false,)"
+          R"( "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "X": 50, "Y": 50, "Key": "K"}]}],)"
+          R"( "Strings": {}})";
+    ASSERT_TRUE(startAndOpenEditor(original));
+    const std::string defaultFile = env.dataDir() + "/Engine/UserData/InputMapper/" + kPackage + ".cfg";
+    zqtest::writeFile(defaultFile, original);
+    zqtest::ReadOnlyDir readOnly(std::filesystem::path(userFile()).parent_path().string());
+    ASSERT_TRUE(readOnly.done()) << readOnly.why();
+
+    // The Tap in the middle of the display takes the right button instead of K.
+    const QPoint tap
+        = placed.topLeft() + QPoint(1 + (placed.width() - 34) / 2, 33 + (placed.height() - 34) / 2);
+    move(tap);
+    xdotool({ "click", "1" });
+    xdotool({ "click", "3" });
+    move(panelAt() + QPoint(100, editor.height() - 24));
+    const size_t mark = logMark(env);
+    xdotool({ "click", "1" });
+    EXPECT_NE(
+        waitForLogAfter(env, mark, "controls of " + kPackage + " could not be saved"), std::string::npos)
+        << env.log();
+    screenshot("kmm-editor-save-refused");
+    EXPECT_TRUE(isVisible("^Tallowmers Keymap Editor$"));
+    EXPECT_EQ(zqtest::readFile(userFile()), original);
+    EXPECT_EQ(zqtest::readFile(defaultFile), original);
 }
 
 namespace

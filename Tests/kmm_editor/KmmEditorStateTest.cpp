@@ -4,7 +4,11 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <filesystem>
+#include <memory>
+
 #include "KmmEditorTestEnv.h"
+#include "common/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
@@ -175,6 +179,63 @@ TEST_F(KmmEditor, SaveThatWouldReplaceAFileOnlyTheEngineReadsIsRefused)
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), engineOnly);
     EXPECT_TRUE(kmmEditorGetEditingCfg()) << "the edits stay";
     EXPECT_TRUE(calls().contains("toast:Your changes could not be saved."));
+}
+
+// Save says it failed wherever the next start would not show the edit: the editor keeps the
+// edits, and the default file keeps the cloud's controls unless no user file can hide it.
+TEST_F(KmmEditor, SaveFailsWhereTheNextStartWouldNotShowTheEdit)
+{
+    enum class Folder { Writable, ReadOnly, AFileInItsPlace };
+    struct Case {
+        const char* what;
+        bool userFile;
+        Folder folder;
+        bool saved;
+        bool defaultWritten;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "user file, writable folder", true, Folder::Writable, true, false },
+        { "user file, read-only folder", true, Folder::ReadOnly, false, false },
+        { "no user file, a file where the folder goes", false, Folder::AFileInItsPlace, true, true },
+    };
+    // clang-format on
+    const std::string userPath = kmmUserCfgPath(kEditorPackage);
+    const std::string folder = std::filesystem::path(userPath).parent_path().string();
+    const QByteArray cloud = cfgText({ { "Cloud", true, true, { 20 } } });
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dataDir() + "Engine");
+        writeBytes(kmmDefaultCfgPath(kEditorPackage), cloud);
+        activate(cfgText({ { "Mine", false, true, { 10 } } }));
+        if (!c.userFile)
+            std::filesystem::remove(userPath);
+        if (c.folder == Folder::AFileInItsPlace) {
+            std::filesystem::remove_all(folder);
+            writeBytes(folder, "not a folder");
+        }
+        openEditor();
+        firstTap(*editing().selected)->setX(70);
+        clearCalls();
+        window_->setProperty("pEnableSave", false); // as the window's Save does before the call
+        {
+            std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
+            if (c.folder == Folder::ReadOnly) {
+                readOnly = std::make_unique<zqtest::ReadOnlyDir>(folder);
+                ASSERT_TRUE(readOnly->done()) << readOnly->why();
+            }
+            kmmEditorSaveAndReload();
+        }
+        // The window shows "Changes saved" only while pEnableSave stays off.
+        EXPECT_EQ(windowFlag("pEnableSave"), !c.saved) << c.what;
+        EXPECT_EQ(calls().contains("toast:Your changes could not be saved."), !c.saved) << c.what;
+        ASSERT_TRUE(kmmEditorGetEditingCfg()) << c.what;
+        EXPECT_EQ(firstTap(*editing().selected)->x, 70) << c.what << ": the edit stays in the editor";
+        EXPECT_EQ(firstTap(*kmmGetActiveCfg()->selected)->x, c.saved ? 70 : 10) << c.what;
+        EXPECT_EQ(firstTap(*kmmLoadCfgForPackage(kEditorPackage)->selected)->x, c.saved ? 70 : 10)
+            << c.what << ": what the next start shows";
+        EXPECT_EQ(fileBytes(kmmDefaultCfgPath(kEditorPackage)) != cloud, c.defaultWritten) << c.what;
+        closeEditor();
+    }
 }
 
 TEST_F(KmmEditor, CopiesTakeTheNextFreeNumberAndNewProfilesStartFromCustom)

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "KmmEditorTestEnv.h"
+#include "common/FullDisk.h"
+#include "common/ReadOnlyDir.h"
 #include "common/TestUtil.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
@@ -24,6 +26,16 @@ class KmmEditorTransfer : public KmmEditorTest
 protected:
     std::string exportPath() const { return dataDir() + "exported/schemes.cfg"; }
     static QUrl url(const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
+    // Exports a scheme to target: no file there, and the one message says so.
+    void expectExportRefused(const std::string& target)
+    {
+        clearCalls();
+        kmmExportSchemes(url(target), { "Race" });
+        EXPECT_FALSE(std::filesystem::exists(target)) << target;
+        EXPECT_EQ(calls(),
+            QStringList({ "toast:The schemes could not be exported: the file cannot be written there." }))
+            << target;
+    }
     static QStringList rowTexts()
     {
         QStringList rows;
@@ -66,9 +78,29 @@ TEST_F(KmmEditorTransfer, ExportOffersEditedCopiesByTheirSuffixAndWritesUserSche
     EXPECT_TRUE(calls().contains("toast:Schemes exported successfully"));
     ASSERT_EQ(editing().schemes.size(), 3u);
     EXPECT_EQ(editing().schemes[0]->Name, "Default") << "the editing copy is untouched";
+}
 
-    kmmExportSchemes(url("/proc/no/such/folder/x.cfg"), { "Race" });
-    EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Failed to copy schemes to /proc/no/such/folder/x.cfg"));
+// An export that writes no file says so, whatever stopped it.
+TEST_F(KmmEditorTransfer, AnExportIntoAFolderThatCannotBeWrittenTellsTheUser)
+{
+    activate(cfgText({ { "Race", false, true } }));
+    openEditor();
+    const std::string locked = dataDir() + "locked";
+    std::filesystem::create_directories(locked);
+    zqtest::ReadOnlyDir readOnly(locked);
+    ASSERT_TRUE(readOnly.done()) << readOnly.why();
+    expectExportRefused(locked + "/out.cfg");
+    expectExportRefused("/proc/no/such/folder/out.cfg");
+}
+
+TEST_F(KmmEditorTransfer, AnExportOntoAFullDiskTellsTheUser)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    ASSERT_TRUE(disk.fill());
+    activate(cfgText({ { "Race", false, true } }));
+    openEditor();
+    expectExportRefused(disk.file("out.cfg"));
 }
 
 // A file chosen in a folder named with "#" or "?" is written and read there; the same path

@@ -17,6 +17,7 @@
 #include "../ui/UiFakeFileChooser.h"
 #include "../ui/UiTestEnv.h"
 #include "KmmEditorTestEnv.h"
+#include "common/ReadOnlyDir.h"
 #include "common/TestUtil.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmControls.h"
@@ -133,6 +134,20 @@ protected:
         QMetaObject::invokeMethod(
             editorWindow_, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(player_)));
         ASSERT_TRUE(shown(editorWindow_));
+    }
+    // The texts the window's toasts were last given (a toast shows its text as it fades in).
+    QStringList toastTexts() const
+    {
+        QStringList texts;
+        std::function<void(QQuickItem*, bool)> search = [&](QQuickItem* under, bool inToast) {
+            inToast = inToast || QString(under->metaObject()->className()).startsWith("UiToast");
+            if (inToast && under->inherits("QQuickText") && !under->property("text").toString().isEmpty())
+                texts << under->property("text").toString();
+            for (QQuickItem* child : under->childItems())
+                search(child, inToast);
+        };
+        search(editorWindow_->contentItem(), false);
+        return texts;
     }
     KmmControl* control(int type) const
     {
@@ -597,6 +612,26 @@ TEST_F(KmmEditorWindow, TheClosePromptsButtonsCloseTheEditor)
         EXPECT_TRUE(waitForDeferredDeletions()) << "the items went";
         delete player_.data();
     }
+}
+
+// Save clicked while the user file cannot be replaced: the window tells of the failure, not of a
+// saved change, and Save stays on for another try on the same copy.
+TEST_F(KmmEditorWindow, ASaveThatCannotBeStoredIsNotShownAsSaved)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    editorWindow_->setProperty("pEnableSave", true);
+    const std::shared_ptr<KmmCfg> editing = kmmEditorGetEditingCfg();
+    auto* save = editorWindow_->findChild<QQuickItem*>("saveButton");
+    ASSERT_TRUE(save);
+    zqtest::ReadOnlyDir readOnly(
+        std::filesystem::path(kmmUserCfgPath(kEditorPackage)).parent_path().string());
+    ASSERT_TRUE(readOnly.done()) << readOnly.why();
+    const QPoint centre = save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint();
+    QTest::mouseClick(editorWindow_, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(toastTexts(), QStringList({ "Your changes could not be saved." }));
+    EXPECT_TRUE(editorWindow_->property("pEnableSave").toBool());
+    EXPECT_EQ(kmmEditorGetEditingCfg(), editing) << "the editor goes on with its own copy";
 }
 
 // Where the screen does not composite, the canvas lies on a picture of the game: a scheme chosen

@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>ضغطة مطوّلة</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>تعذّر تصدير المخططات: لا يمكن كتابة الملف هناك.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

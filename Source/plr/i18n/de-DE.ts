@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Lange drücken</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>Die Schemata konnten nicht exportiert werden: Die Datei kann dort nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

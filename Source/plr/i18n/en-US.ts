@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Long press</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>The schemes could not be exported: the file cannot be written there.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

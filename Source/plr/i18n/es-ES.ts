@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Pulsación larga</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>No se pudieron exportar los esquemas: el archivo no se puede escribir ahí.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Appui long</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>Les schémas n&apos;ont pas pu être exportés : le fichier ne peut pas être écrit à cet endroit.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Tekan lama</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>Skema tidak dapat diekspor: file tidak dapat ditulis di sana.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

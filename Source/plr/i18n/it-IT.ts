@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Pressione prolungata</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>Impossibile esportare gli schemi: il file non può essere scritto in quella posizione.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>長押し</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>スキームをエクスポートできませんでした: その場所にファイルを書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Długie naciśnięcie</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>Nie można wyeksportować schematów: nie można zapisać pliku w tym miejscu.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

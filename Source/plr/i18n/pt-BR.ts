@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Toque longo</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>Não foi possível exportar os esquemas: o arquivo não pode ser gravado nesse local.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Долгое нажатие</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>Не удалось экспортировать схемы: файл нельзя записать в это место.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>กดค้าง</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>ไม่สามารถส่งออกรูปแบบได้: ไม่สามารถเขียนไฟล์ในตำแหน่งนั้นได้</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

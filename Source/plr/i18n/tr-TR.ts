@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Uzun basma</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>Şemalar dışa aktarılamadı: dosya oraya yazılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>Nhấn giữ</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>Không thể xuất sơ đồ: không thể ghi tệp vào vị trí đó.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -879,6 +879,10 @@
         <source>Long press</source>
         <translation>長按</translation>
     </message>
+    <message>
+        <source>The schemes could not be exported: the file cannot be written there.</source>
+        <translation>無法匯出配置：無法在該位置寫入檔案。</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
