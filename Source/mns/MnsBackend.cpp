@@ -14,6 +14,7 @@
 #include "mns/MnsNames.h"
 #include "mns/MnsState.h"
 #include "mns/MnsStore.h"
+#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
 
@@ -292,7 +293,7 @@ void MnsBackend::takeImportScan(uint64_t scan, MnsImportScanResult result)
 }
 
 bool MnsBackend::importOne(const std::string& filePath, const QString& macroName, bool isNewMacro,
-    std::unique_ptr<MnsMacroInfo>* replaced)
+    std::unique_ptr<MnsMacro>* replaced)
 {
     if (!mnsIsSafeMacroName(macroName)) {
         XLOGE("%s: refused to import as \"%s\": not a macro name", __func__, macroName.toUtf8().constData());
@@ -308,17 +309,23 @@ bool MnsBackend::importOne(const std::string& filePath, const QString& macroName
         XLOGE("%s: refused %s: %s", __func__, filePath.c_str(), mnsMergeCheckText(check));
         return false;
     }
+    const int row = isNewMacro ? macroList_->count() : macroList_->indexOfMacro(macroName);
+    std::unique_ptr<MnsMacro> old;
+    if (replaced && row < macroList_->count() && xfileExists(mnsMacroFilePath(macroName)) == 0) {
+        old = std::make_unique<MnsMacro>();
+        old->info = mnsConvertJsonObjToMacroInfo(macroList_->at(row).toJson());
+        old->events = mnsLoadMacroEvents(macroName.toStdString());
+        if (old->info)
+            old->info->isNew = macroList_->at(row).isNew;
+        else
+            old.reset();
+    }
     if (mnsSaveMacroEventsFile(*macro, macroName) != 0)
         return false;
-    if (!isNewMacro) {
-        const int row = macroList_->indexOfMacro(macroName);
-        if (replaced && row < macroList_->count()) {
-            *replaced = mnsConvertJsonObjToMacroInfo(macroList_->at(row).toJson());
-            if (*replaced)
-                (*replaced)->isNew = macroList_->at(row).isNew;
-        }
+    if (row < macroList_->count())
         macroList_->removeMacro(macroName);
-    }
+    if (replaced)
+        *replaced = std::move(old);
     macroList_->addMacro(std::move(macro->info));
     return true;
 }
@@ -335,13 +342,13 @@ void MnsBackend::importMacros()
     // What each stored row left behind, to be taken back when the index cannot name them.
     struct Stored {
         QString name;
-        std::unique_ptr<MnsMacroInfo> replaced; // the record a "Replace" took the place of
+        std::unique_ptr<MnsMacro> replaced; // the macro a "Replace" took the place of
     };
     std::vector<Stored> stored;
     int ticked = 0;
     auto importRow = [&](const MnsImportMacroItem& row, const QString& name, bool isNewMacro) {
         ++ticked;
-        std::unique_ptr<MnsMacroInfo> replaced;
+        std::unique_ptr<MnsMacro> replaced;
         if (importOne(row.filePath, name, isNewMacro, &replaced))
             stored.push_back({ name, std::move(replaced) });
     };
@@ -358,16 +365,20 @@ void MnsBackend::importMacros()
         changes.push_back({ MnsIndexChange::SaveLast, macro.name, {},
             macroList_->at(macroList_->indexOfMacro(macro.name)).toJson() });
     if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0) {
-        // The next start would not show them: the list drops them again, and a new name's
-        // events file goes with it.
+        // The next start would not show them: the list drops them again, a new name's events
+        // file goes with it and a replaced macro gets its events back.
         XLOGE("%s: the index could not be written; the %zu macros stored are taken back", __func__,
             stored.size());
         for (auto macro = stored.rbegin(); macro != stored.rend(); ++macro) {
             macroList_->removeMacro(macro->name);
-            if (macro->replaced)
-                macroList_->addMacro(std::move(macro->replaced));
-            else
+            if (!macro->replaced) {
                 mnsDeleteMacroEventsFile(macro->name);
+                continue;
+            }
+            if (mnsSaveMacroEventsFile(*macro->replaced, macro->name) != 0)
+                XLOGE("%s: the events of %s stay the imported ones", __func__,
+                    macro->name.toUtf8().constData());
+            macroList_->addMacro(std::move(macro->replaced->info));
         }
         stored.clear();
     }

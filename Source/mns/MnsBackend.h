@@ -79,10 +79,10 @@ private:
     // Index records of the rows named (Update changes).
     std::vector<struct MnsIndexChange> updatesFor(const QStringList& names) const;
     // Converts the file and stores its events under the name and its record in the list (the
-    // index is the caller's); false when nothing was stored. A record it replaces goes to
-    // *replaced (may be null).
+    // index is the caller's); false when nothing was stored. The record and events of a macro
+    // it replaces go to *replaced (may be null).
     bool importOne(const std::string& filePath, const QString& macroName, bool isNewMacro,
-        std::unique_ptr<MnsMacroInfo>* replaced);
+        std::unique_ptr<MnsMacro>* replaced);
 
     std::shared_ptr<MnsMacroViewModel> macroList_;
     std::unique_ptr<MnsImportMacroViewModel> rename_;

@@ -22,6 +22,14 @@
 namespace
 {
 
+std::vector<int64_t> timesOf(const std::string& name)
+{
+    std::vector<int64_t> times;
+    for (const auto& event : mnsLoadMacroEvents(name))
+        times.push_back(event->Timestamp);
+    return times;
+}
+
 QStringList indexNames(const std::string& path)
 {
     QStringList out;
@@ -210,10 +218,7 @@ TEST_F(MnsBackendTest, DeleteUnifiesDependentsFirst)
     const int m = list().indexOfMacro("M");
     EXPECT_TRUE(list().at(m).MergeConfigurations.empty());
     EXPECT_TRUE(mnsLoadMacroMetadata().at(1)->MergeConfigurations.empty());
-    std::vector<int64_t> times;
-    for (const auto& event : mnsLoadMacroEvents("M"))
-        times.push_back(event->Timestamp);
-    EXPECT_EQ(times, (std::vector<int64_t> { 0, 500, 505, 1505, 2005, 2010 }));
+    EXPECT_EQ(timesOf("M"), (std::vector<int64_t> { 0, 500, 505, 1505, 2005, 2010 }));
     EXPECT_FALSE(root_.calls().contains("fShowMacroMessageToast(12)"));
 }
 
@@ -353,6 +358,7 @@ TEST_F(MnsBackendTest, ImportCountsTheMacrosStoredAndSaysWhatFailed)
         backend_->setMacroViewModel(mnsState().macroList);
         const QJsonObject replacedRecord = list().at(list().indexOfMacro("B")).toJson();
         const std::string events = zqtest::readFile(file("A.json"));
+        const std::vector<int64_t> replacedTimes = timesOf("B");
         scan({ importFile("One.json"), importFile("Two.json"), importFile("B.json") });
         if (c.removeFileAfterScan)
             std::filesystem::remove(dir_.path() + "/in/One.json");
@@ -371,6 +377,7 @@ TEST_F(MnsBackendTest, ImportCountsTheMacrosStoredAndSaysWhatFailed)
         if (c.breakIndex) {
             EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
             EXPECT_EQ(list().at(list().indexOfMacro("B")).toJson(), replacedRecord);
+            EXPECT_EQ(timesOf("B"), replacedTimes);
         } else {
             EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "A", "M", "B", "Two" }));
         }
