@@ -575,3 +575,31 @@ TEST_F(PlayerMacroManager, AnImportAndADeleteOnAFullDiskSayTheyFailed)
     starts.next();
     EXPECT_EQ(starts.next().captured(1), "1") << env.log();
 }
+
+// An export into a folder on a full disk writes nothing there and says so.
+TEST_F(PlayerMacroManager, AnExportOntoAFullDiskSaysItFailed)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    zqtest::writeFile(folder + "/MetaData.json", kIndex);
+    zqtest::writeFile(folder + "/Farm.json", kEvents);
+    ASSERT_TRUE(disk.fill());
+    player = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+    ASSERT_TRUE(env.waitForLog("mnsInit: 1 macros")) << env.log();
+    ASSERT_TRUE(run("1 open")) << env.log();
+
+    ASSERT_TRUE(clickOn(2, "manager:macroExportButton")) << env.log();
+    ASSERT_TRUE(clickOn(3, "child:exportCheck_Farm")) << env.log();
+    ASSERT_TRUE(clickOn(4, "child:exportButton")) << env.log();
+    const QString dialog = e2e::waitForVisibleWindow({ "--name", "^Select destination folder$" });
+    ASSERT_FALSE(dialog.isEmpty()) << env.log();
+    xdotool({ "windowactivate", "--sync", dialog });
+    xdotool({ "type", "--window", dialog, QString::fromStdString(disk.path()) });
+    xdotool({ "key", "--window", dialog, "Return" });
+    ASSERT_TRUE(env.waitForLog(
+        "probe toast: Macros could not be exported. Check that the folder can be written and has room."))
+        << env.log();
+    EXPECT_FALSE(std::filesystem::exists(disk.file("Farm.json")));
+    EXPECT_EQ(env.log().find("probe toast: Macros exported successfully."), std::string::npos);
+}
