@@ -14,6 +14,7 @@
 #include "mns/MnsNames.h"
 #include "mns/MnsState.h"
 #include "mns/MnsStore.h"
+#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
 
@@ -103,16 +104,31 @@ void MnsBackend::onMacroPlayClick(const QString& macroName)
 
 void MnsBackend::onMacroDeleteClick(QString macroName)
 {
+    // The merged macros that run it become plain ones first (their events files; the index
+    // still calls them merged until the delete's index write, and a merged macro's own events
+    // file is never read). A delete that is not saved gives them back their steps.
     const std::set<QString> dependents = macroList_->dependentsOf(macroName);
-    for (const QString& dependent : dependents)
+    std::vector<std::pair<QString, std::vector<MnsMergeConfigrationRef>>> steps;
+    for (const QString& dependent : dependents) {
+        const int row = macroList_->indexOfMacro(dependent);
+        if (row < macroList_->count())
+            steps.emplace_back(dependent, macroList_->at(row).MergeConfigurations);
         onMacroUnify(dependent, true);
+    }
+    if (mnsDeleteMacroFile(macroName, updatesFor(QStringList(dependents.begin(), dependents.end()))) != 0) {
+        for (auto& [name, configurations] : steps) {
+            MnsMacroInfo& info = macroList_->at(macroList_->indexOfMacro(name));
+            if (!info.MergeConfigurations.empty())
+                continue; // it was never flattened
+            info.MergeConfigurations = std::move(configurations);
+            macroList_->registerDependencies(info);
+            macroList_->notifyMacroChanged(name);
+        }
+        mnsInvokeQml("fShowMacroMessageToast", { int(ToastNotSaved) });
+        return;
+    }
     macroList_->removeMacro(macroName);
     macroList_->dependents().erase(macroName);
-    mnsDeleteMacroEventsFile(macroName);
-    std::vector<MnsIndexChange> changes { { MnsIndexChange::Remove, macroName, {}, {} } };
-    for (MnsIndexChange& change : updatesFor(QStringList(dependents.begin(), dependents.end())))
-        changes.push_back(std::move(change));
-    mnsSaveToMacroMetaData(changes);
     mnsClearStartupMacro(macroName);
 }
 
@@ -276,66 +292,103 @@ void MnsBackend::takeImportScan(uint64_t scan, MnsImportScanResult result)
     mnsInvokeQml("fImportMacros");
 }
 
-QString MnsBackend::importOne(const std::string& filePath, const QString& macroName, bool isNewMacro)
+bool MnsBackend::importOne(const std::string& filePath, const QString& macroName, bool isNewMacro,
+    std::unique_ptr<MnsMacro>* replaced)
 {
     if (!mnsIsSafeMacroName(macroName)) {
         XLOGE("%s: refused to import as \"%s\": not a macro name", __func__, macroName.toUtf8().constData());
-        return {};
+        return false;
     }
     std::unique_ptr<MnsMacro> macro = mnsConvertAllMacroFileVersions(filePath);
     if (!macro)
-        return {};
+        return false;
     macro->info->isNew = true;
     macro->info->Name = macroName;
     // A merged macro of the current form whose steps reach itself once it joins is refused.
     if (const MnsMergeCheck check = macroList_->mergeCheck(*macro->info); check != MnsMergeCheck::Fine) {
         XLOGE("%s: refused %s: %s", __func__, filePath.c_str(), mnsMergeCheckText(check));
-        return {};
+        return false;
+    }
+    const int row = isNewMacro ? macroList_->count() : macroList_->indexOfMacro(macroName);
+    std::unique_ptr<MnsMacro> old;
+    if (replaced && row < macroList_->count() && xfileExists(mnsMacroFilePath(macroName)) == 0) {
+        old = std::make_unique<MnsMacro>();
+        old->info = mnsConvertJsonObjToMacroInfo(macroList_->at(row).toJson());
+        old->events = mnsLoadMacroEvents(macroName.toStdString());
+        if (old->info)
+            old->info->isNew = macroList_->at(row).isNew;
+        else
+            old.reset();
     }
     if (mnsSaveMacroEventsFile(*macro, macroName) != 0)
-        return {};
-    if (!isNewMacro)
+        return false;
+    if (row < macroList_->count())
         macroList_->removeMacro(macroName);
+    if (replaced)
+        *replaced = std::move(old);
     macroList_->addMacro(std::move(macro->info));
-    return macroName;
+    return true;
 }
 
 void MnsBackend::convertAndAddMacro(const QString& filePath, const QString& macroName, bool isNewMacro)
 {
-    const QString added = importOne(QFile::encodeName(filePath).toStdString(), macroName, isNewMacro);
-    if (!added.isEmpty())
-        mnsSaveToMacroMetaData({ { MnsIndexChange::SaveLast, added, {},
-            macroList_->at(macroList_->indexOfMacro(added)).toJson() } });
+    if (importOne(QFile::encodeName(filePath).toStdString(), macroName, isNewMacro, nullptr))
+        mnsSaveToMacroMetaData({ { MnsIndexChange::SaveLast, macroName, {},
+            macroList_->at(macroList_->indexOfMacro(macroName)).toJson() } });
 }
 
 void MnsBackend::importMacros()
 {
-    QStringList added;
-    int count = 0;
+    // What each stored row left behind, to be taken back when the index cannot name them.
+    struct Stored {
+        QString name;
+        std::unique_ptr<MnsMacro> replaced; // the macro a "Replace" took the place of
+    };
+    std::vector<Stored> stored;
+    int ticked = 0;
+    auto importRow = [&](const MnsImportMacroItem& row, const QString& name, bool isNewMacro) {
+        ++ticked;
+        std::unique_ptr<MnsMacro> replaced;
+        if (importOne(row.filePath, name, isNewMacro, &replaced))
+            stored.push_back({ name, std::move(replaced) });
+    };
     if (rename_)
         for (const MnsImportMacroItem& row : rename_->rows())
-            if (row.isChecked) {
-                ++count;
-                added.append(importOne(row.filePath, row.isRename ? row.newName : row.name, row.isRename));
-            }
+            if (row.isChecked)
+                importRow(row, row.isRename ? row.newName : row.name, row.isRename);
     if (valid_)
         for (const MnsImportMacroItem& row : valid_->rows())
-            if (row.isChecked) {
-                ++count;
-                added.append(importOne(row.filePath, row.name, true));
-            }
-    added.removeAll(QString());
+            if (row.isChecked)
+                importRow(row, row.name, true);
     std::vector<MnsIndexChange> changes;
-    for (const QString& name : added)
-        changes.push_back(
-            { MnsIndexChange::SaveLast, name, {}, macroList_->at(macroList_->indexOfMacro(name)).toJson() });
-    if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0)
-        XLOGE("%s: the index could not be written; the imported macros are lost when the player ends",
-            __func__);
-    if (count == 1)
+    for (const Stored& macro : stored)
+        changes.push_back({ MnsIndexChange::SaveLast, macro.name, {},
+            macroList_->at(macroList_->indexOfMacro(macro.name)).toJson() });
+    if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0) {
+        // The next start would not show them: the list drops them again, a new name's events
+        // file goes with it and a replaced macro gets its events back.
+        XLOGE("%s: the index could not be written; the %zu macros stored are taken back", __func__,
+            stored.size());
+        for (auto macro = stored.rbegin(); macro != stored.rend(); ++macro) {
+            macroList_->removeMacro(macro->name);
+            if (!macro->replaced) {
+                mnsDeleteMacroEventsFile(macro->name);
+                continue;
+            }
+            if (mnsSaveMacroEventsFile(*macro->replaced, macro->name) != 0)
+                XLOGE("%s: the events of %s stay the imported ones", __func__,
+                    macro->name.toUtf8().constData());
+            macroList_->addMacro(std::move(macro->replaced->info));
+        }
+        stored.clear();
+    }
+    const int imported = static_cast<int>(stored.size());
+    if (imported < ticked)
+        mnsInvokeQml("fShowMacroImportFailureToast", { imported, ticked - imported });
+    else if (imported == 1)
         mnsInvokeQml("fShowMacroImportSuccessToast", { int(ToastImportedOne), 1 });
     else
-        mnsInvokeQml("fShowMacroImportSuccessToast", { int(ToastImportedMany), count });
+        mnsInvokeQml("fShowMacroImportSuccessToast", { int(ToastImportedMany), imported });
 }
 
 int MnsBackend::validateImportMacroName(const QString& macroName)

@@ -78,8 +78,11 @@ private:
     void applyStartupMacroRule(MnsMacroInfo& record);
     // Index records of the rows named (Update changes).
     std::vector<struct MnsIndexChange> updatesFor(const QStringList& names) const;
-    // Converts and stores one file; the name of the record added, or "" when nothing was.
-    QString importOne(const std::string& filePath, const QString& macroName, bool isNewMacro);
+    // Converts the file and stores its events under the name and its record in the list (the
+    // index is the caller's); false when nothing was stored. The record and events of a macro
+    // it replaces go to *replaced (may be null).
+    bool importOne(const std::string& filePath, const QString& macroName, bool isNewMacro,
+        std::unique_ptr<MnsMacro>* replaced);
 
     std::shared_ptr<MnsMacroViewModel> macroList_;
     std::unique_ptr<MnsImportMacroViewModel> rename_;

@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 namespace
 {
 
-// Toast code of the manager window: "Macros exported successfully."
+// Toast codes of the manager window: "Macros exported successfully." and its failure.
 constexpr int kToastExported = 8;
+constexpr int kToastNotExported = 13;
 
 } // namespace
 
@@ -48,6 +49,7 @@ int mnsExportMacros(MnsMacroViewModel& list, const QUrl& folder, const QStringLi
     if (folderPath.empty()) {
         XLOGE(
             "%s: not a local folder: %s; nothing exported", __func__, folder.toString().toUtf8().constData());
+        mnsInvokeQml("fShowMacroMessageToast", { kToastNotExported });
         return static_cast<int>(names.size());
     }
     int failed = 0;
@@ -68,6 +70,8 @@ int mnsExportMacros(MnsMacroViewModel& list, const QUrl& folder, const QStringLi
         }
         mnsInvokeQml("fShowMacroMessageToast", { kToastExported });
     }
+    if (failed > 0)
+        mnsInvokeQml("fShowMacroMessageToast", { kToastNotExported });
     return failed;
 }
 

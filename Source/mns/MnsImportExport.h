@@ -16,7 +16,8 @@ class MnsMacroViewModel;
 
 // Writes the macro's single file; 0, or -1 when it could not be flattened or written (logged).
 int mnsConvertMacroToSingleFile(MnsMacroViewModel& list, const QString& name, const std::string& path);
-// Exports each name into the folder; a toast per exported macro. The number that failed.
+// Exports each name into the folder; a toast per exported macro, and one more when any failed.
+// The number that failed.
 int mnsExportMacros(MnsMacroViewModel& list, const QUrl& folder, const QStringList& names);
 
 // The three lists an import scan fills.

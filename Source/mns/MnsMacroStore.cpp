@@ -24,10 +24,16 @@ int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIn
     return mnsSaveToMacroMetaData({ change });
 }
 
-int mnsDeleteMacroFile(const QString& name)
+int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged)
 {
+    // The record first: the index never names a macro whose file is gone (at worst a stray file
+    // stays beside it).
+    std::vector<MnsIndexChange> changes { { MnsIndexChange::Remove, name, {}, {} } };
+    changes.insert(changes.end(), alsoChanged.begin(), alsoChanged.end());
+    if (mnsSaveToMacroMetaData(changes) != 0)
+        return -1;
     mnsDeleteMacroEventsFile(name);
-    return mnsSaveToMacroMetaData({ { MnsIndexChange::Remove, name, {}, {} } });
+    return 0;
 }
 
 void mnsReloadMacroList()

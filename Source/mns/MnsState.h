@@ -85,6 +85,8 @@ int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes);
 // The events file, then (with updateIndex) the index record: the index never names a macro
 // whose file is not there. 0 or -1 (logged).
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex);
-int mnsDeleteMacroFile(const QString& name);
+// Drops the macro's index record (with the other changes given), then its events file. 0, or -1
+// (logged) with the index and the file as they were.
+int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged);
 // Replaces the macro list from the files (GUI thread); clears reloadPending and wakes waiters.
 void mnsReloadMacroList();

@@ -32,7 +32,8 @@ namespace
 // the player window ("main"), the window the manager opened last ("child"), the sync window
 // ("sync") or the manager's question ("dialog"; "first" is its first button). "<n> grab
 // <window> <file>" saves that window's own picture to the PNG file and logs "probe grabbed <n>".
-// Every row that leaves the manager's list is logged as "probe row removed". Any other command
+// Every row that leaves the manager's list is logged as "probe row removed", every toast the
+// manager shows as "probe toast: <text>". Any other command
 // ("<n> next") is only logged as done: the probe runs on the GUI thread, so that line follows
 // whatever the GUI thread was doing when the command came.
 const char* const kProbe = R"(import QtQuick 2.15
@@ -41,6 +42,7 @@ Item {
     property var pRoot: null
     property string last: ""
     property var hooked: null
+    property var toastHooked: null
     function find(item, name) {
         if (!item)
             return null
@@ -80,6 +82,10 @@ Item {
             if (manager && manager.pMacroViewModel && probe.hooked !== manager.pMacroViewModel) {
                 probe.hooked = manager.pMacroViewModel
                 probe.hooked.rowsRemoved.connect(function() { console.info("probe row removed") })
+            }
+            if (manager && probe.toastHooked !== manager) {
+                probe.toastHooked = manager
+                manager.pToastTextChanged.connect(function() { console.info("probe toast: " + manager.pToastText) })
             }
             var xhr = new XMLHttpRequest()
             xhr.onreadystatechange = function() {
@@ -199,7 +205,7 @@ TEST_F(PlayerMacroManager, RecordsPlaysAndDeletesAMacroByClicks)
     ASSERT_TRUE(clickOn(6, "manager:macroRow_Macro (1)/macroDeleteButton")) << env.log();
     ASSERT_TRUE(clickOn(7, "dialog:first")) << env.log();
     ASSERT_TRUE(env.waitForLog("probe row removed")) << env.log();
-    // The row leaves the list before the delete removes the file and rewrites the index, in the
+    // The row leaves the list once the delete rewrote the index and removed the file, in the
     // same call on the GUI thread: the next command is done only once that call returned.
     ASSERT_TRUE(run("8 next")) << env.log();
     EXPECT_FALSE(std::filesystem::exists(folder + "/Macro (1).json"));
@@ -241,6 +247,13 @@ constexpr char kIndex[]
       R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": []}]})";
 constexpr char kEvents[] = R"({"Events": [{"EventType": "KeyDown", "KeyName": "A", "Timestamp": 0},)"
                            R"( {"EventType": "KeyUp", "KeyName": "A", "Timestamp": 100}]})";
+// A macro exported as one file: its settings and its events.
+constexpr char kSingleFile[]
+    = R"({"MacroSchemaVersion": 3, "Shortcut": "", "CreationTime": "20240306T070809",)"
+      R"( "LoopType": "TillLoopNumber", "LoopIterations": 1, "LoopDuration": 0, "LoopInterval": 0,)"
+      R"( "Acceleration": 1, "DoNotShowWindowOnFinish": true, "RestartPlayer": false,)"
+      R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": [],)"
+      R"( "Events": [{"EventType": "KeyDown", "KeyName": "B", "Timestamp": 0}]})";
 
 // One window of a case: its title; the probe's name for it ("" for Qt's file dialogs, which Qt
 // Quick does not draw); and what opens it, in order: a click in the middle of the item the probe
@@ -515,4 +528,78 @@ TEST_F(PlayerMacroManager, ARenameOnAFullDiskKeepsTheIndex)
     QRegularExpressionMatchIterator starts = counts.globalMatch(QString::fromStdString(env.log()));
     starts.next();
     EXPECT_EQ(starts.next().captured(1), "1") << env.log();
+}
+
+// On a full disk an import and a delete chosen in the manager say that they failed: the import
+// writes no file and names no macro, the delete keeps the macro and its file; the next start
+// shows what the manager showed.
+TEST_F(PlayerMacroManager, AnImportAndADeleteOnAFullDiskSayTheyFailed)
+{
+    zqtest::FullDisk disk(256 * 1024, folder);
+    ZQ_NEED_FULL_DISK(disk);
+    zqtest::writeFile(folder + "/MetaData.json", kIndex);
+    zqtest::writeFile(folder + "/Farm.json", kEvents);
+    const std::string picked = env.dataDir() + "/to-import/Harvest.json";
+    std::filesystem::create_directories(env.dataDir() + "/to-import");
+    zqtest::writeFile(picked, kSingleFile);
+    ASSERT_TRUE(disk.fill());
+    player = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+    ASSERT_TRUE(env.waitForLog("mnsInit: 1 macros")) << env.log();
+    ASSERT_TRUE(run("1 open")) << env.log();
+
+    ASSERT_TRUE(clickOn(2, "manager:macroImportButton")) << env.log();
+    const QString dialog = e2e::waitForVisibleWindow({ "--name", "^Select files$" });
+    ASSERT_FALSE(dialog.isEmpty()) << env.log();
+    xdotool({ "windowactivate", "--sync", dialog });
+    xdotool({ "type", "--window", dialog, QString::fromStdString(picked) });
+    xdotool({ "key", "--window", dialog, "Return" });
+    ASSERT_TRUE(env.waitForLog("probe toast: 1 macro could not be imported.")) << env.log();
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Harvest.json"));
+
+    ASSERT_TRUE(clickOn(3, "manager:macroRow_Farm/macroDeleteButton")) << env.log();
+    ASSERT_TRUE(clickOn(4, "dialog:first")) << env.log();
+    ASSERT_TRUE(env.waitForLog("probe toast: No operation was performed")) << env.log();
+    ASSERT_TRUE(run("5 where manager:macroRow_Farm")) << env.log();
+    EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json"), kIndex);
+    EXPECT_EQ(zqtest::readFile(folder + "/Farm.json"), kEvents);
+    EXPECT_EQ(env.log().find("probe toast: 1 macro imported successfully."), std::string::npos);
+
+    env.shutDownIfRunning(player);
+    player = env.start({ "--instance", "Nougat64" });
+    const QRegularExpression counts("mnsInit: (\\d+) macros");
+    ASSERT_TRUE(env.waitUntilLog([&](const std::string& log) {
+        return QString::fromStdString(log).count(counts) == 2;
+    })) << env.log();
+    QRegularExpressionMatchIterator starts = counts.globalMatch(QString::fromStdString(env.log()));
+    starts.next();
+    EXPECT_EQ(starts.next().captured(1), "1") << env.log();
+}
+
+// An export into a folder on a full disk writes nothing there and says so.
+TEST_F(PlayerMacroManager, AnExportOntoAFullDiskSaysItFailed)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    zqtest::writeFile(folder + "/MetaData.json", kIndex);
+    zqtest::writeFile(folder + "/Farm.json", kEvents);
+    ASSERT_TRUE(disk.fill());
+    player = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+    ASSERT_TRUE(env.waitForLog("mnsInit: 1 macros")) << env.log();
+    ASSERT_TRUE(run("1 open")) << env.log();
+
+    ASSERT_TRUE(clickOn(2, "manager:macroExportButton")) << env.log();
+    ASSERT_TRUE(clickOn(3, "child:exportCheck_Farm")) << env.log();
+    ASSERT_TRUE(clickOn(4, "child:exportButton")) << env.log();
+    const QString dialog = e2e::waitForVisibleWindow({ "--name", "^Select destination folder$" });
+    ASSERT_FALSE(dialog.isEmpty()) << env.log();
+    xdotool({ "windowactivate", "--sync", dialog });
+    xdotool({ "type", "--window", dialog, QString::fromStdString(disk.path()) });
+    xdotool({ "key", "--window", dialog, "Return" });
+    ASSERT_TRUE(env.waitForLog(
+        "probe toast: Macros could not be exported. Check that the folder can be written and has room."))
+        << env.log();
+    EXPECT_FALSE(std::filesystem::exists(disk.file("Farm.json")));
+    EXPECT_EQ(env.log().find("probe toast: Macros exported successfully."), std::string::npos);
 }

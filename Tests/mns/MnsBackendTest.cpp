@@ -22,6 +22,14 @@
 namespace
 {
 
+std::vector<int64_t> timesOf(const std::string& name)
+{
+    std::vector<int64_t> times;
+    for (const auto& event : mnsLoadMacroEvents(name))
+        times.push_back(event->Timestamp);
+    return times;
+}
+
 QStringList indexNames(const std::string& path)
 {
     QStringList out;
@@ -58,6 +66,44 @@ protected:
         MnsTest::TearDown();
     }
     MnsMacroViewModel& list() { return *mnsState().macroList; }
+    // An importable single-macro file in the test's own folder (never the macro folder).
+    std::string importFile(const std::string& name) const
+    {
+        QJsonObject macro = mnsIndexRecord("ignored");
+        macro.insert("MacroSchemaVersion", 3);
+        macro.insert("Events",
+            QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 5 })))
+                .object()
+                .value("Events"));
+        const std::string path = dir_.path() + "/in/" + name;
+        std::filesystem::create_directories(dir_.path() + "/in");
+        zqtest::writeFile(path, QJsonDocument(macro).toJson().toStdString());
+        return path;
+    }
+    // Runs the import scan of the files and waits for its rows.
+    void scan(const std::vector<std::string>& paths)
+    {
+        QList<QUrl> files;
+        for (const std::string& path : paths)
+            files.append(QUrl::fromLocalFile(QString::fromStdString(path)));
+        backend_->setImportMacrosModel(files);
+        // The scan's rows arrive as a queued call once the worker is done; its posting wakes the
+        // loop (the watchdog wakes it once, so a call that never comes fails instead of hanging).
+        QDeadlineTimer deadline(30000);
+        QTimer watchdog;
+        watchdog.start(30000);
+        while (!root_.calls().contains("fImportMacros()") && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ASSERT_TRUE(root_.calls().contains("fImportMacros()"));
+        root_.clear();
+    }
+    QStringList listNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < mnsState().macroList->count(); ++row)
+            names.append(mnsState().macroList->at(row).Name);
+        return names;
+    }
 
     MnsFakeRoot root_;
     MnsBackend* backend_ = nullptr;
@@ -172,10 +218,7 @@ TEST_F(MnsBackendTest, DeleteUnifiesDependentsFirst)
     const int m = list().indexOfMacro("M");
     EXPECT_TRUE(list().at(m).MergeConfigurations.empty());
     EXPECT_TRUE(mnsLoadMacroMetadata().at(1)->MergeConfigurations.empty());
-    std::vector<int64_t> times;
-    for (const auto& event : mnsLoadMacroEvents("M"))
-        times.push_back(event->Timestamp);
-    EXPECT_EQ(times, (std::vector<int64_t> { 0, 500, 505, 1505, 2005, 2010 }));
+    EXPECT_EQ(timesOf("M"), (std::vector<int64_t> { 0, 500, 505, 1505, 2005, 2010 }));
     EXPECT_FALSE(root_.calls().contains("fShowMacroMessageToast(12)"));
 }
 
@@ -191,13 +234,42 @@ TEST_F(MnsBackendTest, ExportWritesSelfContainedFilesAndSaysWhenItFails)
     EXPECT_TRUE(exported.value("MergeConfigurations").toArray().isEmpty());
     EXPECT_EQ(exported.value("Events").toArray().size(), 6);
     EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(8)" }));
+}
 
-    // Into a folder that does not exist: a failure, no success toast.
-    root_.clear();
-    zqtest::LogCapture log;
-    backend_->onMacroExport(QUrl::fromLocalFile(QString::fromStdString(dir_.path() + "/missing")), { "A" });
-    EXPECT_TRUE(log.contains("Failed to copy macro file")) << log.text();
-    EXPECT_TRUE(root_.calls().isEmpty());
+// An export that writes fewer files than were asked for says so after the toasts of the files it
+// wrote: into a folder that does not exist, onto a full disk, a name that is no stored macro.
+TEST_F(MnsBackendTest, AnExportThatFailsTellsTheUser)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    ASSERT_TRUE(disk.fill());
+    const std::string out = dir_.path() + "/out";
+    std::filesystem::create_directories(out);
+    struct Case {
+        std::string folder;
+        QStringList names;
+        QStringList toasts;
+        QStringList written;
+    };
+    const Case cases[] = {
+        { dir_.path() + "/missing", { "A" }, { "fShowMacroMessageToast(13)" }, {} },
+        { disk.path(), { "A", "M" }, { "fShowMacroMessageToast(13)" }, {} },
+        { out, { "A", "Gone", "B" },
+            { "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)", "fShowMacroMessageToast(13)" },
+            { "A", "B" } },
+    };
+    for (const Case& c : cases) {
+        root_.clear();
+        zqtest::LogCapture log;
+        backend_->onMacroExport(QUrl::fromLocalFile(QString::fromStdString(c.folder)), c.names);
+        EXPECT_EQ(root_.calls(), c.toasts) << c.folder;
+        for (const QString& name : c.names)
+            EXPECT_EQ(std::filesystem::exists(c.folder + "/" + name.toStdString() + ".json"),
+                c.written.contains(name))
+                << c.folder << " " << name.toStdString();
+        if (c.written.isEmpty())
+            EXPECT_TRUE(log.contains("Failed to copy macro file")) << log.text();
+    }
 }
 
 // A folder named with "#" or "?" reaches the export whole as a local-file URL; the same path
@@ -227,7 +299,9 @@ TEST_F(MnsBackendTest, ExportTakesOnlyWholeLocalFolderUrls)
         backend_->onMacroExport(url, { "M" });
         EXPECT_EQ(std::filesystem::exists(folder + "/M.json"), c.exported) << c.folder << c.glued;
         EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/a/M.json")) << c.folder << c.glued;
-        EXPECT_EQ(root_.calls().isEmpty(), !c.exported) << c.folder << c.glued;
+        EXPECT_EQ(root_.calls(),
+            QStringList { c.exported ? "fShowMacroMessageToast(8)" : "fShowMacroMessageToast(13)" })
+            << c.folder << c.glued;
         std::filesystem::remove_all(folder);
     }
 }
@@ -235,27 +309,13 @@ TEST_F(MnsBackendTest, ExportTakesOnlyWholeLocalFolderUrls)
 TEST_F(MnsBackendTest, ImportSortsFilesAndStoresTheChosenOnes)
 {
     const std::string in = dir_.path() + "/in";
-    std::filesystem::create_directories(in);
-    QJsonObject macro = mnsIndexRecord("ignored");
-    macro.insert("MacroSchemaVersion", 3);
-    macro.insert("Events",
-        QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 5 }))).object().value("Events"));
-    const std::string text = QJsonDocument(macro).toJson().toStdString();
     for (const char* name : { "fresh.one.json", "a.json", "com1.json" })
-        zqtest::writeFile(in + "/" + name, text);
+        importFile(name);
     zqtest::writeFile(in + "/broken.json", "not json");
-    QList<QUrl> files;
+    std::vector<std::string> files;
     for (const char* name : { "fresh.one.json", "a.json", "com1.json", "broken.json" })
-        files.append(QUrl::fromLocalFile(QString::fromStdString(in + "/" + name)));
-    backend_->setImportMacrosModel(files);
-    // The scan's rows arrive as a queued call once the worker is done; its posting wakes the
-    // loop (the watchdog wakes it once, so a call that never comes fails instead of hanging).
-    QDeadlineTimer deadline(30000);
-    QTimer watchdog;
-    watchdog.start(30000);
-    while (!root_.calls().contains("fImportMacros()") && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    ASSERT_TRUE(root_.calls().contains("fImportMacros()"));
+        files.push_back(in + "/" + name);
+    scan(files);
     ASSERT_EQ(backend_->validImportModel()->rows().size(), 1u);
     EXPECT_EQ(backend_->validImportModel()->rows()[0].name, "fresh");
     ASSERT_EQ(backend_->renameImportModel()->rows().size(), 1u);
@@ -270,4 +330,128 @@ TEST_F(MnsBackendTest, ImportSortsFilesAndStoresTheChosenOnes)
     EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "A", "B", "M", "a (1)", "fresh" }));
     EXPECT_EQ(mnsLoadMacroEvents("fresh").size(), 1u);
     EXPECT_TRUE(list().hasMacro("a (1)"));
+}
+
+// The import's toast counts the macros the next start will show: a file that is gone by the time
+// the user presses Import fails alone; when the index cannot be written (one that cannot be read
+// is never written over) nothing is imported, the list and the files go back to what they were
+// ("Replace" gives the list its old record again) and the toast says so.
+TEST_F(MnsBackendTest, ImportCountsTheMacrosStoredAndSaysWhatFailed)
+{
+    struct Case {
+        const char* name;
+        bool removeFileAfterScan; // of the first file
+        bool breakIndex;
+        QString toast;
+        QStringList names;
+    };
+    const Case cases[] = {
+        { "one file gone", true, false, "fShowMacroImportFailureToast(2,1)", { "A", "B", "M", "Two" } },
+        { "index not written", false, true, "fShowMacroImportFailureToast(0,3)", { "A", "B", "M" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put("MetaData.json",
+            mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B"),
+                mnsIndexRecord("M", { mnsMergeStep({ "A", "B" }, 2, 1, 0, 2.0) }) }));
+        mnsReloadMacroList();
+        backend_->setMacroViewModel(mnsState().macroList);
+        const QJsonObject replacedRecord = list().at(list().indexOfMacro("B")).toJson();
+        const std::string events = zqtest::readFile(file("A.json"));
+        const std::vector<int64_t> replacedTimes = timesOf("B");
+        scan({ importFile("One.json"), importFile("Two.json"), importFile("B.json") });
+        if (c.removeFileAfterScan)
+            std::filesystem::remove(dir_.path() + "/in/One.json");
+        if (c.breakIndex)
+            put("MetaData.json", "{ not an index");
+        const std::string index = zqtest::readFile(file("MetaData.json"));
+        root_.clear();
+        backend_->importMacros(); // B's row is ticked as "Replace"
+        EXPECT_EQ(root_.calls(), QStringList { c.toast });
+        QStringList names = listNames();
+        names.sort();
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(std::filesystem::exists(file("Two.json")), c.names.contains("Two"));
+        EXPECT_FALSE(std::filesystem::exists(file("One.json")));
+        EXPECT_EQ(zqtest::readFile(file("A.json")), events);
+        if (c.breakIndex) {
+            EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
+            EXPECT_EQ(list().at(list().indexOfMacro("B")).toJson(), replacedRecord);
+            EXPECT_EQ(timesOf("B"), replacedTimes);
+        } else {
+            EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "A", "M", "B", "Two" }));
+        }
+        for (const char* stray : { "One.json", "Two.json" })
+            std::filesystem::remove(file(stray));
+    }
+}
+
+// On a full disk no events file can be written: nothing is imported and the toast says so; with
+// room again the same rows import.
+TEST_F(MnsBackendTest, AnImportOnAFullDiskSaysNothingWasImported)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    for (const char* name : { "A.json", "B.json", "M.json", "MetaData.json" })
+        std::filesystem::copy_file(file(name), disk.file(name));
+    mnsSetMacroFolder(disk.path());
+    const std::string index = zqtest::readFile(disk.file("MetaData.json"));
+    scan({ importFile("Fresh.json") });
+    ASSERT_TRUE(disk.fill());
+    backend_->importMacros();
+    EXPECT_EQ(root_.calls(), QStringList { "fShowMacroImportFailureToast(0,1)" });
+    EXPECT_EQ(listNames(), (QStringList { "A", "B", "M" }));
+    EXPECT_EQ(zqtest::readFile(disk.file("MetaData.json")), index);
+    EXPECT_FALSE(std::filesystem::exists(disk.file("Fresh.json")));
+
+    disk.free();
+    root_.clear();
+    backend_->importMacros();
+    EXPECT_EQ(root_.calls(), QStringList { "fShowMacroImportSuccessToast(11,1)" });
+    EXPECT_EQ(indexNames(disk.file("MetaData.json")), (QStringList { "A", "B", "M", "Fresh" }));
+}
+
+// A delete whose index write fails leaves the macro listed, its file in place and the merged
+// macro that runs it merged, and tells the user; the index never names a macro without its
+// file. The write fails on an index that cannot be read and on a full disk.
+TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    for (const bool full : { false, true }) {
+        SCOPED_TRACE(full ? "full disk" : "index not readable");
+        const std::string where = full ? disk.path() : folder();
+        const auto at = [&](const char* name) { return where + "/" + name; };
+        const std::string good = zqtest::readFile(file("MetaData.json"));
+        if (full) {
+            for (const char* name : { "A.json", "B.json", "M.json", "MetaData.json" })
+                std::filesystem::copy_file(file(name), at(name));
+            mnsSetMacroFolder(where);
+            ASSERT_TRUE(disk.fill());
+        } else {
+            put("MetaData.json", "{ not an index");
+        }
+        const std::string index = zqtest::readFile(at("MetaData.json"));
+        const std::string events = zqtest::readFile(at("A.json"));
+        confSetString("wyr.startup_macro", "A");
+        root_.clear();
+        backend_->onMacroDeleteClick("A");
+        EXPECT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(5)" });
+        EXPECT_EQ(listNames(), (QStringList { "A", "B", "M" }));
+        EXPECT_EQ(zqtest::readFile(at("A.json")), events);
+        EXPECT_EQ(zqtest::readFile(at("MetaData.json")), index);
+        EXPECT_EQ(list().at(list().indexOfMacro("M")).MergeConfigurations.size(), 1u);
+        EXPECT_TRUE(list().dependentsOf("A").count("M"));
+        EXPECT_EQ(confGetString("wyr.startup_macro"), "A");
+        if (!full)
+            put("MetaData.json", good);
+        if (full) {
+            // With room again the delete goes through.
+            disk.free();
+            backend_->onMacroDeleteClick("A");
+            EXPECT_FALSE(std::filesystem::exists(at("A.json")));
+            EXPECT_EQ(indexNames(at("MetaData.json")), (QStringList { "B", "M" }));
+            EXPECT_TRUE(mnsLoadMacroMetadata().at(1)->MergeConfigurations.empty());
+        }
+    }
 }

@@ -50,6 +50,9 @@ Window {
         case 10: return qsTranslate("QObject", "This is a reserved file name")
         case 11: return qsTranslate("QObject", "%1 macro imported successfully.")
         case 12: return qsTranslate("QObject", "Macro unified successfully")
+        case 13: return qsTranslate("QObject", "Macros could not be exported. Check that the folder can be written and has room.")
+        case 14: return qsTranslate("QObject", "%1 macro could not be imported.")
+        case 15: return qsTranslate("QObject", "%1 macros could not be imported.")
         }
         return ""
     }
@@ -69,6 +72,15 @@ Window {
         var text = fMessageText(Number(code))
         if (text !== "")
             fShowToast(text.arg(count))
+    }
+
+    // An import that stored fewer macros than were ticked: how many were imported, if any, and
+    // how many were not.
+    function fShowMacroImportFailureToast(imported, failed) {
+        var text = fMessageText(Number(failed) === 1 ? 14 : 15).arg(failed)
+        if (Number(imported) > 0)
+            text = fMessageText(Number(imported) === 1 ? 11 : 7).arg(imported) + " " + text
+        fShowToast(text)
     }
 
     // The import scan is done: the loading screen goes; rows to rename or files that cannot be

@@ -2422,6 +2422,18 @@
         <source>Decimal</source>
         <translation>Decimal</translation>
     </message>
+    <message>
+        <source>Macros could not be exported. Check that the folder can be written and has room.</source>
+        <translation>Macros could not be exported. Check that the folder can be written and has room.</translation>
+    </message>
+    <message>
+        <source>%1 macro could not be imported.</source>
+        <translation>%1 macro could not be imported.</translation>
+    </message>
+    <message>
+        <source>%1 macros could not be imported.</source>
+        <translation>%1 macros could not be imported.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

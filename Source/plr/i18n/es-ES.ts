@@ -2422,6 +2422,18 @@
         <source>Decimal</source>
         <translation>Num .</translation>
     </message>
+    <message>
+        <source>Macros could not be exported. Check that the folder can be written and has room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 macro could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 macros could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

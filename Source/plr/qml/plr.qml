@@ -489,6 +489,10 @@ Window {
         if (pMacroManagerWindow)
             pMacroManagerWindow.fShowMacroImportSuccessToast(code, count)
     }
+    function fShowMacroImportFailureToast(imported, failed) {
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.fShowMacroImportFailureToast(imported, failed)
+    }
     function fImportMacros() {
         if (pMacroManagerWindow)
             pMacroManagerWindow.fImportMacros()

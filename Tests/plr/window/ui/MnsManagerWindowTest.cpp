@@ -352,10 +352,30 @@ TEST_F(MnsManagerWindow, ImportChosenFileShowsTheLoadingScreenThenImportsAndToas
 TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
 {
     QQuickWindow* main = plrtest::mainWindow();
-    QMetaObject::invokeMethod(main, "fShowMacroMessageToast", Q_ARG(QVariant, 5));
-    EXPECT_EQ(toast(), "No operation was performed");
-    QMetaObject::invokeMethod(main, "fShowMacroImportSuccessToast", Q_ARG(QVariant, 7), Q_ARG(QVariant, 3));
-    EXPECT_EQ(toast(), "3 macros imported successfully.");
+    struct Case {
+        const char* function;
+        QVariantList args;
+        QString toast;
+    };
+    const Case cases[] = {
+        { "fShowMacroMessageToast", { 5 }, "No operation was performed" },
+        { "fShowMacroMessageToast", { 13 },
+            "Macros could not be exported. Check that the folder can be written and has room." },
+        { "fShowMacroImportSuccessToast", { 7, 3 }, "3 macros imported successfully." },
+        { "fShowMacroImportFailureToast", { 0, 1 }, "1 macro could not be imported." },
+        { "fShowMacroImportFailureToast", { 1, 2 },
+            "1 macro imported successfully. 2 macros could not be imported." },
+        { "fShowMacroImportFailureToast", { 3, 1 },
+            "3 macros imported successfully. 1 macro could not be imported." },
+    };
+    for (const Case& c : cases) {
+        if (c.args.size() == 1)
+            QMetaObject::invokeMethod(main, c.function, Q_ARG(QVariant, c.args[0]));
+        else
+            QMetaObject::invokeMethod(
+                main, c.function, Q_ARG(QVariant, c.args[0]), Q_ARG(QVariant, c.args[1]));
+        EXPECT_EQ(toast(), c.toast) << c.function;
+    }
     managerWindow()->close();
     ASSERT_TRUE(uitest::waitFor([] { return managerWindow() == nullptr; }));
     QMetaObject::invokeMethod(main, "fShowMacroMessageToast", Q_ARG(QVariant, 12)); // nothing to show it
