@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تصدير وحدات الماكرو. تأكد من إمكانية الكتابة في المجلد ومن وجود مساحة كافية.</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استيراد %1 ماكرو.</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استيراد %1 من وحدات الماكرو.</translation>
     </message>
 </context>
 <context>

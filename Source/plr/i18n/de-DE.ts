@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makros konnten nicht exportiert werden. Prüfen Sie, ob der Ordner beschreibbar ist und genug Platz hat.</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Makro konnte nicht importiert werden.</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Makros konnten nicht importiert werden.</translation>
     </message>
 </context>
 <context>

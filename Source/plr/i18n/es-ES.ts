@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar las macros. Comprueba que la carpeta se pueda escribir y tenga espacio.</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar %1 macro.</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron importar %1 macros.</translation>
     </message>
 </context>
 <context>

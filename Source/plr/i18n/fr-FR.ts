@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les macros n&apos;ont pas pu être exportées. Vérifiez que le dossier est accessible en écriture et qu&apos;il reste de la place.</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 macro n&apos;a pas pu être importée.</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 macros n&apos;ont pas pu être importées.</translation>
     </message>
 </context>
 <context>

@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro tidak dapat diekspor. Pastikan folder dapat ditulisi dan masih memiliki ruang.</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 makro tidak dapat diimpor.</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 makro tidak dapat diimpor.</translation>
     </message>
 </context>
 <context>

@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare le macro. Verifica che la cartella sia scrivibile e abbia spazio.</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare %1 macro.</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare %1 macro.</translation>
     </message>
 </context>
 <context>

@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>マクロをエクスポートできませんでした。フォルダーに書き込めること、空き容量があることを確認してください。</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のマクロをインポートできませんでした。</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のマクロをインポートできませんでした。</translation>
     </message>
 </context>
 <context>

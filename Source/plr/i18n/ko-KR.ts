@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>매크로를 내보낼 수 없습니다. 폴더에 쓸 수 있고 공간이 있는지 확인하세요.</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>매크로 %1개를 가져올 수 없습니다.</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>매크로 %1개를 가져올 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyeksportować makr. Sprawdź, czy folder jest zapisywalny i czy jest w nim miejsce.</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować %1 makra.</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować %1 makr.</translation>
     </message>
 </context>
 <context>

@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать макросы. Проверьте, что в папку можно записывать и в ней есть место.</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать макрос: %1.</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать макросы: %1.</translation>
     </message>
 </context>
 <context>

@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถส่งออกมาโครได้ ตรวจสอบว่าโฟลเดอร์เขียนได้และมีพื้นที่ว่าง</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถนำเข้ามาโคร %1 รายการได้</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถนำเข้ามาโคร %1 รายการได้</translation>
     </message>
 </context>
 <context>

@@ -2424,15 +2424,15 @@
     </message>
     <message>
         <source>Macros could not be exported. Check that the folder can be written and has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makrolar dışa aktarılamadı. Klasörün yazılabilir olduğunu ve yer olduğunu kontrol edin.</translation>
     </message>
     <message>
         <source>%1 macro could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 makro içe aktarılamadı.</translation>
     </message>
     <message>
         <source>%1 macros could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 makro içe aktarılamadı.</translation>
     </message>
 </context>
 <context>
