@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>حفظ التغييرات</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>تعذّر حفظ التغييرات. تأكد من وجود مساحة فارغة على القرص ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

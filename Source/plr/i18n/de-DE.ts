@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Die Änderungen konnten nicht gespeichert werden. Stelle sicher, dass auf dem Datenträger Platz frei ist, und versuche es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Save changes</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Changes could not be saved. Make sure the disk has free space and try again.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

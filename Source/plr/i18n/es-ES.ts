@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Guardar cambios</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>No se pudieron guardar los cambios. Asegúrate de que el disco tenga espacio libre e inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Enregistrer les modifications</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Les modifications n&apos;ont pas pu être enregistrées. Vérifiez qu&apos;il reste de l&apos;espace libre sur le disque et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Simpan perubahan</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Perubahan tidak dapat disimpan. Pastikan disk memiliki ruang kosong, lalu coba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Salva modifiche</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Impossibile salvare le modifiche. Assicurati che sul disco ci sia spazio libero e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>変更を保存</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>変更を保存できませんでした。ディスクに空き容量があることを確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Zapisz zmiany</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Nie udało się zapisać zmian. Upewnij się, że na dysku jest wolne miejsce, i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Salvar alterações</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Não foi possível salvar as alterações. Verifique se há espaço livre no disco e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

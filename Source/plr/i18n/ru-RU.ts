@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Сохранить изменения</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Не удалось сохранить изменения. Убедитесь, что на диске есть свободное место, и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

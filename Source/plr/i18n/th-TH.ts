@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>บันทึกการเปลี่ยนแปลง</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้ ตรวจสอบให้แน่ใจว่าดิสก์มีพื้นที่ว่างแล้วลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Değişiklikleri kaydet</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Değişiklikler kaydedilemedi. Diskte boş alan olduğundan emin olup yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>Lưu thay đổi</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Không thể lưu thay đổi. Hãy đảm bảo ổ đĩa còn dung lượng trống rồi thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>

@@ -1484,6 +1484,10 @@
         <source>Save changes</source>
         <translation>儲存變更</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>無法儲存變更。請確認磁碟有可用空間，然後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
