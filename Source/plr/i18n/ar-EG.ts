@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>حول</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>تعذّر حفظ لقطة الشاشة: لم يتم تعيين مجلد للوسائط</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>تعذّر حفظ لقطة الشاشة في %1</translation>
+    </message>
 </context>
 </TS>

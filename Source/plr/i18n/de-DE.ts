@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>Über</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Der Screenshot konnte nicht gespeichert werden: Es ist kein Medienordner festgelegt</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Der Screenshot konnte nicht in %1 gespeichert werden</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>The screenshot could not be saved: no media folder is set</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>The screenshot could not be saved to %1</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>No se pudo guardar la captura de pantalla: no hay ninguna carpeta multimedia configurada</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>No se pudo guardar la captura de pantalla en %1</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>La capture d&apos;écran n&apos;a pas pu être enregistrée : aucun dossier multimédia n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>La capture d&apos;écran n&apos;a pas pu être enregistrée dans %1</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>Tentang</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Tangkapan layar tidak dapat disimpan: folder media belum ditentukan</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Tangkapan layar tidak dapat disimpan ke %1</translation>
+    </message>
 </context>
 </TS>

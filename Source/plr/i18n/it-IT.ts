@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Impossibile salvare lo screenshot: nessuna cartella multimediale impostata</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Impossibile salvare lo screenshot in %1</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>スクリーンショットを保存できませんでした: メディアフォルダーが設定されていません</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>スクリーンショットを %1 に保存できませんでした</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>정보</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>스크린샷을 저장할 수 없습니다: 미디어 폴더가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>스크린샷을 %1에 저장할 수 없습니다</translation>
+    </message>
 </context>
 </TS>

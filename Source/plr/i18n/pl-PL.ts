@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>Informacje</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Nie udało się zapisać zrzutu ekranu: nie ustawiono folderu multimediów</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Nie udało się zapisać zrzutu ekranu w %1</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Não foi possível salvar a captura de tela: nenhuma pasta de mídia foi definida</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Não foi possível salvar a captura de tela em %1</translation>
+    </message>
 </context>
 </TS>

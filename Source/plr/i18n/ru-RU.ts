@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>О программе</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Не удалось сохранить снимок экрана: папка для медиафайлов не задана</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Не удалось сохранить снимок экрана в %1</translation>
+    </message>
 </context>
 </TS>

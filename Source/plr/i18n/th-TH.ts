@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>เกี่ยวกับ</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>ไม่สามารถบันทึกภาพหน้าจอได้: ยังไม่ได้กำหนดโฟลเดอร์สื่อ</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>ไม่สามารถบันทึกภาพหน้าจอไปที่ %1 ได้</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>Hakkında</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Ekran görüntüsü kaydedilemedi: medya klasörü ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Ekran görüntüsü %1 konumuna kaydedilemedi</translation>
+    </message>
 </context>
 </TS>

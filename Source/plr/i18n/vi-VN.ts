@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>Giới thiệu</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Không thể lưu ảnh chụp màn hình: chưa đặt thư mục phương tiện</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Không thể lưu ảnh chụp màn hình vào %1</translation>
+    </message>
 </context>
 </TS>

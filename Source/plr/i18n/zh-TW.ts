@@ -2889,5 +2889,13 @@
         <source>About</source>
         <translation>關於</translation>
     </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>無法儲存螢幕截圖：尚未設定媒體資料夾</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>無法將螢幕截圖儲存至 %1</translation>
+    </message>
 </context>
 </TS>
