@@ -390,6 +390,8 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
         std::function<void(QObject* page)> change;
         std::function<bool(QObject* page)> shown; // the page still shows the change
         std::string line; // the changed key's line in the file
+        // What follows Save: the guest's answer where the change waits for it.
+        std::function<void()> answer = [] {};
     };
     const bool fps = confGetInstanceBool("enable_fps_display");
     const QString combo = "Ctrl + Shift + 9";
@@ -409,6 +411,16 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
                 return find<QObject>(page, "shortcut wyr.shortcut.go_home")->property("pCombo").toString() == combo;
             },
             "wyr.shortcut.go_home=\"" + combo.toStdString() + "\"" },
+        // The guest took the language; the player commits and tells the page so.
+        { "a language change", 5,
+            [](QObject* page) { userActivate(find<QObject>(page, "languageCombo"), 2); },
+            [](QObject* page) { return find<QObject>(page, "languageCombo")->property("currentIndex").toInt() == 2; },
+            "wyr.locale=\"de-DE\"",
+            [] {
+                confCommit();
+                plrCallSettingsWindow("fPreferenceSettingChangedClbk", { 0 });
+                ASSERT_TRUE(zqtest::runQueued());
+            } },
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -427,6 +439,7 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
         ASSERT_TRUE(conf.disk.fill());
 
         click(find(page, "saveButton"));
+        c.answer();
         EXPECT_EQ(
             toastText(), "Changes could not be saved. Make sure the disk has free space and try again.");
         EXPECT_EQ(conf.text().find(c.line), std::string::npos);
@@ -436,6 +449,7 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
 
         conf.disk.free();
         click(find(page, "saveButton"));
+        c.answer();
         EXPECT_EQ(toastText(), "Changes saved");
         EXPECT_NE(conf.text().find(c.line), std::string::npos) << conf.text();
         EXPECT_FALSE(confIsModified());
