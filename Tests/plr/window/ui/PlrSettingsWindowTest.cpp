@@ -460,6 +460,36 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
     plrShortcutListReinit();
 }
 
+// A restart asked for by Save would start with the old values when the file did not take the
+// new ones: the window stays with its changes, and the user is told instead.
+TEST_F(SettingsWindowTest, NoRestartFollowsASaveTheDiskCannotTake)
+{
+    ConfOnDisk conf;
+    ZQ_NEED_FULL_DISK(conf.disk);
+    ASSERT_TRUE(conf.loaded);
+    confSetInstanceI32("ram", 2048);
+    ASSERT_EQ(confCommit(), 0);
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    QSignalSpy restartLoader(window, SIGNAL(showRestartLoader()));
+    QObject* performance = page(0);
+    const int cpus = confGetInstanceI32("cpus");
+    userActivate(find<QObject>(performance, "cpuCombo"), cpus == 2 ? 2 : 1);
+    ASSERT_TRUE(confIsInstancePropModified("cpus"));
+    ASSERT_TRUE(conf.disk.fill());
+
+    click(find(performance, "saveButton"));
+    pressPromptButton(waitForPrompt("restartPrompt"), 0); // "Restart Now"
+    EXPECT_EQ(toastText(), "Changes could not be saved. Make sure the disk has free space and try again.");
+    EXPECT_EQ(restartLoader.count(), 0);
+    EXPECT_FALSE(plrCtx().shared.restartRequested);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(confIsInstancePropModified("cpus"));
+    EXPECT_TRUE(performance->property("pEnableSave").toBool());
+    const std::string staged = "cpus=\"" + std::to_string(confGetInstanceI32("cpus")) + "\"";
+    EXPECT_EQ(conf.text().find(staged), std::string::npos) << conf.text();
+}
+
 TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
 {
     QObject* preferences = openOnTab(5);
