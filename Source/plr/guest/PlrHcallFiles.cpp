@@ -30,7 +30,8 @@ constexpr int32_t kImportPartialFailure = 11;
 constexpr int32_t kInstallFailure = -1;
 
 // Moves a regular file, also across file systems; false (logged) when it did not move. Across
-// file systems it is copied to a new file, which a failed copy (a full disk) leaves no part of.
+// file systems it is copied to a new file (a file of that name there stays, and the move
+// fails), which a failed copy (a full disk) leaves no part of.
 bool moveFile(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
