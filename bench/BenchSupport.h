@@ -1,6 +1,6 @@
 // What every benchmark program shares: latency samples with their percentiles, a scratch
-// directory under the build directory, the machine's load at the time of a run, the goals a
-// run is judged by and the short smoke run.
+// directory under the build directory, the machine's load at the time of a run, a process's
+// resident memory, the goals a run is judged by and the short smoke run.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -115,6 +115,21 @@ inline void reportLoad(benchmark::State& state)
         std::fclose(file);
     }
     state.counters["load1"] = load[0];
+}
+
+// A process's resident set in MiB (VmRSS of its status); -1 when it cannot be read.
+inline double residentMb(long pid)
+{
+    FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!file)
+        return -1;
+    double kib = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, file))
+        if (std::sscanf(line, "VmRSS: %lf kB", &kib) == 1)
+            break;
+    std::fclose(file);
+    return kib < 0 ? -1 : kib / 1024;
 }
 
 // A fresh directory for one benchmark's files under the build directory, removed with its

@@ -11,8 +11,10 @@
 // same sizes the same way (made at the first opening, kept hidden between openings). Goals per
 // window: its first opening painted within 300 ms and later ones within 100 ms at p50; and no
 // opening whose window is mapped but not drawn within 2 s (such a one is counted, closed and
-// left out of the times). Argument 0 renders with the software scene graph, 1 with OpenGL
-// (Mesa's llvmpipe through GLX).
+// left out of the times). The player's resident memory is read before the first openings and
+// after every round of them; after the tenth opening of each window it may grow by 30 MB at most
+// (windows closed give back what they took). Argument 0 renders with the software scene graph, 1
+// with OpenGL (Mesa's llvmpipe through GLX).
 #include <benchmark/benchmark.h>
 
 #include <QLocalSocket>
@@ -374,7 +376,16 @@ void BM_WindowOpenBesideBareQmlWindow(benchmark::State& state)
             f.painted.add(o.paintedNs);
         }
     };
+    // Resident memory before the first openings and after every round of openings, index n after
+    // n openings of each window (the baseline's from its first): a window opened and closed again
+    // must give back what it took.
+    std::vector<double> playerMb, bareMb;
+    const auto noteMemory = [&] {
+        playerMb.push_back(zqbench::residentMb(player.processId()));
+        bareMb.push_back(zqbench::residentMb(bare.processId()));
+    };
     for (auto _ : state) {
+        noteMemory();
         // The player's first openings; then the baseline starts with windows of their sizes.
         for (size_t k = 0; k < std::size(kKinds) && failure.empty(); ++k)
             sample(playerSide, k, true);
@@ -397,8 +408,9 @@ void BM_WindowOpenBesideBareQmlWindow(benchmark::State& state)
         bareSide.focus = Window(bareWindow);
         for (size_t k = 0; k < std::size(kKinds) && failure.empty(); ++k)
             sample(bareSide, k, true);
+        noteMemory();
         // Later openings, the two sides taking turns (the first of a pair moving each round).
-        for (int round = 0; round < kLater && failure.empty(); ++round)
+        for (int round = 0; round < kLater && failure.empty(); ++round) {
             for (size_t k = 0; k < std::size(kKinds) && failure.empty(); ++k) {
                 const Side* order[] = { &playerSide, &bareSide };
                 if (round % 2)
@@ -407,6 +419,8 @@ void BM_WindowOpenBesideBareQmlWindow(benchmark::State& state)
                     if (failure.empty())
                         sample(*side, k, false);
             }
+            noteMemory();
+        }
     }
     stop();
     if (!failure.empty()) {
@@ -446,6 +460,23 @@ void BM_WindowOpenBesideBareQmlWindow(benchmark::State& state)
     }
     // Every opening the user makes shows the window drawn.
     zqbench::goalAtMost(state, "undrawn_openings", undrawn, 0);
+    if (playerMb.size() > 2) {
+        state.counters["player_rss_before_mb"] = playerMb[0];
+        state.counters["player_rss_first_mb"] = playerMb[1];
+        state.counters["player_rss_last_mb"] = playerMb.back();
+        state.counters["bare_rss_first_mb"] = bareMb[1];
+        state.counters["bare_rss_last_mb"] = bareMb.back();
+        // The first openings fill the caches and the script engine's heap; a window leaked with
+        // every opening (a few MB each) shows as growth after the tenth.
+        if (playerMb.size() > 20)
+            zqbench::goalAtMost(state, "player_rss_growth_after_10_mb", playerMb.back() - playerMb[10], 30);
+        std::string line;
+        for (size_t n = 0; n < playerMb.size(); ++n)
+            line += " " + std::to_string(n) + ": " + std::to_string(std::lround(playerMb[n])) + " ("
+                + (n ? std::to_string(std::lround(bareMb[n])) : "-") + ");";
+        std::fprintf(stderr, "%s, resident MB after n openings of each window, player (bare windows):%s\n",
+            openGl ? "OpenGL" : "software", line.c_str());
+    }
     state.counters["bare_undrawn_openings"] = bareUndrawn;
     zqbench::reportLoad(state);
 }

@@ -96,9 +96,9 @@ QString UiBackend::confGetInstance()
     return QString::fromStdString(::confGetInstance());
 }
 
-void UiBackend::confCommit()
+int UiBackend::confCommit()
 {
-    ::confCommit();
+    return ::confCommit();
 }
 
 void UiBackend::confCommitKey(const QString& key)

@@ -23,7 +23,9 @@ public:
 public slots:
     void confSetInstance(const QString& vmName);
     QString confGetInstance();
-    void confCommit();
+    // Commits every staged change: 0 once the file holds them, else the failure's code (the
+    // changes stay staged, so a later commit writes them).
+    int confCommit();
     // Commits the staged change of this key alone; other staged changes stay staged.
     void confCommitKey(const QString& key);
     void confDiscard();

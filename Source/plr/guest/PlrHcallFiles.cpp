@@ -15,6 +15,8 @@
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/promotions/PlrBootScreen.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -27,21 +29,25 @@ namespace
 constexpr int32_t kImportPartialFailure = 11;
 constexpr int32_t kInstallFailure = -1;
 
-// Moves a regular file, also across file systems; false (logged) when it did not move.
+// Moves a regular file, also across file systems; false (logged) when it did not move. Across
+// file systems it is copied to a new file (a file of that name there stays, and the move
+// fails), which a failed copy (a full disk) leaves no part of.
 bool moveFile(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
     fs::rename(from, to, error);
-    if (error == std::errc::cross_device_link) {
-        error.clear();
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-        if (!error)
-            fs::remove(from, error);
+    if (error != std::errc::cross_device_link) {
+        if (error)
+            XLOGE("%s: %s not moved to %s: %s", __func__, from.c_str(), to.c_str(), error.message().c_str());
+        return !error;
     }
-    if (error) {
-        XLOGE("%s: %s not moved to %s: %s", __func__, from.c_str(), to.c_str(), error.message().c_str());
+    if (int err = xfileCopy(from, to); err != 0) {
+        XLOGE("%s: %s not copied to %s: %s", __func__, from.c_str(), to.c_str(), xerrToString(err).c_str());
         return false;
     }
+    fs::remove(from, error);
+    if (error)
+        XLOGW("%s: %s copied, but stays too: %s", __func__, from.c_str(), error.message().c_str());
     return true;
 }
 
@@ -116,14 +122,18 @@ void plrOnScreenshotSavedHcall(const std::string& filename)
         XLOGE("%s: %s is not a file in the shared folder", __func__, source.c_str());
         return;
     }
+    // From here the picture is real: a user who took it hears where it went, or that it did not.
     const std::string mediaFolder = frontEnd.mediaFolder();
     if (mediaFolder.empty()) {
         XLOGE("%s: no media folder: %s stays in the shared folder", __func__, name.c_str());
+        plrCallMainWindow("fShowScreenshotNotSavedPopup", { QString() });
         return;
     }
     fs::create_directories(mediaFolder, error);
-    if (!moveFile(source, fs::path(mediaFolder) / name))
+    if (!moveFile(source, fs::path(mediaFolder) / name)) {
+        plrCallMainWindow("fShowScreenshotNotSavedPopup", { QString::fromStdString(mediaFolder) });
         return;
+    }
     XLOGI("Screenshot saved to %s/%s", mediaFolder.c_str(), name.c_str());
     plrCallMainWindowChild("sidebar", "fOpenScreenshotSavedPopup", { QString::fromStdString(name) });
 }

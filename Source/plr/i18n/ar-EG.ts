@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>حفظ التغييرات</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>تعذّر حفظ التغييرات. تأكد من وجود مساحة فارغة على القرص ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>حول</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>تعذّر حفظ لقطة الشاشة: لم يتم تعيين مجلد للوسائط</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>تعذّر حفظ لقطة الشاشة في %1</translation>
     </message>
 </context>
 </TS>

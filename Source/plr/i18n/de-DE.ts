@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Die Änderungen konnten nicht gespeichert werden. Stelle sicher, dass auf dem Datenträger Platz frei ist, und versuche es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Der Screenshot konnte nicht gespeichert werden: Es ist kein Medienordner festgelegt</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Der Screenshot konnte nicht in %1 gespeichert werden</translation>
     </message>
 </context>
 </TS>

@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Save changes</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Changes could not be saved. Make sure the disk has free space and try again.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>The screenshot could not be saved: no media folder is set</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>The screenshot could not be saved to %1</translation>
     </message>
 </context>
 </TS>

@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Guardar cambios</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>No se pudieron guardar los cambios. Asegúrate de que el disco tenga espacio libre e inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>No se pudo guardar la captura de pantalla: no hay ninguna carpeta multimedia configurada</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>No se pudo guardar la captura de pantalla en %1</translation>
     </message>
 </context>
 </TS>

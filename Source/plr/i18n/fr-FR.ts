@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Enregistrer les modifications</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Les modifications n&apos;ont pas pu être enregistrées. Vérifiez qu&apos;il reste de l&apos;espace libre sur le disque et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>La capture d&apos;écran n&apos;a pas pu être enregistrée : aucun dossier multimédia n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>La capture d&apos;écran n&apos;a pas pu être enregistrée dans %1</translation>
     </message>
 </context>
 </TS>

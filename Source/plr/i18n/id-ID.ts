@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Simpan perubahan</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Perubahan tidak dapat disimpan. Pastikan disk memiliki ruang kosong, lalu coba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>Tentang</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Tangkapan layar tidak dapat disimpan: folder media belum ditentukan</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Tangkapan layar tidak dapat disimpan ke %1</translation>
     </message>
 </context>
 </TS>

@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Salva modifiche</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Impossibile salvare le modifiche. Assicurati che sul disco ci sia spazio libero e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Impossibile salvare lo screenshot: nessuna cartella multimediale impostata</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Impossibile salvare lo screenshot in %1</translation>
     </message>
 </context>
 </TS>

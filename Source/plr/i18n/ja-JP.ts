@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>変更を保存</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>変更を保存できませんでした。ディスクに空き容量があることを確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>スクリーンショットを保存できませんでした: メディアフォルダーが設定されていません</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>スクリーンショットを %1 に保存できませんでした</translation>
     </message>
 </context>
 </TS>

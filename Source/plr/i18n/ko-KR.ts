@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>변경 사항 저장</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>변경 사항을 저장할 수 없습니다. 디스크에 여유 공간이 있는지 확인한 후 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>정보</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>스크린샷을 저장할 수 없습니다: 미디어 폴더가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>스크린샷을 %1에 저장할 수 없습니다</translation>
     </message>
 </context>
 </TS>

@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Zapisz zmiany</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Nie udało się zapisać zmian. Upewnij się, że na dysku jest wolne miejsce, i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Nie udało się zapisać zrzutu ekranu: nie ustawiono folderu multimediów</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Nie udało się zapisać zrzutu ekranu w %1</translation>
     </message>
 </context>
 </TS>

@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Salvar alterações</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Não foi possível salvar as alterações. Verifique se há espaço livre no disco e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Não foi possível salvar a captura de tela: nenhuma pasta de mídia foi definida</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Não foi possível salvar a captura de tela em %1</translation>
     </message>
 </context>
 </TS>

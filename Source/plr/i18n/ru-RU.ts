@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Сохранить изменения</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Не удалось сохранить изменения. Убедитесь, что на диске есть свободное место, и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>О программе</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Не удалось сохранить снимок экрана: папка для медиафайлов не задана</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Не удалось сохранить снимок экрана в %1</translation>
     </message>
 </context>
 </TS>

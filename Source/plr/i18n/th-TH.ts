@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>บันทึกการเปลี่ยนแปลง</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้ ตรวจสอบให้แน่ใจว่าดิสก์มีพื้นที่ว่างแล้วลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>เกี่ยวกับ</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>ไม่สามารถบันทึกภาพหน้าจอได้: ยังไม่ได้กำหนดโฟลเดอร์สื่อ</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>ไม่สามารถบันทึกภาพหน้าจอไปที่ %1 ได้</translation>
     </message>
 </context>
 </TS>

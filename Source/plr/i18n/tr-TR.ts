@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Değişiklikleri kaydet</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Değişiklikler kaydedilemedi. Diskte boş alan olduğundan emin olup yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Ekran görüntüsü kaydedilemedi: medya klasörü ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Ekran görüntüsü %1 konumuna kaydedilemedi</translation>
     </message>
 </context>
 </TS>

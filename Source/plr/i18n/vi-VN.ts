@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>Lưu thay đổi</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>Không thể lưu thay đổi. Hãy đảm bảo ổ đĩa còn dung lượng trống rồi thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>Giới thiệu</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>Không thể lưu ảnh chụp màn hình: chưa đặt thư mục phương tiện</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>Không thể lưu ảnh chụp màn hình vào %1</translation>
     </message>
 </context>
 </TS>

@@ -1488,6 +1488,10 @@
         <source>Save changes</source>
         <translation>儲存變更</translation>
     </message>
+    <message>
+        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
+        <translation>無法儲存變更。請確認磁碟有可用空間，然後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2900,6 +2904,14 @@
     <message>
         <source>About</source>
         <translation>關於</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: no media folder is set</source>
+        <translation>無法儲存螢幕截圖：尚未設定媒體資料夾</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1</source>
+        <translation>無法將螢幕截圖儲存至 %1</translation>
     </message>
 </context>
 </TS>

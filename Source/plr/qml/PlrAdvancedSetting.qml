@@ -30,8 +30,8 @@ PlrSettingsPage {
     // The guest's answer to an ADB or input-debugging change.
     function fAdvanceSettingChangedClbk(status) {
         if (Number(status) === 0) {
-            uiBackend.confCommit()
-            fToast(qsTr("Changes saved"))
+            if (fCommitOrTell())
+                fToast(qsTr("Changes saved"))
         } else {
             uiBackend.confDiscard()
         }

@@ -165,10 +165,10 @@ PlrSettingsPage {
         ++received
         if (received < expected)
             return
-        uiBackend.confCommit()
         var message = succeeded === received ? qsTr("Changes saved")
                     : [profileMessage, rootMessage].filter(function(text) { return text !== "" }).join("\n")
-        fToast(message)
+        if (fCommitOrTell())
+            fToast(message)
         fLoadWith(fInit)
         expected = 0
         received = 0

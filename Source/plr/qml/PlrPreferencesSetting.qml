@@ -44,10 +44,17 @@ PlrSettingsPage {
         pCompLoaded = loaded
     }
 
-    // The guest's answer to a language change; the configuration was committed or dropped.
+    // The guest's answer to a language change; the configuration was committed or dropped, and
+    // what is still staged after a commit is what the file did not take.
     function fPreferenceSettingChangedClbk(status) {
-        fToast(Number(status) === 0 ? qsTr("Changes saved") : qsTr("Failed to change language"))
+        var notSaved = Number(status) === 0 && uiBackend.confIsModified()
         fLoadWith(fInit)
+        if (Number(status) !== 0)
+            fToast(qsTr("Failed to change language"))
+        else if (notSaved)
+            fTellNotSaved()
+        else
+            fToast(qsTr("Changes saved"))
     }
 
     function fStageBool(key, value) {

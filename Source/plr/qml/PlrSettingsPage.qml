@@ -55,10 +55,27 @@ Item {
         fSwitchPanel()
     }
 
+    // Tells the user that the file did not take the changes, which stay staged: Save tries again.
+    function fTellNotSaved() {
+        fUpdateEnableSave()
+        fToast(qsTr("Changes could not be saved. Make sure the disk has free space and try again."))
+    }
+
+    // Commits the staged changes; false when the file could not take them: the user is told,
+    // and the changes stay staged and the page as it is, so Save can be tried again.
+    function fCommitOrTell() {
+        if (uiBackend.confCommit() === 0)
+            return true
+        fTellNotSaved()
+        return false
+    }
+
     function fCommitWith(init, message) {
-        uiBackend.confCommit()
+        if (!fCommitOrTell())
+            return false
         fLoadWith(init)
         fToast(message === undefined ? qsTr("Changes saved") : message)
+        return true
     }
 
     onPInputsValidChanged: fUpdateEnableSave()

@@ -105,7 +105,8 @@ PlrSettingsPage {
     }
 
     onSaveClicked: {
-        uiBackend.confCommit()
+        if (!fCommitOrTell())
+            return
         plrBackend.updateShortcutList()
         fLoadWith(fInit)
         fToast(qsTr("Changes saved"))

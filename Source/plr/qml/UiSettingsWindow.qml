@@ -131,9 +131,11 @@ Window {
     function fRestartNow(page, prepare, instanceChanged) {
         if (prepare)
             prepare()
+        // A restart would start with the old values: the window stays, its changes staged.
+        if (!page.fCommitOrTell())
+            return
         settingsWindow.hide()
         showRestartLoader()
-        uiBackend.confCommit()
         if (instanceChanged)
             plrBackend.instanceConfigChanged()
         plrBackend.restartPlayer()

@@ -238,6 +238,10 @@ Window {
     function fShowPartialImportFailedPopup() { fShowToast(qsTr("Error importing some files. Check Media Manager to review")) }
     function fShowAllImportFailedPopup() { fShowToast(qsTr("Error importing files to Media Manager")) }
     function fShowImportFolderUnsupportedPopup() { fShowToast(qsTr("Error: Importing a folder is not supported")) }
+    function fShowScreenshotNotSavedPopup(mediaFolder) {
+        fShowToast(mediaFolder === "" ? qsTr("The screenshot could not be saved: no media folder is set")
+                                      : qsTr("The screenshot could not be saved to %1").arg(mediaFolder))
+    }
     function fShowMemoryTrimmedToast(mbMemory) {
         sidebar.fHideTrimMemoryLoader()
         fShowToast(qsTr("%1 MB memory freed up").arg(mbMemory))

@@ -12,6 +12,7 @@
 
 #include "PlrHcallTestEnv.h"
 #include "appc/Appc.h"
+#include "common/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
@@ -124,6 +125,47 @@ TEST_F(FileReactions, AScreenshotMovesItsLastNameToTheMediaFolder)
     EXPECT_EQ(calls(),
         (Calls { "sidebar.fOpenScreenshotSavedPopup(shot1.png)",
             "sidebar.fOpenScreenshotSavedPopup(shot2.png)" }));
+}
+
+// A picture that cannot reach the media folder stays whole in the shared folder, and the user
+// hears that it was not saved instead of nothing.
+TEST_F(FileReactions, AScreenshotThatCannotBeMovedIsReportedAndKept)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    const std::string notAFolder = dir.path() + "/file";
+    zqtest::writeFile(notAFolder, "");
+    struct Case {
+        const char* name;
+        std::string mediaFolder;
+    };
+    const Case cases[] = {
+        { "no media folder", "" },
+        { "a folder that cannot be made", notAFolder + "/Media" },
+        // Another file system: copied, and the copy runs out of space.
+        { "a full disk", disk.path() + "/Media" },
+    };
+    fs::create_directories(disk.path() + "/Media");
+    ASSERT_TRUE(disk.fill());
+    const std::string picture(64 * 1024, 'p');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearCalls();
+        mediaFolder_ = c.mediaFolder;
+        put("shot.png", picture);
+        plrOnScreenshotSavedHcall("/sdcard/Pictures/Screenshots/shot.png");
+        EXPECT_EQ(calls(), Calls { "fShowScreenshotNotSavedPopup(" + c.mediaFolder + ")" });
+        EXPECT_EQ(zqtest::readFile(shared + "/shot.png"), picture);
+        EXPECT_FALSE(fs::exists(c.mediaFolder + "/shot.png"));
+    }
+
+    // With room again, the copy across file systems moves it.
+    disk.free();
+    clearCalls();
+    plrOnScreenshotSavedHcall("shot.png");
+    EXPECT_EQ(calls(), Calls { "sidebar.fOpenScreenshotSavedPopup(shot.png)" });
+    EXPECT_EQ(zqtest::readFile(mediaFolder_ + "/shot.png"), picture);
+    EXPECT_FALSE(fs::exists(shared + "/shot.png"));
 }
 
 TEST_F(FileReactions, AScreenshotNameThatIsNoFileOfTheSharedFolderMovesNothing)

@@ -16,15 +16,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "PlrUiTestEnv.h"
 #include "aud/Aud.h"
+#include "common/FullDisk.h"
 #include "conf/Conf.h"
 #include "plr/backend/PlrAudioModels.h"
 #include "plr/core/PlrContext.h"
 #include "plr/guest/PlrSettingsCalls.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrShortcuts.h"
 #include "plr/window/PlrUi.h"
 #include "ui/UiDialogModels.h"
 #include "ui/UiFakeFileChooser.h"
@@ -346,6 +349,145 @@ TEST_F(SettingsWindowTest, SavingCommitsTheStagedKeyToTheConfigurationFile)
     EXPECT_EQ(detectionEnabled.count(), 1);
     uitest::waitFor([] { return settingsWindow() == nullptr; });
     EXPECT_EQ(settingsWindow(), nullptr);
+}
+
+// The configuration file moved onto a small disk of its own for a test, and back at its end.
+class ConfOnDisk
+{
+public:
+    ConfOnDisk()
+    {
+        if (!disk.mounted())
+            return;
+        zqtest::writeFile(path(), confFileText().toStdString());
+        loaded = confInit(path(), false) == 0 && confSetCurrentInstance("Nougat64") == 0;
+    }
+    ~ConfOnDisk()
+    {
+        if (disk.mounted())
+            uitest::Environment::current().loadConfiguration();
+    }
+    std::string path() const { return disk.file("tallowmers.conf"); }
+    std::string text() const { return zqtest::readFile(path()); }
+
+    zqtest::FullDisk disk;
+    bool loaded = false;
+};
+
+std::string toastText()
+{
+    QObject* toast = settingsWindow()->property("pToast").value<QObject*>();
+    return toast ? toast->property("pToastMessage").toString().toStdString() : std::string();
+}
+
+// Save on a full disk: the user is told, the page keeps its changes staged and shown, and the
+// next Save once there is room writes them; never "saved" while the file lacks them.
+TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
+{
+    struct Case {
+        const char* name;
+        int tab;
+        std::function<void(QObject* page)> change;
+        std::function<bool(QObject* page)> shown; // the page still shows the change
+        std::string line; // the changed key's line in the file
+        // What follows Save: the guest's answer where the change waits for it.
+        std::function<void()> answer = [] {};
+    };
+    const bool fps = confGetInstanceBool("enable_fps_display");
+    const QString combo = "Ctrl + Shift + 9";
+    // clang-format off
+    const Case cases[] = {
+        { "a page saving through the frame", 0,
+            [&](QObject* page) { userToggle(find<QObject>(page, "fpsDisplayToggle"), !fps); },
+            [&](QObject* page) { return find<QObject>(page, "fpsDisplayToggle")->property("checked").toBool() != fps; },
+            std::string("wyr.instance.Nougat64.enable_fps_display=\"") + (fps ? "0" : "1") + "\"" },
+        { "the shortcuts page", 7,
+            [&](QObject* page) {
+                QObject* field = find<QObject>(page, "shortcut wyr.shortcut.go_home");
+                field->setProperty("pCombo", combo);
+                QMetaObject::invokeMethod(page, "fComboChanged", Q_ARG(QVariant, QVariant::fromValue(field)));
+            },
+            [&](QObject* page) {
+                return find<QObject>(page, "shortcut wyr.shortcut.go_home")->property("pCombo").toString() == combo;
+            },
+            "wyr.shortcut.go_home=\"" + combo.toStdString() + "\"" },
+        // The guest took the language; the player commits and tells the page so.
+        { "a language change", 5,
+            [](QObject* page) { userActivate(find<QObject>(page, "languageCombo"), 2); },
+            [](QObject* page) { return find<QObject>(page, "languageCombo")->property("currentIndex").toInt() == 2; },
+            "wyr.locale=\"de-DE\"",
+            [] {
+                confCommit();
+                plrCallSettingsWindow("fPreferenceSettingChangedClbk", { 0 });
+                ASSERT_TRUE(zqtest::runQueued());
+            } },
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfOnDisk conf;
+        ZQ_NEED_FULL_DISK(conf.disk);
+        ASSERT_TRUE(conf.loaded);
+        // The instance's memory as the launcher sets it: without it the performance page's
+        // memory field is invalid and Save stays off.
+        confSetInstanceI32("ram", 2048);
+        ASSERT_EQ(confCommit(), 0);
+        QObject* page = openOnTab(c.tab);
+        ASSERT_TRUE(page);
+        c.change(page);
+        ASSERT_TRUE(page->property("pEnableSave").toBool());
+        ASSERT_TRUE(conf.disk.fill());
+
+        click(find(page, "saveButton"));
+        c.answer();
+        EXPECT_EQ(
+            toastText(), "Changes could not be saved. Make sure the disk has free space and try again.");
+        EXPECT_EQ(conf.text().find(c.line), std::string::npos);
+        EXPECT_TRUE(confIsModified());
+        EXPECT_TRUE(page->property("pEnableSave").toBool());
+        EXPECT_TRUE(c.shown(page));
+
+        conf.disk.free();
+        click(find(page, "saveButton"));
+        c.answer();
+        EXPECT_EQ(toastText(), "Changes saved");
+        EXPECT_NE(conf.text().find(c.line), std::string::npos) << conf.text();
+        EXPECT_FALSE(confIsModified());
+        EXPECT_TRUE(c.shown(page));
+        closeSettings();
+    }
+    // The player's shortcuts as the configuration, back in its place, has them.
+    plrShortcutListReinit();
+}
+
+// A restart asked for by Save would start with the old values when the file did not take the
+// new ones: the window stays with its changes, and the user is told instead.
+TEST_F(SettingsWindowTest, NoRestartFollowsASaveTheDiskCannotTake)
+{
+    ConfOnDisk conf;
+    ZQ_NEED_FULL_DISK(conf.disk);
+    ASSERT_TRUE(conf.loaded);
+    confSetInstanceI32("ram", 2048);
+    ASSERT_EQ(confCommit(), 0);
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    QSignalSpy restartLoader(window, SIGNAL(showRestartLoader()));
+    QObject* performance = page(0);
+    const int cpus = confGetInstanceI32("cpus");
+    userActivate(find<QObject>(performance, "cpuCombo"), cpus == 2 ? 2 : 1);
+    ASSERT_TRUE(confIsInstancePropModified("cpus"));
+    ASSERT_TRUE(conf.disk.fill());
+
+    click(find(performance, "saveButton"));
+    pressPromptButton(waitForPrompt("restartPrompt"), 0); // "Restart Now"
+    EXPECT_EQ(toastText(), "Changes could not be saved. Make sure the disk has free space and try again.");
+    EXPECT_EQ(restartLoader.count(), 0);
+    EXPECT_FALSE(plrCtx().shared.restartRequested);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(confIsInstancePropModified("cpus"));
+    EXPECT_TRUE(performance->property("pEnableSave").toBool());
+    const std::string staged = "cpus=\"" + std::to_string(confGetInstanceI32("cpus")) + "\"";
+    EXPECT_EQ(conf.text().find(staged), std::string::npos) << conf.text();
 }
 
 TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
