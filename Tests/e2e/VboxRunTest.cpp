@@ -201,6 +201,40 @@ TEST_F(VboxRun, MachineEndingByItselfEndsAPipeOpenWaitingForTheRenderLibrary)
     }
 }
 
+// A start killed while it restores the lost machine file from its backup (by the file-size
+// limit, in the middle of the write) leaves no part of a machine file that the next start would
+// take for the machine: the next start restores the whole backup and boots.
+TEST_F(VboxRun, AStartKilledWhileRestoringTheMachineFileLeavesNoPartOfIt)
+{
+    const std::string file = env.dataDir() + "/Engine/Nougat64/Nougat64.vorp";
+    std::string text = zqtest::readFile(file);
+    const size_t root = text.find("<VorpMachineSettings");
+    ASSERT_NE(root, std::string::npos) << text;
+    text.insert(root, "<!-- " + std::string(12 << 20, 'x') + " -->\n"); // past the limit below
+    zqtest::writeFile(file + "-prev", text);
+    std::filesystem::remove(file);
+
+    constexpr qint64 kLimit = 8 << 20;
+    player = env.startFileSizeLimited({ "--instance", "Nougat64" }, kLimit);
+    PlayerEnv::finish(*player);
+    EXPECT_EQ(player->exitStatus(), QProcess::CrashExit);
+    // The restore's write was cut at the limit, and the machine file is not there.
+    bool cut = false;
+    for (const auto& entry : std::filesystem::directory_iterator(env.dataDir() + "/Engine/Nougat64"))
+        cut = cut || (entry.is_regular_file() && qint64(entry.file_size()) == kLimit);
+    ASSERT_TRUE(cut) << env.log();
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    std::filesystem::remove(env.logPath());
+    player = startPlayer();
+    EXPECT_TRUE(env.waitUntilLog([](const std::string& log) {
+        return log.find("GUEST: init: boot completed") != std::string::npos
+            || log.find("Cannot start Tallowmers") != std::string::npos;
+    }));
+    EXPECT_NE(env.log().find("GUEST: init: boot completed"), std::string::npos) << env.log();
+    EXPECT_TRUE(zqtest::readFile(file) == text);
+}
+
 TEST_F(VboxRun, HardwareVirtualisationErrorFallsBackToRawModeOn32Bit)
 {
     makeNougat32();
