@@ -116,12 +116,16 @@ bool endsLoop(VmmgrGlue* glue, int32_t state, const std::function<void()>& stopp
     return true;
 }
 
-// A machine that ended before the listener was registered sends no event any more: its
-// state is read once the listener is in place.
+// A machine that ended, or began to power off, before the listener was registered sends no
+// event for it any more: its state is read once the listener is in place.
 bool endedBeforeListening(VmmgrGlue* glue, const std::function<void()>& stopping)
 {
     int32_t state = VBOX_STATE_NULL;
-    if (VBOX_FAILED(vmmgrCapi().consoleGetState(glue->console, &state)) || !isEndState(state))
+    if (VBOX_FAILED(vmmgrCapi().consoleGetState(glue->console, &state)))
+        return false;
+    if (state == VBOX_STATE_STOPPING)
+        stopping();
+    if (!isEndState(state))
         return false;
     XLOGI("Machine state before the event loop: %s", vmmgrGlueStateName(state));
     return endsLoop(glue, state, stopping);
