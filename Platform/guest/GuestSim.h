@@ -370,7 +370,8 @@ public:
     std::atomic<bool> releaseHostBuffers { true };
     std::atomic<bool> honourReset { true };
 
-    // The guest shuts itself down (input reset): stage PoweredOff, the power-off handler.
+    // The guest shuts itself down (input reset, control "poweroff"): stage PoweredOff, the
+    // power-off handler.
     void shutdownFromGuest();
 
 private:

@@ -136,4 +136,8 @@ void GuestSim::addBuiltinCommands()
         return GuestSimReply { true, {} };
     });
     addCommand("option", setOption);
+    addCommand("poweroff", [](GuestSim& sim, const std::string&) {
+        sim.shutdownFromGuest();
+        return GuestSimReply { true, {} };
+    });
 }

@@ -12,6 +12,7 @@ constexpr GuestSimCommandHelp kCommands[] = {
     { "console", "write a line to the serial console" },
     { "violations", "what the host did wrong" },
     { "option", "ack|release|reset on|off" },
+    { "poweroff", "the guest shuts itself down, as its own power-off does" },
     // Input records
     { "touches", "touch records, each 32 values" },
     { "keys", "scan-code bytes of key records" },

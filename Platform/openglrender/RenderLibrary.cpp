@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "RenderScene.h"
@@ -108,9 +110,22 @@ bool isHwAstcSupported()
     return false;
 }
 
+// WYR_RENDER_FAIL=pipeReady: the library is never ready for a pipe, as when its window never
+// shows; the first refusal is logged.
+bool neverReadyForPipes(int cid)
+{
+    const char* fail = std::getenv("WYR_RENDER_FAIL");
+    if (!fail || std::string_view(fail) != "pipeReady")
+        return false;
+    // Any pipe thread: logged once.
+    static std::once_flag logged;
+    std::call_once(logged, [cid] { XLOGI("render library: not ready for pipe %d (WYR_RENDER_FAIL)", cid); });
+    return true;
+}
+
 bool isPipeReady(int cid)
 {
-    return renderSnapshot().started;
+    return !neverReadyForPipes(cid) && renderSnapshot().started;
 }
 
 int getGlMode()

@@ -179,8 +179,9 @@ void CapiVm::runMonitor()
     std::unique_lock guard(lock);
     for (;;) {
         if (guestOff || powerDownRequested) {
-            if (powerDownRequested)
-                setState(VBOX_STATE_STOPPING);
+            // A VM powering off, on request or by the guest's own shutdown, says so before its
+            // devices go.
+            setState(VBOX_STATE_STOPPING);
             finishPowerDown(VBOX_STATE_POWERED_OFF);
             return;
         }

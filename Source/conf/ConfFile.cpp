@@ -2,8 +2,8 @@
 //
 // A line is key="value": the value is everything after the "=" but its first and last byte,
 // nothing is escaped. Lines are written in key order and the file is only ever replaced as a
-// whole: the "-temp" file is written, synced to disk, then renamed over the file, so another
-// process (or one killed mid-commit) never sees a half-written file.
+// whole (xfileReplace), so another process (or one killed mid-commit) never sees a
+// half-written file.
 //
 // Loads and commits do their file work without the store mutex (they hold the write mutex,
 // which keeps every other change out), so readers never wait for the disk; the new state is
@@ -17,6 +17,7 @@
 
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_CONF);
@@ -146,68 +147,6 @@ int confRenderFile(const ConfState& state, const ConfChosen& chosen, std::string
     }
     return 0;
 }
-
-// The "-temp" file of a commit: closed, and deleted unless it was moved over the file.
-class ConfTempFile
-{
-public:
-    explicit ConfTempFile(std::string path)
-        : path_(std::move(path))
-    {
-    }
-    ~ConfTempFile()
-    {
-        if (handle_ != XFILE_INVALID)
-            xfileClose(&handle_);
-        if (opened_ && !moved_)
-            xfileDelete(path_);
-    }
-    ConfTempFile(const ConfTempFile&) = delete;
-    ConfTempFile& operator=(const ConfTempFile&) = delete;
-
-    int open()
-    {
-        int err = xfileOpen(&handle_, path_, XFILE_MODE_TRUNCATE);
-        if (err != 0)
-            XLOGE("%s: xfileOpen failed, err = %d [%s]", "confCommitToFile", err, xerrToString(err).c_str());
-        opened_ = err == 0;
-        return err;
-    }
-
-    // Writes text, closes the file and syncs it to disk.
-    int write(const std::string& text)
-    {
-        int err = xfileWrite(&handle_, text.data(), text.size());
-        if (err != 0) {
-            XLOGE("xfileWrite failed for %s, err = %d [%s]", path_.c_str(), err, xerrToString(err).c_str());
-            return err;
-        }
-        err = xfileClose(&handle_);
-        if (err != 0) {
-            XLOGE("xfileClose failed, err = %d [%s]", err, xerrToString(err).c_str());
-            return err;
-        }
-        err = xfileFlush(path_);
-        if (err != 0)
-            XLOGE("xfileFlush failed for %s, err = %d [%s]", path_.c_str(), err, xerrToString(err).c_str());
-        return err;
-    }
-
-    int moveOver(const std::string& destination)
-    {
-        int err = xfileMove(path_, destination);
-        if (err != 0)
-            XLOGE("xfileMove failed, err = %d [%s]", err, xerrToString(err).c_str());
-        moved_ = err == 0;
-        return err;
-    }
-
-private:
-    std::string path_;
-    XfileHandle handle_ = XFILE_INVALID;
-    bool opened_ = false;
-    bool moved_ = false;
-};
 
 // The instance of an instance key, or "".
 std::string confInstanceOf(std::string_view key)
@@ -357,9 +296,6 @@ int confCommitToFile(const std::string& path, const ConfChosen& chosen)
         return XERR_NOENT;
     }
 
-    ConfTempFile temp(path + "-temp");
-    if (int err = temp.open(); err != 0)
-        return err;
     // Re-read first, so that what other processes committed since is kept.
     std::string current;
     if (confReadFile(state.path, current) != 0)
@@ -372,10 +308,8 @@ int confCommitToFile(const std::string& path, const ConfChosen& chosen)
     text.reserve(state.fileText->size() + 4096);
     if (int err = confRenderFile(state, chosen, text); err != 0)
         return err;
-    if (int err = temp.write(text); err != 0)
-        return err;
-    if (int err = temp.moveOver(path); err != 0)
-        return err;
+    if (int err = xfileReplace(path, text); err != 0)
+        return err; // logged, the file as it was
 
     // Only now, with the file replaced, are the changes no longer staged.
     {

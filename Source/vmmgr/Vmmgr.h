@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,26 @@ public:
     virtual void* createGuestMemoryAperture(uint64_t deviceIndex, uint64_t guestAddress, uint32_t size) = 0;
     virtual void destroyGuestMemoryAperture(uint64_t deviceIndex, void* hostAddress) = 0;
 
+    // What the devices are told when the machine is about to end; set by the owner before
+    // start. The back end calls it on every way the machine ends (a stop, a guest that powers
+    // itself off, a machine the hypervisor gives up on) before it waits for the devices'
+    // threads, so that a device callback waiting on the owner (a render pipe's open) returns
+    // and the end can finish. It may be called more than once, from any thread, and must
+    // return at once.
+    void setStoppingHook(std::function<void()> hook) { stoppingHook_ = std::move(hook); }
+
     std::vector<VmmgrDevice> devices;
+
+protected:
+    // Tells the devices the machine is stopping (the hook above, when one is set).
+    void machineStopping() const
+    {
+        if (stoppingHook_)
+            stoppingHook_();
+    }
+
+private:
+    std::function<void()> stoppingHook_;
 };
 
 // A hypervisor that can open an instance's machine.

@@ -1,15 +1,19 @@
 // Committing: merge over the file as it is now, key order, atomic replacement, failures.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <regex>
 #include <thread>
+#include <vector>
 
 #include "ConfTestSupport.h"
+#include "common/FullDisk.h"
 #include "common/HangBound.h"
 #include "conf/Conf.h"
 #include "conf/ConfState.h"
@@ -26,6 +30,28 @@ namespace
 bool exists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
+}
+
+// The names in the folder of path, sorted: a commit leaves no other file beside the file.
+std::vector<std::string> folderOf(const std::string& path)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The configuration file's folder becomes a small file system of its own with the file on it,
+// ready to be filled.
+std::unique_ptr<zqtest::FullDisk> diskUnder(const conftest::ConfFile& file)
+{
+    const std::string text = file.read();
+    auto disk = std::make_unique<zqtest::FullDisk>(
+        256 * 1024, std::filesystem::path(file.path()).parent_path().string());
+    if (disk->mounted())
+        file.write(text);
+    return disk;
 }
 
 TEST(ConfCommit, MergesOverAnotherProcessesCommitInKeyOrder)
@@ -46,7 +72,7 @@ TEST(ConfCommit, MergesOverAnotherProcessesCommitInKeyOrder)
         "wyr.instance.Pie64.dpi=\"320\"\n"
         "wyr.locale=\"fr-FR\"\n");
     EXPECT_FALSE(confIsModified());
-    EXPECT_FALSE(exists(file.path() + "-temp"));
+    EXPECT_EQ(folderOf(file.path()), std::vector<std::string> { "tallowmers.conf" });
 
     // The store holds what a load of the new file gives: the instance known, its defaults.
     EXPECT_EQ(confGetInstanceNames(), std::set<std::string> { "Pie64" });
@@ -101,7 +127,7 @@ TEST(ConfCommit, FailureKeepsFileAndStagedChanges)
     file.write(unreadable);
     EXPECT_EQ(confCommit(), -1);
     EXPECT_EQ(file.read(), unreadable);
-    EXPECT_FALSE(exists(file.path() + "-temp"));
+    EXPECT_EQ(folderOf(file.path()), std::vector<std::string> { "tallowmers.conf" });
     EXPECT_TRUE(confIsPropModified("wyr.locale"));
     EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
 
@@ -132,16 +158,18 @@ TEST(ConfCommit, AKeyWhoseCommitFailedIsKeptUntilACommitWritesIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ConfFile file("wyr.country=\"DE\"\n");
-        ASSERT_EQ(mkdir((file.path() + "-temp").c_str(), 0700), 0); // no file can be opened there
+        auto disk = diskUnder(file);
+        ZQ_NEED_FULL_DISK(*disk);
+        ASSERT_TRUE(disk->fill());
         ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
-        EXPECT_EQ(confCommitKey("wyr.locale"), XERR_ISDIR);
+        EXPECT_EQ(confCommitKey("wyr.locale"), XERR_NOSPC);
         confDiscard();
         EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
-        EXPECT_EQ(confCommitKept(), XERR_ISDIR); // still failing: still kept
+        EXPECT_EQ(confCommitKept(), XERR_NOSPC); // still failing: still kept
         confDiscard();
         EXPECT_TRUE(confIsPropModified("wyr.locale"));
 
-        ASSERT_EQ(rmdir((file.path() + "-temp").c_str()), 0);
+        disk->free();
         ASSERT_EQ(confSetString("wyr.country", "IT"), 0);
         ASSERT_EQ(c.nextCommit(), 0);
         EXPECT_EQ(file.read(), c.expected);
@@ -155,15 +183,20 @@ TEST(ConfCommit, AKeyWhoseCommitFailedIsKeptUntilACommitWritesIt)
     }
 }
 
-TEST(ConfCommit, TempFileThatCannotBeCreated)
+// A full disk fails the commit: the file keeps its old text, no temporary file is left
+// beside it, and the change stays staged.
+TEST(ConfCommit, AFullDiskKeepsTheFileAndTheChange)
 {
     ConfFile file("wyr.country=\"DE\"\n");
-    ASSERT_EQ(mkdir((file.path() + "-temp").c_str(), 0700), 0);
+    auto disk = diskUnder(file);
+    ZQ_NEED_FULL_DISK(*disk);
+    ASSERT_TRUE(disk->fill());
     ASSERT_EQ(confSetString("wyr.country", "FR"), 0);
-    conftest::clearLog();
-    EXPECT_EQ(confCommit(), XERR_ISDIR);
-    EXPECT_TRUE(logged('E', "confCommitToFile: xfileOpen failed, err = 21 [XERR_ISDIR]"));
+    EXPECT_EQ(confCommit(), XERR_NOSPC);
     EXPECT_EQ(file.read(), "wyr.country=\"DE\"\n");
+    std::vector<std::string> names = folderOf(file.path());
+    EXPECT_EQ(names.size(), 2u); // the file and the filler
+    EXPECT_NE(std::find(names.begin(), names.end(), "tallowmers.conf"), names.end());
     EXPECT_TRUE(confIsPropModified("wyr.country"));
 }
 
@@ -175,7 +208,7 @@ TEST(ConfCommit, VanishedFileFailsAndIsNotCreated)
     EXPECT_EQ(confCommit(), -1);
     EXPECT_TRUE(logged('E', "open failed for " + file.path()));
     EXPECT_FALSE(exists(file.path()));
-    EXPECT_FALSE(exists(file.path() + "-temp"));
+    EXPECT_EQ(folderOf(file.path()), std::vector<std::string> {});
     EXPECT_TRUE(confIsModified());
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "E2eHarness.h"
@@ -154,6 +155,84 @@ TEST_F(VboxRun, InjectedFailuresEndWithTheirPopup)
         }
         EXPECT_NE(log.find("Sending problem report as one of the core service failed"), std::string::npos);
     }
+}
+
+// A machine that ends by itself while a render pipe's open waits for a render library that is
+// never ready (a window that never shows): the back end tells the devices before the machine's
+// power-down waits for their threads, the open gives up, and the player ends on its own.
+TEST_F(VboxRun, MachineEndingByItselfEndsAPipeOpenWaitingForTheRenderLibrary)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        std::vector<const char*> expected; // log lines, in order
+    };
+    const std::string faultFile
+        = env.environment().value("WYR_STANDIN_RECORDS").toStdString() + "/VBoxCAPI.fail";
+    const Case cases[] = {
+        { "the guest powers itself off",
+            [&] {
+                e2e::GuestControl guest(env);
+                EXPECT_EQ(guest.command("poweroff").rfind("ok", 0), 0u);
+            },
+            { "guestsim: the guest shuts down", "OnStateChanged: Stopping",
+                "the machine stops before the render library is ready for it",
+                "FATAL: Unexpected shutdown. PlrState: " } },
+        { "the hypervisor's event waits keep failing", [&] { zqtest::writeFile(faultFile, "getEvent\n"); },
+            { "Event wait failed 10 times in a row; powering the VM off",
+                "the machine stops before the render library is ready for it",
+                "Cannot start Tallowmers. Please send a problem report." } },
+    };
+    env.setEnv("WYR_RENDER_FAIL", "pipeReady");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(env.logPath());
+        std::filesystem::remove(faultFile);
+        player = startPlayer();
+        ASSERT_TRUE(env.waitForLog("render library: not ready for pipe")) << env.log();
+        c.end();
+        EXPECT_EQ(PlayerEnv::finish(*player), kFailureExit) << env.log();
+        const std::string log = env.log();
+        size_t at = 0;
+        for (const char* line : c.expected) {
+            at = findIn(log, line, at);
+            EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
+        }
+    }
+}
+
+// A start killed while it restores the lost machine file from its backup (by the file-size
+// limit, in the middle of the write) leaves no part of a machine file that the next start would
+// take for the machine: the next start restores the whole backup and boots.
+TEST_F(VboxRun, AStartKilledWhileRestoringTheMachineFileLeavesNoPartOfIt)
+{
+    const std::string file = env.dataDir() + "/Engine/Nougat64/Nougat64.vorp";
+    std::string text = zqtest::readFile(file);
+    const size_t root = text.find("<VorpMachineSettings");
+    ASSERT_NE(root, std::string::npos) << text;
+    text.insert(root, "<!-- " + std::string(12 << 20, 'x') + " -->\n"); // past the limit below
+    zqtest::writeFile(file + "-prev", text);
+    std::filesystem::remove(file);
+
+    constexpr qint64 kLimit = 8 << 20;
+    player = env.startFileSizeLimited({ "--instance", "Nougat64" }, kLimit);
+    PlayerEnv::finish(*player);
+    EXPECT_EQ(player->exitStatus(), QProcess::CrashExit);
+    // The restore's write was cut at the limit, and the machine file is not there.
+    bool cut = false;
+    for (const auto& entry : std::filesystem::directory_iterator(env.dataDir() + "/Engine/Nougat64"))
+        cut = cut || (entry.is_regular_file() && qint64(entry.file_size()) == kLimit);
+    ASSERT_TRUE(cut) << env.log();
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    std::filesystem::remove(env.logPath());
+    player = startPlayer();
+    EXPECT_TRUE(env.waitUntilLog([](const std::string& log) {
+        return log.find("GUEST: init: boot completed") != std::string::npos
+            || log.find("Cannot start Tallowmers") != std::string::npos;
+    }));
+    EXPECT_NE(env.log().find("GUEST: init: boot completed"), std::string::npos) << env.log();
+    EXPECT_TRUE(zqtest::readFile(file) == text);
 }
 
 TEST_F(VboxRun, HardwareVirtualisationErrorFallsBackToRawModeOn32Bit)

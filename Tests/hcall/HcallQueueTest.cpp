@@ -4,12 +4,11 @@
 
 #include <QUrl>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <filesystem>
 #include <future>
 #include <mutex>
 
+#include "common/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/WorkerGate.h"
@@ -142,11 +141,14 @@ TEST(HcallQueue, AStopRunsWhatIsQueuedAndRefusesLaterWork)
 TEST(HcallQueue, ASettingTheGuestWasToldIsStoredSurvivesAFailedCommitAndADiscard)
 {
     ConfScope conf;
+    // The commit fails: the file's folder is a full disk of its own, with the file on it.
+    const std::string text = zqtest::readFile(conf.path());
+    zqtest::FullDisk disk(256 * 1024, std::filesystem::path(conf.path()).parent_path().string());
+    ZQ_NEED_FULL_DISK(disk);
+    zqtest::writeFile(conf.path(), text);
+    ASSERT_TRUE(disk.fill());
     startService();
     Channel channel;
-    // The commit's temporary file cannot be created, as when descriptors are exhausted.
-    const std::string temp = conf.path() + "-temp";
-    ASSERT_EQ(mkdir(temp.c_str(), 0700), 0);
     ASSERT_EQ(channel.call(adId("ad-kept")), 0);
     ASSERT_TRUE(drainWorker());
     EXPECT_EQ(zqtest::readFile(conf.path()).find("ad-kept"), std::string::npos);
@@ -155,7 +157,7 @@ TEST(HcallQueue, ASettingTheGuestWasToldIsStoredSurvivesAFailedCommitAndADiscard
     EXPECT_EQ(confGetInstanceString("android_google_ad_id"), "ad-kept");
 
     // The orderly stop writes it once the cause is gone.
-    ASSERT_EQ(rmdir(temp.c_str()), 0);
+    disk.free();
     hcallServiceStop();
     EXPECT_NE(zqtest::readFile(conf.path()).find("wyr.instance.Pie64.android_google_ad_id=\"ad-kept\""),
         std::string::npos);

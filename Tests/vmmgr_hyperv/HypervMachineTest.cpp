@@ -3,6 +3,7 @@
 // injected platform failure with its message and exception.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 
@@ -87,7 +88,15 @@ TEST_F(HypervMachineTest, AnOpenedMachineThatNeverStartedCallsNoPlatformFunction
 
 TEST_F(HypervMachineTest, StartsTheGuestAndTerminatesIt)
 {
+    // How often the devices hear the machine is stopping, and how often after their teardown.
+    std::atomic<int> told { 0 };
+    std::atomic<int> toldLate { 0 };
     auto machine = open("Nougat64_2");
+    TestPciDevice::teardowns = 0;
+    machine->setStoppingHook([&] {
+        ++told;
+        toldLate += TestPciDevice::teardowns > 0;
+    });
     LogCapture log;
     machine->start();
 
@@ -114,6 +123,9 @@ TEST_F(HypervMachineTest, StartsTheGuestAndTerminatesIt)
     EXPECT_TRUE(finishes(*machine));
     EXPECT_NO_THROW(machine->stop()); // nothing left to terminate
     EXPECT_EQ(records("exited").at(0).at(2), "Forced");
+    // The stop and the exit told the devices, before any teardown.
+    EXPECT_GE(told, 1);
+    EXPECT_EQ(toldLate, 0);
 
     clearRecords();
     machine.reset();

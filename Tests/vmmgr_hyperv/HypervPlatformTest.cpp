@@ -76,10 +76,16 @@ TEST(HypervPlatform, OnlyExitAndDisconnectEventsEndTheWait)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        VmmgrHypervExitLatch latch;
+        // The devices hear of the end before anyone waiting for it wakes to tear them down.
+        int endings = 0;
+        VmmgrHypervExitLatch latch([&] {
+            EXPECT_FALSE(latch.ended());
+            ++endings;
+        });
         HCS_EVENT event { c.type, nullptr, nullptr };
         vmmgrHypervOnSystemEvent(&event, &latch);
         EXPECT_EQ(latch.ended(), c.ends);
+        EXPECT_EQ(endings, c.ends ? 1 : 0);
         // A second qualifying event changes nothing.
         event.Type = 0x00000001;
         vmmgrHypervOnSystemEvent(&event, &latch);

@@ -8,6 +8,7 @@
 #include <future>
 
 #include "VboxTestEnv.h"
+#include "common/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
@@ -100,11 +101,17 @@ struct MemoryDevice {
     static constexpr uint64_t kAreaSize = 0x1000;
     void* area = nullptr;
     std::atomic<int> teardowns { 0 };
+    // The machine's word that it is stopping, and whether it came before the teardown: a
+    // device thread that waits on the player ends only on that word, and the power-down that
+    // tears the device down waits for that thread.
+    std::atomic<int> stoppings { 0 };
+    std::atomic<bool> toldBeforeTeardown { false };
 
     static void teardown(void* context)
     {
         auto* device = static_cast<MemoryDevice*>(context);
         std::memset(device->area, 0xA5, kAreaSize);
+        device->toldBeforeTeardown = device->stoppings > 0;
         ++device->teardowns;
     }
 };
@@ -121,12 +128,13 @@ TEST_F(MachineTest, EveryEndTearsDownADeviceWithGuestMemoryBeforeTheWaitReturns)
         const char* faultRunning;
         bool stop;
         bool waitFails;
+        bool toldFirst; // the devices hear the machine is stopping before their teardown
         // clang-format off
     } cases[] = {
-        {"a power-down", "", "", true, false},
-        {"an abort", "abort=100", "", false, false},
-        {"a stuck VM, powered off by the wait", "stuck=100", "", false, false},
-        {"failing event waits, the VM powered off by the wait", "", "getEvent", false, true},
+        {"a power-down", "", "", true, false, true},
+        {"an abort", "abort=100", "", false, false, false},
+        {"a stuck VM, powered off by the wait", "stuck=100", "", false, false, true},
+        {"failing event waits, the VM powered off by the wait", "", "getEvent", false, true, true},
     };
     // clang-format on
     int n = 0;
@@ -139,6 +147,7 @@ TEST_F(MachineTest, EveryEndTearsDownADeviceWithGuestMemoryBeforeTheWaitReturns)
         device.bars.push_back({ 0, true, 4096, nullptr, nullptr });
         device.bars.push_back({ 1, false, MemoryDevice::kAreaSize, &memory.area, nullptr });
         vmmgrAppendDevice(*machine, std::move(device));
+        machine->setStoppingHook([&memory] { ++memory.stoppings; });
         setFaults(c.faultAtStart);
         machine->start();
         ASSERT_NE(memory.area, nullptr);
@@ -154,6 +163,8 @@ TEST_F(MachineTest, EveryEndTearsDownADeviceWithGuestMemoryBeforeTheWaitReturns)
         else
             EXPECT_NO_THROW(done.get());
         EXPECT_EQ(memory.teardowns, 1);
+        if (c.toldFirst)
+            EXPECT_TRUE(memory.toldBeforeTeardown);
         clearFaults();
         machine.reset();
         EXPECT_EQ(memory.teardowns, 1);
@@ -353,6 +364,34 @@ TEST_F(MachineTest, OpenRestoresAMissingMachineFileFromItsBackup)
     auto machine = hypervisor_->openMachine("Nougat64_prev");
     EXPECT_EQ(zqtest::readFile(file), bytes);
     EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "Couldn't find file"));
+}
+
+// The restore is a whole file or none: on a full disk it fails the open and leaves no part
+// of a machine file behind, so the next open, with room again, restores it from the backup.
+TEST_F(MachineTest, RestoreOnAFullDiskFailsTheOpenAndLeavesNoPartOfAFile)
+{
+    makeInstance("Nougat64_full");
+    const std::string dir = instanceDir("Nougat64_full");
+    const std::map<std::string, std::string> files = snapshot(dir);
+    zqtest::FullDisk disk(8 << 20, dir); // hides the instance's files: they are put back on it
+    ZQ_NEED_FULL_DISK(disk);
+    for (const auto& [path, bytes] : files) {
+        fs::create_directories(fs::path(path).parent_path());
+        zqtest::writeFile(path, bytes);
+    }
+    const std::string file = dir + "/Nougat64_full.vorp";
+    const std::string bytes = files.at(file);
+    fs::rename(file, file + "-prev");
+    ASSERT_TRUE(disk.fill());
+
+    EXPECT_THROW(hypervisor_->openMachine("Nougat64_full"), VmmgrMachineOpenFailed);
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Error copying prev file"));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(snapshot(dir).size(), files.size() + 1); // the backup and the filler, no temporary file
+
+    disk.free();
+    EXPECT_NO_THROW(hypervisor_->openMachine("Nougat64_full"));
+    EXPECT_EQ(zqtest::readFile(file), bytes);
 }
 
 TEST_F(MachineTest, OpenFailures)

@@ -196,6 +196,8 @@ PlrDevices& playerDevices()
 
 void startDevices(PlrDevices& devices, VmmgrMachine& machine)
 {
+    // However the machine ends, the devices hear it before the back end waits for their threads.
+    machine.setStoppingHook(plrDevicesMachineStopping);
     XLOGI("Initializing inp...");
     vmsgSetMachine(*devices.vmsg, &machine);
     XLOGI("Initializing ser...");

@@ -70,6 +70,8 @@ VmmgrMachineHyperv::VmmgrMachineHyperv(std::string instance, VmmgrHypervDocument
 
 VmmgrMachineHyperv::~VmmgrMachineHyperv()
 {
+    // The device host's teardown waits for the devices' threads.
+    machineStopping();
     if (console_)
         console_->stop();
     releaseDeviceHost();
@@ -119,10 +121,11 @@ void VmmgrMachineHyperv::start()
     startComputeSystem();
 }
 
-// Registered before the start, so an exit that comes at once still ends the wait.
+// Registered before the start, so an exit that comes at once still ends the wait. The devices
+// hear of the exit first: the device host's teardown after the wait waits for their threads.
 void VmmgrMachineHyperv::registerExitCallback()
 {
-    exitLatch_ = std::make_unique<VmmgrHypervExitLatch>();
+    exitLatch_ = std::make_unique<VmmgrHypervExitLatch>([this] { machineStopping(); });
     HRESULT result = HC(HcsSetComputeSystemCallback)(
         computeSystem_, kHcsEventOptionNone, exitLatch_.get(), vmmgrHypervOnSystemEvent);
     if (result != kHcOk) {
@@ -157,6 +160,7 @@ void VmmgrMachineHyperv::stop()
     if (!computeSystem_ || (exitLatch_ && exitLatch_->ended()))
         return;
     XLOGFI("{}: terminating compute system {}_qim", "stop", instanceName_);
+    machineStopping();
     VmmgrHypervOperation operation;
     if (!operation) {
         XLOGFE("{}: HcsCreateOperation failed", "stop");

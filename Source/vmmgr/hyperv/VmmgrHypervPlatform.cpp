@@ -119,6 +119,8 @@ std::string vmmgrHypervMissingEntry()
 
 void VmmgrHypervExitLatch::countDown()
 {
+    if (ending_ && !ended())
+        ending_();
     {
         std::lock_guard lock(mutex_);
         ended_flag_ = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -39,12 +40,18 @@ std::string vmmgrHypervMissingEntry();
 class VmmgrHypervExitLatch
 {
 public:
+    // ending runs at the first count down, before the waiters wake.
+    explicit VmmgrHypervExitLatch(std::function<void()> ending = nullptr)
+        : ending_(std::move(ending))
+    {
+    }
     void countDown();
     // Blocks until counted down.
     void wait();
     bool ended();
 
 private:
+    std::function<void()> ending_;
     std::mutex mutex_;
     std::condition_variable ended_;
     bool ended_flag_ = false;

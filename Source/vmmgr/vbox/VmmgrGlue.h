@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "vmmgr/vbox/VboxCapi.h"
 
@@ -55,7 +56,9 @@ int vmmgrGluePowerDownNoWait(VmmgrGlue* glue);
 // Blocks until the machine is powered off, aborted or stuck (a stuck machine is powered off
 // first); 0 then. -1 when the listener cannot be set up, or when event waits keep failing
 // (the machine is then powered down and waited for: it has ended when this returns).
-int vmmgrGlueEventLoop(VmmgrGlue* glue);
+// stopping runs when the machine starts to power off (whoever began it) and before the loop
+// powers it down itself: the devices' threads the power-down waits for may wait on its caller.
+int vmmgrGlueEventLoop(VmmgrGlue* glue, const std::function<void()>& stopping);
 
 int vmmgrGlueRegisterVmByFileName(const char* path);
 int vmmgrGlueCreateNewVmSwitchMedium(const char* name, const char* newDiskPath);

@@ -105,28 +105,36 @@ bool isPoweredOff(VmmgrGlue* glue)
 }
 
 // Ends the loop for a machine in an end state (a stuck machine is powered off first).
-bool endsLoop(VmmgrGlue* glue, int32_t state)
+bool endsLoop(VmmgrGlue* glue, int32_t state, const std::function<void()>& stopping)
 {
     if (!isEndState(state))
         return false;
-    if (state == VBOX_STATE_STUCK)
+    if (state == VBOX_STATE_STUCK) {
+        stopping();
         vmmgrGluePowerDownMachine(glue);
+    }
     return true;
 }
 
-// A machine that ended before the listener was registered sends no event any more: its
-// state is read once the listener is in place.
-bool endedBeforeListening(VmmgrGlue* glue)
+// A machine that ended, or began to power off, before the listener was registered sends no
+// event for it any more: its state is read once the listener is in place.
+bool endedBeforeListening(VmmgrGlue* glue, const std::function<void()>& stopping)
 {
     int32_t state = VBOX_STATE_NULL;
-    if (VBOX_FAILED(vmmgrCapi().consoleGetState(glue->console, &state)) || !isEndState(state))
+    if (VBOX_FAILED(vmmgrCapi().consoleGetState(glue->console, &state)))
+        return false;
+    if (state == VBOX_STATE_STOPPING)
+        stopping();
+    if (!isEndState(state))
         return false;
     XLOGI("Machine state before the event loop: %s", vmmgrGlueStateName(state));
-    return endsLoop(glue, state);
+    return endsLoop(glue, state, stopping);
 }
 
-// Handles one event; true when it ended the VM.
-bool handleEvent(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* listener, VboxEvent* event)
+// Handles one event; true when it ended the VM. A machine that starts to power off (the
+// guest's own shutdown or a stop) tells the devices before the hypervisor waits for them.
+bool handleEvent(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* listener, VboxEvent* event,
+    const std::function<void()>& stopping)
 {
     const VboxCapiFunctions& capi = vmmgrCapi();
     int32_t type = 0;
@@ -139,7 +147,9 @@ bool handleEvent(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* li
         int32_t state = stateOfEvent(event);
         if (state < 0)
             return false;
-        if (endsLoop(glue, state))
+        if (state == VBOX_STATE_STOPPING)
+            stopping();
+        if (endsLoop(glue, state, stopping))
             return true;
     }
     rc = capi.eventSourceEventProcessed(source, listener, event);
@@ -149,7 +159,8 @@ bool handleEvent(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* li
 }
 
 // Waits for events until the VM ends (0) or the waits keep failing (-1).
-int runEventLoop(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* listener)
+int runEventLoop(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* listener,
+    const std::function<void()>& stopping)
 {
     const VboxCapiFunctions& capi = vmmgrCapi();
     int failures = 0;
@@ -164,6 +175,7 @@ int runEventLoop(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* li
                 XLOGE("Event wait failed %d times in a row; powering the VM off", failures);
                 // Waited for: the hypervisor tears the devices down as the VM powers down, from
                 // the device list that goes with the machine once this wait has failed.
+                stopping();
                 vmmgrGluePowerDownMachine(glue);
                 return -1;
             }
@@ -173,7 +185,7 @@ int runEventLoop(VmmgrGlue* glue, VboxEventSource* source, VboxEventListener* li
         }
         failures = 0;
         backoffMs = kEventBackoffFirstMs;
-        if (event && handleEvent(glue, source, listener, event.get()))
+        if (event && handleEvent(glue, source, listener, event.get(), stopping))
             return 0;
     }
 }
@@ -277,7 +289,7 @@ int vmmgrGluePowerDownNoWait(VmmgrGlue* glue)
     return vmmgrCapi().consolePowerDown(glue->console, progress.out());
 }
 
-int vmmgrGlueEventLoop(VmmgrGlue* glue)
+int vmmgrGlueEventLoop(VmmgrGlue* glue, const std::function<void()>& stopping)
 {
     const VboxCapiFunctions& capi = vmmgrCapi();
     VmmgrRef<VboxEventSource> source;
@@ -304,7 +316,9 @@ int vmmgrGlueEventLoop(VmmgrGlue* glue)
         return -1;
     }
     XLOGI("Starting event loop...");
-    int result = endedBeforeListening(glue) ? 0 : runEventLoop(glue, source.get(), listener.get());
+    int result = endedBeforeListening(glue, stopping)
+        ? 0
+        : runEventLoop(glue, source.get(), listener.get(), stopping);
     if (result == 0)
         XLOGI("Exited event loop.");
     capi.eventSourceUnregisterListener(source.get(), listener.get());

@@ -7,6 +7,9 @@
 
 #include "utl/Utl.h"
 #include "vmmgr/VmmgrBackends.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xfile.h"
+#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xstr.h"
@@ -74,7 +77,13 @@ bool fileExists(const fs::path& path)
     return fs::exists(status);
 }
 
-// A machine file lost in an interrupted write comes back from its "-prev" backup.
+// A machine file is a few kilobytes of XML; a backup far larger is not one.
+constexpr int64_t kMaxMachineFileBytes = 16 << 20;
+
+// A machine file lost in an interrupted write comes back from its "-prev" backup, replaced
+// whole: a kill or a full disk during the restore leaves no part of a file that the next
+// start would take for the machine. A restore that fails is logged and the machine is not
+// opened.
 void restoreMachineFile(const fs::path& machineFile)
 {
     if (fileExists(machineFile))
@@ -84,10 +93,15 @@ void restoreMachineFile(const fs::path& machineFile)
     if (!fileExists(backup))
         return;
     XLOGFW("Couldn't find file {}", machineFile.string());
-    std::error_code ec;
-    fs::copy_file(backup, machineFile, fs::copy_options::none, ec);
-    if (ec)
-        XLOGFW("Error copying prev file {} to {} ec {}", backup.string(), machineFile.string(), ec.value());
+    std::string bytes;
+    int err = xfileReadAll(backup.string(), bytes, kMaxMachineFileBytes);
+    if (err == 0)
+        err = xfileReplace(machineFile.string(), bytes);
+    if (err != 0) {
+        XLOGFE("Error copying prev file {} to {}: err {} [{}]", backup.string(), machineFile.string(), err,
+            xerrToString(err));
+        XPL_THROW(VmmgrMachineOpenFailed());
+    }
 }
 
 } // namespace

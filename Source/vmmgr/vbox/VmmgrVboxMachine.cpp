@@ -188,13 +188,14 @@ void VmmgrMachineVbox::start()
 
 void VmmgrMachineVbox::stop()
 {
+    machineStopping();
     if (!glue_ || vmmgrGluePowerDownMachine(glue_) != 0)
         XPL_THROW(VmmgrMachineStopFailed());
 }
 
 void VmmgrMachineVbox::waitForFinish()
 {
-    if (!glue_ || vmmgrGlueEventLoop(glue_) != 0)
+    if (!glue_ || vmmgrGlueEventLoop(glue_, [this] { machineStopping(); }) != 0)
         XPL_THROW(VmmgrMachineWaitFailed());
 }
 
