@@ -61,7 +61,8 @@ struct ScreenFrames::State {
     }
 };
 
-ScreenFrames::ScreenFrames() : state_(std::make_unique<State>())
+ScreenFrames::ScreenFrames()
+    : state_(std::make_unique<State>())
 {
     state_->display = XOpenDisplay(nullptr);
     int error = 0;
@@ -101,8 +102,8 @@ bool ScreenFrames::watch(const std::function<bool(const QImage&)>& look, std::ch
         for (;;) {
             if (XPending(display) > 0)
                 break;
-            const auto left
-                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 return false;
             pollfd connection { ConnectionNumber(display), POLLIN, 0 };

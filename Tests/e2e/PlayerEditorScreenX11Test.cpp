@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QProcess>
 
 #include <filesystem>
 #include <memory>
@@ -37,26 +36,17 @@ constexpr int kPanelWidth = 260;
 // The guest picture's yellow bar under the editor canvas's tint (8, 10, 31 at 0.6).
 const QColor kTintedYellow(qRound(0.4 * 255 + 0.6 * 8), qRound(0.4 * 255 + 0.6 * 10), qRound(0.6 * 31));
 
-// Nothing the player or the editor draws is white: the guest's picture and the texts are, but in
-// far smaller areas than this share of a window.
+// The player and the editor draw white only in small areas (the guest picture's white bar, texts):
+// far less than this share of the player window. The window manager's frame showing through the
+// grown window covered over a third of it.
 constexpr double kWhiteAreaShare = 0.1;
-
-bool white(QRgb pixel)
-{
-    return qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240;
-}
 
 // The share of the pixels of area that are white.
 double whiteShare(const QImage& image, const QRect& area)
 {
     const QRect box = area.intersected(image.rect());
-    if (box.isEmpty())
-        return 0;
-    long count = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            count += white(image.pixel(x, y));
-    return double(count) / (double(box.width()) * box.height());
+    return box.isEmpty() ? 0
+                         : zqtest::countColour(image, box, Qt::white) / (double(box.width()) * box.height());
 }
 
 std::string describe(const QRect& r)
@@ -174,8 +164,8 @@ TEST_P(PlayerEditorScreen, TheEditorOpensWithoutAWhiteArea)
     zqtest::grabScreen().save(picture("editor-opened"));
     if (!worst.isNull())
         worst.save(picture("editor-opening-whitest"));
-    EXPECT_LT(worstShare, kWhiteAreaShare) << "the player window at " << where << " was white in "
-                                           << int(worstShare * 100) << " % of it";
+    EXPECT_LT(worstShare, kWhiteAreaShare)
+        << "the player window at " << where << " was white in " << int(worstShare * 100) << " % of it";
 }
 
 // A right click on the example's Tap, low on the display, opens the Tap's settings under it: the
@@ -186,7 +176,8 @@ TEST_P(PlayerEditorScreen, TheTapsSettingsWindowLiesInsideTheScreen)
     ASSERT_TRUE(openEditor());
     const QRect display = e2e::windowGeometry(inputWindow);
     const QImage before = zqtest::grabScreen();
-    const QPoint tap(display.left() + display.width() * 80 / 100, display.top() + display.height() * 70 / 100);
+    const QPoint tap(
+        display.left() + display.width() * 80 / 100, display.top() + display.height() * 70 / 100);
     xdotool({ "mousemove", QString::number(tap.x()), QString::number(tap.y()) });
     QString settings;
     std::vector<QRect> outside;
@@ -199,8 +190,8 @@ TEST_P(PlayerEditorScreen, TheTapsSettingsWindowLiesInsideTheScreen)
             return false;
         }
         if (settings.isEmpty())
-            settings
-                = xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Tap settings$" }).section('\n', 0, 0);
+            settings = xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Tap settings$" })
+                           .section('\n', 0, 0);
         if (settings.isEmpty())
             return false;
         area = e2e::windowGeometry(settings);
