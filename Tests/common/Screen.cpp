@@ -1,10 +1,13 @@
 // Root-window grabs and the "drawn" check.
 #include "common/Screen.h"
 
+#include <QSysInfo>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 
@@ -50,10 +53,16 @@ QImage grabScreen()
     QImage image;
     if (shot) {
         image = QImage(attributes.width, attributes.height, QImage::Format_RGB32);
+        // The usual true-colour layout of 32 bits is read straight from its lines: a look per
+        // change of the screen must not miss the next one while it converts.
+        const bool direct = shot->bits_per_pixel == 32
+            && shot->byte_order == (QSysInfo::ByteOrder == QSysInfo::LittleEndian ? LSBFirst : MSBFirst)
+            && shot->red_mask == 0xFF0000 && shot->green_mask == 0xFF00 && shot->blue_mask == 0xFF;
         for (int y = 0; y < attributes.height; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const auto* pixels = reinterpret_cast<const uint32_t*>(shot->data + y * shot->bytes_per_line);
             for (int x = 0; x < attributes.width; ++x) {
-                const unsigned long pixel = XGetPixel(shot, x, y);
+                const unsigned long pixel = direct ? pixels[x] : XGetPixel(shot, x, y);
                 line[x] = qRgb(
                     (pixel & shot->red_mask) >> 16, (pixel & shot->green_mask) >> 8, pixel & shot->blue_mask);
             }

@@ -405,8 +405,8 @@ TEST_F(KmmEditorRun, EachControlsSettingsWindowIsDrawnOnScreen)
         EXPECT_FALSE(shown.isNull()) << why;
         if (!shown.isNull())
             EXPECT_LT(zqtest::blackFrameShare(shown, area, 4), 0.1);
-        // The window grows to its sections once shown, and moves up if it then runs past the
-        // screen's bottom.
+        // The window has its sections' height before it shows, and is placed inside the screen's
+        // available area by it.
         const QRect screenArea = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_TRUE(waitForWindowState([&] { return screenArea.contains(area = geometry(window)); }))
             << "window at " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();

@@ -250,6 +250,30 @@ TEST_F(KmmEditorWindow, SettingsWindowsOfADpadAPanAndAScript)
     }
 }
 
+// A settings window opened under a control at the screen's bottom has its rows' height as it
+// shows, and is placed inside the screen's available area by it: drawn, it neither grows nor
+// moves (a window grown once shown ran past the screen, and was moved, if at all, after the
+// window manager had placed it).
+TEST_F(KmmEditorWindow, ASettingsWindowOpenedAtTheScreensBottomShowsWithItsHeightInsideTheScreen)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QQuickItem* item = kmmEditorItemOf(control(KMM_CONTROL_TAP));
+    ASSERT_TRUE(item);
+    QMetaObject::invokeMethod(item, "fOpenSettings", Q_ARG(QVariant, available.left() + 300),
+        Q_ARG(QVariant, available.bottom() - 40));
+    auto* window = qobject_cast<QQuickWindow*>(item->property("settingsWindow").value<QObject*>());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->isVisible());
+    const QRect asShown = window->geometry();
+    EXPECT_TRUE(available.contains(asShown)) << asShown.y() << " + " << asShown.height();
+    ASSERT_TRUE(shown(window));
+    grab(window);
+    EXPECT_EQ(window->geometry(), asShown);
+    EXPECT_TRUE(closedAndGone(window));
+}
+
 // Values typed into a settings window are written back when it closes: positions above 100 as
 // 100, the Pan's Y sensitivity as a ratio of X.
 TEST_F(KmmEditorWindow, SettingsAreWrittenBackWhenTheWindowCloses)

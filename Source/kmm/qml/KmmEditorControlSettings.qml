@@ -50,12 +50,22 @@ Window {
         stored["Show on overlay"] = pShowOnOverlay
         values = stored
         sections = all
+        fLayOut()
         if (!registered && pEditorWindow && pEditorWindow.pChildWinList !== undefined) {
             var list = pEditorWindow.pChildWinList
             list.push(settings)
             pEditorWindow.pChildWinList = list
             registered = true
         }
+    }
+    // The rows are laid out when the window is next drawn, and its height follows them: laid out
+    // at once, the window has its height before it first shows, and is placed inside the screen
+    // by it instead of being moved once the window manager has placed it.
+    function fLayOut() {
+        var list = [keysSection, propsSection, extra1Section, extra2Section]
+        for (var i = 0; i < list.length; ++i)
+            list[i].fLayOut()
+        content.forceLayout()
     }
     function setValue(label, value) {
         var next = values
@@ -159,14 +169,16 @@ Window {
                 }
             }
         }
-        Section { header: qsTranslate("KmmEditor", "Key Bindings"); rows: settings.sections[0] }
-        Section { header: qsTranslate("KmmEditor", "Properties"); rows: settings.sections[1] }
+        Section { id: keysSection; header: qsTranslate("KmmEditor", "Key Bindings"); rows: settings.sections[0] }
+        Section { id: propsSection; header: qsTranslate("KmmEditor", "Properties"); rows: settings.sections[1] }
         Section {
+            id: extra1Section
             header: settings.pExtraProp1Header; rows: settings.sections[2]; hint: settings.pExtraProp1Text
             image: settings.pExtraProp1Image; toggleKey: settings.pExtraProp1ToggleKey
             togglePresent: settings.pExtraProp1TogglePresent; section: 1
         }
         Section {
+            id: extra2Section
             header: settings.pExtraProp2Header; rows: settings.sections[3]; hint: settings.pExtraProp2Text
             image: settings.pExtraProp2Image; toggleKey: settings.pExtraProp2ToggleKey
             togglePresent: settings.pExtraProp2TogglePresent; section: 2
@@ -236,6 +248,10 @@ Window {
         width: parent.width
         spacing: 4
         visible: rows.length > 0
+        function fLayOut() {
+            hintRow.forceLayout()
+            forceLayout()
+        }
         Item {
             width: parent.width; height: 22
             Text { anchors.verticalCenter: parent.verticalCenter; text: section.header; color: UiTheme.colors.primary20; font: UiTheme.fonts.titleSmallest }
@@ -247,6 +263,7 @@ Window {
             }
         }
         Row {
+            id: hintRow
             visible: section.section > 0
             spacing: 6
             enabled: section.enabledByToggle

@@ -46,6 +46,7 @@
 #include "plr/window/PlrUi.h"
 #include "plr/window/PlrUiFilter.h"
 #include "plr/window/PlrWindowGone.h"
+#include "plr/window/PlrWindowGround.h"
 #include "plr/window/PlrWindowHooks.h"
 #include "ui/Ui.h"
 #include "ui/UiBackend.h"
@@ -370,6 +371,9 @@ int plrUiInit(int fbWidth, int fbHeight)
     if (!ctx.shared.hidden)
         ctx.objects.mainWindow->show();
     ctx.objects.mainWindowHandle = ctx.objects.mainWindow->winId();
+    // Where the window grows (beside the controls editor, a user's resize) its ground shows until
+    // its next frame, not the window manager's frame under it.
+    plrSetWindowGround(ctx.objects.mainWindow, ctx.objects.mainWindow->color());
     const double dpr = ctx.objects.mainWindow->devicePixelRatio();
     int err
         = plrCreateInputWindow(ctx.objects.mainWindowHandle, int(std::lround(dpr * ctx.gui.glContainerLeft)),
