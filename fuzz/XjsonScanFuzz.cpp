@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     XjsonLimits built;
     count(parsed, 0, built);
-    expect(loose.depth == built.depth && loose.containers == built.containers && loose.values == built.values);
+    expect(
+        loose.depth == built.depth && loose.containers == built.containers && loose.values == built.values);
     expect(xjsonScan(text, built).verdict == XjsonVerdict::Fits);
     if (built.depth > 0)
         expect(xjsonScan(text, { built.depth - 1, built.containers, built.values }).verdict

@@ -22,8 +22,8 @@ constexpr size_t kImapMaxControlsPerScheme = 256;
 constexpr size_t kImapCfgContainersPerControl = 64;
 constexpr size_t kImapCfgValuesPerControl = 512;
 constexpr XjsonLimits kImapCfgJsonLimits { 16,
-    1024 + kImapMaxSchemesPerFile * kImapMaxControlsPerScheme * kImapCfgContainersPerControl,
-    8192 + kImapMaxSchemesPerFile * kImapMaxControlsPerScheme * kImapCfgValuesPerControl };
+    1024 + kImapMaxSchemesPerFile* kImapMaxControlsPerScheme* kImapCfgContainersPerControl,
+    8192 + kImapMaxSchemesPerFile* kImapMaxControlsPerScheme* kImapCfgValuesPerControl };
 
 // The folder of the default files, with a "/" at the end; user files are in "UserFiles/" below.
 std::string imapCfgDir();

@@ -308,7 +308,8 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
         return -3;
     const XjsonLimits limits = mnsJsonLimits();
     if (const XjsonScan scan = xjsonScan(read, limits); scan.verdict != XjsonVerdict::Fits) {
-        XLOGE("%s: %s refused unparsed: it %s", __func__, path.c_str(), xjsonScanProblem(scan, limits).c_str());
+        XLOGE(
+            "%s: %s refused unparsed: it %s", __func__, path.c_str(), xjsonScanProblem(scan, limits).c_str());
         return -4;
     }
     *out = QJsonDocument::fromJson(bytes).object();

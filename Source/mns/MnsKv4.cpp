@@ -95,9 +95,11 @@ bool loadKv4Merged(const QJsonObject& object, MnsMacro& macro)
     XjsonLimits budget = mnsJsonLimits();
     for (int at = 0; at < sources.size(); ++at) {
         const QByteArray text = sources.at(at).toString().toUtf8();
-        const XjsonScan scan = xjsonScanFrom(std::string_view(text.constData(), size_t(text.size())), &budget);
+        const XjsonScan scan
+            = xjsonScanFrom(std::string_view(text.constData(), size_t(text.size())), &budget);
         if (scan.verdict != XjsonVerdict::Fits) {
-            XLOGE("%s: SourceRecordings refused unparsed: recording %d %s (what the recordings before it left)",
+            XLOGE(
+                "%s: SourceRecordings refused unparsed: recording %d %s (what the recordings before it left)",
                 "mnsLoadKv4Macro", at + 1, xjsonScanProblem(scan, budget).c_str());
             return false;
         }

@@ -9,9 +9,9 @@
 // What one document (or a set of documents read against one budget) may hold. A parser spends
 // far more on an array or object than on a number or a string, so the two are capped apart.
 struct XjsonLimits {
-    size_t depth = 0;      // arrays and objects nested in each other; the outermost one is 1
+    size_t depth = 0; // arrays and objects nested in each other; the outermost one is 1
     size_t containers = 0; // arrays and objects
-    size_t values = 0;     // every value and every member's name, containers included
+    size_t values = 0; // every value and every member's name, containers included
 };
 
 enum class XjsonVerdict { Fits, TooDeep, TooManyContainers, TooManyValues };

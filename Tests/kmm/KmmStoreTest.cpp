@@ -92,8 +92,11 @@ TEST_F(KmmStore, UserFileThenDefaultFileThenEmpty)
 {
     const QByteArray tooLarge = QByteArray(int(kImapMaxCfgBytes) + 1, ' ');
     // Far within the byte cap, and more arrays than the limits let a parser build.
-    const QByteArray nestedFile = QByteArray(tapFile("User", 10)).replace(
-        "\"Key_alt1\": \"\"", "\"Pad\": " + QByteArray::fromStdString(zqtest::nestedJsonArrays(kImapCfgJsonLimits.containers)));
+    const QByteArray nestedFile
+        = QByteArray(tapFile("User", 10))
+              .replace("\"Key_alt1\": \"\"",
+                  "\"Pad\": "
+                      + QByteArray::fromStdString(zqtest::nestedJsonArrays(kImapCfgJsonLimits.containers)));
     struct Case {
         const char* what;
         QByteArray user; // "" no file

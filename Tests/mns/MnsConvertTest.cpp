@@ -237,7 +237,8 @@ TEST(MnsKv4, MergedRecordingsPastTheLimitsAreRefusedUnparsed)
     const Case cases[] = {
         { "one nested recording", { padded("A", limits.containers) },
             "SourceRecordings refused unparsed: recording 1 holds more than" },
-        { "three that fit alone", { a, b, c }, "SourceRecordings refused unparsed: recording 3 holds more than" },
+        { "three that fit alone", { a, b, c },
+            "SourceRecordings refused unparsed: recording 3 holds more than" },
         { "two that fit together", { a, b }, "" },
     };
     for (const Case& k : cases) {
