@@ -1,6 +1,6 @@
 // Fuzzes the counting pass that runs before the JSON parsers: any bytes are scanned without
-// reading past them, and for a text a parser accepts, the counts are exactly what it builds and
-// every limit holds at those counts and refuses one below.
+// reading past them, every limit holds at the counts and refuses one below, and a parser never
+// builds more than was counted.
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -46,6 +46,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     expect(loose.verdict == XjsonVerdict::Fits && loose.at == size);
     expect(loose.values <= size && loose.containers <= loose.values && loose.depth <= loose.containers);
 
+    // Limits at the counts hold; one below any of them refuses the text for that limit.
+    const XjsonLimits counted { loose.depth, loose.containers, loose.values };
+    expect(xjsonScan(text, counted).verdict == XjsonVerdict::Fits);
+    if (counted.depth > 0)
+        expect(xjsonScan(text, { counted.depth - 1, counted.containers, counted.values }).verdict
+            == XjsonVerdict::TooDeep);
+    if (counted.containers > 0)
+        expect(xjsonScan(text, { counted.depth, counted.containers - 1, counted.values }).verdict
+            == XjsonVerdict::TooManyContainers);
+    if (counted.values > 0)
+        expect(xjsonScan(text, { counted.depth, counted.containers, counted.values - 1 }).verdict
+            == XjsonVerdict::TooManyValues);
+
+    // A parser never builds more than was counted (fewer when an object repeats a member's name:
+    // the parser keeps one of them).
     boost::json::parse_options options;
     options.max_depth = 256;
     boost::system::error_code error;
@@ -55,15 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     XjsonLimits built;
     count(parsed, 0, built);
     expect(
-        loose.depth == built.depth && loose.containers == built.containers && loose.values == built.values);
-    expect(xjsonScan(text, built).verdict == XjsonVerdict::Fits);
-    if (built.depth > 0)
-        expect(xjsonScan(text, { built.depth - 1, built.containers, built.values }).verdict
-            == XjsonVerdict::TooDeep);
-    if (built.containers > 0)
-        expect(xjsonScan(text, { built.depth, built.containers - 1, built.values }).verdict
-            == XjsonVerdict::TooManyContainers);
-    expect(xjsonScan(text, { built.depth, built.containers, built.values - 1 }).verdict
-        == XjsonVerdict::TooManyValues);
+        built.depth <= loose.depth && built.containers <= loose.containers && built.values <= loose.values);
     return 0;
 }
