@@ -286,9 +286,8 @@ TEST_F(ImapLoad, HostileFilesAreRefusedBeforeTheyCostAnything)
     // Within the byte cap, more arrays than the limits let the parser build: refused unparsed, and
     // the default file serves.
     writeCfg(package, scheme(R"([{"Type": "Tap", "X": 3}])"), false);
-    writeCfg(package,
-        scheme(R"([{"Type": "Tap", "X": 1, "Pad": )" + zqtest::nestedJsonArrays(kImapCfgJsonLimits.containers) + "}]"),
-        true);
+    const std::string pad = zqtest::nestedJsonArrays(kImapCfgJsonLimits.containers);
+    writeCfg(package, scheme(R"([{"Type": "Tap", "X": 1, "Pad": )" + pad + "}]"), true);
     log_.clear();
     EXPECT_EQ(imapLoadCfg(package), 0);
     EXPECT_EQ(primitive<ImapTapPrimitive>(0)->x, 3);
