@@ -139,6 +139,9 @@ QString kmmCheckDownloadedCfg(const QByteArray& body)
 {
     if (body.size() > kImapMaxCfgBytes)
         return QStringLiteral("%1 bytes, more than %2").arg(body.size()).arg(kImapMaxCfgBytes);
+    if (const std::string problem = imapCfgTextProblem(body.constData(), size_t(body.size()));
+        !problem.empty())
+        return QString::fromStdString(problem);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError)

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "mns/MnsJson.h"
 #include "mns/MnsModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
@@ -105,20 +106,32 @@ private:
     int at_ = 0;
 };
 
-MnsIndexRow rowOf(QByteArray raw)
+// A record is parsed only when it fits what is left of the index's budget; one that does not is
+// unreadable alone (kept as text) and takes nothing from the records after it.
+MnsIndexRow rowOf(QByteArray raw, size_t number, XjsonLimits* budget)
 {
     MnsIndexRow row;
-    const QJsonDocument document = QJsonDocument::fromJson("[" + raw + "]");
-    row.readable = document.isArray() && document.array().size() == 1 && document.array().at(0).isObject();
-    if (row.readable)
-        row.object = document.array().at(0).toObject();
+    const XjsonScan scan = xjsonScanFrom(std::string_view(raw.constData(), size_t(raw.size())), budget);
+    if (scan.verdict != XjsonVerdict::Fits) {
+        XLOGE("%s: record %zu of the index refused unparsed: it %s", "mnsParseIndexText", number,
+            xjsonScanProblem(scan, *budget).c_str());
+        row.readable = false;
+    } else {
+        const QJsonDocument document = QJsonDocument::fromJson("[" + raw + "]");
+        row.readable
+            = document.isArray() && document.array().size() == 1 && document.array().at(0).isObject();
+        if (row.readable)
+            row.object = document.array().at(0).toObject();
+    }
     row.raw = std::move(raw);
     return row;
 }
 
-// The elements of the array the scanner stands before.
+// The elements of the array the scanner stands before. The records together may hold what one
+// macro file may.
 bool splitArray(IndexScanner& scan, std::vector<MnsIndexRow>* rows)
 {
+    XjsonLimits budget = mnsJsonLimits();
     if (!scan.take('['))
         return false;
     if (scan.take(']'))
@@ -128,7 +141,7 @@ bool splitArray(IndexScanner& scan, std::vector<MnsIndexRow>* rows)
         const int start = scan.position();
         if (!scan.skipValue())
             return false;
-        rows->push_back(rowOf(scan.span(start)));
+        rows->push_back(rowOf(scan.span(start), rows->size() + 1, &budget));
     } while (scan.take(','));
     return scan.take(']');
 }

@@ -20,6 +20,18 @@ XLOG_MODULE(XLOG_MOD_MNS);
 namespace
 {
 
+// An item of a macro is an event or a merge step. The largest event, a gamepad event, is one
+// object of ten members (21 values); a step is an object of four settings and its list of names,
+// and each name it runs counts as a step of its own against the events cap.
+constexpr size_t kContainersPerItem = 2;
+constexpr size_t kValuesPerItem = 24;
+// A file's own settings around its items (a macro's or the index's), with room to spare.
+constexpr size_t kContainersAroundItems = 64;
+constexpr size_t kValuesAroundItems = 256;
+// The deepest real file, the index, nests six levels: its object, "Macros", a record, its merge
+// steps, a step, the step's names.
+constexpr size_t kMaxDepth = 8;
+
 const char* typeName(QJsonValue::Type type)
 {
     switch (type) {
@@ -88,6 +100,13 @@ QString unescaped(const QByteArray& quoted)
 }
 
 } // namespace
+
+XjsonLimits mnsJsonLimits()
+{
+    const size_t items = mnsMaxEvents();
+    return { kMaxDepth, kContainersAroundItems + items * kContainersPerItem,
+        kValuesAroundItems + items * kValuesPerItem };
+}
 
 bool mnsRoundToI64(double value, int64_t* out)
 {
@@ -287,6 +306,12 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
     // Parsing builds several times the text's size in memory: a file past the cap is refused first.
     if (cappedArray && mnsCountArrayElements(bytes, cappedArray, mnsMaxEvents()) > mnsMaxEvents())
         return -3;
+    const XjsonLimits limits = mnsJsonLimits();
+    if (const XjsonScan scan = xjsonScan(read, limits); scan.verdict != XjsonVerdict::Fits) {
+        XLOGE(
+            "%s: %s refused unparsed: it %s", __func__, path.c_str(), xjsonScanProblem(scan, limits).c_str());
+        return -4;
+    }
     *out = QJsonDocument::fromJson(bytes).object();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "xpl/XjsonScan.h"
+
 struct MnsJsonSite {
     const char* function;
     int line;
@@ -39,11 +41,16 @@ bool mnsJsonOptionalString(MnsJsonSite site, const QJsonObject& object, const ch
 bool mnsRoundToI64(double value, int64_t* out);
 bool mnsRoundToI32(double value, int32_t* out);
 
+// What a macro file, an index record, or the recordings of a merged macro together may hold, checked
+// before they are parsed: a file within the byte cap then costs the parser a bounded amount of
+// memory whatever its shape. The limits follow mnsMaxEvents().
+XjsonLimits mnsJsonLimits();
 // Reads a whole JSON file into its top-level object, refusing files above the size cap (logged).
 // 0 and the object (empty when the text is no JSON object); -1 when the file cannot be opened
 // (no message); -2 when it is too large. With cappedArray, -3 (no message) when the top-level
 // arrays of that key hold more than mnsMaxEvents() elements: found by a scan that stops there,
-// before anything is parsed.
+// before anything is parsed. -4 (logged) when the text passes mnsJsonLimits(), also found before
+// anything is parsed.
 int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappedArray = nullptr);
 // The number of elements of the arrays under key in the text's top-level object, counted
 // without parsing and no further than stopAfter + 1; 0 when there is no such array. Every array

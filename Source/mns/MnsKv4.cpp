@@ -90,8 +90,20 @@ bool loadKv4Merged(const QJsonObject& object, MnsMacro& macro)
     if (!mnsJsonArray({ "mnsLoadKv4Macro", __LINE__ }, object, "SourceRecordings", &sources))
         return false;
     MnsKv4Recordings table;
-    for (const QJsonValue source : sources) {
-        const QJsonObject recording = QJsonDocument::fromJson(source.toString().toUtf8()).object();
+    // The recordings are documents of their own inside strings: together they may hold what one
+    // macro file may, checked before each is parsed.
+    XjsonLimits budget = mnsJsonLimits();
+    for (int at = 0; at < sources.size(); ++at) {
+        const QByteArray text = sources.at(at).toString().toUtf8();
+        const XjsonScan scan
+            = xjsonScanFrom(std::string_view(text.constData(), size_t(text.size())), &budget);
+        if (scan.verdict != XjsonVerdict::Fits) {
+            XLOGE(
+                "%s: SourceRecordings refused unparsed: recording %d %s (what the recordings before it left)",
+                "mnsLoadKv4Macro", at + 1, xjsonScanProblem(scan, budget).c_str());
+            return false;
+        }
+        const QJsonObject recording = QJsonDocument::fromJson(text).object();
         QString name;
         if (!mnsJsonString({ "mnsLoadKv4Macro", __LINE__ }, recording, "Name", &name))
             return false;

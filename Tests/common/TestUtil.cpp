@@ -128,6 +128,15 @@ void writeFile(const std::string& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::string nestedJsonArrays(size_t count)
+{
+    std::string text = "[";
+    text.reserve(count * 4 + 2);
+    for (size_t i = 0; i < count; ++i)
+        text += i ? ",[0]" : "[0]";
+    return text + "]";
+}
+
 namespace
 {
 

@@ -1,6 +1,7 @@
 // Small helpers shared by the test programs: temporary directories, fixtures, files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ std::string binDir();
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
+
+// The JSON array "[[0],[0],...]" of count one-number arrays: the shape that costs a JSON parser
+// most for the bytes it takes.
+std::string nestedJsonArrays(size_t count);
 
 // Writes a registry file naming the product's data and install directories and points
 // WYR_REGISTRY_FILE at it.

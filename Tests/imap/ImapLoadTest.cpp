@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "ImapTestSupport.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
@@ -281,6 +283,17 @@ TEST_F(ImapLoad, HostileFilesAreRefusedBeforeTheyCostAnything)
     // Only the inbuilt controls, which every package gets.
     for (const ImapPrimitivePtr& primitive : imapCtx().primitives)
         EXPECT_TRUE(primitive->inbuilt);
+    // Within the byte cap, more arrays than the limits let the parser build: refused unparsed, and
+    // the default file serves.
+    writeCfg(package, scheme(R"([{"Type": "Tap", "X": 3}])"), false);
+    const std::string pad = zqtest::nestedJsonArrays(kImapCfgJsonLimits.containers);
+    writeCfg(package, scheme(R"([{"Type": "Tap", "X": 1, "Pad": )" + pad + "}]"), true);
+    log_.clear();
+    EXPECT_EQ(imapLoadCfg(package), 0);
+    EXPECT_EQ(primitive<ImapTapPrimitive>(0)->x, 3);
+    EXPECT_TRUE(log_.contains("is not usable JSON: line -1, column -1: refused unparsed: it holds more than"))
+        << log_.text();
+    std::filesystem::remove(imapCfgDir() + package + ".cfg");
     for (const char* name : {"../../etc/passwd", "com..example", "1com.example", "com.example.", ".com", "com/example",
                              "com.ex ample", ""}) {
         log_.clear();

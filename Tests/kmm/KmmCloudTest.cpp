@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "KmmTestSupport.h"
+#include "common/TestUtil.h"
 #include "imap/Imap.h"
 #include "imap/ImapProbe.h"
 #include "imap/ctl/ImapTap.h"
@@ -218,6 +219,8 @@ TEST_F(KmmCloud, HostileAnswersChangeNothingAndAreLogged)
                                  R"( "Commands": ["frobnicate 1 2 3"]})";
     // A member only the engine reads, of a type it refuses.
     const QByteArray badZoom = R"({"Type": "Zoom", "X": 5, "Y": 5, "MinDistance": "far"})";
+    const QByteArray nestedControl = R"({"Type": "Tap", "X": 5, "Y": 5, "Key": "B", "Pad": )"
+        + QByteArray::fromStdString(zqtest::nestedJsonArrays(kImapCfgJsonLimits.containers)) + "}";
     struct Case {
         const char* what;
         QByteArray body;
@@ -237,6 +240,9 @@ TEST_F(KmmCloud, HostileAnswersChangeNothingAndAreLogged)
         { "a control the engine rejects",
             cfg("2030-01-01 00:00:00", { scheme("Z", true, true, "", 50, badZoom) }),
             "the input mapper refuses control 1 (Zoom)" },
+        { "a nested array within the byte cap",
+            cfg("2030-01-01 00:00:00", { scheme("N", true, true, "", 50, nestedControl) }),
+            "refused unparsed: it holds more than" },
         { "a parser version the engine refuses",
             QByteArray(cfg("2030-01-01 00:00:00", { scheme("V", true, true) })).replace("\"17\"", "\"9\""),
             "parser version" },

@@ -93,6 +93,12 @@ protected:
 TEST_F(KmmStore, UserFileThenDefaultFileThenEmpty)
 {
     const QByteArray tooLarge = QByteArray(int(kImapMaxCfgBytes) + 1, ' ');
+    // Far within the byte cap, and more arrays than the limits let a parser build.
+    const QByteArray nestedFile
+        = QByteArray(tapFile("User", 10))
+              .replace("\"Key_alt1\": \"\"",
+                  "\"Pad\": "
+                      + QByteArray::fromStdString(zqtest::nestedJsonArrays(kImapCfgJsonLimits.containers)));
     struct Case {
         const char* what;
         QByteArray user; // "" no file
@@ -114,6 +120,8 @@ TEST_F(KmmStore, UserFileThenDefaultFileThenEmpty)
             "Cloud", "33 schemes, more than 32: refused" },
         { "user file at both limits", countedFile(kImapMaxSchemesPerFile, kImapMaxControlsPerScheme),
             tapFile("Cloud", 20), "S31", "" },
+        { "user file of a nested array", nestedFile, tapFile("Cloud", 20), "Cloud",
+            "refused unparsed: it holds more than" },
         { "neither file", "", "", "", "" },
         { "both refused", "[]", "{}", "", "Failed to parse cfg file: " },
     };

@@ -5,6 +5,7 @@
 
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
+#include "mns/MnsJson.h"
 #include "mns/MnsKv4.h"
 #include "mns/MnsMacroViewModel.h"
 
@@ -204,6 +205,49 @@ TEST(MnsKv4, HostileMergedOlderFormsAreRefused)
         zqtest::LogCapture log;
         EXPECT_FALSE(mnsLoadKv4Macro(c.macro));
         EXPECT_TRUE(log.contains(c.log)) << log.text();
+    }
+    mnsSetMaxEventsForTest(0);
+}
+
+// The recordings of a merged macro are documents inside strings, which the file's own check
+// cannot see into: each is checked before it is parsed, against one budget for them all.
+TEST(MnsKv4, MergedRecordingsPastTheLimitsAreRefusedUnparsed)
+{
+    mnsSetMaxEventsForTest(10);
+    const XjsonLimits limits = mnsJsonLimits();
+    auto padded = [](const QString& name, size_t arrays) {
+        QJsonObject recording = kv4Plain(name, { 0 });
+        QJsonArray pad;
+        for (size_t i = 0; i < arrays; ++i)
+            pad.append(QJsonArray { 0 });
+        QJsonArray events = recording["Events"].toArray();
+        QJsonObject event = events[0].toObject();
+        event.insert("Pad", pad);
+        events[0] = event;
+        recording.insert("Events", events);
+        return recording;
+    };
+    const QJsonObject a = padded("A", limits.containers / 3), b = padded("B", limits.containers / 3),
+                      c = padded("C", limits.containers / 3); // two fit together, three do not
+    struct Case {
+        const char* what;
+        std::vector<QJsonObject> sources;
+        const char* log; // empty: loads
+    };
+    const Case cases[] = {
+        { "one nested recording", { padded("A", limits.containers) },
+            "SourceRecordings refused unparsed: recording 1 holds more than" },
+        { "three that fit alone", { a, b, c },
+            "SourceRecordings refused unparsed: recording 3 holds more than" },
+        { "two that fit together", { a, b }, "" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        zqtest::LogCapture log;
+        const std::unique_ptr<MnsMacro> macro
+            = mnsLoadKv4Macro(kv4Merged("M", { kv4Step({ "A", "B" }, 1, 1, 0, 0) }, k.sources));
+        EXPECT_EQ(!macro, *k.log != '\0');
+        EXPECT_TRUE(*k.log ? log.contains(k.log) : !log.contains("refused unparsed")) << log.text();
     }
     mnsSetMaxEventsForTest(0);
 }

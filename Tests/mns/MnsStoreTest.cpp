@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QUrl>
 
 #include <filesystem>
 #include <thread>
@@ -13,7 +14,9 @@
 #include "common/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
+#include "mns/MnsImportExport.h"
 #include "mns/MnsJson.h"
+#include "mns/MnsKv4.h"
 #include "mns/MnsNames.h"
 #include "mns/MnsStore.h"
 #include "utl/Utl.h"
@@ -75,6 +78,37 @@ MnsMacro goldenMacro()
     macro.events.push_back(std::move(mouse));
     return macro;
 }
+
+// The object's compact text with a member "Pad" holding pad.
+std::string withPad(QJsonObject object, const std::string& pad)
+{
+    object.insert("Pad", 0);
+    std::string text = mnsCompact(object);
+    return text.replace(text.find("\"Pad\":0"), 7, "\"Pad\":" + pad);
+}
+
+// A macro file of the current form whose one event carries pad.
+std::string eventWithPadFile(const std::string& pad)
+{
+    const std::string event
+        = withPad(QJsonObject { { "EventType", "KeyDown" }, { "KeyName", "A" }, { "Timestamp", 0 } }, pad);
+    std::string text = mnsCompact(mnsIndexRecord("Padded"));
+    return text.insert(text.size() - 1, ",\"MacroSchemaVersion\":3,\"Events\":[" + event + "]");
+}
+
+QStringList loadedNames()
+{
+    QStringList names;
+    for (const std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
+        names.append(info->Name);
+    return names;
+}
+
+// Lowers the events cap for one test and restores it however the test ends.
+struct EventsCap {
+    explicit EventsCap(size_t cap) { mnsSetMaxEventsForTest(cap); }
+    ~EventsCap() { mnsSetMaxEventsForTest(0); }
+};
 
 } // namespace
 
@@ -249,6 +283,80 @@ TEST_F(MnsStore, NoSpellingOfTheEventsKeyPassesTheCap)
     put("Spelled.json", R"({"\u0045vents": [)" + e + "," + e + "," + e + "]}");
     EXPECT_EQ(mnsLoadMacroEvents("Spelled").size(), 3u);
     mnsSetMaxEventsForTest(0);
+}
+
+// One event carrying more one-number arrays than the limits allow (two million, 8 MB: far within
+// the byte cap, and a parser would build a gigabyte from the 60 MB the cap lets in) costs the
+// parser nothing: the import lists the file as invalid, playback finds no events in it, and as a
+// record of the index it is left out alone.
+TEST_F(MnsStore, ANestedArrayWithinTheByteCapIsRefusedUnparsed)
+{
+    const std::string pad = zqtest::nestedJsonArrays(mnsJsonLimits().containers);
+    ASSERT_LT(pad.size() + 1024, size_t(kMnsMaxFileBytes));
+    put("Padded.json", eventWithPadFile(pad));
+    {
+        zqtest::LogCapture log;
+        const MnsImportScanResult scan
+            = mnsImportMacroScan({ QUrl::fromLocalFile(QString::fromStdString(file("Padded.json"))) }, {});
+        EXPECT_EQ(scan.invalid.size(), 1u);
+        EXPECT_TRUE(scan.valid.empty());
+        EXPECT_TRUE(log.contains("refused unparsed: it holds more than")) << log.text();
+        EXPECT_TRUE(log.contains("Failed to parse macro file")) << log.text();
+    }
+    {
+        zqtest::LogCapture log;
+        EXPECT_TRUE(mnsLoadMacroEvents("Padded").empty());
+        EXPECT_TRUE(log.contains("refused unparsed")) << log.text();
+    }
+    put("MetaData.json",
+        "{\"MacroSchemaVersion\": 3, \"Macros\": [" + mnsCompact(mnsIndexRecord("A")) + ","
+            + withPad(mnsIndexRecord("Padded"), pad) + "," + mnsCompact(mnsIndexRecord("B")) + "]}");
+    zqtest::LogCapture log;
+    EXPECT_EQ(loadedNames(), (QStringList { "A", "B" }));
+    EXPECT_TRUE(log.contains("record 2 of the index refused unparsed")) << log.text();
+}
+
+// The limits follow the events cap and leave room for the largest real content at it: as many
+// gamepad events (the largest event) as the cap allows, and a merged macro of as many steps.
+TEST_F(MnsStore, TheLargestRealFilesAtTheEventsCapLoad)
+{
+    const size_t cap = 40;
+    EventsCap lowered(cap);
+    QJsonArray events;
+    for (size_t i = 0; i < cap; ++i)
+        events.append(QJsonObject { { "EventType", "GamepadAnalog" }, { "Timestamp", qint64(i) },
+            { "PacketNumber", 1 }, { "Buttons", 2 }, { "LeftTrigger", 3 }, { "RightTrigger", 4 },
+            { "LeftStickX", 5 }, { "LeftStickY", 6 }, { "RightStickX", 7 }, { "RightStickY", 8 } });
+    QJsonObject macro = mnsIndexRecord("Pad");
+    macro.insert("MacroSchemaVersion", 3);
+    macro.insert("Events", events);
+    put("Pad.json", mnsCompact(macro));
+    EXPECT_EQ(mnsLoadMacroEvents("Pad").size(), cap);
+    EXPECT_TRUE(mnsConvertAllMacroFileVersions(file("Pad.json")));
+
+    QJsonArray steps;
+    for (size_t i = 0; i < cap; ++i)
+        steps.append(mnsMergeStep({ "Pad" }, 1, 0, 0, 1));
+    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("Pad"), mnsIndexRecord("Merged", steps) }));
+    EXPECT_EQ(loadedNames(), (QStringList { "Pad", "Merged" }));
+}
+
+// The index's records share one budget, so many records that each fit cannot together cost
+// what one may not: the first that passes what is left is refused alone (and written back as it
+// was); a smaller one after it still loads.
+TEST_F(MnsStore, TheIndexRecordsShareOneBudget)
+{
+    EventsCap lowered(10);
+    const std::string pad = zqtest::nestedJsonArrays(mnsJsonLimits().containers / 3); // two fit, three do not
+    const std::string third = withPad(mnsIndexRecord("C"), pad);
+    put("MetaData.json",
+        "{\"MacroSchemaVersion\": 3, \"Macros\": [" + withPad(mnsIndexRecord("A"), pad) + ","
+            + withPad(mnsIndexRecord("B"), pad) + "," + third + "," + mnsCompact(mnsIndexRecord("D")) + "]}");
+    zqtest::LogCapture log;
+    EXPECT_EQ(loadedNames(), (QStringList { "A", "B", "D" }));
+    EXPECT_TRUE(log.contains("record 3 of the index refused unparsed")) << log.text();
+    ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "N", {}, mnsIndexRecord("N") } }, {}), 0);
+    EXPECT_NE(zqtest::readFile(file("MetaData.json")).find(third), std::string::npos);
 }
 
 TEST(MnsJsonScan, CountsTheElementsOfTheNamedTopLevelArrayOnly)

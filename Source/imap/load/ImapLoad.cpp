@@ -1,7 +1,9 @@
 // Loading and unloading a package's configuration: files, schemes, controls and images.
 #include "imap/load/ImapLoad.h"
 
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "imap/Imap.h"
@@ -97,8 +99,24 @@ std::string imapCfgDir()
     return utlGetDataDir() + "Engine/UserData/InputMapper/";
 }
 
+std::string imapCfgTextProblem(const char* bytes, size_t size)
+{
+    const XjsonScan scan = xjsonScan(std::string_view(bytes, size), kImapCfgJsonLimits);
+    if (scan.verdict == XjsonVerdict::Fits)
+        return {};
+    return "refused unparsed: it " + xjsonScanProblem(scan, kImapCfgJsonLimits);
+}
+
 json_t* imapParseCfgText(const char* bytes, size_t size, json_error_t* error)
 {
+    // Refused the way the parser refuses a text, so every reader reports it as it reports those.
+    if (const std::string problem = imapCfgTextProblem(bytes, size); !problem.empty()) {
+        *error = {};
+        error->line = error->column = -1;
+        std::snprintf(error->source, sizeof error->source, "%s", "<text>");
+        std::snprintf(error->text, sizeof error->text, "%s", problem.c_str());
+        return nullptr;
+    }
     // Jansson without flags: no byte-order mark, no raw control character or NUL in a text, no
     // lone surrogate, no integer beyond 64 bits, valid UTF-8 only.
     return json_loadb(bytes, size, 0, error);

@@ -8,11 +8,22 @@
 #include <string>
 
 #include "imap/Imap.h"
+#include "xpl/XjsonScan.h"
 
 // A file with more schemes, or a scheme with more controls, is refused: no game needs that many,
 // and each one costs the engine work while it holds its lock.
 constexpr size_t kImapMaxSchemesPerFile = 32;
 constexpr size_t kImapMaxControlsPerScheme = 256;
+// What a file's text may hold, checked before any parser builds it, so that a file within
+// kImapMaxCfgBytes costs a bounded amount of memory whatever its shape. The richest controls in
+// use hold 115 values (a MOBA skill) and 12 arrays and objects (a KeyEvent with its events) and
+// nest 5 levels below the file's 4; the limits leave each control of the caps above several times
+// that, and the file's own metadata room besides.
+constexpr size_t kImapCfgContainersPerControl = 64;
+constexpr size_t kImapCfgValuesPerControl = 512;
+constexpr XjsonLimits kImapCfgJsonLimits { 16,
+    1024 + kImapMaxSchemesPerFile* kImapMaxControlsPerScheme* kImapCfgContainersPerControl,
+    8192 + kImapMaxSchemesPerFile* kImapMaxControlsPerScheme* kImapCfgValuesPerControl };
 
 // The folder of the default files, with a "/" at the end; user files are in "UserFiles/" below.
 std::string imapCfgDir();
@@ -24,6 +35,9 @@ bool imapIsValidPackageName(const std::string& package);
 // document, or null with error filled when the text is refused. The caller owns the root
 // (json_decref).
 json_t* imapParseCfgText(const char* bytes, size_t size, json_error_t* error);
+// Why the text passes kImapCfgJsonLimits ("refused unparsed: it nests deeper ..."), found without
+// parsing; empty when it fits. imapParseCfgText refuses such a text with this as its error text.
+std::string imapCfgTextProblem(const char* bytes, size_t size);
 // The parsed user file, else the default file, else null (both logged at I). The caller owns
 // the root (json_decref).
 json_t* imapLoadJsonFromFile(const std::string& package);

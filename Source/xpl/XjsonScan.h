@@ -1,0 +1,37 @@
+// A pass over JSON text that counts what a parser would build, so a reader can refuse a document
+// before any parser allocates for it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// What one document (or a set of documents read against one budget) may hold. A parser spends
+// far more on an array or object than on a number or a string, so the two are capped apart.
+struct XjsonLimits {
+    size_t depth = 0; // arrays and objects nested in each other; the outermost one is 1
+    size_t containers = 0; // arrays and objects
+    size_t values = 0; // every value and every member's name, containers included
+};
+
+enum class XjsonVerdict { Fits, TooDeep, TooManyContainers, TooManyValues };
+
+struct XjsonScan {
+    XjsonVerdict verdict = XjsonVerdict::Fits;
+    size_t at = 0; // where the limit was passed (the text's size when it fits)
+    size_t depth = 0;
+    size_t containers = 0;
+    size_t values = 0;
+};
+
+// Walks text once (strings with their escapes, numbers, literals) and stops at the first limit
+// it passes. Grammar is left to the parser: a text that is no JSON, truncated or not, is counted
+// as far as it goes, and every value a parser could build from it is counted, so a text that
+// fits costs any parser no more than the limits allow.
+XjsonScan xjsonScan(std::string_view text, const XjsonLimits& limits);
+// xjsonScan against what is left of budget; when the text fits, its containers and values are
+// taken from budget (the depth limit stays), so several documents share one budget.
+XjsonScan xjsonScanFrom(std::string_view text, XjsonLimits* budget);
+// Why a text did not fit, for a log line ("nests deeper than 8 levels at byte 120"); empty
+// when it fits.
+std::string xjsonScanProblem(const XjsonScan& scan, const XjsonLimits& limits);
