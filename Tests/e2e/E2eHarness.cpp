@@ -527,20 +527,9 @@ int depthIn(const QString& info)
 // xwininfo, not xdotool: xdotool counts a child window's offset in its parent twice.
 QRect windowGeometry(const QString& window)
 {
-    QRect rect;
-    for (const QString& line : xwininfo({ "-id", window }).split('\n')) {
-        const QString name = line.section(':', 0, 0).trimmed();
-        const int value = line.section(':', 1).trimmed().toInt();
-        if (name == "Absolute upper-left X")
-            rect.moveLeft(value);
-        else if (name == "Absolute upper-left Y")
-            rect.moveTop(value);
-        else if (name == "Width")
-            rect.setWidth(value);
-        else if (name == "Height")
-            rect.setHeight(value);
-    }
-    return rect;
+    bool ok = false;
+    const unsigned long id = window.toULong(&ok, 0);
+    return ok ? zqtest::windowOnScreen(id) : QRect();
 }
 
 int windowDepth(const QString& window)
