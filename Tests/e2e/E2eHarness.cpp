@@ -461,6 +461,16 @@ bool waitForFocus(const QString& window, std::chrono::milliseconds limit)
     return true;
 }
 
+bool typeAndEnter(const QString& window, const QString& text)
+{
+    xdotool({ "windowactivate", "--sync", window });
+    if (!waitForFocus(window))
+        return false;
+    xdotool({ "type", text });
+    xdotool({ "key", "Return" });
+    return true;
+}
+
 bool waitForNoVisibleWindow(const QStringList& search, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
