@@ -148,7 +148,10 @@ struct Rig {
         target.setStandardOutputFile(QProcess::nullDevice());
         target.setStandardErrorFile(QProcess::nullDevice());
         target.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", kTarget });
-        if (!waitForLog(data + "/Logs", "Player.log", "GUEST: init: boot completed")) {
+        // A sibling syncs an instance once it tells its siblings it is ready: before that, the
+        // target makes its key mapping anew for the app in front, which releases the keys it
+        // holds, and the next release mirrored to it then reaches nothing.
+        if (!waitForLog(data + "/Logs", "Player.log", "csmBroadcastState: state = 2")) {
             std::ifstream in(data + "/Logs/Player.log");
             std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             std::string errors;

@@ -80,6 +80,8 @@ CsmInstanceEntry* addSender(CsmContext& ctx, const std::string& instance)
 
 void csmBroadcastState(int32_t state)
 {
+    // Siblings act on this state (a source syncs only a ready instance): the log shows when.
+    XLOGI("%s: state = %d", __func__, state);
     CsmContext& ctx = csmCtx();
     std::lock_guard guard(ctx.lock);
     ctx.ownState = state;

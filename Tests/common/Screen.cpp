@@ -1,4 +1,4 @@
-// Root-window grabs and the "drawn" check.
+// Root-window grabs, where a window shows, and the "drawn" check.
 #include "common/Screen.h"
 
 #include <QSysInfo>
@@ -39,7 +39,32 @@ bool same(QRgb a, QRgb b)
         && std::abs(qBlue(a) - qBlue(b)) <= kTolerance;
 }
 
+// A window that is gone is an answer, not a reason to end the program (Xlib's default handler).
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
+
+QRect windowOnScreen(unsigned long window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    const auto previous = XSetErrorHandler(ignoreError);
+    QRect rect;
+    XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (XGetWindowAttributes(display, window, &attributes) != 0
+        && XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) != 0)
+        rect = QRect(x, y, attributes.width, attributes.height);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return rect;
+}
 
 QImage grabScreen()
 {

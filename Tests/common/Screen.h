@@ -1,5 +1,5 @@
-// The X screen as the user sees it: grabs of the root window, and the checks that a window was
-// drawn there.
+// The X screen as the user sees it: grabs of the root window, where a window shows, and the checks
+// that a window was drawn there.
 #pragma once
 
 #include <QColor>
@@ -10,6 +10,12 @@
 
 namespace zqtest
 {
+
+// Where the X server of $DISPLAY shows a window (its id) on the screen: its own area, without the
+// window manager's frame, in root coordinates. A toolkit's idea of a window's place can lag
+// behind the window manager's moves; this is the place the screen shows. Null when the window or
+// the display is gone.
+QRect windowOnScreen(unsigned long window);
 
 // The root window of $DISPLAY in RGB32: what the user sees, whichever windows are on top; a null
 // image when the display cannot be opened.

@@ -461,6 +461,16 @@ bool waitForFocus(const QString& window, std::chrono::milliseconds limit)
     return true;
 }
 
+bool typeAndEnter(const QString& window, const QString& text)
+{
+    xdotool({ "windowactivate", "--sync", window });
+    if (!waitForFocus(window))
+        return false;
+    xdotool({ "type", text });
+    xdotool({ "key", "Return" });
+    return true;
+}
+
 bool waitForNoVisibleWindow(const QStringList& search, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -527,20 +537,9 @@ int depthIn(const QString& info)
 // xwininfo, not xdotool: xdotool counts a child window's offset in its parent twice.
 QRect windowGeometry(const QString& window)
 {
-    QRect rect;
-    for (const QString& line : xwininfo({ "-id", window }).split('\n')) {
-        const QString name = line.section(':', 0, 0).trimmed();
-        const int value = line.section(':', 1).trimmed().toInt();
-        if (name == "Absolute upper-left X")
-            rect.moveLeft(value);
-        else if (name == "Absolute upper-left Y")
-            rect.moveTop(value);
-        else if (name == "Width")
-            rect.setWidth(value);
-        else if (name == "Height")
-            rect.setHeight(value);
-    }
-    return rect;
+    bool ok = false;
+    const unsigned long id = window.toULong(&ok, 0);
+    return ok ? zqtest::windowOnScreen(id) : QRect();
 }
 
 int windowDepth(const QString& window)

@@ -176,6 +176,14 @@ bool gameShown(const QImage& screen, const QRect& area);
 // limit.
 bool waitForFocus(const QString& window, std::chrono::milliseconds limit = zqtest::hangBound());
 
+// Types text into a window (xdotool's window id) and presses Return, as a user at the keyboard
+// does: the window is made active, then each key goes down and up through the X server's own
+// input. (xdotool's --window sends a key to a window that no longer has the focus as a window
+// event instead, so a window that closes at the press of Return leaves Return held down in the
+// server, repeating into whatever window has the focus next.) False when the window did not get
+// the focus.
+bool typeAndEnter(const QString& window, const QString& text);
+
 // Waits until no visible window matches the xdotool search terms; false after the limit.
 bool waitForNoVisibleWindow(
     const QStringList& search, std::chrono::milliseconds limit = std::chrono::seconds(20));

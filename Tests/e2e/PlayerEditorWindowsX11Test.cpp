@@ -161,9 +161,7 @@ TEST_F(PlayerEditorWindows, TheImportWindowOpensAboveTheEditorAboveThePlayerWind
     clickPanel(kImportButton);
     const QString chooser = e2e::waitForVisibleWindow({ "--name", "^Select files$" });
     ASSERT_FALSE(chooser.isEmpty()) << env.log();
-    xdotool({ "windowactivate", "--sync", chooser });
-    xdotool({ "type", "--window", chooser, QString::fromStdString(file) });
-    xdotool({ "key", "--window", chooser, "Return" });
+    ASSERT_TRUE(e2e::typeAndEnter(chooser, QString::fromStdString(file))) << env.log();
     const QString importId = e2e::waitForVisibleWindow({ "--name", "^Schemes Import Window$" });
     ASSERT_FALSE(importId.isEmpty()) << env.log();
     ASSERT_TRUE(e2e::waitForNoVisibleWindow({ "--name", "^Select files$" }));

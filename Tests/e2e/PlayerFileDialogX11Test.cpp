@@ -39,12 +39,10 @@ TEST_F(PlayerFileDialogX11, TwoApksChosenInTheDialogAreBothStagedForTheGuest)
     xdotool({ "key", "ctrl+shift+b" });
     const QString dialog = e2e::waitForVisibleWindow({ "--name", "^Please choose a file$" });
     ASSERT_FALSE(dialog.isEmpty()) << env.log();
-    xdotool({ "windowactivate", "--sync", dialog });
     // The file name field has the focus: both files, each by its full path in quotes.
     const QString names
         = QString::fromStdString("\"" + folder + "/first.apk\" \"" + folder + "/second.apk\"");
-    xdotool({ "type", "--window", dialog, names });
-    xdotool({ "key", "--window", dialog, "Return" });
+    ASSERT_TRUE(e2e::typeAndEnter(dialog, names)) << env.log();
 
     ASSERT_TRUE(guest.waitUntilGcall([&] {
         return e2e::occurrences(guest.command("gcalls"), "\"installApk\"") >= 2;

@@ -388,10 +388,7 @@ protected:
             return true;
         }
         argument.replace("{data}", QString::fromStdString(env.dataDir()));
-        xdotool({ "windowactivate", "--sync", lastWindow_ });
-        xdotool({ "type", "--window", lastWindow_, argument });
-        xdotool({ "key", "--window", lastWindow_, "Return" });
-        return true;
+        return e2e::typeAndEnter(lastWindow_, argument);
     }
 
     // Opens the case's windows one after the other; each must show on the screen, not black and

@@ -250,9 +250,7 @@ TEST_F(KmmEditorRun, AnImportOfANamedPipeIsRefusedAndAStopSignalStillEndsThePlay
     const QString dialog = visibleWindow("^Select files$");
     screenshot("kmm-editor-import-chooser");
     ASSERT_FALSE(dialog.isEmpty()) << env.log();
-    xdotool({ "windowactivate", "--sync", dialog });
-    xdotool({ "type", "--window", dialog, QString::fromStdString(pipe) });
-    xdotool({ "key", "--window", dialog, "Return" });
+    ASSERT_TRUE(e2e::typeAndEnter(dialog, QString::fromStdString(pipe))) << env.log();
     EXPECT_NE(waitForLogAfter(env, mark, "cannot be imported (not a key-mapping file)"), std::string::npos)
         << env.log();
 

@@ -20,6 +20,7 @@
 
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
+#include "common/Screen.h"
 #include "conf/Conf.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
@@ -398,10 +399,14 @@ TEST(PlrWindowUnderWm, TheDisplayIsDrawnAgainWhenADialogOverItCloses)
     })) << differing;
 }
 
+// The windows' places as the screen shows them: Qt's own idea of a window's place can stay
+// behind where the window manager put it (a place read while the window manager was still
+// framing the window, and no later word from it).
 TEST(PlrWindowUnderWm, FourRotationsLeaveTheWindowWhereItWas)
 {
     QQuickWindow* window = mainWindow();
-    const QRect start = window->geometry();
+    const auto onScreen = [](const QWindow* w) { return zqtest::windowOnScreen(w->winId()); };
+    const QRect start = onScreen(window);
     const QPoint centre = start.center();
     for (int orientation : { 1, 2, 3, 0 }) {
         SCOPED_TRACE(orientation);
@@ -409,23 +414,23 @@ TEST(PlrWindowUnderWm, FourRotationsLeaveTheWindowWhereItWas)
         const bool portrait = orientation % 2 == 1;
         ASSERT_TRUE(uitest::waitFor([&] { return (window->width() < window->height()) == portrait; }));
         settleWindows();
-        EXPECT_LE(std::abs(window->geometry().center().x() - centre.x()), 1);
+        EXPECT_LE(std::abs(onScreen(window).center().x() - centre.x()), 1);
         if (portrait) {
             // The cursor-lock hint of a portrait window stays inside it.
             QMetaObject::invokeMethod(window, "fUiEnableMouseCursorLock", Q_ARG(QVariant, true));
             QWindow* hint = waitForWindow("fullscreenHint");
             ASSERT_TRUE(hint);
             settleWindows();
-            EXPECT_TRUE(window->geometry().contains(hint->geometry()))
-                << hint->geometry().x() << " " << hint->geometry().width() << " in " << window->geometry().x()
-                << " " << window->geometry().width();
+            const QRect shown = onScreen(hint), around = onScreen(window);
+            EXPECT_TRUE(around.contains(shown))
+                << shown.x() << " " << shown.width() << " in " << around.x() << " " << around.width();
             if (orientation == 1)
                 expectScreen(windowArea(), "wm-portrait-cursor-lock-hint");
             QMetaObject::invokeMethod(window, "fUiEnableMouseCursorLock", Q_ARG(QVariant, false));
             uitest::waitFor([] { return plrwm::topLevelWindow("fullscreenHint") == nullptr; });
         }
     }
-    EXPECT_EQ(window->geometry(), start);
+    EXPECT_EQ(onScreen(window), start);
 }
 
 } // namespace
