@@ -10,6 +10,7 @@
 #include "PlrSettingsTestEnv.h"
 #include "UiTestEnv.h"
 #include "common/LogCapture.h"
+#include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
@@ -352,6 +353,18 @@ TEST_F(BackendSettings, TheDeviceProfileListReachesTheOpenDevicePageOrItsErrorRo
 {
     const QByteArray good
         = R"({"success": true, "device_profile_list": [{"display_name": "A", "pcode": "a"}]})";
+    // The good answer with one more field, holding extra, that costs a parser far more than
+    // any list needs.
+    auto beside = [&](const std::string& extra) {
+        return "{\"x\": " + QByteArray::fromStdString(extra) + "," + good.mid(1);
+    };
+    // A list far longer than the cloud's is handed on whole.
+    QByteArray many
+        = R"({"success": true, "ca_selector_list": [{"display_name": "C", "ca_selector": "c"}], "device_profile_list": [)";
+    for (int i = 0; i < 2000; ++i)
+        many += (i ? "," : "")
+            + QByteArray(R"({"display_name": "A", "pcode": "a", "brand": "B", "model": "M"})");
+    many += "]}";
     struct Case {
         int status;
         QByteArray body;
@@ -364,6 +377,9 @@ TEST_F(BackendSettings, TheDeviceProfileListReachesTheOpenDevicePageOrItsErrorRo
         {0, R"({"device_profile_list": []})", "fDeviceProfileReceiveFailed()"},
         {0, "[true]", "fDeviceProfileReceiveFailed()"},
         {0, "<html>", "fDeviceProfileReceiveFailed()"},
+        {0, beside(zqtest::nestedJsonArrays(10000)), "fDeviceProfileReceiveFailed()"},
+        {0, beside(std::string(64, '[') + std::string(64, ']')), "fDeviceProfileReceiveFailed()"},
+        {0, many, "fSetDeviceProfile(" + QString::fromUtf8(many) + ")"},
         {5, QByteArray(), "fDeviceProfileReceiveFailed()"},
     };
     // clang-format on
