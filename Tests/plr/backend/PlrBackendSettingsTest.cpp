@@ -17,6 +17,7 @@
 #include "imap/ImapProbe.h"
 #include "kmm/Kmm.h"
 #include "plr/backend/PlrBackend.h"
+#include "plr/backend/PlrBackendFiles.h"
 #include "plr/backend/PlrBackendSettings.h"
 #include "plr/core/PlrContext.h"
 
@@ -394,6 +395,35 @@ TEST_F(BackendSettings, TheDeviceProfileListReachesTheOpenDevicePageOrItsErrorRo
     plrsettings::SettingsWindow other({ "audioSetting" });
     plrOnDeviceProfileListReply(0, good);
     EXPECT_EQ(other.calls("audioSetting"), QStringList {});
+}
+
+// The About page parses the update answer itself: an answer past what any update answer needs
+// reaches it as a failed check, never as text to parse.
+TEST_F(BackendSettings, TheUpdateAnswerReachesTheOpenAboutPageOnlyWhenItIsFitToParse)
+{
+    const QByteArray good = R"({"update_available": "true", "update_details": {"client_version": "5.4", )"
+                            R"("download_url": "https://example.com/d", "detailed_changelogs_url": ""}})";
+    auto beside = [&](const std::string& extra) {
+        return "{\"x\": " + QByteArray::fromStdString(extra) + "," + good.mid(1);
+    };
+    struct Case {
+        int status;
+        QByteArray body;
+        QString call;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, good, "fCheckForUpdateCallback(0," + QString::fromUtf8(good) + ")"},
+        {0, beside(zqtest::nestedJsonArrays(1000)), "fCheckForUpdateCallback(-1,)"},
+        {0, beside(std::string(64, '[') + std::string(64, ']')), "fCheckForUpdateCallback(-1,)"},
+        {7, QByteArray(), "fCheckForUpdateCallback(7,)"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        plrsettings::SettingsWindow window({ "aboutSettings" });
+        plrOnUpdateReply(c.status, c.body);
+        EXPECT_EQ(window.calls("aboutSettings"), QStringList { c.call }) << c.body.left(80).constData();
+    }
 }
 
 TEST_F(BackendSettings, TheDeviceProfileReplyFromTheCloudThreadIsHandedOnOnTheGuiThread)
