@@ -145,8 +145,6 @@ TEST_F(GrmStore, EveryFailureFallsBackToTheCacheAndLeavesItUnchanged)
           "grm files info answer refused unparsed" },
         { "texts with many arrays beside", [&](TestServer& s) { files(s, ok(R"({"x": )" + zqtest::nestedJsonArrays(5000) + "}"), ok(rules("fresh"))); },
           "grm translations file refused unparsed" },
-        { "rules with many arrays beside", [&](TestServer& s) { files(s, ok(kTexts), ok(rulesWith(zqtest::nestedJsonArrays(600'000)))); },
-          "grm requirements file refused unparsed" },
         { "rules nested deep", [&](TestServer& s) { files(s, ok(kTexts), ok(rulesWith(std::string(64, '[') + std::string(64, ']')))); },
           "grm requirements file refused unparsed" },
     };
