@@ -13,6 +13,7 @@
 
 #include "utl/Utl.h"
 #include "utl/UtlJson.h"
+#include "utl/UtlJsonParse.h"
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
@@ -26,6 +27,11 @@ namespace
 
 // A cache file is a few kilobytes per app; anything far larger is not ours.
 constexpr int64_t kMaxCacheFileBytes = 64 * 1024 * 1024;
+// The list is an array of one flat object per app (five fields: eleven values), inside an "apps"
+// object when the guest sends it. A device holds some hundreds of apps; the limits hold 32768
+// apps with room for fields added beside the ones read.
+constexpr size_t kMaxListedApps = 32768;
+constexpr XjsonLimits kAppListJsonLimits { 8, kMaxListedApps + 64, kMaxListedApps * 32 + 1024 };
 constexpr char kReadFunction[] = "AppcInstance::readFromJsonObj";
 constexpr char kSyncFunction[] = "AppcInstance::syncInstalledApps";
 
@@ -122,7 +128,9 @@ AppcInstance::FileState AppcInstance::readFile(AppcTable& table)
         XLOGFE("Could not open {}, error: {}, keeping the file", path, err);
         return FileState::Unreadable;
     }
-    QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes));
+    QJsonDocument document = err == XERR_FBIG
+        ? QJsonDocument()
+        : utlJsonParseWithin(QByteArray::fromStdString(bytes), kAppListJsonLimits, kXlogModule, path.c_str());
     if (err == XERR_FBIG || !document.isArray()) {
         XLOGFE("Could not create JsonDocument from {} deleting the files", path);
         return FileState::Invalid;
@@ -242,7 +250,10 @@ int AppcInstance::removePackage(const std::string& package)
 
 int AppcInstance::syncInstalledApps(const std::string& jsonText)
 {
-    QJsonValue list = QJsonDocument::fromJson(QByteArray::fromStdString(jsonText)).object().value("apps");
+    QJsonValue list = utlJsonParseWithin(
+        QByteArray::fromStdString(jsonText), kAppListJsonLimits, kXlogModule, kSyncFunction)
+                          .object()
+                          .value("apps");
     if (!list.isArray()) {
         XLOGFE("{}: Error in reading appList as json array", kSyncFunction);
         return -1;

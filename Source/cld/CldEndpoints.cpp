@@ -11,6 +11,7 @@
 #include "cld/Cld.h"
 #include "cld/CldInternal.h"
 #include "conf/Conf.h"
+#include "utl/UtlJsonParse.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
@@ -18,6 +19,10 @@ XLOG_MODULE(XLOG_MOD_CLD);
 
 namespace
 {
+
+// A "/get_cfg_info" answer is one small object naming an address: a few levels and some dozens of
+// values hold it; the limits leave ample room for fields added beside the ones read.
+constexpr XjsonLimits kCfgInfoJsonLimits { 8, 256, 4096 };
 
 void addItem(QUrlQuery& query, const char* key, const std::string& value)
 {
@@ -84,7 +89,8 @@ void fetchCfgFile(int status, const QByteArray& body, const CldReplyCallback& ca
 
 std::string cldParseCfgInfoAnswer(const QByteArray& body)
 {
-    QJsonObject answer = QJsonDocument::fromJson(body).object();
+    QJsonObject answer
+        = utlJsonParseWithin(body, kCfgInfoJsonLimits, kXlogModule, "configuration info answer").object();
     if (xlogGetLogger()->isEnabled(kXlogModule, XLOG_LEVEL_I))
         XLOGI("%s", QJsonDocument(answer).toJson(QJsonDocument::Indented).constData());
     QJsonValue success = answer.value("success");

@@ -12,6 +12,7 @@
 #include "grm/GrmState.h"
 #include "utl/Utl.h"
 #include "utl/UtlJson.h"
+#include "utl/UtlJsonParse.h"
 #include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 
@@ -22,6 +23,16 @@ namespace
 
 // Cache files larger than this are not rules.
 constexpr qint64 kMaxCacheBytes = 32 * 1024 * 1024;
+// A files-info answer is one small object naming two addresses: a few levels and some dozens of
+// values; the limits leave ample room for fields added beside the ones read.
+constexpr XjsonLimits kFilesInfoJsonLimits { 8, 256, 4096 };
+// The texts are one object per language holding one string per text: two levels. Some dozens of
+// languages with some hundreds of texts each are real; the limits hold 256 languages of 8192.
+constexpr XjsonLimits kTranslationsJsonLimits { 8, 1024, 256 * 8192 * 2 + 1024 };
+// The requirements nest package, rule sets, rules, expressions and popups with their buttons and
+// actions: a dozen levels. Some hundreds of packages with a few dozen containers each are real;
+// the limits hold 8192 packages of 64 containers and 512 values.
+constexpr XjsonLimits kRequirementsJsonLimits { 32, 8192 * 64, 8192 * 512 };
 
 QString cachePath(const char* name)
 {
@@ -46,15 +57,18 @@ bool saveDocument(const QJsonDocument& document, const char* fileName, const cha
     return true;
 }
 
-// A cache file's document; null (logged) when it is missing or holds no JSON document.
-bool loadDocument(const char* fileName, QJsonDocument& document)
+// A cache file's document; null (logged) when it is missing, too large for limits or holds no
+// JSON document.
+bool loadDocument(const char* fileName, const XjsonLimits& limits, QJsonDocument& document)
 {
     QFile file(cachePath(fileName));
     if (!file.open(QIODevice::ReadOnly)) {
         XLOGW("Could not open %s", fileName);
         return false;
     }
-    document = file.size() > kMaxCacheBytes ? QJsonDocument() : QJsonDocument::fromJson(file.readAll());
+    document = file.size() > kMaxCacheBytes
+        ? QJsonDocument()
+        : utlJsonParseWithin(file.readAll(), limits, kXlogModule, fileName);
     if (document.isNull()) {
         XLOGE("Could not read data from %s", fileName);
         return false;
@@ -80,7 +94,8 @@ bool getUrl(const QJsonObject& object, const char* key, std::string& out)
 // The two download URLs of a files-info answer; false (logged) when it names none.
 bool readFilesInfo(const QByteArray& body, std::string& translationsUrl, std::string& configUrl)
 {
-    QJsonObject root = QJsonDocument::fromJson(body).object();
+    QJsonObject root
+        = utlJsonParseWithin(body, kFilesInfoJsonLimits, kXlogModule, "grm files info answer").object();
     QJsonValue code = root.value("code");
     if (!utlJsonCheck(code, QJsonValue::Double, "code", UTL_JSON_SITE("grmOnFilesInfoReceived")))
         return false;
@@ -100,8 +115,11 @@ void onFileDownloaded(int status, const QByteArray& body, bool translations)
     GrmState& state = grmState();
     std::unique_lock lock(state.mutex);
     state.downloadsDone += 1;
-    QJsonDocument document = QJsonDocument::fromJson(body);
-    // An empty or non-JSON text document would replace good cached texts by none.
+    const QJsonDocument document = status != 0 ? QJsonDocument()
+        : translations
+        ? utlJsonParseWithin(body, kTranslationsJsonLimits, kXlogModule, "grm translations file")
+        : utlJsonParseWithin(body, kRequirementsJsonLimits, kXlogModule, "grm requirements file");
+    // An empty, non-JSON or refused text document would replace good cached texts by none.
     if (status != 0 || (translations && document.isNull())) {
         state.downloadFailed = true;
         XLOGW(translations ? "Error in fetching grm translations File" : "Error in fetching grm config File");
@@ -199,7 +217,8 @@ void grmSaveDataToFile(const QJsonDocument& translations, const QJsonDocument& r
 int grmLoadFromFile()
 {
     QJsonDocument translations, requirements;
-    if (!loadDocument("translations.json", translations) || !loadDocument("requirements.json", requirements))
+    if (!loadDocument("translations.json", kTranslationsJsonLimits, translations)
+        || !loadDocument("requirements.json", kRequirementsJsonLimits, requirements))
         return -1;
     return grmUpdate(translations, requirements);
 }

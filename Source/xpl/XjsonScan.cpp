@@ -1,6 +1,8 @@
 // The counting pass over JSON text that runs before a parser.
 #include "xpl/XjsonScan.h"
 
+#include "xpl/Xlog.h"
+
 namespace
 {
 
@@ -81,4 +83,16 @@ std::string xjsonScanProblem(const XjsonScan& scan, const XjsonLimits& limits)
         return "holds more than " + std::to_string(limits.values) + " values" + at;
     }
     return {};
+}
+
+bool xjsonFits(std::string_view text, const XjsonLimits& limits, int logModule, const char* what)
+{
+    const XjsonScan scan = xjsonScan(text, limits);
+    if (scan.verdict == XjsonVerdict::Fits)
+        return true;
+    XlogLogger* logger = xlogGetLogger();
+    if (logger->isEnabled(logModule, XLOG_LEVEL_E))
+        logger->log(XLOG_LEVEL_E, logModule, __FILE__, __func__, __LINE__, "%s refused unparsed: it %s", what,
+            xjsonScanProblem(scan, limits).c_str());
+    return false;
 }

@@ -35,3 +35,7 @@ XjsonScan xjsonScanFrom(std::string_view text, XjsonLimits* budget);
 // Why a text did not fit, for a log line ("nests deeper than 8 levels at byte 120"); empty
 // when it fits.
 std::string xjsonScanProblem(const XjsonScan& scan, const XjsonLimits& limits);
+// Whether text fits limits. When it does not, one E record in the caller's log module
+// (kXlogModule) says why: "<what> refused unparsed: it nests deeper than ...". A reader calls
+// it before it parses and treats false as it treats a text that does not parse.
+bool xjsonFits(std::string_view text, const XjsonLimits& limits, int logModule, const char* what);

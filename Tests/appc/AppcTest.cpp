@@ -15,6 +15,7 @@
 #include "cld/CldTestSupport.h"
 #include "common/FullDisk.h"
 #include "common/LogCapture.h"
+#include "common/TestUtil.h"
 
 using namespace cldtest;
 using zqtest::LogCapture;
@@ -76,6 +77,23 @@ std::string app(const std::string& package, const std::string& versionCode = "1"
         + versionCode + R"(, "versionName": "1.0"})";
 }
 
+// A good app record with one more field beside its own, holding extra.
+std::string appWith(const std::string& package, const std::string& extra)
+{
+    return R"({"extra": )" + extra + ", " + app(package).substr(1);
+}
+
+// Fields that cost a parser far more than any app list needs: many arrays, deep nesting, many
+// numbers. The scan refuses them long before their end.
+std::vector<std::pair<const char*, std::string>> oversizedExtras()
+{
+    std::string numbers = "[0";
+    for (int i = 0; i < 2'000'000; ++i)
+        numbers += ",0";
+    return { { "many arrays", zqtest::nestedJsonArrays(100'000) },
+        { "deep nesting", std::string(64, '[') + std::string(64, ']') }, { "many numbers", numbers + "]" } };
+}
+
 } // namespace
 
 TEST(AppcFile, MissingFileGivesAnEmptyCacheAndNoFolder)
@@ -108,7 +126,10 @@ TEST(AppcFile, FileThatIsNotAValidCacheIsDeleted)
         { "package outside the Android grammar", "[" + app("../../x") + "]", "Invalid package name" },
     };
     // clang-format on
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const auto& [name, extra] : oversizedExtras())
+        all.push_back({ name, "[" + app("a.b") + "," + appWith("c.d", extra) + "]", "refused unparsed" });
+    for (const Case& c : all) {
         SCOPED_TRACE(c.name);
         std::string instance = instanceName();
         writeCacheFile(instance, c.text);
@@ -187,6 +208,19 @@ TEST(AppcSync, GuestListReplacesTheCacheInByteOrder)
 }
 
 // A guest list that cannot be stored on a full disk leaves the cache file as it was.
+// A device's whole list, far longer than a real one, is taken as it is.
+TEST(AppcSync, ALongListIsRead)
+{
+    std::string instance = instanceName();
+    AppcInstance cache(instance);
+    std::string list = R"({"apps": [)";
+    for (int i = 0; i < 5000; ++i)
+        list += (i ? "," : "") + app("com.app" + std::to_string(i));
+    ASSERT_EQ(cache.syncInstalledApps(list + "]}"), 0);
+    EXPECT_EQ(packages(cache).size(), 5000u);
+    EXPECT_EQ(AppcInstance(instance).getAllApps().size(), 5000u); // and read back from its file
+}
+
 TEST(AppcSync, AFullDiskKeepsTheCacheFile)
 {
     std::string instance = instanceName();
@@ -215,7 +249,10 @@ TEST(AppcSync, InvalidListChangesNothing)
         { "a package name with a separator", R"({"apps": [)" + app("a/b") + "]}" },
     };
     // clang-format on
-    for (const auto& [name, text] : cases) {
+    std::vector<std::pair<const char*, std::string>> all(std::begin(cases), std::end(cases));
+    for (const auto& [name, extra] : oversizedExtras())
+        all.emplace_back(name, R"({"apps": [)" + appWith("c.d", extra) + "]}");
+    for (const auto& [name, text] : all) {
         SCOPED_TRACE(name);
         EXPECT_EQ(cache.syncInstalledApps(text), -1);
         EXPECT_EQ(packages(cache), (std::vector<std::string> { "a.b" }));

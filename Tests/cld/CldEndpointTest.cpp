@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cld/CldTestSupport.h"
+#include "common/TestUtil.h"
 #include "conf/Conf.h"
 
 using namespace cldtest;
@@ -59,6 +60,13 @@ TEST_F(CldEndpoint, PackageConfigurationIsFetchedFromTheAddressTheInfoNames)
         { "success as text", { 200, "OK", {}, QByteArray::fromStdString(R"({"success": "true", "cfg_file_url": {"normal": ")" + fileUrl + "\"}}") }, -1, "", false },
         { "success false", { 200, "OK", {}, QByteArray::fromStdString(R"({"success": false, "cfg_file_url": {"normal": ")" + fileUrl + "\"}}") }, -1, "", false },
         { "info not JSON", { 200, "OK", {}, "<html>" }, -1, "", false },
+        // A success naming the file, beside a field that would make the parser build too much.
+        { "info with many arrays beside",
+          { 200, "OK", {}, QByteArray::fromStdString(R"({"success": true, "cfg_file_url": {"normal": ")" + fileUrl + "\"}, \"x\": " + zqtest::nestedJsonArrays(1000) + "}") },
+          -1, "", false },
+        { "info nested too deep",
+          { 200, "OK", {}, QByteArray::fromStdString(R"({"success": true, "cfg_file_url": {"normal": ")" + fileUrl + "\"}, \"x\": " + std::string(64, '[') + std::string(64, ']') + "}") },
+          -1, "", false },
         { "info fails", { 500, "Internal Server Error", {}, "" }, -1, "", false },
     };
     // clang-format on

@@ -7,6 +7,7 @@
 #include "GrmTestSupport.h"
 #include "common/FullDisk.h"
 #include "common/LogCapture.h"
+#include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "grm/GrmState.h"
 
@@ -24,6 +25,13 @@ const std::string kTexts = R"({"en-US": {"hdr": "Blocked"}})";
 std::string rules(const std::string& ruleId)
 {
     return "[" + package("com.game", { ruleSet(ruleId, { "[]" }) }) + "]";
+}
+
+// The rules of rules("fresh") with one more package field, holding extra, that the rules ignore.
+std::string rulesWith(const std::string& extra)
+{
+    return "[" + package("com.game", { ruleSet("fresh", { "[]" }) }).insert(1, R"("x": )" + extra + ", ")
+        + "]";
 }
 
 std::string cacheFile(const char* name)
@@ -130,6 +138,15 @@ TEST_F(GrmStore, EveryFailureFallsBackToTheCacheAndLeavesItUnchanged)
         { "texts with a null", [&](TestServer& s) { files(s, ok(R"({"en-US": {"a": null}})"), ok(rules("fresh"))); },
           "Could not parse grm translations" },
         { "download hangs", [&](TestServer& s) { files(s, ok(kTexts), hang); }, "Error in fetching grm config File" },
+        // Documents that would read but for a field that costs the parser far more than rules need.
+        { "files info with many arrays beside", [&](TestServer& s) { files(s, ok(kTexts), ok(rules("fresh")));
+              s.route("/grm/files", ok(R"({"x": )" + zqtest::nestedJsonArrays(1000) + R"(, "code": 200, "data": {"files": {"translations_file": ")"
+                  + s.url("/t.json") + R"(", "config_file": ")" + s.url("/c.json") + "\"}}}")); },
+          "grm files info answer refused unparsed" },
+        { "texts with many arrays beside", [&](TestServer& s) { files(s, ok(R"({"x": )" + zqtest::nestedJsonArrays(5000) + "}"), ok(rules("fresh"))); },
+          "grm translations file refused unparsed" },
+        { "rules nested deep", [&](TestServer& s) { files(s, ok(kTexts), ok(rulesWith(std::string(64, '[') + std::string(64, ']')))); },
+          "grm requirements file refused unparsed" },
     };
     // clang-format on
     for (const FailureCase& c : cases) {
@@ -184,6 +201,55 @@ TEST_F(GrmStore, NoCacheAndNoNetworkRunsWithoutRules)
     EXPECT_EQ(grmLoadFromFile(), -1);
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not read data from requirements.json"));
     EXPECT_EQ(grmInstalledModel(), nullptr);
+}
+
+// A cache that would read but for a field costing the parser far more than rules need is
+// treated as a corrupt one.
+TEST_F(GrmStore, AnOversizedCacheIsNotRead)
+{
+    QDir().mkpath(QString::fromStdString(grmDir()));
+    const std::pair<const char*, std::string> cases[] = {
+        { "translations.json",
+            R"({"en-US": {"hdr": "Blocked"}, "x": )" + zqtest::nestedJsonArrays(5000) + "}" },
+        { "requirements.json", rulesWith(zqtest::nestedJsonArrays(600'000)) },
+        { "requirements.json", rulesWith(std::string(64, '[') + std::string(64, ']')) },
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        writeCache("cached");
+        zqtest::writeFile(cacheFile(name), text);
+        log.clear();
+        EXPECT_EQ(grmLoadFromFile(), -1);
+        EXPECT_TRUE(log.has(XLOG_LEVEL_E, std::string(name) + " refused unparsed")) << log.text();
+        EXPECT_TRUE(log.has(XLOG_LEVEL_E, std::string("Could not read data from ") + name)) << log.text();
+        EXPECT_EQ(grmInstalledModel(), nullptr);
+    }
+}
+
+// Rules for a thousand packages and texts in thirty languages are read whole from the cache.
+TEST_F(GrmStore, ALargeCacheIsRead)
+{
+    std::string texts = "{";
+    for (int locale = 0; locale < 30; ++locale) {
+        texts += (locale ? ", \"l" + std::to_string(locale) : std::string("\"en-US"))
+            + "\": {\"hdr\": \"Blocked\"";
+        for (int i = 0; i < 400; ++i)
+            texts += ", \"t" + std::to_string(i) + "\": \"text\"";
+        texts += "}";
+    }
+    const std::string rule = "[" + expression("Ram", "Equal", "4096") + "]";
+    std::string requirements = "[";
+    for (int i = 0; i < 1000; ++i)
+        requirements += (i ? ", " : "") + package("com.game" + std::to_string(i), { ruleSet("r", { rule }) });
+    QDir().mkpath(QString::fromStdString(grmDir()));
+    zqtest::writeFile(cacheFile("translations.json"), texts + "}");
+    zqtest::writeFile(cacheFile("requirements.json"), requirements + "]");
+    ASSERT_EQ(grmLoadFromFile(), 0) << log.text();
+    ASSERT_NE(grmInstalledModel(), nullptr);
+    EXPECT_EQ(grmInstalledModel()->requirements.size(), 1000u);
+    std::string text;
+    grmGetTranslatedString("hdr", text);
+    EXPECT_EQ(text, "Blocked");
 }
 
 } // namespace

@@ -44,7 +44,9 @@
 #include "ui/UiImageDecode.h"
 #include "ui/UiLiveImage.h"
 #include "utl/Utl.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xhost.h"
+#include "xpl/XjsonScan.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xreg.h"
@@ -55,6 +57,9 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
+// An update answer is one small object with the new version's details; the limits leave ample
+// room for fields added beside the ones read.
+constexpr XjsonLimits kUpdateJsonLimits { 8, 256, 4096 };
 constexpr const char* kMediaFolderKey = "wyr.media_folder";
 constexpr const char* kSharedFoldersKey = "wyr.shared_folders";
 constexpr const char* kFeedbackIgnoredKey = "wyr.feedback_popup_ignored_apps";
@@ -194,14 +199,6 @@ void captureForTranslation()
         }
     }
     xthrStart("plr-translate", uploadForTranslation, g_translationShot).detach();
-}
-
-// ---- Update check ------------------------------------------------------------------------
-
-void onUpdateReply(int status, const QByteArray& body)
-{
-    XLOGI("check for update in plr11 %d ", status);
-    plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback", { status, QString::fromUtf8(body) });
 }
 
 // ---- Companion programs ------------------------------------------------------------------
@@ -365,9 +362,24 @@ void PlrBackend::getTranslatedImage()
     plrPostToGui(captureForTranslation);
 }
 
+// ---- Update check ------------------------------------------------------------------------
+
+void plrOnUpdateReply(int status, const QByteArray& body)
+{
+    XLOGI("check for update in plr11 %d ", status);
+    // The page parses the answer itself: one past the limits never reaches it.
+    if (status == 0
+        && !xjsonFits(std::string_view(body.constData(), size_t(body.size())), kUpdateJsonLimits, kXlogModule,
+            "update answer")) {
+        plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback", { XERR_FAILURE, QString() });
+        return;
+    }
+    plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback", { status, QString::fromUtf8(body) });
+}
+
 void PlrBackend::checkForUpdate()
 {
-    cldCheckForUpgradeAsync(onUpdateReply);
+    cldCheckForUpgradeAsync(plrOnUpdateReply);
 }
 
 // ---- App survey and feedback list ------------------------------------------------------------

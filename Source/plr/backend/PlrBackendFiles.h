@@ -2,6 +2,7 @@
 // editing: what they use of the host, replaceable by tests.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -23,3 +24,7 @@ void plrShowFolder(const QString& folder);
 void plrTrimMemoryThread();
 // The survey page's address for package, as openAppSurvey opens it.
 QString plrAppSurveyUrl(const QString& package);
+// The cloud's answer to the update check, handed to the open About page
+// ("fCheckForUpdateCallback" with the status and the body; an answer the page should not parse,
+// measured past its limits, as a failed check without a body). Any thread.
+void plrOnUpdateReply(int status, const QByteArray& body);

@@ -23,6 +23,7 @@
 #include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
 #include "utl/Utl.h"
+#include "utl/UtlJsonParse.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
 
@@ -32,6 +33,11 @@ XLOG_MODULE(XLOG_MOD_PLR);
 // the guest.
 namespace
 {
+
+// The device profile list is an object holding two lists of flat entries (profiles and
+// carriers). Some hundreds of entries are real; the limits hold 8192 with room for fields added
+// beside the ones shown.
+constexpr XjsonLimits kDeviceProfileJsonLimits { 8, 8192 + 64, 8192 * 32 + 1024 };
 
 void sendMaxFps(int fps)
 {
@@ -259,7 +265,9 @@ void plrOnDeviceProfileListReply(int status, const QByteArray& body)
         plrCallSettingsPage("deviceProfile", "fDeviceProfileReceiveFailed", {});
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(body);
+    // The page parses the answer again: one that does not fit is not handed to it either.
+    const QJsonDocument document
+        = utlJsonParseWithin(body, kDeviceProfileJsonLimits, kXlogModule, "device profile list");
     if (!document.isObject() || !document.object().value(QStringLiteral("success")).toBool()) {
         XLOGE("device profile list: the cloud reported no success");
         plrCallSettingsPage("deviceProfile", "fDeviceProfileReceiveFailed", {});

@@ -19,6 +19,7 @@
 #include "plr/main/PlrIpcClbk.h"
 #include "plr/main/PlrMain.h"
 #include "utl/Utl.h"
+#include "utl/UtlJsonParse.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
@@ -31,6 +32,9 @@ namespace
 
 constexpr char kUrlPrefix[] = "tallowmersgp:";
 constexpr int kUrlJsonStart = 20;
+// A link's object is flat and names a package, an app and an instance; the limits leave ample
+// room for fields a page adds beside them.
+constexpr XjsonLimits kUrlJsonLimits { 8, 64, 1024 };
 constexpr char kDefaultUrlInstance[] = "Nougat32";
 // Far beyond any configuration file: the whole property set is a few kilobytes.
 constexpr int64_t kMaxConfBytes = 16 * 1024 * 1024;
@@ -207,8 +211,9 @@ PlrUrlStart plrParseUrlStart(
     // The object starts at character 20; a link that spells its path longer
     // ("tallowmersgp://install?data={...}") carries it at the first brace after that.
     int brace = decoded.indexOf('{', kUrlJsonStart);
-    QJsonObject object
-        = QJsonDocument::fromJson(decoded.mid(brace < 0 ? kUrlJsonStart : brace).toUtf8()).object();
+    QJsonObject object = utlJsonParseWithin(
+        decoded.mid(brace < 0 ? kUrlJsonStart : brace).toUtf8(), kUrlJsonLimits, kXlogModule, "link")
+                             .object();
     QString package, name, instance;
     if (!readUrlField(object, "app_pkg", QString(), package)
         || !readUrlField(object, "app_name", QString(), name)

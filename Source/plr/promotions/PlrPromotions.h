@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "plr/promotions/PlrAction.h"
+#include "xpl/XjsonScan.h"
 
 struct PlrBootPromotionImage {
     std::string id;
@@ -54,6 +55,10 @@ struct PlrPromotionsAnswer {
     QJsonObject object; // the whole answer
 };
 PlrPromotionsAnswer plrParsePromotionsAnswer(const QByteArray& body);
+// What an answer or a stored bundle may hold before it is parsed: a few levels (answer, bundle,
+// images, image, payload) and some dozens of values per image. A bundle shows at most 16
+// images; the limits hold 1024 with room for fields added beside the ones read.
+constexpr XjsonLimits kPlrPromotionsJsonLimits { 16, 1024 * 8 + 256, 1024 * 64 + 4096 };
 
 // Records the instance and its promotions folder, then starts the promotions thread.
 void plrPromotionsInit(const std::string& instanceName);

@@ -7,6 +7,7 @@
 #include "plr/promotions/PlrPromotions.h"
 #include "plr/promotions/PlrPromotionsState.h"
 #include "utl/UtlJson.h"
+#include "utl/UtlJsonParse.h"
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xlog.h"
 
@@ -85,9 +86,9 @@ std::shared_ptr<PlrBootPromotionBundle> plrLoadPromotionBundleFromFile()
         XLOGW("Could not open Promotions.json");
         return nullptr;
     }
-    QJsonParseError error {};
-    QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
+    const QJsonDocument document
+        = utlJsonParseWithin(file.readAll(), kPlrPromotionsJsonLimits, kXlogModule, kFileName);
+    if (document.isNull()) {
         XLOGE("Could not read data from promotions.json");
         return nullptr;
     }

@@ -16,6 +16,7 @@
 #include "plr/promotions/PlrPromotionsState.h"
 #include "ui/UiImageDecode.h"
 #include "utl/UtlJson.h"
+#include "utl/UtlJsonParse.h"
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
@@ -245,7 +246,8 @@ void onPromotionsAnswer(const std::string& package, int status, const QByteArray
 PlrPromotionsAnswer plrParsePromotionsAnswer(const QByteArray& body)
 {
     PlrPromotionsAnswer answer;
-    answer.object = QJsonDocument::fromJson(body).object();
+    answer.object
+        = utlJsonParseWithin(body, kPlrPromotionsJsonLimits, kXlogModule, "promotions answer").object();
     const QJsonObject& object = answer.object;
     bool success = false;
     if (!utlJsonGetBool(object, "success", success, UTL_JSON_SITE(kReplyFunction)))

@@ -10,12 +10,14 @@
 #include "PlrSettingsTestEnv.h"
 #include "UiTestEnv.h"
 #include "common/LogCapture.h"
+#include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
 #include "imap/ImapProbe.h"
 #include "kmm/Kmm.h"
 #include "plr/backend/PlrBackend.h"
+#include "plr/backend/PlrBackendFiles.h"
 #include "plr/backend/PlrBackendSettings.h"
 #include "plr/core/PlrContext.h"
 
@@ -352,6 +354,18 @@ TEST_F(BackendSettings, TheDeviceProfileListReachesTheOpenDevicePageOrItsErrorRo
 {
     const QByteArray good
         = R"({"success": true, "device_profile_list": [{"display_name": "A", "pcode": "a"}]})";
+    // The good answer with one more field, holding extra, that costs a parser far more than
+    // any list needs.
+    auto beside = [&](const std::string& extra) {
+        return "{\"x\": " + QByteArray::fromStdString(extra) + "," + good.mid(1);
+    };
+    // A list far longer than the cloud's is handed on whole.
+    QByteArray many
+        = R"({"success": true, "ca_selector_list": [{"display_name": "C", "ca_selector": "c"}], "device_profile_list": [)";
+    for (int i = 0; i < 2000; ++i)
+        many += (i ? "," : "")
+            + QByteArray(R"({"display_name": "A", "pcode": "a", "brand": "B", "model": "M"})");
+    many += "]}";
     struct Case {
         int status;
         QByteArray body;
@@ -364,6 +378,9 @@ TEST_F(BackendSettings, TheDeviceProfileListReachesTheOpenDevicePageOrItsErrorRo
         {0, R"({"device_profile_list": []})", "fDeviceProfileReceiveFailed()"},
         {0, "[true]", "fDeviceProfileReceiveFailed()"},
         {0, "<html>", "fDeviceProfileReceiveFailed()"},
+        {0, beside(zqtest::nestedJsonArrays(10000)), "fDeviceProfileReceiveFailed()"},
+        {0, beside(std::string(64, '[') + std::string(64, ']')), "fDeviceProfileReceiveFailed()"},
+        {0, many, "fSetDeviceProfile(" + QString::fromUtf8(many) + ")"},
         {5, QByteArray(), "fDeviceProfileReceiveFailed()"},
     };
     // clang-format on
@@ -378,6 +395,35 @@ TEST_F(BackendSettings, TheDeviceProfileListReachesTheOpenDevicePageOrItsErrorRo
     plrsettings::SettingsWindow other({ "audioSetting" });
     plrOnDeviceProfileListReply(0, good);
     EXPECT_EQ(other.calls("audioSetting"), QStringList {});
+}
+
+// The About page parses the update answer itself: an answer past what any update answer needs
+// reaches it as a failed check, never as text to parse.
+TEST_F(BackendSettings, TheUpdateAnswerReachesTheOpenAboutPageOnlyWhenItIsFitToParse)
+{
+    const QByteArray good = R"({"update_available": "true", "update_details": {"client_version": "5.4", )"
+                            R"("download_url": "https://example.com/d", "detailed_changelogs_url": ""}})";
+    auto beside = [&](const std::string& extra) {
+        return "{\"x\": " + QByteArray::fromStdString(extra) + "," + good.mid(1);
+    };
+    struct Case {
+        int status;
+        QByteArray body;
+        QString call;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, good, "fCheckForUpdateCallback(0," + QString::fromUtf8(good) + ")"},
+        {0, beside(zqtest::nestedJsonArrays(1000)), "fCheckForUpdateCallback(-1,)"},
+        {0, beside(std::string(64, '[') + std::string(64, ']')), "fCheckForUpdateCallback(-1,)"},
+        {7, QByteArray(), "fCheckForUpdateCallback(7,)"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        plrsettings::SettingsWindow window({ "aboutSettings" });
+        plrOnUpdateReply(c.status, c.body);
+        EXPECT_EQ(window.calls("aboutSettings"), QStringList { c.call }) << c.body.left(80).constData();
+    }
 }
 
 TEST_F(BackendSettings, TheDeviceProfileReplyFromTheCloudThreadIsHandedOnOnTheGuiThread)

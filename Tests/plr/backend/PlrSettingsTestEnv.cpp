@@ -71,6 +71,7 @@ QtObject {
     function fRefreshAudioSettingModels(isOutput) { record("fRefreshAudioSettingModels", arguments) }
     function fSetDeviceProfile(json) { record("fSetDeviceProfile", arguments) }
     function fDeviceProfileReceiveFailed() { record("fDeviceProfileReceiveFailed", arguments) }
+    function fCheckForUpdateCallback(status, json) { record("fCheckForUpdateCallback", arguments) }
 }
 )";
 

@@ -31,6 +31,12 @@ QString urlOf(const char* json, const char* prefix = "tallowmersgp://data=")
     return prefix + QUrl::toPercentEncoding(json);
 }
 
+// A link installing com.a.b into Nougat64, with one more field holding extra.
+QString installWith(const std::string& extra)
+{
+    return urlOf((R"({"app_pkg":"com.a.b","instance":"Nougat64","x":)" + extra + "}").c_str());
+}
+
 bool onlyNougat64(const std::string& name)
 {
     return name == "Nougat64";
@@ -64,7 +70,10 @@ TEST(PlrUrlStart, LinksBecomeStoreInstallsIntoKnownInstancesOnly)
         { urlOf(R"({"app_pkg":5,"instance":"Nougat64"})"), Outcome::InvalidJson, "", "" },
         { urlOf(R"({"app_name":[],"instance":"Nougat64"})"), Outcome::InvalidJson, "", "" },
         { urlOf(R"({"instance":true})"), Outcome::InvalidJson, "", "" },
-        // Text that is no JSON object reads as an empty one.
+        // Text that is no JSON object reads as an empty one, and so does a link holding a field
+        // that costs the parser far more than any link needs.
+        { installWith(zqtest::nestedJsonArrays(100)), Outcome::Refused, "", "unknown instance 'Nougat32'" },
+        { installWith(std::string(16, '[') + std::string(16, ']')), Outcome::Refused, "", "unknown instance 'Nougat32'" },
         { "tallowmersgp://data=garbage", Outcome::Refused, "", "unknown instance 'Nougat32'" },
         { "tallowmersgp:", Outcome::Refused, "", "unknown instance" },
     };

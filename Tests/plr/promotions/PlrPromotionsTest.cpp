@@ -17,6 +17,7 @@
 #include "cld/CldTestSupport.h"
 #include "common/FullDisk.h"
 #include "common/LogCapture.h"
+#include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "gcall/GcallTestSupport.h"
 #include "plr/core/PlrContext.h"
@@ -482,6 +483,12 @@ TEST_F(PlrPromotions, AnswerIsCheckedBeforeAnythingIsDone)
             { "boot_promotion_images", imagesJson(server, { { "1", "/img/x.png", "", "", payload } }) } };
     };
     auto body = [](QJsonObject object) { return QJsonDocument(object).toJson(); };
+    // A valid answer with one more field, holding extra, that costs the parser far more than
+    // any answer needs.
+    auto beside = [&](const std::string& extra) {
+        return "{\"x\": " + QByteArray::fromStdString(extra) + ","
+            + body({ { "success", true }, { "boot_promotion_obj", bundle(kNone) } }).mid(1);
+    };
     // clang-format off
     const Case cases[] = {
         { "cloud refused", body({ { "success", false }, { "is_root_access_enabled", true } }),
@@ -513,6 +520,8 @@ TEST_F(PlrPromotions, AnswerIsCheckedBeforeAnythingIsDone)
                  { "boot_promotion_obj", QJsonObject{ { "boot_promotion_id", "x" }, { "boot_promotion_display_time", 1 },
                                                       { "boot_promotion_images", QJsonArray() } } } }),
           "Root Access setting: 1", "1", false },
+        { "many arrays beside", beside(zqtest::nestedJsonArrays(20000)), "promotions answer refused unparsed", "<unset>", false },
+        { "deep nesting beside", beside(std::string(64, '[') + std::string(64, ']')), "promotions answer refused unparsed", "<unset>", false },
         { "valid", body({ { "success", true }, { "boot_promotion_obj", bundle(kNone) } }), "Root Access setting: 0", "0", true },
     };
     // clang-format on
@@ -705,4 +714,23 @@ TEST_F(PlrPromotions, StoredBundleWithUnsafeFileNamesIsRefused)
     LogCapture log;
     EXPECT_FALSE(plrLoadPromotionBundleFromFile());
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not read data from promotions.json"));
+}
+
+// A stored bundle that would load but for a field costing the parser far more than any bundle
+// needs is treated as an unreadable one.
+TEST_F(PlrPromotions, StoredBundleTooCostlyToParseIsRefused)
+{
+    plrPromotionsInit(instance); // sets the folder; the thread's request is answered 404
+    for (const std::string& extra :
+        { zqtest::nestedJsonArrays(20000), std::string(64, '[') + std::string(64, ']') }) {
+        SCOPED_TRACE(extra.substr(0, 8));
+        storeBundle("b1", "landscape", { "BootPromotion_s.png" });
+        ASSERT_TRUE(plrLoadPromotionBundleFromFile()); // as stored, it loads
+        const std::string stored = zqtest::readFile(folder + "/Promotions.json");
+        zqtest::writeFile(folder + "/Promotions.json", "{\"x\": " + extra + "," + stored.substr(1));
+        LogCapture log;
+        EXPECT_FALSE(plrLoadPromotionBundleFromFile());
+        EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Promotions.json refused unparsed")) << log.text();
+        EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not read data from promotions.json"));
+    }
 }
