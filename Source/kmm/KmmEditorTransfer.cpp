@@ -16,7 +16,7 @@
 #include "kmm/KmmFile.h"
 #include "kmm/KmmImportSchemesViewModel.h"
 #include "ui/Ui.h"
-#include "ui/UiFileChooser.h"
+#include "ui/dialogs/UiFileChooser.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);

@@ -12,7 +12,7 @@
 #include "mns/MnsNames.h"
 #include "mns/MnsState.h"
 #include "mns/MnsStore.h"
-#include "ui/UiFileChooser.h"
+#include "ui/dialogs/UiFileChooser.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);

@@ -8,7 +8,7 @@
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsState.h"
 #include "ui/Ui.h"
-#include "ui/UiDialogModels.h"
+#include "ui/dialogs/UiDialogModels.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);

@@ -12,9 +12,9 @@
 
 #include <thread>
 
-#include "ui/UiHost.h"
 #include "ui/UiLayout.h"
 #include "ui/UiLibState.h"
+#include "ui/host/UiHost.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xthr.h"
 

@@ -22,7 +22,7 @@
 #include "kmm/KmmControls.h"
 #include "kmm/KmmEditorState.h"
 #include "ui/Ui.h"
-#include "ui/UiFileDialog.h"
+#include "ui/dialogs/UiFileDialog.h"
 
 using namespace kmmtest;
 

@@ -14,7 +14,7 @@
 #include "mns/MnsState.h"
 #include "mns/MnsStore.h"
 #include "ui/Ui.h"
-#include "ui/UiDialogModels.h"
+#include "ui/dialogs/UiDialogModels.h"
 
 namespace
 {

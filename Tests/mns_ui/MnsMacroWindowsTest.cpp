@@ -31,7 +31,7 @@
 #include "mns/MnsState.h"
 #include "mns/MnsStore.h"
 #include "ui/Ui.h"
-#include "ui/UiDialogModels.h"
+#include "ui/dialogs/UiDialogModels.h"
 
 // The macro windows' compiled QML, registered as the player registers it.
 static void initMacroQml()

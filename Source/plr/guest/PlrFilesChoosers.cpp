@@ -12,7 +12,7 @@
 #include "plr/core/PlrSeam.h"
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrFilesInternal.h"
-#include "ui/UiFileChooser.h"
+#include "ui/dialogs/UiFileChooser.h"
 #include "utl/Utl.h"
 #include "xpl/XfileRegular.h"
 #include "xpl/Xlog.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/UiMsgTranslator.h"
+#include "ui/input/UiMsgTranslator.h"
 
 // What a drop leads to: the bring-up hands in the guest's install and import, tests replace
 // them. Each member is called on the drop's thread.

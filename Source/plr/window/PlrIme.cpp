@@ -9,8 +9,8 @@
 #include "mns/Mns.h"
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrInputWindow.h"
-#include "ui/UiHost.h"
-#include "ui/UiMsgTranslator.h"
+#include "ui/host/UiHost.h"
+#include "ui/input/UiMsgTranslator.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "ui/UiWinMsg.h"
+#include "ui/host/UiWinMsg.h"
 
 // The text command: "s_" + text + "_e dl=" + deletion + " en=" + enter + " cp=" + composing.
 std::string plrImeTextCommand(const std::string& text, bool deletion, bool enter, bool composing);

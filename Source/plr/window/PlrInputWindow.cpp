@@ -13,7 +13,7 @@
 #include "plr/window/PlrDrop.h"
 #include "plr/window/PlrIme.h"
 #include "plr/window/PlrUi.h"
-#include "ui/UiHost.h"
+#include "ui/host/UiHost.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
 

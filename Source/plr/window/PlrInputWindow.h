@@ -10,7 +10,7 @@
 #include <string>
 
 #include "plr/core/PlrContext.h"
-#include "ui/UiWinMsg.h"
+#include "ui/host/UiWinMsg.h"
 
 // Creates the window hidden as a child of parent at (x, y) with that size (physical pixels)
 // and stores its handle in the context. 0, or -1 when it could not be created.

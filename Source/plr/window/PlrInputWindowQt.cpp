@@ -19,7 +19,7 @@
 #include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/PlrUiFilter.h"
-#include "ui/UiMsgTranslator.h"
+#include "ui/input/UiMsgTranslator.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"

@@ -5,7 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <qnamespace.h>
 
-#include "ui/UiWinMsg.h"
+#include "ui/host/UiWinMsg.h"
 
 class PlrNativeEventFilter : public QAbstractNativeEventFilter
 {

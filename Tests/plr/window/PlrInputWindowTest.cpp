@@ -23,8 +23,8 @@
 #include "plr/window/PlrIme.h"
 #include "plr/window/PlrInputWindow.h"
 #include "ui/UiFakeFileChooser.h"
-#include "ui/UiHost.h"
-#include "ui/UiMsgTranslator.h"
+#include "ui/host/UiHost.h"
+#include "ui/input/UiMsgTranslator.h"
 
 namespace
 {

@@ -27,7 +27,7 @@
 #include "plr/window/PlrDrop.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "ui/UiFakeFileChooser.h"
-#include "ui/UiMsgTranslator.h"
+#include "ui/input/UiMsgTranslator.h"
 
 namespace fs = std::filesystem;
 using plrfilestest::decodeGuestMessage;

@@ -26,10 +26,10 @@
 #include "plr/guest/PlrSettingsCalls.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
-#include "ui/UiDialogModels.h"
 #include "ui/UiFakeFileChooser.h"
-#include "ui/UiSettingModels.h"
 #include "ui/UiTestEnv.h"
+#include "ui/dialogs/UiDialogModels.h"
+#include "ui/dialogs/UiSettingModels.h"
 
 using plrtest::findItem;
 

@@ -35,8 +35,8 @@
 #include "plr/window/PlrShortcuts.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
-#include "ui/UiLiveImage.h"
 #include "ui/UiTestEnv.h"
+#include "ui/items/UiLiveImage.h"
 
 namespace
 {

@@ -28,7 +28,7 @@
 #include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
 #include "ui/UiTestEnv.h"
-#include "ui/UiToolTip.h"
+#include "ui/items/UiToolTip.h"
 
 namespace
 {

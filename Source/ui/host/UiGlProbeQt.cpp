@@ -4,7 +4,7 @@
 #include <QOpenGLContext>
 #include <QVariant>
 
-#include "ui/UiHost.h"
+#include "ui/host/UiHost.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 // The dialog models: plain stores with change signals, and the dialog window's close and
 // screen handling.
-#include "ui/UiDialogModels.h"
+#include "ui/dialogs/UiDialogModels.h"
 
 #include <QQmlEngine>
 #include <QScreen>
 
-#include "ui/UiListProperty.h"
-#include "ui/UiStoreSignal.h"
+#include "ui/dialogs/UiListProperty.h"
+#include "ui/dialogs/UiStoreSignal.h"
 
 UiDialogButtonModel::UiDialogButtonModel(QObject* parent)
     : QObject(parent)

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/UiWinMsg.h"
+#include "ui/host/UiWinMsg.h"
 
 class QEvent;
 class QKeyEvent;

@@ -1,5 +1,5 @@
 // Qt's file dialog behind the front end's file and folder requests, and its test seam.
-#include "ui/UiFileChooser.h"
+#include "ui/dialogs/UiFileChooser.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The QML file dialog on the front end's file chooser.
-#include "ui/UiFileDialog.h"
+#include "ui/dialogs/UiFileDialog.h"
 
-#include "ui/UiFileChooser.h"
+#include "ui/dialogs/UiFileChooser.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_UI);

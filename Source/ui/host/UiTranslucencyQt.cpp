@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <qpa/qplatformnativeinterface.h>
 
-#include "ui/UiHost.h"
+#include "ui/host/UiHost.h"
 
 // An X server without a compositing manager shows a window's transparent parts black; the other
 // platforms here (offscreen) keep them transparent.

@@ -2,7 +2,7 @@
 #include <mutex>
 #include <set>
 
-#include "ui/UiMsgTranslator.h"
+#include "ui/input/UiMsgTranslator.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // Window procedures: where a message goes that no native event filter consumed.
 #include <map>
 
-#include "ui/UiMsgTranslator.h"
+#include "ui/input/UiMsgTranslator.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 // The attached tooltip: one window for the process, placed under its item on the item's screen.
-#include "ui/UiToolTip.h"
+#include "ui/items/UiToolTip.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -4,7 +4,7 @@
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 
-#include "ui/UiMsgTranslator.h"
+#include "ui/input/UiMsgTranslator.h"
 #include "xpl/Xkbd.h"
 
 namespace

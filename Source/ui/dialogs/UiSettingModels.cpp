@@ -1,8 +1,8 @@
 // The settings page models: plain stores with change signals.
-#include "ui/UiSettingModels.h"
+#include "ui/dialogs/UiSettingModels.h"
 
-#include "ui/UiListProperty.h"
-#include "ui/UiStoreSignal.h"
+#include "ui/dialogs/UiListProperty.h"
+#include "ui/dialogs/UiStoreSignal.h"
 
 UiSettingElementModel::UiSettingElementModel(QObject* parent)
     : QObject(parent)

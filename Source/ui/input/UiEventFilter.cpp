@@ -1,5 +1,5 @@
 // The filter's logic on Windows-shaped messages: capture, then the four callbacks.
-#include "ui/UiEventFilter.h"
+#include "ui/input/UiEventFilter.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 
 #include <bitset>
 
-#include "ui/UiHost.h"
+#include "ui/host/UiHost.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_UI);

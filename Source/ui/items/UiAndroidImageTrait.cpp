@@ -1,5 +1,5 @@
 // The image traits handed to QML.
-#include "ui/UiAndroidImageTrait.h"
+#include "ui/items/UiAndroidImageTrait.h"
 
 #include <QQmlEngine>
 

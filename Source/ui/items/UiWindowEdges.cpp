@@ -1,5 +1,5 @@
 // The window edges' item: two render nodes, one for the right edge and one for the bottom edge.
-#include "ui/UiWindowEdges.h"
+#include "ui/items/UiWindowEdges.h"
 
 #include <QPaintDevice>
 #include <QPainter>

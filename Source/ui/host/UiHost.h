@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/UiWinMsg.h"
+#include "ui/host/UiWinMsg.h"
 
 // Mouse capture: the window keeps getting the mouse outside its area until released.
 void uiHostSetCapture(UiHwnd window);

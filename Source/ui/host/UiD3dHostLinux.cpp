@@ -1,5 +1,5 @@
 // The Direct3D side of this host: there is no DXGI factory, so no adapter and no device.
-#include "ui/UiHost.h"
+#include "ui/host/UiHost.h"
 
 namespace
 {

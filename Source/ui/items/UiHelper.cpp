@@ -1,5 +1,5 @@
 // The input-method flag of a Qt Quick item, as an attached QML property.
-#include "ui/UiHelper.h"
+#include "ui/items/UiHelper.h"
 
 #include <QQuickItem>
 

@@ -5,8 +5,8 @@
 
 #include <iterator>
 
-#include "ui/UiHost.h"
 #include "ui/UiLibState.h"
+#include "ui/host/UiHost.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_UI);

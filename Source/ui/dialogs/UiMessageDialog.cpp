@@ -2,8 +2,8 @@
 #include <QQmlComponent>
 #include <QVariantMap>
 
-#include "ui/UiDialogModels.h"
 #include "ui/UiLibState.h"
+#include "ui/dialogs/UiDialogModels.h"
 
 UiDialogWindow* uiCreateMessageDialog(int dialogType, const std::string& title, const std::string& subtitle,
     const std::string& imageSource, const std::string& description, const std::string& hyperlink,

@@ -1,11 +1,11 @@
 // The folder chooser on the platform theme's native dialog.
-#include "ui/UiFolderDialog.h"
+#include "ui/dialogs/UiFolderDialog.h"
 
 #include <QGuiApplication>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformtheme.h>
 
-#include "ui/UiListProperty.h"
+#include "ui/dialogs/UiListProperty.h"
 
 UiFolderDialogBase::UiFolderDialogBase(int dialogKind, QObject* parent)
     : QObject(parent)

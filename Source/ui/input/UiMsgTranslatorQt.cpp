@@ -1,5 +1,5 @@
 // Qt's window events as Windows-shaped messages, passed through the native event filters.
-#include "ui/UiMsgTranslator.h"
+#include "ui/input/UiMsgTranslator.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
@@ -20,9 +20,9 @@
 #include <algorithm>
 #include <bitset>
 
-#include "ui/UiFileChooser.h"
-#include "ui/UiHost.h"
 #include "ui/UiLibState.h"
+#include "ui/dialogs/UiFileChooser.h"
+#include "ui/host/UiHost.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include <QQuickWindow>
 #include <QWindow>
 
-#include "UiLibState.h"
+#include "ui/UiLibState.h"
 
 namespace
 {

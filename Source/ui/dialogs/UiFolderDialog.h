@@ -14,7 +14,7 @@
 #include <QWindow>
 #include <qpa/qplatformdialoghelper.h>
 
-#include "ui/UiFileChooser.h"
+#include "ui/dialogs/UiFileChooser.h"
 
 class UiFolderDialogBase : public QObject, public QQmlParserStatus
 {

@@ -1,5 +1,5 @@
 // The painted image item, the image holder and the empty theme class.
-#include "ui/UiLiveImage.h"
+#include "ui/items/UiLiveImage.h"
 
 #include <QGuiApplication>
 #include <QPainter>
