@@ -26,7 +26,7 @@
 #include "mns/MnsState.h"
 #include "mns/MnsStore.h"
 #include "xpl/Xpl.h"
-#include "xpl/Xtime.h"
+#include "xpl/time/Xtime.h"
 
 namespace
 {

@@ -38,7 +38,7 @@
 #include "plr/client/PlrEnc.h"
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
-#include "xpl/Xtime.h"
+#include "xpl/time/Xtime.h"
 
 namespace fs = std::filesystem;
 

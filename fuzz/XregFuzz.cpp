@@ -7,7 +7,7 @@
 
 #include "common/QuietLog.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xreg.h"
+#include "xpl/proc/Xreg.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "xpl/Xerr.h"
-#include "xpl/Xtime.h"
+#include "xpl/time/Xtime.h"
 
 namespace
 {

@@ -12,8 +12,8 @@
 #include "grm/GrmState.h"
 #include "utl/Utl.h"
 #include "utl/UtlJson.h"
-#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/XfileReplace.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
 

@@ -3,7 +3,7 @@
 
 #include "imap/ImapKeys.h"
 #include "kmm/Kmm.h"
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace
 {

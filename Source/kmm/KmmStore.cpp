@@ -9,10 +9,10 @@
 #include "kmm/KmmFile.h"
 #include "kmm/KmmJson.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
-#include "xpl/XfileRegular.h"
-#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/file/XfileRegular.h"
+#include "xpl/file/XfileReplace.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);
 

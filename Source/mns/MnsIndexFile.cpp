@@ -6,8 +6,8 @@
 
 #include "mns/MnsModel.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
 

@@ -11,9 +11,9 @@
 
 #include "mns/MnsModel.h"
 #include "xpl/Xerr.h"
-#include "xpl/XfileRegular.h"
-#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/XfileRegular.h"
+#include "xpl/file/XfileReplace.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
 

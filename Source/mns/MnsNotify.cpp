@@ -12,7 +12,7 @@
 #include "plr/client/PlrEnc.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
 

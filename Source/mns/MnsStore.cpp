@@ -15,11 +15,11 @@
 #include "mns/MnsJson.h"
 #include "mns/MnsNames.h"
 #include "utl/Utl.h"
-#include "xpl/Xfile.h"
-#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
-#include "xpl/XmutexNamed.h"
 #include "xpl/Xstr.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/file/XfileReplace.h"
+#include "xpl/proc/XmutexNamed.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
 

@@ -17,7 +17,7 @@
 #include "mns/MnsSync.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
 

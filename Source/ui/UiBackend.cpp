@@ -17,7 +17,7 @@
 #include "ui/dialogs/UiListProperty.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xproc.h"
+#include "xpl/proc/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_UI);
 

@@ -16,7 +16,7 @@
 #include "ui/UiLibState.h"
 #include "ui/host/UiHost.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_UI);
 

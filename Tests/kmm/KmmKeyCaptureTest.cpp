@@ -10,7 +10,7 @@
 #include "kmm/KmmControls.h"
 #include "kmm/KmmFields.h"
 #include "kmm/KmmSeams.h"
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include "kmm/Kmm.h"
 #include "kmm/KmmFile.h"
 #include "kmm/KmmSeams.h"
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace kmmtest
 {

@@ -23,7 +23,7 @@
 #include "mns/MnsState.h"
 #include "ui/Ui.h"
 #include "ui/UiLibState.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 namespace
 {

@@ -17,7 +17,7 @@
 #include "mns/MnsNames.h"
 #include "mns/MnsStore.h"
 #include "utl/Utl.h"
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 namespace
 {

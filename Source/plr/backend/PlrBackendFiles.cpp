@@ -44,11 +44,11 @@
 #include "ui/dialogs/UiFileChooser.h"
 #include "ui/items/UiLiveImage.h"
 #include "utl/Utl.h"
-#include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xproc.h"
-#include "xpl/Xreg.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xhost.h"
+#include "xpl/proc/Xproc.h"
+#include "xpl/proc/Xreg.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -24,7 +24,7 @@
 #include "plr/window/PlrUi.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

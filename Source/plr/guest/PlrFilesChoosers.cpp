@@ -14,9 +14,9 @@
 #include "plr/guest/PlrFilesInternal.h"
 #include "ui/dialogs/UiFileChooser.h"
 #include "utl/Utl.h"
-#include "xpl/XfileRegular.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/file/XfileRegular.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

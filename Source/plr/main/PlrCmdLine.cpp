@@ -20,9 +20,9 @@
 #include "plr/main/PlrMain.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
+#include "xpl/file/Xfile.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

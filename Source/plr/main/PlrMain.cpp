@@ -52,8 +52,8 @@
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
-#include "xpl/Xproc.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xproc.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -14,8 +14,8 @@
 #include "plr/window/PlrCursor.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
-#include "xpl/Xkbd.h"
 #include "xpl/Xlog.h"
+#include "xpl/kbd/Xkbd.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -5,7 +5,7 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include "ui/input/UiMsgTranslator.h"
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace
 {

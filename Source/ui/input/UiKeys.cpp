@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "ui/UiLibState.h"
-#include "xpl/Xkbd.h"
 #include "xpl/Xlog.h"
+#include "xpl/kbd/Xkbd.h"
 
 XLOG_MODULE(XLOG_MOD_UI);
 

@@ -11,7 +11,7 @@
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrShortcuts.h"
 #include "ui/Ui.h"
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace
 {

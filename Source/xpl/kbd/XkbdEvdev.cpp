@@ -1,5 +1,5 @@
 // Linux input key codes of the virtual keys, by their position on a US keyboard.
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Registry readers over one JSON file of keys and values.
-#include "xpl/Xreg.h"
+#include "xpl/proc/Xreg.h"
 
 #include <cctype>
 #include <cerrno>

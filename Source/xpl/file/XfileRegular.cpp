@@ -1,5 +1,5 @@
 // The opener of files named from outside: regular files only, opened without blocking, capped.
-#include "xpl/XfileRegular.h"
+#include "xpl/file/XfileRegular.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

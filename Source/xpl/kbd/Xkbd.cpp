@@ -1,5 +1,5 @@
 // The fixed virtual-key to set-1 scan-code table of a US keyboard.
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 #include <array>
 

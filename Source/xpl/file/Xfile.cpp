@@ -1,5 +1,5 @@
 // File operations on POSIX descriptors: UTF-8 paths, XERR results, close-on-exec descriptors.
-#include "xpl/Xfile.h"
+#include "xpl/file/Xfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "xpl/Xerr.h"
-#include "xpl/XfileRegular.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/XfileRegular.h"
 
 XLOG_MODULE(XLOG_MOD_XFILE);
 

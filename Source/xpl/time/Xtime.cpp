@@ -1,5 +1,5 @@
 // Wall-clock stamps in local time, their formatting, the steady clock and sleeping.
-#include "xpl/Xtime.h"
+#include "xpl/time/Xtime.h"
 
 #include <cerrno>
 #include <ctime>

@@ -1,5 +1,5 @@
 // The per-user runtime directory and the mapping of Windows program and library names.
-#include "xpl/Xhost.h"
+#include "xpl/proc/Xhost.h"
 
 #include <cerrno>
 #include <climits>

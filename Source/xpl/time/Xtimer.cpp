@@ -1,5 +1,5 @@
 // The timer service: one detached thread running functions in due order on the steady clock.
-#include "xpl/Xtimer.h"
+#include "xpl/time/Xtimer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
-#include "xpl/Xtime.h"
+#include "xpl/proc/Xthr.h"
+#include "xpl/time/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_XTIMER);
 

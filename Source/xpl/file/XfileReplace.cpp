@@ -1,5 +1,5 @@
 // Replacing a file whole through a synced temporary file and a rename.
-#include "xpl/XfileReplace.h"
+#include "xpl/file/XfileReplace.h"
 
 #include <atomic>
 #include <cerrno>

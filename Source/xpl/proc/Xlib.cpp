@@ -1,13 +1,13 @@
 // Dynamic libraries by absolute path in the install directory (or a host library by its
 // shared-object name), resolved by export name.
-#include "xpl/Xlib.h"
+#include "xpl/proc/Xlib.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include "xpl/Xerr.h"
-#include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
+#include "xpl/proc/Xhost.h"
 
 XLOG_MODULE(XLOG_MOD_XLIB);
 

@@ -1,5 +1,5 @@
 // The thread pool: detached workers running queued tasks first in, first out.
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 #include <pthread.h>
 

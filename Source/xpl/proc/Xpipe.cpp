@@ -1,5 +1,5 @@
 // Named pipes over FIFOs: the path mapping, the writing end that owns the FIFO, the reader.
-#include "xpl/Xpipe.h"
+#include "xpl/proc/Xpipe.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,8 +9,8 @@
 #include <cerrno>
 
 #include "xpl/Xerr.h"
-#include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
+#include "xpl/proc/Xhost.h"
 
 XLOG_MODULE(XLOG_MOD_XFILE);
 

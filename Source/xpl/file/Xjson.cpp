@@ -1,5 +1,5 @@
 // JSON files: reading into Boost.JSON values and the indented layout written back.
-#include "xpl/Xjson.h"
+#include "xpl/file/Xjson.h"
 
 #include <cmath>
 #include <fstream>
@@ -11,7 +11,7 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
-#include "xpl/XfileReplace.h"
+#include "xpl/file/XfileReplace.h"
 
 namespace
 {

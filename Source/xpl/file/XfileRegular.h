@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "xpl/Xfile.h"
+#include "xpl/file/Xfile.h"
 
 // The bound to give where no size is too large.
 constexpr int64_t XFILE_ANY_SIZE = INT64_MAX;

@@ -1,6 +1,6 @@
 // The keyboard layout's text of a virtual key, on xkbcommon: the X server's keymap when a
 // display is there, else the environment's layout names, or a fixed layout chosen for tests.
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-x11.h>

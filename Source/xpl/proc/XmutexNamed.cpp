@@ -1,6 +1,6 @@
 // Named mutexes: a flock per name in the per-user runtime directory plus an in-process
 // owner table, so the owning thread may lock again and other threads of the process wait.
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "xpl/Xerr.h"
-#include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
+#include "xpl/proc/Xhost.h"
 
 XLOG_MODULE(XLOG_MOD_XMUTEX);
 

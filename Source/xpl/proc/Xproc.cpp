@@ -1,5 +1,5 @@
 // Starting programs with an argument vector (never through a shell), waiting and ending them.
-#include "xpl/Xproc.h"
+#include "xpl/proc/Xproc.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include "xpl/Xerr.h"
-#include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xhost.h"
+#include "xpl/proc/Xthr.h"
 
 extern char** environ;
 
