@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "kmm/KmmFile.h"
+#include "kmm/store/KmmFile.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
 

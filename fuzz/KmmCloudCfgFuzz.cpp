@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "kmm/Kmm.h"
-#include "kmm/KmmFile.h"
+#include "kmm/store/KmmFile.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
 

@@ -27,8 +27,8 @@
 #include "imap/ImapProbe.h"
 #include "imap/ctl/ImapTap.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmFile.h"
+#include "kmm/model/KmmControls.h"
+#include "kmm/store/KmmFile.h"
 #include "xpl/Xlog.h"
 
 namespace

@@ -11,8 +11,8 @@
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmFile.h"
 #include "kmm/KmmSeams.h"
+#include "kmm/store/KmmFile.h"
 #include "xpl/kbd/Xkbd.h"
 
 namespace kmmtest

@@ -7,7 +7,7 @@
 #include "KmmEditorTestEnv.h"
 #include "conf/Conf.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
+#include "kmm/model/KmmControls.h"
 
 using namespace kmmtest;
 

@@ -19,8 +19,8 @@
 #include "KmmEditorTestEnv.h"
 #include "common/TestUtil.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmEditorState.h"
+#include "kmm/editor/KmmEditorState.h"
+#include "kmm/model/KmmControls.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/UiFileDialog.h"
 

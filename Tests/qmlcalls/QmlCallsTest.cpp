@@ -73,17 +73,17 @@ const std::vector<CallForm> kForms = {
 
 // The objects the calls with an object argument name, per file.
 const std::map<std::pair<QString, QString>, Target> kExpressionTargets = {
-    { { "kmm/KmmEditor.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
-    { { "kmm/KmmEditor.cpp", "window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
-    { { "kmm/KmmEditorItems.cpp", "item" }, { Target::QmlFile, "KmmEditorItemBase.qml" } },
+    { { "kmm/editor/KmmEditor.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditor.cpp", "window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditorItems.cpp", "item" }, { Target::QmlFile, "KmmEditorItemBase.qml" } },
     // The focused control item, else the focused control's settings window.
-    { { "kmm/KmmEditorItems.cpp", "target" }, { Target::QmlFile, "KmmEditorItemBase.qml" } },
-    { { "kmm/KmmEditorPointer.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
-    { { "kmm/KmmEditorPointer.cpp", "editor.scriptEditorWindow" }, { Target::QmlFile, "KmmScriptEditorWindow.qml" } },
-    { { "kmm/KmmEditorTransfer.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
-    { { "kmm/KmmEditorTransfer.cpp", "kmmEditor().scriptEditorWindow" },
+    { { "kmm/editor/KmmEditorItems.cpp", "target" }, { Target::QmlFile, "KmmEditorItemBase.qml" } },
+    { { "kmm/editor/KmmEditorPointer.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditorPointer.cpp", "editor.scriptEditorWindow" }, { Target::QmlFile, "KmmScriptEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditorTransfer.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditorTransfer.cpp", "kmmEditor().scriptEditorWindow" },
         { Target::QmlFile, "KmmScriptEditorWindow.qml" } },
-    { { "kmm/KmmKeyCapture.cpp", "sidebar" }, { Target::QmlObjectName, "sidebar" } },
+    { { "kmm/editor/KmmKeyCapture.cpp", "sidebar" }, { Target::QmlObjectName, "sidebar" } },
     { { "plr/main/PlrConvert.cpp", "window" }, { Target::QtClass, "QWindow" } },
     { { "plr/main/PlrMain.cpp", "reinterpret_cast<QObject*>(ctx.objects.mainWindow)" }, kMainWindow },
     { { "plr/core/PlrStop.cpp", "reinterpret_cast<QObject*>(ctx.objects.mainWindow)" }, kMainWindow },
@@ -100,7 +100,7 @@ const std::map<std::pair<QString, QString>, Target> kExpressionTargets = {
 
 // Calls whose name is a variable: the bodies of the helpers above, which the forms cover.
 const QSet<QString> kForwarders = {
-    "kmm/KmmEditor.cpp:function",
+    "kmm/editor/KmmEditor.cpp:function",
     "mns/MnsInit.cpp:function",
     "plr/window/PlrBackendCall.h:slot",
     "plr/main/PlrCoreSvc.cpp:method",

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "kmm/Kmm.h"
-#include "kmm/KmmEditorState.h"
+#include "kmm/editor/KmmEditorState.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 

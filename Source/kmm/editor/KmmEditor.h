@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "kmm/KmmModel.h"
+#include "kmm/model/KmmModel.h"
 
 class QObject;
 class QQuickItem;

@@ -1,5 +1,5 @@
 // The record tables of the 20 control types (engine type, class, keys, editor entry), the common keys.
-#include "kmm/KmmFields.h"
+#include "kmm/model/KmmFields.h"
 
 #include <cstring>
 

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "kmm/KmmModel.h"
+#include "kmm/model/KmmModel.h"
 
 // The configuration of a whole file or download, or null. With versionFlag, once reading got
 // past "CloudUpdateTimeUTC", *versionFlag tells whether "ParserVersion" is at least 16 (text

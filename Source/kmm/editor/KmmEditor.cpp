@@ -9,8 +9,8 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmEditorState.h"
 #include "kmm/KmmSeams.h"
+#include "kmm/editor/KmmEditorState.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);

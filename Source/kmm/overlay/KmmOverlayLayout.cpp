@@ -1,10 +1,10 @@
 // The key overlay's items per control type and their placement in pixels.
-#include "kmm/KmmOverlayLayout.h"
+#include "kmm/overlay/KmmOverlayLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "kmm/KmmControls.h"
+#include "kmm/model/KmmControls.h"
 
 namespace
 {

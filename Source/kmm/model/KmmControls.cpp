@@ -1,8 +1,8 @@
 // The control classes: type names and constructors, both read from the type table.
-#include "kmm/KmmControls.h"
+#include "kmm/model/KmmControls.h"
 
 #include "imap/ImapLoadPrim.h"
-#include "kmm/KmmFields.h"
+#include "kmm/model/KmmFields.h"
 
 const char* kmmControlTypeName(int type)
 {

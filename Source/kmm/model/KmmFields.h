@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "imap/ImapPrimitive.h"
-#include "kmm/KmmControls.h"
+#include "kmm/model/KmmControls.h"
 
 // How a key's JSON value maps to its field.
 enum class KmmFieldKind {

@@ -1,5 +1,5 @@
 // Reading members of file objects, and the file's number forms.
-#include "kmm/KmmJson.h"
+#include "kmm/store/KmmJson.h"
 
 #include <cmath>
 

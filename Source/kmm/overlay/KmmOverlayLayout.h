@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "imap/Imap.h"
-#include "kmm/KmmModel.h"
+#include "kmm/model/KmmModel.h"
 
 // The five item components, in the order of their files.
 enum KmmOverlayKind : int {

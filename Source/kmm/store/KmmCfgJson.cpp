@@ -3,8 +3,8 @@
 #include <QJsonArray>
 
 #include "imap/ImapLoad.h"
-#include "kmm/KmmFile.h"
-#include "kmm/KmmJson.h"
+#include "kmm/store/KmmFile.h"
+#include "kmm/store/KmmJson.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);

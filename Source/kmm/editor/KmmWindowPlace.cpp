@@ -1,7 +1,7 @@
 // The player window's size and place when the controls editor opens beside it: the game area
 // and the editor panel fit the screen that holds the window's centre; an editor window kept
 // inside its screen's available area.
-#include "kmm/KmmWindowPlace.h"
+#include "kmm/editor/KmmWindowPlace.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "kmm/KmmModel.h"
+#include "kmm/model/KmmModel.h"
 
 struct KmmImportSchemeRow {
     QString name;

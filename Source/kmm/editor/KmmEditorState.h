@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "kmm/KmmEditor.h"
-#include "kmm/KmmImportSchemesViewModel.h"
-#include "kmm/KmmModel.h"
+#include "kmm/editor/KmmEditor.h"
+#include "kmm/editor/KmmImportSchemesViewModel.h"
+#include "kmm/model/KmmModel.h"
 
 struct KmmEditorState {
     // The player's root window, where the editor window is looked up.

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "kmm/KmmEditor.h"
+#include "kmm/editor/KmmEditor.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 #include <QJsonArray>
 
 #include "imap/ImapLoadPrim.h"
-#include "kmm/KmmFields.h"
-#include "kmm/KmmFile.h"
-#include "kmm/KmmJson.h"
+#include "kmm/model/KmmFields.h"
+#include "kmm/store/KmmFile.h"
+#include "kmm/store/KmmJson.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);

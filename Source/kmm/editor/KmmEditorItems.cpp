@@ -9,9 +9,9 @@
 #include <map>
 
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmEditorState.h"
-#include "kmm/KmmFields.h"
+#include "kmm/editor/KmmEditorState.h"
+#include "kmm/model/KmmControls.h"
+#include "kmm/model/KmmFields.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 

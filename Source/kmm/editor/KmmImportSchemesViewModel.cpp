@@ -1,8 +1,8 @@
 // The import window's rows and the naming rules that fill them.
-#include "kmm/KmmImportSchemesViewModel.h"
+#include "kmm/editor/KmmImportSchemesViewModel.h"
 #include "kmm/Kmm.h"
 
-#include "kmm/KmmEditorState.h"
+#include "kmm/editor/KmmEditorState.h"
 
 namespace
 {

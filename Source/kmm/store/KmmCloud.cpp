@@ -14,7 +14,7 @@
 #include "imap/ImapLoadPrim.h"
 #include "imap/ImapShared.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmFile.h"
+#include "kmm/store/KmmFile.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);

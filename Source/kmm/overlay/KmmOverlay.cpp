@@ -1,6 +1,6 @@
 // The key overlay window: its creation under the player window, visibility, opacity, geometry,
 // and the rebuild of its items whenever the engine re-selects its controls.
-#include "kmm/KmmOverlay.h"
+#include "kmm/overlay/KmmOverlay.h"
 
 #include <QBitmap>
 #include <QCoreApplication>
@@ -21,7 +21,7 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmOverlayLayout.h"
+#include "kmm/overlay/KmmOverlayLayout.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 

@@ -9,7 +9,7 @@
 
 #include <type_traits>
 
-#include "kmm/KmmModel.h"
+#include "kmm/model/KmmModel.h"
 
 // Each control class lists its fields once, in the order its file record is read and written,
 // as a macro KMM_FIELDS_<TYPE>(X) of rows; the class expands it with KMM_MEMBER (members with

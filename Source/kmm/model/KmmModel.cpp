@@ -1,6 +1,6 @@
 // The key-mapping model's shared behaviour: the control base and its write rule, scheme
 // ownership, and deep copies of schemes and configurations.
-#include "kmm/KmmModel.h"
+#include "kmm/model/KmmModel.h"
 
 #include <QMetaType>
 
