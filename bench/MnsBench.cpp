@@ -24,7 +24,7 @@
 #include "imap/ImapSeams.h"
 #include "mns/Mns.h"
 #include "mns/MnsState.h"
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 #include "xpl/Xpl.h"
 #include "xpl/time/Xtime.h"
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "mns/MnsKv4.h"
-#include "mns/MnsModel.h"
-#include "mns/MnsStore.h"
+#include "mns/list/MnsKv4.h"
+#include "mns/store/MnsModel.h"
+#include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
 

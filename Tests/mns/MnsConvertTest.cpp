@@ -5,8 +5,8 @@
 
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
-#include "mns/MnsKv4.h"
-#include "mns/MnsMacroViewModel.h"
+#include "mns/list/MnsKv4.h"
+#include "mns/list/MnsMacroViewModel.h"
 
 namespace
 {

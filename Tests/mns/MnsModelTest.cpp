@@ -8,7 +8,7 @@
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
 #include "imap/ImapKeys.h"
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 
 namespace
 {

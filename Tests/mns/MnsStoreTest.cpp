@@ -13,9 +13,9 @@
 #include "common/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
-#include "mns/MnsJson.h"
-#include "mns/MnsNames.h"
-#include "mns/MnsStore.h"
+#include "mns/store/MnsJson.h"
+#include "mns/store/MnsNames.h"
+#include "mns/store/MnsStore.h"
 #include "utl/Utl.h"
 #include "xpl/proc/XmutexNamed.h"
 

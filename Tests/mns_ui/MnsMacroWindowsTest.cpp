@@ -29,7 +29,7 @@
 #include "conf/Conf.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/UiDialogModels.h"
 

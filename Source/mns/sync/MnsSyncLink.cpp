@@ -4,7 +4,7 @@
 #include "ipc/IpcName.h"
 #include "ipc/IpcPacket.h"
 #include "ipc/IpcStreamWriter.h"
-#include "mns/MnsSync.h"
+#include "mns/sync/MnsSync.h"
 #include "plr/client/PlrOps.h"
 #include "utl/Utl.h"
 

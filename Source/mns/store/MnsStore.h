@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 
 using MnsInfoList = std::vector<std::unique_ptr<MnsMacroInfo>>;
 

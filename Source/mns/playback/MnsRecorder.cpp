@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QUrl>
 
-#include "mns/MnsMacroViewModel.h"
-#include "mns/MnsNames.h"
 #include "mns/MnsState.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsNames.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);

@@ -9,7 +9,7 @@
 #include "csm/Csm.h"
 #include "imap/Imap.h"
 #include "mns/MnsState.h"
-#include "mns/MnsSync.h"
+#include "mns/sync/MnsSync.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"

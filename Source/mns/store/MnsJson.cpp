@@ -1,5 +1,5 @@
 // Field readers and whole-file reading and writing of the macro files.
-#include "mns/MnsJson.h"
+#include "mns/store/MnsJson.h"
 
 #include <QJsonDocument>
 
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/file/XfileRegular.h"

@@ -1,5 +1,5 @@
 // The merge graph of a macro list: cycles, depths and who runs whom, each in one linear walk.
-#include "mns/MnsMergeGraph.h"
+#include "mns/list/MnsMergeGraph.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The macro name rules and the free-name rule.
-#include "mns/MnsNames.h"
+#include "mns/store/MnsNames.h"
 
 #include <QDir>
 #include <QSet>
 
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 #include "utl/UtlSafeNames.h"
 
 const QStringList& mnsReservedMacroNames()

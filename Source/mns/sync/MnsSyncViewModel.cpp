@@ -1,5 +1,5 @@
 // The sync window's list model: the running siblings that may become targets.
-#include "mns/MnsSync.h"
+#include "mns/sync/MnsSync.h"
 
 #include "conf/Conf.h"
 

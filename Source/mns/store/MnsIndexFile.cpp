@@ -1,10 +1,10 @@
 // The index file split into its records without parsing it as a whole, and written back.
-#include "mns/MnsIndexFile.h"
+#include "mns/store/MnsIndexFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/file/Xfile.h"

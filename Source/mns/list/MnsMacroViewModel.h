@@ -15,8 +15,8 @@
 #include <set>
 #include <vector>
 
-#include "mns/MnsMergeGraph.h"
-#include "mns/MnsModel.h"
+#include "mns/list/MnsMergeGraph.h"
+#include "mns/store/MnsModel.h"
 
 // The settings of one macro as QML reads and edits them.
 class MnsMacroSettings

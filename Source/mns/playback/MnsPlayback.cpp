@@ -4,16 +4,16 @@
 // Every due time is an absolute offset from its pass's start on the engine's steady clock, so a
 // late wake-up or a slow event never delays the events after it, and a change of the wall-clock
 // time never stalls or bursts a playback.
-#include "mns/MnsPlayback.h"
+#include "mns/playback/MnsPlayback.h"
 
 #include <cmath>
 #include <limits>
 #include <thread>
 
 #include "imap/Imap.h"
-#include "mns/MnsMacroViewModel.h"
 #include "mns/MnsState.h"
-#include "mns/MnsStore.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
 #include "xpl/proc/Xthr.h"
 

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "imap/Imap.h"
-#include "mns/MnsModel.h"
-#include "mns/MnsSync.h"
+#include "mns/store/MnsModel.h"
+#include "mns/sync/MnsSync.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 #include "xpl/proc/Xthr.h"

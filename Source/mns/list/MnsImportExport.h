@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mns/MnsListModels.h"
+#include "mns/list/MnsListModels.h"
 
 class MnsMacroViewModel;
 

@@ -1,5 +1,5 @@
 // The macro records' JSON form: writers, validating readers and the name tables.
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 
 #include <QJsonArray>
 #include <QStringListModel>
@@ -9,7 +9,7 @@
 
 #include "imap/Imap.h"
 #include "imap/ImapKeys.h"
-#include "mns/MnsJson.h"
+#include "mns/store/MnsJson.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);

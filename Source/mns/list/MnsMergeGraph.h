@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 
 // The deepest nesting of merged macros that flattening and playback follow.
 constexpr int kMnsMaxMergeDepth = 16;

@@ -5,8 +5,8 @@
 #include <QWindow>
 
 #include "conf/Conf.h"
-#include "mns/MnsMacroViewModel.h"
 #include "mns/MnsState.h"
+#include "mns/list/MnsMacroViewModel.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/UiDialogModels.h"
 #include "xpl/Xlog.h"

@@ -1,17 +1,17 @@
 // Export of macros as single files and the import scan.
-#include "mns/MnsImportExport.h"
+#include "mns/list/MnsImportExport.h"
 
 #include <QFile>
 #include <QJsonArray>
 
 #include <filesystem>
 
-#include "mns/MnsJson.h"
-#include "mns/MnsKv4.h"
-#include "mns/MnsMacroViewModel.h"
-#include "mns/MnsNames.h"
 #include "mns/MnsState.h"
-#include "mns/MnsStore.h"
+#include "mns/list/MnsKv4.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsJson.h"
+#include "mns/store/MnsNames.h"
+#include "mns/store/MnsStore.h"
 #include "ui/dialogs/UiFileChooser.h"
 #include "xpl/Xlog.h"
 

@@ -1,5 +1,5 @@
 // Macro files of either form, the older form's conversion and flattening.
-#include "mns/MnsKv4.h"
+#include "mns/list/MnsKv4.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "mns/MnsJson.h"
-#include "mns/MnsMacroViewModel.h"
-#include "mns/MnsStore.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsJson.h"
+#include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);

@@ -1,7 +1,7 @@
 // Store operations that keep the macro list and the files in step (GUI thread).
 #include "mns/MnsBackend.h"
-#include "mns/MnsMacroViewModel.h"
 #include "mns/MnsState.h"
+#include "mns/list/MnsMacroViewModel.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);

@@ -1,13 +1,13 @@
 // The list of stored macros: rows, roles, the dependency map, merge rules and flattening.
-#include "mns/MnsMacroViewModel.h"
+#include "mns/list/MnsMacroViewModel.h"
 
 #include <QJsonArray>
 
 #include <cmath>
 
 #include "conf/Conf.h"
-#include "mns/MnsKv4.h"
-#include "mns/MnsStore.h"
+#include "mns/list/MnsKv4.h"
+#include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);

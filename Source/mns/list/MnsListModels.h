@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 
 class MnsMergeConfigrationListModel : public QAbstractListModel
 {

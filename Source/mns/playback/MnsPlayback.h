@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 
 class MnsMacroViewModel;
 

@@ -1,6 +1,6 @@
 // The macro folder's files: loading the index and events files, applying index changes under
 // the shared named mutex, moving and deleting events files, the start-up macro key.
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +11,9 @@
 #include <system_error>
 
 #include "conf/Conf.h"
-#include "mns/MnsIndexFile.h"
-#include "mns/MnsJson.h"
-#include "mns/MnsNames.h"
+#include "mns/store/MnsIndexFile.h"
+#include "mns/store/MnsJson.h"
+#include "mns/store/MnsNames.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"

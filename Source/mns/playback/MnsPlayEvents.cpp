@@ -1,8 +1,8 @@
 // Playing one event: held-input bookkeeping, mirroring to sync targets, injection; and the
 // release of held input after a stop.
 #include "imap/Imap.h"
-#include "mns/MnsPlayback.h"
 #include "mns/MnsState.h"
+#include "mns/playback/MnsPlayback.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // Tells sibling instances that the macro files changed (request 2018), on a thread of its own:
 // a sibling that is slow to answer never holds up the GUI thread or a lock of the input path.
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 
 #include <condition_variable>
 #include <deque>

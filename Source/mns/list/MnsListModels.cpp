@@ -1,5 +1,5 @@
 // The merge-configuration and import list models.
-#include "mns/MnsListModels.h"
+#include "mns/list/MnsListModels.h"
 
 #include <QFile>
 #include <QStringListModel>

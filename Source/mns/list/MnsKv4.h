@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 
 class MnsMacroViewModel;
 
