@@ -65,9 +65,9 @@ const std::vector<CallForm> kForms = {
     { "plrInvokeQml", nullptr, 1, -1, 0, {} },
     { "plrCallBackend", nullptr, 0, -1, -1, kBackend },
     { "kmmEditorCall", nullptr, 1, -1, 0, {} },
-    { "sidebar", "plr/window/PlrShortcuts.cpp", 0, -1, -1, { Target::QmlObjectName, "sidebar" } },
-    { "mainWindow", "plr/window/PlrShortcuts.cpp", 0, -1, -1, kMainWindow },
-    { "backend", "plr/window/PlrShortcuts.cpp", 0, -1, -1, kBackend },
+    { "sidebar", "plr/window/input/PlrShortcuts.cpp", 0, -1, -1, { Target::QmlObjectName, "sidebar" } },
+    { "mainWindow", "plr/window/input/PlrShortcuts.cpp", 0, -1, -1, kMainWindow },
+    { "backend", "plr/window/input/PlrShortcuts.cpp", 0, -1, -1, kBackend },
     { "invokeUiBackend", "plr/main/PlrCoreSvc.cpp", 0, -1, -1, { Target::CppHeader, "ui/UiBackend.h" } },
 };
 
@@ -90,8 +90,8 @@ const std::map<std::pair<QString, QString>, Target> kExpressionTargets = {
     { { "plr/core/PlrStop.cpp", "ctx.gui.settingsWindow" }, { Target::QtClass, "QWindow" } },
     { { "plr/main/PlrGuestFrontEnd.cpp", "window" }, kMainWindow },
     { { "plr/guest/PlrHcall.cpp", "page" }, { Target::QmlObjectName, "deviceProfile" } },
-    { { "plr/window/PlrCursor.cpp", "plrBackendObject()" }, kBackend },
-    { { "plr/window/PlrShortcuts.cpp", "object" }, kBackend },
+    { { "plr/window/input/PlrCursor.cpp", "plrBackendObject()" }, kBackend },
+    { { "plr/window/input/PlrShortcuts.cpp", "object" }, kBackend },
     { { "plr/window/PlrTranslations.cpp", "page" }, { Target::QmlObjectName, "shortcutSettings" } },
     { { "plr/main/PlrBringUp.cpp", "ctx.objects.rootObject" }, kMainWindow },
     // Any item of a layout; the call is made only where the item's meta-object has it.
@@ -106,8 +106,8 @@ const QSet<QString> kForwarders = {
     "plr/main/PlrCoreSvc.cpp:method",
     "plr/guest/PlrSettingsCalls.cpp:function",
     "plr/core/PlrMainWindowCall.cpp:function",
-    "plr/window/PlrShortcuts.cpp:function",
-    "plr/window/PlrShortcuts.cpp:slot",
+    "plr/window/input/PlrShortcuts.cpp:function",
+    "plr/window/input/PlrShortcuts.cpp:slot",
 };
 // clang-format on
 

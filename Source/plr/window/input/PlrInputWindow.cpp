@@ -1,6 +1,6 @@
 // The input window's procedure: keys, mouse, raw motion and the window's own messages become
 // calls of the macro tap and the input mapper; text and drops go to their own handlers.
-#include "plr/window/PlrInputWindow.h"
+#include "plr/window/input/PlrInputWindow.h"
 
 #include <cstring>
 #include <vector>
@@ -9,10 +9,10 @@
 #include "mns/Mns.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrMainWindowCall.h"
-#include "plr/window/PlrCursor.h"
-#include "plr/window/PlrDrop.h"
-#include "plr/window/PlrIme.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/input/PlrCursor.h"
+#include "plr/window/input/PlrDrop.h"
+#include "plr/window/input/PlrIme.h"
 #include "ui/host/UiHost.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"

@@ -1,5 +1,5 @@
 // The main window's native event filter.
-#include "plr/window/PlrUiFilter.h"
+#include "plr/window/input/PlrUiFilter.h"
 
 #include <QCursor>
 #include <QQuickWindow>
@@ -11,8 +11,8 @@
 #include "mns/Mns.h"
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrFrontEnd.h"
-#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/input/PlrInputWindow.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

@@ -2,7 +2,7 @@
 // (the pointer stays inside without a grab, so events keep going to the windows under it) and
 // a pointer warp. The player's own connection, shared by every thread under one lock.
 // Qt's headers before Xlib's, whose macros (Bool, None) break them.
-#include "plr/window/PlrCursor.h"
+#include "plr/window/input/PlrCursor.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>

@@ -1,5 +1,5 @@
 // Dropped files: each name is looked at in order on a thread of its own.
-#include "plr/window/PlrDrop.h"
+#include "plr/window/input/PlrDrop.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // Text commands from characters and the input method's messages.
-#include "plr/window/PlrIme.h"
+#include "plr/window/input/PlrIme.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@
 #include "imap/Imap.h"
 #include "mns/Mns.h"
 #include "plr/core/PlrContext.h"
-#include "plr/window/PlrInputWindow.h"
+#include "plr/window/input/PlrInputWindow.h"
 #include "ui/host/UiHost.h"
 #include "ui/input/UiMsgTranslator.h"
 #include "xpl/Xlog.h"

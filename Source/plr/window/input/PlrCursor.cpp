@@ -1,5 +1,5 @@
 // Cursor lock, Esc and the small window controls; the window system's part is PlrCursorX11.
-#include "plr/window/PlrCursor.h"
+#include "plr/window/input/PlrCursor.h"
 
 #include <QQuickWindow>
 
@@ -8,8 +8,8 @@
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/window/PlrBackendCall.h"
-#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/input/PlrInputWindow.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 

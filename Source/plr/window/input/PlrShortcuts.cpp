@@ -1,5 +1,5 @@
 // Keyboard shortcuts: parsing the combinations, matching key-downs, running the actions.
-#include "plr/window/PlrShortcuts.h"
+#include "plr/window/input/PlrShortcuts.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -11,8 +11,8 @@
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/window/PlrBackendCall.h"
-#include "plr/window/PlrCursor.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/input/PlrCursor.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 #include "xpl/kbd/Xkbd.h"
