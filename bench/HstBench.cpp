@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "GuestHst.h"
 #include "SimMachine.h"
+#include "drivers/GuestHst.h"
 #include "gr/Gr.h"
 #include "hst/Hst.h"
 #include "hst/HstLayout.h"

@@ -1,7 +1,7 @@
 // Adds the drivers of the devices that carry graphics, sound and the camera.
-#include "GuestAud.h"
-#include "GuestCam.h"
-#include "GuestHst.h"
+#include "drivers/GuestAud.h"
+#include "drivers/GuestCam.h"
+#include "drivers/GuestHst.h"
 
 void guestSimAddDevicePlugins(GuestSim& sim)
 {

@@ -1,5 +1,5 @@
 // The guest's screenshot: its display drawn into RGB rows and encoded as PNG with zlib.
-#include "GuestScreenshot.h"
+#include "drivers/GuestScreenshot.h"
 
 #include <zlib.h>
 

@@ -1,7 +1,7 @@
 // The guest's sound driver and the "tone" and "record" commands.
-#include "GuestAud.h"
-#include "GuestDeviceArea.h"
+#include "drivers/GuestAud.h"
 #include "GuestWait.h"
+#include "drivers/GuestDeviceArea.h"
 
 #include <zlib.h>
 

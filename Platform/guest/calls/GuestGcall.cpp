@@ -1,13 +1,13 @@
 // The guest's "gcal" client: message table, strict decoding, recording and the "gcall" commands.
-#include "GuestGcall.h"
+#include "calls/GuestGcall.h"
 
 #include <boost/json.hpp>
 
 #include <cstring>
 
-#include "GuestHcall.h"
-#include "GuestScreenshot.h"
 #include "GuestWait.h"
+#include "calls/GuestHcall.h"
+#include "drivers/GuestScreenshot.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);

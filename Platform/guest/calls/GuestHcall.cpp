@@ -1,5 +1,5 @@
 // The guest's "hcal" client: call table, packing, the boot calls and the "hcall" commands.
-#include "GuestHcall.h"
+#include "calls/GuestHcall.h"
 
 #include <boost/json.hpp>
 

@@ -1,7 +1,7 @@
 // The guest's camera driver and the "frame" command.
-#include "GuestCam.h"
-#include "GuestDeviceArea.h"
+#include "drivers/GuestCam.h"
 #include "GuestWait.h"
+#include "drivers/GuestDeviceArea.h"
 
 #include <zlib.h>
 

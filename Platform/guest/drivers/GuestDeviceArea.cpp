@@ -1,5 +1,5 @@
 // Guest RAM handed to a device through its address register.
-#include "GuestDeviceArea.h"
+#include "drivers/GuestDeviceArea.h"
 
 #include <algorithm>
 #include <cstdio>

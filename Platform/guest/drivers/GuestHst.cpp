@@ -1,7 +1,7 @@
 // The guest's render pipe driver, the display pipe the boot keeps current, and the "pipe" commands.
-#include "GuestHst.h"
-#include "GuestDeviceArea.h"
+#include "drivers/GuestHst.h"
 #include "GuestWait.h"
+#include "drivers/GuestDeviceArea.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 // Adds the guest-call plug-ins: the "gcal" client first, so its request is pending before the
 // "hcal" client's boot calls make the host send.
-#include "GuestGcall.h"
-#include "GuestHcall.h"
+#include "calls/GuestGcall.h"
+#include "calls/GuestHcall.h"
 
 void guestSimAddCallPlugins(GuestSim& sim)
 {
