@@ -26,12 +26,12 @@
 #include <string>
 #include <vector>
 
-#include "BenchPlayer.h"
 #include "BenchSupport.h"
-#include "PlayerLook.h"
-#include "ScreenRecording.h"
-#include "XScreen.h"
-#include "XWindows.h"
+#include "player/BenchPlayer.h"
+#include "player/PlayerLook.h"
+#include "player/ScreenRecording.h"
+#include "player/XScreen.h"
+#include "player/XWindows.h"
 
 namespace
 {

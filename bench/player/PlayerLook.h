@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "XScreen.h"
+#include "player/XScreen.h"
 
 namespace zqbench
 {

@@ -7,7 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-#include "FirstFrameStamp.h"
+#include "player/FirstFrameStamp.h"
 
 int main(int argc, char** argv)
 {

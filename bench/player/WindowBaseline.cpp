@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "FirstFrameStamp.h"
+#include "player/FirstFrameStamp.h"
 
 int main(int argc, char** argv)
 {

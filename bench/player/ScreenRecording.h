@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "PlayerLook.h"
-#include "XScreen.h"
-#include "XWindows.h"
+#include "player/PlayerLook.h"
+#include "player/XScreen.h"
+#include "player/XWindows.h"
 
 namespace zqbench
 {

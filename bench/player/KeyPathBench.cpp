@@ -19,10 +19,10 @@
 #include <memory>
 #include <string>
 
-#include "BenchPlayer.h"
 #include "BenchSupport.h"
-#include "GuestLine.h"
-#include "XWindows.h"
+#include "player/BenchPlayer.h"
+#include "player/GuestLine.h"
+#include "player/XWindows.h"
 
 namespace
 {

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "GuestLine.h"
 #include "common/FileWait.h"
+#include "player/GuestLine.h"
 
 namespace zqbench
 {

@@ -20,8 +20,8 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "XWindows.h"
 #include "common/XClose.h"
+#include "player/XWindows.h"
 
 namespace zqbench
 {

@@ -30,11 +30,11 @@
 #include <thread>
 #include <vector>
 
-#include "BenchPlayer.h"
 #include "BenchSupport.h"
-#include "GuestLine.h"
-#include "PlayerLook.h"
-#include "XWindows.h"
+#include "player/BenchPlayer.h"
+#include "player/GuestLine.h"
+#include "player/PlayerLook.h"
+#include "player/XWindows.h"
 
 namespace fs = std::filesystem;
 using zqbench::Clock;

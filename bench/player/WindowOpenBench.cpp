@@ -34,11 +34,11 @@
 #include <thread>
 #include <vector>
 
-#include "BenchPlayer.h"
 #include "BenchSupport.h"
-#include "GuestLine.h"
-#include "XScreen.h"
-#include "XWindows.h"
+#include "player/BenchPlayer.h"
+#include "player/GuestLine.h"
+#include "player/XScreen.h"
+#include "player/XWindows.h"
 
 namespace
 {
