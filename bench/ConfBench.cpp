@@ -23,7 +23,7 @@
 #include "conf/Conf.h"
 #include "conf/ConfState.h"
 #include "xpl/Xpl.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 namespace
 {

@@ -9,9 +9,9 @@
 #include <QJsonDocument>
 
 #include "BenchSupport.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmFields.h"
-#include "kmm/KmmFile.h"
+#include "kmm/model/KmmControls.h"
+#include "kmm/model/KmmFields.h"
+#include "kmm/store/KmmFile.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
 

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmEditorState.h"
+#include "kmm/editor/KmmEditorState.h"
+#include "kmm/model/KmmControls.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"

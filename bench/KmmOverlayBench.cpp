@@ -16,7 +16,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmOverlay.h"
+#include "kmm/overlay/KmmOverlay.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"

@@ -17,7 +17,7 @@
 
 #include "BenchSupport.h"
 #include "ui/Ui.h"
-#include "ui/UiDialogModels.h"
+#include "ui/dialogs/UiDialogModels.h"
 
 namespace
 {

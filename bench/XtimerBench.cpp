@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "xpl/Xtime.h"
-#include "xpl/Xtimer.h"
+#include "xpl/time/Xtime.h"
+#include "xpl/time/Xtimer.h"
 
 namespace
 {

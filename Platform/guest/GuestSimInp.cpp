@@ -11,7 +11,7 @@
 #include "GuestSim.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xtime.h"
+#include "xpl/time/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 

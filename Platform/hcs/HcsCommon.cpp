@@ -16,7 +16,7 @@
 #include "HcsService.h"
 #include "Platform/programs/StandinRecord.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 namespace fs = std::filesystem;
 

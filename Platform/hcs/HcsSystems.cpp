@@ -5,8 +5,8 @@
 #include <boost/json/serialize.hpp>
 
 #include "HcsService.h"
-#include "xpl/Xpipe.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xpipe.h"
+#include "xpl/proc/Xthr.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,7 @@
 #include "RenderState.h"
 #include "gr/Gr.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PGA);
 

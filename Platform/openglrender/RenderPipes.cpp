@@ -9,7 +9,7 @@
 #include "hst/HstSocketHost.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PGA);
 

@@ -7,7 +7,7 @@
 
 #include "Capi.h"
 #include "Platform/vdes/VdesHost.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 namespace fs = std::filesystem;
 

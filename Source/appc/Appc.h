@@ -16,7 +16,7 @@
 #include <mutex>
 #include <string>
 
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 struct AppcAppInfo {
     std::string package;

@@ -8,8 +8,8 @@
 
 #include "appc/Appc.h"
 #include "utl/Utl.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
 
 XLOG_MODULE(XLOG_MOD_APPC);
 

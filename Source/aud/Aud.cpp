@@ -33,7 +33,7 @@
 #include "vmmgr/VmmgrDeviceModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_AUD);
 

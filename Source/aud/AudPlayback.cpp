@@ -18,7 +18,7 @@
 #include "aud/AudInternal.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_AUD);
 

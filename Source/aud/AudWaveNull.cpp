@@ -10,8 +10,8 @@
 
 #include "aud/AudWave.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
-#include "xpl/Xtime.h"
+#include "xpl/proc/Xthr.h"
+#include "xpl/time/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_AUD);
 

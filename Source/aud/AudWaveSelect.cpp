@@ -7,8 +7,8 @@
 #include <mutex>
 
 #include "aud/AudWave.h"
-#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
+#include "xpl/proc/Xlib.h"
 
 XLOG_MODULE(XLOG_MOD_AUD);
 

@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "cam/CamSource.h"
-#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
+#include "xpl/proc/Xlib.h"
 
 XLOG_MODULE(XLOG_MOD_CAM);
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "conf/Conf.h"
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 struct ConfReadCopy;
 

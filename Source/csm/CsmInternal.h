@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "csm/Csm.h"
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 class IpcClient;
 

@@ -7,7 +7,7 @@
 
 #include "csm/CsmInternal.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_CSM);
 

@@ -13,10 +13,10 @@
 #include "conf/Conf.h"
 #include "dcrd/DcrdSdk.h"
 #include "utl/Utl.h"
-#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
-#include "xpl/Xtime.h"
+#include "xpl/proc/Xlib.h"
+#include "xpl/proc/Xthr.h"
+#include "xpl/time/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_DCRD);
 

@@ -11,7 +11,7 @@
 #include "gcall/GcallService.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_GCALL);
 

@@ -3,8 +3,8 @@
 #include "gr/Gr.h"
 
 #include "conf/Conf.h"
-#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
+#include "xpl/proc/Xlib.h"
 
 XLOG_MODULE(XLOG_MOD_GR);
 

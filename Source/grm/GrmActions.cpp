@@ -15,8 +15,8 @@
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xproc.h"
 #include "xpl/Xstr.h"
+#include "xpl/proc/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
 

@@ -6,8 +6,8 @@
 
 #include "grm/Grm.h"
 #include "utl/UtlSafeNames.h"
-#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/XfileReplace.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
 

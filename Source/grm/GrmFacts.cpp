@@ -9,9 +9,9 @@
 #include "grm/GrmModel.h"
 #include "grm/GrmState.h"
 #include "utl/Utl.h"
-#include "xpl/Xfile.h"
-#include "xpl/Xreg.h"
 #include "xpl/Xstr.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/proc/Xreg.h"
 
 namespace
 {

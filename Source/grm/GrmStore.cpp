@@ -13,8 +13,8 @@
 #include "utl/Utl.h"
 #include "utl/UtlJson.h"
 #include "utl/UtlJsonParse.h"
-#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/XfileReplace.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
 

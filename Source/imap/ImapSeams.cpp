@@ -5,7 +5,7 @@
 #include <mutex>
 #include <random>
 
-#include "xpl/Xtime.h"
+#include "xpl/time/Xtime.h"
 
 namespace
 {

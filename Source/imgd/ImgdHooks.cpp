@@ -9,7 +9,7 @@
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
-#include "xpl/Xtime.h"
+#include "xpl/time/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_IMGD);
 

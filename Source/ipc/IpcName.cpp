@@ -1,7 +1,7 @@
 // Server names become socket paths in the per-user runtime directory, so only this user reaches them.
 #include "ipc/IpcName.h"
 
-#include "xpl/Xhost.h"
+#include "xpl/proc/Xhost.h"
 
 std::string ipcSocketPath(const std::string& name)
 {

@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "kmm/KmmEditor.h"
-#include "kmm/KmmModel.h"
+#include "kmm/editor/KmmEditor.h"
+#include "kmm/model/KmmModel.h"
 
 class QObject;
 class QWindow;

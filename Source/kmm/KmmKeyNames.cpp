@@ -3,7 +3,7 @@
 
 #include "imap/key/ImapKeys.h"
 #include "kmm/Kmm.h"
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
+#include "kmm/model/KmmControls.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);

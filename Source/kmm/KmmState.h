@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kmm/KmmModel.h"
+#include "kmm/model/KmmModel.h"
 
 // Guarded by imapLock.
 struct KmmState {

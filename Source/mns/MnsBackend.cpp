@@ -1,7 +1,7 @@
 // The macro manager backend: the slots behind the manager's windows and the top bar's macro
 // controls.
 #include "mns/MnsBackend.h"
-#include "mns/MnsSync.h"
+#include "mns/sync/MnsSync.h"
 
 #include <QFile>
 #include <QStringListModel>
@@ -9,14 +9,14 @@
 #include <thread>
 
 #include "conf/Conf.h"
-#include "mns/MnsImportExport.h"
-#include "mns/MnsKv4.h"
-#include "mns/MnsNames.h"
 #include "mns/MnsState.h"
-#include "mns/MnsStore.h"
-#include "xpl/Xfile.h"
+#include "mns/list/MnsImportExport.h"
+#include "mns/list/MnsKv4.h"
+#include "mns/store/MnsNames.h"
+#include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
 

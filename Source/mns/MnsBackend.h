@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "mns/MnsListModels.h"
-#include "mns/MnsMacroViewModel.h"
+#include "mns/list/MnsListModels.h"
+#include "mns/list/MnsMacroViewModel.h"
 
 struct MnsImportScanResult;
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "mns/Mns.h"
-#include "mns/MnsModel.h"
-#include "mns/MnsStore.h"
+#include "mns/store/MnsModel.h"
+#include "mns/store/MnsStore.h"
 
 class MnsBackend;
 class MnsMacroViewModel;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/UiHost.h"
-#include "ui/UiWinMsg.h"
+#include "ui/host/UiHost.h"
+#include "ui/host/UiWinMsg.h"
 
 class QObject;
 class QQmlApplicationEngine;

@@ -13,11 +13,11 @@
 #include "conf/Conf.h"
 #include "ipc/IpcClient.h"
 #include "ui/Ui.h"
-#include "ui/UiFileChooser.h"
-#include "ui/UiListProperty.h"
+#include "ui/dialogs/UiFileChooser.h"
+#include "ui/dialogs/UiListProperty.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xproc.h"
+#include "xpl/proc/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_UI);
 

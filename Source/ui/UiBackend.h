@@ -8,7 +8,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "ui/UiAndroidImageTrait.h"
+#include "ui/items/UiAndroidImageTrait.h"
 
 class UiBackend : public QObject
 {

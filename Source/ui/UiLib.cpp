@@ -12,11 +12,11 @@
 
 #include <thread>
 
-#include "ui/UiHost.h"
 #include "ui/UiLayout.h"
 #include "ui/UiLibState.h"
+#include "ui/host/UiHost.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_UI);
 

@@ -2,15 +2,15 @@
 // under "UiToolTipControl").
 #include <QtQml>
 
-#include "ui/UiDialogModels.h"
-#include "ui/UiFileDialog.h"
-#include "ui/UiFolderDialog.h"
-#include "ui/UiHelper.h"
 #include "ui/UiLibState.h"
-#include "ui/UiLiveImage.h"
-#include "ui/UiSettingModels.h"
-#include "ui/UiToolTip.h"
-#include "ui/UiWindowEdges.h"
+#include "ui/dialogs/UiDialogModels.h"
+#include "ui/dialogs/UiFileDialog.h"
+#include "ui/dialogs/UiFolderDialog.h"
+#include "ui/dialogs/UiSettingModels.h"
+#include "ui/items/UiHelper.h"
+#include "ui/items/UiLiveImage.h"
+#include "ui/items/UiToolTip.h"
+#include "ui/items/UiWindowEdges.h"
 
 void uiRegisterQmlTypes()
 {

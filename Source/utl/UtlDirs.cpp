@@ -2,10 +2,10 @@
 // directories and file-name parts derived from them.
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xreg.h"
 #include "xpl/Xstr.h"
+#include "xpl/proc/Xhost.h"
+#include "xpl/proc/Xreg.h"
 
 XLOG_MODULE(XLOG_MOD_UTL);
 

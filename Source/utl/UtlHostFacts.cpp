@@ -5,7 +5,7 @@
 #include "utl/Utl.h"
 #include "utl/UtlHost.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xreg.h"
+#include "xpl/proc/Xreg.h"
 
 XLOG_MODULE(XLOG_MOD_UTL);
 

@@ -3,7 +3,7 @@
 
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 XLOG_MODULE(XLOG_MOD_UTL);
 

@@ -12,10 +12,10 @@
 
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
-#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/file/XfileReplace.h"
 
 XLOG_MODULE(XLOG_MOD_UTL);
 

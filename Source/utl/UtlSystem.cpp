@@ -8,8 +8,8 @@
 #include "utl/UtlHost.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xproc.h"
 #include "xpl/Xstr.h"
+#include "xpl/proc/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_UTL);
 

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
 #include "xpl/XlogSink.h"
 #include "xpl/Xstr.h"
-#include "xpl/Xtime.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/time/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_XLOG);
 

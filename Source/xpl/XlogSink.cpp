@@ -21,8 +21,8 @@
 #include <system_error>
 #include <thread>
 
-#include "xpl/Xfile.h"
-#include "xpl/Xthr.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/proc/Xthr.h"
 
 namespace
 {

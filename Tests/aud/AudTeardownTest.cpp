@@ -6,12 +6,12 @@
 #include <atomic>
 #include <cstring>
 
-#include "GuestAud.h"
 #include "HandledCommands.h"
 #include "SimMachine.h"
 #include "aud/Aud.h"
 #include "aud/AudInternal.h"
 #include "common/HangBound.h"
+#include "drivers/GuestAud.h"
 #include "xpl/Xerr.h"
 
 using namespace std::chrono_literals;

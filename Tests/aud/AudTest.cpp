@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "FakeWave.h"
-#include "GuestAud.h"
 #include "HandledCommands.h"
 #include "SimMachine.h"
 #include "aud/Aud.h"
@@ -15,6 +14,7 @@
 #include "common/HangBound.h"
 #include "common/IdleMachine.h"
 #include "common/LogCapture.h"
+#include "drivers/GuestAud.h"
 #include "xpl/Xerr.h"
 
 using namespace std::chrono_literals;

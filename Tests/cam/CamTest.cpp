@@ -11,13 +11,13 @@
 #include <functional>
 #include <vector>
 
-#include "GuestCam.h"
 #include "SimMachine.h"
 #include "cam/Cam.h"
 #include "cam/CamLayout.h"
 #include "cam/CamSource.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
+#include "drivers/GuestCam.h"
 #include "xpl/Xerr.h"
 
 using namespace cam_layout;

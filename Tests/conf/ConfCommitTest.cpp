@@ -19,7 +19,7 @@
 #include "conf/ConfState.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 using conftest::ConfFile;
 using conftest::logged;

@@ -12,7 +12,7 @@
 #include "csm/Csm.h"
 #include "ipc/IpcServer.h"
 #include "utl/Utl.h"
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 namespace
 {

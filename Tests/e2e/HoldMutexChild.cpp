@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 int main(int argc, char** argv)
 {

@@ -10,11 +10,11 @@
 
 #include <future>
 
-#include "GuestHst.h"
 #include "SimMachine.h"
 #include "common/HangBound.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"
+#include "drivers/GuestHst.h"
 #include "gr/Gr.h"
 #include "hst/Hst.h"
 

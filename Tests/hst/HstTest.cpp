@@ -8,10 +8,10 @@
 #include <future>
 #include <thread>
 
-#include "GuestHst.h"
 #include "SimMachine.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
+#include "drivers/GuestHst.h"
 #include "gr/Gr.h"
 #include "hst/Hst.h"
 #include "hst/HstLayout.h"

@@ -14,7 +14,7 @@
 #include "common/HangBound.h"
 #include "common/TestUtil.h"
 #include "ipc/IpcStreamWriter.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 namespace
 {

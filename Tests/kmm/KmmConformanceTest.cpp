@@ -28,8 +28,8 @@
 #include "imap/ImapProbe.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmFields.h"
-#include "kmm/KmmFile.h"
+#include "kmm/model/KmmFields.h"
+#include "kmm/store/KmmFile.h"
 #include "xpl/Xstr.h"
 
 namespace

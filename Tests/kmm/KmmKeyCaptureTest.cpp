@@ -7,10 +7,10 @@
 
 #include "KmmTestSupport.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmFields.h"
 #include "kmm/KmmSeams.h"
-#include "xpl/Xkbd.h"
+#include "kmm/model/KmmControls.h"
+#include "kmm/model/KmmFields.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace
 {

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "KmmTestSupport.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmFields.h"
 #include "kmm/KmmSeams.h"
+#include "kmm/model/KmmControls.h"
+#include "kmm/model/KmmFields.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 #include "KmmTestSupport.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmFile.h"
-#include "kmm/KmmWindowPlace.h"
+#include "kmm/editor/KmmWindowPlace.h"
+#include "kmm/model/KmmControls.h"
+#include "kmm/store/KmmFile.h"
 #include "xpl/Xlog.h"
 
 namespace

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "kmm/KmmEditor.h"
+#include "kmm/editor/KmmEditor.h"
 
 namespace
 {

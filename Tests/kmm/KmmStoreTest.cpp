@@ -29,8 +29,8 @@
 #include "imap/ctl/ImapTap.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmFile.h"
+#include "kmm/model/KmmControls.h"
+#include "kmm/store/KmmFile.h"
 #include "xpl/Xlog.h"
 
 namespace

@@ -11,9 +11,9 @@
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmFile.h"
 #include "kmm/KmmSeams.h"
-#include "xpl/Xkbd.h"
+#include "kmm/store/KmmFile.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace kmmtest
 {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/LogCapture.h"
-#include "kmm/KmmModel.h"
+#include "kmm/model/KmmModel.h"
 
 namespace kmmtest
 {

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "kmm/KmmFields.h"
+#include "kmm/model/KmmFields.h"
 #include "ui/Ui.h"
 
 namespace

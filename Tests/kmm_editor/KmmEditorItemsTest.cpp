@@ -17,10 +17,10 @@
 
 #include "KmmEditorTestEnv.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmEditorState.h"
-#include "kmm/KmmFields.h"
 #include "kmm/KmmSeams.h"
+#include "kmm/editor/KmmEditorState.h"
+#include "kmm/model/KmmControls.h"
+#include "kmm/model/KmmFields.h"
 #include "ui/Ui.h"
 
 using namespace kmmtest;

@@ -11,7 +11,7 @@
 #include "common/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
+#include "kmm/model/KmmControls.h"
 
 using namespace kmmtest;
 

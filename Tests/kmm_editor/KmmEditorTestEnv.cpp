@@ -10,7 +10,7 @@
 #include "common/HangBound.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmEditorState.h"
+#include "kmm/editor/KmmEditorState.h"
 #include "ui/Ui.h"
 
 namespace kmmtest

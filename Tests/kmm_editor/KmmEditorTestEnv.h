@@ -14,7 +14,7 @@
 #include <string>
 
 #include "KmmTestSupport.h"
-#include "kmm/KmmEditor.h"
+#include "kmm/editor/KmmEditor.h"
 
 // Test failures print texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out)

@@ -12,9 +12,9 @@
 #include "common/TestUtil.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmEditorState.h"
-#include "kmm/KmmImportSchemesViewModel.h"
+#include "kmm/editor/KmmEditorState.h"
+#include "kmm/editor/KmmImportSchemesViewModel.h"
+#include "kmm/model/KmmControls.h"
 
 using namespace kmmtest;
 

@@ -20,10 +20,10 @@
 #include "common/ReadOnlyDir.h"
 #include "common/TestUtil.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmControls.h"
-#include "kmm/KmmEditorState.h"
+#include "kmm/editor/KmmEditorState.h"
+#include "kmm/model/KmmControls.h"
 #include "ui/Ui.h"
-#include "ui/UiFileDialog.h"
+#include "ui/dialogs/UiFileDialog.h"
 
 using namespace kmmtest;
 

@@ -10,7 +10,7 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmBackend.h"
-#include "kmm/KmmOverlay.h"
+#include "kmm/overlay/KmmOverlay.h"
 
 namespace
 {

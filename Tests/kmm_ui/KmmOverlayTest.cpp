@@ -11,7 +11,7 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
-#include "kmm/KmmOverlay.h"
+#include "kmm/overlay/KmmOverlay.h"
 #include "xpl/Xlog.h"
 
 namespace

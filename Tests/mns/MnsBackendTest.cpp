@@ -17,7 +17,7 @@
 #include "conf/Conf.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
-#include "mns/MnsJson.h"
-#include "mns/MnsKv4.h"
-#include "mns/MnsMacroViewModel.h"
+#include "mns/list/MnsKv4.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsJson.h"
 
 namespace
 {

@@ -18,12 +18,12 @@
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
-#include "mns/MnsMacroViewModel.h"
-#include "mns/MnsPlayback.h"
 #include "mns/MnsState.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/playback/MnsPlayback.h"
 #include "ui/Ui.h"
 #include "ui/UiLibState.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 namespace
 {

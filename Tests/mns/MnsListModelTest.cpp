@@ -3,8 +3,8 @@
 #include <QStringListModel>
 
 #include "MnsTestSupport.h"
-#include "mns/MnsListModels.h"
-#include "mns/MnsMacroViewModel.h"
+#include "mns/list/MnsListModels.h"
+#include "mns/list/MnsMacroViewModel.h"
 
 namespace
 {

@@ -7,8 +7,9 @@
 
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
+#include "imap/ImapKeys.h"
 #include "imap/key/ImapKeys.h"
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 
 namespace
 {

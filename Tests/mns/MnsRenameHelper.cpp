@@ -8,9 +8,9 @@
 #include "conf/Conf.h"
 #include "mns/Mns.h"
 #include "mns/MnsBackend.h"
-#include "mns/MnsMacroViewModel.h"
 #include "mns/MnsState.h"
-#include "mns/MnsStore.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsStore.h"
 #include "xpl/Xpl.h"
 
 int main(int argc, char** argv)

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 
 int main(int argc, char** argv)
 {

@@ -14,13 +14,13 @@
 #include "common/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
-#include "mns/MnsImportExport.h"
-#include "mns/MnsJson.h"
-#include "mns/MnsKv4.h"
-#include "mns/MnsNames.h"
-#include "mns/MnsStore.h"
+#include "mns/list/MnsImportExport.h"
+#include "mns/list/MnsKv4.h"
+#include "mns/store/MnsJson.h"
+#include "mns/store/MnsNames.h"
+#include "mns/store/MnsStore.h"
 #include "utl/Utl.h"
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 namespace
 {

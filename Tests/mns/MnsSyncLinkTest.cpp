@@ -17,7 +17,7 @@
 #include "common/LogCapture.h"
 #include "ipc/IpcName.h"
 #include "ipc/IpcPacket.h"
-#include "mns/MnsSync.h"
+#include "mns/sync/MnsSync.h"
 #include "plr/client/PlrOps.h"
 #include "utl/Utl.h"
 

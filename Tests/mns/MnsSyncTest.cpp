@@ -17,7 +17,7 @@
 #include "conf/Conf.h"
 #include "csm/CsmInternal.h"
 #include "mns/MnsState.h"
-#include "mns/MnsSync.h"
+#include "mns/sync/MnsSync.h"
 
 namespace
 {

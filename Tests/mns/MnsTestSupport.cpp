@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 
 #include "conf/Conf.h"
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 
 std::atomic<int> MnsTest::notified_ { 0 };
 

@@ -16,7 +16,7 @@
 
 #include "common/TestUtil.h"
 #include "mns/Mns.h"
-#include "mns/MnsModel.h"
+#include "mns/store/MnsModel.h"
 
 // A clock that stands still and jumps to every due time a wait asks for.
 struct MnsVirtualClock : MnsClock {

@@ -12,9 +12,9 @@
 #include "../ui/UiTestEnv.h"
 #include "common/TestUtil.h"
 #include "mns/MnsState.h"
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 #include "ui/Ui.h"
-#include "ui/UiDialogModels.h"
+#include "ui/dialogs/UiDialogModels.h"
 
 namespace
 {

@@ -29,9 +29,9 @@
 #include "conf/Conf.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 #include "ui/Ui.h"
-#include "ui/UiDialogModels.h"
+#include "ui/dialogs/UiDialogModels.h"
 
 // The macro windows' compiled QML, registered as the player registers it.
 static void initMacroQml()

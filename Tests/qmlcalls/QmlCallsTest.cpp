@@ -65,33 +65,33 @@ const std::vector<CallForm> kForms = {
     { "plrInvokeQml", nullptr, 1, -1, 0, {} },
     { "plrCallBackend", nullptr, 0, -1, -1, kBackend },
     { "kmmEditorCall", nullptr, 1, -1, 0, {} },
-    { "sidebar", "plr/window/PlrShortcuts.cpp", 0, -1, -1, { Target::QmlObjectName, "sidebar" } },
-    { "mainWindow", "plr/window/PlrShortcuts.cpp", 0, -1, -1, kMainWindow },
-    { "backend", "plr/window/PlrShortcuts.cpp", 0, -1, -1, kBackend },
+    { "sidebar", "plr/window/input/PlrShortcuts.cpp", 0, -1, -1, { Target::QmlObjectName, "sidebar" } },
+    { "mainWindow", "plr/window/input/PlrShortcuts.cpp", 0, -1, -1, kMainWindow },
+    { "backend", "plr/window/input/PlrShortcuts.cpp", 0, -1, -1, kBackend },
     { "invokeUiBackend", "plr/main/PlrCoreSvc.cpp", 0, -1, -1, { Target::CppHeader, "ui/UiBackend.h" } },
 };
 
 // The objects the calls with an object argument name, per file.
 const std::map<std::pair<QString, QString>, Target> kExpressionTargets = {
-    { { "kmm/KmmEditor.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
-    { { "kmm/KmmEditor.cpp", "window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
-    { { "kmm/KmmEditorItems.cpp", "item" }, { Target::QmlFile, "KmmEditorItemBase.qml" } },
+    { { "kmm/editor/KmmEditor.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditor.cpp", "window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditorItems.cpp", "item" }, { Target::QmlFile, "KmmEditorItemBase.qml" } },
     // The focused control item, else the focused control's settings window.
-    { { "kmm/KmmEditorItems.cpp", "target" }, { Target::QmlFile, "KmmEditorItemBase.qml" } },
-    { { "kmm/KmmEditorPointer.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
-    { { "kmm/KmmEditorPointer.cpp", "editor.scriptEditorWindow" }, { Target::QmlFile, "KmmScriptEditorWindow.qml" } },
-    { { "kmm/KmmEditorTransfer.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
-    { { "kmm/KmmEditorTransfer.cpp", "kmmEditor().scriptEditorWindow" },
+    { { "kmm/editor/KmmEditorItems.cpp", "target" }, { Target::QmlFile, "KmmEditorItemBase.qml" } },
+    { { "kmm/editor/KmmEditorPointer.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditorPointer.cpp", "editor.scriptEditorWindow" }, { Target::QmlFile, "KmmScriptEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditorTransfer.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditorTransfer.cpp", "kmmEditor().scriptEditorWindow" },
         { Target::QmlFile, "KmmScriptEditorWindow.qml" } },
-    { { "kmm/KmmKeyCapture.cpp", "sidebar" }, { Target::QmlObjectName, "sidebar" } },
+    { { "kmm/editor/KmmKeyCapture.cpp", "sidebar" }, { Target::QmlObjectName, "sidebar" } },
     { { "plr/main/PlrConvert.cpp", "window" }, { Target::QtClass, "QWindow" } },
     { { "plr/main/PlrMain.cpp", "reinterpret_cast<QObject*>(ctx.objects.mainWindow)" }, kMainWindow },
     { { "plr/core/PlrStop.cpp", "reinterpret_cast<QObject*>(ctx.objects.mainWindow)" }, kMainWindow },
     { { "plr/core/PlrStop.cpp", "ctx.gui.settingsWindow" }, { Target::QtClass, "QWindow" } },
     { { "plr/main/PlrGuestFrontEnd.cpp", "window" }, kMainWindow },
     { { "plr/guest/PlrHcall.cpp", "page" }, { Target::QmlObjectName, "deviceProfile" } },
-    { { "plr/window/PlrCursor.cpp", "plrBackendObject()" }, kBackend },
-    { { "plr/window/PlrShortcuts.cpp", "object" }, kBackend },
+    { { "plr/window/input/PlrCursor.cpp", "plrBackendObject()" }, kBackend },
+    { { "plr/window/input/PlrShortcuts.cpp", "object" }, kBackend },
     { { "plr/window/PlrTranslations.cpp", "page" }, { Target::QmlObjectName, "shortcutSettings" } },
     { { "plr/main/PlrBringUp.cpp", "ctx.objects.rootObject" }, kMainWindow },
     // Any item of a layout; the call is made only where the item's meta-object has it.
@@ -100,14 +100,14 @@ const std::map<std::pair<QString, QString>, Target> kExpressionTargets = {
 
 // Calls whose name is a variable: the bodies of the helpers above, which the forms cover.
 const QSet<QString> kForwarders = {
-    "kmm/KmmEditor.cpp:function",
+    "kmm/editor/KmmEditor.cpp:function",
     "mns/MnsInit.cpp:function",
     "plr/window/PlrBackendCall.h:slot",
     "plr/main/PlrCoreSvc.cpp:method",
     "plr/guest/PlrSettingsCalls.cpp:function",
     "plr/core/PlrMainWindowCall.cpp:function",
-    "plr/window/PlrShortcuts.cpp:function",
-    "plr/window/PlrShortcuts.cpp:slot",
+    "plr/window/input/PlrShortcuts.cpp:function",
+    "plr/window/input/PlrShortcuts.cpp:slot",
 };
 // clang-format on
 

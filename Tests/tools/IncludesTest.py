@@ -9,7 +9,9 @@ import unittest
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'includes')
 
 # A small tree that passes: utl leans on xpl, a player room on a lower one, an engine folder on the
-# top and a lower folder, host files on host headers in either form.
+# top and a lower folder, host files on host headers in either form; a room of the portability
+# layer on its top and a lower room, the top on a room above; the window's input room and the
+# window's top files either way, and another player room on the input room.
 CLEAN = {
     'xpl/Xfile.h': '',
     'xpl/XfileLinux.cpp': '#include <unistd.h>\n#include "xpl/Xfile.h"\n',
@@ -26,6 +28,13 @@ CLEAN = {
     'imap/host/ImapPointer.h': '',
     'imap/ctl/ImapTap.h': '#include "../ImapMotion.h"\n#include "imap/lang/ImapExpr.h"\n',
     'imap/aim/ImapPan.h': '#include "imap/ctl/ImapTap.h"\n#include <imap/host/ImapPointer.h>\n',
+    'xpl/Xlog.cpp': '#include "xpl/time/Xtime.h"\n',
+    'xpl/Xlog.h': '',
+    'xpl/file/Xjson.h': '#include "xpl/Xlog.h"\n',
+    'xpl/time/Xtime.h': '#include "../file/Xjson.h"\n#include "xpl/Xlog.h"\n',
+    'plr/window/PlrUi.h': '#include "plr/window/input/PlrCursor.h"\n',
+    'plr/window/input/PlrCursor.h': '#include "../PlrUi.h"\n#include "plr/core/PlrContext.h"\n',
+    'plr/main/PlrBringUp.cpp': '#include "plr/window/input/PlrCursor.h"\n',
 }
 
 # One line added to the clean tree, and what the checker must say.
@@ -49,6 +58,13 @@ FAULTS = [
     ('quoted host header in a player room', 'plr/core/PlrStop.cpp', '#include "X11/Xlib.h"',
      'includes the host header "X11/Xlib.h"'),
     ('engine folder out of the order', 'imap/misc/ImapOdd.h', '', 'imap/misc is not in the order'),
+    ('room up in another module', 'xpl/file/Xfile.cpp', '#include "xpl/time/Xtime.h"',
+     'xpl room back edge: file -> time'),
+    ('room up in another module, relative', 'xpl/file/Xfile.cpp', '#include "../time/Xtime.h"',
+     'xpl room back edge: file -> time'),
+    ('room of a room out of the order', 'plr/window/misc/PlrOdd.h', '', 'plr/window/misc is not in the order'),
+    ('room of a room reaching a higher room', 'plr/window/input/PlrIme.cpp', '#include "plr/main/PlrCmdLine.h"',
+     'player room back edge: window -> main'),
 ]
 
 

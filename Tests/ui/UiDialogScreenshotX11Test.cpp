@@ -13,7 +13,7 @@
 #include "UiTestEnv.h"
 #include "common/LogCapture.h"
 #include "ui/Ui.h"
-#include "ui/UiDialogModels.h"
+#include "ui/dialogs/UiDialogModels.h"
 
 namespace
 {

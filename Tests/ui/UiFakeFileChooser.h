@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/UiFileChooser.h"
+#include "ui/dialogs/UiFileChooser.h"
 
 class UiFakeFileChooser
 {

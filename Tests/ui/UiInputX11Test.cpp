@@ -16,7 +16,7 @@
 #include "UiCallbackRecorder.h"
 #include "UiTestEnv.h"
 #include "ui/Ui.h"
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace
 {

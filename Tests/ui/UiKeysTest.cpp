@@ -9,7 +9,7 @@
 #include <set>
 
 #include "ui/Ui.h"
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace
 {

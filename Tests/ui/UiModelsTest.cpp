@@ -10,8 +10,8 @@
 
 #include "UiTestEnv.h"
 #include "ui/Ui.h"
-#include "ui/UiDialogModels.h"
-#include "ui/UiSettingModels.h"
+#include "ui/dialogs/UiDialogModels.h"
+#include "ui/dialogs/UiSettingModels.h"
 
 namespace
 {

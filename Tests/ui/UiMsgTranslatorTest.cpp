@@ -20,7 +20,7 @@
 #include "UiCallbackRecorder.h"
 #include "UiTestEnv.h"
 #include "ui/Ui.h"
-#include "ui/UiMsgTranslator.h"
+#include "ui/input/UiMsgTranslator.h"
 
 namespace
 {

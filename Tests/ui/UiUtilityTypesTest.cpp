@@ -17,11 +17,11 @@
 
 #include "UiFakeFileChooser.h"
 #include "UiTestEnv.h"
-#include "ui/UiFileDialog.h"
-#include "ui/UiFolderDialog.h"
-#include "ui/UiHelper.h"
-#include "ui/UiLiveImage.h"
-#include "ui/UiToolTip.h"
+#include "ui/dialogs/UiFileDialog.h"
+#include "ui/dialogs/UiFolderDialog.h"
+#include "ui/items/UiHelper.h"
+#include "ui/items/UiLiveImage.h"
+#include "ui/items/UiToolTip.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "utl/Utl.h"
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 namespace
 {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "utl/Utl.h"
-#include "xpl/Xhost.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
+#include "xpl/proc/Xhost.h"
 
 int main(int argc, char** argv)
 {

@@ -7,7 +7,7 @@
 #include "HypervTestEnv.h"
 #include "common/LogCapture.h"
 #include "vmmgr/hyperv/VmmgrHyperv.h"
-#include "xpl/Xpipe.h"
+#include "xpl/proc/Xpipe.h"
 
 using zqtest::LogCapture;
 

@@ -2,8 +2,8 @@
 // (accelerometer readings and other "gcal" messages), without a socket or other plug-ins.
 #pragma once
 
-#include "GuestGcall.h"
 #include "SimMachine.h"
+#include "calls/GuestGcall.h"
 #include "gcall/Gcall.h"
 
 // The "gcal" client is kept in *calls for reading what the guest received.

@@ -9,8 +9,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "xpl/XmutexNamed.h"
 #include "xpl/Xpl.h"
+#include "xpl/proc/XmutexNamed.h"
 
 namespace
 {

@@ -13,8 +13,8 @@
 
 #include "XappendLine.h"
 #include "common/TestUtil.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
 
 extern char** environ;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "XappendLine.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
 
 XLOG_MODULE(XLOG_MOD_XFILE);
 

@@ -11,7 +11,7 @@
 
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
-#include "xpl/XfileRegular.h"
+#include "xpl/file/XfileRegular.h"
 
 namespace
 {

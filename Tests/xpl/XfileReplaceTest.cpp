@@ -8,7 +8,7 @@
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
-#include "xpl/XfileReplace.h"
+#include "xpl/file/XfileReplace.h"
 
 namespace
 {

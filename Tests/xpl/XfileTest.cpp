@@ -7,7 +7,7 @@
 
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
+#include "xpl/file/Xfile.h"
 
 namespace
 {

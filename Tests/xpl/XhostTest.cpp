@@ -9,7 +9,7 @@
 
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xhost.h"
+#include "xpl/proc/Xhost.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "common/TestUtil.h"
-#include "xpl/Xjson.h"
+#include "xpl/file/Xjson.h"
 
 namespace json = boost::json;
 

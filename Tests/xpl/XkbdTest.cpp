@@ -1,5 +1,5 @@
 // The virtual-key to scan-code table the guest relies on.
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 #include <gtest/gtest.h>
 

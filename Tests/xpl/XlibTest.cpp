@@ -8,7 +8,7 @@
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xlib.h"
+#include "xpl/proc/Xlib.h"
 
 using zqtest::LogCapture;
 

@@ -24,8 +24,8 @@
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/XlogSink.h"
-#include "xpl/Xproc.h"
-#include "xpl/Xtime.h"
+#include "xpl/proc/Xproc.h"
+#include "xpl/time/Xtime.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

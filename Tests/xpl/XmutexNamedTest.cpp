@@ -14,10 +14,10 @@
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xhost.h"
-#include "xpl/XmutexNamed.h"
-#include "xpl/Xproc.h"
-#include "xpl/Xtime.h"
+#include "xpl/proc/Xhost.h"
+#include "xpl/proc/XmutexNamed.h"
+#include "xpl/proc/Xproc.h"
+#include "xpl/time/Xtime.h"
 
 using zqtest::LogCapture;
 

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "common/TestUtil.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xpl.h"
+#include "xpl/file/Xfile.h"
 
 TEST(Xpl, LibInitSetsUtf8AndOpensTheLog)
 {

@@ -13,9 +13,9 @@
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xhost.h"
-#include "xpl/Xproc.h"
-#include "xpl/Xtime.h"
+#include "xpl/proc/Xhost.h"
+#include "xpl/proc/Xproc.h"
+#include "xpl/time/Xtime.h"
 
 using zqtest::LogCapture;
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/TestUtil.h"
-#include "xpl/Xreg.h"
+#include "xpl/proc/Xreg.h"
 
 namespace
 {

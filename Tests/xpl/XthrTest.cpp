@@ -11,7 +11,7 @@
 #include <pthread.h>
 
 #include "common/LogCapture.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 using zqtest::LogCapture;
 

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "XzoneScope.h"
-#include "xpl/Xtime.h"
+#include "xpl/time/Xtime.h"
 
 namespace
 {

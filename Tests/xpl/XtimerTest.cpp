@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "common/HangBound.h"
-#include "xpl/Xtime.h"
-#include "xpl/Xtimer.h"
+#include "xpl/time/Xtime.h"
+#include "xpl/time/Xtimer.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "xpl/Xtime.h"
+#include "xpl/time/Xtime.h"
 
 class XzoneScope
 {

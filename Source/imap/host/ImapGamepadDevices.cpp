@@ -9,7 +9,7 @@
 #include "conf/Conf.h"
 #include "imap/host/ImapGamepad.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 

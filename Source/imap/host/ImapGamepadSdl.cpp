@@ -14,7 +14,7 @@
 #include "imap/host/ImapGamepad.h"
 #include "imap/host/ImapSdlApi.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "xpl/Xreg.h"
+#include "xpl/proc/Xreg.h"
 
 // Reads a binary registry value into data (at most *size bytes; *size becomes the length).
 // 0; 2 (logged) when the key cannot be opened or the value not read.

@@ -3,8 +3,8 @@
 
 #include <mutex>
 
-#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
+#include "xpl/proc/Xlib.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 

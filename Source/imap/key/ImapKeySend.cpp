@@ -7,8 +7,8 @@
 #include "imap/ImapContext.h"
 #include "imap/ImapTouch.h"
 #include "vmsg/VmsgInp.h"
-#include "xpl/Xkbd.h"
 #include "xpl/Xlog.h"
+#include "xpl/kbd/Xkbd.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 

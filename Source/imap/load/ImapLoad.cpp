@@ -19,8 +19,8 @@
 #include "imgd/Imgd.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
-#include "xpl/XfileRegular.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/XfileRegular.h"
 
 XLOG_MODULE(XLOG_MOD_IMAP);
 

@@ -10,7 +10,7 @@
 #include "plr/backend/PlrAudioModels.h"
 #include "plr/core/PlrContext.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

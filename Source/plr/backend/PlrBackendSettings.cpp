@@ -20,12 +20,12 @@
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
 #include "plr/guest/PlrSettingsCalls.h"
-#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/input/PlrInputWindow.h"
 #include "utl/Utl.h"
 #include "utl/UtlJsonParse.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -8,7 +8,7 @@
 #include "conf/Conf.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
-#include "ui/UiFileChooser.h"
+#include "ui/dialogs/UiFileChooser.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "vmsg/VmsgInp.h"
-#include "xpl/XmutexNamed.h"
+#include "xpl/proc/XmutexNamed.h"
 
 class VmmgrMachine;
 class IpcClient;

@@ -20,8 +20,8 @@
 #include "vmmgr/Vmmgr.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xproc.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xproc.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

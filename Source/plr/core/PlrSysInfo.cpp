@@ -6,8 +6,8 @@
 
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xreg.h"
 #include "xpl/Xstr.h"
+#include "xpl/proc/Xreg.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -12,11 +12,11 @@
 #include "plr/core/PlrSeam.h"
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrFilesInternal.h"
-#include "ui/UiFileChooser.h"
+#include "ui/dialogs/UiFileChooser.h"
 #include "utl/Utl.h"
-#include "xpl/XfileRegular.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/file/XfileRegular.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -12,9 +12,9 @@
 #include "plr/window/PlrFrontEnd.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
-#include "xpl/XfileRegular.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/file/XfileRegular.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

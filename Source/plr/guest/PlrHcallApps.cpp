@@ -23,8 +23,8 @@
 #include "plr/promotions/PlrPromotions.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xtime.h"
-#include "xpl/Xtimer.h"
+#include "xpl/time/Xtime.h"
+#include "xpl/time/Xtimer.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -16,8 +16,8 @@
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/promotions/PlrBootScreen.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

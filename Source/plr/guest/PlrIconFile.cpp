@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "plr/guest/PlrFiles.h"
-#include "xpl/XfileReplace.h"
+#include "xpl/file/XfileReplace.h"
 
 namespace
 {

@@ -21,9 +21,9 @@
 #include "utl/Utl.h"
 #include "utl/UtlJsonParse.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
+#include "xpl/file/Xfile.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

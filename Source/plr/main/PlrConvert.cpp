@@ -26,9 +26,9 @@
 #include "plr/window/PlrFrontEnd.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
-#include "xpl/XmutexNamed.h"
 #include "xpl/Xstr.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/XmutexNamed.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -35,8 +35,8 @@
 #include "vmsg/Vmsg.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xproc.h"
 #include "xpl/Xstr.h"
+#include "xpl/proc/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -12,9 +12,9 @@
 #include "plr/main/PlrBringUp.h"
 #include "plr/main/PlrCmdLine.h"
 #include "plr/window/PlrFrontEnd.h"
-#include "plr/window/PlrIme.h"
-#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/input/PlrIme.h"
+#include "plr/window/input/PlrInputWindow.h"
 
 PlrHcallFrontEnd plrHcallPlayerFrontEnd()
 {

@@ -10,7 +10,7 @@
 #include "imap/Imap.h"
 #include "ipc/IpcPacket.h"
 #include "mns/Mns.h"
-#include "mns/MnsSync.h"
+#include "mns/sync/MnsSync.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/client/PlrOps.h"
 #include "plr/core/PlrContext.h"

@@ -41,10 +41,10 @@
 #include "plr/main/PlrCoreSvc.h"
 #include "plr/main/PlrDec.h"
 #include "plr/window/PlrFrontEnd.h"
-#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrQmlProbe.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/PlrWindowHooks.h"
+#include "plr/window/input/PlrInputWindow.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
 #include "utl/UtlQThread.h"
@@ -52,8 +52,8 @@
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
-#include "xpl/Xproc.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xproc.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -10,8 +10,8 @@
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/promotions/PlrPromotions.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xtime.h"
-#include "xpl/Xtimer.h"
+#include "xpl/time/Xtime.h"
+#include "xpl/time/Xtimer.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -11,7 +11,7 @@
 #include "plr/promotions/PlrPromotionsState.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -19,9 +19,9 @@
 #include "utl/UtlJsonParse.h"
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
-#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/file/XfileReplace.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
 

@@ -17,9 +17,9 @@
 #include "plr/window/PlrBackendCall.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrGeometry.h"
-#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/PlrWindowHooks.h"
+#include "plr/window/input/PlrInputWindow.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

@@ -12,7 +12,7 @@
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
-#include "ui/UiDialogModels.h"
+#include "ui/dialogs/UiDialogModels.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

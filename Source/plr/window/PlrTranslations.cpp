@@ -9,7 +9,7 @@
 #include "plr/window/PlrUi.h"
 #include "plr/window/PlrWindowHooks.h"
 #include "ui/Ui.h"
-#include "ui/UiSettingModels.h"
+#include "ui/dialogs/UiSettingModels.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);

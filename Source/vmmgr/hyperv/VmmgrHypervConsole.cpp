@@ -6,8 +6,8 @@
 #include "vmmgr/hyperv/VmmgrHyperv.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xpipe.h"
-#include "xpl/Xthr.h"
+#include "xpl/proc/Xpipe.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 

@@ -10,8 +10,8 @@
 #include <boost/json/serialize.hpp>
 
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
-#include "xpl/Xjson.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/file/Xjson.h"
 
 namespace
 {

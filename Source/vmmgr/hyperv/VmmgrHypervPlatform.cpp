@@ -5,9 +5,9 @@
 #include <list>
 
 #include "utl/Utl.h"
-#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
+#include "xpl/proc/Xlib.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 

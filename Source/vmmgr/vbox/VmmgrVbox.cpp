@@ -8,11 +8,11 @@
 #include "utl/Utl.h"
 #include "vmmgr/VmmgrBackends.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xfile.h"
-#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xproc.h"
 #include "xpl/Xstr.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/file/XfileReplace.h"
+#include "xpl/proc/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 

@@ -5,8 +5,8 @@
 #include "vmmgr/VmmgrBackends.h"
 #include "vmmgr/vbox/VmmgrGlue.h"
 #include "vmmgr/vbox/VmmgrVboxFiles.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 

@@ -7,8 +7,8 @@
 #include "vmmgr/VmmgrBackends.h"
 #include "vmmgr/vbox/VmmgrVbox.h"
 #include "vmmgr/vbox/VmmgrVboxFiles.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 

@@ -6,9 +6,9 @@
 #include "utl/Utl.h"
 #include "vmmgr/VmmgrSettings.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
+#include "xpl/proc/Xlib.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 

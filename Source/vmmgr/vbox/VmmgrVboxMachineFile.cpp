@@ -10,9 +10,9 @@
 #include "vmmgr/vbox/VmmgrVbox.h"
 #include "vmmgr/vbox/VmmgrVboxFiles.h"
 #include "vmmgr/vbox/VmmgrVboxPdm.h"
-#include "xpl/XfileReplace.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
+#include "xpl/file/XfileReplace.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 

@@ -4,7 +4,7 @@
 #include "utl/Utl.h"
 #include "vmmgr/vbox/VmmgrGlue.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xproc.h"
+#include "xpl/proc/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 

@@ -15,7 +15,7 @@
 #include "gcall/Gcall.h"
 #include "plr/core/PlrContext.h"
 #include "plr/main/PlrBringUp.h"
-#include "ui/UiSettingModels.h"
+#include "ui/dialogs/UiSettingModels.h"
 
 namespace plrsettings
 {

@@ -23,7 +23,7 @@
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/promotions/PlrPromotions.h"
-#include "xpl/Xtimer.h"
+#include "xpl/time/Xtimer.h"
 
 using namespace cldtest;
 using zqtest::LogCapture;

@@ -19,12 +19,12 @@
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
 #include "plr/core/PlrContext.h"
-#include "plr/window/PlrDrop.h"
-#include "plr/window/PlrIme.h"
-#include "plr/window/PlrInputWindow.h"
+#include "plr/window/input/PlrDrop.h"
+#include "plr/window/input/PlrIme.h"
+#include "plr/window/input/PlrInputWindow.h"
 #include "ui/UiFakeFileChooser.h"
-#include "ui/UiHost.h"
-#include "ui/UiMsgTranslator.h"
+#include "ui/host/UiHost.h"
+#include "ui/input/UiMsgTranslator.h"
 
 namespace
 {

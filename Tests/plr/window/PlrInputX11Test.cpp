@@ -15,9 +15,9 @@
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
 #include "plr/core/PlrContext.h"
-#include "plr/window/PlrCursor.h"
-#include "plr/window/PlrInputWindow.h"
-#include "plr/window/PlrShortcuts.h"
+#include "plr/window/input/PlrCursor.h"
+#include "plr/window/input/PlrInputWindow.h"
+#include "plr/window/input/PlrShortcuts.h"
 #include "ui/Ui.h"
 
 namespace

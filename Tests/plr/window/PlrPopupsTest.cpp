@@ -19,7 +19,7 @@
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrPopups.h"
 #include "ui/Ui.h"
-#include "ui/UiDialogModels.h"
+#include "ui/dialogs/UiDialogModels.h"
 
 namespace
 {

@@ -9,9 +9,9 @@
 #include "gr/Gr.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
-#include "plr/window/PlrShortcuts.h"
+#include "plr/window/input/PlrShortcuts.h"
 #include "ui/Ui.h"
-#include "xpl/Xkbd.h"
+#include "xpl/kbd/Xkbd.h"
 
 namespace
 {

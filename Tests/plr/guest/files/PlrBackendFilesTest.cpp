@@ -26,7 +26,7 @@
 #include "plr/core/PlrContext.h"
 #include "plr/promotions/PlrAction.h"
 #include "ui/Ui.h"
-#include "ui/UiLiveImage.h"
+#include "ui/items/UiLiveImage.h"
 
 namespace fs = std::filesystem;
 using plrfilestest::decodeGuestMessage;

@@ -24,10 +24,10 @@
 #include "gcall/GcallTestSupport.h"
 #include "plr/core/PlrContext.h"
 #include "plr/guest/PlrFiles.h"
-#include "plr/window/PlrDrop.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/input/PlrDrop.h"
 #include "ui/UiFakeFileChooser.h"
-#include "ui/UiMsgTranslator.h"
+#include "ui/input/UiMsgTranslator.h"
 
 namespace fs = std::filesystem;
 using plrfilestest::decodeGuestMessage;

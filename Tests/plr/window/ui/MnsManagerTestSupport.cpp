@@ -11,7 +11,7 @@
 #include "PlrUiTestEnv.h"
 #include "mns/Mns.h"
 #include "mns/MnsState.h"
-#include "mns/MnsStore.h"
+#include "mns/store/MnsStore.h"
 #include "ui/UiTestEnv.h"
 
 using plrtest::findItem;

@@ -10,7 +10,7 @@
 #include <QtTest/QTest>
 
 #include "PlrUiTestEnv.h"
-#include "mns/MnsSync.h"
+#include "mns/sync/MnsSync.h"
 #include "ui/UiTestEnv.h"
 
 using plrtest::findItem;

@@ -27,12 +27,12 @@
 #include "plr/core/PlrContext.h"
 #include "plr/guest/PlrSettingsCalls.h"
 #include "plr/window/PlrFrontEnd.h"
-#include "plr/window/PlrShortcuts.h"
 #include "plr/window/PlrUi.h"
-#include "ui/UiDialogModels.h"
+#include "plr/window/input/PlrShortcuts.h"
 #include "ui/UiFakeFileChooser.h"
-#include "ui/UiSettingModels.h"
 #include "ui/UiTestEnv.h"
+#include "ui/dialogs/UiDialogModels.h"
+#include "ui/dialogs/UiSettingModels.h"
 
 using plrtest::findItem;
 

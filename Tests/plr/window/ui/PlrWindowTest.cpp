@@ -17,8 +17,8 @@
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
-#include "ui/UiFileChooser.h"
 #include "ui/UiTestEnv.h"
+#include "ui/dialogs/UiFileChooser.h"
 
 using plrtest::child;
 using plrtest::mainWindow;

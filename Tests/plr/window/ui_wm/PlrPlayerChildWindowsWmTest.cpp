@@ -31,12 +31,12 @@
 #include "plr/core/PlrContext.h"
 #include "plr/guest/PlrHcall.h"
 #include "plr/promotions/PlrAction.h"
-#include "plr/window/PlrInputWindow.h"
-#include "plr/window/PlrShortcuts.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/input/PlrInputWindow.h"
+#include "plr/window/input/PlrShortcuts.h"
 #include "ui/Ui.h"
-#include "ui/UiLiveImage.h"
 #include "ui/UiTestEnv.h"
+#include "ui/items/UiLiveImage.h"
 
 namespace
 {

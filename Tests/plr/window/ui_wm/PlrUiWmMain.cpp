@@ -10,7 +10,7 @@
 #include "PlrUiTestEnv.h"
 #include "gr/Gr.h"
 #include "plr/core/PlrContext.h"
-#include "plr/window/PlrInputWindow.h"
+#include "plr/window/input/PlrInputWindow.h"
 #include "ui/UiTestMain.h"
 
 namespace

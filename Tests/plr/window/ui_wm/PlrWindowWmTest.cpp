@@ -26,10 +26,10 @@
 #include "plr/core/PlrContext.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrGeometry.h"
-#include "plr/window/PlrInputWindow.h"
 #include "plr/window/PlrUi.h"
+#include "plr/window/input/PlrInputWindow.h"
 #include "ui/UiTestEnv.h"
-#include "ui/UiToolTip.h"
+#include "ui/items/UiToolTip.h"
 
 namespace
 {

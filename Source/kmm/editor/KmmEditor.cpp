@@ -1,0 +1,479 @@
+// The controls editor's life cycle: its editing copy, the protection of built-in schemes,
+// saving and resetting, and the scheme operations behind its window.
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <cmath>
+
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmSeams.h"
+#include "kmm/editor/KmmEditorState.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_KMM);
+
+// The editor's QML lives in this static library's resources.
+static void kmmEditorInitResources()
+{
+    Q_INIT_RESOURCE(KmmQml);
+}
+
+namespace
+{
+
+// Property writes of a control report here; only edits of the open editor's copy count.
+void onControlEdited()
+{
+    kmmEditorMarkEdited();
+}
+
+// Gamepad combinations arrive on the engine's thread.
+void onGamepadCombo(const QString& combo)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [combo] { kmmEditorAssignGamepadKey(combo); }, Qt::QueuedConnection);
+}
+
+void showOverlay(bool show)
+{
+    KmmEditorState& editor = kmmEditor();
+    if (editor.hooks.showOverlay)
+        editor.hooks.showOverlay(show);
+    else
+        kmmOverlayShow(show);
+}
+
+void selectFirstWhenNone(KmmCfg& cfg)
+{
+    if (!cfg.selected && !cfg.schemes.empty())
+        kmmEditorSelectScheme(cfg, cfg.schemes.front());
+}
+
+// Among the schemes named `name`: the first user scheme, else the last built-in one.
+std::shared_ptr<KmmScheme> cloneSource(const KmmCfg& cfg, const QString& name)
+{
+    std::shared_ptr<KmmScheme> builtIn;
+    for (const std::shared_ptr<KmmScheme>& scheme : cfg.schemes) {
+        if (scheme->Name != name)
+            continue;
+        if (!scheme->BuiltIn)
+            return scheme;
+        builtIn = scheme;
+    }
+    return builtIn;
+}
+
+QStringList schemeNames(const KmmCfg& cfg)
+{
+    QStringList names;
+    for (const std::shared_ptr<KmmScheme>& scheme : cfg.schemes)
+        names.append(scheme->Name);
+    return names;
+}
+
+} // namespace
+
+KmmEditorState& kmmEditor()
+{
+    static KmmEditorState state;
+    return state;
+}
+
+void kmmEditorSetHooks(KmmEditorHooks hooks)
+{
+    kmmEditor().hooks = std::move(hooks);
+}
+
+std::shared_ptr<KmmCfg> kmmEditorGetEditingCfg()
+{
+    return kmmEditor().cfg;
+}
+
+QQuickWindow* kmmEditorGetWindow()
+{
+    return kmmEditor().window.data();
+}
+
+// ---- Shared helpers -------------------------------------------------------------------------
+
+bool kmmEditorCall(QObject* target, const char* function, const QVariantList& args)
+{
+    if (!target) {
+        XLOGW("%s: %s: no window", __func__, function);
+        return false;
+    }
+    bool ok = false;
+    switch (args.size()) {
+    case 0:
+        ok = QMetaObject::invokeMethod(target, function);
+        break;
+    case 1:
+        ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, args[0]));
+        break;
+    case 2:
+        ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]));
+        break;
+    case 3:
+        ok = QMetaObject::invokeMethod(
+            target, function, Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2]));
+        break;
+    default:
+        break;
+    }
+    if (!ok)
+        XLOGW("%s: %s of %s failed", __func__, function, qUtf8Printable(target->objectName()));
+    return ok;
+}
+
+void kmmEditorSetWindowProperty(const char* name, const QVariant& value)
+{
+    if (QQuickWindow* window = kmmEditor().window.data())
+        window->setProperty(name, value);
+}
+
+void kmmEditorShowToast(const QString& text)
+{
+    if (QQuickWindow* window = kmmEditor().window.data())
+        kmmEditorCall(window, "fShowErrorMessageToast", { text });
+}
+
+void kmmEditorSendSchemeList()
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!editor.window)
+        return;
+    const QVariantList list = kmmSchemesToVariantList(editor.cfg);
+    kmmEditorCall(editor.window, "fSetModelAndIndex", { list[1], list[0], list[2] });
+}
+
+void kmmEditorSelectScheme(KmmCfg& cfg, const std::shared_ptr<KmmScheme>& scheme)
+{
+    if (cfg.selected)
+        cfg.selected->Selected = false;
+    cfg.selected = scheme;
+    if (scheme)
+        scheme->Selected = true;
+}
+
+void kmmEditorKeepUntilItemsGone(const std::shared_ptr<void>& object)
+{
+    if (!object || !QCoreApplication::instance())
+        return;
+    // The keeper goes with the deferred deletions queued before it, and the object with it.
+    auto* keeper = new QObject();
+    QObject::connect(keeper, &QObject::destroyed, [object] {});
+    keeper->deleteLater();
+}
+
+void kmmEditorDropCfg()
+{
+    kmmEditorKeepUntilItemsGone(std::move(kmmEditor().cfg));
+    kmmEditor().cfg.reset();
+}
+
+double kmmEditorRound2(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+// ---- Life cycle -----------------------------------------------------------------------------
+
+void kmmEditorInit(QObject* rootWindow)
+{
+    KmmEditorState& editor = kmmEditor();
+    editor.root = rootWindow;
+    kmmEditorInitResources();
+    kmmEditorCreateComponents();
+    kmmSetEditedHook(onControlEdited);
+    kmmSetGamepadComboHook(onGamepadCombo);
+    XLOGI("%s: %d item components", __func__, int(editor.components.size()));
+}
+
+void kmmEditorStart(bool resize)
+{
+    KmmEditorState& editor = kmmEditor();
+    if (editor.window)
+        kmmEditorCall(editor.window, "fDestroyChildWindows");
+    showOverlay(false);
+    editor.cfg = kmmCloneActiveCfg();
+    if (!editor.cfg) {
+        // Nothing active yet: an empty configuration of the active package, so the first save
+        // creates the package's file.
+        XLOGW("%s: no active configuration: editing an empty one", __func__);
+        editor.cfg = std::make_shared<KmmCfg>();
+        editor.cfg->package = kmmGetActivePackage();
+        editor.cfg->generation = kmmGetActiveGeneration();
+    }
+    selectFirstWhenNone(*editor.cfg);
+    editor.window
+        = editor.root ? editor.root->findChild<QQuickWindow*>(QStringLiteral("controlsEditorWin")) : nullptr;
+    if (!editor.window)
+        XLOGW("%s: no window controlsEditorWin", __func__);
+    if (resize) {
+        if (editor.hooks.placePlayerWindow)
+            editor.hooks.placePlayerWindow();
+        editor.gamepadTab = kmmIsGamepadConnected();
+    }
+    kmmEditorSetWindowProperty("pPalette", kmmEditorPalette());
+    kmmEditorUpdateResetEnabled();
+    kmmEditorLoadControlProps();
+    if (!editor.cfg->package.empty() && kmmUserCfgIsForeign(editor.cfg->package)) {
+        // What the engine plays is not what the editor shows, and a save would lose it.
+        XLOGW("%s: the user file of %s is one only the engine reads: shown as loaded, never saved over",
+            __func__, editor.cfg->package.c_str());
+        kmmEditorShowToast(QCoreApplication::translate("KmmEditor",
+            "The game controls of this app are in a form the editor cannot read. They keep working, but "
+            "changes made here cannot be saved."));
+    }
+    imapSetGamepadButtonForward(true);
+    editor.focusedSettingsWindow = nullptr;
+    editor.focusedVisualItem = nullptr;
+    XLOGI("Controls editor started for %s: %d schemes, generation %llu", editor.cfg->package.c_str(),
+        int(editor.cfg->schemes.size()), static_cast<unsigned long long>(editor.cfg->generation));
+}
+
+void kmmEditorClose()
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!editor.window)
+        return;
+    // Asked before the window goes: hidden, it no longer counts as active.
+    const bool wasActive = editor.window->isActive();
+    editor.window->hide();
+    kmmEditorDeleteAllVisualItems();
+    kmmEditorDropCfg();
+    editor.importCfg.reset();
+    editor.gamepadTab = false;
+    editor.focusedSettingsWindow = nullptr;
+    editor.focusedVisualItem = nullptr;
+    if (editor.hooks.restorePlayerWindow)
+        editor.hooks.restorePlayerWindow();
+    // Nothing else gives it back where no window manager runs; the engine stays paused until the
+    // player window is active again.
+    if (wasActive && editor.hooks.activatePlayerWindow)
+        editor.hooks.activatePlayerWindow();
+    if (confGetBool("wyr.key_controls_overlay_enabled"))
+        showOverlay(true);
+    editor.window = nullptr;
+    kmmSetEditing(false);
+    imapSetGamepadButtonForward(false);
+    XLOGI("Controls editor closed");
+}
+
+// ---- Built-in protection, saving and resetting ----------------------------------------------
+
+void kmmEditorMarkEdited()
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!editor.window || !editor.cfg)
+        return;
+    const std::shared_ptr<KmmScheme> selected = editor.cfg->selected;
+    if (selected && selected->BuiltIn) {
+        // The write that got here already changed the scheme: the pristine copy comes from the
+        // active configuration.
+        const std::shared_ptr<KmmCfg> active = kmmGetActiveCfg();
+        if (active) {
+            for (const std::shared_ptr<KmmScheme>& scheme : active->schemes) {
+                if (!scheme->BuiltIn || scheme->Name != selected->Name)
+                    continue;
+                std::shared_ptr<KmmScheme> pristine = kmmCloneScheme(*scheme, editor.cfg);
+                pristine->BuiltIn = true;
+                pristine->Selected = false;
+                editor.cfg->schemes.push_back(pristine);
+                break;
+            }
+        }
+        selected->BuiltIn = false;
+    }
+    kmmEditorSetWindowProperty("pEnableSave", true);
+    kmmEditorUpdateResetEnabled();
+}
+
+void kmmEditorUpdateResetEnabled()
+{
+    KmmEditorState& editor = kmmEditor();
+    bool enable = false;
+    const std::shared_ptr<KmmScheme> selected = editor.cfg ? editor.cfg->selected : nullptr;
+    const std::shared_ptr<KmmCfg> active = kmmGetActiveCfg();
+    if (selected && !selected->BuiltIn && active) {
+        const auto sameName = std::count_if(active->schemes.begin(), active->schemes.end(),
+            [&](const std::shared_ptr<KmmScheme>& scheme) { return scheme->Name == selected->Name; });
+        enable = sameName == 2;
+    }
+    kmmEditorSetWindowProperty("pEnableReset", enable);
+}
+
+int kmmEditorCommit()
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!editor.cfg) {
+        XLOGE("%s: no editing copy", __func__);
+        return -1;
+    }
+    const uint64_t active = kmmGetActiveGeneration();
+    if (editor.cfg->generation != active) {
+        XLOGW("%s: controls of %s changed while editing (copy of generation %llu, active %llu): not saved",
+            __func__, editor.cfg->package.c_str(), static_cast<unsigned long long>(editor.cfg->generation),
+            static_cast<unsigned long long>(active));
+        kmmEditorSetWindowProperty("pEnableSave", true);
+        kmmEditorShowToast(QCoreApplication::translate("KmmEditor",
+            "The game controls were changed while you edited them. Your changes were not "
+            "saved: close the editor and open it again."));
+        return -1;
+    }
+    // The file first: a configuration that could not be stored does not become active, and the
+    // copy stays with the user.
+    if (kmmSaveCfgForPackage(editor.cfg, editor.cfg->package) != 0) {
+        XLOGE("%s: controls of %s could not be saved", __func__, editor.cfg->package.c_str());
+        kmmEditorSetWindowProperty("pEnableSave", true);
+        kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "Your changes could not be saved."));
+        return -1;
+    }
+    const int result = kmmSetActiveCfg(editor.cfg, false);
+    kmmEditorDropCfg();
+    return result;
+}
+
+void kmmEditorSave()
+{
+    kmmEditorCommit();
+}
+
+void kmmEditorSaveAndReload()
+{
+    if (kmmEditorCommit() == 0)
+        kmmEditorStart(false);
+}
+
+void kmmEditorResetAndReload()
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!editor.cfg)
+        return;
+    kmmEditorDeleteAllVisualItems();
+    if (editor.cfg->selected) {
+        const QString name = editor.cfg->selected->Name;
+        std::vector<std::shared_ptr<KmmScheme>>& schemes = editor.cfg->schemes;
+        for (auto it = schemes.begin(); it != schemes.end();) {
+            if ((*it)->Name != name) {
+                ++it;
+            } else if ((*it)->BuiltIn) {
+                kmmEditorSelectScheme(*editor.cfg, *it);
+                ++it;
+            } else {
+                if (editor.cfg->selected == *it)
+                    editor.cfg->selected = nullptr;
+                kmmEditorKeepUntilItemsGone(*it);
+                it = schemes.erase(it);
+            }
+        }
+    }
+    if (kmmEditorCommit() == 0)
+        kmmEditorStart(false);
+    else
+        kmmEditorLoadControlProps();
+}
+
+// ---- Scheme operations ----------------------------------------------------------------------
+
+QVariantList kmmEditorGetSchemes()
+{
+    return kmmSchemesToVariantList(kmmEditor().cfg);
+}
+
+QVariantList kmmEditorCloneScheme(const QString& schemeName)
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!editor.cfg)
+        return kmmSchemesToVariantList(nullptr);
+    KmmCfg& cfg = *editor.cfg;
+    const std::shared_ptr<KmmScheme> source = cloneSource(cfg, schemeName);
+    std::shared_ptr<KmmScheme> copy
+        = source ? kmmCloneScheme(*source, editor.cfg) : std::make_shared<KmmScheme>();
+    const QString base = source ? schemeName : QCoreApplication::translate("KmmEditor", "Custom");
+    copy->Name = kmmMakeUniqueName(schemeNames(cfg), base);
+    copy->BuiltIn = false;
+    copy->IsBookMarked = false;
+    cfg.schemes.push_back(copy);
+    kmmEditorSelectScheme(cfg, copy);
+    kmmEditorLoadControlProps();
+    kmmEditorSetWindowProperty("pEnableSave", true);
+    kmmEditorUpdateResetEnabled();
+    return kmmSchemesToVariantList(editor.cfg);
+}
+
+QVariantList kmmEditorRenameScheme(const QString& schemeName, const QString& newName)
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!editor.cfg)
+        return kmmSchemesToVariantList(nullptr);
+    const auto& schemes = editor.cfg->schemes;
+    const auto last = std::find_if(schemes.rbegin(), schemes.rend(),
+        [&](const std::shared_ptr<KmmScheme>& scheme) { return scheme->Name == schemeName; });
+    if (last == schemes.rend()) {
+        XLOGW("%s: no scheme %s", __func__, qUtf8Printable(schemeName));
+        return kmmSchemesToVariantList(editor.cfg);
+    }
+    (*last)->Name = newName;
+    kmmEditorSetWindowProperty("pEnableSave", true);
+    kmmEditorUpdateResetEnabled();
+    return kmmSchemesToVariantList(editor.cfg);
+}
+
+void kmmEditorDeleteScheme(const QString& schemeName)
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!editor.cfg)
+        return;
+    KmmCfg& cfg = *editor.cfg;
+    const auto found
+        = std::find_if(cfg.schemes.begin(), cfg.schemes.end(), [&](const std::shared_ptr<KmmScheme>& scheme) {
+              return scheme->Name == schemeName && !scheme->BuiltIn;
+          });
+    if (found == cfg.schemes.end()) {
+        XLOGW("%s: no user scheme %s", __func__, qUtf8Printable(schemeName));
+        return;
+    }
+    const std::shared_ptr<KmmScheme> removed = *found;
+    cfg.schemes.erase(found);
+    if (removed->Selected && cfg.selected && cfg.selected->Name == schemeName) {
+        cfg.selected = nullptr;
+        if (!cfg.schemes.empty()) {
+            std::shared_ptr<KmmScheme> candidate = cfg.schemes.front();
+            if (candidate->BuiltIn) {
+                for (const std::shared_ptr<KmmScheme>& scheme : cfg.schemes)
+                    if (!scheme->BuiltIn && scheme->Name == candidate->Name) {
+                        candidate = scheme;
+                        break;
+                    }
+            }
+            kmmEditorSelectScheme(cfg, candidate);
+        }
+        kmmEditorLoadControlProps();
+    }
+    kmmEditorKeepUntilItemsGone(removed);
+    kmmEditorSetWindowProperty("pEnableSave", true);
+    kmmEditorUpdateResetEnabled();
+}
+
+void kmmEditorSchemeChanged(const QString& schemeName)
+{
+    KmmEditorState& editor = kmmEditor();
+    if (schemeName.isEmpty() || !editor.cfg)
+        return;
+    const auto& schemes = editor.cfg->schemes;
+    const auto last = std::find_if(schemes.rbegin(), schemes.rend(),
+        [&](const std::shared_ptr<KmmScheme>& scheme) { return scheme->Name == schemeName; });
+    if (last == schemes.rend()) {
+        XLOGW("%s: no scheme %s", __func__, qUtf8Printable(schemeName));
+        return;
+    }
+    kmmEditorSelectScheme(*editor.cfg, *last);
+    kmmEditorSetWindowProperty("pEnableSave", true);
+    kmmEditorUpdateResetEnabled();
+    kmmEditorLoadControlProps();
+}

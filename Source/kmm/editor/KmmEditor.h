@@ -1,0 +1,121 @@
+// The controls editor's entry points: its state and saving, its visual items, the scheme
+// operations behind its window and the import, export and script-editor windows. All run on
+// the GUI thread; KmmBackend forwards QML's calls here.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kmm/model/KmmModel.h"
+
+class QObject;
+class QQuickItem;
+class QQuickWindow;
+
+// ---- Scheme lists for QML ---------------------------------------------------------------
+
+// Sorts cfg's schemes by name (lower-cased, trimmed), built-in ones first; the number of
+// built-in schemes. Reorders cfg itself.
+int kmmSortSchemes(const std::shared_ptr<KmmCfg>& cfg);
+// [selected index, names (each once), built-in count] after kmmSortSchemes; marks the first
+// scheme selected when none is. An empty cfg gives [-1, [], 0].
+QVariantList kmmSchemesToVariantList(const std::shared_ptr<KmmCfg>& cfg);
+
+// ---- What the editor asks of its neighbours ---------------------------------------------------
+
+// Set once by the player at start-up (tests set their own); an empty member does nothing.
+struct KmmEditorHooks {
+    // The editor opens with placement: save the player window's geometry, move it beside the
+    // editor's panel.
+    std::function<void()> placePlayerWindow;
+    // The editor closed: the player window back to the saved geometry.
+    std::function<void()> restorePlayerWindow;
+    // The editor closed while it (or one of its windows) was the active window: the player
+    // window takes the activation back, so the game's keys reach the mapping again.
+    std::function<void()> activatePlayerWindow;
+    // The key overlay shown or hidden without touching the configuration.
+    std::function<void(bool show)> showOverlay;
+    // Merges a downloaded configuration into the package's (the cloud merge that drops user
+    // schemes of the same name); 0 on success. Empty: the update reports an error.
+    std::function<int(const std::shared_ptr<KmmCfg>& downloaded, const std::string& package)> mergeCfg;
+    // Opens a folder in the desktop's file manager. Empty: QDesktopServices.
+    std::function<void(const QString& folder)> openFolder;
+};
+void kmmEditorSetHooks(KmmEditorHooks hooks);
+
+// ---- Editor state, schemes and saving ------------------------------------------------------
+
+// Creates the editor's components under the root window, once.
+void kmmEditorInit(QObject* rootWindow);
+// Opens the editor on a copy of the active configuration; with resize, places the player
+// window beside it.
+void kmmEditorStart(bool resize);
+// Closes the editor when it is open (the window's closing handler, the player's stop).
+void kmmEditorClose();
+void kmmEditorSave();
+void kmmEditorSaveAndReload();
+void kmmEditorResetAndReload();
+void kmmEditorSetVisibility(bool visible);
+void kmmEditorHideScriptTooltip();
+bool kmmEditorIsGamepadTabSelected();
+void kmmEditorSetGamepadTabSelected(bool selected);
+// The editing copy's scheme list (kmmSchemesToVariantList), empty while the editor is closed.
+QVariantList kmmEditorGetSchemes();
+void kmmEditorDeleteScheme(const QString& schemeName);
+QVariantList kmmEditorCloneScheme(const QString& schemeName);
+QVariantList kmmEditorRenameScheme(const QString& schemeName, const QString& newName);
+void kmmEditorSetFocusedVisualItem(QQuickItem* visualItem);
+void kmmEditorSetFocusedWindow(QQuickWindow* window);
+// Every edit of the copy: the first one of a built-in scheme keeps a pristine built-in copy
+// beside the edited user scheme; enables Save.
+void kmmEditorMarkEdited();
+// "pEnableReset": the selected scheme is a user scheme saved beside its built-in one.
+void kmmEditorUpdateResetEnabled();
+// Commits the copy: 0; -1 when it is refused (another configuration became active since the
+// copy was taken, or the file cannot be written): the copy is kept and the user told why.
+int kmmEditorCommit();
+// The player's mouse callback (3 move, 4 left press, 8 right press; x, y and the guest
+// display's rectangle in the editor window's device-independent pixels).
+void kmmEditorOnMouseEvent(
+    int type, double x, double y, double rectX, double rectY, double rectW, double rectH);
+// The player window's activation changed.
+void kmmOnFocusChanged(bool focused);
+// The editing copy (null while the editor is closed).
+std::shared_ptr<KmmCfg> kmmEditorGetEditingCfg();
+// The editor window (null while closed).
+QQuickWindow* kmmEditorGetWindow();
+
+// ---- Visual items and scheme operations ------------------------------------------------------
+
+// Rebuilds the items of the selected scheme of the copy.
+void kmmEditorLoadControlProps();
+void kmmEditorDeleteAllVisualItems();
+// The item that shows a control (null when none).
+QQuickItem* kmmEditorItemOf(const KmmControl* control);
+// A gamepad key pressed while the editor listens: to the focused item, else the focused window.
+void kmmEditorAssignGamepadKey(const QString& keyName);
+void kmmEditorDeleteControl(QObject* control);
+QQuickItem* kmmEditorCreateVisualItem(const QString& type, const QVariant& kmmControl);
+void kmmEditorDeleteVisualItem(QQuickItem* visualItem);
+void kmmEditorSchemeChanged(const QString& schemeName);
+void kmmEditorGetNewControl(QQuickItem* visualItem, const QString& type);
+// The palette's tiles in their order, from the type table: {label (untranslated, "KmmEditor"
+// context), image, type (the item's name)}; the window's pPalette as the editor starts.
+QVariantList kmmEditorPalette();
+QVariantList kmmGetExportSchemesModel();
+void kmmExportSchemes(const QUrl& dest, const QVariantList& schemes);
+bool kmmImportSchemesModel(const QUrl& src);
+bool kmmImportSchemes(const QVariantList& rows);
+void kmmEditorValidateScriptCommands(const QString& commands);
+void kmmOnUpdateCfgClicked();
+// The cloud's answer (cloud thread): hands the work to the GUI thread.
+void kmmOnUpdateCfgReply(const std::string& package, int status, const QByteArray& body);
+void kmmApplyUpdatedCfg(const QByteArray& body, const std::string& package);
+void kmmOpenUserfilesFolder();

@@ -1,0 +1,89 @@
+// Reading members of file objects, and the file's number forms.
+#include "kmm/store/KmmJson.h"
+
+#include <cmath>
+
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_KMM);
+
+namespace
+{
+
+// Integers up to this size print exactly as integers.
+constexpr double kExactIntegerLimit = 9007199254740992.0; // 2^53
+
+} // namespace
+
+KmmMember kmmJsonMember(const QJsonObject& object, const char* key, QJsonValue::Type type, bool required,
+    const UtlJsonSite& site, QJsonValue* out)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!required && (value.isUndefined() || value.isNull()))
+        return KmmMember::Absent;
+    if (!utlJsonCheck(value, type, key, site))
+        return KmmMember::Rejected;
+    *out = value;
+    return KmmMember::Present;
+}
+
+bool kmmJsonDoubles(const QJsonArray& array, const char* key, std::vector<double>& out)
+{
+    out.clear();
+    out.reserve(size_t(array.size()));
+    for (const QJsonValue& element : array) {
+        if (!element.isDouble()) {
+            XLOGE("Invalid cfg file: %s should be array of type double", key);
+            return false;
+        }
+        out.push_back(element.toDouble());
+    }
+    return true;
+}
+
+QJsonValue kmmJsonNumber(double value)
+{
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < kExactIntegerLimit)
+        return QJsonValue(qint64(value));
+    return QJsonValue(value);
+}
+
+QJsonArray kmmJsonNumbers(const std::vector<double>& values)
+{
+    QJsonArray array;
+    for (double value : values)
+        array.append(kmmJsonNumber(value));
+    return array;
+}
+
+QJsonValue kmmJsonFromJansson(const json_t* value)
+{
+    switch (json_typeof(value)) {
+    case JSON_OBJECT: {
+        QJsonObject object;
+        const char* key = nullptr;
+        const json_t* member = nullptr;
+        json_object_foreach(const_cast<json_t*>(value), key, member)
+            object.insert(QString::fromUtf8(key), kmmJsonFromJansson(member));
+        return object;
+    }
+    case JSON_ARRAY: {
+        QJsonArray array;
+        for (size_t i = 0; i < json_array_size(value); ++i)
+            array.append(kmmJsonFromJansson(json_array_get(value, i)));
+        return array;
+    }
+    case JSON_STRING:
+        return QString::fromUtf8(json_string_value(value), int(json_string_length(value)));
+    case JSON_INTEGER:
+        return QJsonValue(qint64(json_integer_value(value)));
+    case JSON_REAL:
+        return json_real_value(value);
+    case JSON_TRUE:
+        return true;
+    case JSON_FALSE:
+        return false;
+    default:
+        return QJsonValue::Null;
+    }
+}

@@ -1,0 +1,200 @@
+// A package's key-mapping files: where they lie, reading one, and saving a configuration.
+#include <QJsonDocument>
+
+#include <filesystem>
+
+#include "imap/Imap.h"
+#include "imap/load/ImapLoad.h"
+#include "kmm/Kmm.h"
+#include "kmm/store/KmmFile.h"
+#include "kmm/store/KmmJson.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/file/XfileRegular.h"
+#include "xpl/file/XfileReplace.h"
+
+XLOG_MODULE(XLOG_MOD_KMM);
+
+namespace
+{
+
+// The package may become a file name.
+bool usablePackage(const std::string& package, const char* function)
+{
+    if (imapIsValidPackageName(package))
+        return true;
+    XLOGE("%s: package %s: not a valid package name, no cfg file used", function, package.c_str());
+    return false;
+}
+
+// The file's bytes, or false (a missing file silently, any other refusal logged). Only a regular
+// file within the cap is read: a pipe or a device named for an import must not block the caller.
+bool readBytes(const std::string& path, QByteArray* bytes)
+{
+    std::string read;
+    const int err = xfileReadRegular(path, read, kImapMaxCfgBytes);
+    if (err == XERR_FBIG) {
+        XLOGE("cfg %s is too large, more than %ld: refused", path.c_str(), kImapMaxCfgBytes);
+        return false;
+    }
+    if (err != 0) {
+        if (err != XERR_NOENT)
+            XLOGW("cfg %s not read (not a regular file, or unreadable): err %d", path.c_str(), err);
+        return false;
+    }
+    XLOGD("Reading cfg : %s", path.c_str());
+    *bytes = QByteArray(read.data(), static_cast<int>(read.size()));
+    return true;
+}
+
+// The file's document, accepted or refused by the engine's rule so that both read the same files;
+// false with the parser's complaint in *error.
+bool parseCfgText(const QByteArray& bytes, QJsonDocument* document, QString* error)
+{
+    json_error_t parseError;
+    json_t* root = imapParseCfgText(bytes.constData(), size_t(bytes.size()), &parseError);
+    if (!root) {
+        *error = QStringLiteral("line %1, column %2: %3")
+                     .arg(parseError.line)
+                     .arg(parseError.column)
+                     .arg(QString::fromUtf8(parseError.text));
+        return false;
+    }
+    const QJsonValue value = kmmJsonFromJansson(root);
+    json_decref(root);
+    *document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    return true;
+}
+
+// The engine would load this file: a JSON object whose parser version it accepts.
+bool engineCouldRead(const QJsonDocument& document)
+{
+    const QJsonValue version = document.object()
+                                   .value(QStringLiteral("MetaData"))
+                                   .toObject()
+                                   .value(QStringLiteral("ParserVersion"));
+    bool ok = false;
+    const int value = version.toString().toInt(&ok, 10);
+    return version.isString() && ok && value >= kImapMinParserVersion;
+}
+
+// A user file this layer cannot read but the engine can holds what the user made by other means
+// (types or spellings only the engine knows): a save must not replace it.
+bool userFileIsForeign(const std::string& path)
+{
+    QByteArray bytes;
+    if (!readBytes(path, &bytes))
+        return false;
+    QJsonDocument document;
+    QString error;
+    return parseCfgText(bytes, &document, &error) && engineCouldRead(document)
+        && kmmCfgFromJsonDoc(document) == nullptr;
+}
+
+// A file lies at the user file's path that a load reads before the default file. A directory,
+// a special file or a path through a non-folder is skipped by loads; any other refusal (no
+// permission) may still hide a file, so it counts as one.
+bool userFileIsThere(const std::string& path)
+{
+    XfileHandle file = XFILE_INVALID;
+    const int err = xfileOpenRegular(&file, path, XFILE_ANY_SIZE);
+    if (err == 0) {
+        xfileClose(&file);
+        return true;
+    }
+    return err != XERR_NOENT && err != XERR_NOTDIR && err != XERR_ISDIR && err != XERR_INVAL;
+}
+
+} // namespace
+
+std::string kmmUserCfgPath(const std::string& package)
+{
+    return imapCfgDir() + "UserFiles/" + package + ".cfg";
+}
+
+std::string kmmDefaultCfgPath(const std::string& package)
+{
+    return imapCfgDir() + package + ".cfg";
+}
+
+std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(const std::string& path, bool* versionFlag)
+{
+    QByteArray bytes;
+    if (!readBytes(path, &bytes))
+        return nullptr;
+    QJsonDocument document;
+    QString error;
+    if (!parseCfgText(bytes, &document, &error)) {
+        XLOGE("Failed to parse json, error: %s", qUtf8Printable(error));
+        return nullptr;
+    }
+    std::shared_ptr<KmmCfg> cfg = kmmCfgFromJsonDoc(document, versionFlag);
+    if (!cfg)
+        XLOGE("Failed to parse cfg file: %s", path.c_str());
+    return cfg;
+}
+
+std::shared_ptr<KmmCfg> kmmLoadCfgForPackage(const std::string& package)
+{
+    std::shared_ptr<KmmCfg> cfg;
+    if (usablePackage(package, __func__)) {
+        cfg = kmmCfgLoadFromFile(kmmUserCfgPath(package));
+        if (!cfg)
+            cfg = kmmCfgLoadFromFile(kmmDefaultCfgPath(package));
+    }
+    if (!cfg)
+        cfg = std::make_shared<KmmCfg>();
+    cfg->package = package;
+    return cfg;
+}
+
+int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp)
+{
+    if (stamp)
+        cfg->ParserVersion = kmmGetParserVersion();
+    QByteArray text;
+    if (kmmCfgToJsonText(cfg, &text) != 0) {
+        XLOGE(
+            "%s: %s not written: the configuration holds a control of no known type", __func__, path.c_str());
+        return -1;
+    }
+    // The folder as the file system spells it: a chosen path need not be UTF-8.
+    if (const std::string folder = std::filesystem::path(path).parent_path().string(); !folder.empty())
+        xfileMkdirs(folder);
+    XfileReplaceStep failedAt = XfileReplaceStep::None;
+    const int err = xfileReplaceAt(path, std::string_view(text.constData(), text.size()), &failedAt);
+    if (err == 0)
+        return 0;
+    if (failedAt == XfileReplaceStep::Open)
+        XLOGE("Failed in file open : %s", xerrToString(err).c_str());
+    else
+        XLOGE("Failed in file commit : %s: %s", path.c_str(), xerrToString(err).c_str());
+    return -1;
+}
+
+bool kmmUserCfgIsForeign(const std::string& package)
+{
+    return usablePackage(package, __func__) && userFileIsForeign(kmmUserCfgPath(package));
+}
+
+int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& package)
+{
+    if (!usablePackage(package, __func__))
+        return -1;
+    const std::string userPath = kmmUserCfgPath(package);
+    if (userFileIsForeign(userPath)) {
+        XLOGE("%s: %s holds a configuration only the engine reads: not replaced, save refused", __func__,
+            userPath.c_str());
+        return -1;
+    }
+    if (kmmCfgSaveToFile(cfg, userPath, true) == 0)
+        return 0;
+    // The default file stands in only where no user file would hide it at the next load.
+    if (userFileIsThere(userPath)) {
+        XLOGE("%s: %s could not be replaced and is read before the default file: save failed", __func__,
+            userPath.c_str());
+        return -1;
+    }
+    return kmmCfgSaveToFile(cfg, kmmDefaultCfgPath(package), true);
+}

@@ -1,0 +1,46 @@
+// Reading macro files of either form (the current one with "MacroSchemaVersion", the older
+// single-file one), the older form's conversion, and flattening merged macros.
+//
+// No shared state: runs on the import worker and on the GUI thread.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "mns/store/MnsModel.h"
+
+class MnsMacroViewModel;
+
+// The macro in a file (named after the file, without its last extension), or null after
+// "Failed to parse macro file %s".
+std::unique_ptr<MnsMacro> mnsConvertAllMacroFileVersions(const std::string& path);
+// The older form's top-level object; null after the reason.
+std::unique_ptr<MnsMacro> mnsLoadKv4Macro(const QJsonObject& object);
+// An element of an older "Events" array: false for a refused one; out holds the object to read,
+// with an IME text rewritten.
+bool mnsCheckKv4MacroEvents(const QJsonValue& element, QJsonObject* out);
+// The IME text rewrite of the older form.
+QString mnsRewriteKv4ImeText(QString text);
+
+using MnsKv4Recordings = std::map<QString, QJsonObject>;
+// Flattening of the older form's merged macro into target; offset (ms) is read and advanced.
+bool mnsUnifyKv4MergeMacroEvents(
+    const QJsonObject& object, MnsMacro& target, int64_t& offset, const MnsKv4Recordings& table);
+bool mnsUnifyKv4SingleMacroEvents(
+    const QJsonObject& object, MnsMacro& target, double acceleration, int64_t& offset);
+
+// Appends copies of source with Timestamp = integer part of (Timestamp / acceleration + offset)
+// and leaves offset at the last appended event's time; false (logged) when a time or the count
+// passes what a macro may hold.
+bool mnsAppendScaledEvents(
+    const MnsEventList& source, int64_t& offset, double acceleration, MnsEventList& events);
+// The same with the stored events of a plain macro.
+bool mnsAppendScaledMacroEvents(
+    const std::string& name, int64_t& offset, double acceleration, MnsEventList& events);
+// A stored macro's flattened copy: its record without merge configurations and the events of
+// its merged run; null when flattening is refused.
+std::unique_ptr<MnsMacro> mnsUnifyMacro(MnsMacroViewModel& list, const QString& name);

@@ -1,0 +1,59 @@
+// Store operations that keep the macro list and the files in step (GUI thread).
+#include "mns/MnsBackend.h"
+#include "mns/MnsState.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_MNS);
+
+int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes)
+{
+    const MnsState& s = mnsState();
+    return mnsApplyIndexChanges(changes, s.macroList ? s.macroList->indexRows() : QJsonArray());
+}
+
+int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex)
+{
+    // The events first: the index never names a macro whose file is not there yet.
+    if (mnsSaveMacroEventsFile(macro, name) != 0)
+        return -1;
+    if (!updateIndex)
+        return 0;
+    MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
+    change.record.insert("Name", name);
+    return mnsSaveToMacroMetaData({ change });
+}
+
+int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged)
+{
+    // The record first: the index never names a macro whose file is gone (at worst a stray file
+    // stays beside it).
+    std::vector<MnsIndexChange> changes { { MnsIndexChange::Remove, name, {}, {} } };
+    changes.insert(changes.end(), alsoChanged.begin(), alsoChanged.end());
+    if (mnsSaveToMacroMetaData(changes) != 0)
+        return -1;
+    mnsDeleteMacroEventsFile(name);
+    return 0;
+}
+
+void mnsReloadMacroList()
+{
+    MnsState& s = mnsState();
+    QObject* root = s.qmlRoot.data();
+    const bool windowOpen = root && root->property("pMacroManagerWindow").value<QObject*>() != nullptr;
+    mnsInvokeQml("fDestroyMacroManagerWindow");
+    auto list = std::make_shared<MnsMacroViewModel>();
+    list->loadMacros();
+    s.retiredList = std::move(s.macroList);
+    s.macroList = list;
+    if (s.backend)
+        s.backend->setMacroViewModel(list);
+    s.reloadPending.store(false);
+    {
+        std::lock_guard lock(s.mutex);
+        s.condition.notify_all();
+    }
+    XLOGI("%s: %d macros", __func__, list->count());
+    if (windowOpen)
+        mnsInvokeQml("fOpenMacroManagerWindow");
+}

@@ -1,0 +1,388 @@
+// The list of stored macros: rows, roles, the dependency map, merge rules and flattening.
+#include "mns/list/MnsMacroViewModel.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+#include "conf/Conf.h"
+#include "mns/list/MnsKv4.h"
+#include "mns/store/MnsStore.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_MNS);
+
+namespace
+{
+
+const char* const kListTimeFormat = "yyyy.MM.dd hh.mm.ss";
+
+} // namespace
+
+void MnsMacroSettings::setAcceleration(double value)
+{
+    if (value != acceleration || std::isnan(value) || std::isnan(acceleration))
+        acceleration = value;
+}
+
+bool MnsMacroSettings::operator==(const MnsMacroSettings& o) const
+{
+    return name == o.name && loopType == o.loopType && loopNumber == o.loopNumber && loopTime == o.loopTime
+        && loopInterval == o.loopInterval && acceleration == o.acceleration
+        && isPlayOnStart == o.isPlayOnStart && isDoNotShowOnFinish == o.isDoNotShowOnFinish
+        && isRestartPlayer == o.isRestartPlayer && restartPlayerAfterMinutes == o.restartPlayerAfterMinutes;
+}
+
+void MnsMacroSettings::applyTo(MnsMacroInfo& info) const
+{
+    info.LoopType = loopType;
+    info.LoopIterations = loopNumber;
+    info.LoopDuration = loopTime;
+    info.LoopInterval = loopInterval;
+    // A speed outside the range a file may carry would be refused when the index is read again.
+    if (mnsIsUsableAcceleration(acceleration))
+        info.Acceleration = acceleration;
+    else
+        XLOGE("%s: kept the speed %g of %s: %g is no speed", __func__, info.Acceleration,
+            info.Name.toUtf8().constData(), acceleration);
+    info.isPlayOnStart = isPlayOnStart;
+    info.DoNotShowWindowOnFinish = isDoNotShowOnFinish;
+    info.RestartPlayer = isRestartPlayer;
+    info.RestartPlayerAfterMinutes = restartPlayerAfterMinutes;
+}
+
+MnsMacroSettings MnsMacroSettings::from(const MnsMacroInfo& info)
+{
+    MnsMacroSettings s;
+    s.name = info.Name;
+    s.loopType = info.LoopType;
+    s.loopNumber = info.LoopIterations;
+    s.loopTime = info.LoopDuration;
+    s.loopInterval = info.LoopInterval;
+    s.acceleration = info.Acceleration;
+    s.isPlayOnStart = info.isPlayOnStart;
+    s.isDoNotShowOnFinish = info.DoNotShowWindowOnFinish;
+    s.isRestartPlayer = info.RestartPlayer;
+    s.restartPlayerAfterMinutes = info.RestartPlayerAfterMinutes;
+    return s;
+}
+
+MnsMacroViewModel::MnsMacroViewModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+MnsMacroViewModel::~MnsMacroViewModel() = default;
+
+int MnsMacroViewModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant MnsMacroViewModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= count())
+        return {};
+    const MnsMacroInfo& info = at(index.row());
+    switch (role) {
+    case IsNewRole:
+        return info.isNew;
+    case CreationTimeRole:
+        return info.CreationTime.toString(QLatin1String(kListTimeFormat));
+    case NameRole:
+        return info.Name;
+    case ShortcutRole:
+        return info.Shortcut;
+    case LoopTypeRole:
+        return info.LoopType;
+    case LoopNumberRole:
+        return info.LoopIterations;
+    case LoopTimeRole:
+        return info.LoopDuration;
+    case LoopIntervalRole:
+        return info.LoopInterval;
+    case AccelerationRole:
+        return info.Acceleration;
+    case IsPlayOnStartRole:
+        return info.isPlayOnStart;
+    case IsDoNotShowOnFinishRole:
+        return info.DoNotShowWindowOnFinish;
+    case IsRestartPlayerRole:
+        return info.RestartPlayer;
+    case RestartPlayerAfterMinutesRole:
+        return info.RestartPlayerAfterMinutes;
+    case IsMergeMacroRole:
+        return !info.MergeConfigurations.empty();
+    case IsDependentMacroRole: {
+        const auto it = dependents_.find(info.Name);
+        if (it == dependents_.end())
+            return 0;
+        return !it->second.empty();
+    }
+    default:
+        return {};
+    }
+}
+
+bool MnsMacroViewModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (index.isValid() && index.row() >= 0 && index.row() < count()) {
+        MnsMacroInfo& info = at(index.row());
+        switch (role) {
+        case IsNewRole:
+            info.isNew = value.toBool();
+            break;
+        case CreationTimeRole:
+            info.CreationTime = QDateTime::fromString(value.toString(), QLatin1String(kListTimeFormat));
+            break;
+        case NameRole:
+            info.Name = value.toString();
+            break;
+        case ShortcutRole:
+            info.Shortcut = value.toString();
+            break;
+        case LoopTypeRole:
+            info.LoopType = value.toInt();
+            break;
+        case LoopNumberRole:
+            info.LoopIterations = value.toInt();
+            break;
+        case LoopTimeRole:
+            info.LoopDuration = value.toInt();
+            break;
+        case LoopIntervalRole:
+            info.LoopInterval = value.toInt();
+            break;
+        case AccelerationRole:
+            if (mnsIsUsableAcceleration(value.toDouble()))
+                info.Acceleration = value.toDouble();
+            break;
+        case IsPlayOnStartRole:
+            info.isPlayOnStart = value.toBool();
+            break;
+        case IsDoNotShowOnFinishRole:
+            info.DoNotShowWindowOnFinish = value.toBool();
+            break;
+        case IsRestartPlayerRole:
+            info.RestartPlayer = value.toBool();
+            break;
+        case RestartPlayerAfterMinutesRole:
+            info.RestartPlayerAfterMinutes = value.toInt();
+            break;
+        default:
+            break;
+        }
+    }
+    emit dataChanged(index, index, { role });
+    return true;
+}
+
+QHash<int, QByteArray> MnsMacroViewModel::roleNames() const
+{
+    return {
+        { IsNewRole, "isNew" },
+        { CreationTimeRole, "creationTime" },
+        { NameRole, "name" },
+        { ShortcutRole, "shortcut" },
+        { LoopTypeRole, "loopType" },
+        { LoopNumberRole, "loopNumber" },
+        { LoopTimeRole, "loopTime" },
+        { LoopIntervalRole, "loopInterval" },
+        { AccelerationRole, "acceleration" },
+        { IsPlayOnStartRole, "isPlayOnStart" },
+        { IsDoNotShowOnFinishRole, "isDoNotShowOnFinish" },
+        { IsRestartPlayerRole, "isRestartPlayer" },
+        { RestartPlayerAfterMinutesRole, "restartPlayerAfterMinutes" },
+        { IsMergeMacroRole, "isMergeMacro" },
+        { IsDependentMacroRole, "isDependentMacro" },
+    };
+}
+
+int MnsMacroViewModel::indexOfMacro(const QString& name) const
+{
+    for (int row = 0; row < count(); ++row)
+        if (macros_[row]->Name.compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    return count();
+}
+
+int MnsMacroViewModel::insertPosition(const MnsMacroInfo& info) const
+{
+    for (int row = count() - 1; row >= 0; --row)
+        if (!(macros_[row]->CreationTime > info.CreationTime))
+            return row + 1;
+    return 0;
+}
+
+void MnsMacroViewModel::addMacro(std::unique_ptr<MnsMacroInfo> info)
+{
+    const int row = insertPosition(*info);
+    beginInsertRows(QModelIndex(), row, row);
+    registerDependencies(*info);
+    macros_.insert(macros_.begin() + row, std::move(info));
+    endInsertRows();
+}
+
+void MnsMacroViewModel::registerDependencies(const MnsMacroInfo& info)
+{
+    for (const MnsMergeConfigrationRef& configuration : info.MergeConfigurations)
+        for (const QString& name : configuration->names())
+            dependents_[name].insert(info.Name);
+}
+
+void MnsMacroViewModel::removeDependent(const QString& name)
+{
+    for (auto& [key, set] : dependents_)
+        set.erase(name);
+}
+
+void MnsMacroViewModel::removeMacro(const QString& name)
+{
+    const int row = indexOfMacro(name);
+    if (row >= count())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    removeDependent(name);
+    macros_.erase(macros_.begin() + row);
+    endRemoveRows();
+}
+
+void MnsMacroViewModel::notifyMacroChanged(const QString& name)
+{
+    const QModelIndex at = index(indexOfMacro(name), 0);
+    emit dataChanged(at, at, {});
+}
+
+MnsMergeGraph MnsMacroViewModel::mergeGraph() const
+{
+    std::vector<const MnsMacroInfo*> rows;
+    rows.reserve(macros_.size());
+    for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
+        rows.push_back(info.get());
+    return MnsMergeGraph(std::move(rows));
+}
+
+MnsMergeCheck MnsMacroViewModel::mergeCheck(const MnsMacroInfo& info) const
+{
+    std::vector<const MnsMacroInfo*> rows;
+    rows.reserve(macros_.size() + 1);
+    rows.push_back(&info); // first, so its name stands for the record, not for the row it replaces
+    for (const std::unique_ptr<MnsMacroInfo>& row : macros_)
+        if (row->Name.compare(info.Name, Qt::CaseInsensitive) != 0)
+            rows.push_back(row.get());
+    return MnsMergeGraph(std::move(rows)).checks().front();
+}
+
+void MnsMacroViewModel::loadMacros()
+{
+    macros_.clear();
+    dependents_.clear();
+    const std::string startup = confGetString("wyr.startup_macro");
+    for (std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata()) {
+        info->isPlayOnStart = info->Name.toStdString() == startup;
+        const int row = insertPosition(*info);
+        macros_.insert(macros_.begin() + row, std::move(info));
+    }
+    // A merged macro that runs itself could never finish; it is kept on disk but not offered.
+    // Every record is judged against the whole list before any is left out.
+    const std::vector<MnsMergeCheck> checks = mergeGraph().checks();
+    for (size_t row = macros_.size(); row-- > 0;)
+        if (checks[row] != MnsMergeCheck::Fine) {
+            XLOGE("%s: refused the merged macro %s: %s", __func__, macros_[row]->Name.toUtf8().constData(),
+                mnsMergeCheckText(checks[row]));
+            macros_.erase(macros_.begin() + row);
+        }
+    for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
+        registerDependencies(*info);
+}
+
+QStringList MnsMacroViewModel::allowedMergeConfigrations(int index)
+{
+    QStringList names;
+    const std::vector<bool> runsTarget
+        = index >= 0 && index < count() ? mergeGraph().reaching(index) : std::vector<bool>(macros_.size());
+    for (size_t row = 0; row < macros_.size(); ++row)
+        if (!runsTarget[row])
+            names.append(macros_[row]->Name);
+    return names;
+}
+
+MnsMacroSettings MnsMacroViewModel::getMacroSettings(int index)
+{
+    if (index < 0 || index >= count())
+        return {};
+    return MnsMacroSettings::from(at(index));
+}
+
+MnsMacroSettings MnsMacroViewModel::copyMacroSettings(MnsMacroSettings macroSettings)
+{
+    return macroSettings;
+}
+
+bool MnsMacroViewModel::compareMacroSettings(const MnsMacroSettings& macroSettings, int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    return macroSettings == MnsMacroSettings::from(at(index));
+}
+
+bool MnsMacroViewModel::collectUnifiedEvents(
+    const QString& name, int64_t& offset, double acceleration, MnsEventList& events)
+{
+    FlattenWalk walk { mergeGraph(), 0, {} };
+    return collect(walk, name, offset, acceleration, events, 0);
+}
+
+bool MnsMacroViewModel::collect(FlattenWalk& walk, const QString& name, int64_t& offset, double acceleration,
+    MnsEventList& events, int depth)
+{
+    // Every step counts, so loop counts in a file cannot make the walk run for ever even when
+    // the macros it runs hold no events.
+    if (depth > kMnsMaxMergeDepth || ++walk.steps > int64_t(mnsMaxEvents())) {
+        XLOGE("%s: flattening %s nests deeper than %d or takes more than %zu steps", __func__,
+            name.toUtf8().constData(), kMnsMaxMergeDepth, mnsMaxEvents());
+        return false;
+    }
+    const int row = walk.graph.rowOf(name);
+    if (row < 0)
+        return true;
+    const MnsMacroInfo& info = at(row);
+    if (info.MergeConfigurations.empty()) {
+        auto cached = walk.loaded.find(info.Name);
+        if (cached == walk.loaded.end())
+            cached = walk.loaded.emplace(info.Name, mnsLoadMacroEvents(info.Name.toStdString())).first;
+        return mnsAppendScaledEvents(cached->second, offset, acceleration, events);
+    }
+    // A copy: the configurations are shared and must not change under the walk.
+    const std::vector<MnsMergeConfigrationRef> configurations = info.MergeConfigurations;
+    for (const MnsMergeConfigrationRef& configuration : configurations) {
+        const QStringList names = configuration->names();
+        for (int32_t pass = 0; pass < configuration->LoopIterations; ++pass) {
+            for (const QString& inner : names)
+                if (!collect(walk, inner, offset, configuration->Acceleration, events, depth + 1))
+                    return false;
+            offset += int64_t(configuration->LoopInterval) * 1000;
+            if (offset > kMnsMaxTimestampMs || ++walk.steps > int64_t(mnsMaxEvents())) {
+                XLOGE(
+                    "%s: flattening %s runs past what a macro may hold", __func__, name.toUtf8().constData());
+                return false;
+            }
+        }
+        offset += int64_t(configuration->DelayNextScript) * 1000;
+    }
+    return true;
+}
+
+QJsonArray MnsMacroViewModel::indexRows() const
+{
+    QJsonArray rows;
+    for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
+        rows.append(info->toJson());
+    return rows;
+}
+
+std::set<QString> MnsMacroViewModel::dependentsOf(const QString& name) const
+{
+    const auto it = dependents_.find(name);
+    return it == dependents_.end() ? std::set<QString> {} : it->second;
+}

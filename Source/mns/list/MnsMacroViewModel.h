@@ -1,0 +1,140 @@
+// The list of stored macros: one settings record per row, in creation order, with the map of
+// which merged macros run which macro; also the list model the manager window shows.
+//
+// Lives on the GUI thread; nothing else reads or changes it (playback and the import scan work
+// on copies taken on the GUI thread).
+#pragma once
+
+#include <QAbstractListModel>
+#include <QMetaType>
+#include <QSet>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "mns/list/MnsMergeGraph.h"
+#include "mns/store/MnsModel.h"
+
+// The settings of one macro as QML reads and edits them.
+class MnsMacroSettings
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(int loopType MEMBER loopType)
+    Q_PROPERTY(int loopNumber MEMBER loopNumber)
+    Q_PROPERTY(int loopTime MEMBER loopTime)
+    Q_PROPERTY(int loopInterval MEMBER loopInterval)
+    Q_PROPERTY(double acceleration READ getAcceleration WRITE setAcceleration)
+    Q_PROPERTY(bool isPlayOnStart MEMBER isPlayOnStart)
+    Q_PROPERTY(bool isDoNotShowOnFinish MEMBER isDoNotShowOnFinish)
+    Q_PROPERTY(bool isRestartPlayer MEMBER isRestartPlayer)
+    Q_PROPERTY(int restartPlayerAfterMinutes MEMBER restartPlayerAfterMinutes)
+
+public:
+    QString name;
+    int loopType = 0;
+    int loopNumber = 1;
+    int loopTime = 0;
+    int loopInterval = 0;
+    double acceleration = 1.0;
+    bool isPlayOnStart = false;
+    bool isDoNotShowOnFinish = false;
+    bool isRestartPlayer = false;
+    int restartPlayerAfterMinutes = 60;
+
+    double getAcceleration() const { return acceleration; }
+    void setAcceleration(double value);
+    bool operator==(const MnsMacroSettings& other) const;
+    // Copies the nine settings (not the name) into a record.
+    void applyTo(MnsMacroInfo& info) const;
+    static MnsMacroSettings from(const MnsMacroInfo& info);
+};
+Q_DECLARE_METATYPE(MnsMacroSettings)
+
+class MnsMacroViewModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        IsNewRole = 0,
+        CreationTimeRole,
+        NameRole,
+        ShortcutRole,
+        LoopTypeRole,
+        LoopNumberRole,
+        LoopTimeRole,
+        LoopIntervalRole,
+        AccelerationRole,
+        IsPlayOnStartRole,
+        IsDoNotShowOnFinishRole,
+        IsRestartPlayerRole,
+        RestartPlayerAfterMinutesRole,
+        IsMergeMacroRole,
+        IsDependentMacroRole,
+    };
+
+    explicit MnsMacroViewModel(QObject* parent = nullptr);
+    ~MnsMacroViewModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The first row whose name equals name ignoring case; the row count when none does.
+    int indexOfMacro(const QString& name) const;
+    bool hasMacro(const QString& name) const { return indexOfMacro(name) < count(); }
+    int count() const { return static_cast<int>(macros_.size()); }
+    MnsMacroInfo& at(int row) { return *macros_.at(row); }
+    const MnsMacroInfo& at(int row) const { return *macros_.at(row); }
+
+    // Takes the record; it goes after every row not created later.
+    void addMacro(std::unique_ptr<MnsMacroInfo> info);
+    void registerDependencies(const MnsMacroInfo& info);
+    void removeDependent(const QString& name);
+    void removeMacro(const QString& name);
+    void notifyMacroChanged(const QString& name);
+    // Fills a new, not yet shown list from the index; merged macros that run themselves are
+    // left out with a log line.
+    void loadMacros();
+    // Appends the flattened events of the named macro; offset (ms) is read and advanced. False
+    // (after a log line) when flattening would pass the event cap or a merge cycle is found.
+    bool collectUnifiedEvents(
+        const QString& name, int64_t& offset, double acceleration, MnsEventList& events);
+    // Every row as its index record (in row order).
+    QJsonArray indexRows() const;
+    // The names of the merged macros that run name.
+    std::set<QString> dependentsOf(const QString& name) const;
+    std::map<QString, std::set<QString>>& dependents() { return dependents_; }
+    // Whether the record, joining this list (in place of the row of its name, if any), runs
+    // itself or nests too deep through the macros of the list. Linear in the list's size.
+    MnsMergeCheck mergeCheck(const MnsMacroInfo& info) const;
+    // The list's rows as a merge graph (valid while the list is not changed).
+    MnsMergeGraph mergeGraph() const;
+
+public slots:
+    QStringList allowedMergeConfigrations(int index);
+    MnsMacroSettings getMacroSettings(int index);
+    MnsMacroSettings copyMacroSettings(MnsMacroSettings macroSettings);
+    bool compareMacroSettings(const MnsMacroSettings& macroSettings, int index);
+
+signals:
+    void scrollToViewEnd();
+
+private:
+    int insertPosition(const MnsMacroInfo& info) const;
+    struct FlattenWalk {
+        MnsMergeGraph graph; // names are looked up here, once each
+        int64_t steps = 0;
+        std::map<QString, MnsEventList> loaded; // each plain macro's file is read once
+    };
+    bool collect(FlattenWalk& walk, const QString& name, int64_t& offset, double acceleration,
+        MnsEventList& events, int depth);
+
+    std::vector<std::unique_ptr<MnsMacroInfo>> macros_;
+    std::map<QString, std::set<QString>> dependents_;
+};

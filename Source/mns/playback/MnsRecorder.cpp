@@ -1,0 +1,140 @@
+// The recorder: start, pause and stop of a recording, the deferred reload of the macro list and
+// the engine's small queries.
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+#include "mns/MnsState.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsNames.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_MNS);
+
+namespace
+{
+
+// Toast code of the manager window: "No operation was performed" (nothing recorded, or nothing
+// stored).
+constexpr int kToastNothingRecorded = 5;
+
+void storeRecording(std::unique_ptr<MnsMacro> recording)
+{
+    MnsState& s = mnsState();
+    // However the stop came (the top bar hides its control itself), the control goes.
+    mnsInvokeQml("fTopbarMacroControlVisibility", { false, false, false });
+    if (recording->events.empty()) {
+        mnsInvokeQml("fOpenMacroManagerWindow");
+        mnsInvokeQml("fShowMacroMessageToast", { kToastNothingRecorded });
+        return;
+    }
+    const QString name = mnsMakeUniqueMacroName(QStringLiteral("Macro"));
+    recording->info->Name = name;
+    recording->info->isNew = true;
+    const bool stored = mnsSaveMacroToFile(*recording, name, true) == 0;
+    if (!stored)
+        XLOGE("%s: %s could not be stored; it stays in the list until the player ends", __func__,
+            name.toUtf8().constData());
+    XLOGI("%s: recorded %s with %zu events", __func__, name.toUtf8().constData(), recording->events.size());
+    s.macroList->addMacro(std::move(recording->info));
+    mnsInvokeQml("fOpenMacroManagerWindow");
+    if (!stored)
+        mnsInvokeQml("fShowMacroMessageToast", { kToastNothingRecorded });
+    emit s.macroList->scrollToViewEnd();
+}
+
+} // namespace
+
+void mnsStartRecording()
+{
+    MnsState& s = mnsState();
+    std::lock_guard lock(s.mutex);
+    if (s.recorderState != Idle) {
+        XLOGW("%s: refused: the recorder is busy (state %d)", __func__, s.recorderState);
+        return;
+    }
+    mnsInvokeQml("fTopbarMacroControlVisibility", { true, true, true });
+    s.recorderState = Recording;
+    s.recording = std::make_unique<MnsMacro>();
+    s.pausedUs = 0;
+    s.recordStartUs = mnsNowUs();
+    s.recording->info->CreationTime = QDateTime::currentDateTime();
+    XLOGI("%s: recording", __func__);
+}
+
+void mnsPauseResumeRecording()
+{
+    MnsState& s = mnsState();
+    std::lock_guard lock(s.mutex);
+    if (s.recorderState == RecordingPaused) {
+        s.pausedUs += mnsNowUs() - s.pauseStartUs;
+        s.recorderState = Recording;
+    } else if (s.recorderState == Recording) {
+        s.pauseStartUs = mnsNowUs();
+        s.recorderState = RecordingPaused;
+    }
+    XLOGI("%s: %s", __func__, s.recorderState == RecordingPaused ? "paused" : "recording");
+}
+
+void mnsStopMacro()
+{
+    MnsState& s = mnsState();
+    std::unique_ptr<MnsMacro> recording;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.recorderState == Idle || s.recorderState == Playing) {
+            s.recorderState = Idle;
+            s.condition.notify_all();
+            return;
+        }
+        recording = std::move(s.recording);
+        s.recorderState = Idle;
+    }
+    // A reload queued by another instance's change would replace the list the new macro joins;
+    // it is run here first (this is the thread it was queued to, so waiting for it would hang).
+    if (s.reloadPending.load())
+        mnsReloadMacroList();
+    storeRecording(std::move(recording));
+}
+
+bool mnsCanOpenMacroManager()
+{
+    MnsState& s = mnsState();
+    std::lock_guard lock(s.mutex);
+    return s.recorderState != Recording && s.recorderState != RecordingPaused;
+}
+
+void mnsOpenMacroFolder()
+{
+    const QString folder = QString::fromStdString(mnsMacroFolder());
+    if (!QDir(folder).exists() && !QDir().mkdir(folder))
+        XLOGE("%s: the macro folder %s cannot be made", __func__, folder.toUtf8().constData());
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(folder)));
+}
+
+bool mnsIsPlayingOrSyncing()
+{
+    MnsState& s = mnsState();
+    std::lock_guard lock(s.mutex);
+    return s.recorderState == Playing || s.syncState == Syncing || s.syncState == Synced;
+}
+
+void mnsOnAnyMacroChanged()
+{
+    MnsState& s = mnsState();
+    if (!s.initialized.load()) {
+        XLOGW("%s: macros are not started yet; nothing to reload", __func__);
+        return;
+    }
+    s.reloadPending.store(true);
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.recorderState == Playing)
+            return; // the end of the playback queues the reload
+    }
+    XLOGI("%s: another instance changed the macros; the list is reloaded", __func__);
+    mnsRunOnGuiThread([] {
+        if (mnsState().reloadPending.load())
+            mnsReloadMacroList();
+    });
+}

@@ -1,0 +1,331 @@
+// Field readers and whole-file reading and writing of the macro files.
+#include "mns/store/MnsJson.h"
+
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "mns/store/MnsModel.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+#include "xpl/file/XfileRegular.h"
+#include "xpl/file/XfileReplace.h"
+
+XLOG_MODULE(XLOG_MOD_MNS);
+
+namespace
+{
+
+// An item of a macro is an event or a merge step. The largest event, a gamepad event, is one
+// object of ten members (21 values); a step is an object of four settings and its list of names,
+// and each name it runs counts as a step of its own against the events cap.
+constexpr size_t kContainersPerItem = 2;
+constexpr size_t kValuesPerItem = 24;
+// A file's own settings around its items (a macro's or the index's), with room to spare.
+constexpr size_t kContainersAroundItems = 64;
+constexpr size_t kValuesAroundItems = 256;
+// The deepest real file, the index, nests six levels: its object, "Macros", a record, its merge
+// steps, a step, the step's names.
+constexpr size_t kMaxDepth = 8;
+
+const char* typeName(QJsonValue::Type type)
+{
+    switch (type) {
+    case QJsonValue::String:
+        return "String";
+    case QJsonValue::Double:
+        return "Double";
+    case QJsonValue::Bool:
+        return "Bool";
+    case QJsonValue::Array:
+        return "Array";
+    default:
+        return "Object";
+    }
+}
+
+// The value of a required key of that type, or false after the shared message.
+bool typed(
+    MnsJsonSite site, const QJsonObject& object, const char* key, QJsonValue::Type type, QJsonValue* out)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined() || value.isNull()) {
+        XLOGE("%s: %d: json value %s: Not defined", site.function, site.line, key);
+        return false;
+    }
+    if (value.type() != type) {
+        XLOGE("%s: %d: json value %s: Invalid type %d expected %s", site.function, site.line, key,
+            static_cast<int>(value.type()), typeName(type));
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+// A JSON string's text between its quotes as the parser makes it: escapes resolved, so that
+// "\u0045vents" is the key "Events". An escape the parser refuses leaves a text no key equals.
+QString unescaped(const QByteArray& quoted)
+{
+    QString text;
+    int runStart = 0; // the raw bytes since the last escape, UTF-8
+    for (int i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] != '\\')
+            continue;
+        text += QString::fromUtf8(quoted.constData() + runStart, i - runStart);
+        const char escape = i + 1 < quoted.size() ? quoted[i + 1] : 0;
+        static const char kFrom[] = "\"\\/bfnrt", kTo[] = "\"\\/\b\f\n\r\t";
+        const char* simple = escape ? std::strchr(kFrom, escape) : nullptr;
+        bool ok = false;
+        if (escape == 'u') {
+            const QByteArray hex = quoted.mid(i + 2, 4);
+            ok = hex.size() == 4
+                && std::all_of(hex.begin(), hex.end(), [](char h) { return std::isxdigit(uchar(h)); });
+            if (ok)
+                text += QChar(ushort(hex.toUInt(nullptr, 16)));
+            i += 5;
+        } else if (simple) {
+            text += QChar(kTo[simple - kFrom]);
+            ok = true;
+            i += 1;
+        }
+        if (!ok)
+            return QStringLiteral("\\ refused");
+        runStart = i + 1;
+    }
+    return text + QString::fromUtf8(quoted.constData() + runStart, quoted.size() - runStart);
+}
+
+} // namespace
+
+XjsonLimits mnsJsonLimits()
+{
+    const size_t items = mnsMaxEvents();
+    return { kMaxDepth, kContainersAroundItems + items * kContainersPerItem,
+        kValuesAroundItems + items * kValuesPerItem };
+}
+
+bool mnsRoundToI64(double value, int64_t* out)
+{
+    if (!std::isfinite(value))
+        return false;
+    const double rounded = std::round(value); // halves away from zero
+    // 2^63 is exact as a double; anything at or past it does not fit.
+    if (rounded >= 9223372036854775808.0 || rounded < -9223372036854775808.0)
+        return false;
+    *out = static_cast<int64_t>(rounded);
+    return true;
+}
+
+bool mnsRoundToI32(double value, int32_t* out)
+{
+    int64_t wide = 0;
+    if (!mnsRoundToI64(value, &wide) || wide > std::numeric_limits<int32_t>::max()
+        || wide < std::numeric_limits<int32_t>::min())
+        return false;
+    *out = static_cast<int32_t>(wide);
+    return true;
+}
+
+void mnsJsonLogOutOfRange(MnsJsonSite site, const char* key)
+{
+    XLOGE("%s: %d: json value %s: Out of range", site.function, site.line, key);
+}
+
+bool mnsJsonString(MnsJsonSite site, const QJsonObject& object, const char* key, QString* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::String, &value))
+        return false;
+    *out = value.toString();
+    return true;
+}
+
+bool mnsJsonOptionalString(MnsJsonSite site, const QJsonObject& object, const char* key, QString* out)
+{
+    if (!object.contains(QLatin1String(key)))
+        return true;
+    return mnsJsonString(site, object, key, out);
+}
+
+bool mnsJsonBool(MnsJsonSite site, const QJsonObject& object, const char* key, bool* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::Bool, &value))
+        return false;
+    *out = value.toBool();
+    return true;
+}
+
+bool mnsJsonArray(MnsJsonSite site, const QJsonObject& object, const char* key, QJsonArray* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::Array, &value))
+        return false;
+    *out = value.toArray();
+    return true;
+}
+
+bool mnsJsonDouble(MnsJsonSite site, const QJsonObject& object, const char* key, double* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::Double, &value))
+        return false;
+    if (!std::isfinite(value.toDouble())) {
+        mnsJsonLogOutOfRange(site, key);
+        return false;
+    }
+    *out = value.toDouble();
+    return true;
+}
+
+bool mnsJsonI32(MnsJsonSite site, const QJsonObject& object, const char* key, int32_t* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::Double, &value))
+        return false;
+    if (!mnsRoundToI32(value.toDouble(), out)) {
+        mnsJsonLogOutOfRange(site, key);
+        return false;
+    }
+    return true;
+}
+
+bool mnsJsonI64(MnsJsonSite site, const QJsonObject& object, const char* key, int64_t* out)
+{
+    QJsonValue value;
+    if (!typed(site, object, key, QJsonValue::Double, &value))
+        return false;
+    if (!mnsRoundToI64(value.toDouble(), out)) {
+        mnsJsonLogOutOfRange(site, key);
+        return false;
+    }
+    return true;
+}
+
+bool mnsJsonI64InRange(
+    MnsJsonSite site, const QJsonObject& object, const char* key, int64_t low, int64_t high, int64_t* out)
+{
+    int64_t value = 0;
+    if (!mnsJsonI64(site, object, key, &value))
+        return false;
+    if (value < low || value > high) {
+        mnsJsonLogOutOfRange(site, key);
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+bool mnsJsonAcceleration(MnsJsonSite site, const QJsonObject& object, const char* key, double* out)
+{
+    double value = 0;
+    if (!mnsJsonDouble(site, object, key, &value))
+        return false;
+    if (!mnsIsUsableAcceleration(value)) {
+        mnsJsonLogOutOfRange(site, key);
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter)
+{
+    // Depth 1 is the top-level object; the counted arrays' elements start at depth 2. Every
+    // array under the key counts, since the parser keeps one of several under the same key
+    // only after building them all.
+    const QString wanted = QString::fromUtf8(key);
+    int depth = 0;
+    int stringStart = -1;
+    QString lastKey;
+    char previous = 0; // the last character outside strings that is no blank
+    bool counting = false;
+    bool elementOpen = false;
+    size_t count = 0;
+    const char* const bytes = text.constData();
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = bytes[i];
+        if (stringStart >= 0) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"') {
+                if (depth == 1 && !counting)
+                    lastKey = unescaped(text.mid(stringStart, i - stringStart));
+                stringStart = -1;
+            }
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        if (counting && depth == 2 && !elementOpen && c != ']' && c != ',') {
+            elementOpen = true;
+            if (++count > stopAfter)
+                return count;
+        }
+        if (c == '"') {
+            stringStart = i + 1;
+        } else if (c == '{' || c == '[') {
+            if (c == '[' && depth == 1 && previous == ':' && lastKey == wanted) {
+                counting = true;
+                elementOpen = false;
+            }
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+            if (counting && depth == 1)
+                counting = false;
+        } else if (c == ',' && counting && depth == 2) {
+            elementOpen = false;
+        }
+        previous = c;
+    }
+    return count;
+}
+
+int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappedArray)
+{
+    // Only a regular file is read (a pipe named for an import would block its reader), and at
+    // most one byte past the cap, so a file growing while it is read cannot pass it either.
+    std::string read;
+    const int err = xfileReadRegular(path, read, kMnsMaxFileBytes);
+    if (err == XERR_FBIG) {
+        XLOGE("%s: %s holds more than a macro file may hold (%lld bytes)", __func__, path.c_str(),
+            static_cast<long long>(kMnsMaxFileBytes));
+        return -2;
+    }
+    if (err != 0) {
+        if (err != XERR_NOENT)
+            XLOGW("%s: %s not read (not a regular file, or unreadable): err %d", __func__, path.c_str(), err);
+        return -1;
+    }
+    const QByteArray bytes = QByteArray::fromRawData(read.data(), static_cast<int>(read.size()));
+    // Parsing builds several times the text's size in memory: a file past the cap is refused first.
+    if (cappedArray && mnsCountArrayElements(bytes, cappedArray, mnsMaxEvents()) > mnsMaxEvents())
+        return -3;
+    const XjsonLimits limits = mnsJsonLimits();
+    if (const XjsonScan scan = xjsonScan(read, limits); scan.verdict != XjsonVerdict::Fits) {
+        XLOGE(
+            "%s: %s refused unparsed: it %s", __func__, path.c_str(), xjsonScanProblem(scan, limits).c_str());
+        return -4;
+    }
+    *out = QJsonDocument::fromJson(bytes).object();
+    return 0;
+}
+
+int mnsWriteFile(const std::string& path, const QByteArray& text)
+{
+    XfileReplaceStep failedAt = XfileReplaceStep::None;
+    const int err = xfileReplaceAt(path, std::string_view(text.constData(), text.size()), &failedAt);
+    if (err != 0 && failedAt == XfileReplaceStep::Open)
+        XLOGE("Failed in file open : %s", xerrToString(err).c_str());
+    return err == 0 ? 0 : -1;
+}
+
+int mnsWriteJsonFile(const std::string& path, const QJsonObject& object)
+{
+    return mnsWriteFile(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
+}

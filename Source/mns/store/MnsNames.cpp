@@ -1,0 +1,58 @@
+// The macro name rules and the free-name rule.
+#include "mns/store/MnsNames.h"
+
+#include <QDir>
+#include <QSet>
+
+#include "mns/store/MnsStore.h"
+#include "utl/UtlSafeNames.h"
+
+const QStringList& mnsReservedMacroNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const std::string& device : utlDeviceFileNames())
+            list.append(QString::fromStdString(device));
+        list.append("MetaData"); // the index file's base name
+        return list;
+    }();
+    return names;
+}
+
+bool mnsIsReservedMacroName(const QString& name)
+{
+    return mnsReservedMacroNames().contains(name, Qt::CaseInsensitive);
+}
+
+bool mnsHasForbiddenChar(const QString& name)
+{
+    static const QString forbidden = QStringLiteral("<>\\/|?*:\"");
+    for (QChar c : name)
+        if (forbidden.contains(c))
+            return true;
+    return false;
+}
+
+bool mnsIsSafeMacroName(const QString& name)
+{
+    return !name.isEmpty() && !mnsIsReservedMacroName(name) && !mnsHasForbiddenChar(name)
+        && !name.contains(QLatin1String("..")) && name.toUtf8().size() <= kMnsMaxNameBytes
+        && !name.contains(QChar(0));
+}
+
+bool mnsIsSafeMacroName(const std::string& name)
+{
+    return mnsIsSafeMacroName(QString::fromStdString(name));
+}
+
+QString mnsMakeUniqueMacroName(const QString& base)
+{
+    QSet<QString> taken;
+    for (const QString& file : QDir(QString::fromStdString(mnsMacroFolder())).entryList(QDir::Files))
+        taken.insert(file.toLower());
+    for (int n = 1;; ++n) {
+        QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(n);
+        if (!taken.contains((candidate + QLatin1String(".json")).toLower()))
+            return candidate;
+    }
+}

@@ -1,0 +1,349 @@
+// The macro folder's files: loading the index and events files, applying index changes under
+// the shared named mutex, moving and deleting events files, the start-up macro key.
+#include "mns/store/MnsStore.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <system_error>
+
+#include "conf/Conf.h"
+#include "mns/store/MnsIndexFile.h"
+#include "mns/store/MnsJson.h"
+#include "mns/store/MnsNames.h"
+#include "utl/Utl.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xstr.h"
+#include "xpl/file/Xfile.h"
+#include "xpl/file/XfileReplace.h"
+#include "xpl/proc/XmutexNamed.h"
+
+XLOG_MODULE(XLOG_MOD_MNS);
+
+namespace
+{
+
+constexpr char kIndexFile[] = "MetaData.json";
+constexpr char kStartupMacroKey[] = "wyr.startup_macro";
+
+// Guarded by g_folderMutex.
+std::mutex g_folderMutex;
+std::string g_folder;
+
+std::string indexPath()
+{
+    return mnsMacroFolder() + "/" + kIndexFile;
+}
+
+void ensureFolder()
+{
+    const QString folder = QString::fromStdString(mnsMacroFolder());
+    if (!QDir(folder).exists() && !QDir().mkdir(folder))
+        XLOGE("Unable to create directory %s", folder.toUtf8().constData());
+}
+
+// The array under key of a file's top-level object; false after the message (or silently for a
+// file that cannot be opened). With capped, an array of more than mnsMaxEvents() elements is
+// refused before the file is parsed.
+bool readArrayFile(
+    const std::string& path, const char* key, const char* function, QJsonArray* out, bool capped = false)
+{
+    QJsonObject object;
+    const int read = mnsReadJsonFile(path, &object, capped ? key : nullptr);
+    if (read == -3)
+        XLOGE(
+            "%s: %s holds more than the %zu events a macro may hold", function, path.c_str(), mnsMaxEvents());
+    if (read != 0)
+        return false;
+    return mnsJsonArray({ function, __LINE__ }, object, key, out);
+}
+
+// Every index change goes through this lock, in this process and in every other instance.
+XmutexNamed& indexMutex()
+{
+    static XmutexNamed* mutex = [] {
+        auto* m = new XmutexNamed();
+        if (m->init(utlGlobalObjectName("mns_macros")) != 0)
+            XLOGE("indexMutex: the macro index lock cannot be made; index writes go unguarded");
+        return m;
+    }();
+    return *mutex;
+}
+
+int findByName(const std::vector<MnsIndexRow>& rows, const QString& name)
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].readable
+            && rows[i].object.value("Name").toString().compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void removeAllByName(std::vector<MnsIndexRow>& rows, const QString& name)
+{
+    for (int i = findByName(rows, name); i >= 0; i = findByName(rows, name))
+        rows.erase(rows.begin() + i);
+}
+
+// A record this process writes: its text is made anew from the object.
+MnsIndexRow madeRow(const QJsonObject& record)
+{
+    return { {}, true, record };
+}
+
+void applyChange(std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
+{
+    switch (change.kind) {
+    case MnsIndexChange::Update: {
+        const int at = findByName(rows, change.name);
+        if (at >= 0)
+            rows[at] = madeRow(change.record);
+        else
+            rows.push_back(madeRow(change.record));
+        break;
+    }
+    case MnsIndexChange::SaveLast:
+        removeAllByName(rows, change.name);
+        rows.push_back(madeRow(change.record));
+        break;
+    case MnsIndexChange::Remove:
+        removeAllByName(rows, change.name);
+        break;
+    case MnsIndexChange::Rename: {
+        const int at = findByName(rows, change.name);
+        if (at >= 0) {
+            QJsonObject record = rows[at].object;
+            record.insert("Name", change.newName);
+            rows[at] = madeRow(record);
+        }
+        break;
+    }
+    }
+}
+
+// The events file under the new name as well: a hard link to the same file (a copy where the
+// file system has no links), replacing a stray file of that name.
+int addNewName(const std::string& from, const std::string& to)
+{
+    const std::string temp = to + "-temp";
+    xfileDelete(temp); // left by a rename that was cut short
+    int err = xfileLink(from, temp);
+    if (err == 0) {
+        err = xfileMove(temp, to);
+        xfileDelete(temp); // still there when to already was a link of the same file
+    } else {
+        std::string bytes;
+        err = xfileReadAll(from, bytes, kMnsMaxFileBytes);
+        if (err == 0)
+            err = xfileReplace(to, bytes);
+    }
+    if (err != 0)
+        XLOGE("Unable to rename file err: %d", err);
+    return err;
+}
+
+// The names of the index's readable records, for the start-up check.
+std::set<std::string> recordNames(const std::vector<MnsIndexRow>& rows)
+{
+    std::set<std::string> names;
+    for (const MnsIndexRow& row : rows)
+        if (row.readable && row.object.value("Name").isString())
+            names.insert(row.object.value("Name").toString().toStdString());
+    return names;
+}
+
+} // namespace
+
+std::string mnsMacroFolder()
+{
+    std::lock_guard lock(g_folderMutex);
+    if (g_folder.empty())
+        g_folder = xstrWideToUtf8(utlDataDir()) + "/Engine/UserData/InputMapper/UserScripts";
+    return g_folder;
+}
+
+void mnsSetMacroFolder(const std::string& folder)
+{
+    std::lock_guard lock(g_folderMutex);
+    g_folder = folder;
+}
+
+std::string mnsMacroFilePath(const QString& name)
+{
+    return mnsMacroFolder() + "/" + name.toStdString() + ".json";
+}
+
+MnsInfoList mnsLoadMacroMetadata()
+{
+    std::vector<MnsIndexRow> rows;
+    const MnsIndexRead read = mnsReadIndexFile(indexPath(), &rows);
+    if (read != MnsIndexRead::Read) {
+        // The whole file's message: a missing "Macros" or one of another type (read again as a
+        // document; a missing file says nothing).
+        QJsonArray unused;
+        readArrayFile(indexPath(), "Macros", "mnsLoadMacroMetadata", &unused);
+        return {};
+    }
+    MnsInfoList infos;
+    for (size_t at = 0; at < rows.size(); ++at) {
+        // A record that cannot be read is left out alone; index writes keep its text as it is.
+        std::unique_ptr<MnsMacroInfo> info
+            = rows[at].readable ? mnsConvertJsonObjToMacroInfo(rows[at].object) : nullptr;
+        if (!info) {
+            XLOGE("%s: refused record %zu of the index: %s", __func__, at + 1,
+                rows[at].readable ? "a value is missing or out of range" : "it is no JSON object");
+            continue;
+        }
+        // The name becomes a file name; a record that breaks the rules stays in the file
+        // untouched (index writes keep it) but is not offered.
+        if (!mnsIsSafeMacroName(info->Name)) {
+            XLOGE("%s: skipped a record whose name cannot be a macro name: \"%s\"", __func__,
+                info->Name.toUtf8().constData());
+            continue;
+        }
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+void mnsCheckMacroFiles()
+{
+    std::vector<MnsIndexRow> rows;
+    if (mnsReadIndexFile(indexPath(), &rows) == MnsIndexRead::Broken)
+        return;
+    const std::set<std::string> names = recordNames(rows);
+    for (const std::string& name : names)
+        if (mnsIsSafeMacroName(name) && xfileExists(mnsMacroFilePath(QString::fromStdString(name))) != 0)
+            XLOGW("%s: the macro %s of the index has no events file", __func__, name.c_str());
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(mnsMacroFolder(), error)) {
+        const std::filesystem::path& file = entry.path();
+        if (file.extension() != ".json" || file.filename() == kIndexFile)
+            continue;
+        if (!names.count(file.stem().string()))
+            XLOGW("%s: %s is the events file of no macro of the index", __func__, file.filename().c_str());
+    }
+}
+
+MnsEventList mnsLoadMacroEvents(const std::string& name)
+{
+    if (!mnsIsSafeMacroName(name)) {
+        XLOGE("%s: refused the events of a name that cannot be a macro name: \"%s\"", __func__, name.c_str());
+        return {};
+    }
+    QJsonArray elements;
+    if (!readArrayFile(
+            mnsMacroFilePath(QString::fromStdString(name)), "Events", "mnsLoadMacroEvents", &elements, true))
+        return {};
+    if (static_cast<size_t>(elements.size()) > mnsMaxEvents()) {
+        XLOGE("%s: %s holds %d events, more than a macro may hold (%zu)", __func__, name.c_str(),
+            static_cast<int>(elements.size()), mnsMaxEvents());
+        return {};
+    }
+    MnsEventList events;
+    events.reserve(elements.size());
+    for (const QJsonValue element : elements) {
+        std::unique_ptr<MnsInputEvent> event = mnsConvertJsonObjToEvent(element.toObject());
+        if (!event)
+            return {};
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows)
+{
+    ensureFolder();
+    std::lock_guard lock(indexMutex());
+    std::vector<MnsIndexRow> rows;
+    switch (mnsReadIndexFile(indexPath(), &rows)) {
+    case MnsIndexRead::Missing:
+    case MnsIndexRead::Read:
+        break;
+    case MnsIndexRead::Empty:
+        // Nothing on disk to keep: this instance's list is the best there is.
+        XLOGW("%s: the index on disk is empty; it is written again from this instance's list", __func__);
+        for (const QJsonValue row : ownRows)
+            rows.push_back(madeRow(row.toObject()));
+        break;
+    case MnsIndexRead::Broken:
+        // Written over, it would lose every record it holds.
+        XLOGE("%s: the index on disk cannot be read; it is kept as it is and the change is not saved",
+            __func__);
+        return -1;
+    }
+    for (const MnsIndexChange& change : changes)
+        applyChange(rows, change);
+    if (mnsWriteFile(indexPath(), mnsIndexText(rows)) != 0)
+        return -1;
+    mnsNotifySiblings();
+    return 0;
+}
+
+int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name)
+{
+    if (!mnsIsSafeMacroName(name)) {
+        XLOGE("%s: refused a name that cannot be a macro name: \"%s\"", __func__, name.toUtf8().constData());
+        return -1;
+    }
+    ensureFolder();
+    QJsonArray events;
+    for (const std::unique_ptr<MnsInputEvent>& event : macro.events)
+        events.append(event->toJson());
+    QJsonObject object;
+    object.insert("Events", events);
+    return mnsWriteJsonFile(mnsMacroFilePath(name), object);
+}
+
+int mnsRenameStoredMacro(
+    const QString& oldName, const QString& newName, const std::function<int()>& writeIndex)
+{
+    if (!mnsIsSafeMacroName(oldName) || !mnsIsSafeMacroName(newName)) {
+        XLOGE("%s: refused to rename \"%s\" to \"%s\": not a macro name", __func__,
+            oldName.toUtf8().constData(), newName.toUtf8().constData());
+        return -1;
+    }
+    const std::string from = mnsMacroFilePath(oldName);
+    const std::string to = mnsMacroFilePath(newName);
+    // Whenever this stops, every record of the index has its file: the new name's file is made
+    // before the index names it, and the old one goes only once the index no longer does.
+    const bool moving = from != to && xfileExists(from) == 0;
+    if (!moving && from != to)
+        XLOGW("%s: %s has no events file to move", __func__, oldName.toUtf8().constData());
+    if (moving && addNewName(from, to) != 0)
+        return -1;
+    if (writeIndex() != 0) {
+        if (moving)
+            xfileDelete(to);
+        return -1;
+    }
+    if (moving && xfileDelete(from) != 0)
+        XLOGW("%s: %s stays beside its new name %s", __func__, from.c_str(), to.c_str());
+    return 0;
+}
+
+void mnsDeleteMacroEventsFile(const QString& name)
+{
+    if (!mnsIsSafeMacroName(name)) {
+        XLOGE("%s: refused to delete the file of \"%s\": not a macro name", __func__,
+            name.toUtf8().constData());
+        return;
+    }
+    std::error_code error;
+    std::filesystem::remove(std::filesystem::path(mnsMacroFilePath(name)), error);
+}
+
+void mnsRenameStartupMacro(const QString& oldName, const QString& newName)
+{
+    if (confGetString(kStartupMacroKey) == oldName.toStdString())
+        confSetString(kStartupMacroKey, newName.toStdString());
+}
+
+void mnsClearStartupMacro(const QString& name)
+{
+    if (confGetString(kStartupMacroKey) == name.toStdString())
+        confSetString(kStartupMacroKey, "");
+}

@@ -1,0 +1,82 @@
+// The macro store: the index "MetaData.json" and one "<Name>.json" events file per macro in
+// the macro folder that every instance shares.
+//
+// Writers run on the GUI thread; the loaders also on the playback and import threads (files
+// are replaced whole, so a reader sees one version). The index is changed under a named mutex
+// shared by all instances: the file on disk is read again and only the caller's change is
+// applied to it, so two instances saving at once lose nothing, and records this build cannot
+// read stay as they are.
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mns/store/MnsModel.h"
+
+using MnsInfoList = std::vector<std::unique_ptr<MnsMacroInfo>>;
+
+// The macro folder (UTF-8, no trailing "/"): <data dir>/Engine/UserData/InputMapper/UserScripts.
+std::string mnsMacroFolder();
+// Tests and tools point the store elsewhere; "" goes back to the data directory's folder.
+void mnsSetMacroFolder(const std::string& folder);
+// The events file of a name (the name must pass mnsIsSafeMacroName).
+std::string mnsMacroFilePath(const QString& name);
+
+// The index's records in file order; empty on a missing or broken file. A record that is no
+// JSON object, does not convert, or whose name breaks the name rules is left out with a log
+// line; the others are kept.
+MnsInfoList mnsLoadMacroMetadata();
+// Logs every record of the index without its events file and every events file without its
+// record (start-up); nothing is changed.
+void mnsCheckMacroFiles();
+// A macro's events in file order; empty on a missing or bad file, an unsafe name, or more
+// events than a macro may hold.
+MnsEventList mnsLoadMacroEvents(const std::string& name);
+
+// One change of the index, applied to what is on disk.
+struct MnsIndexChange {
+    enum Kind {
+        Update, // replace the record of that name in place (appended when absent)
+        SaveLast, // drop every record of that name, append this one (a macro saved again)
+        Remove, // drop every record of that name
+        Rename, // the record of name takes newName
+    };
+    Kind kind = Update;
+    QString name;
+    QString newName;
+    QJsonObject record;
+};
+// Applies the changes in order; names compare without regard to case. Records the change does
+// not touch keep their text as it was, readable or not. ownRows is what this instance knows,
+// used only when the index on disk holds no text (so an emptied file does not lose this
+// instance's macros). An index that cannot be read as a whole is never written over. 0 written
+// (siblings are then told), -1 failed (logged; the index on disk is as it was).
+int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows);
+
+// Writes the macro's events file; 0 or -1.
+int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name);
+// Renames a macro: its events file takes the new name (a missing one is no error) and
+// writeIndex writes the index change, ordered so that a crash at any point leaves every record
+// of the index with its events file (at worst a stray file beside it). 0, or -1 (logged)
+// with the index and the files as they were.
+int mnsRenameStoredMacro(
+    const QString& oldName, const QString& newName, const std::function<int()>& writeIndex);
+// Deletes the events file; a missing one is no error.
+void mnsDeleteMacroEventsFile(const QString& name);
+
+// The start-up macro key: renamed along, or cleared when it names the macro (staged only).
+void mnsRenameStartupMacro(const QString& oldName, const QString& newName);
+void mnsClearStartupMacro(const QString& name);
+
+// Tells every sibling instance that the macro files changed (request 2018), from the notify
+// thread, never from the caller's. Tests replace the sender; null restores the IPC one.
+void mnsNotifySiblings();
+void mnsSetSiblingNotifier(std::function<void()> sender);
+// Waits until every notification queued before the call was sent (tests).
+void mnsFlushSiblingNotifications();

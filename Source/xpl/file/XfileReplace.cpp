@@ -1,0 +1,136 @@
+// Replacing a file whole through a synced temporary file and a rename.
+#include "xpl/file/XfileReplace.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_XFILE);
+
+namespace
+{
+
+// The file a write of path replaces: path itself, or the file at the end of its chain of
+// symbolic links (followed one link at a time, so a link to a file not yet made works too).
+int writeTarget(const std::string& path, std::string* target)
+{
+    constexpr int kMaxLinks = 40; // what the kernel follows before it gives up (ELOOP)
+    std::filesystem::path at = path;
+    for (int links = 0;; ++links) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, ec))) {
+            *target = at.string();
+            return XERR_SUCCESS;
+        }
+        if (links == kMaxLinks)
+            return XERR_LOOP;
+        std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+        if (ec)
+            return xerrFromErrno(ec.value());
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+}
+
+int writeAll(int fd, std::string_view bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return xerrFromErrno(errno);
+        done += static_cast<size_t>(n);
+    }
+    return XERR_SUCCESS;
+}
+
+// Makes the rename itself durable; a failure here leaves a complete file either way.
+void syncDirectory(const std::string& file)
+{
+    const std::filesystem::path dir = std::filesystem::path(file).parent_path();
+    const int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (fsync(fd) != 0)
+        XLOGW("xfileReplace: the folder of %s was not synced, err = %d", file.c_str(), errno);
+    close(fd);
+}
+
+// The temporary file's contents, complete and on the disk; the descriptor is closed either way.
+int fillTemp(
+    int fd, const struct stat* existing, std::string_view bytes, const char** step, XfileReplaceStep* at)
+{
+    int err = XERR_SUCCESS;
+    *at = XfileReplaceStep::Write;
+    if (existing && fchmod(fd, existing->st_mode & 07777) != 0) {
+        *step = "set the mode of";
+        err = xerrFromErrno(errno);
+    } else if ((err = writeAll(fd, bytes)) != 0) {
+        *step = "write";
+    } else if (*at = XfileReplaceStep::Commit; fsync(fd) != 0) {
+        *step = "sync";
+        err = xerrFromErrno(errno);
+    }
+    // close reports a write the file system could not keep (a network file system's quota).
+    if (close(fd) != 0 && err == XERR_SUCCESS) {
+        *step = "close";
+        err = xerrFromErrno(errno);
+    }
+    return err;
+}
+
+} // namespace
+
+int xfileReplace(const std::string& path, std::string_view bytes)
+{
+    XfileReplaceStep ignored;
+    return xfileReplaceAt(path, bytes, &ignored);
+}
+
+int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt)
+{
+    *failedAt = XfileReplaceStep::Open;
+    std::string target;
+    int err = writeTarget(path, &target);
+    if (err) {
+        XLOGE("xfileReplace: cannot follow the links of %s, err = %d [%s]", path.c_str(), err,
+            xerrToString(err).c_str());
+        return err;
+    }
+    struct stat existing {
+    };
+    const bool replacing = stat(target.c_str(), &existing) == 0;
+    static std::atomic<unsigned> counter { 0 };
+    const std::string temp
+        = target + "-temp-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    const char* step = "create";
+    int fd = -1;
+    if (replacing && S_ISDIR(existing.st_mode)) {
+        step = "replace the folder";
+        err = XERR_ISDIR;
+    } else if ((fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) < 0) {
+        err = xerrFromErrno(errno);
+    } else if ((err = fillTemp(fd, replacing ? &existing : nullptr, bytes, &step, failedAt)) == 0
+        && rename(temp.c_str(), target.c_str()) != 0) {
+        step = "rename over the file";
+        err = xerrFromErrno(errno);
+    }
+    if (err) {
+        if (fd >= 0)
+            unlink(temp.c_str());
+        XLOGE("xfileReplace: cannot %s %s (%zu bytes), err = %d [%s]; %s", step,
+            fd >= 0 ? temp.c_str() : target.c_str(), bytes.size(), err, xerrToString(err).c_str(),
+            replacing ? "the file keeps its old contents" : "no file was made");
+        return err;
+    }
+    *failedAt = XfileReplaceStep::None;
+    syncDirectory(target);
+    return XERR_SUCCESS;
+}
