@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "HandledCommands.h"
+#include "MachineEnd.h"
 #include "SimMachine.h"
 #include "aud/Aud.h"
 #include "aud/AudInternal.h"
@@ -113,16 +114,6 @@ private:
     const CountingWave& wave_;
 };
 
-// A Hyper-V-style end: the guest stops, the back end tears every device down, then the
-// machine and its memory go.
-void endTearingDownEveryDevice(std::unique_ptr<EndingMachine>& machine)
-{
-    machine->stop();
-    for (VmmgrDevice& device : machine->devices)
-        if (device.teardownFn)
-            device.teardownFn(device.context);
-}
-
 // The guest starts recording and playing a whole ring, and both directions run on the sound
 // devices: the host fills capture periods in the ring and plays from it.
 void playAndRecord(GuestAudDriver& driver)
@@ -184,7 +175,7 @@ TEST(AudTeardown, AMachineEndingWhileTheGuestPlaysAndRecordsTakesItsMemoryBackFr
             machine.reset(); // the guest's RAM goes with the simulator, right after the teardown
             EXPECT_EQ(wave.open(), 0);
         } else {
-            endTearingDownEveryDevice(machine);
+            audtest::endTearingDownEveryDevice(*machine);
             EXPECT_EQ(wave.open(), 0);
             EXPECT_EQ(machine->openAtRelease, 0);
             EXPECT_EQ(machine->destroyedAperture, guest.shared());

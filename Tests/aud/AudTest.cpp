@@ -8,6 +8,7 @@
 
 #include "FakeWave.h"
 #include "HandledCommands.h"
+#include "MachineEnd.h"
 #include "SimMachine.h"
 #include "aud/Aud.h"
 #include "aud/AudInternal.h"
@@ -60,6 +61,7 @@ protected:
         GuestSimOptions options = manualGuest();
         options.mapMemoryBars = mode.mapBars;
         machine_ = std::make_unique<SimMachine>(options, mode.apertures);
+        apertures_ = mode.apertures;
         auto driver = std::make_unique<GuestAudDriver>();
         driver_ = driver.get();
         machine_->sim.addPlugin(std::move(driver));
@@ -67,6 +69,17 @@ protected:
         machine_->start();
         ASSERT_EQ(driver_->probe(), 0);
         fake_.setRingBase(driver_->shared());
+    }
+
+    // The machine ends as its back end ends one: on a bus of apertures every device is torn
+    // down before the guest's memory goes (the simulator tears down only what it mapped).
+    // Stopping the sound is not enough: a period the sound device returns still counts itself
+    // in the shared area after the stop has seen it back.
+    void endMachine()
+    {
+        if (apertures_)
+            audtest::endTearingDownEveryDevice(*machine_);
+        machine_.reset();
     }
 
     void TearDown() override
@@ -81,7 +94,7 @@ protected:
         // callbacks the machine calls until it goes, goes after the machine.
         audPlaybackStop(*device_);
         audCaptureStop(*device_);
-        machine_.reset();
+        endMachine();
         device_.reset();
         audWaveSet(nullptr);
         audWaveSetStandIn(nullptr);
@@ -91,6 +104,7 @@ protected:
     FakeWave standIn_; // what a direction falls back to, once a test sets it
     AudDevicePtr device_ = audNewDevice();
     std::unique_ptr<SimMachine> machine_;
+    bool apertures_ = false;
     GuestAudDriver* driver_ = nullptr;
 };
 
@@ -422,6 +436,25 @@ TEST_F(AudTest, ToneStreamsThroughTheNullDeviceOnBothBuses)
         EXPECT_EQ(wrong, 0u);
         EXPECT_EQ(machine_->sim.violations(), std::vector<std::string> {});
         TearDown();
+    }
+}
+
+// However the bus hands over the shared area, the machine's end takes it from the device
+// before the guest's memory goes, while the sound devices that played from it are still open:
+// a period they return late finds no area to count in.
+TEST_F(AudTest, AMachineEndTakesTheSharedAreaFromTheDeviceOnBothBuses)
+{
+    auto null = audWaveNewNull();
+    for (BusMode mode : { kMappedBars, kApertures }) {
+        SCOPED_TRACE(mode.name);
+        start(*null, mode);
+        GuestAudDriver::Result played;
+        ASSERT_EQ(driver_->play(GuestAudDriver::defaultConfig(), 2, &played), 0);
+        ASSERT_NE(audShared(*device_), nullptr);
+        endMachine();
+        EXPECT_EQ(audShared(*device_), nullptr);
+        device_.reset();
+        audWaveSet(nullptr);
     }
 }
 
