@@ -102,7 +102,7 @@ void MnsBackend::onMacroPlayClick(const QString& macroName)
     mnsPlayMacro(macroName.toStdString());
 }
 
-void MnsBackend::onMacroDeleteClick(QString macroName)
+void MnsBackend::onMacroDeleteClick(const QString& macroName)
 {
     // The merged macros that run it become plain ones first (their events files; the index
     // still calls them merged until the delete's index write, and a merged macro's own events
@@ -361,6 +361,7 @@ void MnsBackend::importMacros()
             if (row.isChecked)
                 importRow(row, row.name, true);
     std::vector<MnsIndexChange> changes;
+    changes.reserve(stored.size());
     for (const Stored& macro : stored)
         changes.push_back({ MnsIndexChange::SaveLast, macro.name, {},
             macroList_->at(macroList_->indexOfMacro(macro.name)).toJson() });

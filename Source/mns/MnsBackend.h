@@ -47,7 +47,7 @@ public slots:
     void onMacroPaused();
     void onMacroStopped();
     void onMacroPlayClick(const QString& macroName);
-    void onMacroDeleteClick(QString macroName);
+    void onMacroDeleteClick(const QString& macroName);
     void onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent);
     void onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index);
     // False when the store refused the rename (the user was told; the macro keeps its name).

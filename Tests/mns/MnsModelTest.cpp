@@ -7,7 +7,6 @@
 
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
-#include "imap/ImapKeys.h"
 #include "imap/key/ImapKeys.h"
 #include "mns/store/MnsModel.h"
 

@@ -2,7 +2,6 @@
 // configuration and written from one.
 #include <QJsonArray>
 
-#include "imap/ImapLoad.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/store/KmmFile.h"
 #include "kmm/store/KmmJson.h"

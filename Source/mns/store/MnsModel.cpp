@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "imap/Imap.h"
-#include "imap/ImapKeys.h"
 #include "imap/key/ImapKeys.h"
 #include "mns/store/MnsJson.h"
 #include "xpl/Xlog.h"

@@ -9,4 +9,4 @@ class QWindow;
 // something over it went) with colour at once, instead of leaving there whatever the screen or
 // the window manager's frame showed until the window's next picture. Creates the native window
 // when it has none yet; nothing where the window system has no such fill. GUI thread.
-void plrSetWindowGround(QWindow* window, QColor colour);
+void plrSetWindowGround(QWindow* window, const QColor& colour);

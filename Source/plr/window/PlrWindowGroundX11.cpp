@@ -19,7 +19,7 @@ namespace
 
 // The pixel of colour in a true-colour visual of that depth: 24 bits of red, green and blue;
 // 32 bits with alpha above them, premultiplied as the server composites them.
-uint32_t pixelOf(QColor colour, uint8_t depth)
+uint32_t pixelOf(const QColor& colour, uint8_t depth)
 {
     const QRgb rgb = colour.rgba();
     if (depth != 32)
@@ -32,7 +32,7 @@ uint32_t pixelOf(QColor colour, uint8_t depth)
 
 } // namespace
 
-void plrSetWindowGround(QWindow* window, QColor colour)
+void plrSetWindowGround(QWindow* window, const QColor& colour)
 {
     if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
