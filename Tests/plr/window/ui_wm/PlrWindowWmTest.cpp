@@ -336,6 +336,7 @@ TEST(PlrWindowUnderWm, ADoubleClickOnTheTopBarMaximizesAndRestores)
 TEST(PlrWindowUnderWm, FullScreenFromMaximizedFitsTheDisplayToTheScreen)
 {
     QQuickWindow* window = mainWindow();
+    const QRect normal = window->geometry();
     PlrBackend* backend = plrCtx().objects.plrBackend;
     backend->onMaximizeClicked();
     ASSERT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Maximized; }));
@@ -353,7 +354,11 @@ TEST(PlrWindowUnderWm, FullScreenFromMaximizedFitsTheDisplayToTheScreen)
     backend->onFullscreenClicked();
     EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Maximized; }));
     backend->onRestoreClicked();
-    EXPECT_TRUE(uitest::waitFor([&] { return window->visibility() == QWindow::Windowed; }));
+    // The visibility follows the request at once; the window manager's answer is the window
+    // back at its size, and the tests after this one start from there.
+    const auto restored
+        = [&] { return window->visibility() == QWindow::Windowed && window->geometry() == normal; };
+    EXPECT_TRUE(uitest::waitFor(restored)) << window->width() << "x" << window->height();
     settleWindows();
 }
 
