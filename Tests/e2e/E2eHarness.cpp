@@ -116,6 +116,14 @@ bool PlayerEnv::makeInstance(const std::string& name)
     return bool(out);
 }
 
+void PlayerEnv::writeUserCfg(const std::string& package, const std::string& text) const
+{
+    const std::filesystem::path cfg
+        = std::filesystem::path(dataDir()) / "Engine/UserData/InputMapper/UserFiles" / (package + ".cfg");
+    std::filesystem::create_directories(cfg.parent_path());
+    zqtest::writeFile(cfg.string(), text);
+}
+
 bool PlayerEnv::prepareDemo()
 {
     QProcess prep;
@@ -459,6 +467,14 @@ bool waitForFocus(const QString& window, std::chrono::milliseconds limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return true;
+}
+
+bool showApp(PlayerEnv& env, const std::string& package)
+{
+    if (!env.waitForLog("Initializing kmm ..."))
+        return false;
+    GuestControl guest(env);
+    return guest.command("hcall onActivityDisplayed [\"" + package + "\", \"Main\"]").rfind("ok", 0) == 0;
 }
 
 bool typeAndEnter(const QString& window, const QString& text)

@@ -34,6 +34,8 @@ public:
     // Adds an instance beside the demo's Nougat64, made the way the installer makes one (its
     // unpacked image, the hypervisor's registration, its configuration keys); false on failure.
     bool makeInstance(const std::string& name);
+    // Writes text as the package's user key-mapping file, its folder made, as the editor's Save leaves it.
+    void writeUserCfg(const std::string& package, const std::string& text) const;
     // Writes a registry file naming the data directory and the build's install directory (or
     // installDir).
     void writeRegistry();
@@ -183,6 +185,10 @@ bool waitForFocus(const QString& window, std::chrono::milliseconds limit = zqtes
 // server, repeating into whatever window has the focus next.) False when the window did not get
 // the focus.
 bool typeAndEnter(const QString& window, const QString& text);
+// Once the start-up has made the key mapping anew (an app shown before that would be activated
+// again mid-test), the guest reports the package's activity displayed, as when the app comes to the
+// front. False when either step fails.
+bool showApp(PlayerEnv& env, const std::string& package);
 
 // Waits until no visible window matches the xdotool search terms; false after the limit.
 bool waitForNoVisibleWindow(

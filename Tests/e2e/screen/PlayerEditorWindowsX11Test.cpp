@@ -53,23 +53,11 @@ QColor tinted(const QColor& c)
 class PlayerEditorWindows : public e2e::DesktopPlayer
 {
 protected:
-    void beforeStart() override
-    {
-        const std::string cfg
-            = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + std::string(kPackage) + ".cfg";
-        std::filesystem::create_directories(std::filesystem::path(cfg).parent_path());
-        zqtest::writeFile(cfg, kCfg);
-    }
+    void beforeStart() override { env.writeUserCfg(kPackage, kCfg); }
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DesktopPlayer::SetUp());
-        // The guest's boot is answered on the GUI thread once the start-up ends, the key mapping
-        // made anew: an app shown before that would be activated again mid-test.
-        ASSERT_TRUE(env.waitForLog("Initializing kmm ...")) << env.log();
-        GuestControl guest(env);
-        ASSERT_EQ(guest.command("hcall onActivityDisplayed [\"" + std::string(kPackage) + "\", \"Main\"]")
-                      .rfind("ok", 0),
-            0u);
+        ASSERT_TRUE(e2e::showApp(env, kPackage)) << env.log();
         overlay = e2e::waitForVisibleWindow({ "--name", "^Tallowmers Keymap Overlay$" });
         ASSERT_FALSE(overlay.isEmpty()) << env.log();
         player = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });

@@ -60,20 +60,12 @@ protected:
             std::ofstream conf(env.dataDir() + "/tallowmers.conf", std::ios::app);
             conf << "wyr.feature.macros=\"1\"\n";
         }
-        const std::string cfg = env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + kPackage + ".cfg";
-        std::filesystem::create_directories(std::filesystem::path(cfg).parent_path());
-        zqtest::writeFile(cfg, kCfg);
+        env.writeUserCfg(kPackage, kCfg);
         env.showOn(display);
         player = env.start({ "--instance", "Nougat64" });
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
-        // The guest's boot is answered on the GUI thread once the start-up ends, the key
-        // mapping made anew: an app shown before that would be activated again mid-test.
-        ASSERT_TRUE(env.waitForLog("Initializing kmm ...")) << env.log();
-        GuestControl guest(env);
-        ASSERT_EQ(guest.command("hcall onActivityDisplayed [\"" + std::string(kPackage) + "\", \"Main\"]")
-                      .rfind("ok", 0),
-            0u);
+        ASSERT_TRUE(e2e::showApp(env, kPackage)) << env.log();
         overlay = e2e::waitForVisibleWindow({ "--name", "^Tallowmers Keymap Overlay$" });
         ASSERT_FALSE(overlay.isEmpty()) << env.log();
         inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
