@@ -162,6 +162,23 @@ protected:
         xdotool({ "click", "1" });
         return true;
     }
+    // Ends the player and starts it again: the number of macros its macro list read at that start
+    // ("mnsInit: N macros"), empty when the start never got there.
+    QString macrosAtNextStart()
+    {
+        static const QRegularExpression counts("mnsInit: (\\d+) macros");
+        const int before = QString::fromStdString(env.log()).count(counts);
+        env.shutDownIfRunning(player);
+        player = env.start({ "--instance", "Nougat64" });
+        if (!env.waitUntilLog(
+                [&](const std::string& log) { return QString::fromStdString(log).count(counts) > before; }))
+            return {};
+        QString last;
+        for (QRegularExpressionMatchIterator it = counts.globalMatch(QString::fromStdString(env.log()));
+             it.hasNext();)
+            last = it.next().captured(1);
+        return last;
+    }
 
     zqtest::Xvfb display;
     PlayerEnv env;
@@ -516,15 +533,7 @@ TEST_F(PlayerMacroManager, ARenameOnAFullDiskKeepsTheIndex)
     EXPECT_EQ(zqtest::readFile(folder + "/Farm.json"), kEvents);
     EXPECT_FALSE(std::filesystem::exists(folder + "/Harvest.json"));
 
-    env.shutDownIfRunning(player);
-    player = env.start({ "--instance", "Nougat64" });
-    const QRegularExpression counts("mnsInit: (\\d+) macros");
-    ASSERT_TRUE(env.waitUntilLog([&](const std::string& log) {
-        return QString::fromStdString(log).count(counts) == 2;
-    })) << env.log();
-    QRegularExpressionMatchIterator starts = counts.globalMatch(QString::fromStdString(env.log()));
-    starts.next();
-    EXPECT_EQ(starts.next().captured(1), "1") << env.log();
+    EXPECT_EQ(macrosAtNextStart(), "1") << env.log();
 }
 
 // On a full disk an import and a delete chosen in the manager say that they failed: the import
@@ -548,9 +557,7 @@ TEST_F(PlayerMacroManager, AnImportAndADeleteOnAFullDiskSayTheyFailed)
     ASSERT_TRUE(clickOn(2, "manager:macroImportButton")) << env.log();
     const QString dialog = e2e::waitForVisibleWindow({ "--name", "^Select files$" });
     ASSERT_FALSE(dialog.isEmpty()) << env.log();
-    xdotool({ "windowactivate", "--sync", dialog });
-    xdotool({ "type", "--window", dialog, QString::fromStdString(picked) });
-    xdotool({ "key", "--window", dialog, "Return" });
+    ASSERT_TRUE(e2e::typeAndEnter(dialog, QString::fromStdString(picked))) << env.log();
     ASSERT_TRUE(env.waitForLog("probe toast: 1 macro could not be imported.")) << env.log();
     EXPECT_FALSE(std::filesystem::exists(folder + "/Harvest.json"));
 
@@ -562,15 +569,7 @@ TEST_F(PlayerMacroManager, AnImportAndADeleteOnAFullDiskSayTheyFailed)
     EXPECT_EQ(zqtest::readFile(folder + "/Farm.json"), kEvents);
     EXPECT_EQ(env.log().find("probe toast: 1 macro imported successfully."), std::string::npos);
 
-    env.shutDownIfRunning(player);
-    player = env.start({ "--instance", "Nougat64" });
-    const QRegularExpression counts("mnsInit: (\\d+) macros");
-    ASSERT_TRUE(env.waitUntilLog([&](const std::string& log) {
-        return QString::fromStdString(log).count(counts) == 2;
-    })) << env.log();
-    QRegularExpressionMatchIterator starts = counts.globalMatch(QString::fromStdString(env.log()));
-    starts.next();
-    EXPECT_EQ(starts.next().captured(1), "1") << env.log();
+    EXPECT_EQ(macrosAtNextStart(), "1") << env.log();
 }
 
 // An export into a folder on a full disk writes nothing there and says so.
@@ -591,9 +590,7 @@ TEST_F(PlayerMacroManager, AnExportOntoAFullDiskSaysItFailed)
     ASSERT_TRUE(clickOn(4, "child:exportButton")) << env.log();
     const QString dialog = e2e::waitForVisibleWindow({ "--name", "^Select destination folder$" });
     ASSERT_FALSE(dialog.isEmpty()) << env.log();
-    xdotool({ "windowactivate", "--sync", dialog });
-    xdotool({ "type", "--window", dialog, QString::fromStdString(disk.path()) });
-    xdotool({ "key", "--window", dialog, "Return" });
+    ASSERT_TRUE(e2e::typeAndEnter(dialog, QString::fromStdString(disk.path()))) << env.log();
     ASSERT_TRUE(env.waitForLog(
         "probe toast: Macros could not be exported. Check that the folder can be written and has room."))
         << env.log();
