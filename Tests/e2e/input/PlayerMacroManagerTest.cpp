@@ -162,6 +162,15 @@ protected:
         xdotool({ "click", "1" });
         return true;
     }
+    // Starts the player, which finds the one macro the test stored, and opens its macro manager
+    // (probe step 1).
+    void startWithOneMacroAndOpenTheManager()
+    {
+        player = env.start({ "--instance", "Nougat64" });
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+        ASSERT_TRUE(env.waitForLog("mnsInit: 1 macros")) << env.log();
+        ASSERT_TRUE(run("1 open")) << env.log();
+    }
     // Ends the player and starts it again: the number of macros its macro list read at that start
     // ("mnsInit: N macros"), empty when the start never got there.
     QString macrosAtNextStart()
@@ -519,10 +528,7 @@ TEST_F(PlayerMacroManager, ARenameOnAFullDiskKeepsTheIndex)
     zqtest::writeFile(folder + "/MetaData.json", kIndex);
     zqtest::writeFile(folder + "/Farm.json", kEvents);
     ASSERT_TRUE(disk.fill());
-    player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
-    ASSERT_TRUE(env.waitForLog("mnsInit: 1 macros")) << env.log();
-    ASSERT_TRUE(run("1 open")) << env.log();
+    ASSERT_NO_FATAL_FAILURE(startWithOneMacroAndOpenTheManager());
     ASSERT_TRUE(clickOn(2, "manager:macroRow_Farm/macroRenameButton")) << env.log();
     xdotool({ "type", "--delay", "20", "Harvest" });
     xdotool({ "key", "Return" });
@@ -549,10 +555,7 @@ TEST_F(PlayerMacroManager, AnImportAndADeleteOnAFullDiskSayTheyFailed)
     std::filesystem::create_directories(env.dataDir() + "/to-import");
     zqtest::writeFile(picked, kSingleFile);
     ASSERT_TRUE(disk.fill());
-    player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
-    ASSERT_TRUE(env.waitForLog("mnsInit: 1 macros")) << env.log();
-    ASSERT_TRUE(run("1 open")) << env.log();
+    ASSERT_NO_FATAL_FAILURE(startWithOneMacroAndOpenTheManager());
 
     ASSERT_TRUE(clickOn(2, "manager:macroImportButton")) << env.log();
     const QString dialog = e2e::waitForVisibleWindow({ "--name", "^Select files$" });
@@ -580,10 +583,7 @@ TEST_F(PlayerMacroManager, AnExportOntoAFullDiskSaysItFailed)
     zqtest::writeFile(folder + "/MetaData.json", kIndex);
     zqtest::writeFile(folder + "/Farm.json", kEvents);
     ASSERT_TRUE(disk.fill());
-    player = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
-    ASSERT_TRUE(env.waitForLog("mnsInit: 1 macros")) << env.log();
-    ASSERT_TRUE(run("1 open")) << env.log();
+    ASSERT_NO_FATAL_FAILURE(startWithOneMacroAndOpenTheManager());
 
     ASSERT_TRUE(clickOn(2, "manager:macroExportButton")) << env.log();
     ASSERT_TRUE(clickOn(3, "child:exportCheck_Farm")) << env.log();
