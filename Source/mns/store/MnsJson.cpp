@@ -306,12 +306,8 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
     // Parsing builds several times the text's size in memory: a file past the cap is refused first.
     if (cappedArray && mnsCountArrayElements(bytes, cappedArray, mnsMaxEvents()) > mnsMaxEvents())
         return -3;
-    const XjsonLimits limits = mnsJsonLimits();
-    if (const XjsonScan scan = xjsonScan(read, limits); scan.verdict != XjsonVerdict::Fits) {
-        XLOGE(
-            "%s: %s refused unparsed: it %s", __func__, path.c_str(), xjsonScanProblem(scan, limits).c_str());
+    if (!xjsonFits(read, mnsJsonLimits(), kXlogModule, path.c_str()))
         return -4;
-    }
     *out = QJsonDocument::fromJson(bytes).object();
     return 0;
 }
