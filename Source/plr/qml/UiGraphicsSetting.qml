@@ -84,7 +84,9 @@ PlrSettingsPage {
                 UiText {
                     visible: choices.pCaptions.length > index
                     Layout.leftMargin: 22
-                    text: choices.pCaptions.length > index ? choices.pCaptions[index] : ""
+                    // While a retranslation rebuilds the lists, a delegate may read an entry not there
+                    // yet.
+                    text: choices.pCaptions[index] || ""
                     font: UiTheme.fonts.bodySmall
                     color: UiTheme.colors.primary30
                 }
