@@ -198,8 +198,16 @@ TEST_F(PlayerSync, AVolumeStepOnTheSourceSetsTheSameLevelOnTheTarget)
 
 TEST_F(PlayerSync, TheEndOfTheOnlyTargetEndsTheSync)
 {
+    // What the sync window will come up over: the players' games, taken before it first opens.
+    // After "Start sync" closes it, the windows under it draw that place again only in their own
+    // time, so a picture from then may still hold it.
+    ASSERT_TRUE(env.waitUntilLog([](const std::string& log) {
+        return e2e::occurrences(log, "Boot screen: progress bar hidden") >= 2;
+    })) << env.log();
+    const QImage before = e2e::screenWhen(
+        [&](const QImage& screen) { return e2e::gameShown(screen, e2e::windowGeometry(inputA)); });
+    ASSERT_FALSE(before.isNull()) << env.log();
     startSyncWithB();
-    const QImage before = zqtest::grabScreen();
     playerB->kill();
     PlayerEnv::finish(*playerB);
     EXPECT_TRUE(env.waitForLog("After erasing wyr_plr_Nougat32_qim")) << env.log();
