@@ -24,6 +24,8 @@ namespace
 {
 
 constexpr char kPackage[] = "com.example.game";
+// Where the player's one-line hints show, from its window's top.
+constexpr int kHintTop = 100, kHintHeight = 48;
 
 // The window's bounding shape in root coordinates; empty when it has none or is gone.
 QRegion shapeOnScreen(const QString& window, const QPoint& origin)
@@ -44,12 +46,13 @@ QRegion shapeOnScreen(const QString& window, const QPoint& origin)
     return region;
 }
 
-// The share of the display's pixels outside the overlay's shape that differ between the two
-// pictures.
-double differingOutside(const QImage& shown, const QImage& hidden, const QRect& display, const QRegion& shape)
+// The share of the display's pixels outside the given region (the overlay's shape, the player's
+// hint) that differ between the two pictures.
+double differingOutside(
+    const QImage& shown, const QImage& hidden, const QRect& display, const QRegion& leftOut)
 {
     std::vector<bool> covered(size_t(display.width()) * display.height());
-    for (const QRect& rect : shape.intersected(display))
+    for (const QRect& rect : leftOut.intersected(display))
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             for (int x = rect.left(); x <= rect.right(); ++x)
                 covered[size_t(y - display.top()) * display.width() + (x - display.left())] = true;
@@ -116,6 +119,12 @@ TEST_P(PlayerOverlayRoad, TheGameShowsUnderTheOverlayOfAFileLoadedWhileThePlayer
     const QRect displayArea = e2e::windowGeometry(overlay);
     const QRegion shape = shapeOnScreen(overlay, displayArea.topLeft());
     ASSERT_FALSE(shape.isEmpty()) << "the overlay has no shape";
+    // The file's Pan control brings up the hint naming its key for five seconds, in a band 100
+    // pixels below the player window's top, from a moment of the player's choosing: that band is
+    // the player's, not the overlay's.
+    const QRect player = e2e::windowGeometry(e2e::waitForVisibleWindow({ "--name", "^Nougat64$" }));
+    const QRegion leftOut
+        = shape + QRect(player.left(), player.top() + kHintTop, player.width(), kHintHeight);
     const QString name = QString("overlay-road-%1-%2")
                              .arg(desktop() == zqtest::Desktop::Plain ? "plain" : "composited")
                              .arg(std::get<1>(GetParam()));
@@ -126,7 +135,7 @@ TEST_P(PlayerOverlayRoad, TheGameShowsUnderTheOverlayOfAFileLoadedWhileThePlayer
         = e2e::screenWhen([&](const QImage& picture) { return keysDrawn(before, picture, shape); });
     ASSERT_FALSE(loaded.isNull()) << "the overlay's keys never showed\n" << env.log();
     loaded.save(QString(ZQ_TESTS_DIR) + "/" + name + "-loaded.png");
-    EXPECT_LT(differingOutside(loaded, before, displayArea, shape), 0.02);
+    EXPECT_LT(differingOutside(loaded, before, displayArea, leftOut), 0.02);
 
     // Hidden by its shortcut, then shown again: the same.
     xdotool({ "windowfocus", "--sync", inputWindow });
@@ -142,7 +151,7 @@ TEST_P(PlayerOverlayRoad, TheGameShowsUnderTheOverlayOfAFileLoadedWhileThePlayer
     ASSERT_FALSE(shown.isNull()) << "the overlay's keys never showed again\n" << env.log();
     shown.save(QString(ZQ_TESTS_DIR) + "/" + name + "-shown.png");
     hidden.save(QString(ZQ_TESTS_DIR) + "/" + name + "-hidden.png");
-    EXPECT_LT(differingOutside(shown, hidden, displayArea, shape), 0.02);
+    EXPECT_LT(differingOutside(shown, hidden, displayArea, leftOut), 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, PlayerOverlayRoad,
