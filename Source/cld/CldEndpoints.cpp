@@ -20,10 +20,6 @@ XLOG_MODULE(XLOG_MOD_CLD);
 namespace
 {
 
-// A "/get_cfg_info" answer is one small object naming an address: a few levels and some dozens of
-// values hold it; the limits leave ample room for fields added beside the ones read.
-constexpr XjsonLimits kCfgInfoJsonLimits { 8, 256, 4096 };
-
 void addItem(QUrlQuery& query, const char* key, const std::string& value)
 {
     query.addQueryItem(QString::fromLatin1(key), QString::fromStdString(value));
@@ -90,7 +86,8 @@ void fetchCfgFile(int status, const QByteArray& body, const CldReplyCallback& ca
 std::string cldParseCfgInfoAnswer(const QByteArray& body)
 {
     QJsonObject answer
-        = utlJsonParseWithin(body, kCfgInfoJsonLimits, kXlogModule, "configuration info answer").object();
+        = utlJsonParseWithin(body, kXjsonSmallAnswerLimits, kXlogModule, "configuration info answer")
+              .object();
     if (xlogGetLogger()->isEnabled(kXlogModule, XLOG_LEVEL_I))
         XLOGI("%s", QJsonDocument(answer).toJson(QJsonDocument::Indented).constData());
     QJsonValue success = answer.value("success");

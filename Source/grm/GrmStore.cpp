@@ -23,9 +23,6 @@ namespace
 
 // Cache files larger than this are not rules.
 constexpr qint64 kMaxCacheBytes = 32 * 1024 * 1024;
-// A files-info answer is one small object naming two addresses: a few levels and some dozens of
-// values; the limits leave ample room for fields added beside the ones read.
-constexpr XjsonLimits kFilesInfoJsonLimits { 8, 256, 4096 };
 // The texts are one object per language holding one string per text: two levels. Some dozens of
 // languages with some hundreds of texts each are real; the limits hold 256 languages of 8192.
 constexpr XjsonLimits kTranslationsJsonLimits { 8, 1024, 256 * 8192 * 2 + 1024 };
@@ -95,7 +92,7 @@ bool getUrl(const QJsonObject& object, const char* key, std::string& out)
 bool readFilesInfo(const QByteArray& body, std::string& translationsUrl, std::string& configUrl)
 {
     QJsonObject root
-        = utlJsonParseWithin(body, kFilesInfoJsonLimits, kXlogModule, "grm files info answer").object();
+        = utlJsonParseWithin(body, kXjsonSmallAnswerLimits, kXlogModule, "grm files info answer").object();
     QJsonValue code = root.value("code");
     if (!utlJsonCheck(code, QJsonValue::Double, "code", UTL_JSON_SITE("grmOnFilesInfoReceived")))
         return false;

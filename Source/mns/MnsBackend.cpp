@@ -313,12 +313,8 @@ bool MnsBackend::importOne(const std::string& filePath, const QString& macroName
     std::unique_ptr<MnsMacro> old;
     if (replaced && row < macroList_->count() && xfileExists(mnsMacroFilePath(macroName)) == 0) {
         old = std::make_unique<MnsMacro>();
-        old->info = mnsConvertJsonObjToMacroInfo(macroList_->at(row).toJson());
+        old->info = std::make_unique<MnsMacroInfo>(macroList_->at(row));
         old->events = mnsLoadMacroEvents(macroName.toStdString());
-        if (old->info)
-            old->info->isNew = macroList_->at(row).isNew;
-        else
-            old.reset();
     }
     if (mnsSaveMacroEventsFile(*macro, macroName) != 0)
         return false;

@@ -14,6 +14,10 @@ struct XjsonLimits {
     size_t values = 0; // every value and every member's name, containers included
 };
 
+// A small answer: one object naming a few things (addresses, a version's details). The limits
+// leave ample room for fields added beside the ones read.
+constexpr XjsonLimits kXjsonSmallAnswerLimits { 8, 256, 4096 };
+
 enum class XjsonVerdict { Fits, TooDeep, TooManyContainers, TooManyValues };
 
 struct XjsonScan {

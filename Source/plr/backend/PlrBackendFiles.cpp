@@ -57,9 +57,6 @@ XLOG_MODULE(XLOG_MOD_PLR);
 namespace
 {
 
-// An update answer is one small object with the new version's details; the limits leave ample
-// room for fields added beside the ones read.
-constexpr XjsonLimits kUpdateJsonLimits { 8, 256, 4096 };
 constexpr const char* kMediaFolderKey = "wyr.media_folder";
 constexpr const char* kSharedFoldersKey = "wyr.shared_folders";
 constexpr const char* kFeedbackIgnoredKey = "wyr.feedback_popup_ignored_apps";
@@ -369,8 +366,8 @@ void plrOnUpdateReply(int status, const QByteArray& body)
     XLOGI("check for update in plr11 %d ", status);
     // The page parses the answer itself: one past the limits never reaches it.
     if (status == 0
-        && !xjsonFits(std::string_view(body.constData(), size_t(body.size())), kUpdateJsonLimits, kXlogModule,
-            "update answer")) {
+        && !xjsonFits(std::string_view(body.constData(), size_t(body.size())), kXjsonSmallAnswerLimits,
+            kXlogModule, "update answer")) {
         plrCallSettingsPage("aboutSettings", "fCheckForUpdateCallback", { XERR_FAILURE, QString() });
         return;
     }
