@@ -33,9 +33,12 @@ inline uint64_t touchArguments(uint32_t opcode, const IpcArgs& args)
     return sum;
 }
 
-// The configuration store as the player has it when its server runs: loaded from a file with
-// this instance and a sibling, so the sibling-state messages reach their configuration check.
-inline void loadConfiguration()
+// The configuration file of a player whose server runs: this instance and a sibling, so the
+// sibling-state messages reach their configuration check.
+constexpr char kTwoInstances[] = "wyr.instance.Pie64.dpi=\"320\"\nwyr.instance.Nougat64.dpi=\"240\"\n";
+
+// The configuration store loaded from a file of those lines, with Pie64 the current instance.
+inline void loadConfiguration(const char* lines = kTwoInstances)
 {
     char dir[] = "/tmp/plrfuzz-XXXXXX";
     if (!mkdtemp(dir))
@@ -44,7 +47,7 @@ inline void loadConfiguration()
     FILE* file = fopen(path.c_str(), "w");
     if (!file)
         abort();
-    fputs("wyr.instance.Pie64.dpi=\"320\"\nwyr.instance.Nougat64.dpi=\"240\"\n", file);
+    fputs(lines, file);
     fclose(file);
     if (confInit(path, false) != 0 || confSetCurrentInstance("Pie64") != 0)
         abort();

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include "PlrFuzzSupport.h"
 #include "cld/Cld.h"
 #include "common/QuietLog.h"
 #include "conf/Conf.h"
@@ -43,17 +44,7 @@ bool plrIsAppLaunchAllowed(const std::string&)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     xlogLibInit(&zqtest::silentLogger(), "");
-    char dir[] = "/tmp/hcallfuzz-XXXXXX";
-    if (!mkdtemp(dir))
-        abort();
-    std::string path = std::string(dir) + "/tallowmers.conf";
-    FILE* file = fopen(path.c_str(), "w");
-    if (!file)
-        abort();
-    fputs("wyr.instance.Pie64.dpi=\"320\"\n", file);
-    fclose(file);
-    if (confInit(path, false) != 0 || confSetCurrentInstance("Pie64") != 0)
-        abort();
+    plrfuzz::loadConfiguration("wyr.instance.Pie64.dpi=\"320\"\n");
     // The guest's reactions send statistics: a running cloud client takes them (and, with no
     // cloud address, refuses them at once) so they never pile up.
     static int argc = 1;
