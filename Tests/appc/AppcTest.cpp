@@ -80,7 +80,7 @@ std::string app(const std::string& package, const std::string& versionCode = "1"
 // A good app record with one more field beside its own, holding extra.
 std::string appWith(const std::string& package, const std::string& extra)
 {
-    return R"({"extra": )" + extra + ", " + app(package).substr(1);
+    return zqtest::withFirstField(app(package), extra);
 }
 
 // Fields that cost a parser far more than any app list needs: many arrays, deep nesting, many
@@ -91,7 +91,7 @@ std::vector<std::pair<const char*, std::string>> oversizedExtras()
     for (int i = 0; i < 2'000'000; ++i)
         numbers += ",0";
     return { { "many arrays", zqtest::nestedJsonArrays(100'000) },
-        { "deep nesting", std::string(64, '[') + std::string(64, ']') }, { "many numbers", numbers + "]" } };
+        { "deep nesting", zqtest::deepJsonArrays(64) }, { "many numbers", numbers + "]" } };
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(CldEndpoint, PackageConfigurationIsFetchedFromTheAddressTheInfoNames)
           { 200, "OK", {}, QByteArray::fromStdString(R"({"success": true, "cfg_file_url": {"normal": ")" + fileUrl + "\"}, \"x\": " + zqtest::nestedJsonArrays(1000) + "}") },
           -1, "", false },
         { "info nested too deep",
-          { 200, "OK", {}, QByteArray::fromStdString(R"({"success": true, "cfg_file_url": {"normal": ")" + fileUrl + "\"}, \"x\": " + std::string(64, '[') + std::string(64, ']') + "}") },
+          { 200, "OK", {}, QByteArray::fromStdString(R"({"success": true, "cfg_file_url": {"normal": ")" + fileUrl + "\"}, \"x\": " + zqtest::deepJsonArrays(64) + "}") },
           -1, "", false },
         { "info fails", { 500, "Internal Server Error", {}, "" }, -1, "", false },
     };

@@ -137,6 +137,17 @@ std::string nestedJsonArrays(size_t count)
     return text + "]";
 }
 
+std::string deepJsonArrays(size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+std::string withFirstField(const std::string& objectText, const std::string& extra)
+{
+    const size_t open = objectText.find('{') + 1;
+    return objectText.substr(0, open) + R"("x": )" + extra + ", " + objectText.substr(open);
+}
+
 namespace
 {
 

@@ -63,6 +63,12 @@ void writeFile(const std::string& path, const std::string& bytes);
 // The JSON array "[[0],[0],...]" of count one-number arrays: the shape that costs a JSON parser
 // most for the bytes it takes.
 std::string nestedJsonArrays(size_t count);
+// The JSON array "[[[...]]]" of depth arrays, each inside the next: the shape that takes a
+// recursive parser deepest.
+std::string deepJsonArrays(size_t depth);
+// The JSON object objectText (one with members) with one more field, named "x" and holding
+// extra, as its first member.
+std::string withFirstField(const std::string& objectText, const std::string& extra);
 
 // Writes a registry file naming the product's data and install directories and points
 // WYR_REGISTRY_FILE at it.

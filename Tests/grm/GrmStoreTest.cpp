@@ -30,8 +30,7 @@ std::string rules(const std::string& ruleId)
 // The rules of rules("fresh") with one more package field, holding extra, that the rules ignore.
 std::string rulesWith(const std::string& extra)
 {
-    return "[" + package("com.game", { ruleSet("fresh", { "[]" }) }).insert(1, R"("x": )" + extra + ", ")
-        + "]";
+    return "[" + zqtest::withFirstField(package("com.game", { ruleSet("fresh", { "[]" }) }), extra) + "]";
 }
 
 std::string cacheFile(const char* name)
@@ -140,12 +139,12 @@ TEST_F(GrmStore, EveryFailureFallsBackToTheCacheAndLeavesItUnchanged)
         { "download hangs", [&](TestServer& s) { files(s, ok(kTexts), hang); }, "Error in fetching grm config File" },
         // Documents that would read but for a field that costs the parser far more than rules need.
         { "files info with many arrays beside", [&](TestServer& s) { files(s, ok(kTexts), ok(rules("fresh")));
-              s.route("/grm/files", ok(R"({"x": )" + zqtest::nestedJsonArrays(1000) + R"(, "code": 200, "data": {"files": {"translations_file": ")"
-                  + s.url("/t.json") + R"(", "config_file": ")" + s.url("/c.json") + "\"}}}")); },
+              s.route("/grm/files", ok(zqtest::withFirstField(R"({"code": 200, "data": {"files": {"translations_file": ")"
+                  + s.url("/t.json") + R"(", "config_file": ")" + s.url("/c.json") + "\"}}}", zqtest::nestedJsonArrays(1000)))); },
           "grm files info answer refused unparsed" },
         { "texts with many arrays beside", [&](TestServer& s) { files(s, ok(R"({"x": )" + zqtest::nestedJsonArrays(5000) + "}"), ok(rules("fresh"))); },
           "grm translations file refused unparsed" },
-        { "rules nested deep", [&](TestServer& s) { files(s, ok(kTexts), ok(rulesWith(std::string(64, '[') + std::string(64, ']')))); },
+        { "rules nested deep", [&](TestServer& s) { files(s, ok(kTexts), ok(rulesWith(zqtest::deepJsonArrays(64)))); },
           "grm requirements file refused unparsed" },
     };
     // clang-format on
@@ -212,7 +211,7 @@ TEST_F(GrmStore, AnOversizedCacheIsNotRead)
         { "translations.json",
             R"({"en-US": {"hdr": "Blocked"}, "x": )" + zqtest::nestedJsonArrays(5000) + "}" },
         { "requirements.json", rulesWith(zqtest::nestedJsonArrays(600'000)) },
-        { "requirements.json", rulesWith(std::string(64, '[') + std::string(64, ']')) },
+        { "requirements.json", rulesWith(zqtest::deepJsonArrays(64)) },
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(text.substr(0, 40));

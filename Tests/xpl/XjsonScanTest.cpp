@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/JsonCount.h"
 #include "xpl/XjsonScan.h"
 
 namespace json = boost::json;
@@ -14,30 +15,6 @@ namespace
 {
 
 constexpr XjsonLimits kRoomy { 64, 1000, 1000 };
-
-struct Counted {
-    size_t depth = 0;
-    size_t containers = 0;
-    size_t values = 0;
-};
-
-// What a parser built: every value and member name, arrays and objects, the deepest nesting.
-void count(const json::value& value, size_t depth, Counted& out)
-{
-    ++out.values;
-    if (value.is_array() || value.is_object()) {
-        ++out.containers;
-        out.depth = std::max(out.depth, depth + 1);
-    }
-    if (value.is_array())
-        for (const json::value& element : value.get_array())
-            count(element, depth + 1, out);
-    if (value.is_object())
-        for (const json::key_value_pair& member : value.get_object()) {
-            ++out.values;
-            count(member.value(), depth + 1, out);
-        }
-}
 
 } // namespace
 
@@ -142,8 +119,7 @@ TEST(XjsonScan, CountsWhatAParserBuilds)
         "\t[ 1 , 2 ,\r\n 3 ]\n",
     };
     for (const char* text : documents) {
-        Counted parsed;
-        count(json::parse(text), 0, parsed);
+        const XjsonLimits parsed = zqtest::jsonCount(json::parse(text));
         const XjsonScan scan = xjsonScan(text, kRoomy);
         EXPECT_EQ(scan.verdict, XjsonVerdict::Fits) << text;
         EXPECT_EQ(scan.depth, parsed.depth) << text;

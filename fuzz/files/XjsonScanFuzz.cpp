@@ -3,33 +3,16 @@
 // builds more than was counted.
 #include <boost/json.hpp>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "common/JsonCount.h"
 #include "xpl/XjsonScan.h"
 
 namespace
 {
-
-void count(const boost::json::value& value, size_t depth, XjsonLimits& out)
-{
-    ++out.values;
-    if (value.is_array() || value.is_object()) {
-        ++out.containers;
-        out.depth = std::max(out.depth, depth + 1);
-    }
-    if (value.is_array())
-        for (const boost::json::value& element : value.get_array())
-            count(element, depth + 1, out);
-    if (value.is_object())
-        for (const boost::json::key_value_pair& member : value.get_object()) {
-            ++out.values;
-            count(member.value(), depth + 1, out);
-        }
-}
 
 void expect(bool holds)
 {
@@ -67,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const boost::json::value parsed = boost::json::parse(text, error, {}, options);
     if (error)
         return 0;
-    XjsonLimits built;
-    count(parsed, 0, built);
+    const XjsonLimits built = zqtest::jsonCount(parsed);
     expect(
         built.depth <= loose.depth && built.containers <= loose.containers && built.values <= loose.values);
     return 0;

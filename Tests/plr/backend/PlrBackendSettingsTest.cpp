@@ -40,6 +40,13 @@ protected:
     PlrBackend backend;
 };
 
+// A good answer with one more field, holding extra, that costs a parser far more than any
+// answer needs.
+QByteArray beside(const QByteArray& good, const std::string& extra)
+{
+    return QByteArray::fromStdString(zqtest::withFirstField(good.toStdString(), extra));
+}
+
 TEST_F(BackendSettings, EachSlotSendsItsOneGuestRequest)
 {
     struct Case {
@@ -354,11 +361,6 @@ TEST_F(BackendSettings, TheDeviceProfileListReachesTheOpenDevicePageOrItsErrorRo
 {
     const QByteArray good
         = R"({"success": true, "device_profile_list": [{"display_name": "A", "pcode": "a"}]})";
-    // The good answer with one more field, holding extra, that costs a parser far more than
-    // any list needs.
-    auto beside = [&](const std::string& extra) {
-        return "{\"x\": " + QByteArray::fromStdString(extra) + "," + good.mid(1);
-    };
     // A list far longer than the cloud's is handed on whole.
     QByteArray many
         = R"({"success": true, "ca_selector_list": [{"display_name": "C", "ca_selector": "c"}], "device_profile_list": [)";
@@ -378,8 +380,8 @@ TEST_F(BackendSettings, TheDeviceProfileListReachesTheOpenDevicePageOrItsErrorRo
         {0, R"({"device_profile_list": []})", "fDeviceProfileReceiveFailed()"},
         {0, "[true]", "fDeviceProfileReceiveFailed()"},
         {0, "<html>", "fDeviceProfileReceiveFailed()"},
-        {0, beside(zqtest::nestedJsonArrays(10000)), "fDeviceProfileReceiveFailed()"},
-        {0, beside(std::string(64, '[') + std::string(64, ']')), "fDeviceProfileReceiveFailed()"},
+        {0, beside(good, zqtest::nestedJsonArrays(10000)), "fDeviceProfileReceiveFailed()"},
+        {0, beside(good, zqtest::deepJsonArrays(64)), "fDeviceProfileReceiveFailed()"},
         {0, many, "fSetDeviceProfile(" + QString::fromUtf8(many) + ")"},
         {5, QByteArray(), "fDeviceProfileReceiveFailed()"},
     };
@@ -403,9 +405,6 @@ TEST_F(BackendSettings, TheUpdateAnswerReachesTheOpenAboutPageOnlyWhenItIsFitToP
 {
     const QByteArray good = R"({"update_available": "true", "update_details": {"client_version": "5.4", )"
                             R"("download_url": "https://example.com/d", "detailed_changelogs_url": ""}})";
-    auto beside = [&](const std::string& extra) {
-        return "{\"x\": " + QByteArray::fromStdString(extra) + "," + good.mid(1);
-    };
     struct Case {
         int status;
         QByteArray body;
@@ -414,8 +413,8 @@ TEST_F(BackendSettings, TheUpdateAnswerReachesTheOpenAboutPageOnlyWhenItIsFitToP
     // clang-format off
     const Case cases[] = {
         {0, good, "fCheckForUpdateCallback(0," + QString::fromUtf8(good) + ")"},
-        {0, beside(zqtest::nestedJsonArrays(1000)), "fCheckForUpdateCallback(-1,)"},
-        {0, beside(std::string(64, '[') + std::string(64, ']')), "fCheckForUpdateCallback(-1,)"},
+        {0, beside(good, zqtest::nestedJsonArrays(1000)), "fCheckForUpdateCallback(-1,)"},
+        {0, beside(good, zqtest::deepJsonArrays(64)), "fCheckForUpdateCallback(-1,)"},
         {7, QByteArray(), "fCheckForUpdateCallback(7,)"},
     };
     // clang-format on

@@ -34,7 +34,7 @@ QString urlOf(const char* json, const char* prefix = "tallowmersgp://data=")
 // A link installing com.a.b into Nougat64, with one more field holding extra.
 QString installWith(const std::string& extra)
 {
-    return urlOf((R"({"app_pkg":"com.a.b","instance":"Nougat64","x":)" + extra + "}").c_str());
+    return urlOf(zqtest::withFirstField(R"({"app_pkg":"com.a.b","instance":"Nougat64"})", extra).c_str());
 }
 
 bool onlyNougat64(const std::string& name)
@@ -73,7 +73,7 @@ TEST(PlrUrlStart, LinksBecomeStoreInstallsIntoKnownInstancesOnly)
         // Text that is no JSON object reads as an empty one, and so does a link holding a field
         // that costs the parser far more than any link needs.
         { installWith(zqtest::nestedJsonArrays(100)), Outcome::Refused, "", "unknown instance 'Nougat32'" },
-        { installWith(std::string(16, '[') + std::string(16, ']')), Outcome::Refused, "", "unknown instance 'Nougat32'" },
+        { installWith(zqtest::deepJsonArrays(16)), Outcome::Refused, "", "unknown instance 'Nougat32'" },
         { "tallowmersgp://data=garbage", Outcome::Refused, "", "unknown instance 'Nougat32'" },
         { "tallowmersgp:", Outcome::Refused, "", "unknown instance" },
     };

@@ -486,8 +486,8 @@ TEST_F(PlrPromotions, AnswerIsCheckedBeforeAnythingIsDone)
     // A valid answer with one more field, holding extra, that costs the parser far more than
     // any answer needs.
     auto beside = [&](const std::string& extra) {
-        return "{\"x\": " + QByteArray::fromStdString(extra) + ","
-            + body({ { "success", true }, { "boot_promotion_obj", bundle(kNone) } }).mid(1);
+        return QByteArray::fromStdString(zqtest::withFirstField(
+            body({ { "success", true }, { "boot_promotion_obj", bundle(kNone) } }).toStdString(), extra));
     };
     // clang-format off
     const Case cases[] = {
@@ -521,7 +521,7 @@ TEST_F(PlrPromotions, AnswerIsCheckedBeforeAnythingIsDone)
                                                       { "boot_promotion_images", QJsonArray() } } } }),
           "Root Access setting: 1", "1", false },
         { "many arrays beside", beside(zqtest::nestedJsonArrays(20000)), "promotions answer refused unparsed", "<unset>", false },
-        { "deep nesting beside", beside(std::string(64, '[') + std::string(64, ']')), "promotions answer refused unparsed", "<unset>", false },
+        { "deep nesting beside", beside(zqtest::deepJsonArrays(64)), "promotions answer refused unparsed", "<unset>", false },
         { "valid", body({ { "success", true }, { "boot_promotion_obj", bundle(kNone) } }), "Root Access setting: 0", "0", true },
     };
     // clang-format on
@@ -721,13 +721,12 @@ TEST_F(PlrPromotions, StoredBundleWithUnsafeFileNamesIsRefused)
 TEST_F(PlrPromotions, StoredBundleTooCostlyToParseIsRefused)
 {
     plrPromotionsInit(instance); // sets the folder; the thread's request is answered 404
-    for (const std::string& extra :
-        { zqtest::nestedJsonArrays(20000), std::string(64, '[') + std::string(64, ']') }) {
+    for (const std::string& extra : { zqtest::nestedJsonArrays(20000), zqtest::deepJsonArrays(64) }) {
         SCOPED_TRACE(extra.substr(0, 8));
         storeBundle("b1", "landscape", { "BootPromotion_s.png" });
         ASSERT_TRUE(plrLoadPromotionBundleFromFile()); // as stored, it loads
         const std::string stored = zqtest::readFile(folder + "/Promotions.json");
-        zqtest::writeFile(folder + "/Promotions.json", "{\"x\": " + extra + "," + stored.substr(1));
+        zqtest::writeFile(folder + "/Promotions.json", zqtest::withFirstField(stored, extra));
         LogCapture log;
         EXPECT_FALSE(plrLoadPromotionBundleFromFile());
         EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Promotions.json refused unparsed")) << log.text();
