@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "common/XIgnoreErrors.h"
+
 namespace zqtest
 {
 
@@ -39,12 +41,6 @@ bool same(QRgb a, QRgb b)
         && std::abs(qBlue(a) - qBlue(b)) <= kTolerance;
 }
 
-// A window that is gone is an answer, not a reason to end the program (Xlib's default handler).
-int ignoreError(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
 } // namespace
 
 QRect windowOnScreen(unsigned long window)
@@ -52,7 +48,7 @@ QRect windowOnScreen(unsigned long window)
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return {};
-    const auto previous = XSetErrorHandler(ignoreError);
+    const auto previous = XSetErrorHandler(ignoreXError);
     QRect rect;
     XWindowAttributes attributes;
     int x = 0, y = 0;

@@ -1,28 +1,17 @@
 // The screen looked at once per change the X server reports.
 #include "common/ScreenFrames.h"
 
-#include "common/Screen.h"
-
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-#include <poll.h>
 
 #include <set>
 
+#include "common/Screen.h"
+#include "common/XIgnoreErrors.h"
+#include "common/XRootWait.h"
+
 namespace zqtest
 {
-
-namespace
-{
-
-// Windows come and go under the watch: a request naming one that just went is refused, which is
-// no fault of the watch. Installed only while the watch talks to the server.
-int ignoreError(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
-} // namespace
 
 struct ScreenFrames::State {
     Display* display = nullptr;
@@ -90,7 +79,9 @@ bool ScreenFrames::watch(const std::function<bool(const QImage&)>& look, std::ch
     Display* display = state_->display;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        XErrorHandler before = XSetErrorHandler(ignoreError);
+        // Windows come and go under the watch: a request naming one that just went is refused,
+        // which is no fault of the watch.
+        XErrorHandler before = XSetErrorHandler(ignoreXError);
         state_->watchTree(DefaultRootWindow(display));
         XSync(display, False);
         state_->drain();
@@ -99,16 +90,8 @@ bool ScreenFrames::watch(const std::function<bool(const QImage&)>& look, std::ch
         // What changes from here on is reported: the look below cannot miss it.
         if (look(grabScreen()))
             return true;
-        for (;;) {
-            if (XPending(display) > 0)
-                break;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return false;
-            pollfd connection { ConnectionNumber(display), POLLIN, 0 };
-            poll(&connection, 1, int(left.count()));
-        }
+        if (!waitForEvent(display, deadline))
+            return false;
     }
 }
 

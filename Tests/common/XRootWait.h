@@ -1,6 +1,6 @@
-// Waiting on an X server for what its root window shows (a window manager's announcement, a
-// window mapped): the check runs first, then again after every event the root reports, never on
-// a clock. Header-only, so the benchmarks share it with the tests.
+// Waiting on an X server for its next event, and for what its root window shows (a window
+// manager's announcement, a window mapped): the check runs first, then again after every event
+// the root reports, never on a clock. Header-only, so the benchmarks share it with the tests.
 #pragma once
 
 #include <X11/Xatom.h>
@@ -12,6 +12,20 @@
 
 namespace zqtest
 {
+
+// True once an event waits on the connection to be read; false when the deadline passes first.
+inline bool waitForEvent(Display* display, std::chrono::steady_clock::time_point deadline)
+{
+    while (XPending(display) == 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd connection { ConnectionNumber(display), POLLIN, 0 };
+        poll(&connection, 1, int(left.count()));
+    }
+    return true;
+}
 
 // True once check() holds; it runs first, then after each event of mask on the root window.
 // The root's events are selected on a connection of its own before the first look, so a change
@@ -27,16 +41,7 @@ inline bool waitOnRoot(const char* displayName, long mask, const std::function<b
     XSync(display, False);
     const auto deadline = std::chrono::steady_clock::now() + limit;
     bool found = check(display);
-    while (!found) {
-        if (XPending(display) == 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                break;
-            pollfd connection { ConnectionNumber(display), POLLIN, 0 };
-            poll(&connection, 1, int(left.count()));
-            continue;
-        }
+    while (!found && waitForEvent(display, deadline)) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);

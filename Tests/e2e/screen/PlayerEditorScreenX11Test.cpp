@@ -8,34 +8,27 @@
 #include <QColor>
 #include <QImage>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
 
-#include "DesktopPlayer.h"
 #include "E2eHarness.h"
+#include "EditorDesktop.h"
 #include "WindowClose.h"
 #include "common/Screen.h"
 #include "common/ScreenFrames.h"
 #include "common/TestUtil.h"
 
-using e2e::GuestControl;
 using e2e::xdotool;
 
 namespace
 {
 
-constexpr char kPackage[] = "com.example.game";
 // The example's Tap on Space, low on the right of the display.
 constexpr char kCfg[]
     = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default",)"
       R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap",)"
       R"( "X": 80, "Y": 70, "ShowOnOverlay": true, "Key": "Space", "Key_alt1": ""}]}], "Strings": {}})";
-constexpr int kPanelWidth = 260;
-// The guest picture's yellow bar under the editor canvas's tint (8, 10, 31 at 0.6).
-const QColor kTintedYellow(qRound(0.4 * 255 + 0.6 * 8), qRound(0.4 * 255 + 0.6 * 10), qRound(0.6 * 31));
-
 // The player and the editor draw white only in small areas (the guest picture's white bar, texts):
 // far less than this share of the screen. The window manager's frame showing through the grown
 // player window covered a third of it.
@@ -49,7 +42,7 @@ std::string describe(const QRect& r)
 
 using Profile = std::tuple<zqtest::Desktop, int>;
 
-class PlayerEditorScreen : public e2e::DesktopPlayer, public testing::WithParamInterface<Profile>
+class PlayerEditorScreen : public e2e::EditorDesktop, public testing::WithParamInterface<Profile>
 {
 protected:
     zqtest::Xvfb::Options screen() const override
@@ -57,15 +50,10 @@ protected:
         return { .dpi = std::get<1>(GetParam()), .width = 1920, .height = 1080 };
     }
     zqtest::Desktop desktop() const override { return std::get<0>(GetParam()); }
-    void beforeStart() override { env.writeUserCfg(kPackage, kCfg); }
+    void beforeStart() override { env.writeUserCfg(e2e::kExampleGame, kCfg); }
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(DesktopPlayer::SetUp());
-        ASSERT_TRUE(e2e::showApp(env, kPackage)) << env.log();
-        ASSERT_FALSE(e2e::waitForVisibleWindow({ "--name", "^Tallowmers Keymap Overlay$" }).isEmpty())
-            << env.log();
-        player = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });
-        ASSERT_FALSE(player.isEmpty()) << env.log();
+        ASSERT_NO_FATAL_FAILURE(EditorDesktop::SetUp());
         // On the test's own server, started above.
         frames = std::make_unique<zqtest::ScreenFrames>();
         ASSERT_TRUE(frames->ok());
@@ -80,6 +68,27 @@ protected:
     // The screen's area, all of it available (openbox keeps no panel).
     QRect screenArea() const { return QRect(0, 0, screen().width, screen().height); }
 
+    // Right-clicks where the pointer is on the first picture of the screen, then hands shows every
+    // picture once a window titled title (a pattern) is visible, its id in window, until shows
+    // holds; false when the limit passes first. look gets every picture, the first too.
+    bool rightClickAndWatch(const QString& title, QString& window,
+        const std::function<bool(const QImage&)>& shows, const std::function<void(const QImage&)>& look = {})
+    {
+        bool clicked = false;
+        return frames->watch([&](const QImage& shown) {
+            if (look)
+                look(shown);
+            if (!clicked) {
+                xdotool({ "click", "3" });
+                clicked = true;
+                return false;
+            }
+            if (window.isEmpty())
+                window = xdotool({ "search", "--onlyvisible", "--name", title }).section('\n', 0, 0);
+            return !window.isEmpty() && shows(shown);
+        });
+    }
+
     // Right-clicks the side bar's game-controls element (right of the display, below the top bar)
     // once the game shows, and hands look every picture of the screen from before the click until
     // the editor stands over the player window, which has moved beside its panel, with its panel
@@ -90,34 +99,23 @@ protected:
         EXPECT_FALSE(e2e::screenWhen([&](const QImage& s) { return e2e::gameShown(s, display); }).isNull())
             << env.log();
         xdotool({ "mousemove", QString::number(display.right() + 16), QString::number(display.top() + 80) });
-        bool clicked = false;
-        const bool opened = frames->watch([&](const QImage& shown) {
-            if (look)
-                look(shown);
-            if (!clicked) {
-                xdotool({ "click", "3" });
-                clicked = true;
-                return false;
-            }
-            if (editorId.isEmpty())
-                editorId = xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Keymap Editor$" })
-                               .section('\n', 0, 0);
-            if (editorId.isEmpty())
-                return false;
-            editor = e2e::windowGeometry(editorId);
-            const QRect placed = e2e::windowGeometry(player);
-            const QRect panel(editor.right() + 1 - kPanelWidth, editor.top(), kPanelWidth, editor.height());
-            const QRect canvas = editor.adjusted(0, 0, -kPanelWidth, 0);
-            return editor.topLeft() == placed.topLeft() && zqtest::blackShare(shown, panel) < 0.5
-                && zqtest::countColour(shown, canvas, kTintedYellow) > 0
-                && zqtest::countColour(shown, canvas, Qt::yellow) == 0;
-        });
+        const bool opened = rightClickAndWatch(
+            "^Tallowmers Keymap Editor$", editorId,
+            [&](const QImage& shown) {
+                editor = e2e::windowGeometry(editorId);
+                const QRect placed = e2e::windowGeometry(playerWindow);
+                const QRect canvas = editor.adjusted(0, 0, -e2e::kEditorPanelWidth, 0);
+                return editor.topLeft() == placed.topLeft()
+                    && zqtest::blackShare(shown, e2e::editorPanel(editor)) < 0.5
+                    && zqtest::countColour(shown, canvas, e2e::tinted(Qt::yellow)) > 0
+                    && zqtest::countColour(shown, canvas, Qt::yellow) == 0;
+            },
+            look);
         EXPECT_TRUE(opened) << env.log();
         return opened;
     }
 
     std::unique_ptr<zqtest::ScreenFrames> frames;
-    QString player;
     QString editorId;
     QRect editor;
 };
@@ -160,18 +158,7 @@ TEST_P(PlayerEditorScreen, TheTapsSettingsWindowLiesInsideTheScreen)
     QString settings;
     std::vector<QRect> outside;
     QRect area;
-    bool clicked = false;
-    const bool drawn = frames->watch([&](const QImage& shown) {
-        if (!clicked) {
-            xdotool({ "click", "3" });
-            clicked = true;
-            return false;
-        }
-        if (settings.isEmpty())
-            settings = xdotool({ "search", "--onlyvisible", "--name", "^Tallowmers Tap settings$" })
-                           .section('\n', 0, 0);
-        if (settings.isEmpty())
-            return false;
+    const bool drawn = rightClickAndWatch("^Tallowmers Tap settings$", settings, [&](const QImage& shown) {
         area = e2e::windowGeometry(settings);
         if (!screenArea().contains(area))
             outside.push_back(area);

@@ -11,18 +11,18 @@
 #include <filesystem>
 #include <string>
 
-#include "DesktopPlayer.h"
 #include "E2eHarness.h"
+#include "EditorDesktop.h"
 #include "common/Screen.h"
 #include "common/TestUtil.h"
 
 using e2e::GuestControl;
+using e2e::tinted;
 using e2e::xdotool;
 
 namespace
 {
 
-constexpr char kPackage[] = "com.example.game";
 // A Tap on Space, its key drawn on the overlay with its corner at (30, 60) percent of the display;
 // a second scheme to switch to.
 constexpr char kCfg[]
@@ -36,33 +36,18 @@ constexpr char kImported[]
     = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Imported",)"
       R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap",)"
       R"( "X": 70, "Y": 40, "Key": "K"}]}], "Strings": {}})";
-constexpr int kPanelWidth = 260;
 // The panel's Import button, its scheme box and, with the box open, the second scheme's row, from
 // the panel's top left corner.
 const QPoint kImportButton(167, 86);
 const QPoint kSchemeBox(100, 154);
 const QPoint kSecondScheme(60, 219);
-// The guest's plain ground, and the same under the editor canvas's tint (8, 10, 31 at 0.6).
+// The guest's plain ground.
 const QColor kGround(30, 36, 48);
-QColor tinted(const QColor& c)
-{
-    return QColor(qRound(0.4 * c.red() + 0.6 * 8), qRound(0.4 * c.green() + 0.6 * 10),
-        qRound(0.4 * c.blue() + 0.6 * 31));
-}
 
-class PlayerEditorWindows : public e2e::DesktopPlayer
+class PlayerEditorWindows : public e2e::EditorDesktop
 {
 protected:
-    void beforeStart() override { env.writeUserCfg(kPackage, kCfg); }
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(DesktopPlayer::SetUp());
-        ASSERT_TRUE(e2e::showApp(env, kPackage)) << env.log();
-        overlay = e2e::waitForVisibleWindow({ "--name", "^Tallowmers Keymap Overlay$" });
-        ASSERT_FALSE(overlay.isEmpty()) << env.log();
-        player = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });
-        ASSERT_FALSE(player.isEmpty()) << env.log();
-    }
+    void beforeStart() override { env.writeUserCfg(e2e::kExampleGame, kCfg); }
 
     // The display as the X server has the input window.
     QRect display() const { return e2e::windowGeometry(inputWindow); }
@@ -85,7 +70,7 @@ protected:
             return false;
         editor = {};
         const QImage drawn = e2e::screenWhen([&](const QImage& screen) {
-            const QRect placed = e2e::windowGeometry(player);
+            const QRect placed = e2e::windowGeometry(playerWindow);
             editor = e2e::windowGeometry(editorId);
             return editor.topLeft() == placed.topLeft() && zqtest::blackShare(screen, panel()) < 0.5
                 && zqtest::countColour(screen, canvasDisplay(), tinted(Qt::yellow)) > 0;
@@ -93,15 +78,12 @@ protected:
         EXPECT_FALSE(drawn.isNull()) << env.log();
         return !drawn.isNull();
     }
-    QRect panel() const
-    {
-        return QRect(editor.right() + 1 - kPanelWidth, editor.top(), kPanelWidth, editor.height());
-    }
+    QRect panel() const { return e2e::editorPanel(editor); }
     // The display under the editor's canvas: the player window less its top bar (33 pixels), its
     // border (1) and its side bar (32 and the border's 1).
     QRect canvasDisplay() const
     {
-        const QRect placed = e2e::windowGeometry(player);
+        const QRect placed = e2e::windowGeometry(playerWindow);
         return QRect(placed.topLeft() + QPoint(1, 33), placed.size() - QSize(34, 34));
     }
 
@@ -112,8 +94,6 @@ protected:
         xdotool({ "click", "1" });
     }
 
-    QString overlay;
-    QString player;
     QString editorId;
     QRect editor;
 };
@@ -188,7 +168,7 @@ TEST_F(PlayerEditorWindows, ASchemeSwitchTakesTheGamesPictureAgain)
     clickPanel(kSecondScheme);
     const QImage after = e2e::screenWhen([&](const QImage& screen) {
         return zqtest::countColour(screen, d, tinted(Qt::white)) > textBefore + 200
-            && e2e::windowGeometry(editorId).topLeft() == e2e::windowGeometry(player).topLeft();
+            && e2e::windowGeometry(editorId).topLeft() == e2e::windowGeometry(playerWindow).topLeft();
     });
     (after.isNull() ? zqtest::grabScreen() : after)
         .save(QString(ZQ_TESTS_DIR) + "/editor-ground-switched.png");
