@@ -80,7 +80,7 @@ TEST(Xjson, ReadFailures)
         { "trailing-comma.json", "{\"a\": 1,}" },
         { "comment.json", "{\"a\": 1 // note\n}" },
         { "empty.json", "" },
-        { "too-deep.json", std::string(33, '[') + std::string(33, ']') },
+        { "too-deep.json", zqtest::deepJsonArrays(33) },
         { "bad-utf8.json", "\"\xFF\"" },
     };
     // clang-format on
