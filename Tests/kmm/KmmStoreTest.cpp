@@ -16,6 +16,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "KmmTestSupport.h"
@@ -327,7 +328,7 @@ TEST_F(KmmStore, SavesMakeTheFolderAndFallBackToTheDefaultFile)
 // only where none lies that a load would read first, and is left alone otherwise.
 TEST_F(KmmStore, ASaveSucceedsOnlyWhereTheNextLoadShowsIt)
 {
-    enum class Folder { Writable, ReadOnly, AFileInItsPlace, Missing };
+    using Folder = kmmtest::UserFolder;
     struct Case {
         const char* what;
         bool userFile;
@@ -351,10 +352,7 @@ TEST_F(KmmStore, ASaveSucceedsOnlyWhereTheNextLoadShowsIt)
     for (const Case& c : cases) {
         std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
         writeBytes(kmmDefaultCfgPath(kPackage), cloud);
-        if (c.folder == Folder::AFileInItsPlace)
-            writeBytes(folder, "not a folder");
-        else if (c.folder != Folder::Missing)
-            std::filesystem::create_directories(folder);
+        kmmtest::shapeUserFolder(folder, c.folder);
         if (c.userFile)
             writeBytes(userPath, tapFile("User", 10));
         const std::string savedPath = kmmtest::dataDir() + "saved.cfg";
@@ -364,11 +362,8 @@ TEST_F(KmmStore, ASaveSucceedsOnlyWhereTheNextLoadShowsIt)
         log_.clear();
         int result = 0;
         {
-            std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
-            if (c.folder == Folder::ReadOnly) {
-                readOnly = std::make_unique<zqtest::ReadOnlyDir>(folder);
-                ASSERT_TRUE(readOnly->done()) << readOnly->why();
-            }
+            std::optional<zqtest::ReadOnlyDir> readOnly;
+            ASSERT_TRUE(kmmtest::lockUserFolder(readOnly, folder, c.folder));
             result = kmmSaveCfgForPackage(cfg, kPackage);
         }
         EXPECT_EQ(result, c.result) << c.what << "\n" << log_.text();

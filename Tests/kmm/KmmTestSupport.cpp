@@ -92,6 +92,28 @@ void writeBytes(const std::string& path, const QByteArray& bytes)
     zqtest::writeFile(path, bytes.toStdString());
 }
 
+void shapeUserFolder(const std::string& folder, UserFolder shape)
+{
+    if (shape == UserFolder::Writable || shape == UserFolder::ReadOnly) {
+        std::filesystem::create_directories(folder);
+        return;
+    }
+    std::filesystem::remove_all(folder);
+    if (shape == UserFolder::AFileInItsPlace)
+        writeBytes(folder, "not a folder");
+}
+
+testing::AssertionResult lockUserFolder(
+    std::optional<zqtest::ReadOnlyDir>& mount, const std::string& folder, UserFolder shape)
+{
+    if (shape != UserFolder::ReadOnly)
+        return testing::AssertionSuccess();
+    mount.emplace(folder);
+    if (!mount->done())
+        return testing::AssertionFailure() << mount->why();
+    return testing::AssertionSuccess();
+}
+
 void KmmTest::SetUp()
 {
     static const bool confReady = confInit("", false) == 0;

@@ -8,10 +8,12 @@
 #include <QJsonDocument>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/LogCapture.h"
+#include "common/ReadOnlyDir.h"
 #include "kmm/model/KmmModel.h"
 
 namespace kmmtest
@@ -31,6 +33,16 @@ QByteArray savedText(const std::shared_ptr<KmmCfg>& cfg);
 // A file's bytes, or "" when it is missing.
 QByteArray fileBytes(const std::string& path);
 void writeBytes(const std::string& path, const QByteArray& bytes);
+
+// What a save case makes of the folder the user file goes in.
+enum class UserFolder { Writable, ReadOnly, AFileInItsPlace, Missing };
+// Leaves `folder` in the case's shape: a folder (a ReadOnly one still writable until
+// lockUserFolder), a file where it goes, or nothing.
+void shapeUserFolder(const std::string& folder, UserFolder shape);
+// For a ReadOnly case, makes `folder` read-only for as long as `mount` holds it; fails when that
+// cannot be done.
+testing::AssertionResult lockUserFolder(
+    std::optional<zqtest::ReadOnlyDir>& mount, const std::string& folder, UserFolder shape);
 
 // Every test starts with the module and the engine as at process start, an empty data
 // directory and a log capture.

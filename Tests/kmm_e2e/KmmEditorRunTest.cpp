@@ -40,6 +40,11 @@ constexpr int kPanelWidth = 260;
 // The panel's Import button, from the panel's top left: the second button under the schemes'
 // heading.
 const QPoint kImportButton(165, 87);
+// A user file of one scheme holding one Tap, bound to K, in the middle of the display.
+const std::string kOneTapCfg
+    = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine", "BuiltIn": false,)"
+      R"( "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "X": 50, "Y": 50, "Key": "K"}]}],)"
+      R"( "Strings": {}})";
 
 class KmmEditorRun : public ::testing::Test
 {
@@ -128,14 +133,26 @@ protected:
     }
     static std::string loaded() { return "package " + kPackage + ": using cfg"; }
     QPoint panelAt() const { return QPoint(editor.right() + 1 - kPanelWidth, editor.top()); }
-    // Save, at the end of the panel (12 pixels of margin, a button 24 high). The file is written,
-    // the engine loads it and the editor starts again on the saved configuration.
-    bool save()
+    // The middle of the game display: the player window less its top bar (33 pixels), its side
+    // bar (32 and the border's 1) and its border (1).
+    QPoint displayMiddle() const
+    {
+        return placed.topLeft() + QPoint(1 + (placed.width() - 34) / 2, 33 + (placed.height() - 34) / 2);
+    }
+    // Clicks Save, at the end of the panel (12 pixels of margin, a button 24 high); the log's
+    // mark from just before the click.
+    size_t clickSave()
     {
         move(panelAt() + QPoint(100, editor.height() - 24));
-        size_t mark = logMark(env);
+        const size_t mark = logMark(env);
         xdotool({ "click", "1" });
-        mark = waitForLogAfter(env, mark, loaded());
+        return mark;
+    }
+    // Save: the file is written, the engine loads it and the editor starts again on the saved
+    // configuration.
+    bool save()
+    {
+        const size_t mark = waitForLogAfter(env, clickSave(), loaded());
         return mark != std::string::npos
             && waitForLogAfter(env, mark, "Controls editor started for " + kPackage) != std::string::npos;
     }
@@ -263,14 +280,8 @@ TEST_F(KmmEditorRun, AnImportOfANamedPipeIsRefusedAndAStopSignalStillEndsThePlay
 // binding like any key.
 TEST_F(KmmEditorRun, ARightClickOnATapOpensItsSettingsAndBindsOnlyWhileTyping)
 {
-    ASSERT_TRUE(startAndOpenEditor(
-        R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine", "BuiltIn": false,)"
-        R"( "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "X": 50, "Y": 50, "Key": "K"}]}],)"
-        R"( "Strings": {}})"));
-    // The middle of the game display: the player window less its top bar (33 pixels), its side
-    // bar (32 and the border's 1) and its border (1).
-    const QPoint tap
-        = placed.topLeft() + QPoint(1 + (placed.width() - 34) / 2, 33 + (placed.height() - 34) / 2);
+    ASSERT_TRUE(startAndOpenEditor(kOneTapCfg));
+    const QPoint tap = displayMiddle();
 
     move(tap);
     xdotool({ "click", "3" });
@@ -293,32 +304,24 @@ TEST_F(KmmEditorRun, ARightClickOnATapOpensItsSettingsAndBindsOnlyWhileTyping)
 // editor stays open with it, and neither the user file nor the cloud's default file changes.
 TEST_F(KmmEditorRun, ASaveIntoAReadOnlyUserFilesFolderFailsAndTouchesNoFile)
 {
-    const std::string original
-        = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Mine", "BuiltIn": false,)"
-          R"( "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "X": 50, "Y": 50, "Key": "K"}]}],)"
-          R"( "Strings": {}})";
-    ASSERT_TRUE(startAndOpenEditor(original));
+    ASSERT_TRUE(startAndOpenEditor(kOneTapCfg));
     const std::string defaultFile = env.dataDir() + "/Engine/UserData/InputMapper/" + kPackage + ".cfg";
-    zqtest::writeFile(defaultFile, original);
+    zqtest::writeFile(defaultFile, kOneTapCfg);
     zqtest::ReadOnlyDir readOnly(std::filesystem::path(userFile()).parent_path().string());
     ASSERT_TRUE(readOnly.done()) << readOnly.why();
 
     // The Tap in the middle of the display takes the right button instead of K.
-    const QPoint tap
-        = placed.topLeft() + QPoint(1 + (placed.width() - 34) / 2, 33 + (placed.height() - 34) / 2);
-    move(tap);
+    move(displayMiddle());
     xdotool({ "click", "1" });
     xdotool({ "click", "3" });
-    move(panelAt() + QPoint(100, editor.height() - 24));
-    const size_t mark = logMark(env);
-    xdotool({ "click", "1" });
+    const size_t mark = clickSave();
     EXPECT_NE(
         waitForLogAfter(env, mark, "controls of " + kPackage + " could not be saved"), std::string::npos)
         << env.log();
     screenshot("kmm-editor-save-refused");
     EXPECT_TRUE(isVisible("^Tallowmers Keymap Editor$"));
-    EXPECT_EQ(zqtest::readFile(userFile()), original);
-    EXPECT_EQ(zqtest::readFile(defaultFile), original);
+    EXPECT_EQ(zqtest::readFile(userFile()), kOneTapCfg);
+    EXPECT_EQ(zqtest::readFile(defaultFile), kOneTapCfg);
 }
 
 namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "KmmEditorTestEnv.h"
 #include "common/ReadOnlyDir.h"
@@ -185,7 +186,7 @@ TEST_F(KmmEditor, SaveThatWouldReplaceAFileOnlyTheEngineReadsIsRefused)
 // edits, and the default file keeps the cloud's controls unless no user file can hide it.
 TEST_F(KmmEditor, SaveFailsWhereTheNextStartWouldNotShowTheEdit)
 {
-    enum class Folder { Writable, ReadOnly, AFileInItsPlace };
+    using Folder = UserFolder;
     struct Case {
         const char* what;
         bool userFile;
@@ -209,20 +210,14 @@ TEST_F(KmmEditor, SaveFailsWhereTheNextStartWouldNotShowTheEdit)
         activate(cfgText({ { "Mine", false, true, { 10 } } }));
         if (!c.userFile)
             std::filesystem::remove(userPath);
-        if (c.folder == Folder::AFileInItsPlace) {
-            std::filesystem::remove_all(folder);
-            writeBytes(folder, "not a folder");
-        }
+        shapeUserFolder(folder, c.folder);
         openEditor();
         firstTap(*editing().selected)->setX(70);
         clearCalls();
         window_->setProperty("pEnableSave", false); // as the window's Save does before the call
         {
-            std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
-            if (c.folder == Folder::ReadOnly) {
-                readOnly = std::make_unique<zqtest::ReadOnlyDir>(folder);
-                ASSERT_TRUE(readOnly->done()) << readOnly->why();
-            }
+            std::optional<zqtest::ReadOnlyDir> readOnly;
+            ASSERT_TRUE(lockUserFolder(readOnly, folder, c.folder));
             kmmEditorSaveAndReload();
         }
         // The window shows "Changes saved" only while pEnableSave stays off.

@@ -22,14 +22,6 @@
 namespace
 {
 
-std::vector<int64_t> timesOf(const std::string& name)
-{
-    std::vector<int64_t> times;
-    for (const auto& event : mnsLoadMacroEvents(name))
-        times.push_back(event->Timestamp);
-    return times;
-}
-
 QStringList indexNames(const std::string& path)
 {
     QStringList out;
@@ -97,12 +89,12 @@ protected:
         ASSERT_TRUE(root_.calls().contains("fImportMacros()"));
         root_.clear();
     }
-    QStringList listNames() const
+    // Copies the fixture's macro files into `where` and makes it the macro folder.
+    void moveMacroFolder(const std::string& where) const
     {
-        QStringList names;
-        for (int row = 0; row < mnsState().macroList->count(); ++row)
-            names.append(mnsState().macroList->at(row).Name);
-        return names;
+        for (const char* name : { "A.json", "B.json", "M.json", "MetaData.json" })
+            std::filesystem::copy_file(file(name), where + "/" + name);
+        mnsSetMacroFolder(where);
     }
 
     MnsFakeRoot root_;
@@ -181,9 +173,7 @@ TEST_F(MnsBackendTest, AFullDiskKeepsTheFilesAndTellsTheUser)
 {
     zqtest::FullDisk disk;
     ZQ_NEED_FULL_DISK(disk);
-    for (const char* name : { "A.json", "B.json", "M.json", "MetaData.json" })
-        std::filesystem::copy_file(file(name), disk.file(name));
-    mnsSetMacroFolder(disk.path());
+    moveMacroFolder(disk.path());
     const std::string index = zqtest::readFile(disk.file("MetaData.json"));
     ASSERT_TRUE(disk.fill());
     root_.clear();
@@ -218,7 +208,8 @@ TEST_F(MnsBackendTest, DeleteUnifiesDependentsFirst)
     const int m = list().indexOfMacro("M");
     EXPECT_TRUE(list().at(m).MergeConfigurations.empty());
     EXPECT_TRUE(mnsLoadMacroMetadata().at(1)->MergeConfigurations.empty());
-    EXPECT_EQ(timesOf("M"), (std::vector<int64_t> { 0, 500, 505, 1505, 2005, 2010 }));
+    EXPECT_EQ(
+        mnsEventTimes(mnsLoadMacroEvents("M")), (std::vector<int64_t> { 0, 500, 505, 1505, 2005, 2010 }));
     EXPECT_FALSE(root_.calls().contains("fShowMacroMessageToast(12)"));
 }
 
@@ -358,7 +349,7 @@ TEST_F(MnsBackendTest, ImportCountsTheMacrosStoredAndSaysWhatFailed)
         backend_->setMacroViewModel(mnsState().macroList);
         const QJsonObject replacedRecord = list().at(list().indexOfMacro("B")).toJson();
         const std::string events = zqtest::readFile(file("A.json"));
-        const std::vector<int64_t> replacedTimes = timesOf("B");
+        const std::vector<int64_t> replacedTimes = mnsEventTimes(mnsLoadMacroEvents("B"));
         scan({ importFile("One.json"), importFile("Two.json"), importFile("B.json") });
         if (c.removeFileAfterScan)
             std::filesystem::remove(dir_.path() + "/in/One.json");
@@ -368,7 +359,7 @@ TEST_F(MnsBackendTest, ImportCountsTheMacrosStoredAndSaysWhatFailed)
         root_.clear();
         backend_->importMacros(); // B's row is ticked as "Replace"
         EXPECT_EQ(root_.calls(), QStringList { c.toast });
-        QStringList names = listNames();
+        QStringList names = mnsListNames();
         names.sort();
         EXPECT_EQ(names, c.names);
         EXPECT_EQ(std::filesystem::exists(file("Two.json")), c.names.contains("Two"));
@@ -377,7 +368,7 @@ TEST_F(MnsBackendTest, ImportCountsTheMacrosStoredAndSaysWhatFailed)
         if (c.breakIndex) {
             EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
             EXPECT_EQ(list().at(list().indexOfMacro("B")).toJson(), replacedRecord);
-            EXPECT_EQ(timesOf("B"), replacedTimes);
+            EXPECT_EQ(mnsEventTimes(mnsLoadMacroEvents("B")), replacedTimes);
         } else {
             EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "A", "M", "B", "Two" }));
         }
@@ -392,15 +383,13 @@ TEST_F(MnsBackendTest, AnImportOnAFullDiskSaysNothingWasImported)
 {
     zqtest::FullDisk disk;
     ZQ_NEED_FULL_DISK(disk);
-    for (const char* name : { "A.json", "B.json", "M.json", "MetaData.json" })
-        std::filesystem::copy_file(file(name), disk.file(name));
-    mnsSetMacroFolder(disk.path());
+    moveMacroFolder(disk.path());
     const std::string index = zqtest::readFile(disk.file("MetaData.json"));
     scan({ importFile("Fresh.json") });
     ASSERT_TRUE(disk.fill());
     backend_->importMacros();
     EXPECT_EQ(root_.calls(), QStringList { "fShowMacroImportFailureToast(0,1)" });
-    EXPECT_EQ(listNames(), (QStringList { "A", "B", "M" }));
+    EXPECT_EQ(mnsListNames(), (QStringList { "A", "B", "M" }));
     EXPECT_EQ(zqtest::readFile(disk.file("MetaData.json")), index);
     EXPECT_FALSE(std::filesystem::exists(disk.file("Fresh.json")));
 
@@ -424,9 +413,7 @@ TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
         const auto at = [&](const char* name) { return where + "/" + name; };
         const std::string good = zqtest::readFile(file("MetaData.json"));
         if (full) {
-            for (const char* name : { "A.json", "B.json", "M.json", "MetaData.json" })
-                std::filesystem::copy_file(file(name), at(name));
-            mnsSetMacroFolder(where);
+            moveMacroFolder(where);
             ASSERT_TRUE(disk.fill());
         } else {
             put("MetaData.json", "{ not an index");
@@ -437,14 +424,12 @@ TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
         root_.clear();
         backend_->onMacroDeleteClick("A");
         EXPECT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(5)" });
-        EXPECT_EQ(listNames(), (QStringList { "A", "B", "M" }));
+        EXPECT_EQ(mnsListNames(), (QStringList { "A", "B", "M" }));
         EXPECT_EQ(zqtest::readFile(at("A.json")), events);
         EXPECT_EQ(zqtest::readFile(at("MetaData.json")), index);
         EXPECT_EQ(list().at(list().indexOfMacro("M")).MergeConfigurations.size(), 1u);
         EXPECT_TRUE(list().dependentsOf("A").count("M"));
         EXPECT_EQ(confGetString("wyr.startup_macro"), "A");
-        if (!full)
-            put("MetaData.json", good);
         if (full) {
             // With room again the delete goes through.
             disk.free();
@@ -452,6 +437,8 @@ TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
             EXPECT_FALSE(std::filesystem::exists(at("A.json")));
             EXPECT_EQ(indexNames(at("MetaData.json")), (QStringList { "B", "M" }));
             EXPECT_TRUE(mnsLoadMacroMetadata().at(1)->MergeConfigurations.empty());
+        } else {
+            put("MetaData.json", good);
         }
     }
 }

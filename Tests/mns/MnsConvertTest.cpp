@@ -56,14 +56,6 @@ QJsonObject kv4Merged(const QString& name, const QJsonArray& steps, const std::v
     return object;
 }
 
-std::vector<int64_t> times(const MnsEventList& events)
-{
-    std::vector<int64_t> out;
-    for (const auto& event : events)
-        out.push_back(event->Timestamp);
-    return out;
-}
-
 } // namespace
 
 using MnsConvert = MnsTest;
@@ -76,7 +68,7 @@ TEST_F(MnsConvert, FilesOfEitherForm)
     EXPECT_EQ(old->info->Name, "Farm");
     EXPECT_EQ(old->info->LoopIterations, 3); // 2.5 rounds away from zero
     EXPECT_EQ(old->info->Acceleration, 1.5);
-    EXPECT_EQ(times(old->events), (std::vector<int64_t> { 0, 10 }));
+    EXPECT_EQ(mnsEventTimes(old->events), (std::vector<int64_t> { 0, 10 }));
 
     QJsonObject current = mnsIndexRecord("Inside");
     current.insert("MacroSchemaVersion", 1);
@@ -168,7 +160,7 @@ TEST(MnsKv4, MergedOlderFormFlatteningTable)
         SCOPED_TRACE(c.what);
         std::unique_ptr<MnsMacro> macro = mnsLoadKv4Macro(kv4Merged("M", c.steps, { a }));
         ASSERT_TRUE(macro);
-        EXPECT_EQ(times(macro->events), c.expected);
+        EXPECT_EQ(mnsEventTimes(macro->events), c.expected);
     }
 }
 
@@ -285,7 +277,7 @@ TEST_F(MnsFlatten, StoredMergedMacrosFlattenAsTheyPlay)
         MnsEventList events;
         int64_t offset = 0;
         ASSERT_TRUE(list.collectUnifiedEvents(c.name, offset, 1.0, events));
-        EXPECT_EQ(times(events), c.expected);
+        EXPECT_EQ(mnsEventTimes(events), c.expected);
         EXPECT_EQ(offset, c.offsetAfter);
     }
     std::unique_ptr<MnsMacro> unified = mnsUnifyMacro(list, "m");

@@ -132,16 +132,6 @@ QJsonArray mergeChain(int count, int fanOut, const QString& leaf, double acceler
     return records;
 }
 
-QStringList listNames()
-{
-    QStringList names;
-    const MnsMacroViewModel& list = *mnsState().macroList;
-    for (int row = 0; row < list.count(); ++row)
-        names.append(list.at(row).Name);
-    names.sort();
-    return names;
-}
-
 } // namespace
 
 class MnsEngine : public MnsTest
@@ -356,7 +346,7 @@ TEST_F(MnsEngine, MergedMacrosThatRunThemselvesOrNestTooDeepAreLeftOutSayingWhy)
         SCOPED_TRACE(c.what);
         zqtest::LogCapture log;
         store(c.index);
-        const QStringList kept = listNames();
+        const QStringList kept = mnsListNames();
         EXPECT_EQ(kept.size(), c.kept);
         for (const QString& name : c.refused) {
             EXPECT_FALSE(kept.contains(name)) << name.toStdString();

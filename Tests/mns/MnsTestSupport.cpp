@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 
 #include "conf/Conf.h"
+#include "mns/MnsState.h"
+#include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsStore.h"
 
 std::atomic<int> MnsTest::notified_ { 0 };
@@ -91,4 +93,21 @@ std::string mnsIndexFile(const QJsonArray& records)
     return QJsonDocument(QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", records } })
         .toJson()
         .toStdString();
+}
+
+std::vector<int64_t> mnsEventTimes(const MnsEventList& events)
+{
+    std::vector<int64_t> out;
+    for (const auto& event : events)
+        out.push_back(event->Timestamp);
+    return out;
+}
+
+QStringList mnsListNames()
+{
+    QStringList names;
+    const MnsMacroViewModel& list = *mnsState().macroList;
+    for (int row = 0; row < list.count(); ++row)
+        names.append(list.at(row).Name);
+    return names;
 }

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -67,3 +68,7 @@ std::string mnsKeyEventsFile(const std::vector<int64_t>& times);
 QJsonObject mnsIndexRecord(const QString& name, const QJsonArray& mergeConfigurations = {});
 QJsonObject mnsMergeStep(const QStringList& names, int loops, int interval, int delay, double acceleration);
 std::string mnsIndexFile(const QJsonArray& records);
+// The events' timestamps, in order.
+std::vector<int64_t> mnsEventTimes(const MnsEventList& events);
+// The names in the macro list, in its order.
+QStringList mnsListNames();

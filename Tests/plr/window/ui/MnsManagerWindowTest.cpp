@@ -17,6 +17,7 @@
 #include "mns/Mns.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "ui/Ui.h"
 #include "ui/UiFakeFileChooser.h"
 #include "ui/UiTestEnv.h"
@@ -369,11 +370,7 @@ TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
             "3 macros imported successfully. 1 macro could not be imported." },
     };
     for (const Case& c : cases) {
-        if (c.args.size() == 1)
-            QMetaObject::invokeMethod(main, c.function, Q_ARG(QVariant, c.args[0]));
-        else
-            QMetaObject::invokeMethod(
-                main, c.function, Q_ARG(QVariant, c.args[0]), Q_ARG(QVariant, c.args[1]));
+        plrInvokeQml(main, c.function, c.args);
         EXPECT_EQ(toast(), c.toast) << c.function;
     }
     managerWindow()->close();
