@@ -21,6 +21,7 @@
 
 #include "BenchSupport.h"
 #include "common/XClose.h"
+#include "common/XIgnoreErrors.h"
 #include "player/XWindows.h"
 
 namespace zqbench
@@ -98,7 +99,7 @@ public:
     {
         // A window may go between an event naming it and a look at it: such errors are answers,
         // not reasons to end the program (Xlib's default handler exits).
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        XSetErrorHandler(zqtest::ignoreXError);
         Display* d = display_.get();
         int error = 0;
         if (!d || !XDamageQueryExtension(d, &damageEvent_, &error) || !XShmQueryExtension(d))
