@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "common/FileWait.h"
+#include "common/ProcStatus.h"
 #include "common/ProcessStacks.h"
 #include "common/Screen.h"
 #include "ipc/IpcClient.h"
@@ -369,31 +370,14 @@ std::string pressAndLift(int x, int y)
     return "ok [" + down + "]," + up + "]]";
 }
 
-namespace
-{
-
-// A "Vm...:" line of the process's status, in KiB; 0 when the process is gone.
-long statusKb(qint64 pid, const std::string& key)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    }
-    return 0;
-}
-
-} // namespace
-
 long rssKb(qint64 pid)
 {
-    return statusKb(pid, "VmRSS:");
+    return std::max(zqtest::statusKb(pid, "VmRSS"), 0L);
 }
 
 long peakRssKb(qint64 pid)
 {
-    return statusKb(pid, "VmHWM:");
+    return std::max(zqtest::statusKb(pid, "VmHWM"), 0L);
 }
 
 int PlayerEnv::finish(QProcess& process, std::chrono::milliseconds limit)
