@@ -1,6 +1,8 @@
 // Whole-process test harness.
 #include "E2eHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <QThread>
 #include <QUuid>
 
@@ -573,6 +575,20 @@ bool gameShown(const QImage& screen, const QRect& area)
 size_t findIn(const std::string& log, const std::string& text, size_t from)
 {
     return from == std::string::npos ? std::string::npos : log.find(text, from);
+}
+
+size_t expectInOrder(const std::string& log, const std::vector<std::string>& lines)
+{
+    size_t at = 0;
+    // In a lambda: a fatal failure returns from a function that returns nothing.
+    [&] {
+        for (const std::string& line : lines) {
+            at = findIn(log, line, at);
+            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
+            ++at;
+        }
+    }();
+    return at;
 }
 
 size_t occurrences(const std::string& log, const std::string& text)
