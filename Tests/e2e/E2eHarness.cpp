@@ -536,7 +536,7 @@ int depthIn(const QString& info)
 
 } // namespace
 
-// xwininfo, not xdotool: xdotool counts a child window's offset in its parent twice.
+// From the X server itself: xdotool counts a child window's offset in its parent twice.
 QRect windowGeometry(const QString& window)
 {
     bool ok = false;
