@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ProcStatus.h"
+
 namespace zqbench
 {
 
@@ -120,16 +122,8 @@ inline void reportLoad(benchmark::State& state)
 // A process's resident set in MiB (VmRSS of its status); -1 when it cannot be read.
 inline double residentMb(long pid)
 {
-    FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-    if (!file)
-        return -1;
-    double kib = -1;
-    char line[256];
-    while (std::fgets(line, sizeof line, file))
-        if (std::sscanf(line, "VmRSS: %lf kB", &kib) == 1)
-            break;
-    std::fclose(file);
-    return kib < 0 ? -1 : kib / 1024;
+    const long kib = zqtest::statusKb(pid, "VmRSS");
+    return kib < 0 ? -1 : kib / 1024.0;
 }
 
 // A fresh directory for one benchmark's files under the build directory, removed with its

@@ -15,7 +15,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <future>
 #include <memory>
 #include <set>
@@ -25,6 +24,7 @@
 
 #include "cld/CldInternal.h"
 #include "common/HangBound.h"
+#include "common/ProcStatus.h"
 #include "conf/Conf.h"
 
 namespace cldtest
@@ -550,13 +550,7 @@ QByteArray gzipZeros(qint64 size)
 
 qint64 rssKib(qint64 pid, bool peak)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    const std::string key = peak ? "VmHWM:" : "VmRSS:";
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(key, 0) == 0)
-            return std::stoll(line.substr(key.size()));
-    }
-    return -1;
+    return zqtest::statusKb(pid, peak ? "VmHWM" : "VmRSS");
 }
 
 bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit)

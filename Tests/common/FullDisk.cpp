@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -18,9 +19,20 @@ namespace
 
 constexpr char kFiller[] = ".filler";
 
+// The bytes of every file below dir, by path.
+std::map<std::string, std::string> filesBelow(const std::string& dir)
+{
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))
+        if (entry.is_regular_file())
+            files[entry.path().string()] = readFile(entry.path().string());
+    return files;
+}
+
 } // namespace
 
-FullDisk::FullDisk(size_t bytes, const std::string& at)
+FullDisk::FullDisk(size_t bytes, const std::string& at, Existing existing)
 {
     if (at.empty()) {
         own_ = std::make_unique<TempDir>();
@@ -30,12 +42,17 @@ FullDisk::FullDisk(size_t bytes, const std::string& at)
     }
     std::error_code ec;
     std::filesystem::create_directories(path_, ec);
+    const auto kept = existing == Existing::keep ? filesBelow(path_) : std::map<std::string, std::string> {};
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
     if (mount("zq-full-disk", path_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
         why_ = "mount of a tmpfs on " + path_ + " failed: " + std::strerror(errno);
         return;
     }
     mounted_ = true;
+    for (const auto& [name, text] : kept) {
+        std::filesystem::create_directories(std::filesystem::path(name).parent_path(), ec);
+        writeFile(name, text);
+    }
 }
 
 FullDisk::~FullDisk()

@@ -14,9 +14,17 @@ namespace zqtest
 class FullDisk
 {
 public:
+    // What becomes of the files already in the directory at: the mount hides them, or they are
+    // copied onto it (with their folders) so the test's writer finds them where they were.
+    enum class Existing {
+        hide,
+        keep,
+    };
+
     // Mounts a file system of that many bytes on a fresh directory, or on the directory at (made
     // when missing); unmounted when the object dies. Mounting needs the right to mount (root).
-    explicit FullDisk(size_t bytes = 256 * 1024, const std::string& at = "");
+    explicit FullDisk(
+        size_t bytes = 256 * 1024, const std::string& at = "", Existing existing = Existing::hide);
     ~FullDisk();
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;

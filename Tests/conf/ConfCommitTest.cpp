@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <memory>
 #include <regex>
 #include <thread>
 #include <vector>
@@ -42,16 +41,10 @@ std::vector<std::string> folderOf(const std::string& path)
     return names;
 }
 
-// The configuration file's folder becomes a small file system of its own with the file on it,
-// ready to be filled.
-std::unique_ptr<zqtest::FullDisk> diskUnder(const conftest::ConfFile& file)
+// The folder of the configuration file, for a full disk over it that keeps the file.
+std::string confFolder(const ConfFile& file)
 {
-    const std::string text = file.read();
-    auto disk = std::make_unique<zqtest::FullDisk>(
-        256 * 1024, std::filesystem::path(file.path()).parent_path().string());
-    if (disk->mounted())
-        file.write(text);
-    return disk;
+    return std::filesystem::path(file.path()).parent_path().string();
 }
 
 TEST(ConfCommit, MergesOverAnotherProcessesCommitInKeyOrder)
@@ -158,9 +151,9 @@ TEST(ConfCommit, AKeyWhoseCommitFailedIsKeptUntilACommitWritesIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ConfFile file("wyr.country=\"DE\"\n");
-        auto disk = diskUnder(file);
-        ZQ_NEED_FULL_DISK(*disk);
-        ASSERT_TRUE(disk->fill());
+        zqtest::FullDisk disk(256 * 1024, confFolder(file), zqtest::FullDisk::Existing::keep);
+        ZQ_NEED_FULL_DISK(disk);
+        ASSERT_TRUE(disk.fill());
         ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
         EXPECT_EQ(confCommitKey("wyr.locale"), XERR_NOSPC);
         confDiscard();
@@ -169,7 +162,7 @@ TEST(ConfCommit, AKeyWhoseCommitFailedIsKeptUntilACommitWritesIt)
         confDiscard();
         EXPECT_TRUE(confIsPropModified("wyr.locale"));
 
-        disk->free();
+        disk.free();
         ASSERT_EQ(confSetString("wyr.country", "IT"), 0);
         ASSERT_EQ(c.nextCommit(), 0);
         EXPECT_EQ(file.read(), c.expected);
@@ -188,9 +181,9 @@ TEST(ConfCommit, AKeyWhoseCommitFailedIsKeptUntilACommitWritesIt)
 TEST(ConfCommit, AFullDiskKeepsTheFileAndTheChange)
 {
     ConfFile file("wyr.country=\"DE\"\n");
-    auto disk = diskUnder(file);
-    ZQ_NEED_FULL_DISK(*disk);
-    ASSERT_TRUE(disk->fill());
+    zqtest::FullDisk disk(256 * 1024, confFolder(file), zqtest::FullDisk::Existing::keep);
+    ZQ_NEED_FULL_DISK(disk);
+    ASSERT_TRUE(disk.fill());
     ASSERT_EQ(confSetString("wyr.country", "FR"), 0);
     EXPECT_EQ(confCommit(), XERR_NOSPC);
     EXPECT_EQ(file.read(), "wyr.country=\"DE\"\n");

@@ -1,6 +1,8 @@
 // Whole-process test harness.
 #include "E2eHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <QThread>
 #include <QUuid>
 
@@ -18,6 +20,7 @@
 #include <thread>
 
 #include "common/FileWait.h"
+#include "common/ProcStatus.h"
 #include "common/ProcessStacks.h"
 #include "common/Screen.h"
 #include "ipc/IpcClient.h"
@@ -369,31 +372,14 @@ std::string pressAndLift(int x, int y)
     return "ok [" + down + "]," + up + "]]";
 }
 
-namespace
-{
-
-// A "Vm...:" line of the process's status, in KiB; 0 when the process is gone.
-long statusKb(qint64 pid, const std::string& key)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    }
-    return 0;
-}
-
-} // namespace
-
 long rssKb(qint64 pid)
 {
-    return statusKb(pid, "VmRSS:");
+    return std::max(zqtest::statusKb(pid, "VmRSS"), 0L);
 }
 
 long peakRssKb(qint64 pid)
 {
-    return statusKb(pid, "VmHWM:");
+    return std::max(zqtest::statusKb(pid, "VmHWM"), 0L);
 }
 
 int PlayerEnv::finish(QProcess& process, std::chrono::milliseconds limit)
@@ -550,7 +536,7 @@ int depthIn(const QString& info)
 
 } // namespace
 
-// xwininfo, not xdotool: xdotool counts a child window's offset in its parent twice.
+// From the X server itself: xdotool counts a child window's offset in its parent twice.
 QRect windowGeometry(const QString& window)
 {
     bool ok = false;
@@ -589,6 +575,20 @@ bool gameShown(const QImage& screen, const QRect& area)
 size_t findIn(const std::string& log, const std::string& text, size_t from)
 {
     return from == std::string::npos ? std::string::npos : log.find(text, from);
+}
+
+size_t expectInOrder(const std::string& log, const std::vector<std::string>& lines)
+{
+    size_t at = 0;
+    // In a lambda: a fatal failure returns from a function that returns nothing.
+    [&] {
+        for (const std::string& line : lines) {
+            at = findIn(log, line, at);
+            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
+            ++at;
+        }
+    }();
+    return at;
 }
 
 size_t occurrences(const std::string& log, const std::string& text)

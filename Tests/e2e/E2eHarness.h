@@ -196,6 +196,9 @@ bool waitForNoVisibleWindow(
 
 // Position of text in log, or npos; lines are searched in order from position from.
 size_t findIn(const std::string& log, const std::string& text, size_t from = 0);
+// Every line in log in order, each after the one before: a fatal failure at the first one missing
+// or out of order. Returns where what follows the last one is searched from (npos after a failure).
+size_t expectInOrder(const std::string& log, const std::vector<std::string>& lines);
 // How often text occurs in log.
 size_t occurrences(const std::string& log, const std::string& text);
 

@@ -142,10 +142,9 @@ TEST(HcallQueue, ASettingTheGuestWasToldIsStoredSurvivesAFailedCommitAndADiscard
 {
     ConfScope conf;
     // The commit fails: the file's folder is a full disk of its own, with the file on it.
-    const std::string text = zqtest::readFile(conf.path());
-    zqtest::FullDisk disk(256 * 1024, std::filesystem::path(conf.path()).parent_path().string());
+    zqtest::FullDisk disk(256 * 1024, std::filesystem::path(conf.path()).parent_path().string(),
+        zqtest::FullDisk::Existing::keep);
     ZQ_NEED_FULL_DISK(disk);
-    zqtest::writeFile(conf.path(), text);
     ASSERT_TRUE(disk.fill());
     startService();
     Channel channel;

@@ -373,12 +373,8 @@ TEST_F(MachineTest, RestoreOnAFullDiskFailsTheOpenAndLeavesNoPartOfAFile)
     makeInstance("Nougat64_full");
     const std::string dir = instanceDir("Nougat64_full");
     const std::map<std::string, std::string> files = snapshot(dir);
-    zqtest::FullDisk disk(8 << 20, dir); // hides the instance's files: they are put back on it
+    zqtest::FullDisk disk(8 << 20, dir, zqtest::FullDisk::Existing::keep);
     ZQ_NEED_FULL_DISK(disk);
-    for (const auto& [path, bytes] : files) {
-        fs::create_directories(fs::path(path).parent_path());
-        zqtest::writeFile(path, bytes);
-    }
     const std::string file = dir + "/Nougat64_full.vorp";
     const std::string bytes = files.at(file);
     fs::rename(file, file + "-prev");

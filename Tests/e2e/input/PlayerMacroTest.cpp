@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "E2eHarness.h"
+#include "common/ProcStatus.h"
 #include "common/TestUtil.h"
 #include "common/Xvfb.h"
 #include "ipc/IpcClient.h"
@@ -263,17 +264,6 @@ TEST_F(PlayerMacro, AFannedOutIndexLoadsAndAStopSignalEndsThePlayerWhileItPlays)
     EXPECT_NE(env.log().find("Received SIGTERM: stopping the player"), std::string::npos) << env.log();
 }
 
-// A size line of the process's status in KiB ("VmRSS:", "VmHWM:"), or -1.
-long statusKib(qint64 pid, const std::string& key)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    }
-    return -1;
-}
-
 // A macro file of 1.5 million events spelled so that only the parser sees them all: "Events"
 // twice (a short array first) or the key written with an escape. Played by its shortcut, each is
 // refused without being parsed: the player grows by little more than the text (the sanitizer
@@ -300,7 +290,7 @@ TEST_F(PlayerMacro, AMacroOfTooManyEventsIsRefusedHoweverItsKeyIsSpelled)
             QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", QJsonArray { record("Big", "F4") } } });
         zqtest::writeFile(folder + "/Big.json", text);
         startAndWaitForInputWindow();
-        const long idle = statusKib(player->processId(), "VmRSS:");
+        const long idle = zqtest::statusKb(player->processId(), "VmRSS");
         {
             std::ofstream clear("/proc/" + std::to_string(player->processId()) + "/clear_refs");
             clear << "5"; // the peak restarts from the idle size
@@ -308,7 +298,7 @@ TEST_F(PlayerMacro, AMacroOfTooManyEventsIsRefusedHoweverItsKeyIsSpelled)
         xdotool({ "windowfocus", "--sync", inputWindow });
         xdotool({ "key", "alt+shift+F4" });
         EXPECT_TRUE(env.waitForLog("holds more than the 1000000 events a macro may hold")) << env.log();
-        const long peak = statusKib(player->processId(), "VmHWM:");
+        const long peak = zqtest::statusKb(player->processId(), "VmHWM");
         ASSERT_GT(idle, 0);
         // The file's text is 54 MB; parsing it would take several hundred more.
         EXPECT_LT(peak - idle, 100 * 1024) << "idle " << idle << " KiB, peak " << peak << " KiB";

@@ -15,6 +15,7 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using e2e::expectInOrder;
 using e2e::findIn;
 using e2e::hostExit;
 using e2e::PlayerEnv;
@@ -50,17 +51,6 @@ protected:
 
     std::string engine(const std::string& path = "") const { return env.dataDir() + "/Engine/" + path; }
     std::string conf() const { return zqtest::readFile(env.dataDir() + "/tallowmers.conf"); }
-
-    // Every line in order, each after the one before.
-    static void expectInOrder(const std::string& log, const std::vector<std::string>& lines)
-    {
-        size_t at = 0;
-        for (const std::string& line : lines) {
-            at = findIn(log, line, at);
-            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
-            ++at;
-        }
-    }
 
     // Turns an instance back into what the VirtualBox-derived back end made before VHD disks:
     // its machine file, disks (and for the base instance its template and pristine copy) VDI.

@@ -13,6 +13,7 @@
 #include "E2eHarness.h"
 
 using namespace std::chrono_literals;
+using e2e::expectInOrder;
 using e2e::findIn;
 using e2e::hostExit;
 using e2e::PlayerEnv;
@@ -68,7 +69,7 @@ TEST_F(VboxRun, BootsTheGuestAndStopsIt)
     ASSERT_TRUE(env.waitForLog("hcallGetPropsClbk")) << env.log();
     ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
     std::string log = env.log();
-    const char* order[] = {
+    const std::vector<std::string> order = {
         "Selected hypervisor vbox",
         "Trying to find instance...",
         "Initializing inp...",
@@ -86,11 +87,7 @@ TEST_F(VboxRun, BootsTheGuestAndStopsIt)
         "GUEST: Linux version",
     };
     size_t at = 0;
-    for (const char* line : order) {
-        at = findIn(log, line, at);
-        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
-        ++at;
-    }
+    ASSERT_NO_FATAL_FAILURE(at = expectInOrder(log, order));
     for (const char* service : { "service inp, cid 0 connected", "service hcal", "service gcal" })
         EXPECT_NE(findIn(log, service, at), std::string::npos) << service;
     EXPECT_NE(conf().find("wyr.status.hypervisor=\"vbox\""), std::string::npos);
@@ -124,7 +121,7 @@ TEST_F(VboxRun, InjectedFailuresEndWithTheirPopup)
 {
     struct Case {
         const char* fault;
-        std::vector<const char*> expected; // log lines, in order
+        std::vector<std::string> expected; // log lines, in order
     };
     const Case cases[] = {
         { "load",
@@ -148,11 +145,7 @@ TEST_F(VboxRun, InjectedFailuresEndWithTheirPopup)
         env.setEnv("WYR_VBOX_FAIL", c.fault);
         EXPECT_EQ(env.run({ "--instance", "Nougat64" }), kFailureExit) << env.log();
         std::string log = env.log();
-        size_t at = 0;
-        for (const char* line : c.expected) {
-            at = findIn(log, line, at);
-            EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
-        }
+        expectInOrder(log, c.expected);
         EXPECT_NE(log.find("Sending problem report as one of the core service failed"), std::string::npos);
     }
 }
@@ -165,7 +158,7 @@ TEST_F(VboxRun, MachineEndingByItselfEndsAPipeOpenWaitingForTheRenderLibrary)
     struct Case {
         const char* name;
         std::function<void()> end;
-        std::vector<const char*> expected; // log lines, in order
+        std::vector<std::string> expected; // log lines, in order
     };
     const std::string faultFile
         = env.environment().value("WYR_STANDIN_RECORDS").toStdString() + "/VBoxCAPI.fail";
@@ -193,11 +186,7 @@ TEST_F(VboxRun, MachineEndingByItselfEndsAPipeOpenWaitingForTheRenderLibrary)
         c.end();
         EXPECT_EQ(PlayerEnv::finish(*player), kFailureExit) << env.log();
         const std::string log = env.log();
-        size_t at = 0;
-        for (const char* line : c.expected) {
-            at = findIn(log, line, at);
-            EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << log;
-        }
+        expectInOrder(log, c.expected);
     }
 }
 
