@@ -99,8 +99,11 @@ protected:
         if (testing::Test::HasFailure())
             return false;
 
-        // The side bar's game-controls button, the fourth of its column.
-        frame = xdotool({ "search", "--onlyvisible", "--class", "ZQ-Player" }).section('\n', 0, 0);
+        // The side bar's game-controls button, the fourth of its column. The player window by its
+        // title: the pointer left over the side bar by the test before may have a tooltip, another
+        // window of the player, up already.
+        frame = visibleWindow(QString::fromStdString("^" + kInstance + "$"));
+        EXPECT_FALSE(frame.isEmpty());
         const QRect before = geometry(frame);
         // The editor opens over the game.
         EXPECT_FALSE(screenWhen([&](const QImage& screen) { return gameShown(screen, before); }).isNull())
