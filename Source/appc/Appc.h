@@ -44,8 +44,9 @@ public:
     // A copy of the whole table.
     AppcTable getAllApps();
     // Adds or replaces the app, moves its icon from the shared folder (iconPath relative to
-    // it) into the cache folder and saves. -1 for a name outside the Android package grammar;
-    // an icon that cannot be moved is only logged.
+    // it) into the cache folder and saves. -1 for a name outside the Android package grammar
+    // or a new app when the cache holds 32768 (the most its file holds); an icon that cannot
+    // be moved is only logged.
     int addPackage(const std::string& package, const std::string& activity, const std::string& appLabel,
         int32_t versionCode, const std::string& versionName, const std::string& iconPath);
     // Deletes the app's icon and record and saves; 0 when the package was not cached.
@@ -56,7 +57,8 @@ public:
     // Replaces the table by the array's records when every one is valid; -1 (table
     // unchanged) otherwise.
     int readFromJsonObj(const QJsonArray& array);
-    // Writes the table to the file; 0, or -1 after logging.
+    // Writes the table to the file; 0, or -1 after logging. A table whose file the reader
+    // would refuse (over 64 MiB, past its limits) is not written: the file stays as it was.
     int saveToFile();
 
     const std::string& cacheFolder() const { return cacheFolder_; }

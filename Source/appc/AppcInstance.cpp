@@ -27,9 +27,10 @@ namespace
 
 // A cache file is a few kilobytes per app; anything far larger is not ours.
 constexpr int64_t kMaxCacheFileBytes = 64 * 1024 * 1024;
-// The list is an array of one flat object per app (five fields: eleven values), inside an "apps"
-// object when the guest sends it. A device holds some hundreds of apps; the limits hold 32768
-// apps with room for fields added beside the ones read.
+// The list is an array of one flat object per app (five fields: eleven values; the file's six
+// thirteen), inside an "apps" object when the guest sends it. A device holds some hundreds of
+// apps; the limits hold 32768 apps with room for fields added beside the ones read, and the
+// cache keeps no more, so its file always fits them.
 constexpr size_t kMaxListedApps = 32768;
 constexpr XjsonLimits kAppListJsonLimits { 8, kMaxListedApps + 64, kMaxListedApps * 32 + 1024 };
 constexpr char kReadFunction[] = "AppcInstance::readFromJsonObj";
@@ -121,18 +122,17 @@ AppcInstance::FileState AppcInstance::readFile(AppcTable& table)
     std::string path = cacheFilePath();
     if (xfileExists(path) == XERR_NOENT)
         return FileState::Missing;
-    std::string bytes;
-    int err = xfileReadAll(path, bytes, kMaxCacheFileBytes);
+    std::string problem;
+    int err = 0;
+    QJsonDocument document = utlJsonReadStored(path, kMaxCacheFileBytes, kAppListJsonLimits, &problem, &err);
     if (err != 0 && err != XERR_FBIG) {
         // A file that cannot be opened now may be readable later: it is kept.
         XLOGFE("Could not open {}, error: {}, keeping the file", path, err);
         return FileState::Unreadable;
     }
-    QJsonDocument document = err == XERR_FBIG
-        ? QJsonDocument()
-        : utlJsonParseWithin(QByteArray::fromStdString(bytes), kAppListJsonLimits, kXlogModule, path.c_str());
-    if (err == XERR_FBIG || !document.isArray()) {
-        XLOGFE("Could not create JsonDocument from {} deleting the files", path);
+    if (!document.isArray()) {
+        XLOGFE("Could not create JsonDocument from {} deleting the files: {}", path,
+            document.isNull() ? problem : "it is not an array");
         return FileState::Invalid;
     }
     if (parseApps(document.array(), table, kReadFunction) != 0) {
@@ -224,6 +224,11 @@ int AppcInstance::addPackage(const std::string& package, const std::string& acti
     std::lock_guard lock(lock_);
     std::lock_guard named(namedLock_);
     refreshFromFile();
+    if (!apps_.contains(package) && apps_.size() >= kMaxListedApps) {
+        XLOGFE(
+            "{}: {} not cached: the cache holds {} apps, the most it keeps", __func__, package, apps_.size());
+        return -1;
+    }
     AppcAppInfo app = makeRecord(cacheFolder_, package, activity, appLabel, versionCode, versionName);
     apps_[package] = app;
     moveIcon(app, iconPath);
@@ -273,12 +278,19 @@ int AppcInstance::saveToFile()
 {
     std::lock_guard lock(lock_);
     QByteArray text = QJsonDocument(toJson(apps_)).toJson(QJsonDocument::Indented);
+    std::string path = cacheFilePath();
+    // Written only when the reader takes it back: a file it refused would be deleted at start.
+    std::string problem = xjsonRefusal(
+        std::string_view(text.constData(), size_t(text.size())), kMaxCacheFileBytes, kAppListJsonLimits);
+    if (!problem.empty()) {
+        XLOGFE("AppCache file {} not written: {}; the file is kept as it was", path, problem);
+        return -1;
+    }
     int err = xfileMkdirs(cacheFolder_);
     if (err != 0) {
         XLOGFE("Failed to create dir {}, err: {}", cacheFolder_, err);
         return -1;
     }
-    std::string path = cacheFilePath();
     std::lock_guard named(namedLock_);
     if (xfileReplace(path, std::string_view(text.constData(), text.size())) != 0) {
         XLOGFE("Error in writing to AppCache file {} failed", path);

@@ -30,10 +30,12 @@ void grmOnTranslationsFileDownloaded(int status, const QByteArray& body);
 void grmOnConfigFileDownloaded(int status, const QByteArray& body);
 // Parses both documents into a new model and installs it: 0, else the failing parser's result.
 int grmUpdate(const QJsonDocument& translations, const QJsonDocument& requirements);
-// Writes the cache files "translations.json" and "requirements.json" in the Engine folder.
+// Writes the cache files "translations.json" and "requirements.json" in the Engine folder:
+// indented, or compact when indented they would pass what grmLoadFromFile reads (32 MiB). When
+// either would still be refused there, neither is written (logged) and the old pair stays.
 void grmSaveDataToFile(const QJsonDocument& translations, const QJsonDocument& requirements);
-// Loads and installs the cached files: 0; -1 when a file is missing or holds no JSON
-// document; else grmUpdate's result.
+// Loads and installs the cached files: 0; -1 when a file is missing, larger than 32 MiB, past
+// the parse limits or holds no JSON document (logged with why); else grmUpdate's result.
 int grmLoadFromFile();
 // The folder of the cache files and downloaded action files (<data>/Engine).
 std::string grmDir();
@@ -51,7 +53,9 @@ int grmGetTranslatedString(const std::string& key, std::string& text);
 // ---- Actions --------------------------------------------------------------------------------
 
 // Runs a pressed popup button's actions in order, then restarts the player or launches the
-// package as they ask (restart wins). GUI thread.
+// package as they ask (restart wins). When a settings change was not saved, that is logged and
+// told (tellNotSaved) and the player is not restarted: it would start with the old values.
+// GUI thread.
 void grmPerformAction(const std::string& package, const std::list<std::unique_ptr<GrmAction>>& actions,
     bool dontShowAgain, const std::string& ruleId);
 // Reply of a rule's file download (cloud client thread).
@@ -67,6 +71,8 @@ struct GrmPlayerServices {
     std::function<void(const std::string& url)> openUrl;
     // Asks the user whether the computer may restart; runs onConfirmed only when they agree.
     std::function<void(std::function<void()> onConfirmed)> confirmMachineRestart;
+    // Tells the user that the settings a pressed button changed could not be saved.
+    std::function<void()> tellNotSaved;
 };
 void grmSetPlayerServices(GrmPlayerServices services);
 

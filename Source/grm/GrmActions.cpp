@@ -1,7 +1,5 @@
 // The actions of a pressed rule popup button: settings changes, pages, downloads, graphics
 // mode test, machine restart, app data, "do not show again", then a player restart or a launch.
-#include <QDir>
-#include <QSaveFile>
 
 #include "appc/Appc.h"
 #include "cld/Cld.h"
@@ -29,7 +27,18 @@ constexpr uint32_t kGlCheckTimeoutMs = 120000;
 struct Outcome {
     bool restart = false;
     bool launch = false;
+    bool notSaved = false; // a settings change failed to save: no restart would show it
 };
+
+// A settings action's change: saved or not, it asks for the restart that would show it.
+void note(Outcome& outcome, GrmChange change)
+{
+    if (change == GrmChange::None)
+        return;
+    outcome.restart = true;
+    if (change == GrmChange::NotSaved)
+        outcome.notSaved = true;
+}
 
 using Dictionary = std::map<std::string, std::string>;
 
@@ -66,37 +75,40 @@ GrmPlayerServices services()
     return state.services;
 }
 
-// An integer action on one instance property: true when written and committed.
-bool setInstanceInteger(const std::string& text, const char* property, const char* failure,
+void notifyInstanceConfigChanged()
+{
+    if (auto notifyChanged = services().notifyInstanceConfigChanged)
+        notifyChanged();
+}
+
+// An integer action on one instance property.
+GrmChange setInstanceInteger(const std::string& text, const char* property, const char* failure,
     const std::string& ruleId, bool notify)
 {
     int32_t value = 0;
     if (!parseI32(text, value)) {
         XLOGE(failure, text.c_str(), ruleId.c_str());
-        return false;
+        return GrmChange::None;
     }
     if (!grmSettingAllowed(property, std::to_string(value), ruleId))
-        return false;
-    confSetInstanceI32(property, value);
-    confCommit();
-    if (notify) {
-        if (auto notifyChanged = services().notifyInstanceConfigChanged)
-            notifyChanged();
-    }
-    return true;
+        return GrmChange::None;
+    GrmChange change = grmCommitSettings(confSetInstanceI32(property, value), "grmPerformAction", ruleId);
+    if (notify && change == GrmChange::Saved)
+        notifyInstanceConfigChanged();
+    return change;
 }
 
-bool setCpuCores(const std::string& text, const std::string& ruleId)
+GrmChange setCpuCores(const std::string& text, const std::string& ruleId)
 {
     int32_t cores = 0;
     if (!parseI32(text, cores)) {
         XLOGE("Could not set cores : %s for ruleId : %s", text.c_str(), ruleId.c_str());
-        return false;
+        return GrmChange::None;
     }
     return setInstanceInteger(std::to_string(std::min(cores, 8)), "cpus", "", ruleId, true);
 }
 
-bool setResolution(const std::string& text, const std::string& ruleId)
+GrmChange setResolution(const std::string& text, const std::string& ruleId)
 {
     std::string pair = upToComma(text);
     size_t x = pair.find('x');
@@ -106,39 +118,36 @@ bool setResolution(const std::string& text, const std::string& ruleId)
     if (!parseI32(width, w) || !parseI32(height, h)) {
         XLOGE("Could not set height : %s and width : %s for ruleId : %s", height.c_str(), width.c_str(),
             ruleId.c_str());
-        return false;
+        return GrmChange::None;
     }
     // Both or neither: a window of one allowed side and one refused side cannot start.
     if (!grmSettingAllowed("fb_width", std::to_string(w), ruleId)
         || !grmSettingAllowed("fb_height", std::to_string(h), ruleId))
-        return false;
-    confSetInstanceI32("fb_height", h);
-    confSetInstanceI32("fb_width", w);
-    confCommit();
-    return true;
+        return GrmChange::None;
+    int staged = confSetInstanceI32("fb_height", h);
+    staged = staged != 0 ? staged : confSetInstanceI32("fb_width", w);
+    return grmCommitSettings(staged, "grmPerformAction", ruleId);
 }
 
-bool setFps(const std::string& text, const std::string& ruleId)
+GrmChange setFps(const std::string& text, const std::string& ruleId)
 {
     int32_t fps = 0;
     if (!parseI32(text, fps)) {
         XLOGE("Could not set fps : %s for ruleId : %s", text.c_str(), ruleId.c_str());
-        return false;
+        return GrmChange::None;
     }
     if (!grmSettingAllowed("max_fps", std::to_string(fps), ruleId))
-        return false;
+        return GrmChange::None;
     if (fps >= 61) {
         confSetInstanceBool("enable_high_fps", true);
         if (confGetInstanceBool("enable_vsync"))
             confSetInstanceBool("enable_vsync", false);
     }
-    confSetInstanceI32("max_fps", fps);
-    confCommit();
-    return true;
+    return grmCommitSettings(confSetInstanceI32("max_fps", fps), "grmPerformAction", ruleId);
 }
 
-// Tests the graphics mode with the sibling program, then stores it; true when switched.
-bool switchGlMode(const std::string& text, const std::string& ruleId)
+// Tests the graphics mode with the sibling program, then stores it.
+GrmChange switchGlMode(const std::string& text, const std::string& ruleId)
 {
     std::string value = upToComma(text);
     size_t underscore = value.find('_');
@@ -150,26 +159,26 @@ bool switchGlMode(const std::string& text, const std::string& ruleId)
     // Refused before the test program runs: only a mode the instance may store is tested.
     if (!grmSettingAllowed("graphics_engine", engine, ruleId)
         || !grmSettingAllowed("graphics_renderer", renderer, ruleId))
-        return false;
+        return GrmChange::None;
     XprocHandle process = nullptr;
     if (int error
         = xprocCreate(&process, { utlGetInstallDir() + "/ZQ-GLCheck.exe", rendererCode, engineCode });
         error != 0) {
         XLOGE("%s: xprocCreate failed for ZQ-GlCheck.exe: err %d", "grmPerformAction", error);
-        return false;
+        return GrmChange::None;
     }
     // The test is bounded: a hung test program must not freeze the window for good.
     if (xprocWaitTimeout(&process, kGlCheckTimeoutMs, nullptr) != 0) {
         XLOGE("Cannot switch to glmode: %s for ruleId: %s", value.c_str(), ruleId.c_str());
         xplCloseHandle(&process);
-        return false;
+        return GrmChange::None;
     }
-    confSetInstanceString("graphics_engine", engine);
-    confSetInstanceString("graphics_renderer", renderer);
-    confCommit();
-    if (auto notifyChanged = services().notifyInstanceConfigChanged)
-        notifyChanged();
-    return true;
+    int staged = confSetInstanceString("graphics_engine", engine);
+    staged = staged != 0 ? staged : confSetInstanceString("graphics_renderer", renderer);
+    GrmChange change = grmCommitSettings(staged, "grmPerformAction", ruleId);
+    if (change == GrmChange::Saved)
+        notifyInstanceConfigChanged();
+    return change;
 }
 
 void restartMachine()
@@ -194,12 +203,23 @@ void openPage(const std::string& url)
         XLOGW("%s: no browser to open %s", __func__, url.c_str());
 }
 
-void ignoreRuleSet(const std::string& ruleId)
+GrmChange ignoreRuleSet(const std::string& ruleId)
 {
     std::list<std::string> ignored = confGetInstanceList("grm_ignored_rules");
     ignored.push_back(ruleId);
-    confSetInstanceList("grm_ignored_rules", ignored);
-    confCommit();
+    return grmCommitSettings(confSetInstanceList("grm_ignored_rules", ignored), "grmPerformAction", ruleId);
+}
+
+// Says that a rule's settings were not saved: the user pressed its button and sees why
+// nothing changed.
+void tellNotSaved(const std::string& ruleId, bool restartDropped)
+{
+    XLOGE("%s: the changes of ruleId : %s were not saved%s", "grmPerformAction", ruleId.c_str(),
+        restartDropped ? "; the player is not restarted" : "");
+    if (auto tell = services().tellNotSaved)
+        tell();
+    else
+        XLOGW("%s: no way to tell the user", "grmPerformAction");
 }
 
 void downloadFile(const std::string& package, const GrmAction& action)
@@ -218,9 +238,9 @@ void perform(const std::string& package, const GrmAction& action, bool dontShowA
     const std::string* value = find(dictionary, "actionValue");
     switch (action.type) {
     case GRM_ACTION_UPDATE_RAM:
-        if (value
-            && setInstanceInteger(*value, "ram", "Could not set RAM : %s for ruleId : %s", ruleId, true))
-            outcome.restart = true;
+        if (value)
+            note(outcome,
+                setInstanceInteger(*value, "ram", "Could not set RAM : %s for ruleId : %s", ruleId, true));
         break;
     case GRM_ACTION_USER_BROWSER:
         openPage(valueOf(dictionary, "click_action_value"));
@@ -230,15 +250,14 @@ void perform(const std::string& package, const GrmAction& action, bool dontShowA
             downloadFile(package, action);
         break;
     case GRM_ACTION_GL_MODE:
-        if (value && switchGlMode(*value, ruleId))
-            outcome.restart = true;
+        if (value)
+            note(outcome, switchGlMode(*value, ruleId));
         break;
     case GRM_ACTION_MEM_ALLOCATOR:
-        if (value && grmSettingAllowed("libc_mem_allocator", *value, ruleId)) {
-            confSetInstanceString("libc_mem_allocator", *value);
-            confCommit();
-            outcome.restart = true;
-        }
+        if (value && grmSettingAllowed("libc_mem_allocator", *value, ruleId))
+            note(outcome,
+                grmCommitSettings(
+                    confSetInstanceString("libc_mem_allocator", *value), "grmPerformAction", ruleId));
         break;
     case GRM_ACTION_DEVICE_PROFILE:
         if (const std::string* code = find(dictionary, "pCode")) {
@@ -250,17 +269,17 @@ void perform(const std::string& package, const GrmAction& action, bool dontShowA
         }
         break;
     case GRM_ACTION_DPI:
-        if (value
-            && setInstanceInteger(*value, "dpi", "Could not set dpi : %s for ruleId : %s", ruleId, false))
-            outcome.restart = true;
+        if (value)
+            note(outcome,
+                setInstanceInteger(*value, "dpi", "Could not set dpi : %s for ruleId : %s", ruleId, false));
         break;
     case GRM_ACTION_CPU_CORES:
-        if (value && setCpuCores(*value, ruleId))
-            outcome.restart = true;
+        if (value)
+            note(outcome, setCpuCores(*value, ruleId));
         break;
     case GRM_ACTION_RESOLUTION:
-        if (value && setResolution(*value, ruleId))
-            outcome.restart = true;
+        if (value)
+            note(outcome, setResolution(*value, ruleId));
         break;
     case GRM_ACTION_RESTART_PLAYER:
         outcome.restart = true;
@@ -269,21 +288,20 @@ void perform(const std::string& package, const GrmAction& action, bool dontShowA
         restartMachine();
         break;
     case GRM_ACTION_FPS:
-        if (value && setFps(*value, ruleId))
-            outcome.restart = true;
+        if (value)
+            note(outcome, setFps(*value, ruleId));
         break;
     case GRM_ACTION_EDIT_CONF:
-        if (value || find(dictionary, "param")) {
-            if (grmEditConf(valueOf(dictionary, "param"), value ? *value : "", ruleId))
-                outcome.restart = true;
-        }
+        if (value || find(dictionary, "param"))
+            note(outcome, grmEditConf(valueOf(dictionary, "param"), value ? *value : "", ruleId));
         break;
     case GRM_ACTION_CLEAR_APP_DATA:
         gcallClearAppDataRpc(package);
         break;
     case GRM_ACTION_CONTINUE_ANYWAY:
-        if (dontShowAgain)
-            ignoreRuleSet(ruleId);
+        // Not remembered is told, but the launch the user asked for goes ahead.
+        if (dontShowAgain && ignoreRuleSet(ruleId) == GrmChange::NotSaved)
+            outcome.notSaved = true;
         outcome.launch = true;
         break;
     default:
@@ -300,6 +318,12 @@ void grmPerformAction(const std::string& package, const std::list<std::unique_pt
     Outcome outcome;
     for (const auto& action : actions)
         perform(package, *action, dontShowAgain, ruleId, outcome);
+    if (outcome.notSaved)
+        tellNotSaved(ruleId, outcome.restart);
+    // A restart after a failed save would bring the old values back, and a rule that fires at
+    // every start would restart the player again and again.
+    if (outcome.restart && outcome.notSaved)
+        return;
     if (outcome.restart) {
         if (auto restart = services().restartPlayer)
             restart();

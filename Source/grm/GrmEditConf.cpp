@@ -25,44 +25,44 @@ std::string instanceProperty(const std::string& resolvedKey)
 
 } // namespace
 
-bool grmEditConf(const std::string& key, const std::string& value, const std::string& ruleId)
+GrmChange grmEditConf(const std::string& key, const std::string& value, const std::string& ruleId)
 {
     std::string resolved;
     int type = grmResolveConfKey(key, resolved);
     if (type == 0)
-        return false;
+        return GrmChange::None;
     std::string property = instanceProperty(resolved);
     if (property.empty()) {
         XLOGW("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__,
             key.c_str(), ruleId.c_str());
-        return false;
+        return GrmChange::None;
     }
     int64_t number = 0;
     bool isNumber = type == CONF_TYPE_I32 || type == CONF_TYPE_I64;
     if (isNumber && !grmParseInteger(value, false, number)) {
         XLOGE("Could not set conf value : %s to %s for ruleId : %s", key.c_str(), value.c_str(),
             ruleId.c_str());
-        return false;
+        return GrmChange::None;
     }
     if (!grmSettingAllowed(property, isNumber ? std::to_string(number) : value, ruleId, key))
-        return false;
+        return GrmChange::None;
+    int staged = 0;
     switch (type) {
     case CONF_TYPE_I32:
-        confSetI32(resolved, static_cast<int32_t>(number));
+        staged = confSetI32(resolved, static_cast<int32_t>(number));
         break;
     case CONF_TYPE_I64:
-        confSetI64(resolved, number);
+        staged = confSetI64(resolved, number);
         break;
     case CONF_TYPE_LIST:
-        confSetListString(resolved, value);
+        staged = confSetListString(resolved, value);
         break;
     case CONF_TYPE_BOOL:
-        confSetBool(resolved, value == "true");
+        staged = confSetBool(resolved, value == "true");
         break;
     default:
-        confSetString(resolved, value);
+        staged = confSetString(resolved, value);
         break;
     }
-    confCommit();
-    return true;
+    return grmCommitSettings(staged, "grmEditConf", ruleId);
 }

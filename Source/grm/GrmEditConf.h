@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "grm/GrmSettings.h"
+
 // Writes value to the key a rule names when the key is an allowed instance property and the
-// value lies in its allowed range; true when written and committed.
-bool grmEditConf(const std::string& key, const std::string& value, const std::string& ruleId);
+// value lies in its allowed range, and commits it.
+GrmChange grmEditConf(const std::string& key, const std::string& value, const std::string& ruleId);

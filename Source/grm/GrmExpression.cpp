@@ -5,6 +5,7 @@
 #include "grm/GrmModel.h"
 #include "utl/UtlJson.h"
 #include "xpl/Xlog.h"
+#include "xpl/XlogRefusals.h"
 #include "xpl/Xstr.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
@@ -109,7 +110,7 @@ int grmParseExpression(
         runtimeExpressionAdded = true;
         expression->leftOperand = makeConfOperand(context);
         if (!expression->leftOperand) {
-            XLOGE("Undefined expression type in Conf for GRM %s", context.c_str());
+            XLOGE_REFUSAL("Undefined expression type in Conf for GRM %s", context.c_str());
             return -1;
         }
         expression->contextJson.clear();

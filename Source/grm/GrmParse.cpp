@@ -9,6 +9,7 @@
 #include "grm/GrmState.h"
 #include "utl/UtlJson.h"
 #include "xpl/Xlog.h"
+#include "xpl/XlogRefusals.h"
 #include "xpl/Xstr.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
@@ -100,9 +101,11 @@ int grmParseRequirements(GrmModel* model, const QJsonDocument& requirements)
         XLOGW("Grm Requirements has incorrect format");
         return -1;
     }
+    // Every element is read however many are refused: a few refusals are logged, then a count.
+    XlogRefusals refusals(kXlogModule, "grm requirements");
     for (const QJsonValue element : requirements.array()) {
         if (!element.isObject()) {
-            XLOGW("Grm Requirements array has incorrect format");
+            XLOGW_REFUSAL("Grm Requirements array has incorrect format");
             continue;
         }
         QJsonObject package = element.toObject();
@@ -115,7 +118,7 @@ int grmParseRequirements(GrmModel* model, const QJsonDocument& requirements)
         bool wellFormed = true;
         for (const QJsonValue ruleSet : ruleSets) {
             if (!ruleSet.isObject()) {
-                XLOGW("Grm Requirements ruleSet object has incorrect format");
+                XLOGW_REFUSAL("Grm Requirements ruleSet object has incorrect format");
                 wellFormed = false;
                 break;
             }
@@ -147,7 +150,7 @@ std::unique_ptr<GrmRuleSet> grmParseRuleSet(
         return nullptr;
     for (const QJsonValue rule : rules) {
         if (!rule.isObject()) {
-            XLOGW("Rule in GRM Requirement RuleSet %s has incorrect format", set->ruleId.c_str());
+            XLOGW_REFUSAL("Rule in GRM Requirement RuleSet %s has incorrect format", set->ruleId.c_str());
             return nullptr;
         }
         bool runtimeExpressionAdded = false;
@@ -181,7 +184,8 @@ int grmParseRule(
     auto rule = std::make_unique<GrmRule>();
     for (const QJsonValue expression : expressions) {
         if (!expression.isObject()) {
-            XLOGW("Expression in GRM Requirement RuleSet %s has incorrect format", ruleSet.ruleId.c_str());
+            XLOGW_REFUSAL(
+                "Expression in GRM Requirement RuleSet %s has incorrect format", ruleSet.ruleId.c_str());
             return -1;
         }
         if (grmParseExpression(package, expression.toObject(), *rule, runtimeExpressionAdded) != 0)
@@ -204,7 +208,7 @@ std::unique_ptr<GrmMessageWindow> grmParseMessageWindow(const QJsonObject& objec
         return nullptr;
     for (const QJsonValue button : buttons) {
         if (!button.isObject()) {
-            XLOGW("Cannot parse Message Window for GRM for ruleID : %s", ruleId.c_str());
+            XLOGW_REFUSAL("Cannot parse Message Window for GRM for ruleID : %s", ruleId.c_str());
             return nullptr;
         }
         auto parsed = grmParseButton(button.toObject());

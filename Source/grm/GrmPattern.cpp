@@ -6,6 +6,7 @@
 #include <pcre2.h>
 
 #include "xpl/Xlog.h"
+#include "xpl/XlogRefusals.h"
 #include "xpl/Xstr.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
@@ -50,7 +51,7 @@ GrmPattern::~GrmPattern() = default;
 std::shared_ptr<const GrmPattern> GrmPattern::compile(const std::string& literal)
 {
     if (literal.size() > kGrmMaxPatternLength) {
-        XLOGE("%s: pattern of %zu characters is longer than %zu", "grmCompilePattern", literal.size(),
+        XLOGE_REFUSAL("%s: pattern of %zu characters is longer than %zu", "grmCompilePattern", literal.size(),
             kGrmMaxPatternLength);
         return nullptr;
     }
@@ -60,7 +61,7 @@ std::shared_ptr<const GrmPattern> GrmPattern::compile(const std::string& literal
     compiled->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(literal.data()), literal.size(),
         kCompileOptions, &error, &offset, nullptr);
     if (!compiled->code) {
-        XLOGE("%s: bad pattern '%s' at %zu: %s", "grmCompilePattern", literal.c_str(),
+        XLOGE_REFUSAL("%s: bad pattern '%s' at %zu: %s", "grmCompilePattern", literal.c_str(),
             static_cast<size_t>(offset), errorText(error).c_str());
         return nullptr;
     }

@@ -1,12 +1,15 @@
 // The allow-list of the instance settings game rules may change and their allowed values:
 // integer ranges the back end and the window can start with, fixed sets of names, and plain
-// short tokens for free texts (they reach the guest as lines of its property list).
+// short tokens for free texts (they reach the guest as lines of its property list); and the
+// commit of what an action changed.
 #include "grm/GrmSettings.h"
 
 #include <array>
 #include <set>
 
+#include "conf/Conf.h"
 #include "grm/GrmOperand.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
@@ -105,4 +108,14 @@ bool grmSettingAllowed(const std::string& property, const std::string& value, co
         return false;
     }
     return true;
+}
+
+GrmChange grmCommitSettings(int staged, const char* action, const std::string& ruleId)
+{
+    int err = staged != 0 ? staged : confCommit();
+    if (err == 0)
+        return GrmChange::Saved;
+    XLOGE("%s: the settings of ruleId : %s could not be saved, err = %d [%s]", action, ruleId.c_str(), err,
+        xerrToString(err).c_str());
+    return GrmChange::NotSaved;
 }

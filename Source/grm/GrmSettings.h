@@ -1,5 +1,5 @@
 // The instance settings game rules may change, each with the values it may take: every
-// action that writes a setting and every "EditConf" asks here first.
+// action that writes a setting and every "EditConf" asks here first, and commits here.
 #pragma once
 
 #include <string>
@@ -9,3 +9,13 @@
 // and the setting's name as the rule gave it (shownName; the property when empty).
 bool grmSettingAllowed(const std::string& property, const std::string& value, const std::string& ruleId,
     const std::string& shownName = "");
+
+// What an action that changes settings came to.
+enum class GrmChange {
+    None, // nothing to change (refused, or a value that does not parse): logged where refused
+    Saved, // written and committed
+    NotSaved, // a setter refused the value or the commit failed (logged); the file is unchanged
+};
+// Commits what an action staged. staged: the setters' results (0 when every setter took its
+// value); a nonzero one is not committed. NotSaved is logged with the action and the ruleId.
+GrmChange grmCommitSettings(int staged, const char* action, const std::string& ruleId);

@@ -1,7 +1,6 @@
 // The one download of the game rules per process, its cache in the Engine folder and the
 // installation of the model.
 #include <QDir>
-#include <QFile>
 #include <QJsonObject>
 
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "utl/Utl.h"
 #include "utl/UtlJson.h"
 #include "utl/UtlJsonParse.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/file/XfileReplace.h"
 
@@ -21,8 +21,9 @@ XLOG_MODULE(XLOG_MOD_GRM);
 namespace
 {
 
-// Cache files larger than this are not rules.
-constexpr qint64 kMaxCacheBytes = 32 * 1024 * 1024;
+// The cache holds what one download may: an answer held in memory, within the same limits, so
+// a document that arrived whole fits once written back compact (see cacheText).
+constexpr qint64 kMaxCacheBytes = CldLimits {}.maxBodyBytes;
 // The texts are one object per language holding one string per text: two levels. Some dozens of
 // languages with some hundreds of texts each are real; the limits hold 256 languages of 8192.
 constexpr XjsonLimits kTranslationsJsonLimits { 8, 1024, 256 * 8192 * 2 + 1024 };
@@ -42,32 +43,60 @@ void loadCacheWhenNoModel()
         grmLoadFromFile();
 }
 
-// Writes one cache file; false when it could not be written (the old file then stays).
-bool saveDocument(const QJsonDocument& document, const char* fileName, const char* what)
+// One cache file about to be written: its name, its reader's limits and its text.
+struct CacheFile {
+    const char* fileName;
+    const char* what;
+    const XjsonLimits& limits;
+    QByteArray text;
+};
+
+// The text a cache file is written as: indented, or compact when the indentation alone would
+// take it past what the reader takes (indenting a deep document multiplies its size, while the
+// compact form is about the size it arrived in). False (logged, nothing written) when the
+// reader would refuse even that: numbers and control characters Qt spells longer than they
+// came, or no document at all.
+bool makeCacheText(const QJsonDocument& document, CacheFile& file)
 {
-    QString path = cachePath(fileName);
-    QByteArray bytes = document.isNull() ? QByteArray() : document.toJson(QJsonDocument::Indented);
-    if (xfileReplace(path.toStdString(), std::string_view(bytes.constData(), bytes.size())) != 0) {
-        XLOGE("Write to grm %s file %s failed", what, path.toUtf8().constData());
+    std::string problem = "it holds no JSON document";
+    if (!document.isNull()) {
+        file.text = document.toJson(QJsonDocument::Indented);
+        if (file.text.size() > kMaxCacheBytes)
+            file.text = document.toJson(QJsonDocument::Compact);
+        problem = xjsonRefusal(
+            std::string_view(file.text.constData(), size_t(file.text.size())), kMaxCacheBytes, file.limits);
+    }
+    if (problem.empty())
+        return true;
+    XLOGE("Write to grm %s file %s refused: %s; the cache is kept as it was", file.what,
+        cachePath(file.fileName).toUtf8().constData(), problem.c_str());
+    return false;
+}
+
+// Writes one cache file; false when it could not be written (the old file then stays).
+bool saveCacheFile(const CacheFile& file)
+{
+    QString path = cachePath(file.fileName);
+    if (xfileReplace(path.toStdString(), std::string_view(file.text.constData(), file.text.size())) != 0) {
+        XLOGE("Write to grm %s file %s failed", file.what, path.toUtf8().constData());
         return false;
     }
     return true;
 }
 
-// A cache file's document; null (logged) when it is missing, too large for limits or holds no
-// JSON document.
+// A cache file's document; false (logged with why) when it is missing, larger than the cache
+// may hold, outside limits or holds no JSON document.
 bool loadDocument(const char* fileName, const XjsonLimits& limits, QJsonDocument& document)
 {
-    QFile file(cachePath(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string problem;
+    int err = 0;
+    document = utlJsonReadStored(cachePath(fileName).toStdString(), kMaxCacheBytes, limits, &problem, &err);
+    if (err != 0 && err != XERR_FBIG) {
         XLOGW("Could not open %s", fileName);
         return false;
     }
-    document = file.size() > kMaxCacheBytes
-        ? QJsonDocument()
-        : utlJsonParseWithin(file.readAll(), limits, kXlogModule, fileName);
     if (document.isNull()) {
-        XLOGE("Could not read data from %s", fileName);
+        XLOGE("Could not read data from %s: %s", fileName, problem.c_str());
         return false;
     }
     return true;
@@ -206,9 +235,14 @@ int grmUpdate(const QJsonDocument& translations, const QJsonDocument& requiremen
 
 void grmSaveDataToFile(const QJsonDocument& translations, const QJsonDocument& requirements)
 {
+    // Both or neither: the texts and the rules that name them stay a pair.
+    CacheFile texts { "translations.json", "translations", kTranslationsJsonLimits, {} };
+    CacheFile rules { "requirements.json", "requirements", kRequirementsJsonLimits, {} };
+    if (!makeCacheText(translations, texts) || !makeCacheText(requirements, rules))
+        return;
     QDir().mkpath(QString::fromStdString(grmDir()));
-    if (saveDocument(translations, "translations.json", "translations"))
-        saveDocument(requirements, "requirements.json", "requirements");
+    if (saveCacheFile(texts))
+        saveCacheFile(rules);
 }
 
 int grmLoadFromFile()

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "xpl/Xlog.h"
+#include "xpl/XlogRefusals.h"
 
 namespace
 {
@@ -45,7 +46,7 @@ bool utlJsonCheck(
     if (value.type() == expected)
         return true;
     XlogLogger* logger = xlogGetLogger();
-    if (!logger->isEnabled(site.moduleId, XLOG_LEVEL_E))
+    if (!xlogRefusalShown() || !logger->isEnabled(site.moduleId, XLOG_LEVEL_E))
         return false;
     if (value.isUndefined() || value.isNull())
         logger->log(XLOG_LEVEL_E, site.moduleId, site.sourcePath, site.function, site.line,

@@ -21,7 +21,8 @@ struct UtlJsonSite {
 
 // Logs at E "%s: %d: json value %s: Not defined" for a missing or null value, and
 // "%s: %d: json value %s: Invalid type %d expected %s" for a value of another type; false then.
-// The expected type is one of String, Double, Bool, Array and Object.
+// The expected type is one of String, Double, Bool, Array and Object. Each is a refusal: inside
+// an XlogRefusals scope only the first few are logged.
 bool utlJsonCheck(
     const QJsonValue& value, QJsonValue::Type expected, const char* key, const UtlJsonSite& site);
 

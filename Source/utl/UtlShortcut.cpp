@@ -107,6 +107,12 @@ int utlCreateShortcut(const std::string& target, const std::string& linkPath, co
     text += std::string(kTargetKey) + "=" + escapeValue(target) + "\n";
     text += std::string(kArgumentsKey) + "=" + escapeValue(arguments) + "\n";
     text += std::string(kIconKey) + "=" + escapeValue(iconPath) + "\n";
+    // A link its reader would refuse is not written: the link that was there stays.
+    if (text.size() > size_t(kMaxLinkBytes)) {
+        XLOGE("%s: link %s not written: it is %zu bytes, over %lld", __func__, linkPath.c_str(), text.size(),
+            static_cast<long long>(kMaxLinkBytes));
+        return -1;
+    }
     int err = writeWhole(linkPath, text);
     if (err != 0) {
         XLOGE("%s: Failed to save link %s err = %d [%s]", __func__, linkPath.c_str(), err,

@@ -96,3 +96,11 @@ bool xjsonFits(std::string_view text, const XjsonLimits& limits, int logModule, 
             xjsonScanProblem(scan, limits).c_str());
     return false;
 }
+
+std::string xjsonRefusal(std::string_view text, size_t maxBytes, const XjsonLimits& limits)
+{
+    if (text.size() > maxBytes)
+        return "it is " + std::to_string(text.size()) + " bytes, over " + std::to_string(maxBytes);
+    const XjsonScan scan = xjsonScan(text, limits);
+    return scan.verdict == XjsonVerdict::Fits ? std::string() : "it " + xjsonScanProblem(scan, limits);
+}

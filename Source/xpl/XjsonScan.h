@@ -43,3 +43,8 @@ std::string xjsonScanProblem(const XjsonScan& scan, const XjsonLimits& limits);
 // (kXlogModule) says why: "<what> refused unparsed: it nests deeper than ...". A reader calls
 // it before it parses and treats false as it treats a text that does not parse.
 bool xjsonFits(std::string_view text, const XjsonLimits& limits, int logModule, const char* what);
+// Why a reader that takes at most maxBytes of text within limits would refuse text ("it is
+// 48893542 bytes, over 33554432"; "it nests deeper than 8 levels at byte 120"); empty when it
+// takes it. A writer asks it of what it is about to store, so it never replaces a file with one
+// its own reader refuses.
+std::string xjsonRefusal(std::string_view text, size_t maxBytes, const XjsonLimits& limits);

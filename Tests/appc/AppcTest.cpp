@@ -128,7 +128,8 @@ TEST(AppcFile, FileThatIsNotAValidCacheIsDeleted)
     // clang-format on
     std::vector<Case> all(std::begin(cases), std::end(cases));
     for (const auto& [name, extra] : oversizedExtras())
-        all.push_back({ name, "[" + app("a.b") + "," + appWith("c.d", extra) + "]", "refused unparsed" });
+        all.push_back(
+            { name, "[" + app("a.b") + "," + appWith("c.d", extra) + "]", "deleting the files: it " });
     for (const Case& c : all) {
         SCOPED_TRACE(c.name);
         std::string instance = instanceName();
@@ -219,6 +220,52 @@ TEST(AppcSync, ALongListIsRead)
     ASSERT_EQ(cache.syncInstalledApps(list + "]}"), 0);
     EXPECT_EQ(packages(cache).size(), 5000u);
     EXPECT_EQ(AppcInstance(instance).getAllApps().size(), 5000u); // and read back from its file
+}
+
+// What the cache writes, its reader reads: a file of exactly the reader's 64 MiB is written and
+// read back; one byte more is not written, and the file stays as it was (a file the reader
+// refused would be deleted at the next start, and every app with it).
+TEST(AppcInstall, TheLargestFileIsReadBackAndOnePastIsNotWritten)
+{
+    constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
+    const std::string instance = instanceName();
+    const std::string file = cacheFolder(instance) + "/AppCache.json";
+    AppcInstance cache(instance);
+    ASSERT_EQ(cache.addPackage("com.big", ".Main", "", 1, "1.0", ""), 0);
+    const size_t overhead = zqtest::readFile(file).size();
+
+    ASSERT_EQ(
+        cache.addPackage("com.big", ".Main", std::string(kMaxFileBytes - overhead, 'x'), 1, "1.0", ""), 0);
+    EXPECT_EQ(zqtest::readFile(file).size(), kMaxFileBytes);
+    AppcAppInfo app;
+    EXPECT_EQ(AppcInstance(instance).getApp("com.big", app), 0);
+    EXPECT_EQ(app.appLabel.size(), kMaxFileBytes - overhead);
+
+    const std::string before = zqtest::readFile(file);
+    LogCapture log;
+    EXPECT_EQ(
+        cache.addPackage("com.big", ".Main", std::string(kMaxFileBytes - overhead + 1, 'y'), 1, "1.0", ""),
+        -1);
+    EXPECT_TRUE(log.contains("not written: it is 67108865 bytes, over 67108864")) << log.text();
+    EXPECT_TRUE(zqtest::readFile(file) == before);
+}
+
+// The cache keeps as many apps as its file's limits hold: a new app past them is refused and
+// the file stays as it was.
+TEST(AppcInstall, ANewAppPastTheMostTheCacheKeepsIsRefused)
+{
+    const std::string instance = instanceName();
+    std::string records = "[";
+    for (int i = 0; i < 32768; ++i)
+        records += (i ? "," : "") + app("com.app" + std::to_string(i));
+    writeCacheFile(instance, records + "]");
+    AppcInstance cache(instance);
+    ASSERT_EQ(cache.getAllApps().size(), 32768u);
+
+    LogCapture log;
+    EXPECT_EQ(cache.addPackage("com.one.more", ".Main", "More", 1, "1.0", ""), -1);
+    EXPECT_TRUE(log.contains("com.one.more not cached: the cache holds 32768 apps")) << log.text();
+    EXPECT_TRUE(zqtest::readFile(cacheFolder(instance) + "/AppCache.json") == records + "]");
 }
 
 TEST(AppcSync, AFullDiskKeepsTheCacheFile)

@@ -4,6 +4,7 @@
 
 #include "GrmTestSupport.h"
 #include "common/FileWait.h"
+#include "common/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
@@ -71,6 +72,8 @@ protected:
             if (agree)
                 go();
         };
+        services.tellNotSaved = [this] { ++told; };
+        told = 0;
         grmSetPlayerServices(services);
         confSetInstanceI32("ram", 4096);
         confSetInstanceI32("cpus", 4);
@@ -103,6 +106,7 @@ protected:
     }
 
     int restarts = 0;
+    int told = 0;
     bool agree = true;
     std::vector<std::string> opened;
     std::string records;
@@ -210,6 +214,107 @@ TEST_F(GrmAction_, ContinueAnywayRemembersTheChoiceAndRestartWinsOverLaunch)
     grmPerformAction("pkg", actions({ { "ContinueAnyway", {} } }), false, "r8");
     EXPECT_EQ(confGetInstanceList("grm_ignored_rules"), std::list<std::string> { "r7" });
     EXPECT_EQ(restarts, 1);
+}
+
+// The configuration file moved onto a small disk of the test's own, and back at its end.
+class ConfOnDisk
+{
+public:
+    ConfOnDisk()
+    {
+        if (!disk.mounted())
+            return;
+        zqtest::writeFile(path(), zqtest::readFile(original()));
+        EXPECT_EQ(confInit(path(), false), 0);
+        EXPECT_EQ(confSetCurrentInstance(cldtest::kInstance), 0);
+    }
+    ~ConfOnDisk()
+    {
+        if (!disk.mounted())
+            return;
+        confInit(original(), false);
+        confSetCurrentInstance(cldtest::kInstance);
+    }
+    static std::string original() { return cldtest::dataDir() + "tallowmers.conf"; }
+    std::string path() const { return disk.file("tallowmers.conf"); }
+    std::string text() const { return zqtest::readFile(path()); }
+
+    zqtest::FullDisk disk;
+};
+
+// A settings change the disk cannot take is logged and told, and the player is not restarted:
+// it would start with the old values, and a rule that fires at every start would restart it
+// again and again. With room again the same button saves and restarts.
+TEST_F(GrmAction_, ASaveTheDiskCannotTakeIsToldAndNotRestarted)
+{
+    ConfOnDisk conf;
+    ZQ_NEED_FULL_DISK(conf.disk);
+    confSetInstanceI32("dpi", 240); // the others are set by SetUp
+    ASSERT_EQ(confCommit(), 0);
+    struct Case {
+        const char* name;
+        Actions (*make)();
+        std::string line; // in the file once saved
+        bool restart; // once saved
+    };
+    const std::string key = instanceKey("");
+    const Case cases[] = {
+        { "ram",
+            [] {
+                return actions({ { "UpdateRam", { { "actionValue", "8192" } } } });
+            },
+            key + "ram=\"8192\"", true },
+        { "edit",
+            [] {
+                return actions({ { "EditConf",
+                    { { "param", "wyr.instance.{instance}.dpi" }, { "actionValue", "320" } } } });
+            },
+            key + "dpi=\"320\"", true },
+        { "resolution and continue",
+            [] {
+                return actions(
+                    { { "Resolution", { { "actionValue", "1920x1080" } } }, { "ContinueAnyway", {} } });
+            },
+            key + "fb_width=\"1920\"", true },
+        { "do not show again",
+            [] {
+                return actions({ { "ContinueAnyway", {} } });
+            },
+            key + "grm_ignored_rules=\"full", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restarts = 0;
+        told = 0;
+        log.clear();
+        ASSERT_TRUE(conf.disk.fill());
+        grmPerformAction("pkg", c.make(), true, "full");
+        EXPECT_EQ(restarts, 0);
+        EXPECT_EQ(told, 1);
+        EXPECT_TRUE(log.has(XLOG_LEVEL_E, "the changes of ruleId : full were not saved")) << log.text();
+        EXPECT_EQ(conf.text().find(c.line), std::string::npos);
+
+        conf.disk.free();
+        grmPerformAction("pkg", c.make(), true, "full");
+        EXPECT_EQ(restarts, c.restart ? 1 : 0);
+        EXPECT_EQ(told, 1);
+        EXPECT_NE(conf.text().find(c.line), std::string::npos) << conf.text();
+        confSetInstanceList("grm_ignored_rules", {});
+        confCommit();
+    }
+}
+
+// A value the store refuses (the list of ignored rules grown past the longest line the file
+// holds) is not saved either: told, while the launch the user asked for goes ahead.
+TEST_F(GrmAction_, AChoiceTheStoreRefusesIsTold)
+{
+    confSetInstanceList("grm_ignored_rules", { std::string(4000, 'r') });
+    ASSERT_EQ(confCommit(), 0);
+    grmPerformAction("pkg", actions({ { "ContinueAnyway", {} } }), true, std::string(200, 's'));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(confGetInstanceList("grm_ignored_rules"), std::list<std::string> { std::string(4000, 'r') });
+    EXPECT_TRUE(log.contains("gcallLaunchActivityRpc(pkg")) << log.text();
 }
 
 TEST_F(GrmAction_, BrowserActionsOpenThePageOnly)

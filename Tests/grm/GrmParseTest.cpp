@@ -98,6 +98,36 @@ TEST_F(GrmParse, HowFarEachFailureReaches)
     EXPECT_TRUE(log.has(XLOG_LEVEL_W, "Expression in GRM Requirement RuleSet f has incorrect format"));
 }
 
+// A document of many refused elements logs the first few and a count, not a line each; every
+// element is still read, and the one good package is kept.
+TEST_F(GrmParse, ManyRefusedElementsLogAFewLinesAndACount)
+{
+    struct Case {
+        const char* element; // repeated 1000 times
+        const char* refusal; // the line each of them would log
+    };
+    const Case cases[] = {
+        { R"({"RuleSets": []})", "json value pkgName: Not defined" },
+        { "5", "Grm Requirements array has incorrect format" },
+        { nullptr, "Expression in GRM Requirement RuleSet r has incorrect format" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const std::string element
+            = c.element ? c.element : package("p", { ruleSet("r", { fps("60"), "[1]" }) });
+        std::string text = "[";
+        for (int i = 0; i < 1000; ++i)
+            text += element + ",";
+        text += package("good", { ruleSet("g", { fps("60") }) }) + "]";
+        log.clear();
+        auto model = parse(text);
+        EXPECT_EQ(ruleIds(*model, "good"), std::vector<std::string> { "g" });
+        EXPECT_EQ(log.count(c.refusal), 8) << log.text();
+        EXPECT_TRUE(log.has(XLOG_LEVEL_W, "grm requirements: 992 more refusals not logged")) << log.text();
+        EXPECT_LT(log.records().size(), 12u) << log.text();
+    }
+}
+
 TEST_F(GrmParse, EvaluationKindsAndAlwaysMatchingSets)
 {
     auto model = parse("["

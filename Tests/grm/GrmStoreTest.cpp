@@ -2,6 +2,7 @@
 // for every failure.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "GrmTestSupport.h"
@@ -22,6 +23,8 @@ namespace
 [[maybe_unused]] const bool kEnvironment = (cldtest::installEnvironment(), true);
 
 const std::string kTexts = R"({"en-US": {"hdr": "Blocked"}})";
+// What the cache's reader takes: as much as one download may hold.
+constexpr qint64 kMaxCacheBytes = 32 * 1024 * 1024;
 std::string rules(const std::string& ruleId)
 {
     return "[" + package("com.game", { ruleSet(ruleId, { "[]" }) }) + "]";
@@ -202,27 +205,85 @@ TEST_F(GrmStore, NoCacheAndNoNetworkRunsWithoutRules)
     EXPECT_EQ(grmInstalledModel(), nullptr);
 }
 
-// A cache that would read but for a field costing the parser far more than rules need is
-// treated as a corrupt one.
-TEST_F(GrmStore, AnOversizedCacheIsNotRead)
+// A cache that would read but for its size or a field costing the parser far more than rules
+// need is treated as a corrupt one, and the one line that says so says why.
+TEST_F(GrmStore, AnOversizedCacheIsNotReadAndTheLogSaysWhy)
 {
     QDir().mkpath(QString::fromStdString(grmDir()));
-    const std::pair<const char*, std::string> cases[] = {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* why;
+    } cases[] = {
         { "translations.json",
-            R"({"en-US": {"hdr": "Blocked"}, "x": )" + zqtest::nestedJsonArrays(5000) + "}" },
-        { "requirements.json", rulesWith(zqtest::nestedJsonArrays(600'000)) },
-        { "requirements.json", rulesWith(zqtest::deepJsonArrays(64)) },
+            R"({"en-US": {"hdr": "Blocked"}, "x": )" + zqtest::nestedJsonArrays(5000) + "}",
+            "it holds more than 1024 arrays and objects" },
+        { "requirements.json", rulesWith(zqtest::nestedJsonArrays(600'000)),
+            "it holds more than 524288 arrays" },
+        { "requirements.json", rulesWith(zqtest::deepJsonArrays(64)), "it nests deeper than 32 levels" },
+        { "requirements.json", rulesWith("\"" + std::string(kMaxCacheBytes, 'x') + "\""),
+            "it is over 33554432 bytes" },
+        { "requirements.json", "[{\"pkgName\": ", "it is not JSON: " },
     };
-    for (const auto& [name, text] : cases) {
-        SCOPED_TRACE(text.substr(0, 40));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
         writeCache("cached");
-        zqtest::writeFile(cacheFile(name), text);
+        zqtest::writeFile(cacheFile(c.name), c.text);
         log.clear();
         EXPECT_EQ(grmLoadFromFile(), -1);
-        EXPECT_TRUE(log.has(XLOG_LEVEL_E, std::string(name) + " refused unparsed")) << log.text();
-        EXPECT_TRUE(log.has(XLOG_LEVEL_E, std::string("Could not read data from ") + name)) << log.text();
+        EXPECT_TRUE(log.has(XLOG_LEVEL_E, std::string("Could not read data from ") + c.name + ": " + c.why))
+            << log.text();
         EXPECT_EQ(grmInstalledModel(), nullptr);
     }
+}
+
+// What the cache writes, its reader reads: at the reader's byte cap the rules are written and
+// read back; one byte past it nothing is written, and the old pair stays as it was.
+TEST_F(GrmStore, TheLargestCacheIsReadBackAndOnePastIsNotWritten)
+{
+    auto withPadding
+        = [](size_t padding) { return json(rulesWith("\"" + std::string(padding, 'x') + "\"")); };
+    const QJsonDocument texts = json(kTexts);
+    // Written compact: the indented form of the same document is larger than the cap.
+    const size_t overhead = size_t(withPadding(0).toJson(QJsonDocument::Compact).size());
+    const QJsonDocument largest = withPadding(size_t(kMaxCacheBytes) - overhead);
+
+    writeCache("cached");
+    grmSaveDataToFile(texts, largest);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(cacheFile("requirements.json"))).size(), kMaxCacheBytes);
+    reset();
+    EXPECT_EQ(grmLoadFromFile(), 0) << log.text();
+    const GrmMessageWindow* window = grmFindRuleSetForPackage("com.game", "0");
+    EXPECT_EQ(window ? window->ruleId : "-", "fresh");
+
+    writeCache("cached");
+    const std::string before = zqtest::readFile(cacheFile("requirements.json"));
+    log.clear();
+    grmSaveDataToFile(
+        json(R"({"en-US": {"hdr": "New"}})"), withPadding(size_t(kMaxCacheBytes) - overhead + 1));
+    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "requirements.json refused: it is 33554433 bytes, over 33554432"))
+        << log.text();
+    EXPECT_EQ(zqtest::readFile(cacheFile("requirements.json")), before);
+    EXPECT_EQ(zqtest::readFile(cacheFile("translations.json")), kTexts);
+}
+
+// Rules whose indentation alone would take the cache past what its reader takes (a deep field
+// of many small values: 280000 lines of 123 bytes indented, 560 kB compact) are written compact,
+// and the next start reads them.
+TEST_F(GrmStore, RulesTooLargeIndentedAreCachedCompact)
+{
+    std::string deep = std::string(28, '[');
+    for (int i = 0; i < 280'000; ++i)
+        deep += i ? ",0" : "0";
+    deep += std::string(28, ']');
+    grmSaveDataToFile(json(kTexts), json(rulesWith(deep)));
+    const std::string cached = zqtest::readFile(cacheFile("requirements.json"));
+    EXPECT_NE(cached.find("fresh"), std::string::npos);
+    EXPECT_EQ(cached.find('\n'), std::string::npos); // compact
+    reset();
+    EXPECT_EQ(grmLoadFromFile(), 0) << log.text();
+    const GrmMessageWindow* window = grmFindRuleSetForPackage("com.game", "0");
+    EXPECT_EQ(window ? window->ruleId : "-", "fresh");
 }
 
 // Rules for a thousand packages and texts in thirty languages are read whole from the cache.

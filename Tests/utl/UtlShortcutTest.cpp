@@ -29,6 +29,25 @@ TEST(UtlShortcut, ArgumentsRoundTrip)
     }
 }
 
+// What a link's writer stores, its reader reads: a link of exactly 64 KiB is written and read
+// back; one byte more is not written, and the link that was there stays.
+TEST(UtlShortcut, TheLargestLinkIsReadBackAndOnePastIsNotWritten)
+{
+    constexpr size_t kMaxLinkBytes = 64 * 1024;
+    zqtest::TempDir dir;
+    const std::string link = dir.file("Game.lnk");
+    ASSERT_EQ(utlCreateShortcut("/t", link, "", "/i"), 0);
+    const size_t overhead = zqtest::readFile(link).size();
+
+    const std::string largest(kMaxLinkBytes - overhead, 'a');
+    ASSERT_EQ(utlCreateShortcut("/t", link, largest, "/i"), 0);
+    EXPECT_EQ(zqtest::readFile(link).size(), kMaxLinkBytes);
+    EXPECT_EQ(utlGetShortcutArguments(link), xstrUtf8ToWide(largest));
+
+    EXPECT_EQ(utlCreateShortcut("/t", link, largest + "b", "/i"), -1);
+    EXPECT_EQ(utlGetShortcutArguments(link), xstrUtf8ToWide(largest));
+}
+
 TEST(UtlShortcut, LinkInAMissingDirectoryIsCreated)
 {
     zqtest::TempDir dir;

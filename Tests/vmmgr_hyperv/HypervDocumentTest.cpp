@@ -166,6 +166,27 @@ TEST(HypervDocument, DoublesWithoutTheirTextStayExact)
     EXPECT_EQ(VmmgrHypervDocument::parse(R"({"b": 1e400})").text(), "{\n    \"b\" : 1e400\n}\n");
 }
 
+// What write stores, read reads: a text of exactly 16 MiB is written and read back; one byte more
+// is not written, and the file stays as it was.
+TEST(HypervDocument, TheLargestDocumentIsReadBackAndOnePastIsNotWritten)
+{
+    constexpr size_t kMaxBytes = 16 << 20;
+    const zqtest::TempDir dir;
+    const fs::path file = dir.file("HypervVm.json");
+    auto withText = [](size_t bytes) {
+        return VmmgrHypervDocument::parse(R"({"a": ")" + std::string(bytes, 'x') + "\"}");
+    };
+    const size_t overhead = withText(0).text().size();
+
+    withText(kMaxBytes - overhead).write(file);
+    EXPECT_EQ(fs::file_size(file), kMaxBytes);
+    EXPECT_EQ(VmmgrHypervDocument::read(file).root().at("a").as_string().size(), kMaxBytes - overhead);
+
+    const std::string before = zqtest::readFile(file.string());
+    EXPECT_THROW(withText(kMaxBytes - overhead + 1).write(file), std::length_error);
+    EXPECT_TRUE(zqtest::readFile(file.string()) == before);
+}
+
 TEST(HypervEndpoint, PropertiesGiveThePortAndAddresses)
 {
     VmmgrHypervEndpointInfo info = vmmgrHypervReadEndpoint(

@@ -144,3 +144,22 @@ TEST(XjsonScan, DocumentsShareABudget)
     EXPECT_EQ(budget.values, 0u);
     EXPECT_EQ(xjsonScanFrom("0", &budget).verdict, XjsonVerdict::TooManyValues);
 }
+
+// What a writer checks before it stores: the reader's byte cap and limits, each at its edge.
+TEST(XjsonScan, RefusalNamesTheFirstLimitPassed)
+{
+    struct Case {
+        const char* text;
+        size_t maxBytes;
+        XjsonLimits limits;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        { "[1,2]", 5, { 1, 1, 3 }, "" },
+        { "[1,2]", 4, { 1, 1, 3 }, "it is 5 bytes, over 4" },
+        { "[1,2]", 5, { 1, 1, 2 }, "it holds more than 2 values at byte 3" },
+        { "[[]]", 4, { 1, 2, 2 }, "it nests deeper than 1 levels at byte 1" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(xjsonRefusal(c.text, c.maxBytes, c.limits), c.refusal) << c.text;
+}

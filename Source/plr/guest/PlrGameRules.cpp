@@ -1,10 +1,12 @@
 // The game rules as the player uses them: the launch and install checks, the popup of a
 // matching rule and what the rules' actions need of the player.
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
 #include "grm/Grm.h"
 #include "plr/core/PlrGuiThread.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/core/PlrStop.h"
 #include "plr/guest/PlrGameRules.h"
 #include "plr/window/PlrFrontEnd.h"
@@ -34,6 +36,14 @@ void confirmMachineRestart(std::function<void()> onConfirmed)
     plrShowTwoButtonPopup(0, QObject::tr("Restart your computer"),
         QObject::tr("Your computer needs to restart for the changes to take effect."), QString(),
         QObject::tr("Restart now"), std::move(onConfirmed), QObject::tr("Later"), {}, {}, QString(), {});
+}
+
+// The settings page's own words for a save the disk did not take.
+void tellNotSaved()
+{
+    plrCallMainWindow("fShowToast",
+        { QCoreApplication::translate("PlrSettingsPage",
+            "Changes could not be saved. Make sure the disk has free space and try again.") });
 }
 
 // The check shared by launches and installs: false after posting the rule's popup.
@@ -87,6 +97,7 @@ void plrGameRulesInit(const std::string& instanceName)
     services.notifyInstanceConfigChanged = plrNotifyInstanceConfigChanged;
     services.openUrl = openWebPage;
     services.confirmMachineRestart = confirmMachineRestart;
+    services.tellNotSaved = tellNotSaved;
     grmSetPlayerServices(std::move(services));
     grmInit(instanceName);
 }

@@ -77,7 +77,8 @@ std::shared_ptr<PlrBootPromotionBundle> plrGetPromotionBundleFromJsonObj(
 // A bundle of more than 16 images is refused at once; an image over 16 MiB, or one that would
 // take the bundle over 48 MiB, fails (and with it the bundle).
 void plrPromotionsDownloadImagesAndSwitchBundle(std::shared_ptr<PlrBootPromotionBundle> bundle);
-// Writes Promotions.json for the bundle and the current display orientation.
+// Writes Promotions.json for the bundle and the current display orientation; a file that
+// plrLoadPromotionBundleFromFile would refuse (over 16 MiB, past the limits) is not written.
 void plrSavePromotionBundleToFile(const PlrBootPromotionBundle& bundle);
 // Hands out the next image (full path, button text, click status text and the bundle's display
 // time) and keeps its action for a click: 0; -1 with the outputs untouched when there is no

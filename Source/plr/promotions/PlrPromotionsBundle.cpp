@@ -1,6 +1,4 @@
 // Promotion bundles and their JSON form: the cloud's answer and Promotions.json.
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -9,6 +7,7 @@
 #include "utl/UtlJson.h"
 #include "utl/UtlJsonParse.h"
 #include "utl/UtlSafeNames.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -19,8 +18,8 @@ namespace
 constexpr char kFileName[] = "Promotions.json";
 constexpr char kBuildFunction[] = "plrGetPromotionBundleFromJsonObj";
 constexpr char kLoadFunction[] = "plrLoadPromotionBundleFromFile";
-// A stored bundle is a few kilobytes; anything far larger is not ours.
-constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+// A stored bundle is a few kilobytes; anything far larger is not ours, and is not written.
+constexpr int64_t kMaxFileBytes = 16 * 1024 * 1024;
 
 std::unique_ptr<PlrBootPromotionImage> parseImage(const QJsonObject& object, bool fromFile)
 {
@@ -81,15 +80,16 @@ std::shared_ptr<PlrBootPromotionBundle> plrGetPromotionBundleFromJsonObj(
 
 std::shared_ptr<PlrBootPromotionBundle> plrLoadPromotionBundleFromFile()
 {
-    QFile file(QString::fromStdString(plrPromotionsFolder() + "/" + kFileName));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) {
+    std::string problem;
+    int err = 0;
+    const QJsonDocument document = utlJsonReadStored(
+        plrPromotionsFolder() + "/" + kFileName, kMaxFileBytes, kPlrPromotionsJsonLimits, &problem, &err);
+    if (err != 0 && err != XERR_FBIG) {
         XLOGW("Could not open Promotions.json");
         return nullptr;
     }
-    const QJsonDocument document
-        = utlJsonParseWithin(file.readAll(), kPlrPromotionsJsonLimits, kXlogModule, kFileName);
     if (document.isNull()) {
-        XLOGE("Could not read data from promotions.json");
+        XLOGE("Could not read data from promotions.json: %s", problem.c_str());
         return nullptr;
     }
     QJsonObject object = document.object();
@@ -123,8 +123,16 @@ void plrSavePromotionBundleToFile(const PlrBootPromotionBundle& bundle)
     root["boot_promotion_obj"] = bundleObject;
     root["boot_promotion_orientation"] = QString::fromStdString(plrPromotionsOrientation());
     std::string path = plrPromotionsFolder() + "/" + kFileName;
-    PlrWriteResult result
-        = plrPromotionsWriteFile(kFileName, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Texts of the cloud's answer may be far longer than a stored bundle: a file its reader
+    // would refuse is not written, and the next start shows the bundle stored before.
+    const std::string problem = xjsonRefusal(
+        std::string_view(text.constData(), size_t(text.size())), kMaxFileBytes, kPlrPromotionsJsonLimits);
+    if (!problem.empty()) {
+        XLOGE("Promotions file %s not written: %s; it stays as it was", path.c_str(), problem.c_str());
+        return;
+    }
+    PlrWriteResult result = plrPromotionsWriteFile(kFileName, text);
     if (result == PlrWriteResult::OpenFailed)
         XLOGE("Cannot open promotions file %s for writing", path.c_str());
     else if (result == PlrWriteResult::WriteFailed)

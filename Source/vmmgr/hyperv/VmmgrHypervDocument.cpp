@@ -114,6 +114,10 @@ void VmmgrHypervDocument::writeDouble(const boost::json::value& number, std::ost
 
 void VmmgrHypervDocument::write(const std::filesystem::path& file) const
 {
+    // What read would refuse is not written: the machine would no longer start from it.
+    if (const size_t size = text().size(); size > size_t(kMaxDocumentBytes))
+        throw std::length_error(file.string() + " not written: it is " + std::to_string(size)
+            + " bytes, over " + std::to_string(kMaxDocumentBytes));
     xjsonWriteFileWith(
         root_, file, [this](const boost::json::value& n, std::ostream& out) { writeDouble(n, out); });
 }

@@ -25,8 +25,9 @@ public:
     static VmmgrHypervDocument read(const std::filesystem::path& file);
     static VmmgrHypervDocument parse(std::string_view text);
     // Four blanks a level, written to a temporary file beside file, synced and renamed over
-    // it. Throws std::ios_base::failure, or std::invalid_argument for an infinite number
-    // without its source text (file unchanged).
+    // it. Throws std::ios_base::failure, std::invalid_argument for an infinite number without
+    // its source text, or std::length_error for a text over the 16 MiB read takes (file
+    // unchanged).
     void write(const std::filesystem::path& file) const;
     // The indented text that write stores.
     std::string text() const;

@@ -729,7 +729,43 @@ TEST_F(PlrPromotions, StoredBundleTooCostlyToParseIsRefused)
         zqtest::writeFile(folder + "/Promotions.json", zqtest::withFirstField(stored, extra));
         LogCapture log;
         EXPECT_FALSE(plrLoadPromotionBundleFromFile());
-        EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Promotions.json refused unparsed")) << log.text();
-        EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not read data from promotions.json"));
+        EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Could not read data from promotions.json: it ")) << log.text();
     }
+}
+
+// What the bundle's writer stores, its reader reads: a file of exactly 16 MiB (a button text the
+// answer may hold) is written and read back; one byte more is not written, and the bundle stored
+// before stays.
+TEST_F(PlrPromotions, TheLargestStoredBundleIsReadBackAndOnePastIsNotWritten)
+{
+    constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+    plrPromotionsInit(instance); // sets the folder; the thread's request is answered 404
+    waitForCloudWork();
+    auto bundleWith = [](size_t textBytes) {
+        PlrBootPromotionBundle bundle;
+        bundle.id = "big";
+        auto image = std::make_unique<PlrBootPromotionImage>();
+        image->id = "1";
+        image->image = "BootPromotion_1.png";
+        image->buttonText = std::string(textBytes, 'x');
+        image->action = std::make_unique<PlrActionNone>();
+        bundle.images.push_back(std::move(image));
+        return bundle;
+    };
+    const std::string file = folder + "/Promotions.json";
+    plrSavePromotionBundleToFile(bundleWith(0));
+    const size_t overhead = zqtest::readFile(file).size();
+
+    plrSavePromotionBundleToFile(bundleWith(kMaxFileBytes - overhead));
+    EXPECT_EQ(zqtest::readFile(file).size(), kMaxFileBytes);
+    std::shared_ptr<PlrBootPromotionBundle> loaded = plrLoadPromotionBundleFromFile();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->images.front()->buttonText.size(), kMaxFileBytes - overhead);
+
+    const std::string before = zqtest::readFile(file);
+    LogCapture log;
+    plrSavePromotionBundleToFile(bundleWith(kMaxFileBytes - overhead + 1));
+    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "Promotions.json not written: it is 16777217 bytes, over 16777216"))
+        << log.text();
+    EXPECT_TRUE(zqtest::readFile(file) == before);
 }
