@@ -107,7 +107,8 @@ bool kmmUserCfgIsForeign(const std::string& package);
 int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& package);
 // Writes cfg to path atomically (temporary file, synced, renamed over), making the folder when
 // missing; with stamp, first sets cfg's ParserVersion to the stamp. -1 (logged, file
-// untouched) when the document cannot be made, the file cannot be opened or the commit fails.
+// untouched) when the document cannot be made, when its readers would refuse the text (over
+// kImapMaxCfgBytes or kImapCfgJsonLimits), or when the file cannot be opened or the commit fails.
 int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp);
 
 // ---- Key capture and display names (GUI thread unless said otherwise) ----------------------

@@ -421,6 +421,35 @@ TEST_F(KmmStore, ASaveThatCannotBeWrittenLeavesTheFileAsItWas)
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), before);
 }
 
+// What a save writes its readers read back: a configuration whose text lands exactly at the
+// readers' cap is written and loads; one byte more is refused and the old file stays.
+TEST_F(KmmStore, ASaveNeverWritesAFileItsReadersRefuse)
+{
+    auto cfg = kmmtest::readFixture("two-selected.cfg");
+    ASSERT_TRUE(cfg);
+    const std::string path = kmmUserCfgPath(kPackage);
+    cfg->Strings["en"]["long"] = "";
+    ASSERT_EQ(kmmCfgSaveToFile(cfg, path, true), 0);
+    const long base = static_cast<long>(fileBytes(path).size());
+    for (const long extra : { 0L, 1L }) {
+        SCOPED_TRACE(extra);
+        writeBytes(path, "old");
+        cfg->Strings["en"]["long"] = std::string(static_cast<size_t>(kImapMaxCfgBytes - base + extra), 'a');
+        log_.clear();
+        if (extra == 0) {
+            ASSERT_EQ(kmmCfgSaveToFile(cfg, path, true), 0) << log_.text();
+            EXPECT_EQ(fileBytes(path).size(), kImapMaxCfgBytes);
+            auto read = kmmCfgLoadFromFile(path);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->Strings["en"]["long"].size(), cfg->Strings["en"]["long"].size());
+        } else {
+            EXPECT_EQ(kmmCfgSaveToFile(cfg, path, true), -1);
+            EXPECT_TRUE(log_.contains("its readers would refuse it")) << log_.text();
+            EXPECT_EQ(fileBytes(path), "old");
+        }
+    }
+}
+
 // A user file the engine reads but this layer refuses holds work made elsewhere: a save never
 // replaces it. A file neither can read is replaced.
 TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)

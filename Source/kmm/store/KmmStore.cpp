@@ -9,6 +9,7 @@
 #include "kmm/store/KmmFile.h"
 #include "kmm/store/KmmJson.h"
 #include "xpl/Xerr.h"
+#include "xpl/XjsonScan.h"
 #include "xpl/Xlog.h"
 #include "xpl/file/Xfile.h"
 #include "xpl/file/XfileRegular.h"
@@ -157,6 +158,14 @@ int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path
     if (kmmCfgToJsonText(cfg, &text) != 0) {
         XLOGE(
             "%s: %s not written: the configuration holds a control of no known type", __func__, path.c_str());
+        return -1;
+    }
+    // Its readers (this layer's and the engine's) take only so much: a file they refuse would
+    // lose the configuration at the next load.
+    if (const std::string refusal
+        = xjsonRefusal(std::string_view(text.constData(), text.size()), kImapMaxCfgBytes, kImapCfgJsonLimits);
+        !refusal.empty()) {
+        XLOGE("%s: %s not written: its readers would refuse it: %s", __func__, path.c_str(), refusal.c_str());
         return -1;
     }
     // The folder as the file system spells it: a chosen path need not be UTF-8.
