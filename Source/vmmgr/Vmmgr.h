@@ -82,8 +82,9 @@ public:
     // start. The back end calls it on every way the machine ends (a stop, a guest that powers
     // itself off, a machine the hypervisor gives up on) before it waits for the devices'
     // threads, so that a device callback waiting on the owner (a render pipe's open) returns
-    // and the end can finish. It may be called more than once, from any thread, and must
-    // return at once.
+    // and the end can finish; as soon as the hypervisor tells it, which for a Hyper-V guest's
+    // own power-off is only once the guest's processors have left the device callbacks. It may
+    // be called more than once, from any thread, and must return at once.
     void setStoppingHook(std::function<void()> hook) { stoppingHook_ = std::move(hook); }
 
     std::vector<VmmgrDevice> devices;

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +120,29 @@ void setFaults(const std::string& faults)
 void clearFaults()
 {
     standin().clearFaults();
+}
+
+GuestControlScope::GuestControlScope()
+{
+    setenv("WYR_GUEST_CONTROL", root->file("guest-control").c_str(), 1);
+}
+
+GuestControlScope::~GuestControlScope()
+{
+    unsetenv("WYR_GUEST_CONTROL");
+}
+
+std::string GuestControlScope::command(const std::string& line) const
+{
+    FILE* out = popen((zqtest::binDir() + "/guestctl " + line).c_str(), "r");
+    if (!out)
+        return "";
+    std::string reply;
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, out))
+        reply += buffer;
+    pclose(out);
+    return reply;
 }
 
 } // namespace vmmgrtest

@@ -53,4 +53,18 @@ void clearRecords();
 void setFaults(const std::string& faults);
 void clearFaults();
 
+// The simulated guest of a machine started while one lives listens on a control socket of its
+// own (the environment's WYR_GUEST_CONTROL): the test speaks to it as a person does with
+// tools/guestctl.
+class GuestControlScope
+{
+public:
+    GuestControlScope();
+    ~GuestControlScope();
+    GuestControlScope(const GuestControlScope&) = delete;
+    GuestControlScope& operator=(const GuestControlScope&) = delete;
+    // The guest's reply to one command line ("ok ..." or "err ..."); "" when it did not answer.
+    std::string command(const std::string& line) const;
+};
+
 } // namespace vmmgrtest

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <future>
 
 #include "HypervTestEnv.h"
@@ -88,15 +89,8 @@ TEST_F(HypervMachineTest, AnOpenedMachineThatNeverStartedCallsNoPlatformFunction
 
 TEST_F(HypervMachineTest, StartsTheGuestAndTerminatesIt)
 {
-    // How often the devices hear the machine is stopping, and how often after their teardown.
-    std::atomic<int> told { 0 };
-    std::atomic<int> toldLate { 0 };
     auto machine = open("Nougat64_2");
     TestPciDevice::teardowns = 0;
-    machine->setStoppingHook([&] {
-        ++told;
-        toldLate += TestPciDevice::teardowns > 0;
-    });
     LogCapture log;
     machine->start();
 
@@ -123,9 +117,6 @@ TEST_F(HypervMachineTest, StartsTheGuestAndTerminatesIt)
     EXPECT_TRUE(finishes(*machine));
     EXPECT_NO_THROW(machine->stop()); // nothing left to terminate
     EXPECT_EQ(records("exited").at(0).at(2), "Forced");
-    // The stop and the exit told the devices, before any teardown.
-    EXPECT_GE(told, 1);
-    EXPECT_EQ(toldLate, 0);
 
     clearRecords();
     machine.reset();
@@ -134,6 +125,62 @@ TEST_F(HypervMachineTest, StartsTheGuestAndTerminatesIt)
         "closeNetwork" };
     EXPECT_EQ(ops(), expected);
     EXPECT_EQ(TestPciDevice::teardowns > 0, true);
+}
+
+// However the machine ends, the devices hear that it is stopping before anything waits for
+// their threads: a stop before it asks the platform to terminate the compute system (which
+// waits for the guest's processors to leave the devices), the compute system's exit before the
+// wait for it returns (the owner tears the devices down next), and the machine's destruction
+// before it tears the device host down. In each case only that path can tell them in time.
+TEST_F(HypervMachineTest, EveryEndTellsTheDevicesBeforeAnythingWaitsForThem)
+{
+    struct Case {
+        const char* name;
+        // Ends the machine; done when the devices must have been told.
+        std::function<void(std::unique_ptr<VmmgrMachine>&, const vmmgrtest::GuestControlScope&)> end;
+    };
+    const Case cases[] = {
+        { "a stop",
+            [](std::unique_ptr<VmmgrMachine>& machine, const vmmgrtest::GuestControlScope&) {
+                machine->stop();
+            } },
+        { "the guest powers itself off",
+            [](std::unique_ptr<VmmgrMachine>& machine, const vmmgrtest::GuestControlScope& guest) {
+                EXPECT_EQ(guest.command("poweroff").rfind("ok", 0), 0u);
+                EXPECT_TRUE(finishes(*machine));
+            } },
+        { "the machine's destruction while it runs",
+            [](std::unique_ptr<VmmgrMachine>& machine, const vmmgrtest::GuestControlScope&) {
+                machine.reset();
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const vmmgrtest::GuestControlScope guest;
+        auto machine = open("Nougat64_ends");
+        TestPciDevice::teardowns = 0;
+        // What had happened when the devices were first told.
+        std::atomic<int> told { 0 };
+        std::atomic<bool> tornDownFirst { false };
+        std::atomic<bool> terminatedFirst { false };
+        machine->setStoppingHook([&] {
+            if (told++ > 0)
+                return;
+            tornDownFirst = TestPciDevice::teardowns > 0;
+            terminatedFirst = !records("terminateSystem").empty();
+        });
+        machine->start();
+        clearRecords();
+        c.end(machine, guest);
+        EXPECT_GE(told, 1);
+        EXPECT_FALSE(tornDownFirst);
+        EXPECT_FALSE(terminatedFirst);
+        if (machine) {
+            EXPECT_TRUE(finishes(*machine));
+            machine.reset();
+        }
+        EXPECT_EQ(TestPciDevice::teardowns, 1);
+    }
 }
 
 TEST_F(HypervMachineTest, ASecondStartOpensTheNetworkAndReplacesTheEndpoint)

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <future>
+#include <mutex>
 
 #include "VboxTestEnv.h"
 #include "common/FullDisk.h"
@@ -106,13 +109,54 @@ struct MemoryDevice {
     // tears the device down waits for that thread.
     std::atomic<int> stoppings { 0 };
     std::atomic<bool> toldBeforeTeardown { false };
+    // The teardown waits for that word, as the power-down waits for such a thread (at most the
+    // hang bound, so a machine that never tells still ends), and whether it came.
+    bool teardownWaitsForWord = false;
+    std::atomic<bool> toldInTeardown { false };
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inTeardown = false; // under mutex
+
+    // The machine's stopping hook.
+    void machineStopping()
+    {
+        {
+            std::lock_guard lock(mutex);
+            ++stoppings;
+        }
+        changed.notify_all();
+    }
+
+    // Waits until the power-down has begun to tear the device down; false after the hang bound.
+    bool waitForTeardown()
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, zqtest::hangBound(), [this] { return inTeardown; });
+    }
 
     static void teardown(void* context)
     {
         auto* device = static_cast<MemoryDevice*>(context);
         std::memset(device->area, 0xA5, kAreaSize);
         device->toldBeforeTeardown = device->stoppings > 0;
+        if (device->teardownWaitsForWord) {
+            std::unique_lock lock(device->mutex);
+            device->inTeardown = true;
+            device->changed.notify_all();
+            device->toldInTeardown = device->changed.wait_for(
+                lock, zqtest::hangBound(), [device] { return device->stoppings > 0; });
+        }
         ++device->teardowns;
+    }
+
+    // The device with a register BAR and its memory BAR, appended to the machine.
+    void appendTo(VmmgrMachine& machine)
+    {
+        VmmgrDevice device = vmmgrPciDevice(
+            "memdev", "A device with guest memory", 0x1234, 0x5678, nullptr, nullptr, teardown, this);
+        device.bars.push_back({ 0, true, 4096, nullptr, nullptr });
+        device.bars.push_back({ 1, false, kAreaSize, &area, nullptr });
+        vmmgrAppendDevice(machine, std::move(device));
     }
 };
 
@@ -142,12 +186,8 @@ TEST_F(MachineTest, EveryEndTearsDownADeviceWithGuestMemoryBeforeTheWaitReturns)
         SCOPED_TRACE(c.name);
         auto machine = open("Nougat64_teardown" + std::to_string(n++));
         MemoryDevice memory;
-        VmmgrDevice device = vmmgrPciDevice("memdev", "A device with guest memory", 0x1234, 0x5678, nullptr,
-            nullptr, MemoryDevice::teardown, &memory);
-        device.bars.push_back({ 0, true, 4096, nullptr, nullptr });
-        device.bars.push_back({ 1, false, MemoryDevice::kAreaSize, &memory.area, nullptr });
-        vmmgrAppendDevice(*machine, std::move(device));
-        machine->setStoppingHook([&memory] { ++memory.stoppings; });
+        memory.appendTo(*machine);
+        machine->setStoppingHook([&memory] { memory.machineStopping(); });
         setFaults(c.faultAtStart);
         machine->start();
         ASSERT_NE(memory.area, nullptr);
@@ -167,6 +207,54 @@ TEST_F(MachineTest, EveryEndTearsDownADeviceWithGuestMemoryBeforeTheWaitReturns)
             EXPECT_TRUE(memory.toldBeforeTeardown);
         clearFaults();
         machine.reset();
+        EXPECT_EQ(memory.teardowns, 1);
+    }
+}
+
+// The devices hear that the machine is stopping before the power-down waits for them (here: a
+// teardown that waits for that word) on the paths that only one call can tell in time: a stop
+// tells them before it asks the hypervisor to power the machine down, and an event loop that
+// starts when the machine already powers off (the guest shut itself down before anyone
+// listened, so no Stopping event comes) tells them as it finds the machine in that state.
+TEST_F(MachineTest, EveryEndTellsTheDevicesBeforeThePowerDownWaitsForThem)
+{
+    struct Case {
+        const char* name;
+        // Ends the machine and waits for its end.
+        std::function<void(VmmgrMachine&, MemoryDevice&, const vmmgrtest::GuestControlScope&)> end;
+    };
+    const Case cases[] = {
+        { "a stop",
+            [](VmmgrMachine& machine, MemoryDevice&, const vmmgrtest::GuestControlScope&) {
+                EXPECT_TRUE(finishes(machine, [&] { machine.stop(); }));
+            } },
+        { "a guest that powered itself off before the event loop started",
+            [](VmmgrMachine& machine, MemoryDevice& memory, const vmmgrtest::GuestControlScope& guest) {
+                EXPECT_EQ(guest.command("poweroff").rfind("ok", 0), 0u);
+                ASSERT_TRUE(memory.waitForTeardown());
+                EXPECT_TRUE(finishes(machine));
+            } },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const vmmgrtest::GuestControlScope guest;
+        auto machine = open("Nougat64_told" + std::to_string(n++));
+        MemoryDevice memory;
+        memory.teardownWaitsForWord = true;
+        memory.appendTo(*machine);
+        // Whether the hypervisor was asked to power the machine down when the devices were first told.
+        std::atomic<bool> poweredDownFirst { false };
+        machine->setStoppingHook([&] {
+            if (memory.stoppings == 0)
+                poweredDownFirst = !records("powerDown").empty();
+            memory.machineStopping();
+        });
+        machine->start();
+        clearRecords();
+        c.end(*machine, memory, guest);
+        EXPECT_TRUE(memory.toldInTeardown);
+        EXPECT_FALSE(poweredDownFirst);
         EXPECT_EQ(memory.teardowns, 1);
     }
 }

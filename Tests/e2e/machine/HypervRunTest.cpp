@@ -173,6 +173,33 @@ TEST_F(HypervRun, AGuestIgnoringTheResetIsTerminatedAfter20Seconds)
     EXPECT_NE(env.standinRecords("HostCompute").find("exited\tNougat64_qim\tForced"), std::string::npos);
 }
 
+// The platform reports the compute system's exit only once every processor of the guest has left
+// the device callbacks, and a render pipe's open waits in one for the render library (here one
+// that never gets ready for a pipe, after the window drew): a guest that powers itself off then
+// is not noticed on its own. The player's stop tells the devices first, which ends the open:
+// then the exit comes and the player ends.
+TEST_F(HypervRun, AGuestPoweringOffWhileAPipeOpenWaitsForTheRenderLibraryEndsAtTheStop)
+{
+    env.setEnv("WYR_RENDER_FAIL", "pipeReady");
+    player = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitForLog("Main window: first frame")) << env.log();
+    ASSERT_TRUE(env.waitForLog("render library: not ready for pipe")) << env.log();
+    e2e::GuestControl guest(env);
+    EXPECT_EQ(guest.command("poweroff").rfind("ok", 0), 0u);
+    EXPECT_EQ(guest.command("stage"), "ok poweredoff");
+    EXPECT_EQ(env.standinRecords("HostCompute").find("exited"), std::string::npos);
+
+    env.requestShutdown("Nougat64");
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
+    expectInOrder(
+        env.log(), { "the machine stops before the render library is ready for it", "VM is powered off" });
+    // The stop's own word to the devices ended the open, not the forced stop 20 seconds later.
+    EXPECT_EQ(env.log().find("Forcing power down"), std::string::npos);
+    EXPECT_EQ(env.log().find("Unexpected shutdown"), std::string::npos);
+    EXPECT_NE(
+        env.standinRecords("HostCompute").find("exited\tNougat64_qim\tGracefulExit"), std::string::npos);
+}
+
 TEST_F(HypervRun, WithoutTheDeviceHostLibraryTheStartFailsWithItsPopup)
 {
     // An install directory like the build's, without "VmDeviceHost.dll".
