@@ -115,6 +115,9 @@ int xfileReplaceSweep(const std::string& folder)
             continue;
         }
         if (unlinkat(fd, entry->d_name, 0) != 0) {
+            // Another start sweeping the same folder may have been first.
+            if (errno == ENOENT)
+                continue;
             const int err = xerrFromErrno(errno);
             XLOGW("xfileReplaceSweep: %s/%s not removed, err = %d [%s]", folder.c_str(), entry->d_name, err,
                 xerrToString(err).c_str());
