@@ -31,6 +31,9 @@ struct AppcAppInfo {
 // Package name -> record, in byte order of the names (the order of the file too).
 using AppcTable = std::map<std::string, AppcAppInfo>;
 
+// <data>/Engine/<instance>/AppCache: the instance's cache file and its apps' icons.
+std::string appcCacheFolder(const std::string& instanceName);
+
 class AppcInstance
 {
 public:

@@ -42,8 +42,8 @@ int appcCopyInstance(const std::string& baseInstanceName, const std::string& new
 {
     XmutexNamed baseLock;
     baseLock.init(utlGlobalObjectName("appc_" + baseInstanceName));
-    std::string source = utlGetDataDir() + "Engine/" + baseInstanceName + "/AppCache";
-    std::string destination = utlGetDataDir() + "Engine/" + newInstanceName + "/AppCache";
+    std::string source = appcCacheFolder(baseInstanceName);
+    std::string destination = appcCacheFolder(newInstanceName);
     if (xfileExists(source) != 0) {
         XLOGFE("Base instance directory {} doesn't exist", source);
         return -1;

@@ -94,9 +94,14 @@ int moveReplacing(const std::string& source, const std::string& destination)
 
 } // namespace
 
+std::string appcCacheFolder(const std::string& instanceName)
+{
+    return utlGetDataDir() + "Engine/" + instanceName + "/AppCache";
+}
+
 AppcInstance::AppcInstance(const std::string& instanceName)
     : instanceName_(instanceName)
-    , cacheFolder_(utlGetDataDir() + "Engine/" + instanceName + "/AppCache")
+    , cacheFolder_(appcCacheFolder(instanceName))
 {
     namedLock_.init(utlGlobalObjectName("appc_" + instanceName));
     std::string path = cacheFilePath();

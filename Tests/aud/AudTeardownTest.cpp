@@ -101,6 +101,10 @@ public:
     {
         onSetIrq = [this](uint64_t, int32_t level) { raised += level == 1; };
     }
+    // The guest goes (and with it, on a bus of mapped BARs, the device's teardown) while this
+    // machine is whole: until the teardown has stopped them, the device's threads raise
+    // interrupts, and onSetIrq counts them here.
+    ~EndingMachine() override { destroyGuest(); }
     void destroyGuestMemoryAperture(uint64_t deviceIndex, void* hostAddress) override
     {
         openAtRelease = wave_.open();

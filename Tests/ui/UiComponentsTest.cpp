@@ -60,6 +60,36 @@ Window { visible: true; width: 300; height: 100; UiToast { objectName: "toast" }
     EXPECT_TRUE(uitest::waitFor([&] { return toast->opacity() > 0.99; })) << "it fades in";
 }
 
+// A window's first frame may come seconds after it was shown (a busy machine, a software
+// renderer): the toast window's two seconds start with that frame, so it never closes unseen. Its
+// window is titled with what it says.
+TEST(ToastPopup, ItsTimeStartsWithItsFirstFrame)
+{
+    // Made by a script, as the front end makes toasts: it owns them, and they destroy themselves.
+    QString errors;
+    std::unique_ptr<QObject> maker(uitest::create("qrc:/ToastMaker.qml", {}, &errors, R"(
+import QtQuick 2.15
+Item {
+    function make() {
+        return Qt.createComponent("qrc:/UiToastPopup.qml").createObject(null, { pToastMessage: "Saved" })
+    }
+})"));
+    ASSERT_TRUE(maker) << errors.toStdString();
+    QVariant made;
+    QMetaObject::invokeMethod(maker.get(), "make", Q_RETURN_ARG(QVariant, made));
+    QPointer<QQuickWindow> toast = qobject_cast<QQuickWindow*>(made.value<QObject*>());
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->title(), "Saved");
+    QObject* timer = toast->property("pToastTimer").value<QObject*>();
+    ASSERT_TRUE(timer);
+    QMetaObject::invokeMethod(toast, "fShowMessage", Q_ARG(QVariant, 0));
+    // Whenever the render thread swaps, this thread hears of it only from its event loop.
+    EXPECT_FALSE(timer->property("running").toBool()) << "started before any frame";
+    EXPECT_TRUE(uitest::waitFor([&] { return timer->property("running").toBool(); }))
+        << "no frame started it";
+    EXPECT_TRUE(uitest::waitFor([&] { return toast.isNull(); })) << "it closes itself";
+}
+
 TEST(WindowedPopup, ClosesWhenAnotherWindowTakesTheFocusUnlessToldNotTo)
 {
     // Popups are made by scripts, which own them.

@@ -21,6 +21,9 @@ public:
         , apertures_(apertures)
     {
     }
+    // Ends the guest, which tears down the devices whose BARs it mapped. A machine derived from
+    // this one that the devices' threads reach (an override they call, a hook onto its members)
+    // calls destroyGuest in its own destructor: by the time this one runs, its part is gone.
     ~SimMachine() override { guest_.reset(); }
 
     // Ends the guest and frees its RAM, as a hypervisor at power-off; `sim` is gone after.

@@ -1,5 +1,13 @@
-// Replacing a file whole: on a full disk and wherever a step fails, the old file stays.
+// Replacing a file whole: on a full disk and wherever a step fails, the old file stays; what a
+// writer that died left is swept, and nothing else.
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +17,9 @@
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"
 #include "xpl/file/XfileReplace.h"
+#include "xpl/proc/Xhost.h"
+
+extern char** environ;
 
 namespace
 {
@@ -26,6 +37,33 @@ std::vector<std::string> namesIn(const std::string& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// Another process, a writer's stand-in: it runs until it is ended.
+class OtherProcess
+{
+public:
+    OtherProcess()
+    {
+        const std::string program = xplInstallDir() + "/xpl_ProcChild";
+        char* argv[] = { const_cast<char*>(program.c_str()), const_cast<char*>("sleep"), nullptr };
+        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    }
+    ~OtherProcess() { end(); }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+
+    std::string pid() const { return std::to_string(pid_); }
+    // Killed and reaped: its pid names no process (until the system hands it out again).
+    void end()
+    {
+        if (pid_ > 0 && kill(pid_, SIGKILL) == 0)
+            waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+};
 
 } // namespace
 
@@ -61,4 +99,63 @@ TEST(XfileReplace, AFailedRenameOrCreateLeavesNothingBehind)
     EXPECT_EQ(readFile(dir.file("folder/inside")), "kept");
     EXPECT_EQ(xfileReplace(dir.file("missing/file"), "text"), XERR_NOENT);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string> { "folder" });
+}
+
+// A writer killed between making its temporary file and renaming it leaves the file behind; the
+// sweep removes such a file once its writer is gone, and only such a file: never one a running
+// process may still be writing (this one, another instance), never one that merely looks alike.
+TEST(XfileReplaceSweep, RemovesTheLeftoversOfWritersThatAreGoneAndNothingElse)
+{
+    zqtest::TempDir dir;
+    OtherProcess gone, running, reused;
+    const std::string dead = gone.pid();
+    const std::string self = std::to_string(getpid());
+    const struct {
+        const char* what;
+        std::string name;
+        bool removed;
+    } cases[] = {
+        { "the writer was killed", "MetaData.json-temp-" + dead + "-0", true },
+        { "a later replace of the same writer", "MetaData.json-temp-" + dead + "-41", true },
+        { "a file whose own name has the mark", "a-temp-1-2-temp-" + dead + "-3", true },
+        { "the pid now belongs to a process started after the write",
+            "Macro.json-temp-" + reused.pid() + "-0", true },
+        { "another process writes it now", "MetaData.json-temp-" + running.pid() + "-0", false },
+        { "this process writes it now", "tallowmers.conf-temp-" + self + "-7", false },
+        { "the file itself", "MetaData.json", false },
+        { "no pid", "MetaData.json-temp", false },
+        { "no count", "MetaData.json-temp-" + dead, false },
+        { "an empty count", "MetaData.json-temp-" + dead + "-", false },
+        { "more after the count", "MetaData.json-temp-" + dead + "-0.bak", false },
+        { "a count that is no number", "MetaData.json-temp-" + dead + "-x", false },
+        { "a pid with a leading zero", "MetaData.json-temp-0" + dead + "-0", false },
+        { "pid 0, the process group", "MetaData.json-temp-0-0", false },
+        { "a pid no process can have", "MetaData.json-temp-99999999999-0", false },
+        { "a sign", "MetaData.json-temp--" + dead + "-0", false },
+        { "no file name before the mark", "-temp-" + dead + "-0", false },
+        { "another spelling of the mark", "MetaData.json-TEMP-" + dead + "-0", false },
+    };
+    for (const auto& c : cases)
+        writeFile(dir.file(c.name), "part of a file");
+    // Written long before the process that has its pid now started.
+    const timespec longAgo[2] = { { time(nullptr) - 3600, 0 }, { time(nullptr) - 3600, 0 } };
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.file("Macro.json-temp-" + reused.pid() + "-0").c_str(), longAgo, 0), 0);
+    // Only regular files of the folder itself are a writer's.
+    std::filesystem::create_directory(dir.file("Folder-temp-" + dead + "-0"));
+    std::filesystem::create_symlink("MetaData.json", dir.file("Link-temp-" + dead + "-0"));
+    std::filesystem::create_directory(dir.file("below"));
+    writeFile(dir.file("below/MetaData.json-temp-" + dead + "-0"), "part of a file");
+    gone.end();
+
+    zqtest::LogCapture log;
+    EXPECT_EQ(xfileReplaceSweep(dir.path()), 4);
+    for (const auto& c : cases) {
+        EXPECT_EQ(!std::filesystem::exists(dir.file(c.name)), c.removed) << c.what << ": " << c.name;
+        EXPECT_EQ(log.contains("removed " + dir.file(c.name) + ","), c.removed) << c.what << "\n"
+                                                                                << log.text();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("Folder-temp-" + dead + "-0")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("Link-temp-" + dead + "-0")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("below/MetaData.json-temp-" + dead + "-0")));
+    EXPECT_EQ(xfileReplaceSweep(dir.file("missing")), 0);
 }

@@ -40,6 +40,7 @@
 #include "plr/main/PlrCmdLine.h"
 #include "plr/main/PlrCoreSvc.h"
 #include "plr/main/PlrDec.h"
+#include "plr/main/PlrLeftovers.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrQmlProbe.h"
 #include "plr/window/PlrUi.h"
@@ -463,6 +464,7 @@ int plrMain(int argc, char** argv)
         plrDevicesMachineStopping });
     if ((err = plrTakeInstanceOwnership()) != 0)
         return err;
+    xthrStart("plr-tempsweep", plrSweepLeftovers, ctx.start.instanceName).detach();
     plrHandleStopSignals(stopOnSignal);
 
     PlrStartup startup;

@@ -38,13 +38,18 @@ std::string plrPromotionsFolder()
     return state.folder;
 }
 
+std::string plrPromotionsFolderOf(const std::string& instanceName)
+{
+    return utlGetDataDir() + "Engine/" + instanceName + "/Promotions";
+}
+
 void plrPromotionsInit(const std::string& instanceName)
 {
     PlrPromotionsState& state = plrPromotionsState();
     {
         std::lock_guard lock(state.lock);
         state.instanceName = instanceName;
-        state.folder = utlGetDataDir() + "Engine/" + instanceName + "/Promotions";
+        state.folder = plrPromotionsFolderOf(instanceName);
     }
     xthrStart("plr-promotions", plrPromotionsThread).detach();
 }

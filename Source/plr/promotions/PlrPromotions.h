@@ -95,5 +95,7 @@ void plrPromotionsOnBootCompleted();
 std::string plrPromotionsOrientation();
 // The promotions folder (set by plrPromotionsInit).
 std::string plrPromotionsFolder();
+// The promotions folder of an instance: <data>/Engine/<instance>/Promotions.
+std::string plrPromotionsFolderOf(const std::string& instanceName);
 // Test seam: forgets every bundle, click and count, as at process start.
 void plrPromotionsReset();

@@ -4,6 +4,7 @@ import QtQuick 2.15
 UiWindowedPopup {
     id: popup
     objectName: "screenshotSavedPopup"
+    title: qsTr("Screenshot saved")
 
     property string pFileName: ""
 

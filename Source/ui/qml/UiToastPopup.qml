@@ -1,5 +1,5 @@
 // A toast in a tool window of its own, under the middle of its transient parent; it closes
-// and destroys itself after two seconds.
+// and destroys itself two seconds after its first frame reached the screen.
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
@@ -8,6 +8,7 @@ Window {
 
     property string pToastMessage: ""
     property alias pToastTimer: closeTimer
+    property bool pShown: false // its first frame was swapped
 
     function fShowMessage(widthOffset) {
         var parentWindow = popup.transientParent
@@ -16,13 +17,24 @@ Window {
             y = parentWindow.y + parentWindow.height * 0.85
         }
         show()
-        closeTimer.start()
     }
 
     function fClosePopup() {
         closeTimer.stop()
         close()
         popup.destroy()
+    }
+
+    // What it says names its window too, for whatever reads window titles (a screen reader).
+    title: pToastMessage
+    // The two seconds count from the first frame, not from show(): a window's first frame can
+    // come seconds late (a busy machine, a software renderer), and a toast closed before it is
+    // never seen. The signal comes from the render thread; QML runs the handler on this one.
+    onFrameSwapped: {
+        if (!pShown) {
+            pShown = true
+            closeTimer.start()
+        }
     }
 
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus

@@ -108,8 +108,8 @@ int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplace
     };
     const bool replacing = stat(target.c_str(), &existing) == 0;
     static std::atomic<unsigned> counter { 0 };
-    const std::string temp
-        = target + "-temp-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    const std::string temp = target + std::string(kXfileReplaceTempMark) + std::to_string(getpid()) + "-"
+        + std::to_string(counter.fetch_add(1));
     const char* step = "create";
     int fd = -1;
     if (replacing && S_ISDIR(existing.st_mode)) {

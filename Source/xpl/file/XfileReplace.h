@@ -1,8 +1,13 @@
-// Replacing a file whole: the one writer of every file the product rewrites (module XFILE).
+// Replacing a file whole: the one writer of every file the product rewrites, and the sweep of
+// what a writer that died left (module XFILE).
 #pragma once
 
 #include <string>
 #include <string_view>
+
+// The temporary file of a replace is named "<file>-temp-<pid>-<n>": the writer's process id and
+// a count of its replaces.
+inline constexpr std::string_view kXfileReplaceTempMark = "-temp-";
 
 // Writes bytes to a new temporary file beside path, syncs it and renames it over path, so a
 // reader (this process, another instance, the next start) sees the old or the new contents,
@@ -23,3 +28,13 @@ enum class XfileReplaceStep {
 };
 // xfileReplace that also says at which step it failed (None on success).
 int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt);
+
+// Removes from folder (not from the folders below it) the temporary files of writers that died
+// between making one and renaming it (a kill, a crash, a power cut): regular files named
+// "<file>-temp-<pid>-<n>" whose process is gone, or whose pid now belongs to a process that
+// started after the file was last written (the pid was used again). The file of a writer that
+// may still run, in this process or another, is kept, and so is every other file. Logs each
+// file removed; returns how many were. A folder that is missing or cannot be read removes
+// nothing. Any thread; it reads the folder and each such process's start, so it may take a
+// while on a slow file system.
+int xfileReplaceSweep(const std::string& folder);

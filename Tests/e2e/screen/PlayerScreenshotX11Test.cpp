@@ -9,12 +9,13 @@
 #include <QImage>
 
 #include <filesystem>
+#include <memory>
 
 #include "DesktopPlayer.h"
 #include "common/FileWait.h"
 #include "common/Screen.h"
+#include "common/ScreenFrames.h"
 #include "common/TestUtil.h"
-#include "common/XRootWait.h"
 
 namespace fs = std::filesystem;
 using e2e::xdotool;
@@ -25,6 +26,13 @@ namespace
 class PlayerScreenshot : public e2e::DesktopPlayer
 {
 protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DesktopPlayer::SetUp());
+        // On the test's own server, started above.
+        frames = std::make_unique<zqtest::ScreenFrames>();
+        ASSERT_TRUE(frames->ok());
+    }
     void beforeStart() override
     {
         media = mediaFolder();
@@ -41,30 +49,35 @@ protected:
     }
     std::string sharedFolder() const { return env.dataDir() + "/Engine/UserData/SharedFolder"; }
 
-    // Waits for a window of the player that was not on the screen before (the X server tells
-    // this process of another client's windows through the root: looked up again after each
-    // window the root sees mapped or the window manager lists) and for it to be drawn there.
-    void expectNewWindowDrawn(const QStringList& before, const QImage& screenBefore)
+    // Presses the screenshot shortcut, then waits until the window titled title (a pattern: the
+    // product names its popups and toasts for what they say) stands drawn on the screen. The
+    // screen is looked at after every change the X server reports, from before the press on, so
+    // a toast that is up only a while is seen however late it is drawn.
+    void takeScreenshotAndExpectDrawn(const QString& title)
     {
-        QString window;
-        zqtest::waitOnRoot(
-            display.name().c_str(), SubstructureNotifyMask | PropertyChangeMask,
-            [&](Display*) {
-                for (const QString& id : xdotool({ "search", "--onlyvisible", "--name", "" }).split('\n'))
-                    if (!id.isEmpty() && !before.contains(id))
-                        window = id;
-                return !window.isEmpty();
-            },
-            zqtest::hangBound());
-        ASSERT_FALSE(window.isEmpty()) << env.log();
-        const QRect area = e2e::windowGeometry(window);
-        ASSERT_FALSE(area.isEmpty());
-        std::string why;
-        const QImage screen
-            = e2e::screenWhen([&](const QImage& s) { return zqtest::drawn(screenBefore, s, area, &why); });
-        EXPECT_FALSE(screen.isNull()) << why;
+        const QImage before = zqtest::grabScreen();
+        xdotool({ "windowfocus", "--sync", inputWindow });
+        QRect area;
+        std::string why = "no window titled " + title.toStdString();
+        bool pressed = false;
+        const bool shown = frames->watch([&](const QImage& screen) {
+            if (!pressed) {
+                xdotool({ "key", "ctrl+shift+s" });
+                pressed = true;
+                return false;
+            }
+            // Its place once, when it is first seen: a toast may close before a later look asks.
+            if (area.isEmpty()) {
+                const QString window
+                    = xdotool({ "search", "--onlyvisible", "--name", title }).section('\n', 0, 0);
+                area = window.isEmpty() ? QRect() : e2e::windowGeometry(window);
+            }
+            return !area.isEmpty() && zqtest::drawn(before, screen, area, &why);
+        });
+        EXPECT_TRUE(shown) << why << "\n" << env.log();
     }
 
+    std::unique_ptr<zqtest::ScreenFrames> frames;
     std::string media;
 };
 
@@ -81,10 +94,8 @@ protected:
 
 TEST_F(PlayerScreenshot, TheShortcutEndsInTheSavedScreenshotPopup)
 {
-    const QStringList before = xdotool({ "search", "--onlyvisible", "--name", "" }).split('\n');
-    const QImage screenBefore = zqtest::grabScreen();
-    xdotool({ "windowfocus", "--sync", inputWindow });
-    xdotool({ "key", "ctrl+shift+s" });
+    // The popup that tells it, drawn on the screen.
+    takeScreenshotAndExpectDrawn("^Screenshot saved$");
 
     // The guest's picture of its display reaches the media folder and leaves the shared one.
     ASSERT_TRUE(zqtest::waitForFiles(
@@ -98,23 +109,16 @@ TEST_F(PlayerScreenshot, TheShortcutEndsInTheSavedScreenshotPopup)
     EXPECT_EQ(picture.size(), QSize(1280, 720));
     EXPECT_EQ(picture.pixelColor(10, 10), QColor(Qt::white));
     EXPECT_EQ(picture.pixelColor(1270, 710), QColor(Qt::black));
-
-    // The popup that tells it: a new window of the player, drawn on the screen.
-    expectNewWindowDrawn(before, screenBefore);
 }
 
 // The picture that cannot reach the media folder stays in the shared folder, and the user is
 // told so on the screen rather than nothing.
 TEST_F(PlayerScreenshotUnsaved, AScreenshotThatCannotBeSavedIsToldOnTheScreen)
 {
-    const QStringList before = xdotool({ "search", "--onlyvisible", "--name", "" }).split('\n');
-    const QImage screenBefore = zqtest::grabScreen();
-    xdotool({ "windowfocus", "--sync", inputWindow });
-    xdotool({ "key", "ctrl+shift+s" });
-
-    ASSERT_TRUE(env.waitForLog("not moved to " + media)) << env.log();
+    // The toast's window is titled with what it says.
+    takeScreenshotAndExpectDrawn("^The screenshot could not be saved to ");
+    EXPECT_TRUE(env.waitForLog("not moved to " + media)) << env.log();
     EXPECT_EQ(screenshots(sharedFolder()).size(), 1);
-    expectNewWindowDrawn(before, screenBefore);
 }
 
 } // namespace

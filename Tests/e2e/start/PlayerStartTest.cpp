@@ -1,6 +1,7 @@
 // The player process from the outside: start-up order, exit codes, ownership and hand-over.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QUrl>
 
@@ -303,6 +304,35 @@ TEST(PlayerStart, RacingStartsAllHaveTheirCommandsReachTheGuest)
         env.requestShutdown();
         EXPECT_EQ(PlayerEnv::finish(*owner), 0) << env.log();
     }
+}
+
+// A player killed while it replaced its macro index left the temporary file behind; the next
+// start removes it, and keeps the one of a writer that still runs (this process, standing for
+// another instance sharing the data directory).
+TEST(PlayerStart, TheStartRemovesTheLeftoversOfReplacesWhoseWritersAreGone)
+{
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    const std::string macros = env.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
+    std::filesystem::create_directories(macros);
+    QProcess writer;
+    writer.start("sleep", { "600" });
+    ASSERT_TRUE(writer.waitForStarted());
+    const std::string dead = macros + "/MetaData.json-temp-" + std::to_string(writer.processId()) + "-0";
+    const std::string running
+        = macros + "/MetaData.json-temp-" + std::to_string(QCoreApplication::applicationPid()) + "-0";
+    zqtest::writeFile(dead, "{ \"MacroSchemaVersion\": 2, \"Mac");
+    zqtest::writeFile(running, "{ \"MacroSchemaVersion\": 2, \"Mac");
+    writer.kill();
+    ASSERT_TRUE(writer.waitForFinished());
+
+    auto owner = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitForLog("plrSweepLeftovers: 1 leftover temporary files removed")) << env.log();
+    EXPECT_FALSE(std::filesystem::exists(dead));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    ASSERT_TRUE(env.waitForLog("Player state: starting android")) << env.log();
+    ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();
+    env.shutDownIfRunning(owner);
 }
 
 TEST_F(RunningPlayer, LogStartsWithTheLaunchLineAndFollowsTheStartUpOrder)
