@@ -213,3 +213,7 @@ void kmmKeepOnScreen(QWindow* window);
 // The player window's geometry before kmmWindowResize, and whether it was maximized.
 QRect kmmSavedPlayerGeometry();
 bool kmmPlayerWasMaximized();
+// The player window's own geometry and maximized state while the controls editor has it beside
+// its panel (what the editor's close puts back): false while the editor is closed, when the
+// window's geometry is its own.
+bool kmmPlayerOwnGeometry(QRect* geometry, bool* maximized);

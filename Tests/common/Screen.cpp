@@ -62,6 +62,42 @@ QRect windowOnScreen(unsigned long window)
     return rect;
 }
 
+int stackingPlace(unsigned long window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return -1;
+    const auto previous = XSetErrorHandler(ignoreXError);
+    const Window root = DefaultRootWindow(display);
+    // The window's ancestor right below the root, then its place among the root's children, which
+    // the server lists bottom first.
+    Window top = window, parent = 0, rootReturn = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    bool found = true;
+    while (found) {
+        found = XQueryTree(display, top, &rootReturn, &parent, &children, &count) != 0;
+        if (children)
+            XFree(children);
+        children = nullptr;
+        if (!found || parent == root)
+            break;
+        top = parent;
+    }
+    int place = -1;
+    if (found && XQueryTree(display, root, &rootReturn, &parent, &children, &count) != 0) {
+        for (unsigned int i = 0; i < count; ++i)
+            if (children[i] == top)
+                place = int(i);
+        if (children)
+            XFree(children);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return place;
+}
+
 QImage grabScreen()
 {
     Display* display = XOpenDisplay(nullptr);

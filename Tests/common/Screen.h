@@ -17,6 +17,11 @@ namespace zqtest
 // the display is gone.
 QRect windowOnScreen(unsigned long window);
 
+// Where the X server stacks the top-level window that holds window (an id, a window manager's
+// frame round it counts as it), among the root window's children: 0 at the bottom, higher above;
+// -1 when the window or the display is gone.
+int stackingPlace(unsigned long window);
+
 // The root window of $DISPLAY in RGB32: what the user sees, whichever windows are on top; a null
 // image when the display cannot be opened.
 QImage grabScreen();

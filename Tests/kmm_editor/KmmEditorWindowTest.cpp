@@ -690,3 +690,54 @@ TEST_F(KmmEditorWindow, ASchemeSwitchTakesTheGamesPictureAgain)
     EXPECT_TRUE(shown(editorWindow_)) << "the editor is back";
     EXPECT_TRUE(editorWindow_->isVisible());
 }
+
+// A tile pressed in the palette makes its control at once; let go beyond the display, or its
+// press taken away (the pointer grab lost, as a window system or a synthetic drag may do), the
+// control goes again, with its item, and Save stays off.
+TEST_F(KmmEditorWindow, APaletteControlNeverDroppedOnTheDisplayLeavesNothing)
+{
+    activate(cfgText({ { "Mine", false, true, { 30 } } }));
+    openRealEditor();
+    // A tile is the palette repeater's: an item of the scene, no child object of the window.
+    std::function<QQuickItem*(QQuickItem*)> findTile = [&](QQuickItem* under) -> QQuickItem* {
+        if (under->objectName() == "paletteTileTap")
+            return under;
+        for (QQuickItem* child : under->childItems())
+            if (QQuickItem* found = findTile(child))
+                return found;
+        return nullptr;
+    };
+    QQuickItem* tile = findTile(editorWindow_->contentItem());
+    ASSERT_TRUE(tile);
+    QQuickItem* mouse = nullptr;
+    for (QQuickItem* child : tile->childItems())
+        if (child->inherits("QQuickMouseArea"))
+            mouse = child;
+    ASSERT_TRUE(mouse);
+    const QPoint at = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
+    // A drag inside the panel, still beyond the display.
+    const QPoint to = at + QPoint(-20, 0);
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Ending endings[] = {
+        { "released in the panel",
+            [&] { QTest::mouseRelease(editorWindow_, Qt::LeftButton, Qt::NoModifier, to); } },
+        { "its grab lost", [&] { mouse->ungrabMouse(); } },
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        QTest::mousePress(editorWindow_, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(kmmEditorGetEditingCfg()->selected->GameControls.size(), 2u) << "made at the press";
+        QTest::mouseMove(editorWindow_, to);
+        ending.end();
+        EXPECT_TRUE(waitForDeferredDeletions());
+        EXPECT_EQ(kmmEditorGetEditingCfg()->selected->GameControls.size(), 1u);
+        EXPECT_EQ(kmmEditor().controlItems.size(), 1);
+        EXPECT_FALSE(editorWindow_->property("pEnableSave").toBool());
+        // The press of the next case starts afresh.
+        if (mouse->property("pressed").toBool())
+            QTest::mouseRelease(editorWindow_, Qt::LeftButton, Qt::NoModifier, to);
+    }
+}

@@ -90,6 +90,39 @@ Item {
     EXPECT_TRUE(uitest::waitFor([&] { return toast.isNull(); })) << "it closes itself";
 }
 
+// A message wider than the toast may grow wraps inside it, a word too long for a line included;
+// a short one keeps its own width on one line.
+TEST(Toast, WrapsAMessageWiderThanItsLimitInsideIt)
+{
+    auto root = window(R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window { visible: true; width: 600; height: 400; UiToast { objectName: "toast"; pMaxWidth: 200 } })");
+    ASSERT_TRUE(root);
+    QQuickItem* toast = find(root.get(), "toast");
+    QQuickItem* text = find(root.get(), "toastText");
+    ASSERT_TRUE(toast && text);
+    auto show = [&](const QString& message) {
+        QMetaObject::invokeMethod(toast, "fShow", Q_ARG(QVariant, message), Q_ARG(QVariant, 2000));
+        const QRectF box = text->mapRectToItem(toast,
+            QRectF((text->width() - text->property("paintedWidth").toReal()) / 2, 0,
+                text->property("paintedWidth").toReal(), text->property("paintedHeight").toReal()));
+        return std::make_pair(QRectF(0, 0, toast->width(), toast->height()), box);
+    };
+    const auto [shortToast, shortText] = show("Saved");
+    EXPECT_LT(shortToast.width(), 200);
+    const qreal line = shortText.height();
+    for (const char* message : { "The schemes could not be exported: the file cannot be written there.",
+             "Averyveryverylongwordwithoutanyplacetobreakitthatisstillwiderthanthetoastisallowedtobe" }) {
+        SCOPED_TRACE(message);
+        const auto [shown, box] = show(message);
+        EXPECT_LE(shown.width(), 200);
+        EXPECT_TRUE(shown.contains(box))
+            << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        EXPECT_GT(box.height(), 1.5 * line) << "wrapped";
+    }
+}
+
 TEST(WindowedPopup, ClosesWhenAnotherWindowTakesTheFocusUnlessToldNotTo)
 {
     // Popups are made by scripts, which own them.

@@ -11,6 +11,7 @@
 
 #include "kmm/Kmm.h"
 #include "kmm/KmmSeams.h"
+#include "kmm/editor/KmmEditor.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 
@@ -95,6 +96,8 @@ void kmmWindowResize()
         return;
     const KmmPlayerWindowCalls& calls = kmmPlayerWindowCalls();
     g_wasMaximized = calls.showNormal ? calls.showNormal() : false;
+    // What the editor's close puts back, also when the window is left where it is.
+    g_savedGeometry = QRect(window->x(), window->y(), window->width(), window->height());
     QScreen* screen
         = QGuiApplication::screenAt(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2)));
     if (!screen) {
@@ -106,9 +109,7 @@ void kmmWindowResize()
     const double dpr = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
     XLOGFI("screen {} x:Y= {}:{} width:height: {}:{} scale factor: {}", screen->name().toStdString(),
         available.x() * dpr, available.y() * dpr, available.width() * dpr, available.height() * dpr, dpr);
-    const QRect current(window->x(), window->y(), window->width(), window->height());
-    const QRect placed = kmmEditorWindowPlacement(available, dpr, current);
-    g_savedGeometry = current;
+    const QRect placed = kmmEditorWindowPlacement(available, dpr, g_savedGeometry);
     if (calls.setGeometry)
         calls.setGeometry(placed.x(), placed.y(), placed.width(), placed.height());
 }
@@ -121,4 +122,13 @@ QRect kmmSavedPlayerGeometry()
 bool kmmPlayerWasMaximized()
 {
     return g_wasMaximized;
+}
+
+bool kmmPlayerOwnGeometry(QRect* geometry, bool* maximized)
+{
+    if (!kmmEditorGetWindow())
+        return false;
+    *geometry = g_savedGeometry;
+    *maximized = g_wasMaximized;
+    return true;
 }

@@ -1,6 +1,7 @@
 // The palette of new controls: a tile per control kind that is dragged onto the game display.
-// Pressing a tile makes the kind's item with a new control; releasing it beyond the display
-// deletes that control again.
+// Pressing a tile makes the kind's item with a new control; releasing it beyond the display, or a
+// press the window system takes away (a lost pointer grab), deletes that control again and leaves
+// Save and Reset as they were.
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import "KmmEditorUtils.js" as Utils
@@ -18,8 +19,19 @@ Grid {
         model: palette.pModel
         Rectangle {
             id: tile
+            objectName: "paletteTile" + modelData.type
             property var newItem: null
             property point pressAt
+            // The editor's Save and Reset before the press.
+            property bool saveWas: false
+            property bool resetWas: false
+            // A new control that never came onto the display was no edit.
+            function discard(item) {
+                var editor = palette.pEditorWindow
+                item.fDelete()
+                editor.pEnableSave = tile.saveWas
+                editor.pEnableReset = tile.resetWas
+            }
             width: 76; height: 90
             radius: 4
             color: tileMouse.containsMouse ? UiTheme.colors.primary70 : UiTheme.colors.primary80
@@ -50,6 +62,8 @@ Grid {
                         return
                     }
                     tile.newItem = item
+                    tile.saveWas = window.pEnableSave
+                    tile.resetWas = window.pEnableReset
                     tile.pressAt = mapToItem(null, mouse.x, mouse.y)
                     item.fCreateNewControl()
                     // The tile's window position, as it is: beyond the display until dragged onto it.
@@ -71,7 +85,7 @@ Grid {
                     var rect = item.pRect
                     // Never brought over the display: the point still holds the window position.
                     if (item.pointX > 100 || item.pointX < 0 || Utils.pixelX(rect, item.pointX) > rect[0] + rect[2]) {
-                        item.fDelete()
+                        tile.discard(item)
                         return
                     }
                     if (modelData.type === "Swipe")
@@ -79,6 +93,13 @@ Grid {
                     if (modelData.type === "Zoom")
                         item.fUpdateEndPoints()
                     item.fInEditableMode()
+                }
+                // No release follows: wherever the item got to, the drop never happened.
+                onCanceled: {
+                    var item = tile.newItem
+                    tile.newItem = null
+                    if (item)
+                        tile.discard(item)
                 }
             }
         }

@@ -320,6 +320,7 @@ Window {
         }
         Row {
             id: tabs
+            objectName: "editorTabs"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
             z: 50
@@ -402,6 +403,7 @@ Window {
                 spacing: 10
 
                 Item {
+                    objectName: "editorHeader"
                     width: parent.width; height: 28
                     Text { anchors.verticalCenter: parent.verticalCenter; text: qsTranslate("KmmEditor", "Controls editor"); color: UiTheme.colors.primary10; font: UiTheme.fonts.titleMedium }
                     Row {
@@ -437,13 +439,17 @@ Window {
                     }
                     UiButton {
                         pSize: UiTheme.buttons.sizes.small
+                        objectName: "exportButton"
                         text: qsTranslate("KmmEditor", "Export")
                         enabled: editorWin.schemeModel.length > 0
                         onClicked: {
                             var kmm = Utils.backend()
                             var model = kmm ? kmm.exportSchemesModel : [[], ""]
                             var component = Qt.createComponent("KmmSchemesExportWindow.qml")
-                            editorWin.pSchemeExportWindow = component.createObject(editorWin.pRoot || editorWin,
+                            // The editor's own window, as the import window: shown, a modal
+                            // window has the window manager raise the window it belongs to, and
+                            // the player window raised would hide the editor.
+                            editorWin.pSchemeExportWindow = component.createObject(editorWin,
                                 { pModel: model[0], pPackage: model[1] })
                             if (editorWin.pSchemeExportWindow)
                                 editorWin.pSchemeExportWindow.show()
@@ -515,19 +521,25 @@ Window {
         }
         UiToast {
             id: bottomToast
+            objectName: "editorBottomToast"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 60
-            width: Math.min(implicitWidth, parent.width - 16)
+            pMaxWidth: parent.width - 16
         }
     }
 
+    // The editor's messages: over the game, below the tab row and the gamepad notice, where they
+    // leave the panel's title row and its buttons in reach and have the canvas's width to wrap in
+    // (the panel's, should the canvas be narrower).
     UiToast {
         id: topToast
-        anchors.horizontalCenter: panel.horizontalCenter
-        y: 20
+        objectName: "editorToast"
+        readonly property Item pArea: canvas.width >= panel.width ? canvas : panel
+        x: pArea.x + (pArea.width - width) / 2
+        y: (gamepadInfo.visible ? gamepadInfo.y + gamepadInfo.height : tabs.y + tabs.height) + 12
         z: 100
-        width: Math.min(implicitWidth, panel.width - 16)
+        pMaxWidth: Math.min(480, pArea.width - 16)
     }
 
     UiFileDialog {

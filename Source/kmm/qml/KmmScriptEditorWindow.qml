@@ -133,6 +133,7 @@ Window {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 40
+            pMaxWidth: parent.width - 16
         }
     }
     Menu {

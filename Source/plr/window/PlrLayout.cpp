@@ -159,17 +159,24 @@ void plrSaveGeometry()
 {
     PlrMainContext& ctx = plrCtx();
     QQuickWindow* window = ctx.objects.mainWindow;
-    if (!window || ctx.gui.windowMaximized || ctx.gui.fullscreen || ctx.gui.windowMinimized)
+    if (!window)
         return;
-    QScreen* screen = QGuiApplication::screenAt(window->mapToGlobal(QPoint(window->width() / 2, 0)));
+    // The controls editor lends the window its place and size beside the panel; the player's own
+    // are those it gives back.
+    QRect own = window->geometry();
+    bool maximized = ctx.gui.windowMaximized;
+    kmmPlayerOwnGeometry(&own, &maximized);
+    if (maximized || ctx.gui.fullscreen || ctx.gui.windowMinimized)
+        return;
+    QScreen* screen = QGuiApplication::screenAt(QPoint(own.x() + own.width() / 2, own.y()));
     if (!screen)
         screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect a = screen->availableGeometry();
-    const int x = ctx.gui.glContainerLeft + window->x() - a.x();
-    const int y = ctx.gui.glContainerTop + window->y() - a.y();
-    const int height = window->height() - ctx.gui.glContainerBottom - ctx.gui.glContainerTop;
+    const int x = ctx.gui.glContainerLeft + own.x() - a.x();
+    const int y = ctx.gui.glContainerTop + own.y() - a.y();
+    const int height = own.height() - ctx.gui.glContainerBottom - ctx.gui.glContainerTop;
     confSetInstanceI32("gl_win_x", x);
     confSetInstanceI32("gl_win_y", y);
     confSetInstanceI32("gl_win_height", height);

@@ -1,10 +1,13 @@
-// A short message that fades in, stays and fades out; fShow(text, duration).
+// A short message that fades in, stays and fades out; fShow(text, duration). A message wider than
+// pMaxWidth wraps inside it.
 import QtQuick 2.15
 
 Rectangle {
     id: toast
 
     property bool pShowCross: false
+    // The widest the toast grows; its text wraps to stay inside.
+    property real pMaxWidth: Infinity
     readonly property int fadeDuration: 300
 
     function fShow(text, duration) {
@@ -24,27 +27,32 @@ Rectangle {
     radius: 4
     color: UiTheme.colors.primary80
     border.color: UiTheme.colors.primary60
-    implicitWidth: row.implicitWidth + 24
-    implicitHeight: row.implicitHeight + 16
+    // Laid out by bindings, not a positioner: the toast has its size as soon as it has its text.
+    implicitWidth: message.width + (cross.visible ? cross.width + 12 : 0) + 24
+    implicitHeight: Math.max(message.height, cross.visible ? cross.height : 0) + 16
 
-    Row {
-        id: row
-        anchors.centerIn: parent
-        spacing: 12
-        Text {
-            id: message
-            anchors.verticalCenter: parent.verticalCenter
-            font: UiTheme.fonts.bodyLarge
-            color: UiTheme.colors.primary10
-        }
-        UiImageButton {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: toast.pShowCross
-            asset: "CloseIcon"
-            pImageWidth: 12
-            pImageHeight: 12
-            onClicked: toast.fHide()
-        }
+    Text {
+        id: message
+        objectName: "toastText"
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        // Its natural width up to what the toast leaves it; a word wider than that breaks.
+        width: Math.min(implicitWidth, toast.pMaxWidth - 24 - (cross.visible ? cross.width + 12 : 0))
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font: UiTheme.fonts.bodyLarge
+        color: UiTheme.colors.primary10
+    }
+    UiImageButton {
+        id: cross
+        anchors.left: message.right
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        visible: toast.pShowCross
+        asset: "CloseIcon"
+        pImageWidth: 12
+        pImageHeight: 12
+        onClicked: toast.fHide()
     }
 
     SequentialAnimation {

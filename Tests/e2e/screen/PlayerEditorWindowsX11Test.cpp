@@ -1,12 +1,13 @@
 // The controls editor of the real player under openbox without a compositor, judged on the
 // screen: the game's picture its canvas lies on holds no key of the overlay and is taken again as
-// the scheme changes, and the import window opens above the editor, which stays above the player
-// window.
+// the scheme changes, the import window opens above the editor, which stays above the player
+// window, and a player stopped with the editor open starts again at its own size.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <string>
@@ -178,6 +179,33 @@ TEST_F(PlayerEditorWindows, ASchemeSwitchTakesTheGamesPictureAgain)
     EXPECT_EQ(zqtest::countColour(after, d, Qt::yellow), 0);
     EXPECT_EQ(zqtest::countColour(after, d, tinted(tinted(Qt::yellow))), 0);
     EXPECT_LT(zqtest::blackShare(after, panel()), 0.5) << "the panel is drawn";
+}
+
+// The player window grows beside the editor's panel; stopped with the editor open, the player
+// keeps the place and size it had before and comes back with them at the next start.
+TEST_F(PlayerEditorWindows, APlayerStoppedWithTheEditorOpenStartsAtItsOwnSize)
+{
+    const QRect own = e2e::windowGeometry(playerWindow);
+    ASSERT_TRUE(openEditor());
+    ASSERT_NE(e2e::windowGeometry(playerWindow).size(), own.size()) << "the editor made room beside it";
+    env.requestShutdown();
+    ASSERT_EQ(e2e::PlayerEnv::finish(*player), 0) << env.log();
+    // The display's place and height, relative to the available area (the whole screen here).
+    const std::string saved
+        = "gl_win_x:" + std::to_string(own.x() + 1) + " gl_win_height:" + std::to_string(own.height() - 34);
+    EXPECT_NE(e2e::findIn(env.log(), saved), std::string::npos) << saved << "\n" << env.log();
+
+    static const QRegularExpression booted("GUEST: init: boot completed");
+    const int boots = QString::fromStdString(env.log()).count(booted);
+    player = env.start({ "--instance", "Nougat64" });
+    ASSERT_TRUE(env.waitUntilLog([&](const std::string& log) {
+        return QString::fromStdString(log).count(booted) > boots;
+    })) << env.log();
+    // The window is placed before it shows, and the input window shows after it.
+    ASSERT_FALSE(e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" }).isEmpty()) << env.log();
+    const QString again = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });
+    ASSERT_FALSE(again.isEmpty()) << env.log();
+    EXPECT_EQ(e2e::windowGeometry(again), own);
 }
 
 } // namespace
