@@ -1,17 +1,31 @@
 // The key-mapping layer's file work beside Qt's JSON alone, interleaved in one run:
-//  - reading a 1 MB .cfg (20 schemes x 100 controls) into the model, beside parsing the same
+//  - reading a 1.5 MB .cfg (20 schemes x 100 controls) into the model, beside parsing the same
 //    bytes with QJsonDocument;
 //  - writing the model to the file's text, beside serialising the parsed document;
 //  - cloning the configuration, beside reading it again from its parsed document (the other
-//    way to a private copy).
+//    way to a private copy);
+//  - a user file read as an activation reads it (the layer's load from the file, the engine's
+//    parse) and saved again, for that normal file, for one whose 560,000 texts come in descending
+//    order and for one at the limits every reader checks first, beside parsing the same bytes with
+//    QJsonDocument.
 #include <benchmark/benchmark.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
 
 #include "BenchSupport.h"
+#include "imap/Imap.h"
+#include "imap/load/ImapLoad.h"
+#include "kmm/Kmm.h"
 #include "kmm/model/KmmControls.h"
 #include "kmm/model/KmmFields.h"
 #include "kmm/store/KmmFile.h"
+#include "xpl/XjsonScan.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
 
@@ -124,8 +138,127 @@ void BM_KmmCloneBesideReadingAgain(benchmark::State& state)
         [&] { benchmark::DoNotOptimize(kmmCfgFromJsonDoc(r.document)); }, 0.5);
 }
 
+// The user files an activation may meet.
+enum class UserFile { Normal, DescendingTexts, AtTheLimits };
+
+// The first scheme of the normal file, as compact text.
+std::string oneScheme()
+{
+    const QJsonObject scheme = rig().document.object().value("ControlSchemes").toArray().first().toObject();
+    return QJsonDocument(scheme).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// A file of one scheme whose "Strings" holds `count` members in descending order of their keys,
+// each `value`, then `tail` before the closing brace.
+std::string withTexts(size_t count, const char* value, const std::string& tail = "")
+{
+    std::string text = R"({"MetaData":{"ParserVersion":"17","CloudUpdateTimeUTC":""},"ControlSchemes":[)"
+        + oneScheme() + R"(],"Strings":{)";
+    char key[32];
+    for (size_t i = count; i > 0; --i) {
+        std::snprintf(key, sizeof key, "\"%06zu\":", i);
+        text += (i == count ? "" : ",") + std::string(key) + value;
+    }
+    return text + "}" + tail + "}";
+}
+
+// 560,000 empty texts (6.7 MB) whose keys come in descending order: each member the old reader
+// inserted went in front of all it had read before and moved them.
+std::string descendingTexts()
+{
+    return withTexts(zqbench::sized<size_t>(560000, 20000), R"("")");
+}
+
+// As many arrays and objects as a key-mapping file may hold, most of them empty arrays in one
+// object in descending order, padded with a long text to the file's byte cap.
+std::string atTheLimits()
+{
+    const size_t containers = zqbench::sized(kImapCfgJsonLimits.containers, size_t(20000));
+    const size_t bytes = zqbench::sized(size_t(kImapMaxCfgBytes), size_t(500000));
+    const std::string padding = R"(,"Padding":"")";
+    const size_t others = xjsonScan(withTexts(0, "", padding), kImapCfgJsonLimits).containers;
+    std::string text = withTexts(containers - others, "[]", padding);
+    text.insert(text.size() - 2, bytes > text.size() ? bytes - text.size() : 0, 'x');
+    return text;
+}
+
+struct UserFileRig {
+    explicit UserFileRig(UserFile shape)
+        : scratch("kmm-user-file")
+        , path(scratch.file("user.cfg"))
+    {
+        text = shape == UserFile::Normal         ? rig().text.toStdString()
+            : shape == UserFile::DescendingTexts ? descendingTexts()
+                                                 : atTheLimits();
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    zqbench::ScratchDir scratch;
+    std::string path;
+    std::string text;
+};
+
+// Each iteration times the layer's load of the file, the engine's parse of its bytes, the layer's
+// save of what it loaded and Qt's parse of the same bytes, by turns.
+void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
+{
+    rig();
+    UserFileRig file(shape);
+    if (!imapCfgTextProblem(file.text.data(), file.text.size()).empty()) {
+        state.SkipWithError("the file does not pass the readers' limits");
+        return;
+    }
+    const QByteArray bytes = QByteArray::fromStdString(file.text);
+    zqbench::Samples loadNs, engineNs, saveNs, qjsonNs;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        std::shared_ptr<KmmCfg> cfg = kmmCfgLoadFromFile(file.path);
+        loadNs.add(elapsedNs(start));
+        if (!cfg) {
+            state.SkipWithError("the layer refused the file");
+            return;
+        }
+        json_error_t error;
+        start = Clock::now();
+        std::unique_ptr<json_t, ImapJsonDeleter> root(
+            imapParseCfgText(file.text.data(), file.text.size(), &error));
+        engineNs.add(elapsedNs(start));
+        root.reset();
+        QByteArray saved;
+        start = Clock::now();
+        kmmCfgToJsonText(cfg, &saved);
+        saveNs.add(elapsedNs(start));
+        cfg.reset();
+        start = Clock::now();
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+        qjsonNs.add(elapsedNs(start));
+    }
+    const double qjson = qjsonNs.percentile(0.5);
+    state.counters["kmm_load_ms"] = loadNs.percentile(0.5) / 1e6;
+    state.counters["engine_parse_ms"] = engineNs.percentile(0.5) / 1e6;
+    state.counters["kmm_save_ms"] = saveNs.percentile(0.5) / 1e6;
+    state.counters["qjson_parse_ms"] = qjson / 1e6;
+    // The old reader stood at about 1,300 on the descending file (409 s beside 0.3 s).
+    zqbench::goalAtMost(state, "load_ratio_p50", zqbench::ratio(loadNs.percentile(0.5), qjson), 30);
+    state.counters["engine_ratio_p50"] = zqbench::ratio(engineNs.percentile(0.5), qjson);
+    state.counters["save_ratio_p50"] = zqbench::ratio(saveNs.percentile(0.5), qjson);
+    state.counters["file_bytes"] = double(file.text.size());
+    zqbench::reportLoad(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_KmmReadBesideQJsonParse)->Iterations(zqbench::sized(40, 2))->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_KmmWriteBesideQJsonSerialize)->Iterations(zqbench::sized(40, 2))->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_KmmCloneBesideReadingAgain)->Iterations(zqbench::sized(40, 2))->Repetitions(3)->UseRealTime();
+BENCHMARK_CAPTURE(BM_KmmUserFileBesideQJsonParse, normal, UserFile::Normal)
+    ->Iterations(zqbench::sized(20, 2))
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_KmmUserFileBesideQJsonParse, descending_texts, UserFile::DescendingTexts)
+    ->Iterations(zqbench::sized(3, 1))
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_KmmUserFileBesideQJsonParse, at_the_limits, UserFile::AtTheLimits)
+    ->Iterations(zqbench::sized(3, 1))
+    ->Repetitions(3)
+    ->UseRealTime();

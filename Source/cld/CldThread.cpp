@@ -24,7 +24,7 @@ using CldWork = std::function<void(QNetworkAccessManager&)>;
 std::mutex cldQueueLock;
 QNetworkAccessManager* cldNetworkManager = nullptr;
 std::vector<CldWork> cldEarlyWork;
-bool cldStopping = false; // the application is going: the thread ends instead of serving
+bool cldStopping = false; // under cldQueueLock; the application is going: the thread ends, serving no more
 
 class CldThread : public QThread
 {

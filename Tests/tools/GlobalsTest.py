@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """tools/globals on scratch trees: a mutable file-scope variable without a thread or lock note is
-found in every form it is declared in, and what needs no note passes."""
+found in every form it is declared in, a comment that only holds a word of a note is no note, and
+what needs no note passes."""
 import os
 import subprocess
 import sys
@@ -10,7 +11,9 @@ import unittest
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'globals')
 
 # A file that passes: every mutable variable has its note (above, shared by a paragraph, after it),
-# the rest need none, and nothing inside a function, a class or a macro call is file-scope.
+# the rest need none, and nothing inside a function or a macro call is file-scope, nor is a class's
+# member other than a static one (whose definition outside the class takes the note of its
+# declaration).
 CLEAN = '''// A scratch file.
 #include <mutex>
 #define ANSWER(x) int x = 42;
@@ -42,6 +45,28 @@ struct Strings {
 
 int g_count = 0; // any thread, under g_countLock
 
+// Engine lock held, like every call of this file.
+int g_batchDepth = 0;
+// Read on the IPC server thread; tests replace it while no request is decoded.
+Dispatch g_dispatch = dispatchAll;
+// Written under the backend's lock by the imap-padinit thread.
+const SdlApi* g_sdl = nullptr;
+
+// GUI thread only.
+Q_GLOBAL_STATIC(QStringList, g_recent)
+std::string g_folder("Engine/UserData"); // guarded by g_folderMutex
+
+void takesFunction(std::function<void(QNetworkAccessManager&)> work);
+std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string named(const Kind& kind, int limit = 3);
+Kind make(Kind);
+Kind g_made();
+
+bool Kind::operator==(const Kind& other) const
+{
+    return member == other.member;
+}
+
 int function(int a, int b)
 {
     static int calls = 0;
@@ -50,9 +75,19 @@ int function(int a, int b)
 }
 
 struct Kind {
+    Q_OBJECT
+public:
     int member = 0;
+    static constexpr int kMost = 4;
+    static const Kind& empty();
+    // Guarded by g_sharedLock.
     static int shared;
+    struct Part {
+        static inline int parts = 0; // GUI thread only
+    };
 };
+
+int Kind::shared = 0;
 
 } // namespace
 
@@ -83,6 +118,22 @@ FAULTS = [
     ("a one-line function's comment", '// Any thread.\nint size() { return 1; }\nint g_length = 0;', 'g_length'),
     ("a declared function's comment", '// Called under g_mutex.\nvoid repaint();\nbool g_dirty = false;', 'g_dirty'),
     ("a type's comment", '// What the GUI thread keeps.\nstruct Kept {\n    int a;\n};\nKept g_kept;', 'g_kept'),
+    ('a Qt global static', 'Q_GLOBAL_STATIC(QString, g_title)', 'g_title'),
+    ('a Qt global static with arguments', 'Q_GLOBAL_STATIC_WITH_ARGS(QStringList, g_names, ({ "a" }));', 'g_names'),
+    ('a static data member', 'struct Counter {\n    int own = 0;\n    static int total;\n};', 'Counter::total'),
+    ('an inline static data member of a nested class',
+     'class Outer {\npublic:\n    struct Inner {\n        static inline QString last;\n    };\n};', 'Outer::Inner::last'),
+    ("a definition of a member the checker never saw declared", 'int Elsewhere::s_count = 0;', 'Elsewhere::s_count'),
+    ('a variable initialised in parentheses', 'std::string g_name("Player");', 'g_name'),
+    ('variables initialised in parentheses from values', 'std::vector<int> g_sizes(4, 0), g_more(kMost);',
+     'g_sizes g_more'),
+    # A word of a note inside another sentence names no guard.
+    ('the lock screen', "// The lock screen's picture.\nQImage g_lockPicture;", 'g_lockPicture'),
+    ('what the GUI shows', '// What the GUI shows first.\nQString g_firstPage;', 'g_firstPage'),
+    ('threads counted', '// Running enumeration threads.\nint g_enumerations = 0;', 'g_enumerations'),
+    ('a thread pool', '// Whether the thread pool is warm.\nbool g_warm = false;', 'g_warm'),
+    ('a lock held by someone else', '// Whoever holds the takeover lock decides.\nbool g_decided = false;', 'g_decided'),
+    ('a word after the variable', "QColor g_ground; // the GUI's ground colour", 'g_ground'),
 ]
 
 
@@ -98,7 +149,7 @@ class GlobalsTest(unittest.TestCase):
     def test_the_clean_file_passes(self):
         result = run(CLEAN)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn(' 7 mutable file-scope variables', result.stdout)
+        self.assertIn(' 14 mutable file-scope variables', result.stdout)
 
     def test_every_unnoted_variable_is_found(self):
         for what, line, names in FAULTS:

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""tools/includes on scratch trees: every include form that reaches up is found, a clean tree passes."""
+"""tools/includes on scratch trees: every include form that reaches up is found, every header outside
+the allow-list is refused outside the host's files however its path is spelled, a clean tree passes."""
 import os
 import subprocess
 import sys
@@ -34,7 +35,15 @@ CLEAN = {
     'xpl/time/Xtime.h': '#include "../file/Xjson.h"\n#include "xpl/Xlog.h"\n',
     'plr/window/PlrUi.h': '#include "plr/window/input/PlrCursor.h"\n',
     'plr/window/input/PlrCursor.h': '#include "../PlrUi.h"\n#include "plr/core/PlrContext.h"\n',
-    'plr/main/PlrBringUp.cpp': '#include "plr/window/input/PlrCursor.h"\n',
+    'plr/main/PlrBringUp.cpp': '#include "plr/window/input/PlrCursor.h"\n#include "PlrBringUp.moc"\n',
+    # Outside the host's files: the standard library, Qt and the libraries the product uses.
+    'imgd/ImgdTexture.cpp': '#include <zlib.h>\n#include <stb/stb_image_write.h>\n#include <QImage>\n'
+                            '#include <QtCore/QString>\n#include <vector>\n#include <cstdint>\n#include <stdint.h>\n',
+    'grm/GrmPattern.cpp': '#include <pcre2.h>\n#include <jansson.h>\n#include <boost/json/value.hpp>\n',
+    'imap/host/ImapSdlApi.h': '#include <SDL2/SDL.h>\n',
+    'ui/dialogs/UiFolderDialog.cpp': '#include <qpa/qplatformtheme.h>\n#include <private/qguiapplication_p.h>\n',
+    # The host's files include what they need of the host.
+    'imap/host/ImapHostInputX11.cpp': '#include <X11/extensions/XTest.h>\n#include <linux/input.h>\n',
 }
 
 # One line added to the clean tree, and what the checker must say.
@@ -52,11 +61,30 @@ FAULTS = [
     ('private header, relative', 'utl/UtlImap.cpp', '#include "../imap/ImapContext.h"',
      'includes imap/ImapContext.h, private to imap'),
     ('host header outside a host file', 'utl/UtlDirs2.cpp', '#include <sys/stat.h>',
-     'includes the host header <sys/stat.h>'),
+     'utl/UtlDirs2.cpp includes <sys/stat.h>: no header of'),
     ('quoted host header outside a host file', 'imap/ImapTimer.cpp', '#include "unistd.h"',
-     'includes the host header "unistd.h"'),
+     'imap/ImapTimer.cpp includes "unistd.h": no header of'),
     ('quoted host header in a player room', 'plr/core/PlrStop.cpp', '#include "X11/Xlib.h"',
-     'includes the host header "X11/Xlib.h"'),
+     'includes "X11/Xlib.h": no header of'),
+    ('an X extension in a player room', 'plr/core/PlrStop.cpp', '#include <X11/extensions/XTest.h>',
+     'includes <X11/extensions/XTest.h>: no header of'),
+    ("the kernel's input header", 'imap/ImapDispatch2.cpp', '#include <linux/input.h>',
+     'includes <linux/input.h>: no header of'),
+    ('GLX in a room', 'plr/window/PlrLayout.cpp', '#include <GL/glx.h>', 'includes <GL/glx.h>: no header of'),
+    ('a host header behind a detour', 'imap/ImapTimer.cpp', '#include "sys/../unistd.h"',
+     'includes "sys/../unistd.h" (unistd.h): no header of'),
+    ('a host header reached through a library folder', 'utl/UtlDirs2.cpp', '#include <QtCore/../../unistd.h>',
+     'includes <QtCore/../../unistd.h> (../unistd.h): no header of'),
+    ('a POSIX header named like a standard one', 'utl/UtlDirs2.cpp', '#include <semaphore.h>',
+     'includes <semaphore.h>: no header of'),
+    ('a library the product does not use', 'cld/CldSend.cpp', '#include <curl/curl.h>',
+     'includes <curl/curl.h>: no header of'),
+    ('a part of boost beside its JSON', 'vmmgr/VmmgrMachine.cpp', '#include <boost/asio.hpp>',
+     'includes <boost/asio.hpp>: no header of'),
+    ('the keyboard library beyond its key names', 'ui/input/UiKeys.cpp', '#include <xkbcommon/xkbcommon.h>',
+     'includes <xkbcommon/xkbcommon.h>: no header of'),
+    ("moc output of another file", 'plr/main/PlrCmdLine.cpp', '#include "PlrBringUp.moc"',
+     'includes "PlrBringUp.moc": no header of'),
     ('engine folder out of the order', 'imap/misc/ImapOdd.h', '', 'imap/misc is not in the order'),
     ('room up in another module', 'xpl/file/Xfile.cpp', '#include "xpl/time/Xtime.h"',
      'xpl room back edge: file -> time'),

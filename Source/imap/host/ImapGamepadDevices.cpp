@@ -41,7 +41,7 @@ bool g_directInput = false;
 std::vector<ImapGamepadController> g_table;
 std::vector<Device> g_devices;
 
-// Running enumeration threads.
+// Running enumeration threads, guarded by g_enumMutex.
 std::mutex g_enumMutex;
 std::condition_variable g_enumDone;
 int g_enumRunning = 0;

@@ -209,14 +209,15 @@ int schemeJson(const std::shared_ptr<KmmScheme>& scheme, bool selected, QJsonObj
 
 QJsonObject stringsJson(const KmmCfg& cfg)
 {
-    QJsonObject languages;
-    for (const auto& [language, texts] : cfg.Strings) {
-        QJsonObject object;
-        for (const auto& [key, text] : texts)
-            object.insert(QString::fromStdString(key), QString::fromStdString(text));
-        languages.insert(QString::fromStdString(language), object);
+    std::vector<QString> languages;
+    std::vector<const KmmTexts*> texts;
+    languages.reserve(cfg.Strings.size());
+    texts.reserve(cfg.Strings.size());
+    for (const auto& [language, languageTexts] : cfg.Strings) {
+        languages.push_back(QString::fromStdString(language));
+        texts.push_back(&languageTexts);
     }
-    return languages;
+    return kmmJsonObject(std::move(languages), [&texts](size_t i) { return kmmJsonTexts(*texts[i]); });
 }
 
 } // namespace

@@ -180,12 +180,8 @@ QJsonValue fieldJson(const KmmField& field, const KmmControl& control)
     }
     case KmmFieldKind::Numbers:
         return kmmJsonNumbers(kmmFieldValue<std::vector<double>>(field, control));
-    case KmmFieldKind::Texts: {
-        QJsonObject object;
-        for (const auto& [key, text] : kmmFieldValue<KmmTexts>(field, control))
-            object.insert(QString::fromStdString(key), QString::fromStdString(text));
-        return object;
-    }
+    case KmmFieldKind::Texts:
+        return kmmJsonTexts(kmmFieldValue<KmmTexts>(field, control));
     case KmmFieldKind::Binding:
         break;
     }

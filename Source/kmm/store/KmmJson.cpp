@@ -1,7 +1,9 @@
-// Reading members of file objects, and the file's number forms.
+// Reading members of file objects, the file's number forms, and objects built in key order.
 #include "kmm/store/KmmJson.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "xpl/Xlog.h"
 
@@ -56,16 +58,48 @@ QJsonArray kmmJsonNumbers(const std::vector<double>& values)
     return array;
 }
 
+QJsonObject kmmJsonObject(std::vector<QString> keys, const std::function<QJsonValue(size_t)>& valueAt)
+{
+    std::vector<size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    // Stable: equal keys keep their order, and the later insert replaces the earlier value.
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    QJsonObject object;
+    for (size_t index : order)
+        object.insert(keys[index], valueAt(index));
+    return object;
+}
+
+QJsonObject kmmJsonTexts(const std::unordered_map<std::string, std::string>& texts)
+{
+    std::vector<QString> keys;
+    std::vector<const std::string*> values;
+    keys.reserve(texts.size());
+    values.reserve(texts.size());
+    for (const auto& [key, text] : texts) {
+        keys.push_back(QString::fromStdString(key));
+        values.push_back(&text);
+    }
+    return kmmJsonObject(std::move(keys), [&values](size_t i) { return QString::fromStdString(*values[i]); });
+}
+
 QJsonValue kmmJsonFromJansson(const json_t* value)
 {
     switch (json_typeof(value)) {
     case JSON_OBJECT: {
-        QJsonObject object;
+        std::vector<QString> keys;
+        std::vector<const json_t*> members;
+        keys.reserve(json_object_size(value));
+        members.reserve(json_object_size(value));
         const char* key = nullptr;
         const json_t* member = nullptr;
         json_object_foreach(const_cast<json_t*>(value), key, member)
-            object.insert(QString::fromUtf8(key), kmmJsonFromJansson(member));
-        return object;
+        {
+            keys.push_back(QString::fromUtf8(key));
+            members.push_back(member);
+        }
+        return kmmJsonObject(
+            std::move(keys), [&members](size_t i) { return kmmJsonFromJansson(members[i]); });
     }
     case JSON_ARRAY: {
         QJsonArray array;

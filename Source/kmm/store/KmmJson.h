@@ -1,5 +1,5 @@
-// Member-by-member reading of key-mapping file objects with the layer's log lines, and the
-// number forms the file uses. Stateless; any thread.
+// Member-by-member reading of key-mapping file objects with the layer's log lines, the number forms the
+// file uses, and objects built from members in any order. Stateless; any thread.
 #pragma once
 
 #include <jansson.h>
@@ -9,6 +9,9 @@
 #include <QJsonValue>
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "utl/UtlJson.h"
@@ -35,5 +38,16 @@ bool kmmJsonDoubles(const QJsonArray& array, const char* key, std::vector<double
 QJsonValue kmmJsonNumber(double value);
 QJsonArray kmmJsonNumbers(const std::vector<double>& values);
 
-// A document the engine's parser made, as Qt JSON: integers stay integers, texts are UTF-8.
+// An object of members given in any order: keys[i] with the value valueAt(i). Qt keeps an object's
+// members sorted by key and moves every later member on each insert, so members inserted in the
+// order given cost n^2 for an object that comes in descending order (minutes for the 560,000 texts
+// a user file may hold); they are inserted in key order instead, each at the end. Of members with
+// equal keys the later one wins, as it would inserted in the order given.
+QJsonObject kmmJsonObject(std::vector<QString> keys, const std::function<QJsonValue(size_t)>& valueAt);
+// Texts by key (a language's texts, a control's guidance) as an object of strings.
+QJsonObject kmmJsonTexts(const std::unordered_map<std::string, std::string>& texts);
+
+// A document the engine's parser made, as Qt JSON: integers stay integers, texts are UTF-8. An
+// object's members keep the parser's last value of a key, and of keys that only become equal as
+// text (the same UTF-8 after replacement of invalid bytes) the later one.
 QJsonValue kmmJsonFromJansson(const json_t* value);

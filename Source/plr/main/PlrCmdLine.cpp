@@ -50,7 +50,7 @@ std::unique_ptr<XmutexNamed> g_statusMutex;
 // takeover and dontHandover locks. So whoever holds the takeover lock outside it either also
 // holds the dontHandover lock (an owner: it listens, or is about to) or is a successor without
 // it, waiting for an ending owner to let go of the lifetime lock. Never held while waiting
-// for anything but itself.
+// for anything but itself. GUI thread, as the two above.
 std::unique_ptr<XmutexNamed> g_decisionMutex;
 
 std::string instanceObject(const std::string& suffix)
