@@ -283,16 +283,19 @@ TEST_F(MnsEngine, AMacroThatCannotBeReadIsToldAndNotPlayed)
 {
     put("A.json", keyEventsFile({ { "A", 0 } }));
     put("Bad.json", "{\"Events\": [{\"EventType\": \"IME\", \"Msg\": \"\xc3\x28\"}]}");
-    store({ mnsIndexRecord("A"), mnsIndexRecord("Bad"), mnsIndexRecord("M", { mnsMergeStep({ "A", "Bad" }, 1, 0, 0, 1) }) });
+    store({ mnsIndexRecord("A"), mnsIndexRecord("Bad"),
+        mnsIndexRecord("M", { mnsMergeStep({ "A", "Bad" }, 1, 0, 0, 1) }) });
     for (const char* name : { "Bad", "M" }) {
         SCOPED_TRACE(name);
         root_.clear();
         zqtest::LogCapture log;
         playAndWait(name);
         EXPECT_TRUE(played_.take().empty());
-        EXPECT_TRUE(root_.calls().contains("fShowMacroNotReadToast(Bad)")) << root_.calls().join(" ").toStdString();
+        EXPECT_TRUE(root_.calls().contains("fShowMacroNotReadToast(Bad)"))
+            << root_.calls().join(" ").toStdString();
         EXPECT_TRUE(log.contains("Bad.json is no JSON: invalid UTF8 string")) << log.text();
-        EXPECT_TRUE(log.contains(std::string("endPlayback: ") + name + " not played: the events of Bad cannot be read"))
+        EXPECT_TRUE(log.contains(
+            std::string("endPlayback: ") + name + " not played: the events of Bad cannot be read"))
             << log.text();
         EXPECT_FALSE(log.contains("completed")) << log.text();
         EXPECT_FALSE(mnsIsPlayingOrSyncing());
@@ -315,7 +318,8 @@ TEST_F(MnsEngine, TheStartUpReadsTheIndexOnce)
     int opens = 0;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;)
-        for (char* at = buffer; at < buffer + got; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+        for (char* at = buffer; at < buffer + got;
+             at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
             opens += (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) != 0;
     close(watch);
     EXPECT_EQ(opens, 1);

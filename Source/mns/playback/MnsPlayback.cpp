@@ -214,7 +214,8 @@ void endPlayback(const std::shared_ptr<Plan>& plan, Ending ending, const std::st
     if (ending == Ending::NotRead) {
         // Told where the user looks: the manager when it is open, the player window otherwise.
         mnsInvokeQml("fShowMacroNotReadToast", { QString::fromStdString(unread) });
-        XLOGE("%s: %s not played: the events of %s cannot be read", __func__, plan->name.c_str(), unread.c_str());
+        XLOGE("%s: %s not played: the events of %s cannot be read", __func__, plan->name.c_str(),
+            unread.c_str());
         return;
     }
     XLOGI("%s: %s %s", __func__, plan->name.c_str(), completed ? "completed" : "stopped");

@@ -27,7 +27,8 @@ int64_t recordingTimestampLocked(const MnsState& s)
 bool recordLocked(MnsState& s, std::unique_ptr<MnsInputEvent> event)
 {
     std::string keyName;
-    if (auto* key = dynamic_cast<const MnsKeyEvent*>(event.get()); key && ImapKeyCodeToName(key->key, keyName) != 0)
+    if (auto* key = dynamic_cast<const MnsKeyEvent*>(event.get());
+        key && ImapKeyCodeToName(key->key, keyName) != 0)
         return false;
     const size_t bytes = event->writtenBytesBound();
     if (!s.recordingFull && event->Timestamp <= kMnsMaxTimestampMs

@@ -158,7 +158,8 @@ MnsIndexFault splitArray(IndexScanner& scan, std::vector<QByteArray>* records)
     scan.skipBlanks();
     if (scan.peek() != '[') {
         const int type = typeOf(scan.peek());
-        return type == 0 ? MnsIndexFault { MnsIndexFault::NoMacros } : MnsIndexFault { MnsIndexFault::MacrosNotArray, type };
+        return type == 0 ? MnsIndexFault { MnsIndexFault::NoMacros }
+                         : MnsIndexFault { MnsIndexFault::MacrosNotArray, type };
     }
     scan.take('[');
     if (scan.take(']'))

@@ -141,7 +141,8 @@ void mnsJsonLogNotDefined(MnsJsonSite site, const char* key)
 
 void mnsJsonLogInvalidType(MnsJsonSite site, const char* key, int type, const char* expected)
 {
-    XLOGE("%s: %d: json value %s: Invalid type %d expected %s", site.function, site.line, key, type, expected);
+    XLOGE(
+        "%s: %d: json value %s: Invalid type %d expected %s", site.function, site.line, key, type, expected);
 }
 
 bool mnsJsonString(MnsJsonSite site, const QJsonObject& object, const char* key, QString* out)
@@ -321,8 +322,8 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        XLOGE("%s: %s is no JSON: %s at byte %d", __func__, path.c_str(), error.errorString().toUtf8().constData(),
-            error.offset);
+        XLOGE("%s: %s is no JSON: %s at byte %d", __func__, path.c_str(),
+            error.errorString().toUtf8().constData(), error.offset);
         return -5;
     }
     if (!document.isObject()) {

@@ -128,7 +128,6 @@ int32_t loopTypeFromName(const QString& name)
     return TillLoopNumber;
 }
 
-
 // An event's place in the events file's indented layout: its braces on lines of their own at
 // depth 2 ("        {\n" and "        }", then the separator ",\n"), each member on a line at
 // depth 3: "<key>": <value> and ",\n", where the last member's line has no comma.

@@ -72,8 +72,8 @@ bool readEventsFile(const std::string& path, QJsonArray* out)
 bool eventsText(const MnsEventList& events, const QString& name, QByteArray* text)
 {
     if (events.size() > mnsMaxEvents()) {
-        XLOGE("%s: %s not written: its %zu events are more than a macro may hold (%zu)", "mnsSaveMacroEventsFile",
-            name.toUtf8().constData(), events.size(), mnsMaxEvents());
+        XLOGE("%s: %s not written: its %zu events are more than a macro may hold (%zu)",
+            "mnsSaveMacroEventsFile", name.toUtf8().constData(), events.size(), mnsMaxEvents());
         return false;
     }
     const int64_t cap = mnsMaxFileBytes();
