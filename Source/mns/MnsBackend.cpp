@@ -137,15 +137,15 @@ void MnsBackend::onMacroUnify(const QString& macroName, bool unifyOnDeletingDepe
     const int row = macroList_->indexOfMacro(macroName);
     if (row >= macroList_->count())
         return;
+    // Flattening refuses a run past what a macro may hold, and so does the writer a text past what
+    // its file may: the macro then stays merged, its files as they were.
     std::unique_ptr<MnsMacro> unified = mnsUnifyMacro(*macroList_, macroName);
-    if (!unified) {
-        XLOGE(
-            "%s: %s cannot be flattened; it stays a merged macro", __func__, macroName.toUtf8().constData());
-        return;
-    }
-    if (mnsSaveMacroEventsFile(*unified, macroList_->at(row).Name) != 0) {
-        XLOGE("%s: the events of %s could not be written; it stays a merged macro", __func__,
+    const int written = unified ? mnsSaveMacroEventsFile(*unified, macroList_->at(row).Name) : -2;
+    if (written != 0) {
+        XLOGE("%s: %s cannot be flattened or its events written; it stays a merged macro", __func__,
             macroName.toUtf8().constData());
+        if (written == -2)
+            mnsInvokeQml("fShowMacroMessageToast", { int(ToastTooLargeToUnify) });
         return;
     }
     macroList_->at(row).MergeConfigurations.clear();

@@ -26,7 +26,13 @@ class MnsBackend : public QObject
 
 public:
     // Toast codes of the manager window that the backend raises.
-    enum Toast { ToastNotSaved = 5, ToastImportedMany = 7, ToastImportedOne = 11, ToastUnified = 12 };
+    enum Toast {
+        ToastNotSaved = 5,
+        ToastImportedMany = 7,
+        ToastImportedOne = 11,
+        ToastUnified = 12,
+        ToastTooLargeToUnify = 17,
+    };
 
     MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList);
     ~MnsBackend() override;

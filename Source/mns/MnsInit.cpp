@@ -129,6 +129,11 @@ void mnsRunOnGuiThread(std::function<void()> f)
         f();
         return;
     }
+    mnsPostToGuiThread(std::move(f));
+}
+
+void mnsPostToGuiThread(std::function<void()> f)
+{
     if (!QCoreApplication::instance()) {
         XLOGE("%s: no application to run on", __func__);
         return;
@@ -159,8 +164,10 @@ int mnsInit(const std::string& instanceName, QObject* qmlRoot)
         "MergeConfigrationListModel", 1, 0, "MergeConfigrationListModel");
     qRegisterMetaType<MnsMacroSettings>("MnsMacroSettings");
     s.macroList = std::make_shared<MnsMacroViewModel>();
-    s.macroList->loadMacros();
-    mnsCheckMacroFiles();
+    // One read of the index feeds the list and the check of the files beside it.
+    const MnsIndexContent index = mnsReadMacroIndex();
+    s.macroList->loadMacros(mnsMacroInfosOf(index));
+    mnsCheckMacroFiles(index);
     delete s.backend;
     s.backend = new MnsBackend(qmlRoot, s.macroList);
     if (qmlRoot)

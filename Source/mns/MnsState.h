@@ -40,6 +40,8 @@ struct MnsState {
     std::unique_ptr<MnsInputEvent> heldButton; // last button press played back
     MnsBackend* backend = nullptr;
     std::unique_ptr<MnsMacro> recording;
+    size_t recordingBytes = 0; // the recording's events' writtenBytesBound(), added up
+    bool recordingFull = false; // the recording reached what its file may hold; it is stopping
     MnsRecorderState recorderState = Idle;
     int64_t recordStartUs = 0; // steady clock
     int64_t pauseStartUs = 0; // steady clock
@@ -70,6 +72,8 @@ MnsState& mnsState();
 void mnsInvokeQml(const char* function, const QVariantList& args = {});
 // Runs f on the GUI thread (at once when called there).
 void mnsRunOnGuiThread(std::function<void()> f);
+// Runs f on the GUI thread's next turn of its event loop, from any thread.
+void mnsPostToGuiThread(std::function<void()> f);
 bool mnsOnGuiThread();
 // Waits on the state's condition until dueUs of the engine clock, at most the wait cap; the
 // lock is held around the call.
@@ -90,3 +94,6 @@ int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIn
 int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged);
 // Replaces the macro list from the files (GUI thread); clears reloadPending and wakes waiters.
 void mnsReloadMacroList();
+// Stops a recording that reached what a macro file may hold, stores it and tells the user (GUI
+// thread; posted by the tap that found the recording full).
+void mnsStopFullRecording();

@@ -442,3 +442,44 @@ TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
         }
     }
 }
+
+// An import or a unify whose events file would pass what its readers take is refused and told,
+// and leaves the store as it was: an import read from a compact file within the byte cap, whose
+// events take more written indented, and a unify whose flattened run passes it.
+TEST_F(MnsBackendTest, AnImportOrAUnifyPastTheByteCapIsRefusedAndTheStoreKept)
+{
+    QJsonObject macro = mnsIndexRecord("ignored");
+    macro.insert("MacroSchemaVersion", 3);
+    std::vector<int64_t> times;
+    for (int64_t t = 0; t < 30; ++t)
+        times.push_back(t);
+    macro.insert("Events",
+        QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile(times))).object().value("Events"));
+    const QByteArray compact = QJsonDocument(macro).toJson(QJsonDocument::Compact);
+    std::filesystem::create_directories(dir_.path() + "/in");
+    zqtest::writeFile(dir_.path() + "/in/Fresh.json", compact.toStdString());
+    scan({ dir_.path() + "/in/Fresh.json" });
+    const std::string index = zqtest::readFile(file("MetaData.json"));
+    const std::string merged = zqtest::readFile(file("M.json"));
+
+    mnsSetMaxFileBytesForTest(compact.size());
+    backend_->importMacros();
+    // Room for the events of A, not for M's flattened run of both A and B twice.
+    mnsSetMaxFileBytesForTest(int64_t(zqtest::readFile(file("A.json")).size()));
+    backend_->onMacroUnify("M", false);
+    mnsSetMaxFileBytesForTest(0);
+    EXPECT_EQ(
+        root_.calls(), (QStringList { "fShowMacroImportFailureToast(0,1)", "fShowMacroMessageToast(17)" }));
+    EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
+    EXPECT_EQ(zqtest::readFile(file("M.json")), merged);
+    EXPECT_FALSE(std::filesystem::exists(file("Fresh.json")));
+    EXPECT_EQ(mnsListNames(), (QStringList { "A", "B", "M" }));
+    EXPECT_FALSE(list().at(list().indexOfMacro("M")).MergeConfigurations.empty());
+
+    root_.clear();
+    backend_->importMacros();
+    backend_->onMacroUnify("M", false);
+    EXPECT_EQ(
+        root_.calls(), (QStringList { "fShowMacroImportSuccessToast(11,1)", "fShowMacroMessageToast(12)" }));
+    EXPECT_EQ(mnsLoadMacroEvents("Fresh").size(), 30u);
+}

@@ -25,6 +25,9 @@
 #include "ui/UiLibState.h"
 #include "xpl/proc/Xthr.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -235,6 +238,93 @@ TEST_F(MnsEngine, RecordingStartsOnlyFromIdle)
     mnsStopMacro();
     EXPECT_EQ(mnsLoadMacroEvents("Macro (1)").size(), 1u);
     EXPECT_TRUE(mnsCanOpenMacroManager());
+}
+
+// A recording stops at what its file may hold (here a byte cap of about 30 gamepad events) and
+// tells the user why; what it stored reads back whole. A key the key-name table cannot name is
+// left out of it: a file holding it could not be read back.
+TEST_F(MnsEngine, ARecordingStopsAtWhatItsFileMayHoldAndSaysSo)
+{
+    mnsSetMaxFileBytesForTest(30 * 300);
+    mnsStartRecording();
+    mnsHandleKey(0, true); // no name
+    for (int i = 0; i < 100; ++i) {
+        clock_.advanceMs(5);
+        mnsRecordGamepadAnalog(uint32_t(1000000 + i), 65535, 255, 255, -32768, 32767, -32768, 32767);
+    }
+    zqtest::LogCapture log;
+    QCoreApplication::processEvents(); // the stop the full recording posted
+    EXPECT_TRUE(log.contains("the recording reached what a macro file may hold")) << log.text();
+    const QStringList calls = root_.calls();
+    EXPECT_LT(calls.indexOf("fOpenMacroManagerWindow()"), calls.indexOf("fShowMacroMessageToast(16)"))
+        << calls.join(" ").toStdString();
+    EXPECT_TRUE(mnsCanOpenMacroManager());
+    bool read = false;
+    const MnsEventList events = mnsLoadMacroEvents("Macro (1)", &read);
+    EXPECT_TRUE(read);
+    EXPECT_GT(events.size(), 20u);
+    EXPECT_LT(events.size(), 100u);
+    EXPECT_LE(zqtest::readFile(file("Macro (1).json")).size(), size_t(mnsMaxFileBytes()));
+    EXPECT_NE(dynamic_cast<const MnsGamepadAnalogEvent*>(events.front().get()), nullptr);
+    mnsSetMaxFileBytesForTest(0);
+
+    // The next recording starts empty and is not full.
+    root_.clear();
+    mnsStartRecording();
+    mnsRecordGamepadAnalog(1, 0, 0, 0, 0, 0, 0, 0);
+    mnsStopMacro();
+    EXPECT_FALSE(root_.calls().contains("fShowMacroMessageToast(16)"));
+    EXPECT_EQ(mnsLoadMacroEvents("Macro (2)").size(), 1u);
+}
+
+// A macro whose events cannot be read, alone or in a merged macro, plays nothing and is told as
+// such, never as played.
+TEST_F(MnsEngine, AMacroThatCannotBeReadIsToldAndNotPlayed)
+{
+    put("A.json", keyEventsFile({ { "A", 0 } }));
+    put("Bad.json", "{\"Events\": [{\"EventType\": \"IME\", \"Msg\": \"\xc3\x28\"}]}");
+    store({ mnsIndexRecord("A"), mnsIndexRecord("Bad"),
+        mnsIndexRecord("M", { mnsMergeStep({ "A", "Bad" }, 1, 0, 0, 1) }) });
+    for (const char* name : { "Bad", "M" }) {
+        SCOPED_TRACE(name);
+        root_.clear();
+        zqtest::LogCapture log;
+        playAndWait(name);
+        EXPECT_TRUE(played_.take().empty());
+        EXPECT_TRUE(root_.calls().contains("fShowMacroNotReadToast(Bad)"))
+            << root_.calls().join(" ").toStdString();
+        EXPECT_TRUE(log.contains("Bad.json is no JSON: invalid UTF8 string")) << log.text();
+        EXPECT_TRUE(log.contains(
+            std::string("endPlayback: ") + name + " not played: the events of Bad cannot be read"))
+            << log.text();
+        EXPECT_FALSE(log.contains("completed")) << log.text();
+        EXPECT_FALSE(mnsIsPlayingOrSyncing());
+    }
+    playAndWait("A");
+    EXPECT_EQ(played_.take().size(), 1u);
+}
+
+// The start-up reads the index once: the list and the check of the files beside it share it.
+TEST_F(MnsEngine, TheStartUpReadsTheIndexOnce)
+{
+    put("A.json", keyEventsFile({ { "A", 0 } }));
+    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B") }));
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, file("MetaData.json").c_str(), IN_OPEN), 0);
+    zqtest::LogCapture log;
+    mnsInit("Nougat64", nullptr);
+    mnsState().qmlRoot = &root_;
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* at = buffer; at < buffer + got;
+             at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+            opens += (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) != 0;
+    close(watch);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(mnsListNames(), (QStringList { "A", "B" }));
+    EXPECT_TRUE(log.contains("the macro B of the index has no events file")) << log.text();
 }
 
 TEST_F(MnsEngine, PlaybackTimingOnTheEngineClock)

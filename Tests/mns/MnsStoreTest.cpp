@@ -110,6 +110,74 @@ struct EventsCap {
     ~EventsCap() { mnsSetMaxEventsForTest(0); }
 };
 
+// The same for the byte cap.
+struct BytesCap {
+    explicit BytesCap(int64_t cap) { mnsSetMaxFileBytesForTest(cap); }
+    ~BytesCap() { mnsSetMaxFileBytesForTest(0); }
+};
+
+// A gamepad event, the largest kind, with values of every width (the sticks at their ends).
+std::unique_ptr<MnsInputEvent> gamepadEvent(int i)
+{
+    auto event = std::make_unique<MnsGamepadAnalogEvent>();
+    event->Timestamp = int64_t(i) * 5;
+    event->PacketNumber = 1000000 + i;
+    event->Buttons = i % 65536;
+    event->LeftTrigger = i % 256;
+    event->RightTrigger = 255;
+    event->LeftStickX = -32768;
+    event->LeftStickY = 32767;
+    event->RightStickX = -(i % 32768);
+    event->RightStickY = i % 7;
+    return event;
+}
+
+MnsMacro gamepadMacro(int events)
+{
+    MnsMacro macro;
+    for (int i = 0; i < events; ++i)
+        macro.events.push_back(gamepadEvent(i));
+    return macro;
+}
+
+std::vector<std::string> compactEvents(const MnsEventList& events)
+{
+    std::vector<std::string> out;
+    for (const std::unique_ptr<MnsInputEvent>& event : events)
+        out.push_back(mnsCompact(event->toJson()));
+    return out;
+}
+
+// One event of every kind, with the texts the writer escapes.
+MnsEventList everyKind()
+{
+    MnsEventList events;
+    auto key = std::make_unique<MnsKeyEvent>();
+    key->key = 0x41;
+    key->down = true;
+    events.push_back(std::move(key));
+    auto mouse = std::make_unique<MnsMouseEvent>();
+    mouse->message = 522;
+    mouse->X = 12.340000152587891;
+    mouse->Y = -1e-300;
+    mouse->Delta = -120;
+    mouse->Timestamp = kMnsMaxTimestampMs;
+    events.push_back(std::move(mouse));
+    auto ime = std::make_unique<MnsImeEvent>();
+    ime->Msg = "a \"quoted\" \\ line\nwith\ttabs\x01, \xc3\xa9t\xc3\xa9 and a broken \xff byte";
+    events.push_back(std::move(ime));
+    auto ui = std::make_unique<MnsUiEvent>();
+    ui->name = "UiRecentApps";
+    events.push_back(std::move(ui));
+    auto volume = std::make_unique<MnsUiVolumeSetEvent>();
+    volume->Mute = false;
+    volume->Level = -2147483647 - 1;
+    volume->MaxLevel = 15;
+    events.push_back(std::move(volume));
+    events.push_back(gamepadEvent(77));
+    return events;
+}
+
 } // namespace
 
 using MnsStore = MnsTest;
@@ -190,6 +258,8 @@ TEST_F(MnsStore, BrokenIndexesLoadEmpty)
         { "", "json value Macros: Not defined" },
         { "[1, 2]", "json value Macros: Not defined" },
         { R"({"Macros": {}})", "json value Macros: Invalid type 5 expected Array" },
+        { R"({"Macros": null})", "json value Macros: Not defined" },
+        { R"({"Macros": [{"Name": "A"}, )", "the text breaks off at byte 27" },
     };
     // clang-format on
     for (const auto& [text, message] : cases) {
@@ -219,16 +289,142 @@ TEST_F(MnsStore, BrokenIndexesLoadEmpty)
 
 TEST_F(MnsStore, OversizedFilesAreRefused)
 {
-    // 100 MB of events: refused by size before it is parsed.
+    // A byte past the cap: refused by size before it is parsed.
     put("Huge.json", "");
     {
         QFile huge(QString::fromStdString(file("Huge.json")));
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(huge.resize(100LL * 1024 * 1024));
+        ASSERT_TRUE(huge.resize(mnsMaxFileBytes() + 1));
     }
     zqtest::LogCapture log;
     EXPECT_TRUE(mnsLoadMacroEvents("Huge").empty());
     EXPECT_TRUE(log.contains("more than a macro file may hold")) << log.text();
+}
+
+// The events file is written event by event in the layout the whole document's writer gives,
+// for every kind of event and every text the writer escapes.
+TEST_F(MnsStore, TheEventsFileKeepsTheDocumentWritersLayout)
+{
+    MnsMacro macro;
+    macro.events = everyKind();
+    QJsonArray array;
+    for (const std::unique_ptr<MnsInputEvent>& event : macro.events)
+        array.append(event->toJson());
+    ASSERT_EQ(mnsSaveMacroEventsFile(macro, "Kinds"), 0);
+    EXPECT_EQ(zqtest::readFile(file("Kinds.json")),
+        QJsonDocument(QJsonObject { { "Events", array } }).toJson().toStdString());
+    bool read = false;
+    EXPECT_EQ(compactEvents(mnsLoadMacroEvents("Kinds", &read)), compactEvents(macro.events));
+    EXPECT_TRUE(read);
+}
+
+// What the recorder counts for an event covers its text in the file; for the gamepad event, the
+// largest kind, it is the text's size exactly (the file holds 25 bytes around its events).
+TEST_F(MnsStore, AnEventsWrittenBytesBoundCoversItsText)
+{
+    for (std::unique_ptr<MnsInputEvent>& event : everyKind()) {
+        SCOPED_TRACE(mnsCompact(event->toJson()));
+        MnsMacro macro;
+        const size_t bound = event->writtenBytesBound();
+        const bool gamepad = dynamic_cast<MnsGamepadAnalogEvent*>(event.get()) != nullptr;
+        macro.events.push_back(std::move(event));
+        ASSERT_EQ(mnsSaveMacroEventsFile(macro, "One"), 0);
+        const size_t written = zqtest::readFile(file("One.json")).size();
+        EXPECT_LE(written, 25 + bound);
+        if (gamepad)
+            EXPECT_EQ(written, 25 + bound);
+    }
+}
+
+// Every writer of the store refuses what its readers would: a macro whose file would pass the
+// byte cap, or the events cap, leaves the file as it was; at either cap it is written and reads
+// back whole. Tried with the largest kind of event.
+TEST_F(MnsStore, AMacroAtTheCapsIsWrittenAndReadBackAndOnePastIsRefusedUnwritten)
+{
+    const MnsMacro fits = gamepadMacro(40);
+    ASSERT_EQ(mnsSaveMacroEventsFile(fits, "Pad"), 0);
+    const std::string atCap = zqtest::readFile(file("Pad.json"));
+    const MnsMacro past = gamepadMacro(41);
+    // clang-format off
+    const struct {
+        const char* cap;
+        size_t events;
+        int64_t bytes;
+    } caps[] = {
+        { "bytes", 0, int64_t(atCap.size()) },
+        { "events", 40, 0 },
+    };
+    // clang-format on
+    for (const auto& c : caps) {
+        SCOPED_TRACE(c.cap);
+        EventsCap events(c.events);
+        BytesCap bytes(c.bytes);
+        put("Pad.json", "{\"Events\": []}");
+        ASSERT_EQ(mnsSaveMacroEventsFile(fits, "Pad"), 0);
+        EXPECT_EQ(zqtest::readFile(file("Pad.json")), atCap);
+        bool read = false;
+        EXPECT_EQ(compactEvents(mnsLoadMacroEvents("Pad", &read)), compactEvents(fits.events));
+        EXPECT_TRUE(read);
+        zqtest::LogCapture log;
+        EXPECT_EQ(mnsSaveMacroEventsFile(past, "Pad"), -2);
+        EXPECT_EQ(zqtest::readFile(file("Pad.json")), atCap);
+        EXPECT_TRUE(log.contains("Pad not written")) << log.text();
+        EXPECT_FALSE(std::filesystem::exists(file("Pad.json-temp")));
+    }
+    // The recorder's test agrees with the writer at the byte cap.
+    BytesCap bytes(int64_t(atCap.size()));
+    size_t sum = 0;
+    for (const std::unique_ptr<MnsInputEvent>& event : fits.events)
+        sum += event->writtenBytesBound();
+    EXPECT_TRUE(mnsEventsFileFits(40, sum - 2)); // the last event's separator is not written
+    EXPECT_FALSE(mnsEventsFileFits(41, sum + past.events.back()->writtenBytesBound()));
+}
+
+// An index change that would make the index larger than its readers take is refused, and the
+// index stays as it was.
+TEST_F(MnsStore, AnIndexWritePastTheByteCapIsRefused)
+{
+    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A") }));
+    const std::string before = zqtest::readFile(file("MetaData.json"));
+    BytesCap bytes(int64_t(before.size()) + 100);
+    zqtest::LogCapture log;
+    EXPECT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "B", {}, mnsIndexRecord("B") } }, {}), -1);
+    EXPECT_EQ(zqtest::readFile(file("MetaData.json")), before);
+    EXPECT_TRUE(log.contains("more than a macro file may hold")) << log.text();
+}
+
+// An events file that cannot be read says why, with the parser's reason and where it stopped,
+// and the reader tells it from a file that holds no events.
+TEST_F(MnsStore, AnUnreadableEventsFileIsToldWithTheReason)
+{
+    // clang-format off
+    const std::pair<std::string, const char*> cases[] = {
+        { std::string(2000, '7'), "Bad.json is no JSON: " },
+        { "{\"Events\": [{\"EventType\": \"IME\", \"Msg\": \"\xff\xfe\"}]}", "Bad.json is no JSON: invalid UTF8 string at byte" },
+        { "{\"Events\": [", "Bad.json is no JSON: " },
+        { "[{\"Events\": []}]", "Bad.json is no JSON object" },
+        { "{\"Events\": 12}", "json value Events: Invalid type 2 expected Array" },
+    };
+    // clang-format on
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        put("Bad.json", text);
+        zqtest::LogCapture log;
+        bool read = true;
+        EXPECT_TRUE(mnsLoadMacroEvents("Bad", &read).empty());
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(log.contains(reason)) << log.text();
+        EXPECT_FALSE(log.contains("Not defined")) << log.text();
+    }
+    std::filesystem::remove(file("Bad.json"));
+    zqtest::LogCapture log;
+    bool read = true;
+    EXPECT_TRUE(mnsLoadMacroEvents("Bad", &read).empty());
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(log.contains("Bad.json is missing or cannot be opened")) << log.text();
+    put("Bad.json", "{\"Events\": []}");
+    EXPECT_TRUE(mnsLoadMacroEvents("Bad", &read).empty());
+    EXPECT_TRUE(read);
 }
 
 // More events than a macro may hold are refused as the scan passes the cap, before the file is
@@ -292,7 +488,7 @@ TEST_F(MnsStore, NoSpellingOfTheEventsKeyPassesTheCap)
 TEST_F(MnsStore, ANestedArrayWithinTheByteCapIsRefusedUnparsed)
 {
     const std::string pad = zqtest::nestedJsonArrays(mnsJsonLimits().containers);
-    ASSERT_LT(pad.size() + 1024, size_t(kMnsMaxFileBytes));
+    ASSERT_LT(pad.size() + 1024, size_t(mnsMaxFileBytes()));
     put("Padded.json", eventWithPadFile(pad));
     {
         zqtest::LogCapture log;
@@ -524,10 +720,10 @@ TEST_F(MnsStore, AKilledRenameLeavesEveryRecordWithItsFile)
         EXPECT_TRUE(std::filesystem::exists(file(info->Name.toStdString() + ".json")))
             << info->Name.toStdString() << " has no file";
     zqtest::LogCapture log;
-    mnsCheckMacroFiles();
+    mnsCheckMacroFiles(mnsReadMacroIndex());
     EXPECT_TRUE(log.contains("D.json is the events file of no macro of the index")) << log.text();
     std::filesystem::remove(file("C.json"));
-    mnsCheckMacroFiles();
+    mnsCheckMacroFiles(mnsReadMacroIndex());
     EXPECT_TRUE(log.contains("the macro C of the index has no events file")) << log.text();
 }
 

@@ -275,10 +275,15 @@ MnsMergeCheck MnsMacroViewModel::mergeCheck(const MnsMacroInfo& info) const
 
 void MnsMacroViewModel::loadMacros()
 {
+    loadMacros(mnsLoadMacroMetadata());
+}
+
+void MnsMacroViewModel::loadMacros(MnsInfoList infos)
+{
     macros_.clear();
     dependents_.clear();
     const std::string startup = confGetString("wyr.startup_macro");
-    for (std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata()) {
+    for (std::unique_ptr<MnsMacroInfo>& info : infos) {
         info->isPlayOnStart = info->Name.toStdString() == startup;
         const int row = insertPosition(*info);
         macros_.insert(macros_.begin() + row, std::move(info));

@@ -17,6 +17,7 @@
 
 #include "mns/list/MnsMergeGraph.h"
 #include "mns/store/MnsModel.h"
+#include "mns/store/MnsStore.h"
 
 // The settings of one macro as QML reads and edits them.
 class MnsMacroSettings
@@ -98,9 +99,10 @@ public:
     void removeDependent(const QString& name);
     void removeMacro(const QString& name);
     void notifyMacroChanged(const QString& name);
-    // Fills a new, not yet shown list from the index; merged macros that run themselves are
-    // left out with a log line.
+    // Fills a new, not yet shown list from the index (or from the records of it read already);
+    // merged macros that run themselves are left out with a log line.
     void loadMacros();
+    void loadMacros(MnsInfoList infos);
     // Appends the flattened events of the named macro; offset (ms) is read and advanced. False
     // (after a log line) when flattening would pass the event cap or a merge cycle is found.
     bool collectUnifiedEvents(

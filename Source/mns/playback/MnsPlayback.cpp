@@ -122,12 +122,29 @@ bool playMerged(Plan& plan, const std::string& name, double acceleration)
     return true;
 }
 
-void loadPlaybackEvents(Plan& plan)
+// Loads the events of every plain macro the plan runs; the name of the first whose events file
+// could not be read ("" when every one was read).
+std::string loadPlaybackEvents(Plan& plan)
 {
-    for (const auto& [key, macro] : plan.macros)
-        if (macro.configs.empty())
-            plan.events[key] = mnsLoadMacroEvents(macro.name);
+    std::string unread;
+    for (const auto& [key, macro] : plan.macros) {
+        if (!macro.configs.empty())
+            continue;
+        bool read = false;
+        plan.events[key] = mnsLoadMacroEvents(macro.name, &read);
+        if (!read) {
+            XLOGE("%s: %s does not play: the events of %s cannot be read", "mnsPlayMacro", plan.name.c_str(),
+                macro.name.c_str());
+            if (unread.empty())
+                unread = macro.name;
+        }
+    }
+    return unread;
 }
+
+// How a playback ended: every pass played, a stop (or its timer) ended it, or nothing played
+// because the events of a macro it runs could not be read.
+enum class Ending { Completed, Stopped, NotRead };
 
 // Counts a playback or timer thread as ended (tests and a clean exit wait for it).
 void threadEnded()
@@ -164,8 +181,9 @@ void timerThread(const std::shared_ptr<Plan>& plan)
     s.condition.notify_all();
 }
 
-void endPlayback(const std::shared_ptr<Plan>& plan, bool completed)
+void endPlayback(const std::shared_ptr<Plan>& plan, Ending ending, const std::string& unread = {})
 {
+    const bool completed = ending != Ending::Stopped;
     MnsState& s = mnsState();
     bool newest = false;
     {
@@ -193,6 +211,13 @@ void endPlayback(const std::shared_ptr<Plan>& plan, bool completed)
     }
     if (newest && !plan->settings.DoNotShowWindowOnFinish && !plan->restartRequested.load())
         mnsInvokeQml("fOpenMacroManagerWindow");
+    if (ending == Ending::NotRead) {
+        // Told where the user looks: the manager when it is open, the player window otherwise.
+        mnsInvokeQml("fShowMacroNotReadToast", { QString::fromStdString(unread) });
+        XLOGE("%s: %s not played: the events of %s cannot be read", __func__, plan->name.c_str(),
+            unread.c_str());
+        return;
+    }
     XLOGI("%s: %s %s", __func__, plan->name.c_str(), completed ? "completed" : "stopped");
 }
 
@@ -201,7 +226,11 @@ void playbackThread(const std::shared_ptr<Plan>& plan)
     mnsSetCurrentPlayback(plan.get());
     const MnsMacroInfo& settings = plan->settings;
     mnsInvokeQml("fTopbarMacroControlVisibility", { true, false, settings.LoopType == TillTime });
-    loadPlaybackEvents(*plan);
+    if (const std::string unread = loadPlaybackEvents(*plan); !unread.empty()) {
+        endPlayback(plan, Ending::NotRead, unread);
+        threadEnded();
+        return;
+    }
     MnsState& s = mnsState();
     if (settings.LoopType == TillTime || settings.RestartPlayer) {
         {
@@ -222,7 +251,7 @@ void playbackThread(const std::shared_ptr<Plan>& plan)
         if (settings.LoopInterval > 0)
             waitSeconds(lock, *plan, settings.LoopInterval);
     }
-    endPlayback(plan, completed);
+    endPlayback(plan, completed ? Ending::Completed : Ending::Stopped);
     threadEnded();
 }
 

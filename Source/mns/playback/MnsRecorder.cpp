@@ -14,11 +14,12 @@ XLOG_MODULE(XLOG_MOD_MNS);
 namespace
 {
 
-// Toast code of the manager window: "No operation was performed" (nothing recorded, or nothing
-// stored).
+// Toast codes of the manager window: "No operation was performed" (nothing recorded, or nothing
+// stored); the recording stopped at what a macro may hold.
 constexpr int kToastNothingRecorded = 5;
+constexpr int kToastRecordingFull = 16;
 
-void storeRecording(std::unique_ptr<MnsMacro> recording)
+void storeRecording(std::unique_ptr<MnsMacro> recording, bool full)
 {
     MnsState& s = mnsState();
     // However the stop came (the top bar hides its control itself), the control goes.
@@ -38,6 +39,8 @@ void storeRecording(std::unique_ptr<MnsMacro> recording)
     XLOGI("%s: recorded %s with %zu events", __func__, name.toUtf8().constData(), recording->events.size());
     s.macroList->addMacro(std::move(recording->info));
     mnsInvokeQml("fOpenMacroManagerWindow");
+    if (full)
+        mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingFull });
     if (!stored)
         mnsInvokeQml("fShowMacroMessageToast", { kToastNothingRecorded });
     emit s.macroList->scrollToViewEnd();
@@ -56,6 +59,8 @@ void mnsStartRecording()
     mnsInvokeQml("fTopbarMacroControlVisibility", { true, true, true });
     s.recorderState = Recording;
     s.recording = std::make_unique<MnsMacro>();
+    s.recordingBytes = 0;
+    s.recordingFull = false;
     s.pausedUs = 0;
     s.recordStartUs = mnsNowUs();
     s.recording->info->CreationTime = QDateTime::currentDateTime();
@@ -80,6 +85,7 @@ void mnsStopMacro()
 {
     MnsState& s = mnsState();
     std::unique_ptr<MnsMacro> recording;
+    bool full = false;
     {
         std::lock_guard lock(s.mutex);
         if (s.recorderState == Idle || s.recorderState == Playing) {
@@ -88,13 +94,29 @@ void mnsStopMacro()
             return;
         }
         recording = std::move(s.recording);
+        full = s.recordingFull;
         s.recorderState = Idle;
     }
     // A reload queued by another instance's change would replace the list the new macro joins;
     // it is run here first (this is the thread it was queued to, so waiting for it would hang).
     if (s.reloadPending.load())
         mnsReloadMacroList();
-    storeRecording(std::move(recording));
+    storeRecording(std::move(recording), full);
+}
+
+void mnsStopFullRecording()
+{
+    MnsState& s = mnsState();
+    {
+        std::lock_guard lock(s.mutex);
+        // The user may have stopped it meanwhile (and told of it then).
+        if (!s.recordingFull || (s.recorderState != Recording && s.recorderState != RecordingPaused))
+            return;
+        XLOGW("%s: the recording reached what a macro file may hold (%zu events, %zu bytes at most); it "
+              "is stopped and stored",
+            __func__, s.recording->events.size(), s.recordingBytes);
+    }
+    mnsStopMacro();
 }
 
 bool mnsCanOpenMacroManager()

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "imap/Imap.h"
+#include "imap/key/ImapKeys.h"
 #include "mns/MnsState.h"
 
 namespace
@@ -19,6 +20,28 @@ int64_t recordingTimestampLocked(const MnsState& s)
     return (mnsNowUs() - s.recordStartUs - s.pausedUs) / 1000;
 }
 
+// Adds the event to the recording when its file can still hold it; a recording that reached
+// what its file may hold (events, bytes, the time line) takes no more and is stopped: true when
+// this event found it full first. A key the key-name table cannot name is left out: its file
+// could not be read back.
+bool recordLocked(MnsState& s, std::unique_ptr<MnsInputEvent> event)
+{
+    std::string keyName;
+    if (auto* key = dynamic_cast<const MnsKeyEvent*>(event.get());
+        key && ImapKeyCodeToName(key->key, keyName) != 0)
+        return false;
+    const size_t bytes = event->writtenBytesBound();
+    if (!s.recordingFull && event->Timestamp <= kMnsMaxTimestampMs
+        && mnsEventsFileFits(s.recording->events.size() + 1, s.recordingBytes + bytes)) {
+        s.recordingBytes += bytes;
+        s.recording->events.push_back(std::move(event));
+        return false;
+    }
+    const bool first = !s.recordingFull;
+    s.recordingFull = true;
+    return first;
+}
+
 // Records (when recording) and mirrors (when a sync source) one event made by make(). The
 // event is built only when it is needed; keep (when given) turns the recording's copy into the
 // form a recording stores, the mirror carries the input as it came.
@@ -27,6 +50,7 @@ void recordAndMirror(Make make, bool mirrorable = true, void (*keep)(MnsInputEve
 {
     MnsState& s = mnsState();
     std::unique_ptr<MnsInputEvent> mirrored;
+    bool full = false;
     {
         std::lock_guard lock(s.mutex);
         const bool recording = s.recorderState == Recording;
@@ -42,9 +66,11 @@ void recordAndMirror(Make make, bool mirrorable = true, void (*keep)(MnsInputEve
             if (keep)
                 keep(*event);
             event->Timestamp = recordingTimestampLocked(s);
-            s.recording->events.push_back(std::move(event));
+            full = recordLocked(s, std::move(event));
         }
     }
+    if (full)
+        mnsPostToGuiThread(mnsStopFullRecording);
     if (mirrored)
         mnsMirror(*mirrored);
 }

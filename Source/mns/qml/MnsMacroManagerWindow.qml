@@ -53,6 +53,8 @@ Window {
         case 13: return qsTranslate("QObject", "Macros could not be exported. Check that the folder can be written and has room.")
         case 14: return qsTranslate("QObject", "%1 macro could not be imported.")
         case 15: return qsTranslate("QObject", "%1 macros could not be imported.")
+        case 16: return qsTranslate("QObject", "The recording was stopped: it reached the largest size a macro can have.")
+        case 17: return qsTranslate("QObject", "The macro could not be unified: it would be larger than a macro can be.")
         }
         return ""
     }

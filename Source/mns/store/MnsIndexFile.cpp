@@ -16,7 +16,7 @@ namespace
 {
 
 constexpr int kSchemaVersion = 3;
-constexpr char kRowIndent[] = "        "; // the records' depth in the indented layout
+constexpr char kRowIndent[] = "        "; // the records' depth (2) in the indented layout
 
 // A cursor over the index text that knows JSON's lexical structure (strings, nesting) but not
 // its grammar: each record is judged by the JSON parser on its own.
@@ -127,87 +127,125 @@ MnsIndexRow rowOf(QByteArray raw, size_t number, XjsonLimits* budget)
     return row;
 }
 
-// The elements of the array the scanner stands before. The records together may hold what one
-// macro file may.
-bool splitArray(IndexScanner& scan, std::vector<MnsIndexRow>* rows)
+// The JSON type a value starting with c has, as QJsonValue::Type numbers it.
+int typeOf(char c)
 {
-    XjsonLimits budget = mnsJsonLimits();
-    if (!scan.take('['))
-        return false;
+    switch (c) {
+    case 'n':
+        return 0;
+    case 't':
+    case 'f':
+        return 1;
+    case '"':
+        return 3;
+    case '[':
+        return 4;
+    case '{':
+        return 5;
+    default:
+        return 2;
+    }
+}
+
+MnsIndexFault damagedAt(const IndexScanner& scan)
+{
+    return { MnsIndexFault::Damaged, 0, scan.position() };
+}
+
+// The elements' texts of the "Macros" array the scanner stands before.
+MnsIndexFault splitArray(IndexScanner& scan, std::vector<QByteArray>* records)
+{
+    scan.skipBlanks();
+    if (scan.peek() != '[') {
+        const int type = typeOf(scan.peek());
+        return type == 0 ? MnsIndexFault { MnsIndexFault::NoMacros }
+                         : MnsIndexFault { MnsIndexFault::MacrosNotArray, type };
+    }
+    scan.take('[');
     if (scan.take(']'))
-        return true;
+        return {};
     do {
         scan.skipBlanks();
         const int start = scan.position();
         if (!scan.skipValue())
-            return false;
-        rows->push_back(rowOf(scan.span(start), rows->size() + 1, &budget));
+            return damagedAt(scan);
+        records->push_back(scan.span(start));
     } while (scan.take(','));
-    return scan.take(']');
+    return scan.take(']') ? MnsIndexFault {} : damagedAt(scan);
 }
 
-// The records of the top-level object's "Macros" array.
-bool splitIndex(const QByteArray& text, std::vector<MnsIndexRow>* rows)
+// The records' texts of the top-level object's "Macros" array.
+MnsIndexFault splitIndex(const QByteArray& text, std::vector<QByteArray>* records)
 {
     IndexScanner scan(text);
     if (!scan.take('{'))
-        return false;
+        return { MnsIndexFault::NoMacros };
     bool found = false;
     if (!scan.take('}')) {
         do {
             QString name;
             if (!scan.key(&name) || !scan.take(':'))
-                return false;
+                return damagedAt(scan);
             if (name == QLatin1String("Macros") && !found) {
                 found = true;
-                if (!splitArray(scan, rows))
-                    return false;
+                if (const MnsIndexFault fault = splitArray(scan, records); fault.kind != MnsIndexFault::None)
+                    return fault;
             } else if (!scan.skipValue()) {
-                return false;
+                return damagedAt(scan);
             }
         } while (scan.take(','));
         if (!scan.take('}'))
-            return false;
+            return damagedAt(scan);
     }
     scan.skipBlanks();
-    return found && scan.atEnd();
-}
-
-// A record made here, in the layout of the records around it.
-QByteArray textOf(const QJsonObject& object)
-{
-    QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented).trimmed();
-    return text.replace("\n", QByteArray("\n") + kRowIndent);
+    if (!scan.atEnd())
+        return damagedAt(scan);
+    return found ? MnsIndexFault {} : MnsIndexFault { MnsIndexFault::NoMacros };
 }
 
 } // namespace
 
-MnsIndexRead mnsReadIndexFile(const std::string& path, std::vector<MnsIndexRow>* rows)
+MnsIndexRead mnsReadIndexFile(const std::string& path, std::vector<MnsIndexRow>* rows, MnsIndexFault* fault)
 {
     rows->clear();
     std::string bytes;
-    const int err = xfileReadAll(path, bytes, kMnsMaxFileBytes);
+    const int err = xfileReadAll(path, bytes, mnsMaxFileBytes());
     if (err == XERR_NOENT)
         return MnsIndexRead::Missing;
     if (err != 0) {
         XLOGE("%s: %s cannot be read, err = %d [%s]", __func__, path.c_str(), err, xerrToString(err).c_str());
+        if (fault)
+            *fault = { MnsIndexFault::Damaged };
         return MnsIndexRead::Broken;
     }
-    const MnsIndexRead read = mnsParseIndexText(QByteArray::fromStdString(bytes), rows);
+    MnsIndexFault found;
+    const MnsIndexRead read = mnsParseIndexText(QByteArray::fromStdString(bytes), rows, &found);
     if (read == MnsIndexRead::Broken)
-        XLOGE("%s: %s is not a macro index (an object with a \"Macros\" array)", __func__, path.c_str());
+        XLOGE("%s: %s is not a macro index (an object with a \"Macros\" array)%s", __func__, path.c_str(),
+            found.kind == MnsIndexFault::Damaged
+                ? (": the text breaks off at byte " + std::to_string(found.at)).c_str()
+                : "");
+    if (fault)
+        *fault = found;
     return read;
 }
 
-MnsIndexRead mnsParseIndexText(const QByteArray& text, std::vector<MnsIndexRow>* rows)
+MnsIndexRead mnsParseIndexText(const QByteArray& text, std::vector<MnsIndexRow>* rows, MnsIndexFault* fault)
 {
     rows->clear();
     if (text.trimmed().isEmpty())
         return MnsIndexRead::Empty;
-    if (!splitIndex(text, rows)) {
-        rows->clear();
+    std::vector<QByteArray> records;
+    const MnsIndexFault found = splitIndex(text, &records);
+    if (fault)
+        *fault = found;
+    if (found.kind != MnsIndexFault::None)
         return MnsIndexRead::Broken;
-    }
+    // The records together may hold what one macro file may.
+    XjsonLimits budget = mnsJsonLimits();
+    rows->reserve(records.size());
+    for (QByteArray& record : records)
+        rows->push_back(rowOf(std::move(record), rows->size() + 1, &budget));
     return MnsIndexRead::Read;
 }
 
@@ -219,7 +257,7 @@ QByteArray mnsIndexText(const std::vector<MnsIndexRow>& rows)
     for (const MnsIndexRow& row : rows) {
         text += separator;
         text += kRowIndent;
-        text += row.raw.isEmpty() ? textOf(row.object) : row.raw;
+        text += row.raw.isEmpty() ? mnsIndentedText(row.object, 2) : row.raw;
         separator = ",\n";
     }
     text += "\n    ]\n}\n";

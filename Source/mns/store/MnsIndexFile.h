@@ -21,10 +21,22 @@ struct MnsIndexRow {
 // logged).
 enum class MnsIndexRead { Missing, Empty, Read, Broken };
 
-// Reads the index at path (at most kMnsMaxFileBytes) into its records in file order.
-MnsIndexRead mnsReadIndexFile(const std::string& path, std::vector<MnsIndexRow>* rows);
+// Why an index is broken as a whole: no "Macros" array in its top-level object (missing or
+// null), a "Macros" of another type, or text that is no JSON (or not readable) from byte at.
+struct MnsIndexFault {
+    enum Kind { None, NoMacros, MacrosNotArray, Damaged } kind = None;
+    int macrosType = 0; // MacrosNotArray: the value's type as QJsonValue::Type numbers it
+    int at = 0; // Damaged: the byte where the text stops being an index
+};
+
+// Reads the index at path (at most mnsMaxFileBytes()) into its records in file order; a
+// broken one says why in fault (when given). The records are parsed only once the text holds
+// an index as a whole.
+MnsIndexRead mnsReadIndexFile(
+    const std::string& path, std::vector<MnsIndexRow>* rows, MnsIndexFault* fault = nullptr);
 // The same for the index's text (never Missing; Broken without a message).
-MnsIndexRead mnsParseIndexText(const QByteArray& text, std::vector<MnsIndexRow>* rows);
+MnsIndexRead mnsParseIndexText(
+    const QByteArray& text, std::vector<MnsIndexRow>* rows, MnsIndexFault* fault = nullptr);
 // The index text of rows: a row with raw text keeps it byte for byte, any other is written from
 // its object; the layout is the indented one the index always had.
 QByteArray mnsIndexText(const std::vector<MnsIndexRow>& rows);

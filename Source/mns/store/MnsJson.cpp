@@ -54,12 +54,11 @@ bool typed(
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined() || value.isNull()) {
-        XLOGE("%s: %d: json value %s: Not defined", site.function, site.line, key);
+        mnsJsonLogNotDefined(site, key);
         return false;
     }
     if (value.type() != type) {
-        XLOGE("%s: %d: json value %s: Invalid type %d expected %s", site.function, site.line, key,
-            static_cast<int>(value.type()), typeName(type));
+        mnsJsonLogInvalidType(site, key, static_cast<int>(value.type()), typeName(type));
         return false;
     }
     *out = value;
@@ -133,6 +132,17 @@ bool mnsRoundToI32(double value, int32_t* out)
 void mnsJsonLogOutOfRange(MnsJsonSite site, const char* key)
 {
     XLOGE("%s: %d: json value %s: Out of range", site.function, site.line, key);
+}
+
+void mnsJsonLogNotDefined(MnsJsonSite site, const char* key)
+{
+    XLOGE("%s: %d: json value %s: Not defined", site.function, site.line, key);
+}
+
+void mnsJsonLogInvalidType(MnsJsonSite site, const char* key, int type, const char* expected)
+{
+    XLOGE(
+        "%s: %d: json value %s: Invalid type %d expected %s", site.function, site.line, key, type, expected);
 }
 
 bool mnsJsonString(MnsJsonSite site, const QJsonObject& object, const char* key, QString* out)
@@ -291,10 +301,11 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
     // Only a regular file is read (a pipe named for an import would block its reader), and at
     // most one byte past the cap, so a file growing while it is read cannot pass it either.
     std::string read;
-    const int err = xfileReadRegular(path, read, kMnsMaxFileBytes);
+    const int64_t cap = mnsMaxFileBytes();
+    const int err = xfileReadRegular(path, read, cap);
     if (err == XERR_FBIG) {
         XLOGE("%s: %s holds more than a macro file may hold (%lld bytes)", __func__, path.c_str(),
-            static_cast<long long>(kMnsMaxFileBytes));
+            static_cast<long long>(cap));
         return -2;
     }
     if (err != 0) {
@@ -308,12 +319,28 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
         return -3;
     if (!xjsonFits(read, mnsJsonLimits(), kXlogModule, path.c_str()))
         return -4;
-    *out = QJsonDocument::fromJson(bytes).object();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        XLOGE("%s: %s is no JSON: %s at byte %d", __func__, path.c_str(),
+            error.errorString().toUtf8().constData(), error.offset);
+        return -5;
+    }
+    if (!document.isObject()) {
+        XLOGE("%s: %s is no JSON object: its top level is an array", __func__, path.c_str());
+        return -5;
+    }
+    *out = document.object();
     return 0;
 }
 
 int mnsWriteFile(const std::string& path, const QByteArray& text)
 {
+    if (text.size() > mnsMaxFileBytes()) {
+        XLOGE("%s: %s not written: its %d bytes are more than a macro file may hold (%lld)", __func__,
+            path.c_str(), text.size(), static_cast<long long>(mnsMaxFileBytes()));
+        return -2;
+    }
     XfileReplaceStep failedAt = XfileReplaceStep::None;
     const int err = xfileReplaceAt(path, std::string_view(text.constData(), text.size()), &failedAt);
     if (err != 0 && failedAt == XfileReplaceStep::Open)
@@ -324,4 +351,11 @@ int mnsWriteFile(const std::string& path, const QByteArray& text)
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object)
 {
     return mnsWriteFile(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+QByteArray mnsIndentedText(const QJsonObject& object, int depth)
+{
+    QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    text.chop(1); // the document's line end
+    return text.replace("\n", "\n" + QByteArray(4 * depth, ' '));
 }

@@ -34,6 +34,10 @@ bool mnsJsonI64InRange(
 bool mnsJsonAcceleration(MnsJsonSite site, const QJsonObject& object, const char* key, double* out);
 // Logs the out-of-range message for a value that was read but cannot be used.
 void mnsJsonLogOutOfRange(MnsJsonSite site, const char* key);
+// Logs the message of a required key that is missing (or null), or of one whose value has
+// another type (type: QJsonValue::Type's number; expected: "String", "Double", "Bool", "Array").
+void mnsJsonLogNotDefined(MnsJsonSite site, const char* key);
+void mnsJsonLogInvalidType(MnsJsonSite site, const char* key, int type, const char* expected);
 // An optional string: absent is fine (out unchanged); present it must be a string.
 bool mnsJsonOptionalString(MnsJsonSite site, const QJsonObject& object, const char* key, QString* out);
 
@@ -45,20 +49,25 @@ bool mnsRoundToI32(double value, int32_t* out);
 // before they are parsed: a file within the byte cap then costs the parser a bounded amount of
 // memory whatever its shape. The limits follow mnsMaxEvents().
 XjsonLimits mnsJsonLimits();
-// Reads a whole JSON file into its top-level object, refusing files above the size cap (logged).
-// 0 and the object (empty when the text is no JSON object); -1 when the file cannot be opened
-// (no message); -2 when it is too large. With cappedArray, -3 (no message) when the top-level
-// arrays of that key hold more than mnsMaxEvents() elements: found by a scan that stops there,
-// before anything is parsed. -4 (logged) when the text passes mnsJsonLimits(), also found before
-// anything is parsed.
+// Reads a whole JSON file into its top-level object, refusing files above mnsMaxFileBytes()
+// (logged). 0 and the object; -1 when the file cannot be opened (no message); -2 when it is too
+// large. With cappedArray, -3 (no message) when the top-level arrays of that key hold more than
+// mnsMaxEvents() elements: found by a scan that stops there, before anything is parsed. -4
+// (logged) when the text passes mnsJsonLimits(), also found before anything is parsed. -5
+// (logged with the parser's reason and where it stopped) when the text is no JSON object.
 int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappedArray = nullptr);
 // The number of elements of the arrays under key in the text's top-level object, counted
 // without parsing and no further than stopAfter + 1; 0 when there is no such array. Every array
 // the parser would build under the key counts: one under the key written twice, and one under
 // the key written with escapes ("\u0045vents").
 size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter);
-// Replaces the file with text whole (xfileReplace): 0, or -1 after "Failed in file open : %s"
-// or a failed write or commit (logged); the old file then stays as it was.
+// Replaces the file with text whole (xfileReplace): 0; -1 after "Failed in file open : %s" or a
+// failed write or commit (logged); -2 (logged, nothing written) when the text passes
+// mnsMaxFileBytes(), which the readers would refuse. The old file then stays as it was.
 int mnsWriteFile(const std::string& path, const QByteArray& text);
 // mnsWriteFile of the object in the indented layout.
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object);
+// The object as the indented layout writes it at depth levels of four blanks inside a document
+// (an element of a top-level object's array stands at depth 2): its first line without the
+// indentation, its last without the line end.
+QByteArray mnsIndentedText(const QJsonObject& object, int depth);

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "imap/Imap.h"
 #include "imap/key/ImapKeys.h"
@@ -19,7 +21,10 @@ const char* const kMnsCreationTimeFormat = "yyyyMMddTHHmmss";
 namespace
 {
 constexpr size_t kMaxEvents = 1000000;
+constexpr int64_t kMaxFileBytes = 128LL * 1024 * 1024;
+// Read by any thread; set by tests only while nothing reads or writes a macro file.
 std::atomic<size_t> g_maxEvents { kMaxEvents };
+std::atomic<int64_t> g_maxFileBytes { kMaxFileBytes };
 } // namespace
 
 size_t mnsMaxEvents()
@@ -30,6 +35,16 @@ size_t mnsMaxEvents()
 void mnsSetMaxEventsForTest(size_t limit)
 {
     g_maxEvents.store(limit ? limit : kMaxEvents);
+}
+
+int64_t mnsMaxFileBytes()
+{
+    return g_maxFileBytes.load();
+}
+
+void mnsSetMaxFileBytesForTest(int64_t limit)
+{
+    g_maxFileBytes.store(limit > 0 ? limit : kMaxFileBytes);
 }
 
 bool mnsIsUsableAcceleration(double value)
@@ -113,6 +128,45 @@ int32_t loopTypeFromName(const QString& name)
     return TillLoopNumber;
 }
 
+// An event's place in the events file's indented layout: its braces on lines of their own at
+// depth 2 ("        {\n" and "        }", then the separator ",\n"), each member on a line at
+// depth 3: "<key>": <value> and ",\n", where the last member's line has no comma.
+constexpr size_t kEventBracesBytes = 10 + 9 + 2 - 1;
+// A double in its shortest form takes at most 24 characters ("-2.2250738585072014e-308").
+constexpr size_t kDoubleBytes = 24;
+
+size_t memberBytes(const char* key, size_t valueBytes)
+{
+    return 12 + (strlen(key) + 2) + 2 + valueBytes + 2;
+}
+
+size_t integerBytes(int64_t value)
+{
+    size_t bytes = value < 0 ? 2 : 1;
+    for (uint64_t rest = value < 0 ? 0 - uint64_t(value) : uint64_t(value); rest >= 10; rest /= 10)
+        ++bytes;
+    return bytes;
+}
+
+// A string as the writer escapes it, quotes included: a control character as a six-character
+// escape, a quote or backslash with its backslash, a byte of a multi-byte sequence at most 3 (a
+// broken one becomes U+FFFD, three bytes), any other byte as it is.
+size_t stringBytes(std::string_view text)
+{
+    size_t bytes = 2;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        bytes += byte < 0x20 ? 6 : (c == '"' || c == '\\') ? 2 : byte >= 0x80 ? 3 : 1;
+    }
+    return bytes;
+}
+
+// The braces, "EventType" and "Timestamp" every event has.
+size_t eventBytes(const MnsInputEvent& event, std::string_view type)
+{
+    return kEventBracesBytes + memberBytes("EventType", stringBytes(type))
+        + memberBytes("Timestamp", integerBytes(event.Timestamp));
+}
 } // namespace
 
 std::string mnsMouseEventToName(int code)
@@ -213,6 +267,58 @@ MnsMergeConfigration::~MnsMergeConfigration() = default;
 QStringList MnsMergeConfigration::names() const
 {
     return MacrosToRun->stringList();
+}
+
+size_t MnsInputEvent::writtenBytesBound() const
+{
+    return kEventBracesBytes + 1; // no member: no comma was saved
+}
+
+size_t MnsKeyEvent::writtenBytesBound() const
+{
+    std::string keyName;
+    ImapKeyCodeToName(key, keyName);
+    return eventBytes(*this, down ? "KeyDown" : "KeyUp") + memberBytes("KeyName", stringBytes(keyName));
+}
+
+size_t MnsMouseEvent::writtenBytesBound() const
+{
+    return eventBytes(*this, mnsMouseEventToName(message)) + memberBytes("X", kDoubleBytes)
+        + memberBytes("Y", kDoubleBytes) + memberBytes("Delta", integerBytes(Delta));
+}
+
+size_t MnsImeEvent::writtenBytesBound() const
+{
+    return eventBytes(*this, "IME") + memberBytes("Msg", stringBytes(Msg));
+}
+
+size_t MnsUiEvent::writtenBytesBound() const
+{
+    return eventBytes(*this, name);
+}
+
+size_t MnsUiVolumeSetEvent::writtenBytesBound() const
+{
+    return eventBytes(*this, "UiVolumeSet") + memberBytes("Mute", Mute ? 4 : 5)
+        + memberBytes("Level", integerBytes(Level)) + memberBytes("MaxLevel", integerBytes(MaxLevel));
+}
+
+size_t MnsGamepadAnalogEvent::writtenBytesBound() const
+{
+    const std::pair<const char*, int32_t> fields[] = {
+        { "PacketNumber", PacketNumber },
+        { "Buttons", Buttons },
+        { "LeftTrigger", LeftTrigger },
+        { "RightTrigger", RightTrigger },
+        { "LeftStickX", LeftStickX },
+        { "LeftStickY", LeftStickY },
+        { "RightStickX", RightStickX },
+        { "RightStickY", RightStickY },
+    };
+    size_t bytes = eventBytes(*this, "GamepadAnalog");
+    for (const auto& [key, value] : fields)
+        bytes += memberBytes(key, integerBytes(value));
+    return bytes;
 }
 
 QJsonObject MnsMergeConfigration::toJson() const

@@ -22,7 +22,11 @@ constexpr int64_t kMnsMaxTimestampMs = 864000LL * 1000; // the longest wait play
 // Events per macro, also after flattening (a steady limit; tests lower it to reach it fast).
 size_t mnsMaxEvents();
 void mnsSetMaxEventsForTest(size_t limit); // 0 restores the limit
-constexpr int64_t kMnsMaxFileBytes = 64LL * 1024 * 1024;
+// Bytes a macro file or the index may hold, read or written (a steady limit; tests lower it).
+// Every writer of the store refuses a text past it, so what the store writes it reads back; it
+// holds the written form of about 390,000 gamepad events (half an hour of stick motion).
+int64_t mnsMaxFileBytes();
+void mnsSetMaxFileBytesForTest(int64_t limit); // 0 restores the limit
 // Speed factors a macro or a merge step may carry (the settings window offers 0.5 to 5).
 constexpr double kMnsMinAcceleration = 0.01;
 constexpr double kMnsMaxAcceleration = 100.0;
@@ -38,6 +42,10 @@ struct MnsInputEvent {
     // Applies the event to this instance's input (playback); fromSync: it came from a sync source.
     virtual void play(bool fromSync) { }
     virtual std::unique_ptr<MnsInputEvent> clone() const { return std::make_unique<MnsInputEvent>(*this); }
+    // The most bytes the event takes in an events file: its object in the file's indented
+    // layout and the separator after it. Cheap (no JSON is made): the recorder keeps a recording
+    // within what the file may hold by it.
+    virtual size_t writtenBytesBound() const;
 };
 using MnsEventList = std::vector<std::unique_ptr<MnsInputEvent>>;
 
@@ -45,6 +53,7 @@ struct MnsKeyEvent : MnsInputEvent {
     int32_t key = 0;
     bool down = false;
     QJsonObject toJson() const override;
+    size_t writtenBytesBound() const override;
     void play(bool fromSync) override;
     std::unique_ptr<MnsInputEvent> clone() const override { return std::make_unique<MnsKeyEvent>(*this); }
 };
@@ -55,6 +64,7 @@ struct MnsMouseEvent : MnsInputEvent {
     double Y = 0;
     int32_t Delta = 0;
     QJsonObject toJson() const override;
+    size_t writtenBytesBound() const override;
     void play(bool fromSync) override;
     std::unique_ptr<MnsInputEvent> clone() const override { return std::make_unique<MnsMouseEvent>(*this); }
 };
@@ -62,6 +72,7 @@ struct MnsMouseEvent : MnsInputEvent {
 struct MnsImeEvent : MnsInputEvent {
     std::string Msg;
     QJsonObject toJson() const override;
+    size_t writtenBytesBound() const override;
     void play(bool fromSync) override;
     std::unique_ptr<MnsInputEvent> clone() const override { return std::make_unique<MnsImeEvent>(*this); }
 };
@@ -69,6 +80,7 @@ struct MnsImeEvent : MnsInputEvent {
 struct MnsUiEvent : MnsInputEvent {
     std::string name;
     QJsonObject toJson() const override;
+    size_t writtenBytesBound() const override;
     void play(bool fromSync) override;
     std::unique_ptr<MnsInputEvent> clone() const override { return std::make_unique<MnsUiEvent>(*this); }
 };
@@ -78,6 +90,7 @@ struct MnsUiVolumeSetEvent : MnsUiEvent {
     int32_t Level = -1;
     int32_t MaxLevel = -1;
     QJsonObject toJson() const override;
+    size_t writtenBytesBound() const override;
     void play(bool fromSync) override;
     std::unique_ptr<MnsInputEvent> clone() const override
     {
@@ -95,6 +108,7 @@ struct MnsGamepadAnalogEvent : MnsInputEvent {
     int32_t RightStickX = 0;
     int32_t RightStickY = 0;
     QJsonObject toJson() const override;
+    size_t writtenBytesBound() const override;
     void play(bool fromSync) override;
     std::unique_ptr<MnsInputEvent> clone() const override
     {

@@ -28,6 +28,11 @@ namespace
 
 constexpr char kIndexFile[] = "MetaData.json";
 constexpr char kStartupMacroKey[] = "wyr.startup_macro";
+// The events file's text around its events: "{\n    \"Events\": [\n", the events with ",\n"
+// between them, "\n    ]\n}\n" (an empty array closes with "    ]\n}\n").
+constexpr char kEventsHead[] = "{\n    \"Events\": [\n";
+constexpr char kEventsTail[] = "\n    ]\n}\n";
+constexpr size_t kEventsFrameBytes = sizeof kEventsHead - 1 + sizeof kEventsTail - 1;
 
 // Guarded by g_folderMutex.
 std::mutex g_folderMutex;
@@ -45,20 +50,47 @@ void ensureFolder()
         XLOGE("Unable to create directory %s", folder.toUtf8().constData());
 }
 
-// The array under key of a file's top-level object; false after the message (or silently for a
-// file that cannot be opened). With capped, an array of more than mnsMaxEvents() elements is
-// refused before the file is parsed.
-bool readArrayFile(
-    const std::string& path, const char* key, const char* function, QJsonArray* out, bool capped = false)
+// The "Events" array of an events file; false after the message. An array of more than
+// mnsMaxEvents() elements is refused before the file is parsed.
+bool readEventsFile(const std::string& path, QJsonArray* out)
 {
     QJsonObject object;
-    const int read = mnsReadJsonFile(path, &object, capped ? key : nullptr);
+    const int read = mnsReadJsonFile(path, &object, "Events");
+    if (read == -1)
+        XLOGE("%s: %s is missing or cannot be opened", "mnsLoadMacroEvents", path.c_str());
     if (read == -3)
-        XLOGE(
-            "%s: %s holds more than the %zu events a macro may hold", function, path.c_str(), mnsMaxEvents());
+        XLOGE("%s: %s holds more than the %zu events a macro may hold", "mnsLoadMacroEvents", path.c_str(),
+            mnsMaxEvents());
     if (read != 0)
         return false;
-    return mnsJsonArray({ function, __LINE__ }, object, key, out);
+    return mnsJsonArray({ "mnsLoadMacroEvents", __LINE__ }, object, "Events", out);
+}
+
+// The events file's text in the indented layout, made event by event: a macro past the byte cap
+// is refused as soon as its text passes it, never costing more than the cap. False (logged) when
+// it does not fit.
+bool eventsText(const MnsEventList& events, const QString& name, QByteArray* text)
+{
+    if (events.size() > mnsMaxEvents()) {
+        XLOGE("%s: %s not written: its %zu events are more than a macro may hold (%zu)",
+            "mnsSaveMacroEventsFile", name.toUtf8().constData(), events.size(), mnsMaxEvents());
+        return false;
+    }
+    const int64_t cap = mnsMaxFileBytes();
+    *text = kEventsHead;
+    for (size_t at = 0; at < events.size() && text->size() <= cap; ++at) {
+        if (at > 0)
+            *text += ",\n";
+        *text += "        ";
+        *text += mnsIndentedText(events[at]->toJson(), 2);
+    }
+    *text += events.empty() ? kEventsTail + 1 : kEventsTail;
+    if (text->size() > cap) {
+        XLOGE("%s: %s not written: its events take more than a macro file may hold (%lld bytes)",
+            "mnsSaveMacroEventsFile", name.toUtf8().constData(), static_cast<long long>(cap));
+        return false;
+    }
+    return true;
 }
 
 // Every index change goes through this lock, in this process and in every other instance.
@@ -136,7 +168,7 @@ int addNewName(const std::string& from, const std::string& to)
         xfileDelete(temp); // still there when to already was a link of the same file
     } else {
         std::string bytes;
-        err = xfileReadAll(from, bytes, kMnsMaxFileBytes);
+        err = xfileReadAll(from, bytes, mnsMaxFileBytes());
         if (err == 0)
             err = xfileReplace(to, bytes);
     }
@@ -176,31 +208,39 @@ std::string mnsMacroFilePath(const QString& name)
     return mnsMacroFolder() + "/" + name.toStdString() + ".json";
 }
 
-MnsInfoList mnsLoadMacroMetadata()
+MnsIndexContent mnsReadMacroIndex()
 {
-    std::vector<MnsIndexRow> rows;
-    const MnsIndexRead read = mnsReadIndexFile(indexPath(), &rows);
-    if (read != MnsIndexRead::Read) {
-        // The whole file's message: a missing "Macros" or one of another type (read again as a
-        // document; a missing file says nothing).
-        QJsonArray unused;
-        readArrayFile(indexPath(), "Macros", "mnsLoadMacroMetadata", &unused);
+    MnsIndexContent index;
+    MnsIndexFault fault;
+    index.read = mnsReadIndexFile(indexPath(), &index.rows, &fault);
+    // The whole file's message: no "Macros" array, or one of another type.
+    const MnsJsonSite site { "mnsLoadMacroMetadata", __LINE__ };
+    if (index.read == MnsIndexRead::Empty || fault.kind == MnsIndexFault::NoMacros)
+        mnsJsonLogNotDefined(site, "Macros");
+    else if (fault.kind == MnsIndexFault::MacrosNotArray)
+        mnsJsonLogInvalidType(site, "Macros", fault.macrosType, "Array");
+    return index;
+}
+
+MnsInfoList mnsMacroInfosOf(const MnsIndexContent& index)
+{
+    if (index.read != MnsIndexRead::Read)
         return {};
-    }
+    const std::vector<MnsIndexRow>& rows = index.rows;
     MnsInfoList infos;
     for (size_t at = 0; at < rows.size(); ++at) {
         // A record that cannot be read is left out alone; index writes keep its text as it is.
         std::unique_ptr<MnsMacroInfo> info
             = rows[at].readable ? mnsConvertJsonObjToMacroInfo(rows[at].object) : nullptr;
         if (!info) {
-            XLOGE("%s: refused record %zu of the index: %s", __func__, at + 1,
+            XLOGE("%s: refused record %zu of the index: %s", "mnsLoadMacroMetadata", at + 1,
                 rows[at].readable ? "a value is missing or out of range" : "it is no JSON object");
             continue;
         }
         // The name becomes a file name; a record that breaks the rules stays in the file
         // untouched (index writes keep it) but is not offered.
         if (!mnsIsSafeMacroName(info->Name)) {
-            XLOGE("%s: skipped a record whose name cannot be a macro name: \"%s\"", __func__,
+            XLOGE("%s: skipped a record whose name cannot be a macro name: \"%s\"", "mnsLoadMacroMetadata",
                 info->Name.toUtf8().constData());
             continue;
         }
@@ -209,34 +249,40 @@ MnsInfoList mnsLoadMacroMetadata()
     return infos;
 }
 
-void mnsCheckMacroFiles()
+MnsInfoList mnsLoadMacroMetadata()
 {
-    std::vector<MnsIndexRow> rows;
-    if (mnsReadIndexFile(indexPath(), &rows) == MnsIndexRead::Broken)
+    return mnsMacroInfosOf(mnsReadMacroIndex());
+}
+
+void mnsCheckMacroFiles(const MnsIndexContent& index)
+{
+    if (index.read == MnsIndexRead::Broken)
         return;
-    const std::set<std::string> names = recordNames(rows);
+    const std::set<std::string> names = recordNames(index.rows);
     for (const std::string& name : names)
         if (mnsIsSafeMacroName(name) && xfileExists(mnsMacroFilePath(QString::fromStdString(name))) != 0)
-            XLOGW("%s: the macro %s of the index has no events file", __func__, name.c_str());
+            XLOGW("%s: the macro %s of the index has no events file", "mnsCheckMacroFiles", name.c_str());
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(mnsMacroFolder(), error)) {
         const std::filesystem::path& file = entry.path();
         if (file.extension() != ".json" || file.filename() == kIndexFile)
             continue;
         if (!names.count(file.stem().string()))
-            XLOGW("%s: %s is the events file of no macro of the index", __func__, file.filename().c_str());
+            XLOGW("%s: %s is the events file of no macro of the index", "mnsCheckMacroFiles",
+                file.filename().c_str());
     }
 }
 
-MnsEventList mnsLoadMacroEvents(const std::string& name)
+MnsEventList mnsLoadMacroEvents(const std::string& name, bool* read)
 {
+    if (read)
+        *read = false;
     if (!mnsIsSafeMacroName(name)) {
         XLOGE("%s: refused the events of a name that cannot be a macro name: \"%s\"", __func__, name.c_str());
         return {};
     }
     QJsonArray elements;
-    if (!readArrayFile(
-            mnsMacroFilePath(QString::fromStdString(name)), "Events", "mnsLoadMacroEvents", &elements, true))
+    if (!readEventsFile(mnsMacroFilePath(QString::fromStdString(name)), &elements))
         return {};
     if (static_cast<size_t>(elements.size()) > mnsMaxEvents()) {
         XLOGE("%s: %s holds %d events, more than a macro may hold (%zu)", __func__, name.c_str(),
@@ -251,6 +297,8 @@ MnsEventList mnsLoadMacroEvents(const std::string& name)
             return {};
         events.push_back(std::move(event));
     }
+    if (read)
+        *read = true;
     return events;
 }
 
@@ -289,13 +337,16 @@ int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name)
         XLOGE("%s: refused a name that cannot be a macro name: \"%s\"", __func__, name.toUtf8().constData());
         return -1;
     }
+    QByteArray text;
+    if (!eventsText(macro.events, name, &text))
+        return -2;
     ensureFolder();
-    QJsonArray events;
-    for (const std::unique_ptr<MnsInputEvent>& event : macro.events)
-        events.append(event->toJson());
-    QJsonObject object;
-    object.insert("Events", events);
-    return mnsWriteJsonFile(mnsMacroFilePath(name), object);
+    return mnsWriteFile(mnsMacroFilePath(name), text);
+}
+
+bool mnsEventsFileFits(size_t count, size_t eventBytes)
+{
+    return count <= mnsMaxEvents() && kEventsFrameBytes + eventBytes <= size_t(mnsMaxFileBytes());
 }
 
 int mnsRenameStoredMacro(

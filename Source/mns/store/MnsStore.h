@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "mns/store/MnsIndexFile.h"
 #include "mns/store/MnsModel.h"
 
 using MnsInfoList = std::vector<std::unique_ptr<MnsMacroInfo>>;
@@ -28,16 +29,27 @@ void mnsSetMacroFolder(const std::string& folder);
 // The events file of a name (the name must pass mnsIsSafeMacroName).
 std::string mnsMacroFilePath(const QString& name);
 
+// The index as one read of it found it: the start-up reads it once and feeds the list and the
+// check of the files from it.
+struct MnsIndexContent {
+    MnsIndexRead read = MnsIndexRead::Missing;
+    std::vector<MnsIndexRow> rows;
+};
+// Reads the index; an empty or broken one is logged (why it is no index).
+MnsIndexContent mnsReadMacroIndex();
 // The index's records in file order; empty on a missing or broken file. A record that is no
 // JSON object, does not convert, or whose name breaks the name rules is left out with a log
 // line; the others are kept.
+MnsInfoList mnsMacroInfosOf(const MnsIndexContent& index);
+// mnsMacroInfosOf of the index on disk.
 MnsInfoList mnsLoadMacroMetadata();
 // Logs every record of the index without its events file and every events file without its
 // record (start-up); nothing is changed.
-void mnsCheckMacroFiles();
+void mnsCheckMacroFiles(const MnsIndexContent& index);
 // A macro's events in file order; empty on a missing or bad file, an unsafe name, or more
-// events than a macro may hold.
-MnsEventList mnsLoadMacroEvents(const std::string& name);
+// events than a macro may hold. read (when given) tells a file read whole from one that was
+// missing or refused (logged, with the parser's or the refusal's reason).
+MnsEventList mnsLoadMacroEvents(const std::string& name, bool* read = nullptr);
 
 // One change of the index, applied to what is on disk.
 struct MnsIndexChange {
@@ -59,8 +71,12 @@ struct MnsIndexChange {
 // (siblings are then told), -1 failed (logged; the index on disk is as it was).
 int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows);
 
-// Writes the macro's events file; 0 or -1.
+// Writes the macro's events file; 0, -1 (logged), or -2 (logged, the file as it was) when the
+// macro holds more events than a macro may or its text would pass mnsMaxFileBytes().
 int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name);
+// Whether an events file of count events whose writtenBytesBound() add up to eventBytes is
+// within what the readers take (the recorder asks before it adds an event).
+bool mnsEventsFileFits(size_t count, size_t eventBytes);
 // Renames a macro: its events file takes the new name (a missing one is no error) and
 // writeIndex writes the index change, ordered so that a crash at any point leaves every record
 // of the index with its events file (at worst a stray file beside it). 0, or -1 (logged)

@@ -497,6 +497,15 @@ Window {
         if (pMacroManagerWindow)
             pMacroManagerWindow.fShowMacroImportFailureToast(imported, failed)
     }
+    // A macro that did not play because its events could not be read: the manager shows it when
+    // it is open, the player window otherwise.
+    function fShowMacroNotReadToast(macroName) {
+        var text = qsTr("The macro \"%1\" could not be read, so it did not play.").arg(macroName)
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.fShowToast(text)
+        else
+            fShowToast(text)
+    }
     function fImportMacros() {
         if (pMacroManagerWindow)
             pMacroManagerWindow.fImportMacros()

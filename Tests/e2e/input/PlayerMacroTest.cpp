@@ -1,7 +1,8 @@
 // The real player plays stored macros into the simulated guest: the start-up macro once the
 // guest has booted, a macro by its Alt+Shift shortcut typed with xdotool, and a second press
-// of that shortcut stops it. A stale start-up name is logged and ignored, and a macro file of
-// more events than a macro may hold is refused however it spells its key.
+// of that shortcut stops it. A stale start-up name is logged and ignored, a macro file of more
+// events than a macro may hold is refused however it spells its key, and one that is no JSON is
+// told, not played.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -306,6 +307,21 @@ TEST_F(PlayerMacro, AMacroOfTooManyEventsIsRefusedHoweverItsKeyIsSpelled)
         EXPECT_EQ(PlayerEnv::finish(*player, 10s), 0) << env.log();
         player.reset();
     }
+}
+
+// A start-up macro whose events file is no JSON (invalid UTF-8) plays nothing: the log says why,
+// with the parser's reason, and the playback ends as not played, never as completed.
+TEST_F(PlayerMacro, AnUnreadableMacroIsToldAndNotReportedPlayed)
+{
+    zqtest::writeFile(
+        folder + "/Boot.json", "{\"Events\": [{\"EventType\": \"IME\", \"Msg\": \"\xc3\x28\"}]}");
+    setStartupMacro("Boot");
+    startAndWaitForInputWindow();
+    ASSERT_TRUE(env.waitForLog("endPlayback: Boot not played: the events of Boot cannot be read"))
+        << env.log();
+    EXPECT_NE(env.log().find("Boot.json is no JSON: invalid UTF8 string at byte"), std::string::npos)
+        << env.log();
+    EXPECT_EQ(env.log().find("endPlayback: Boot completed"), std::string::npos) << env.log();
 }
 
 TEST_F(PlayerMacro, StaleStartupMacroIsLoggedAndIgnored)

@@ -368,6 +368,12 @@ TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
             "1 macro imported successfully. 2 macros could not be imported." },
         { "fShowMacroImportFailureToast", { 3, 1 },
             "3 macros imported successfully. 1 macro could not be imported." },
+        { "fShowMacroMessageToast", { 16 },
+            "The recording was stopped: it reached the largest size a macro can have." },
+        { "fShowMacroMessageToast", { 17 },
+            "The macro could not be unified: it would be larger than a macro can be." },
+        { "fShowMacroNotReadToast", { "Gamma" },
+            "The macro \"Gamma\" could not be read, so it did not play." },
     };
     for (const Case& c : cases) {
         plrInvokeQml(main, c.function, c.args);
@@ -377,6 +383,12 @@ TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
     ASSERT_TRUE(uitest::waitFor([] { return managerWindow() == nullptr; }));
     QMetaObject::invokeMethod(main, "fShowMacroMessageToast", Q_ARG(QVariant, 12)); // nothing to show it
     QMetaObject::invokeMethod(main, "fImportMacros");
+    // A macro that could not be read is told on the player window when no manager is open.
+    plrInvokeQml(main, "fShowMacroNotReadToast", { "Gamma" });
+    QObject* popup = main->property("pToast").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->property("pToastMessage").toString(),
+        "The macro \"Gamma\" could not be read, so it did not play.");
 }
 
 TEST_F(MnsManagerWindow, RunningRowStopsThePlayback)
