@@ -419,7 +419,11 @@ void closeMainToast()
 {
     if (QObject* toast = plrtest::mainWindow()->property("pToast").value<QObject*>())
         QMetaObject::invokeMethod(toast, "fClosePopup");
-    ASSERT_TRUE(uitest::waitFor([] { return mainToastText().empty(); }));
+    // The popup destroys itself later: outside an event loop that wants an explicit delivery.
+    ASSERT_TRUE(uitest::waitFor([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return mainToastText().empty();
+    }));
 }
 
 // Save on a full disk: the user is told, the page keeps its changes staged and shown, the game
