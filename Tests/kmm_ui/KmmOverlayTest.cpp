@@ -35,20 +35,6 @@ QByteArray file(const QList<QByteArray>& controls)
         + controls.join(", ") + R"(]}], "Strings": {}})";
 }
 
-// The store kept in the file at path for a scope (the overlay's switch is stored only where a
-// file takes it), then without a file again, as the other tests have it.
-class ConfFileAt
-{
-public:
-    explicit ConfFileAt(const std::string& path)
-    {
-        zqtest::writeFile(path, "");
-        loaded = confInit(path, false) == 0;
-    }
-    ~ConfFileAt() { confInit("", false); }
-    bool loaded = false;
-};
-
 class KmmOverlay : public kmmtest::KmmTest
 {
 protected:
@@ -163,7 +149,7 @@ TEST_F(KmmOverlay, EachControlTypeShowsItsItems)
 TEST_F(KmmOverlay, TheUserSwitchIsStoredAndHoldsAcrossRebuilds)
 {
     zqtest::TempDir dir;
-    ConfFileAt conf(dir.file("tallowmers.conf"));
+    kmmtest::ConfFileAt conf(dir.file("tallowmers.conf"));
     ASSERT_TRUE(conf.loaded);
     confSetBool("wyr.key_controls_overlay_enabled", true);
     show(file({ control("Tap", 10, 10, R"("Key": "A", "Key_alt1": "")") }));
@@ -186,7 +172,7 @@ TEST_F(KmmOverlay, ASwitchTheDiskCannotTakeLeavesTheOverlayAsTheFileHasIt)
     zqtest::FullDisk disk;
     ZQ_NEED_FULL_DISK(disk);
     const std::string path = disk.file("tallowmers.conf");
-    ConfFileAt conf(path);
+    kmmtest::ConfFileAt conf(path);
     ASSERT_TRUE(conf.loaded);
     confSetBool("wyr.key_controls_overlay_enabled", true);
     ASSERT_EQ(confCommit(), 0);
