@@ -61,6 +61,11 @@ void confKeepStagedInstance(const std::string& name);
 int confCommitKept();
 // Drops every staged value and deletion, except the kept changes.
 void confDiscard();
+// Drops the staged value or deletion of key alone, unless it is kept: for a change its caller
+// found the file did not take, which must not be read (or written by a later commit) as stored.
+void confDiscardKey(const std::string& key);
+// confDiscardKey of the current instance's key of the property.
+void confDiscardInstanceProp(const std::string& name);
 bool confIsModified();
 // The key has a staged value or a staged deletion.
 bool confIsPropModified(const std::string& key);

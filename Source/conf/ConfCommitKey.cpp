@@ -44,14 +44,7 @@ void confKeepStaged(const std::string& key)
 
 void confKeepStagedInstance(const std::string& name)
 {
-    ConfState& state = confState();
-    std::string key;
-    {
-        std::lock_guard lock(state.mutex);
-        confRequireCurrentInstance(state.currentInstance, name);
-        key = confInstanceKey(state, name);
-    }
-    confKeepStaged(key);
+    confKeepStaged(confCurrentInstanceKey(name));
 }
 
 int confCommitKept()

@@ -92,6 +92,8 @@ std::string confInstanceKey(const ConfState& state, std::string_view name);
 // An instance operation before confSetCurrentInstance (currentInstance empty) is a broken
 // invariant (logged, FATAL), whatever the property's name.
 void confRequireCurrentInstance(std::string_view currentInstance, std::string_view name);
+// confInstanceKey under the state's lock, after confRequireCurrentInstance.
+std::string confCurrentInstanceKey(std::string_view name);
 
 // The file line length of an entry without its line feed: key="value".
 inline size_t confLineLength(std::string_view key, std::string_view value)

@@ -83,6 +83,22 @@ void confDiscard()
     confPublishKeys(state, changed);
 }
 
+void confDiscardKey(const std::string& key)
+{
+    ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
+    std::lock_guard lock(state.mutex);
+    if (state.kept.contains(key))
+        return;
+    if (state.staged.erase(key) + state.deletions.erase(key) != 0)
+        confPublishKeys(state, ConfKeySet { key });
+}
+
+void confDiscardInstanceProp(const std::string& name)
+{
+    confDiscardKey(confCurrentInstanceKey(name));
+}
+
 bool confIsModified()
 {
     ConfState& state = confState();
@@ -128,6 +144,14 @@ void confRequireCurrentInstance(std::string_view currentInstance, std::string_vi
     XLOGE("instance property %.*s used before an instance was selected", static_cast<int>(name.size()),
         name.data());
     XPL_FATAL();
+}
+
+std::string confCurrentInstanceKey(std::string_view name)
+{
+    ConfState& state = confState();
+    std::lock_guard lock(state.mutex);
+    confRequireCurrentInstance(state.currentInstance, name);
+    return confInstanceKey(state, name);
 }
 
 std::string confGetInstance()

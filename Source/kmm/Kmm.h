@@ -174,8 +174,10 @@ void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout);
 // Shows the overlay when show and every other condition holds (player window visible, the
 // user's switch, key mapping on, items exist); hides it otherwise.
 void kmmOverlayShow(bool show);
-// The user's switch; with save, stored in "wyr.key_controls_overlay_enabled" and committed.
-void kmmToggleOverlayVisibility(bool show, bool save);
+// The user's switch; with save, stored in "wyr.key_controls_overlay_enabled" and committed first.
+// 0, or the commit's failure code: then the switch, the overlay and the stored value stay as
+// they were (the caller tells the user).
+int kmmToggleOverlayVisibility(bool show, bool save);
 // Item opacity in percent (only while items exist).
 void kmmOverlaySetOpacity(int percent);
 // The display's rectangle and offset inside the player window, logical pixels (any thread).

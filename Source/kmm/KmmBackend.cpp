@@ -103,9 +103,9 @@ void KmmBackend::saveOverlayOpacityInConf(int opacity)
     confCommit();
 }
 
-void KmmBackend::toggleOverlayVisibility(bool show, bool saveConf)
+bool KmmBackend::toggleOverlayVisibility(bool show, bool saveConf)
 {
-    kmmToggleOverlayVisibility(show, saveConf);
+    return kmmToggleOverlayVisibility(show, saveConf) == 0;
 }
 
 void KmmBackend::setOverlayTransparency(int opacity)

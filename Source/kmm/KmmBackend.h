@@ -54,7 +54,8 @@ signals:
 public slots:
     void setActiveScheme(const QString& schemeName);
     void saveOverlayOpacityInConf(int opacity);
-    void toggleOverlayVisibility(bool show, bool saveConf = true);
+    // kmmToggleOverlayVisibility; false when the file did not take the switch.
+    bool toggleOverlayVisibility(bool show, bool saveConf = true);
     void setOverlayTransparency(int opacity);
     void kmmPopupStart();
     void kmmEditorStart();

@@ -111,6 +111,16 @@ void UiBackend::confDiscard()
     ::confDiscard();
 }
 
+void UiBackend::confDiscardKey(const QString& key)
+{
+    ::confDiscardKey(utf8(key));
+}
+
+void UiBackend::confDiscardInstanceProp(const QString& name)
+{
+    ::confDiscardInstanceProp(utf8(name));
+}
+
 void UiBackend::confReload()
 {
     ::confReload();

@@ -29,6 +29,9 @@ public slots:
     // Commits the staged change of this key alone; other staged changes stay staged.
     void confCommitKey(const QString& key);
     void confDiscard();
+    // The staged change of this key (of the current instance's property) alone dropped.
+    void confDiscardKey(const QString& key);
+    void confDiscardInstanceProp(const QString& name);
     void confReload();
     bool confIsModified();
     bool confIsPropModified(const QString& key);

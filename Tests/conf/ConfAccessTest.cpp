@@ -177,6 +177,22 @@ TEST(ConfAccess, DiscardDropsStagedValuesAndDeletions)
     confDiscard();
     EXPECT_FALSE(confIsModified());
     EXPECT_EQ(confGetInstanceI32("dpi"), 320);
+
+    // One key's change alone: the others stay staged, and a kept change stays kept.
+    ASSERT_EQ(confSetInstanceI32("dpi", 480), 0);
+    ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+    ASSERT_EQ(confSetString("wyr.country", "IT"), 0);
+    confKeepStaged("wyr.country");
+    confDiscardInstanceProp("dpi");
+    EXPECT_FALSE(confIsInstancePropModified("dpi"));
+    EXPECT_EQ(confGetInstanceI32("dpi"), 320);
+    EXPECT_TRUE(confIsPropModified("wyr.locale"));
+    confDiscardKey("wyr.locale");
+    confDiscardKey("wyr.country");
+    EXPECT_FALSE(confIsPropModified("wyr.locale"));
+    EXPECT_EQ(confGetString("wyr.locale"), "de-DE");
+    EXPECT_EQ(confGetString("wyr.country"), "IT");
+    EXPECT_EQ(confCommitKept(), 0);
 }
 
 TEST(ConfAccess, SettersRefuseWhatWouldBreakTheFile)

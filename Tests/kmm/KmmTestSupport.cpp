@@ -135,4 +135,15 @@ void KmmTest::TearDown()
     imapLibFini();
 }
 
+ConfFileAt::ConfFileAt(const std::string& path)
+{
+    zqtest::writeFile(path, "");
+    loaded = confInit(path, false) == 0;
+}
+
+ConfFileAt::~ConfFileAt()
+{
+    confInit("", false);
+}
+
 } // namespace kmmtest

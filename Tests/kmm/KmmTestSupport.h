@@ -55,4 +55,16 @@ protected:
     zqtest::LogCapture log_;
 };
 
+// The configuration kept in the file at path (made empty) for a scope, for what stores only
+// where a file takes it (the key overlay's switch); then without a file, as the tests start.
+class ConfFileAt
+{
+public:
+    explicit ConfFileAt(const std::string& path);
+    ~ConfFileAt();
+    ConfFileAt(const ConfFileAt&) = delete;
+    ConfFileAt& operator=(const ConfFileAt&) = delete;
+    bool loaded = false;
+};
+
 } // namespace kmmtest

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "KmmTestSupport.h"
+#include "common/TestUtil.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
@@ -85,6 +86,9 @@ TEST_F(KmmBackendTest, EveryWriteSignalsEvenWithTheSameValue)
 
 TEST_F(KmmBackendTest, OpacityAndSwitchWrites)
 {
+    zqtest::TempDir dir;
+    kmmtest::ConfFileAt conf(dir.file("tallowmers.conf"));
+    ASSERT_TRUE(conf.loaded);
     KmmBackend backend;
     backend.saveOverlayOpacityInConf(35);
     EXPECT_EQ(confGetI32("wyr.key_controls_overlay_opacity"), 35);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "KmmTestSupport.h"
+#include "common/FullDisk.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
@@ -147,6 +148,10 @@ TEST_F(KmmOverlay, EachControlTypeShowsItsItems)
 
 TEST_F(KmmOverlay, TheUserSwitchIsStoredAndHoldsAcrossRebuilds)
 {
+    zqtest::TempDir dir;
+    kmmtest::ConfFileAt conf(dir.file("tallowmers.conf"));
+    ASSERT_TRUE(conf.loaded);
+    confSetBool("wyr.key_controls_overlay_enabled", true);
     show(file({ control("Tap", 10, 10, R"("Key": "A", "Key_alt1": "")") }));
     ASSERT_TRUE(kmmOverlayIsVisible());
     kmmToggleOverlayVisibility(false, true);
@@ -158,6 +163,36 @@ TEST_F(KmmOverlay, TheUserSwitchIsStoredAndHoldsAcrossRebuilds)
     kmmToggleOverlayVisibility(true, false);
     EXPECT_TRUE(kmmOverlayIsVisible());
     EXPECT_FALSE(confGetBool("wyr.key_controls_overlay_enabled"));
+}
+
+// The switch the user stores (Ctrl+Shift+F6, the game-controls popup) on a disk that cannot take
+// it: the overlay stays as the file has it, and with room again the same switch is stored.
+TEST_F(KmmOverlay, ASwitchTheDiskCannotTakeLeavesTheOverlayAsTheFileHasIt)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    const std::string path = disk.file("tallowmers.conf");
+    kmmtest::ConfFileAt conf(path);
+    ASSERT_TRUE(conf.loaded);
+    confSetBool("wyr.key_controls_overlay_enabled", true);
+    ASSERT_EQ(confCommit(), 0);
+    show(file({ control("Tap", 10, 10, R"("Key": "A", "Key_alt1": "")") }));
+    ASSERT_TRUE(kmmOverlayIsVisible());
+    ASSERT_TRUE(disk.fill());
+
+    EXPECT_NE(kmmToggleOverlayVisibility(false, true), 0);
+    EXPECT_TRUE(kmmOverlayIsVisible());
+    EXPECT_TRUE(confGetBool("wyr.key_controls_overlay_enabled"));
+    EXPECT_FALSE(confIsModified());
+    // A rebuild follows the user's switch, which is still on.
+    imapReloadCfg(kPackage);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(kmmOverlayIsVisible());
+
+    disk.free();
+    EXPECT_EQ(kmmToggleOverlayVisibility(false, true), 0);
+    EXPECT_FALSE(kmmOverlayIsVisible());
+    EXPECT_NE(zqtest::readFile(path).find("wyr.key_controls_overlay_enabled=\"0\""), std::string::npos);
 }
 
 TEST_F(KmmOverlay, OpacityAndResize)

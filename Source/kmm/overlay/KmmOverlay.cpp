@@ -329,17 +329,23 @@ void kmmOverlayShow(bool show)
     window->setVisible(visible);
 }
 
-void kmmToggleOverlayVisibility(bool show, bool save)
+int kmmToggleOverlayVisibility(bool show, bool save)
 {
     OverlayState& o = overlay();
     if (!o.window)
-        return;
-    o.enabled = show;
+        return 0;
     if (save) {
-        confSetBool("wyr.key_controls_overlay_enabled", show);
-        confCommit();
+        const char* key = "wyr.key_controls_overlay_enabled";
+        confSetBool(key, show);
+        if (int err = confCommit(); err != 0) {
+            XLOGE("%s: %d not stored, err = %d: the overlay stays as it was", __func__, int(show), err);
+            confDiscardKey(key);
+            return err;
+        }
     }
+    o.enabled = show;
     kmmOverlayShow(show);
+    return 0;
 }
 
 void kmmOverlaySetOpacity(int percent)

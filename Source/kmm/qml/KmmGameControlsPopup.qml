@@ -104,7 +104,14 @@ UiWindowedPopup {
                 checked: popup.pSidebar ? popup.pSidebar.pIsGameControlsOverlayEnabled
                                         : uiBackend.confGetBool("wyr.key_controls_overlay_enabled")
                 onToggled: {
-                    kmmBackend.toggleOverlayVisibility(checked)
+                    // A switch the file did not take shows the file's again; the player window
+                    // says why.
+                    if (!kmmBackend.toggleOverlayVisibility(checked)) {
+                        checked = uiBackend.confGetBool("wyr.key_controls_overlay_enabled")
+                        if (popup.pSidebar && popup.pSidebar.pMainWindow)
+                            popup.pSidebar.pMainWindow.fTellNotSaved()
+                        return
+                    }
                     if (popup.pSidebar)
                         popup.pSidebar.pIsGameControlsOverlayEnabled = checked
                 }

@@ -84,10 +84,14 @@ public slots:
     void openMediaManager();
     // A chosen package, as its local-file address: its name reaches the install byte for byte.
     void onInstallApkClicked(const QUrl& apkFile);
-    void setEcoModeMaxFps(int ecoModeFps);
+    // The eco-mode frame rate stored and sent to the guest; false when the file did not take it:
+    // the stored rate stays in use and the user is told.
+    bool setEcoModeMaxFps(int ecoModeFps);
     void forceMuteUnmute(bool isMute);
     void muteUnmuteVolume();
-    void enableEcoMode(bool enable, int fps);
+    // Eco mode on (at fps, stored as the eco-mode rate, as setEcoModeMaxFps) or off; false when
+    // the rate could not be stored: eco mode runs at the stored rate.
+    bool enableEcoMode(bool enable, int fps);
     int getEcoModeMaxFps();
     void clearAppData(const QString& packageList);
     void onTrimMemoryClicked();
@@ -111,7 +115,9 @@ public slots:
     int getInstancesCount();
     QString getShortcutCombo();
     void shake();
-    void revertDefaultShortcuts(const QList<QString>& confProp);
+    // Stores the default combination of each key (every staged change dropped first); 0, or the
+    // commit's failure code: then nothing is staged and the stored combinations stay in use.
+    int revertDefaultShortcuts(const QList<QString>& confProp);
     void updateShortcutList();
     void shortcutsEditingMode(bool enable);
     void enableShortcuts(bool enable);

@@ -488,12 +488,18 @@ void PlrBackend::updateShortcutList()
     plrShortcutListReinit();
 }
 
-void PlrBackend::revertDefaultShortcuts(const QList<QString>& confProp)
+int PlrBackend::revertDefaultShortcuts(const QList<QString>& confProp)
 {
     XLOGI("Restoring default shortcuts");
     confDiscard();
     for (const QString& key : confProp)
         confRestorePropDefault(key.toStdString());
-    confCommit();
+    // The defaults go no further than the file: the player keeps the stored combinations.
+    if (int err = confCommit(); err != 0) {
+        XLOGE("%s: the defaults were not stored, err = %d", __func__, err);
+        confDiscard();
+        return err;
+    }
     plrShortcutListReinit();
+    return 0;
 }

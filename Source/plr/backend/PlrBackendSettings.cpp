@@ -19,6 +19,7 @@
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrSettingsCalls.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/input/PlrInputWindow.h"
@@ -61,6 +62,20 @@ template <typename Slot> Slot renderSlot(Slot GrApi::*slot)
 {
     GrApi* api = grGetApi();
     return api ? api->*slot : nullptr;
+}
+
+// Stores the eco-mode frame rate. When the file does not take it, the change is dropped (the
+// stored rate stays the rate in use) and the user is told: false.
+bool storeEcoModeFps(int fps)
+{
+    confSetInstanceI32("eco_mode_max_fps", fps);
+    if (int err = confCommit(); err != 0) {
+        XLOGE("eco-mode frame rate %d not stored, err = %d", fps, err);
+        confDiscardInstanceProp("eco_mode_max_fps");
+        plrCallMainWindow("fTellNotSaved");
+        return false;
+    }
+    return true;
 }
 
 // The automatic mode follows the preference of the app in front.
@@ -148,11 +163,11 @@ void PlrBackend::setMaxFps(int fps)
     sendMaxFps(fps);
 }
 
-void PlrBackend::setEcoModeMaxFps(int ecoModeFps)
+bool PlrBackend::setEcoModeMaxFps(int ecoModeFps)
 {
-    confSetInstanceI32("eco_mode_max_fps", ecoModeFps);
-    confCommit();
-    sendMaxFps(ecoModeFps);
+    const bool stored = storeEcoModeFps(ecoModeFps);
+    sendMaxFps(confGetInstanceI32("eco_mode_max_fps"));
+    return stored;
 }
 
 int PlrBackend::getEcoModeMaxFps()
@@ -162,17 +177,17 @@ int PlrBackend::getEcoModeMaxFps()
 
 // Eco mode mutes the guest only when it was not muted already, and unmutes only a guest it
 // muted itself: a user who muted before eco mode stays muted after it.
-void PlrBackend::enableEcoMode(bool enable, int fps)
+bool PlrBackend::enableEcoMode(bool enable, int fps)
 {
     PlrMainContext& ctx = plrCtx();
+    bool stored = true;
     if (enable) {
         if (!ctx.shared.muted) {
             sendVolume(true, ctx.shared.volume);
             ctx.gui.ecoModeMutedGuest = true;
         }
-        confSetInstanceI32("eco_mode_max_fps", fps);
-        confCommit();
-        sendMaxFps(fps);
+        stored = storeEcoModeFps(fps);
+        sendMaxFps(confGetInstanceI32("eco_mode_max_fps"));
     } else {
         if (ctx.gui.ecoModeMutedGuest && ctx.shared.muted)
             sendVolume(false, ctx.shared.volume);
@@ -180,6 +195,7 @@ void PlrBackend::enableEcoMode(bool enable, int fps)
         sendMaxFps(confGetInstanceI32("max_fps"));
     }
     ctx.gui.ecoModeEnabled = enable;
+    return stored;
 }
 
 // ---- Guest settings ----------------------------------------------------------------------

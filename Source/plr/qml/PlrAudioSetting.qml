@@ -45,11 +45,14 @@ PlrSettingsPage {
     }
 
     onSaveClicked: {
-        if (uiBackend.confIsPropModified("wyr.speaker_device"))
-            plrBackend.setSpeakerDevice(speakerCombo.currentIndex)
-        if (uiBackend.confIsPropModified("wyr.microphone_device"))
-            plrBackend.setMicrophoneDevice(microphoneCombo.currentIndex)
-        fCommitWith(fInit)
+        var speakerRow = uiBackend.confIsPropModified("wyr.speaker_device") ? speakerCombo.currentIndex : -1
+        var microphoneRow = uiBackend.confIsPropModified("wyr.microphone_device") ? microphoneCombo.currentIndex : -1
+        fCommitApplyWith(fInit, function() {
+            if (speakerRow >= 0)
+                plrBackend.setSpeakerDevice(speakerRow)
+            if (microphoneRow >= 0)
+                plrBackend.setMicrophoneDevice(microphoneRow)
+        })
     }
 
     PlrSettingsSection {

@@ -8,9 +8,13 @@ UiWindowedPopup {
     contentWidth: 180
     contentHeight: 100
     property bool pSoundOn: pSidebar.pIsEcoModeEnabled && !pSidebar.pIsMuted
+    // The rate the file holds: a rate it did not take is not shown (the backend told the user).
+    function fShowStoredFps() {
+        fpsBox.realValue = Math.min(30, Math.max(1, plrBackend.getEcoModeMaxFps()))
+    }
     onClosePopup: {
-        if (pSidebar.pIsEcoModeEnabled)
-            plrBackend.setEcoModeMaxFps(fpsBox.realValue)
+        if (pSidebar.pIsEcoModeEnabled && !plrBackend.setEcoModeMaxFps(fpsBox.realValue))
+            fShowStoredFps()
     }
     // The popup's own ground, so it reads the same with or without a glow round it.
     Rectangle {
@@ -30,7 +34,8 @@ UiWindowedPopup {
                 id: ecoToggle
                 checked: popup.pSidebar.pIsEcoModeEnabled
                 onToggled: {
-                    plrBackend.enableEcoMode(checked, checked ? fpsBox.realValue : 0)
+                    if (!plrBackend.enableEcoMode(checked, checked ? fpsBox.realValue : 0))
+                        popup.fShowStoredFps()
                     if (!checked)
                         popup.pSoundOn = false
                 }

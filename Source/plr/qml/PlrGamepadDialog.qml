@@ -12,9 +12,12 @@ UiMessageDialog {
     pHyperlink: qsTranslate("plr", "Learn more")
     pCheckBoxText: qsTranslate("plr", "Do not show again")
     onHyperlinkClicked: uiBackend.openHelpArticle("gamepad_detection")
+    // The box shows what the file holds: a tick the file did not take goes again.
     onCheckBoxClicked: {
-        uiBackend.confSetBool("wyr.show_gamepad_detection_message", !checked)
-        uiBackend.confCommit()
+        var key = "wyr.show_gamepad_detection_message"
+        if (!transientParent.fStoreOrTell(function() { uiBackend.confSetBool(key, !checked) },
+                                          function() { uiBackend.confDiscardKey(key) }))
+            pCheckBoxState = !uiBackend.confGetBool(key)
     }
     pButtonsList: DialogButtonModelList {
         pButtons: [

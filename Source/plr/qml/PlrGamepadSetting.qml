@@ -16,11 +16,14 @@ PlrSettingsPage {
     function fDiscardChanges() { fDiscardWith(fInit) }
 
     onSaveClicked: {
-        if (uiBackend.confIsPropModified("wyr.enable_gamepad_detection"))
-            plrBackend.plrGamepadDetectionToggle(uiBackend.confGetBool("wyr.enable_gamepad_detection"))
-        else if (uiBackend.confIsPropModified("wyr.enable_native_gamepad"))
-            plrBackend.plrSetNativeGamepadMode(uiBackend.confGetI32("wyr.enable_native_gamepad"))
-        fCommitWith(fInit)
+        var detectionChanged = uiBackend.confIsPropModified("wyr.enable_gamepad_detection")
+        var modeChanged = uiBackend.confIsPropModified("wyr.enable_native_gamepad")
+        fCommitApplyWith(fInit, function() {
+            if (detectionChanged)
+                plrBackend.plrGamepadDetectionToggle(uiBackend.confGetBool("wyr.enable_gamepad_detection"))
+            else if (modeChanged)
+                plrBackend.plrSetNativeGamepadMode(uiBackend.confGetI32("wyr.enable_native_gamepad"))
+        })
     }
 
     PlrSettingsSection {

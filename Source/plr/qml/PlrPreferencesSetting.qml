@@ -79,8 +79,7 @@ PlrSettingsPage {
         if (uiBackend.confIsPropModified("wyr.locale")) {
             plrBackend.setPlayerLocale(uiBackend.confGetString("wyr.locale"))
         } else if (uiBackend.confIsPropModified("wyr.enable_discord_integration")) {
-            plrBackend.discordSettingToggle()
-            fCommitWith(fInit)
+            fCommitApplyWith(fInit, function() { plrBackend.discordSettingToggle() })
         } else if (uiBackend.confIsPropModified("wyr.shared_folders")) {
             fRestartPrompt("", null, false)
         } else {

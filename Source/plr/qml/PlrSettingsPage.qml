@@ -55,7 +55,7 @@ Item {
         fSwitchPanel()
     }
 
-    // Tells the user that the file did not take the changes, which stay staged: Save tries again.
+    // Tells the user that the file did not take the changes; what stays staged Save tries again.
     function fTellNotSaved() {
         fUpdateEnableSave()
         fToast(qsTr("Changes could not be saved. Make sure the disk has free space and try again."))
@@ -70,9 +70,15 @@ Item {
         return false
     }
 
-    function fCommitWith(init, message) {
+    function fCommitWith(init, message) { return fCommitApplyWith(init, null, message) }
+
+    // Commits, then hands the running player what the file took (apply, when given): after a
+    // failed commit the game goes on as the file is, whatever the page has staged.
+    function fCommitApplyWith(init, apply, message) {
         if (!fCommitOrTell())
             return false
+        if (apply)
+            apply()
         fLoadWith(init)
         fToast(message === undefined ? qsTr("Changes saved") : message)
         return true

@@ -40,6 +40,8 @@ PlrSettingsPage {
     ]
     property var entries: []
     property bool pHasDuplicates: false
+    // Held while it is open: a prompt nothing refers to is the garbage collector's, even shown.
+    property var pRestorePrompt: null
 
     pInputsValid: !pHasDuplicates
 
@@ -188,9 +190,11 @@ PlrSettingsPage {
             pSize: UiTheme.buttons.sizes.small
             pColor: UiTheme.buttons.colors.tertiary
             onClicked: {
-                var prompt = restorePrompt.createObject(null, { "transientParent": page.pSettingsWindow })
-                if (prompt)
-                    prompt.show()
+                if (page.pRestorePrompt)
+                    page.pRestorePrompt.close()
+                page.pRestorePrompt = restorePrompt.createObject(null, { "transientParent": page.pSettingsWindow })
+                if (page.pRestorePrompt)
+                    page.pRestorePrompt.show()
             }
         }
     }
@@ -210,8 +214,12 @@ PlrSettingsPage {
                         pSize: UiTheme.buttons.sizes.medium
                         pColor: UiTheme.buttons.colors.danger
                         onClicked: {
-                            plrBackend.revertDefaultShortcuts(page.fAllKeys())
+                            // Shows what the file holds: the defaults, or the stored keys when
+                            // the file did not take them.
+                            var err = plrBackend.revertDefaultShortcuts(page.fAllKeys())
                             page.fLoadWith(page.fInit)
+                            if (err !== 0)
+                                page.fTellNotSaved()
                             prompt.close()
                         }
                     },

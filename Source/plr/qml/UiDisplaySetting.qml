@@ -140,9 +140,12 @@ PlrSettingsPage {
             fRestartPrompt("", null, false)
             return
         }
-        if (customCursorRadio.checked !== startCustomCursor)
-            plrBackend.setMouseCursor(customCursorRadio.checked ? "" : "default")
-        fCommitWith(fInit)
+        var cursorChanged = customCursorRadio.checked !== startCustomCursor
+        var cursorStyle = customCursorRadio.checked ? "" : "default"
+        fCommitApplyWith(fInit, function() {
+            if (cursorChanged)
+                plrBackend.setMouseCursor(cursorStyle)
+        })
     }
 
     PlrSettingsSection {

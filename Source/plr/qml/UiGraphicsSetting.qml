@@ -53,9 +53,11 @@ PlrSettingsPage {
             }, instanceChanged)
             return
         }
-        if (uiBackend.confIsInstancePropModified("astc_decoding_mode"))
-            plrBackend.setPgaAstcConfig(uiBackend.confGetInstanceString("astc_decoding_mode"))
-        fCommitWith(fInit)
+        var astcChanged = uiBackend.confIsInstancePropModified("astc_decoding_mode")
+        fCommitApplyWith(fInit, function() {
+            if (astcChanged)
+                plrBackend.setPgaAstcConfig(uiBackend.confGetInstanceString("astc_decoding_mode"))
+        })
     }
 
     // A row of radio buttons staging one value each; it breaks into more rows where a language

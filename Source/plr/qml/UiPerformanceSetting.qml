@@ -143,13 +143,17 @@ PlrSettingsPage {
             fRestartPrompt("", null, instanceChanged)
             return
         }
-        if (uiBackend.confIsInstancePropModified("enable_fps_display"))
-            plrBackend.enableFpsDisplay(uiBackend.confGetInstanceBool("enable_fps_display"))
-        if (uiBackend.confIsInstancePropModified("enable_high_fps"))
-            plrBackend.enableHighFps(uiBackend.confGetInstanceBool("enable_high_fps"))
-        if (uiBackend.confIsInstancePropModified("enable_vsync"))
-            plrBackend.enableVsync(uiBackend.confGetInstanceBool("enable_vsync"))
-        fCommitWith(fInit)
+        var fpsDisplayChanged = uiBackend.confIsInstancePropModified("enable_fps_display")
+        var highFpsChanged = uiBackend.confIsInstancePropModified("enable_high_fps")
+        var vsyncChanged = uiBackend.confIsInstancePropModified("enable_vsync")
+        fCommitApplyWith(fInit, function() {
+            if (fpsDisplayChanged)
+                plrBackend.enableFpsDisplay(uiBackend.confGetInstanceBool("enable_fps_display"))
+            if (highFpsChanged)
+                plrBackend.enableHighFps(uiBackend.confGetInstanceBool("enable_high_fps"))
+            if (vsyncChanged)
+                plrBackend.enableVsync(uiBackend.confGetInstanceBool("enable_vsync"))
+        })
     }
 
     PlrSettingsSection {

@@ -121,19 +121,21 @@ Window {
         return prompt
     }
 
-    // The restart prompt for keys that apply only at start. prepare runs before the commit;
-    // instanceChanged tells the launcher about the instance's new configuration.
+    // The restart prompt for keys that apply only at start. prepare runs once the commit took the
+    // changes, before the restart; instanceChanged tells the launcher about the instance's new
+    // configuration.
     function fShowRestartPrompt(page, notice, prepare, instanceChanged) {
         return fShowPrompt(restartPrompt, { "pNotice": notice || "", "pPage": page, "pPrepare": prepare || null,
                                             "pInstanceChanged": instanceChanged === true })
     }
 
     function fRestartNow(page, prepare, instanceChanged) {
-        if (prepare)
-            prepare()
-        // A restart would start with the old values: the window stays, its changes staged.
+        // A restart would start with the old values: the window stays, its changes staged, and
+        // nothing of them reaches the host.
         if (!page.fCommitOrTell())
             return
+        if (prepare)
+            prepare()
         settingsWindow.hide()
         showRestartLoader()
         if (instanceChanged)

@@ -104,25 +104,49 @@ Window {
     }
 
     function fShowSidebar() {
+        if (!fStoreInstanceBoolOrTell("show_sidebar", true))
+            return
         sidebar.visible = true
         fSetUiParams(true)
         if (visibility !== Window.Maximized)
             width += pSidebarWidth
-        uiBackend.confSetInstanceBool("show_sidebar", true)
-        uiBackend.confCommit()
         plrBackend.onSidebarVisibilityChanged()
         topbar.fReloadTopbarElements()
     }
 
     function fHideSidebar() {
+        if (!fStoreInstanceBoolOrTell("show_sidebar", false))
+            return
         sidebar.visible = false
         fSetUiParams(false)
         if (visibility !== Window.Maximized)
             width -= pSidebarWidth
-        uiBackend.confSetInstanceBool("show_sidebar", false)
-        uiBackend.confCommit()
         plrBackend.onSidebarVisibilityChanged()
         topbar.fReloadTopbarElements()
+    }
+
+    // ---- Changes the user makes outside the settings window --------------------------------
+
+    // The settings pages' words for a change the file did not take.
+    function fTellNotSaved() {
+        fShowToast(qsTranslate("PlrSettingsPage", "Changes could not be saved. Make sure the disk has free space and try again."))
+    }
+
+    // Stages one change (stage()) and commits. When the file does not take it, the change is
+    // dropped again (discard()), so nothing shows or applies what the file lacks, and the user is
+    // told: false.
+    function fStoreOrTell(stage, discard) {
+        stage()
+        if (uiBackend.confCommit() === 0)
+            return true
+        discard()
+        fTellNotSaved()
+        return false
+    }
+
+    function fStoreInstanceBoolOrTell(name, value) {
+        return fStoreOrTell(function() { uiBackend.confSetInstanceBool(name, value) },
+                            function() { uiBackend.confDiscardInstanceProp(name) })
     }
 
     // ---- Boot ----------------------------------------------------------------------------
@@ -566,15 +590,13 @@ Window {
     }
 
     function fApplyPinToTop(pinned, store) {
+        if (store && !fStoreInstanceBoolOrTell("pin_to_top", pinned))
+            return
         if (pinned)
             flags |= Qt.WindowStaysOnTopHint
         else
             flags &= ~Qt.WindowStaysOnTopHint
         plrBackend.setPinToTop(pinned)
-        if (store) {
-            uiBackend.confSetInstanceBool("pin_to_top", pinned)
-            uiBackend.confCommit()
-        }
     }
 
     // ---- Content ---------------------------------------------------------------------------

@@ -64,8 +64,11 @@ void toggleGameControls()
 void toggleKeyOverlay()
 {
     bool show = !confGetBool("wyr.key_controls_overlay_enabled");
-    if (KmmBackend* kmm = plrCtx().objects.kmmBackend)
-        kmm->toggleOverlayVisibility(show, true);
+    KmmBackend* kmm = plrCtx().objects.kmmBackend;
+    if (kmm && !kmm->toggleOverlayVisibility(show, true)) {
+        plrCallMainWindow("fTellNotSaved");
+        return;
+    }
     plrCallMainWindowChild("sidebar", "fToggleGameControlsVisibility", { show });
 }
 

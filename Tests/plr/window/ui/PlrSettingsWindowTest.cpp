@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -23,7 +24,9 @@
 #include "aud/Aud.h"
 #include "common/FullDisk.h"
 #include "conf/Conf.h"
+#include "gr/Gr.h"
 #include "plr/backend/PlrAudioModels.h"
+#include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
 #include "plr/guest/PlrSettingsCalls.h"
 #include "plr/window/PlrFrontEnd.h"
@@ -380,8 +383,52 @@ std::string toastText()
     return toast ? toast->property("pToastMessage").toString().toStdString() : std::string();
 }
 
-// Save on a full disk: the user is told, the page keeps its changes staged and shown, and the
-// next Save once there is room writes them; never "saved" while the file lacks them.
+const char kNotSaved[] = "Changes could not be saved. Make sure the disk has free space and try again.";
+
+// What the game was told by the render library's slots while the object lives: the frame-rate
+// display's and vsync's switches, in order.
+class RenderSwitches
+{
+public:
+    RenderSwitches()
+        : saved_(*grGetApi())
+    {
+        calls().clear();
+        grGetApi()->enableFpsDisplay = [](bool on) { calls().push_back(on ? "fps 1" : "fps 0"); };
+        grGetApi()->enableVsync = [](bool on) { calls().push_back(on ? "vsync 1" : "vsync 0"); };
+    }
+    ~RenderSwitches() { *grGetApi() = saved_; }
+    static std::vector<std::string>& calls()
+    {
+        // GUI thread: the pages call the slots on Save.
+        static std::vector<std::string> made;
+        return made;
+    }
+
+private:
+    GrApi saved_;
+};
+
+std::string mainToastText()
+{
+    QObject* toast = plrtest::mainWindow()->property("pToast").value<QObject*>();
+    return toast ? toast->property("pToastMessage").toString().toStdString() : std::string();
+}
+
+void closeMainToast()
+{
+    if (QObject* toast = plrtest::mainWindow()->property("pToast").value<QObject*>())
+        QMetaObject::invokeMethod(toast, "fClosePopup");
+    // The popup destroys itself later: outside an event loop that wants an explicit delivery.
+    ASSERT_TRUE(uitest::waitFor([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return mainToastText().empty();
+    }));
+}
+
+// Save on a full disk: the user is told, the page keeps its changes staged and shown, the game
+// goes on as the file is, and the next Save once there is room writes and applies them; never
+// "saved" while the file lacks them.
 TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
 {
     struct Case {
@@ -392,15 +439,28 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
         std::string line; // the changed key's line in the file
         // What follows Save: the guest's answer where the change waits for it.
         std::function<void()> answer = [] {};
+        // What the game was told, after a Save that failed and after one that wrote the file.
+        std::vector<std::string> appliedUnsaved = {};
+        std::vector<std::string> appliedSaved = {};
     };
+    RenderSwitches render;
     const bool fps = confGetInstanceBool("enable_fps_display");
+    const bool vsync = confGetInstanceBool("enable_vsync");
     const QString combo = "Ctrl + Shift + 9";
     // clang-format off
     const Case cases[] = {
         { "a page saving through the frame", 0,
-            [&](QObject* page) { userToggle(find<QObject>(page, "fpsDisplayToggle"), !fps); },
-            [&](QObject* page) { return find<QObject>(page, "fpsDisplayToggle")->property("checked").toBool() != fps; },
-            std::string("wyr.instance.Nougat64.enable_fps_display=\"") + (fps ? "0" : "1") + "\"" },
+            [&](QObject* page) {
+                userToggle(find<QObject>(page, "fpsDisplayToggle"), !fps);
+                userToggle(find<QObject>(page, "vsyncToggle"), !vsync);
+            },
+            [&](QObject* page) {
+                return find<QObject>(page, "fpsDisplayToggle")->property("checked").toBool() != fps
+                    && find<QObject>(page, "vsyncToggle")->property("checked").toBool() != vsync;
+            },
+            std::string("wyr.instance.Nougat64.enable_fps_display=\"") + (fps ? "0" : "1") + "\"",
+            [] {}, {},
+            { fps ? "fps 0" : "fps 1", vsync ? "vsync 0" : "vsync 1" } },
         { "the shortcuts page", 7,
             [&](QObject* page) {
                 QObject* field = find<QObject>(page, "shortcut wyr.shortcut.go_home");
@@ -438,14 +498,15 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
         ASSERT_TRUE(page->property("pEnableSave").toBool());
         ASSERT_TRUE(conf.disk.fill());
 
+        RenderSwitches::calls().clear();
         click(find(page, "saveButton"));
         c.answer();
-        EXPECT_EQ(
-            toastText(), "Changes could not be saved. Make sure the disk has free space and try again.");
+        EXPECT_EQ(toastText(), kNotSaved);
         EXPECT_EQ(conf.text().find(c.line), std::string::npos);
         EXPECT_TRUE(confIsModified());
         EXPECT_TRUE(page->property("pEnableSave").toBool());
         EXPECT_TRUE(c.shown(page));
+        EXPECT_EQ(RenderSwitches::calls(), c.appliedUnsaved);
 
         conf.disk.free();
         click(find(page, "saveButton"));
@@ -454,6 +515,7 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
         EXPECT_NE(conf.text().find(c.line), std::string::npos) << conf.text();
         EXPECT_FALSE(confIsModified());
         EXPECT_TRUE(c.shown(page));
+        EXPECT_EQ(RenderSwitches::calls(), c.appliedSaved);
         closeSettings();
     }
     // The player's shortcuts as the configuration, back in its place, has them.
@@ -488,6 +550,151 @@ TEST_F(SettingsWindowTest, NoRestartFollowsASaveTheDiskCannotTake)
     EXPECT_TRUE(performance->property("pEnableSave").toBool());
     const std::string staged = "cpus=\"" + std::to_string(confGetInstanceI32("cpus")) + "\"";
     EXPECT_EQ(conf.text().find(staged), std::string::npos) << conf.text();
+}
+
+// Discard after a Save the disk did not take: the page, the file and the game all keep the values
+// from before.
+TEST_F(SettingsWindowTest, DiscardAfterASaveTheDiskCannotTakeLeavesTheGameAsTheFileIs)
+{
+    ConfOnDisk conf;
+    ZQ_NEED_FULL_DISK(conf.disk);
+    ASSERT_TRUE(conf.loaded);
+    confSetInstanceI32("ram", 2048);
+    ASSERT_EQ(confCommit(), 0);
+    RenderSwitches render;
+    QObject* performance = openOnTab(0);
+    ASSERT_TRUE(performance);
+    QObject* fpsToggle = find<QObject>(performance, "fpsDisplayToggle");
+    const bool fps = confGetInstanceBool("enable_fps_display");
+    userToggle(fpsToggle, !fps);
+    ASSERT_TRUE(conf.disk.fill());
+    click(find(performance, "saveButton"));
+    ASSERT_EQ(toastText(), kNotSaved);
+
+    selectTab(1);
+    pressPromptButton(waitForPrompt("tabDiscardPrompt"), 0); // "Discard Changes"
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(fpsToggle->property("checked").toBool(), fps);
+    EXPECT_EQ(confGetInstanceBool("enable_fps_display"), fps);
+    EXPECT_TRUE(RenderSwitches::calls().empty());
+}
+
+// A change the user makes outside a page's Save (the side bar, the top bar's menu, eco mode, a
+// notice's "Do not show again", restoring the default shortcuts) on a disk that cannot take it:
+// the user is told, nothing shows or runs what the file lacks, and with room again the same
+// change is stored.
+TEST_F(SettingsWindowTest, AChangeOutsideSaveTheDiskCannotTakeIsToldAndNotShown)
+{
+    QQuickWindow* main = plrtest::mainWindow();
+    PlrBackend* backend = plrCtx().objects.plrBackend;
+    QPointer<QObject> dialog;
+    QObject* shortcuts = nullptr;
+    const QString defaultHome = "Ctrl + Shift + 1";
+    struct Case {
+        const char* name;
+        std::function<void()> prepare; // before the disk fills
+        std::function<void()> change;
+        std::function<bool()> shown; // the windows show (and the game runs) the change
+        std::string line; // the changed key's line in the file
+        std::function<std::string()> told = mainToastText;
+        std::function<void()> undo = [] {};
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "hiding the side bar", [] {},
+            [&] { QMetaObject::invokeMethod(main, "fHideSidebar"); },
+            [] { return !plrtest::child("sidebar")->property("visible").toBool(); },
+            "wyr.instance.Nougat64.show_sidebar=\"0\"",
+            mainToastText,
+            [&] { QMetaObject::invokeMethod(main, "fShowSidebar"); } },
+        { "pinning the window on top", [] {},
+            [&] { QMetaObject::invokeMethod(main, "fApplyPinToTop", Q_ARG(QVariant, true), Q_ARG(QVariant, true)); },
+            [&] { return main->flags().testFlag(Qt::WindowStaysOnTopHint); },
+            "wyr.instance.Nougat64.pin_to_top=\"1\"",
+            mainToastText,
+            [&] { QMetaObject::invokeMethod(main, "fApplyPinToTop", Q_ARG(QVariant, false), Q_ARG(QVariant, true)); } },
+        { "the eco-mode frame rate", [] {},
+            [&] { backend->setEcoModeMaxFps(7); },
+            [] { return confGetInstanceI32("eco_mode_max_fps") == 7; },
+            "wyr.instance.Nougat64.eco_mode_max_fps=\"7\"" },
+        { "eco mode turned on at a new rate", [] {},
+            [&] { backend->enableEcoMode(true, 9); },
+            [] { return confGetInstanceI32("eco_mode_max_fps") == 9; },
+            "wyr.instance.Nougat64.eco_mode_max_fps=\"9\"",
+            mainToastText,
+            [&] { backend->enableEcoMode(false, 0); } },
+        { "the gamepad notice's \"Do not show again\"",
+            [&] {
+                // The notice shows only while the file says so.
+                confSetBool("wyr.show_gamepad_detection_message", true);
+                ASSERT_EQ(confCommit(), 0);
+                QVariant made;
+                const QVariantMap properties { { "transientParent", QVariant::fromValue<QObject*>(main) } };
+                QMetaObject::invokeMethod(main, "fCreateFromFile", Q_RETURN_ARG(QVariant, made),
+                    Q_ARG(QVariant, "PlrGamepadDialog.qml"), Q_ARG(QVariant, QVariant()),
+                    Q_ARG(QVariant, properties));
+                dialog = made.value<QObject*>();
+            },
+            [&] {
+                ASSERT_TRUE(dialog);
+                dialog->setProperty("pCheckBoxState", true);
+                QMetaObject::invokeMethod(dialog, "checkBoxClicked", Q_ARG(bool, true));
+            },
+            [&] { return dialog && dialog->property("pCheckBoxState").toBool(); },
+            "wyr.show_gamepad_detection_message=\"0\"",
+            mainToastText,
+            [&] {
+                if (dialog)
+                    dialog->deleteLater();
+                confSetBool("wyr.show_gamepad_detection_message", true);
+                confCommit();
+            } },
+        { "restoring the default shortcuts",
+            [&] {
+                confSetString("wyr.shortcut.go_home", "Ctrl + Shift + 9");
+                ASSERT_EQ(confCommit(), 0);
+                shortcuts = openOnTab(7);
+                ASSERT_TRUE(shortcuts);
+            },
+            [&] {
+                QMetaObject::invokeMethod(find(shortcuts, "restoreDefaultButton"), "clicked");
+                pressPromptButton(waitForPrompt("restoreShortcutsPrompt"), 0); // "Restore defaults"
+            },
+            [&] {
+                return find<QObject>(shortcuts, "shortcut wyr.shortcut.go_home")->property("pCombo").toString()
+                    == defaultHome;
+            },
+            "wyr.shortcut.go_home=\"" + defaultHome.toStdString() + "\"",
+            toastText,
+            [] {
+                closeSettings();
+                plrShortcutListReinit();
+            } },
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfOnDisk conf;
+        ZQ_NEED_FULL_DISK(conf.disk);
+        ASSERT_TRUE(conf.loaded);
+        c.prepare();
+        closeMainToast();
+        ASSERT_FALSE(c.shown());
+        ASSERT_TRUE(conf.disk.fill());
+
+        c.change();
+        EXPECT_EQ(c.told(), kNotSaved);
+        EXPECT_FALSE(c.shown());
+        EXPECT_FALSE(confIsModified());
+        EXPECT_EQ(conf.text().find(c.line), std::string::npos);
+
+        conf.disk.free();
+        c.change();
+        EXPECT_TRUE(c.shown());
+        EXPECT_FALSE(confIsModified());
+        EXPECT_NE(conf.text().find(c.line), std::string::npos) << conf.text();
+        c.undo();
+    }
 }
 
 TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
