@@ -15,7 +15,7 @@
 
 #include "cld/CldInternal.h"
 #include "cld/CldTestSupport.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/WorkerGate.h"
 #include "conf/Conf.h"

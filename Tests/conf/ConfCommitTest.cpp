@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ConfTestSupport.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
 #include "conf/Conf.h"
 #include "conf/ConfState.h"

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "E2eHarness.h"
-#include "common/Screen.h"
-#include "common/Xvfb.h"
+#include "common/screen/Screen.h"
+#include "common/screen/Xvfb.h"
 
 using namespace std::chrono_literals;
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "E2eHarness.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 
 namespace e2e
 {

@@ -22,7 +22,7 @@
 #include "common/FileWait.h"
 #include "common/ProcStatus.h"
 #include "common/ProcessStacks.h"
-#include "common/Screen.h"
+#include "common/screen/Screen.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 

@@ -16,7 +16,7 @@
 
 #include "common/HangBound.h"
 #include "common/TestUtil.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 
 class IpcClient;
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "common/XClose.h"
+#include "common/screen/XClose.h"
 
 namespace e2e
 {

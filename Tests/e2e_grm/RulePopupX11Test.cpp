@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <thread>
 
-#include "common/Screen.h"
-#include "common/Xvfb.h"
+#include "common/screen/Screen.h"
+#include "common/screen/Xvfb.h"
 
 using namespace std::chrono_literals;
 

@@ -4,7 +4,7 @@
 
 #include "GrmTestSupport.h"
 #include "common/FileWait.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GrmTestSupport.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"

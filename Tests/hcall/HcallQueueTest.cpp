@@ -8,7 +8,7 @@
 #include <future>
 #include <mutex>
 
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/WorkerGate.h"

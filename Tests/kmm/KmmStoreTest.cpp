@@ -20,10 +20,10 @@
 #include <thread>
 
 #include "KmmTestSupport.h"
-#include "common/FileSizeLimit.h"
-#include "common/FullDisk.h"
+#include "common/disk/FileSizeLimit.h"
+#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
-#include "common/ReadOnlyDir.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "common/TestUtil.h"
 #include "imap/Imap.h"
 #include "imap/ImapProbe.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/LogCapture.h"
-#include "common/ReadOnlyDir.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "kmm/model/KmmModel.h"
 
 namespace kmmtest

@@ -7,7 +7,7 @@
 
 #include "KmmE2eSupport.h"
 #include "common/TestUtil.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 
 #include <thread>
 
-#include "common/Screen.h"
+#include "common/screen/Screen.h"
 
 namespace kmme2e
 {

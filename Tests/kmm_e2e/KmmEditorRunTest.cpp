@@ -21,8 +21,8 @@
 #include "E2eHarness.h"
 #include "KmmE2eSupport.h"
 #include "WindowClose.h"
-#include "common/ReadOnlyDir.h"
-#include "common/Screen.h"
+#include "common/disk/ReadOnlyDir.h"
+#include "common/screen/Screen.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 

@@ -15,7 +15,7 @@
 #include "E2eHarness.h"
 #include "KmmE2eSupport.h"
 #include "cld/CldTestSupport.h"
-#include "common/Screen.h"
+#include "common/screen/Screen.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 

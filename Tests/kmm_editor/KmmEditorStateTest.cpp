@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "KmmEditorTestEnv.h"
-#include "common/ReadOnlyDir.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "kmm/Kmm.h"
 #include "kmm/model/KmmControls.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "KmmEditorTestEnv.h"
-#include "common/FullDisk.h"
-#include "common/ReadOnlyDir.h"
+#include "common/disk/FullDisk.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "common/TestUtil.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"

@@ -17,7 +17,7 @@
 #include "../ui/UiFakeFileChooser.h"
 #include "../ui/UiTestEnv.h"
 #include "KmmEditorTestEnv.h"
-#include "common/ReadOnlyDir.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "common/TestUtil.h"
 #include "kmm/Kmm.h"
 #include "kmm/editor/KmmEditorState.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "KmmTestSupport.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"

@@ -12,7 +12,7 @@
 
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
 #include "mns/MnsBackend.h"

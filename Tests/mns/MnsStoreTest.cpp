@@ -11,7 +11,7 @@
 
 #include "MnsTestSupport.h"
 #include "common/FileWait.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "mns/list/MnsImportExport.h"

@@ -13,7 +13,7 @@
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 
 class QImage;
 class QQuickWindow;

@@ -12,7 +12,7 @@
 #include "UiTestEnv.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 #include "ui/Ui.h"
 
 namespace uitest

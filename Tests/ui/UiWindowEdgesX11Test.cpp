@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "UiTestEnv.h"
-#include "common/Screen.h"
+#include "common/screen/Screen.h"
 
 namespace
 {

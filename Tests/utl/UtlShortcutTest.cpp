@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/TestUtil.h"
 #include "utl/Utl.h"
 #include "xpl/Xstr.h"

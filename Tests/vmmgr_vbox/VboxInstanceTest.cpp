@@ -9,7 +9,7 @@
 
 #include "VboxGlueReadyTest.h"
 #include "VboxTestEnv.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "utl/Utl.h"

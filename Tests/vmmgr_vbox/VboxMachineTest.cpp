@@ -11,7 +11,7 @@
 #include <mutex>
 
 #include "VboxTestEnv.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "xpl/Xerr.h"

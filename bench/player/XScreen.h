@@ -20,8 +20,8 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "common/XClose.h"
-#include "common/XIgnoreErrors.h"
+#include "common/screen/XClose.h"
+#include "common/screen/XIgnoreErrors.h"
 #include "player/XWindows.h"
 
 namespace zqbench

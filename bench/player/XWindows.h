@@ -19,7 +19,7 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "common/XRootWait.h"
+#include "common/screen/XRootWait.h"
 
 namespace zqbench
 {

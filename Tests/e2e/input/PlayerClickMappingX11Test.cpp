@@ -15,7 +15,7 @@
 
 #include "DesktopPlayer.h"
 #include "E2eHarness.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 
 using namespace std::chrono_literals;
 using e2e::GuestControl;

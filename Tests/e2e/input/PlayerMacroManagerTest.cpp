@@ -13,10 +13,10 @@
 
 #include "E2eHarness.h"
 #include "WindowClose.h"
-#include "common/FullDisk.h"
-#include "common/Screen.h"
+#include "common/disk/FullDisk.h"
+#include "common/screen/Screen.h"
 #include "common/TestUtil.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 
 using namespace std::chrono_literals;
 using e2e::GuestControl;

@@ -21,7 +21,7 @@
 #include "E2eHarness.h"
 #include "common/ProcStatus.h"
 #include "common/TestUtil.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 

@@ -12,9 +12,9 @@
 
 #include "E2eHarness.h"
 #include "WindowClose.h"
-#include "common/Screen.h"
+#include "common/screen/Screen.h"
 #include "common/TestUtil.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "E2eHarness.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 
 using namespace std::chrono_literals;
 using e2e::PlayerEnv;

@@ -26,8 +26,8 @@
 #include "E2eHarness.h"
 #include "EditorDesktop.h"
 #include "WindowClose.h"
-#include "common/Screen.h"
-#include "common/ScreenFrames.h"
+#include "common/screen/Screen.h"
+#include "common/screen/ScreenFrames.h"
 #include "common/TestUtil.h"
 
 using e2e::xdotool;

@@ -14,7 +14,7 @@
 
 #include "E2eHarness.h"
 #include "EditorDesktop.h"
-#include "common/Screen.h"
+#include "common/screen/Screen.h"
 #include "common/TestUtil.h"
 
 using e2e::GuestControl;

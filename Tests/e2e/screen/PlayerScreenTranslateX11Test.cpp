@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopPlayer.h"
-#include "common/Screen.h"
+#include "common/screen/Screen.h"
 
 using e2e::xdotool;
 

@@ -13,8 +13,8 @@
 
 #include "DesktopPlayer.h"
 #include "common/FileWait.h"
-#include "common/Screen.h"
-#include "common/ScreenFrames.h"
+#include "common/screen/Screen.h"
+#include "common/screen/ScreenFrames.h"
 #include "common/TestUtil.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopPlayer.h"
-#include "common/Screen.h"
+#include "common/screen/Screen.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 

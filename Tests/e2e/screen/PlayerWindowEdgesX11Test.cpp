@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "E2eHarness.h"
-#include "common/Screen.h"
-#include "common/Xvfb.h"
+#include "common/screen/Screen.h"
+#include "common/screen/Xvfb.h"
 
 using e2e::PlayerEnv;
 

@@ -14,8 +14,8 @@
 #include <tuple>
 
 #include "E2eHarness.h"
-#include "common/Screen.h"
-#include "common/Xvfb.h"
+#include "common/screen/Screen.h"
+#include "common/screen/Xvfb.h"
 
 using namespace std::chrono_literals;
 using e2e::GuestControl;

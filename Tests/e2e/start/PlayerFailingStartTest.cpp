@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "E2eHarness.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 
 using namespace std::chrono_literals;
 using e2e::hostExit;

@@ -12,7 +12,7 @@
 
 #include "PlrHcallTestEnv.h"
 #include "appc/Appc.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "common/TestUtil.h"
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrSysInfo.h"
 #include "plr/core/PlrWindowRaise.h"

@@ -15,7 +15,7 @@
 
 #include "appc/Appc.h"
 #include "cld/CldTestSupport.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "conf/Conf.h"

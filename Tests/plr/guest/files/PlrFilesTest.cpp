@@ -16,8 +16,8 @@
 
 #include "PlrFilesTestEnv.h"
 #include "UiTestEnv.h"
-#include "common/FileSizeLimit.h"
-#include "common/FullDisk.h"
+#include "common/disk/FileSizeLimit.h"
+#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
 #include "gcall/Gcall.h"

@@ -22,7 +22,7 @@
 
 #include "PlrUiTestEnv.h"
 #include "aud/Aud.h"
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
 #include "plr/backend/PlrAudioModels.h"

@@ -20,7 +20,7 @@
 
 #include "PlrUiTestEnv.h"
 #include "PlrUiWmEnv.h"
-#include "common/Screen.h"
+#include "common/screen/Screen.h"
 #include "conf/Conf.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"

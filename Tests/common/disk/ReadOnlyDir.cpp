@@ -1,5 +1,5 @@
 // A folder made read-only for a scope: a read-only bind mount for root, write bits off otherwise.
-#include "common/ReadOnlyDir.h"
+#include "common/disk/ReadOnlyDir.h"
 
 #include <sys/mount.h>
 #include <sys/stat.h>

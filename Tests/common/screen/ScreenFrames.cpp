@@ -1,14 +1,14 @@
 // The screen looked at once per change the X server reports.
-#include "common/ScreenFrames.h"
+#include "common/screen/ScreenFrames.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <set>
 
-#include "common/Screen.h"
-#include "common/XIgnoreErrors.h"
-#include "common/XRootWait.h"
+#include "common/screen/Screen.h"
+#include "common/screen/XIgnoreErrors.h"
+#include "common/screen/XRootWait.h"
 
 namespace zqtest
 {

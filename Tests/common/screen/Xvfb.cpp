@@ -1,7 +1,7 @@
 // The tests' private X server.
-#include "common/Xvfb.h"
+#include "common/screen/Xvfb.h"
 #include "common/HangBound.h"
-#include "common/XRootWait.h"
+#include "common/screen/XRootWait.h"
 
 #include <X11/extensions/Xfixes.h>
 

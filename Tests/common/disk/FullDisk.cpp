@@ -1,5 +1,5 @@
 // A size-limited tmpfs mounted for a test and filled to the brim.
-#include "common/FullDisk.h"
+#include "common/disk/FullDisk.h"
 
 #include <cerrno>
 #include <cstring>

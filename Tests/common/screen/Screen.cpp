@@ -1,5 +1,5 @@
 // Root-window grabs, where a window shows, and the "drawn" check.
-#include "common/Screen.h"
+#include "common/screen/Screen.h"
 
 #include <QSysInfo>
 
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "common/XIgnoreErrors.h"
+#include "common/screen/XIgnoreErrors.h"
 
 namespace zqtest
 {
