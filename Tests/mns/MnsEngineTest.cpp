@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <set>
@@ -15,8 +16,10 @@
 
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
+#include "common/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
+#include "common/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -223,6 +226,44 @@ TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
     mnsHandleImeText("hi");
     mnsStopMacro();
     EXPECT_EQ(mnsState().macroList->at(1).Name, "Macro (2)");
+}
+
+// A recording the store does not take says so and is not listed, and leaves no file: when the
+// index cannot be read (its events file, written first, goes again), on a full disk and in a
+// read-only folder.
+TEST_F(MnsEngine, ARecordingThatCannotBeStoredSaysSoAndIsNotListed)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    enum Failure { IndexUnreadable, DiskFull, FolderReadOnly };
+    for (const Failure failure : { IndexUnreadable, DiskFull, FolderReadOnly }) {
+        SCOPED_TRACE(failure);
+        const std::string where = failure == DiskFull ? disk.path() : folder();
+        std::filesystem::create_directories(where);
+        zqtest::writeFile(
+            where + "/MetaData.json", failure == IndexUnreadable ? "{ not an index" : mnsIndexFile({}));
+        mnsSetMacroFolder(where);
+        mnsReloadMacroList();
+        std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
+        if (failure == DiskFull)
+            ASSERT_TRUE(disk.fill());
+        if (failure == FolderReadOnly) {
+            readOnly = std::make_unique<zqtest::ReadOnlyDir>(where);
+            ASSERT_TRUE(readOnly->done()) << readOnly->why();
+        }
+        mnsStartRecording();
+        mnsHandleKey(kVkA, true);
+        root_.clear();
+        mnsStopMacro();
+        EXPECT_EQ(root_.calls(),
+            (QStringList { "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()",
+                "fShowMacroMessageToast(16)" }));
+        EXPECT_EQ(mnsState().macroList->count(), 0);
+        readOnly.reset();
+        disk.free();
+        EXPECT_FALSE(std::filesystem::exists(where + "/Macro (1).json"));
+    }
+    mnsSetMacroFolder(folder());
 }
 
 TEST_F(MnsEngine, RecordingStartsOnlyFromIdle)
