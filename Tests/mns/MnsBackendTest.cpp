@@ -17,7 +17,6 @@
 #include "MnsTestSupport.h"
 #include "common/FullDisk.h"
 #include "common/LogCapture.h"
-#include "common/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
@@ -550,6 +549,8 @@ std::map<std::string, std::string> mnsFolderState(const std::string& folder)
     std::map<std::string, std::string> state;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
+        if (name.front() == '.')
+            continue; // a full disk's filler
         if (name == "MetaData.json") {
             state[name] = zqtest::readFile(entry.path().string());
             continue;
@@ -596,14 +597,14 @@ TEST_F(MnsBackendTest, AChangeTheStoreRefusesIsToldAndChangesNothing)
     const std::map<std::string, std::string> fixture = { { "A.json", zqtest::readFile(file("A.json")) },
         { "B.json", zqtest::readFile(file("B.json")) }, { "M.json", zqtest::readFile(file("M.json")) },
         { "MetaData.json", zqtest::readFile(file("MetaData.json")) } };
-    enum Failure { IndexUnreadable, DiskFull, FolderReadOnly };
-    for (const Failure failure : { IndexUnreadable, DiskFull, FolderReadOnly }) {
-        const std::string where = failure == DiskFull ? disk.path() : folder();
+    for (const auto failure :
+        { MnsStoreRefusal::IndexUnreadable, MnsStoreRefusal::DiskFull, MnsStoreRefusal::FolderReadOnly }) {
+        const std::string where = failure == MnsStoreRefusal::DiskFull ? disk.path() : folder();
         for (const MnsChangeCase& c : mnsChangeCases(dir_.path() + "/in")) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(failure));
             // Steps the window edited in place are read again from the index; one that cannot be
             // read has no record of them, and the next start shows no macro at all.
-            if (failure == IndexUnreadable && std::string(c.name) == "merge steps")
+            if (failure == MnsStoreRefusal::IndexUnreadable && std::string(c.name) == "merge steps")
                 continue;
             std::filesystem::create_directories(where);
             for (const auto& entry : std::filesystem::directory_iterator(where))
@@ -614,23 +615,17 @@ TEST_F(MnsBackendTest, AChangeTheStoreRefusesIsToldAndChangesNothing)
             confSetString("wyr.startup_macro", "A");
             mnsReloadMacroList();
             backend_->setMacroViewModel(mnsState().macroList);
-            if (failure == IndexUnreadable)
-                zqtest::writeFile(where + "/MetaData.json", "{ not an index");
             const QStringList records = mnsListRecords(list());
             const std::set<QString> dependents = list().dependentsOf("A");
-            const std::map<std::string, std::string> files = mnsFolderState(where);
-            std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
-            if (failure == DiskFull)
-                ASSERT_TRUE(disk.fill());
-            if (failure == FolderReadOnly) {
-                readOnly = std::make_unique<zqtest::ReadOnlyDir>(where);
-                ASSERT_TRUE(readOnly->done()) << readOnly->why();
+            std::map<std::string, std::string> files;
+            {
+                MnsStoreRefusal refusal(failure, where, disk);
+                ASSERT_TRUE(refusal.started()) << refusal.why();
+                files = mnsFolderState(where);
+                root_.clear();
+                c.change(*backend_);
             }
-            root_.clear();
-            c.change(*backend_);
             EXPECT_EQ(root_.calls(), QStringList { c.refusedToast });
-            readOnly.reset();
-            disk.free();
             EXPECT_EQ(mnsListRecords(list()), records);
             EXPECT_EQ(list().dependentsOf("A"), dependents);
             EXPECT_EQ(mnsFolderState(where), files);

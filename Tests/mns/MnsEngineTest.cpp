@@ -16,10 +16,8 @@
 
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
-#include "common/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
-#include "common/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -235,32 +233,26 @@ TEST_F(MnsEngine, ARecordingThatCannotBeStoredSaysSoAndIsNotListed)
 {
     zqtest::FullDisk disk;
     ZQ_NEED_FULL_DISK(disk);
-    enum Failure { IndexUnreadable, DiskFull, FolderReadOnly };
-    for (const Failure failure : { IndexUnreadable, DiskFull, FolderReadOnly }) {
+    for (const auto failure :
+        { MnsStoreRefusal::IndexUnreadable, MnsStoreRefusal::DiskFull, MnsStoreRefusal::FolderReadOnly }) {
         SCOPED_TRACE(failure);
-        const std::string where = failure == DiskFull ? disk.path() : folder();
+        const std::string where = failure == MnsStoreRefusal::DiskFull ? disk.path() : folder();
         std::filesystem::create_directories(where);
-        zqtest::writeFile(
-            where + "/MetaData.json", failure == IndexUnreadable ? "{ not an index" : mnsIndexFile({}));
+        zqtest::writeFile(where + "/MetaData.json", mnsIndexFile({}));
         mnsSetMacroFolder(where);
         mnsReloadMacroList();
-        std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
-        if (failure == DiskFull)
-            ASSERT_TRUE(disk.fill());
-        if (failure == FolderReadOnly) {
-            readOnly = std::make_unique<zqtest::ReadOnlyDir>(where);
-            ASSERT_TRUE(readOnly->done()) << readOnly->why();
+        {
+            MnsStoreRefusal refusal(failure, where, disk);
+            ASSERT_TRUE(refusal.started()) << refusal.why();
+            mnsStartRecording();
+            mnsHandleKey(kVkA, true);
+            root_.clear();
+            mnsStopMacro();
         }
-        mnsStartRecording();
-        mnsHandleKey(kVkA, true);
-        root_.clear();
-        mnsStopMacro();
         EXPECT_EQ(root_.calls(),
             (QStringList { "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()",
                 "fShowMacroMessageToast(16)" }));
         EXPECT_EQ(mnsState().macroList->count(), 0);
-        readOnly.reset();
-        disk.free();
         EXPECT_FALSE(std::filesystem::exists(where + "/Macro (1).json"));
     }
     mnsSetMacroFolder(folder());
