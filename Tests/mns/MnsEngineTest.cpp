@@ -251,7 +251,7 @@ TEST_F(MnsEngine, ARecordingThatCannotBeStoredSaysSoAndIsNotListed)
         }
         EXPECT_EQ(root_.calls(),
             (QStringList { "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()",
-                "fShowMacroMessageToast(16)" }));
+                "fShowMacroMessageToast(18)" }));
         EXPECT_EQ(mnsState().macroList->count(), 0);
         EXPECT_FALSE(std::filesystem::exists(where + "/Macro (1).json"));
     }

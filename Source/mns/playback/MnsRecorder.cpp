@@ -17,7 +17,7 @@ namespace
 // Toast codes of the manager window: "No operation was performed" (nothing recorded) and "The
 // recording could not be saved."
 constexpr int kToastNothingRecorded = 5;
-constexpr int kToastRecordingNotSaved = 16;
+constexpr int kToastRecordingNotSaved = 18;
 
 void storeRecording(std::unique_ptr<MnsMacro> recording)
 {

@@ -53,7 +53,7 @@ Window {
         case 13: return qsTranslate("QObject", "Macros could not be exported. Check that the folder can be written and has room.")
         case 14: return qsTranslate("QObject", "%1 macro could not be imported.")
         case 15: return qsTranslate("QObject", "%1 macros could not be imported.")
-        case 16: return qsTranslate("QObject", "The recording could not be saved.")
+        case 18: return qsTranslate("QObject", "The recording could not be saved.")
         }
         return ""
     }
