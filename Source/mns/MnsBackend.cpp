@@ -30,11 +30,25 @@ MnsIndexChange updateOf(const MnsMacroInfo& info)
     return { MnsIndexChange::Update, info.Name, {}, info.toJson() };
 }
 
-// An index change the user asked for; a failure (logged where it happened) is shown to them.
-void saveOrTell(const std::vector<MnsIndexChange>& changes)
+MnsIndexChange saveLastOf(const MnsMacroViewModel& list, const QString& name)
 {
-    if (mnsSaveToMacroMetaData(changes) != 0)
-        mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastNotSaved) });
+    return { MnsIndexChange::SaveLast, name, {}, list.at(list.indexOfMacro(name)).toJson() };
+}
+
+// A change the store did not take (logged where it failed) is shown to the user.
+void tellNotSaved()
+{
+    mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastNotSaved) });
+}
+
+// A macro's events file as a snapshot found it: its events again, or no file when it had none.
+void restoreEventsFile(const MnsMacro& macro, bool hadFile)
+{
+    const QString& name = macro.info->Name;
+    if (!hadFile)
+        mnsDeleteMacroEventsFile(name);
+    else if (mnsSaveMacroEventsFile(macro, name) != 0)
+        XLOGE("%s: the events of %s could not be put back", __func__, name.toUtf8().constData());
 }
 
 } // namespace
@@ -106,25 +120,18 @@ void MnsBackend::onMacroDeleteClick(const QString& macroName)
 {
     // The merged macros that run it become plain ones first (their events files; the index
     // still calls them merged until the delete's index write, and a merged macro's own events
-    // file is never read). A delete that is not saved gives them back their steps.
+    // file is never read). A delete that is not saved gives them back their steps and files.
     const std::set<QString> dependents = macroList_->dependentsOf(macroName);
-    std::vector<std::pair<QString, std::vector<MnsMergeConfigrationRef>>> steps;
+    std::vector<Snapshot> flattened;
     for (const QString& dependent : dependents) {
-        const int row = macroList_->indexOfMacro(dependent);
-        if (row < macroList_->count())
-            steps.emplace_back(dependent, macroList_->at(row).MergeConfigurations);
-        onMacroUnify(dependent, true);
+        Snapshot was;
+        if (flatten(dependent, &was))
+            flattened.push_back(std::move(was));
     }
     if (mnsDeleteMacroFile(macroName, updatesFor(QStringList(dependents.begin(), dependents.end()))) != 0) {
-        for (auto& [name, configurations] : steps) {
-            MnsMacroInfo& info = macroList_->at(macroList_->indexOfMacro(name));
-            if (!info.MergeConfigurations.empty())
-                continue; // it was never flattened
-            info.MergeConfigurations = std::move(configurations);
-            macroList_->registerDependencies(info);
-            macroList_->notifyMacroChanged(name);
-        }
-        mnsInvokeQml("fShowMacroMessageToast", { int(ToastNotSaved) });
+        for (const Snapshot& was : flattened)
+            unflatten(was);
+        tellNotSaved();
         return;
     }
     macroList_->removeMacro(macroName);
@@ -132,29 +139,77 @@ void MnsBackend::onMacroDeleteClick(const QString& macroName)
     mnsClearStartupMacro(macroName);
 }
 
-void MnsBackend::onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent)
+MnsBackend::Snapshot MnsBackend::snapshot(int row) const
+{
+    Snapshot was;
+    *was.macro.info = macroList_->at(row);
+    const QString& name = was.macro.info->Name;
+    was.hadFile = xfileExists(mnsMacroFilePath(name)) == 0;
+    if (was.hadFile)
+        was.macro.events = mnsLoadMacroEvents(name.toStdString());
+    return was;
+}
+
+bool MnsBackend::flatten(const QString& macroName, Snapshot* was, bool* tooLarge)
 {
     const int row = macroList_->indexOfMacro(macroName);
     if (row >= macroList_->count())
-        return;
-    // Flattening refuses a run past what a macro may hold, and so does the writer a text past what
-    // its file may: the macro then stays merged, its files as they were.
-    std::unique_ptr<MnsMacro> unified = mnsUnifyMacro(*macroList_, macroName);
-    const int written = unified ? mnsSaveMacroEventsFile(*unified, macroList_->at(row).Name) : -2;
-    if (written != 0) {
-        XLOGE("%s: %s cannot be flattened or its events written; it stays a merged macro", __func__,
+        return false;
+    // Flattening refuses a run past what a macro may hold and a part whose events cannot be read,
+    // and the writer refuses a text past what its file may hold: the macro then stays merged.
+    bool unreadable = false;
+    std::unique_ptr<MnsMacro> unified = mnsUnifyMacro(*macroList_, macroName, &unreadable);
+    if (!unified) {
+        XLOGE(
+            "%s: %s cannot be flattened; it stays a merged macro", __func__, macroName.toUtf8().constData());
+        if (tooLarge)
+            *tooLarge = !unreadable;
+        return false;
+    }
+    *was = snapshot(row);
+    if (const int written = mnsSaveMacroEventsFile(*unified, macroList_->at(row).Name); written != 0) {
+        XLOGE("%s: the events of %s could not be written; it stays a merged macro", __func__,
             macroName.toUtf8().constData());
-        if (written == -2)
-            mnsInvokeQml("fShowMacroMessageToast", { int(ToastTooLargeToUnify) });
-        return;
+        if (tooLarge)
+            *tooLarge = written == -2;
+        return false;
     }
     macroList_->at(row).MergeConfigurations.clear();
     macroList_->removeDependent(macroName);
     macroList_->notifyMacroChanged(macroName);
-    if (!unifyOnDeletingDependent) {
-        mnsSaveToMacroMetaData(updatesFor({ macroName }));
+    return true;
+}
+
+void MnsBackend::unflatten(const Snapshot& was)
+{
+    restoreEventsFile(was.macro, was.hadFile);
+    const QString& name = was.macro.info->Name;
+    const int row = macroList_->indexOfMacro(name);
+    if (row >= macroList_->count())
+        return;
+    macroList_->at(row).MergeConfigurations = was.macro.info->MergeConfigurations;
+    macroList_->registerDependencies(macroList_->at(row));
+    macroList_->notifyMacroChanged(name);
+}
+
+void MnsBackend::onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent)
+{
+    Snapshot was;
+    bool tooLarge = false;
+    const bool flattened = flatten(macroName, &was, &tooLarge);
+    if (unifyOnDeletingDependent)
+        return; // the delete writes the index and tells the user
+    if (flattened && mnsSaveToMacroMetaData(updatesFor({ macroName })) == 0) {
         mnsInvokeQml("fShowMacroMessageToast", { int(ToastUnified) });
+        return;
     }
+    // The next start would show it merged: so does the list, over the events file it had.
+    if (flattened)
+        unflatten(was);
+    if (tooLarge)
+        mnsInvokeQml("fShowMacroMessageToast", { int(ToastTooLargeToUnify) });
+    else
+        tellNotSaved();
 }
 
 void MnsBackend::applyStartupMacroRule(MnsMacroInfo& record)
@@ -180,7 +235,7 @@ void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings, int 
     if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
         before.applyTo(record); // what the index on disk still holds
         macroList_->notifyMacroChanged(record.Name);
-        mnsInvokeQml("fShowMacroMessageToast", { int(ToastNotSaved) });
+        tellNotSaved();
         return;
     }
     if (record.isPlayOnStart)
@@ -217,7 +272,7 @@ bool MnsBackend::onRenameMacro(QString macroName, int index)
         != 0) {
         for (const auto& [configuration, names] : oldSteps)
             configuration->MacrosToRun->setStringList(names);
-        mnsInvokeQml("fShowMacroMessageToast", { int(ToastNotSaved) });
+        tellNotSaved();
         return false;
     }
     auto& dependents = macroList_->dependents();
@@ -292,8 +347,8 @@ void MnsBackend::takeImportScan(uint64_t scan, MnsImportScanResult result)
     mnsInvokeQml("fImportMacros");
 }
 
-bool MnsBackend::importOne(const std::string& filePath, const QString& macroName, bool isNewMacro,
-    std::unique_ptr<MnsMacro>* replaced)
+bool MnsBackend::importOne(
+    const std::string& filePath, const QString& macroName, bool isNewMacro, std::optional<Snapshot>* replaced)
 {
     if (!mnsIsSafeMacroName(macroName)) {
         XLOGE("%s: refused to import as \"%s\": not a macro name", __func__, macroName.toUtf8().constData());
@@ -310,27 +365,40 @@ bool MnsBackend::importOne(const std::string& filePath, const QString& macroName
         return false;
     }
     const int row = isNewMacro ? macroList_->count() : macroList_->indexOfMacro(macroName);
-    std::unique_ptr<MnsMacro> old;
-    if (replaced && row < macroList_->count() && xfileExists(mnsMacroFilePath(macroName)) == 0) {
-        old = std::make_unique<MnsMacro>();
-        old->info = std::make_unique<MnsMacroInfo>(macroList_->at(row));
-        old->events = mnsLoadMacroEvents(macroName.toStdString());
-    }
+    std::optional<Snapshot> old;
+    if (row < macroList_->count())
+        old = snapshot(row);
     if (mnsSaveMacroEventsFile(*macro, macroName) != 0)
         return false;
     if (row < macroList_->count())
         macroList_->removeMacro(macroName);
-    if (replaced)
-        *replaced = std::move(old);
+    *replaced = std::move(old);
     macroList_->addMacro(std::move(macro->info));
     return true;
 }
 
+void MnsBackend::takeBackImport(const QString& macroName, const std::optional<Snapshot>& replaced)
+{
+    // The list drops it again, a new name's events file goes with it and a replaced macro gets
+    // its row and its events back.
+    macroList_->removeMacro(macroName);
+    if (!replaced || replaced->macro.info->Name != macroName)
+        mnsDeleteMacroEventsFile(macroName);
+    if (!replaced)
+        return;
+    restoreEventsFile(replaced->macro, replaced->hadFile);
+    macroList_->addMacro(std::make_unique<MnsMacroInfo>(*replaced->macro.info));
+}
+
 void MnsBackend::convertAndAddMacro(const QString& filePath, const QString& macroName, bool isNewMacro)
 {
-    if (importOne(QFile::encodeName(filePath).toStdString(), macroName, isNewMacro, nullptr))
-        mnsSaveToMacroMetaData({ { MnsIndexChange::SaveLast, macroName, {},
-            macroList_->at(macroList_->indexOfMacro(macroName)).toJson() } });
+    std::optional<Snapshot> replaced;
+    if (importOne(QFile::encodeName(filePath).toStdString(), macroName, isNewMacro, &replaced)) {
+        if (mnsSaveToMacroMetaData({ saveLastOf(*macroList_, macroName) }) == 0)
+            return;
+        takeBackImport(macroName, replaced);
+    }
+    mnsInvokeQml("fShowMacroImportFailureToast", { 0, 1 });
 }
 
 void MnsBackend::importMacros()
@@ -338,13 +406,13 @@ void MnsBackend::importMacros()
     // What each stored row left behind, to be taken back when the index cannot name them.
     struct Stored {
         QString name;
-        std::unique_ptr<MnsMacro> replaced; // the macro a "Replace" took the place of
+        std::optional<Snapshot> replaced; // the macro a "Replace" took the place of
     };
     std::vector<Stored> stored;
     int ticked = 0;
     auto importRow = [&](const MnsImportMacroItem& row, const QString& name, bool isNewMacro) {
         ++ticked;
-        std::unique_ptr<MnsMacro> replaced;
+        std::optional<Snapshot> replaced;
         if (importOne(row.filePath, name, isNewMacro, &replaced))
             stored.push_back({ name, std::move(replaced) });
     };
@@ -359,24 +427,13 @@ void MnsBackend::importMacros()
     std::vector<MnsIndexChange> changes;
     changes.reserve(stored.size());
     for (const Stored& macro : stored)
-        changes.push_back({ MnsIndexChange::SaveLast, macro.name, {},
-            macroList_->at(macroList_->indexOfMacro(macro.name)).toJson() });
+        changes.push_back(saveLastOf(*macroList_, macro.name));
     if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0) {
-        // The next start would not show them: the list drops them again, a new name's events
-        // file goes with it and a replaced macro gets its events back.
+        // The next start would not show them.
         XLOGE("%s: the index could not be written; the %zu macros stored are taken back", __func__,
             stored.size());
-        for (auto macro = stored.rbegin(); macro != stored.rend(); ++macro) {
-            macroList_->removeMacro(macro->name);
-            if (!macro->replaced) {
-                mnsDeleteMacroEventsFile(macro->name);
-                continue;
-            }
-            if (mnsSaveMacroEventsFile(*macro->replaced, macro->name) != 0)
-                XLOGE("%s: the events of %s stay the imported ones", __func__,
-                    macro->name.toUtf8().constData());
-            macroList_->addMacro(std::move(macro->replaced->info));
-        }
+        for (auto macro = stored.rbegin(); macro != stored.rend(); ++macro)
+            takeBackImport(macro->name, macro->replaced);
         stored.clear();
     }
     const int imported = static_cast<int>(stored.size());
@@ -447,12 +504,16 @@ void MnsBackend::createMergeMacro(
     macro.info->MergeConfigurations = model->configrations();
     if (const MnsMergeCheck check = macroList_->mergeCheck(*macro.info); check != MnsMergeCheck::Fine) {
         XLOGE("%s: refused %s: %s", __func__, macroName.toUtf8().constData(), mnsMergeCheckText(check));
+        tellNotSaved();
+        return;
+    }
+    if (mnsSaveMacroToFile(macro, macroName, true) != 0) {
+        XLOGE("%s: %s could not be stored", __func__, macroName.toUtf8().constData());
+        tellNotSaved();
         return;
     }
     if (macro.info->isPlayOnStart)
         applyStartupMacroRule(*macro.info);
-    if (mnsSaveMacroToFile(macro, macroName, true) != 0)
-        XLOGE("%s: %s could not be stored", __func__, macroName.toUtf8().constData());
     macroList_->addMacro(std::move(macro.info));
     emit macroList_->scrollToViewEnd();
 }
@@ -464,15 +525,23 @@ void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListMod
     MnsMacroInfo& record = macroList_->at(index);
     MnsMacroInfo candidate = record;
     candidate.MergeConfigurations = model->configrations();
+    // The window edited the row's steps in place: steps the store does not take are read again
+    // from the index, as a close without Update does.
+    const QString name = record.Name;
     if (const MnsMergeCheck check = macroList_->mergeCheck(candidate); check != MnsMergeCheck::Fine) {
-        XLOGE("%s: refused the steps of %s: %s", __func__, record.Name.toUtf8().constData(),
-            mnsMergeCheckText(check));
+        XLOGE(
+            "%s: refused the steps of %s: %s", __func__, name.toUtf8().constData(), mnsMergeCheckText(check));
+        resetMergeConfigrations(name);
+        tellNotSaved();
         return;
     }
     record.MergeConfigurations = candidate.MergeConfigurations;
-    macroList_->removeDependent(record.Name);
+    macroList_->removeDependent(name);
     macroList_->registerDependencies(record);
-    saveOrTell({ updateOf(record) });
+    if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
+        resetMergeConfigrations(name);
+        tellNotSaved();
+    }
 }
 
 void MnsBackend::resetMergeConfigrations(const QString& macroName)
@@ -503,10 +572,20 @@ bool MnsBackend::validateShortcut(const QString& shortcut)
     return true;
 }
 
-void MnsBackend::updateMacroShortcut(int index)
+bool MnsBackend::updateMacroShortcut(int index, const QString& shortcut)
 {
-    if (isRow(index))
-        saveOrTell({ updateOf(macroList_->at(index)) });
+    if (!isRow(index))
+        return false;
+    MnsMacroInfo& record = macroList_->at(index);
+    MnsMacroInfo changed = record;
+    changed.Shortcut = shortcut;
+    if (mnsSaveToMacroMetaData({ updateOf(changed) }) != 0) {
+        tellNotSaved();
+        return false;
+    }
+    record.Shortcut = shortcut;
+    macroList_->notifyMacroChanged(record.Name);
+    return true;
 }
 
 void MnsBackend::syncInstances(const QVariant& instances)

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 #include "mns/list/MnsListModels.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -74,7 +75,9 @@ public slots:
     void setEditingShortcutMode(bool value);
     QString getShortcutKeyPressed();
     bool validateShortcut(const QString& shortcut);
-    void updateMacroShortcut(int index);
+    // Sets the row's shortcut once the index holds it; false when the store refused it (the user
+    // was told; the row keeps its shortcut).
+    bool updateMacroShortcut(int index, const QString& shortcut);
     void syncInstances(const QVariant& instances);
     void onSyncPaused();
     void onSyncStopped();
@@ -84,11 +87,26 @@ private:
     void applyStartupMacroRule(MnsMacroInfo& record);
     // Index records of the rows named (Update changes).
     std::vector<struct MnsIndexChange> updatesFor(const QStringList& names) const;
+    // A stored macro as a change found it: its row's record and its events file (hadFile false:
+    // it had none), put back by restore() when the index does not take the change.
+    struct Snapshot {
+        MnsMacro macro;
+        bool hadFile = false;
+    };
+    Snapshot snapshot(int row) const;
+    // Writes the merged macro's run into its events file and empties its steps in the list (the
+    // index is the caller's); false (logged) when nothing changed, with *tooLarge (when given)
+    // telling a run past what a macro may hold from other failures. *was is what it replaced.
+    bool flatten(const QString& macroName, Snapshot* was, bool* tooLarge = nullptr);
+    // Gives a flattened macro its steps and its events file back.
+    void unflatten(const Snapshot& was);
     // Converts the file and stores its events under the name and its record in the list (the
-    // index is the caller's); false when nothing was stored. The record and events of a macro
-    // it replaces go to *replaced (may be null).
+    // index is the caller's); false when nothing was stored. A macro it replaces goes to
+    // *replaced (null: a new name).
     bool importOne(const std::string& filePath, const QString& macroName, bool isNewMacro,
-        std::unique_ptr<MnsMacro>* replaced);
+        std::optional<Snapshot>* replaced);
+    // Takes back what importOne stored, once the index would not name it.
+    void takeBackImport(const QString& macroName, const std::optional<Snapshot>& replaced);
 
     std::shared_ptr<MnsMacroViewModel> macroList_;
     std::unique_ptr<MnsImportMacroViewModel> rename_;

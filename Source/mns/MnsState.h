@@ -87,7 +87,8 @@ void mnsNotifyPlayed(const MnsInputEvent& event, bool release);
 // Store operations that involve the macro list (GUI thread).
 int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes);
 // The events file, then (with updateIndex) the index record: the index never names a macro
-// whose file is not there. 0 or -1 (logged).
+// whose file is not there, and an events file this call made goes again when the index does not
+// take the record. 0 or -1 (logged).
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex);
 // Drops the macro's index record (with the other changes given), then its events file. 0, or -1
 // (logged) with the index and the file as they were.

@@ -8,12 +8,15 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
-#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
@@ -401,8 +404,8 @@ TEST_F(MnsBackendTest, AnImportOnAFullDiskSaysNothingWasImported)
 }
 
 // A delete whose index write fails leaves the macro listed, its file in place and the merged
-// macro that runs it merged, and tells the user; the index never names a macro without its
-// file. The write fails on an index that cannot be read and on a full disk.
+// macro that runs it merged with its own events file, and tells the user; the index never names
+// a macro without its file. The write fails on an index that cannot be read and on a full disk.
 TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
 {
     zqtest::FullDisk disk;
@@ -429,6 +432,7 @@ TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
         EXPECT_EQ(zqtest::readFile(at("MetaData.json")), index);
         EXPECT_EQ(list().at(list().indexOfMacro("M")).MergeConfigurations.size(), 1u);
         EXPECT_TRUE(list().dependentsOf("A").count("M"));
+        EXPECT_TRUE(mnsLoadMacroEvents("M").empty()) << "its flattened run is taken back";
         EXPECT_EQ(confGetString("wyr.startup_macro"), "A");
         if (full) {
             // With room again the delete goes through.
@@ -482,4 +486,206 @@ TEST_F(MnsBackendTest, AnImportOrAUnifyPastTheByteCapIsRefusedAndTheStoreKept)
     EXPECT_EQ(
         root_.calls(), (QStringList { "fShowMacroImportSuccessToast(11,1)", "fShowMacroMessageToast(12)" }));
     EXPECT_EQ(mnsLoadMacroEvents("Fresh").size(), 30u);
+}
+
+// A part whose events cannot be read would leave a hole in the flattened run: the unify is
+// refused, told as a failed save, and the macro stays merged over the files it had.
+TEST_F(MnsBackendTest, AUnifyWithAPartThatCannotBeReadIsRefused)
+{
+    const std::string index = zqtest::readFile(file("MetaData.json"));
+    const std::string merged = zqtest::readFile(file("M.json"));
+    zqtest::writeFile(file("A.json"), "{\"Events\": [");
+    backend_->onMacroUnify("M", false);
+    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(5)" }));
+    EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
+    EXPECT_EQ(zqtest::readFile(file("M.json")), merged);
+    EXPECT_FALSE(list().at(list().indexOfMacro("M")).MergeConfigurations.empty());
+}
+
+// The manager's changes, each as the window makes it, with what the list and the index show once
+// the store took it.
+struct MnsChangeCase {
+    const char* name;
+    std::function<void(MnsBackend&)> change;
+    QString refusedToast;
+    QString doneToast; // "" for none
+    std::function<void(MnsMacroViewModel&)> done;
+};
+
+std::vector<MnsChangeCase> mnsChangeCases(const std::string& importDir)
+{
+    auto stored = [](const QString& name) -> std::unique_ptr<MnsMacroInfo> {
+        for (std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
+            if (info->Name == name)
+                return std::move(info);
+        return nullptr;
+    };
+    return {
+        { "unify", [](MnsBackend& b) { b.onMacroUnify("M", false); }, "fShowMacroMessageToast(5)",
+            "fShowMacroMessageToast(12)",
+            [=](MnsMacroViewModel& list) {
+                EXPECT_TRUE(list.at(list.indexOfMacro("M")).MergeConfigurations.empty());
+                EXPECT_TRUE(stored("M")->MergeConfigurations.empty());
+                EXPECT_EQ(mnsLoadMacroEvents("M").size(), 6u);
+                EXPECT_FALSE(list.dependentsOf("A").count("M"));
+            } },
+        { "merge",
+            [](MnsBackend& b) {
+                MnsMergeConfigrationListModel model;
+                model.addMergeConfigration("A");
+                MnsMacroSettings settings = b.macroViewModel()->getMacroSettings(-1);
+                settings.isPlayOnStart = true;
+                b.createMergeMacro("N", &model, settings);
+            },
+            "fShowMacroMessageToast(5)", "",
+            [=](MnsMacroViewModel& list) {
+                ASSERT_TRUE(list.hasMacro("N"));
+                ASSERT_TRUE(stored("N"));
+                EXPECT_EQ(stored("N")->MergeConfigurations.at(0)->names(), QStringList { "A" });
+                EXPECT_TRUE(list.dependentsOf("A").count("N"));
+                EXPECT_EQ(confGetString("wyr.startup_macro"), "N");
+            } },
+        { "merge steps",
+            [](MnsBackend& b) {
+                const int row = b.macroViewModel()->indexOfMacro("M");
+                std::unique_ptr<MnsMergeConfigrationListModel> model(b.getMergeConfigrationListModel(row));
+                // The window edits the row's own steps, then adds one.
+                model->setData(model->index(0), 7, MnsMergeConfigrationListModel::LoopIterationsRole);
+                model->addMergeConfigration("B");
+                b.updateMergeConfigrations(row, model.get());
+            },
+            "fShowMacroMessageToast(5)", "",
+            [=](MnsMacroViewModel& list) {
+                EXPECT_EQ(list.at(list.indexOfMacro("M")).MergeConfigurations.size(), 2u);
+                ASSERT_EQ(stored("M")->MergeConfigurations.size(), 2u);
+                EXPECT_EQ(stored("M")->MergeConfigurations.at(0)->LoopIterations, 7);
+            } },
+        { "shortcut", [](MnsBackend& b) { b.updateMacroShortcut(0, "F9"); }, "fShowMacroMessageToast(5)", "",
+            [=](MnsMacroViewModel& list) {
+                EXPECT_EQ(list.at(0).Shortcut, "F9");
+                EXPECT_EQ(stored("A")->Shortcut, "F9");
+            } },
+        { "import",
+            [=](MnsBackend& b) {
+                b.convertAndAddMacro(QString::fromStdString(importDir + "/Fresh.json"), "Fresh", true);
+            },
+            "fShowMacroImportFailureToast(0,1)", "",
+            [=](MnsMacroViewModel& list) {
+                EXPECT_TRUE(list.hasMacro("Fresh"));
+                EXPECT_TRUE(stored("Fresh"));
+                EXPECT_EQ(mnsLoadMacroEvents("Fresh").size(), 1u);
+            } },
+        { "import replacing",
+            [=](MnsBackend& b) {
+                b.convertAndAddMacro(QString::fromStdString(importDir + "/B.json"), "B", false);
+            },
+            "fShowMacroImportFailureToast(0,1)", "",
+            [=](MnsMacroViewModel& list) {
+                EXPECT_EQ(list.count(), 3);
+                EXPECT_EQ(mnsEventTimes(mnsLoadMacroEvents("B")), std::vector<int64_t> { 5 });
+            } },
+    };
+}
+
+// The list's records, by name (a record given back to the list takes its place by creation time
+// among records of the same time).
+QStringList mnsListRecords(const MnsMacroViewModel& list)
+{
+    QStringList records;
+    for (const QJsonValue& row : list.indexRows())
+        records.append(QString::fromStdString(mnsCompact(row.toObject())));
+    records.sort();
+    return records;
+}
+
+// The macro folder's files: each events file's event times, by name; the index's bytes.
+std::map<std::string, std::string> mnsFolderState(const std::string& folder)
+{
+    std::map<std::string, std::string> state;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() == '.')
+            continue; // a full disk's filler
+        if (name == "MetaData.json") {
+            state[name] = zqtest::readFile(entry.path().string());
+            continue;
+        }
+        std::string times;
+        for (int64_t t : mnsEventTimes(mnsLoadMacroEvents(entry.path().stem().string())))
+            times += std::to_string(t) + " ";
+        state[name] = times;
+    }
+    return state;
+}
+
+TEST_F(MnsBackendTest, ChangesTheStoreTakesReachTheListAndTheIndex)
+{
+    importFile("Fresh.json");
+    importFile("B.json");
+    const std::map<std::string, std::string> fixture = { { "A.json", zqtest::readFile(file("A.json")) },
+        { "B.json", zqtest::readFile(file("B.json")) }, { "M.json", zqtest::readFile(file("M.json")) },
+        { "MetaData.json", zqtest::readFile(file("MetaData.json")) } };
+    for (const MnsChangeCase& c : mnsChangeCases(dir_.path() + "/in")) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder());
+        for (const auto& [name, text] : fixture)
+            put(name, text);
+        confSetString("wyr.startup_macro", "A");
+        mnsReloadMacroList();
+        backend_->setMacroViewModel(mnsState().macroList);
+        root_.clear();
+        c.change(*backend_);
+        EXPECT_EQ(root_.calls(), c.doneToast.isEmpty() ? QStringList() : QStringList { c.doneToast });
+        c.done(list());
+    }
+}
+
+// A change the store does not take is told and leaves the list and the files as they were: when
+// the index cannot be read (an events file written before the index goes again, or gets its old
+// events back), on a full disk and in a read-only folder.
+TEST_F(MnsBackendTest, AChangeTheStoreRefusesIsToldAndChangesNothing)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    importFile("Fresh.json");
+    importFile("B.json");
+    const std::map<std::string, std::string> fixture = { { "A.json", zqtest::readFile(file("A.json")) },
+        { "B.json", zqtest::readFile(file("B.json")) }, { "M.json", zqtest::readFile(file("M.json")) },
+        { "MetaData.json", zqtest::readFile(file("MetaData.json")) } };
+    for (const auto failure :
+        { MnsStoreRefusal::IndexUnreadable, MnsStoreRefusal::DiskFull, MnsStoreRefusal::FolderReadOnly }) {
+        const std::string where = failure == MnsStoreRefusal::DiskFull ? disk.path() : folder();
+        for (const MnsChangeCase& c : mnsChangeCases(dir_.path() + "/in")) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(failure));
+            // Steps the window edited in place are read again from the index; one that cannot be
+            // read has no record of them, and the next start shows no macro at all.
+            if (failure == MnsStoreRefusal::IndexUnreadable && std::string(c.name) == "merge steps")
+                continue;
+            std::filesystem::create_directories(where);
+            for (const auto& entry : std::filesystem::directory_iterator(where))
+                std::filesystem::remove_all(entry.path());
+            for (const auto& [name, text] : fixture)
+                zqtest::writeFile(where + "/" + name, text);
+            mnsSetMacroFolder(where);
+            confSetString("wyr.startup_macro", "A");
+            mnsReloadMacroList();
+            backend_->setMacroViewModel(mnsState().macroList);
+            const QStringList records = mnsListRecords(list());
+            const std::set<QString> dependents = list().dependentsOf("A");
+            std::map<std::string, std::string> files;
+            {
+                MnsStoreRefusal refusal(failure, where, disk);
+                ASSERT_TRUE(refusal.started()) << refusal.why();
+                files = mnsFolderState(where);
+                root_.clear();
+                c.change(*backend_);
+            }
+            EXPECT_EQ(root_.calls(), QStringList { c.refusedToast });
+            EXPECT_EQ(mnsListRecords(list()), records);
+            EXPECT_EQ(list().dependentsOf("A"), dependents);
+            EXPECT_EQ(mnsFolderState(where), files);
+            EXPECT_EQ(confGetString("wyr.startup_macro"), "A");
+        }
+    }
+    mnsSetMacroFolder(folder());
 }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <set>
@@ -226,6 +227,38 @@ TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
     mnsHandleImeText("hi");
     mnsStopMacro();
     EXPECT_EQ(mnsState().macroList->at(1).Name, "Macro (2)");
+}
+
+// A recording the store does not take says so and is not listed, and leaves no file: when the
+// index cannot be read (its events file, written first, goes again), on a full disk and in a
+// read-only folder.
+TEST_F(MnsEngine, ARecordingThatCannotBeStoredSaysSoAndIsNotListed)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    for (const auto failure :
+        { MnsStoreRefusal::IndexUnreadable, MnsStoreRefusal::DiskFull, MnsStoreRefusal::FolderReadOnly }) {
+        SCOPED_TRACE(failure);
+        const std::string where = failure == MnsStoreRefusal::DiskFull ? disk.path() : folder();
+        std::filesystem::create_directories(where);
+        zqtest::writeFile(where + "/MetaData.json", mnsIndexFile({}));
+        mnsSetMacroFolder(where);
+        mnsReloadMacroList();
+        {
+            MnsStoreRefusal refusal(failure, where, disk);
+            ASSERT_TRUE(refusal.started()) << refusal.why();
+            mnsStartRecording();
+            mnsHandleKey(kVkA, true);
+            root_.clear();
+            mnsStopMacro();
+        }
+        EXPECT_EQ(root_.calls(),
+            (QStringList { "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()",
+                "fShowMacroMessageToast(18)" }));
+        EXPECT_EQ(mnsState().macroList->count(), 0);
+        EXPECT_FALSE(std::filesystem::exists(where + "/Macro (1).json"));
+    }
+    mnsSetMacroFolder(folder());
 }
 
 TEST_F(MnsEngine, RecordingStartsOnlyFromIdle)

@@ -111,3 +111,28 @@ QStringList mnsListNames()
         names.append(list.at(row).Name);
     return names;
 }
+
+MnsStoreRefusal::MnsStoreRefusal(Kind kind, const std::string& folder, zqtest::FullDisk& disk)
+    : disk_(disk)
+{
+    switch (kind) {
+    case IndexUnreadable:
+        zqtest::writeFile(folder + "/MetaData.json", "{ not an index");
+        break;
+    case DiskFull:
+        if (!disk.fill())
+            why_ = "the disk did not fill";
+        break;
+    case FolderReadOnly:
+        readOnly_ = std::make_unique<zqtest::ReadOnlyDir>(folder);
+        if (!readOnly_->done())
+            why_ = readOnly_->why();
+        break;
+    }
+}
+
+MnsStoreRefusal::~MnsStoreRefusal()
+{
+    readOnly_.reset();
+    disk_.free();
+}

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "common/disk/FullDisk.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "common/TestUtil.h"
 #include "mns/Mns.h"
 #include "mns/store/MnsModel.h"
@@ -72,3 +74,27 @@ std::string mnsIndexFile(const QJsonArray& records);
 std::vector<int64_t> mnsEventTimes(const MnsEventList& events);
 // The names in the macro list, in its order.
 QStringList mnsListNames();
+
+// Makes the store's writes into a macro folder fail while it lives: its index cannot be read (the
+// events files are still written, the index is not), its disk is full (the folder is the disk's),
+// or the folder is read-only. Afterwards the disk has room and the folder can be written again;
+// an unreadable index stays.
+class MnsStoreRefusal
+{
+public:
+    enum Kind { IndexUnreadable, DiskFull, FolderReadOnly };
+
+    MnsStoreRefusal(Kind kind, const std::string& folder, zqtest::FullDisk& disk);
+    ~MnsStoreRefusal();
+    MnsStoreRefusal(const MnsStoreRefusal&) = delete;
+    MnsStoreRefusal& operator=(const MnsStoreRefusal&) = delete;
+
+    // False when the writes could not be made to fail; why() then says why.
+    bool started() const { return why_.empty(); }
+    const std::string& why() const { return why_; }
+
+private:
+    zqtest::FullDisk& disk_;
+    std::unique_ptr<zqtest::ReadOnlyDir> readOnly_;
+    std::string why_;
+};

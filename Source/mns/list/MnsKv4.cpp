@@ -338,14 +338,14 @@ bool mnsAppendScaledMacroEvents(
     return mnsAppendScaledEvents(mnsLoadMacroEvents(name), offset, acceleration, events);
 }
 
-std::unique_ptr<MnsMacro> mnsUnifyMacro(MnsMacroViewModel& list, const QString& name)
+std::unique_ptr<MnsMacro> mnsUnifyMacro(MnsMacroViewModel& list, const QString& name, bool* unreadable)
 {
     const int row = list.indexOfMacro(name);
     if (row >= list.count())
         return nullptr;
     auto macro = std::make_unique<MnsMacro>();
     int64_t offset = 0;
-    if (!list.collectUnifiedEvents(name, offset, 1.0, macro->events))
+    if (!list.collectUnifiedEvents(name, offset, 1.0, macro->events, unreadable))
         return nullptr;
     *macro->info = list.at(row);
     macro->info->MergeConfigurations.clear();

@@ -42,5 +42,7 @@ bool mnsAppendScaledEvents(
 bool mnsAppendScaledMacroEvents(
     const std::string& name, int64_t& offset, double acceleration, MnsEventList& events);
 // A stored macro's flattened copy: its record without merge configurations and the events of
-// its merged run; null when flattening is refused.
-std::unique_ptr<MnsMacro> mnsUnifyMacro(MnsMacroViewModel& list, const QString& name);
+// its merged run; null when flattening is refused, with *unreadable (when given) true where a
+// part's events could not be read.
+std::unique_ptr<MnsMacro> mnsUnifyMacro(
+    MnsMacroViewModel& list, const QString& name, bool* unreadable = nullptr);

@@ -3,6 +3,7 @@
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
@@ -15,13 +16,19 @@ int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes)
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex)
 {
     // The events first: the index never names a macro whose file is not there yet.
+    const bool hadFile = xfileExists(mnsMacroFilePath(name)) == 0;
     if (mnsSaveMacroEventsFile(macro, name) != 0)
         return -1;
     if (!updateIndex)
         return 0;
     MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
     change.record.insert("Name", name);
-    return mnsSaveToMacroMetaData({ change });
+    if (mnsSaveToMacroMetaData({ change }) == 0)
+        return 0;
+    // No file of a macro the index does not name stays behind.
+    if (!hadFile)
+        mnsDeleteMacroEventsFile(name);
+    return -1;
 }
 
 int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged)

@@ -332,10 +332,13 @@ bool MnsMacroViewModel::compareMacroSettings(const MnsMacroSettings& macroSettin
 }
 
 bool MnsMacroViewModel::collectUnifiedEvents(
-    const QString& name, int64_t& offset, double acceleration, MnsEventList& events)
+    const QString& name, int64_t& offset, double acceleration, MnsEventList& events, bool* unreadable)
 {
-    FlattenWalk walk { mergeGraph(), 0, {} };
-    return collect(walk, name, offset, acceleration, events, 0);
+    FlattenWalk walk { mergeGraph(), 0, {}, false };
+    const bool collected = collect(walk, name, offset, acceleration, events, 0);
+    if (unreadable)
+        *unreadable = walk.unreadable;
+    return collected;
 }
 
 bool MnsMacroViewModel::collect(FlattenWalk& walk, const QString& name, int64_t& offset, double acceleration,
@@ -354,8 +357,17 @@ bool MnsMacroViewModel::collect(FlattenWalk& walk, const QString& name, int64_t&
     const MnsMacroInfo& info = at(row);
     if (info.MergeConfigurations.empty()) {
         auto cached = walk.loaded.find(info.Name);
-        if (cached == walk.loaded.end())
-            cached = walk.loaded.emplace(info.Name, mnsLoadMacroEvents(info.Name.toStdString())).first;
+        if (cached == walk.loaded.end()) {
+            bool read = false;
+            MnsEventList loaded = mnsLoadMacroEvents(info.Name.toStdString(), &read);
+            if (!read) {
+                XLOGE("%s: flattening stops: the events of %s cannot be read", __func__,
+                    info.Name.toUtf8().constData());
+                walk.unreadable = true;
+                return false;
+            }
+            cached = walk.loaded.emplace(info.Name, std::move(loaded)).first;
+        }
         return mnsAppendScaledEvents(cached->second, offset, acceleration, events);
     }
     // A copy: the configurations are shared and must not change under the walk.

@@ -104,9 +104,11 @@ public:
     void loadMacros();
     void loadMacros(MnsInfoList infos);
     // Appends the flattened events of the named macro; offset (ms) is read and advanced. False
-    // (after a log line) when flattening would pass the event cap or a merge cycle is found.
-    bool collectUnifiedEvents(
-        const QString& name, int64_t& offset, double acceleration, MnsEventList& events);
+    // (after a log line) when flattening would pass the event cap, a merge cycle is found, or the
+    // events of a part cannot be read (then *unreadable, when given, is set): a run without
+    // them would be stored as if it were whole.
+    bool collectUnifiedEvents(const QString& name, int64_t& offset, double acceleration, MnsEventList& events,
+        bool* unreadable = nullptr);
     // Every row as its index record (in row order).
     QJsonArray indexRows() const;
     // The names of the merged macros that run name.
@@ -133,6 +135,7 @@ private:
         MnsMergeGraph graph; // names are looked up here, once each
         int64_t steps = 0;
         std::map<QString, MnsEventList> loaded; // each plain macro's file is read once
+        bool unreadable = false;
     };
     bool collect(FlattenWalk& walk, const QString& name, int64_t& offset, double acceleration,
         MnsEventList& events, int depth);

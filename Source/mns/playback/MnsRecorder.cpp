@@ -14,10 +14,11 @@ XLOG_MODULE(XLOG_MOD_MNS);
 namespace
 {
 
-// Toast codes of the manager window: "No operation was performed" (nothing recorded, or nothing
-// stored); the recording stopped at what a macro may hold.
+// Toast codes of the manager window: "No operation was performed" (nothing recorded), the
+// recording stopped at what a macro may hold, and "The recording could not be saved."
 constexpr int kToastNothingRecorded = 5;
 constexpr int kToastRecordingFull = 16;
+constexpr int kToastRecordingNotSaved = 18;
 
 void storeRecording(std::unique_ptr<MnsMacro> recording, bool full)
 {
@@ -32,17 +33,18 @@ void storeRecording(std::unique_ptr<MnsMacro> recording, bool full)
     const QString name = mnsMakeUniqueMacroName(QStringLiteral("Macro"));
     recording->info->Name = name;
     recording->info->isNew = true;
-    const bool stored = mnsSaveMacroToFile(*recording, name, true) == 0;
-    if (!stored)
-        XLOGE("%s: %s could not be stored; it stays in the list until the player ends", __func__,
-            name.toUtf8().constData());
+    if (mnsSaveMacroToFile(*recording, name, true) != 0) {
+        // The list shows only what the next start will.
+        XLOGE("%s: %s could not be stored; the recording is dropped", __func__, name.toUtf8().constData());
+        mnsInvokeQml("fOpenMacroManagerWindow");
+        mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingNotSaved });
+        return;
+    }
     XLOGI("%s: recorded %s with %zu events", __func__, name.toUtf8().constData(), recording->events.size());
     s.macroList->addMacro(std::move(recording->info));
     mnsInvokeQml("fOpenMacroManagerWindow");
     if (full)
         mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingFull });
-    if (!stored)
-        mnsInvokeQml("fShowMacroMessageToast", { kToastNothingRecorded });
     emit s.macroList->scrollToViewEnd();
 }
 

@@ -55,6 +55,7 @@ Window {
         case 15: return qsTranslate("QObject", "%1 macros could not be imported.")
         case 16: return qsTranslate("QObject", "The recording was stopped: it reached the largest size a macro can have.")
         case 17: return qsTranslate("QObject", "The macro could not be unified: it would be larger than a macro can be.")
+        case 18: return qsTranslate("QObject", "The recording could not be saved.")
         }
         return ""
     }

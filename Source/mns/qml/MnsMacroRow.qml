@@ -119,10 +119,8 @@ Rectangle {
                 enabled: !row.pAnyRunning
                 pRow: index
                 pShortcut: model.shortcut
-                onShortcutChosen: {
-                    model.shortcut = shortcut
-                    mnsBackend.updateMacroShortcut(index)
-                }
+                // The row takes the shortcut once the index holds it.
+                onShortcutChosen: mnsBackend.updateMacroShortcut(index, shortcut)
             }
         }
         Row {

@@ -171,6 +171,8 @@ protected:
         ASSERT_TRUE(env.waitForLog("mnsInit: 1 macros")) << env.log();
         ASSERT_TRUE(run("1 open")) << env.log();
     }
+    // "Farm" alone in the macro folder, whose disk is then filled to the brim; then as above.
+    void startWithOneMacroOnAFullDisk(zqtest::FullDisk& disk);
     // Ends the player and starts it again: the number of macros its macro list read at that start
     // ("mnsInit: N macros"), empty when the start never got there.
     QString macrosAtNextStart()
@@ -273,6 +275,14 @@ constexpr char kIndex[]
       R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": []}]})";
 constexpr char kEvents[] = R"({"Events": [{"EventType": "KeyDown", "KeyName": "A", "Timestamp": 0},)"
                            R"( {"EventType": "KeyUp", "KeyName": "A", "Timestamp": 100}]})";
+void PlayerMacroManager::startWithOneMacroOnAFullDisk(zqtest::FullDisk& disk)
+{
+    zqtest::writeFile(folder + "/MetaData.json", kIndex);
+    zqtest::writeFile(folder + "/Farm.json", kEvents);
+    ASSERT_TRUE(disk.fill());
+    ASSERT_NO_FATAL_FAILURE(startWithOneMacroAndOpenTheManager());
+}
+
 // A macro exported as one file: its settings and its events.
 constexpr char kSingleFile[]
     = R"({"MacroSchemaVersion": 3, "Shortcut": "", "CreationTime": "20240306T070809",)"
@@ -525,10 +535,7 @@ TEST_F(PlayerMacroManager, ARenameOnAFullDiskKeepsTheIndex)
 {
     zqtest::FullDisk disk(256 * 1024, folder);
     ZQ_NEED_FULL_DISK(disk);
-    zqtest::writeFile(folder + "/MetaData.json", kIndex);
-    zqtest::writeFile(folder + "/Farm.json", kEvents);
-    ASSERT_TRUE(disk.fill());
-    ASSERT_NO_FATAL_FAILURE(startWithOneMacroAndOpenTheManager());
+    ASSERT_NO_FATAL_FAILURE(startWithOneMacroOnAFullDisk(disk));
     ASSERT_TRUE(clickOn(2, "manager:macroRow_Farm/macroRenameButton")) << env.log();
     xdotool({ "type", "--delay", "20", "Harvest" });
     xdotool({ "key", "Return" });
@@ -549,13 +556,10 @@ TEST_F(PlayerMacroManager, AnImportAndADeleteOnAFullDiskSayTheyFailed)
 {
     zqtest::FullDisk disk(256 * 1024, folder);
     ZQ_NEED_FULL_DISK(disk);
-    zqtest::writeFile(folder + "/MetaData.json", kIndex);
-    zqtest::writeFile(folder + "/Farm.json", kEvents);
     const std::string picked = env.dataDir() + "/to-import/Harvest.json";
     std::filesystem::create_directories(env.dataDir() + "/to-import");
     zqtest::writeFile(picked, kSingleFile);
-    ASSERT_TRUE(disk.fill());
-    ASSERT_NO_FATAL_FAILURE(startWithOneMacroAndOpenTheManager());
+    ASSERT_NO_FATAL_FAILURE(startWithOneMacroOnAFullDisk(disk));
 
     ASSERT_TRUE(clickOn(2, "manager:macroImportButton")) << env.log();
     const QString dialog = e2e::waitForVisibleWindow({ "--name", "^Select files$" });
@@ -575,15 +579,36 @@ TEST_F(PlayerMacroManager, AnImportAndADeleteOnAFullDiskSayTheyFailed)
     EXPECT_EQ(macrosAtNextStart(), "1") << env.log();
 }
 
+// A recording stopped while the macro folder's disk is full: the manager says it could not be
+// saved and lists no new macro, no file of it is left, and the next start finds the one macro.
+TEST_F(PlayerMacroManager, ARecordingOnAFullDiskSaysItCouldNotBeSaved)
+{
+    zqtest::FullDisk disk(256 * 1024, folder);
+    ZQ_NEED_FULL_DISK(disk);
+    ASSERT_NO_FATAL_FAILURE(startWithOneMacroOnAFullDisk(disk));
+    const QString inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
+    ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
+
+    ASSERT_TRUE(clickOn(2, "manager:macroRecordButton")) << env.log();
+    ASSERT_TRUE(env.waitForLog("mnsStartRecording: recording")) << env.log();
+    // A click on the guest display: the recording's one event.
+    xdotool({ "mousemove", "--window", inputWindow, "120", "200" });
+    xdotool({ "click", "1" });
+    ASSERT_TRUE(clickOn(3, "main:topbarMacroStop")) << env.log();
+    ASSERT_TRUE(env.waitForLog("probe toast: The recording could not be saved.")) << env.log();
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Macro (1).json"));
+    EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json"), kIndex);
+    EXPECT_EQ(env.log().find("storeRecording: recorded"), std::string::npos) << env.log();
+
+    EXPECT_EQ(macrosAtNextStart(), "1") << env.log();
+}
+
 // An export into a folder on a full disk writes nothing there and says so.
 TEST_F(PlayerMacroManager, AnExportOntoAFullDiskSaysItFailed)
 {
     zqtest::FullDisk disk;
     ZQ_NEED_FULL_DISK(disk);
-    zqtest::writeFile(folder + "/MetaData.json", kIndex);
-    zqtest::writeFile(folder + "/Farm.json", kEvents);
-    ASSERT_TRUE(disk.fill());
-    ASSERT_NO_FATAL_FAILURE(startWithOneMacroAndOpenTheManager());
+    ASSERT_NO_FATAL_FAILURE(startWithOneMacroOnAFullDisk(disk));
 
     ASSERT_TRUE(clickOn(2, "manager:macroExportButton")) << env.log();
     ASSERT_TRUE(clickOn(3, "child:exportCheck_Farm")) << env.log();

@@ -198,6 +198,7 @@ Item {
     };
 
     guest.command("clear");
+    const uint64_t beforeRecording = guest.inputRecordCount();
     ASSERT_TRUE(run("1 record")) << env.log();
     xdotool({ "windowfocus", "--sync", inputWindow });
     xdotool({ "key", "a" });
@@ -209,7 +210,13 @@ Item {
     xdotool({ "key", "b" });
     ASSERT_TRUE(run("4 stop")) << env.log();
     ASSERT_TRUE(env.waitForLog("storeRecording: recorded Macro (1)")) << env.log();
+    // A record reaches the guest on its interrupt thread after the player posted it, and the
+    // player posts the next one only once the guest took the one before: what the player logs
+    // may come before the last record arrived. The guest's count of them says when it did: two
+    // key records for each key, a touch put down and lifted for the click.
+    ASSERT_TRUE(guest.waitForInputRecords(beforeRecording + 6)) << guest.command("stamps") << env.log();
     const std::string live = receivedTypes(guest);
+    EXPECT_EQ(live, "kkttkk");
     // The sibling is told that the macro files changed: request 2018.
     ASSERT_TRUE(sibling.waitForNewConnection(zqtest::hangBoundMs())) << env.log();
     QLocalSocket* told = sibling.nextPendingConnection();
@@ -236,9 +243,12 @@ Item {
     EXPECT_LT(gap, 4000);
 
     guest.command("clear");
+    const uint64_t beforePlayback = guest.inputRecordCount();
     ASSERT_TRUE(run("5 play Macro (1)")) << env.log();
     ASSERT_TRUE(env.waitForLog("endPlayback: Macro (1) completed")) << env.log();
-    EXPECT_FALSE(live.empty());
+    // The playback's last record, posted before that line, may still be on its way.
+    ASSERT_TRUE(guest.waitForInputRecords(beforePlayback + live.size()))
+        << guest.command("stamps") << env.log();
     EXPECT_EQ(receivedTypes(guest), live);
 }
 
